@@ -1,0 +1,4 @@
+// Benchmarks entry point.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+// The settings instance, the program state and their resets.
+#include "app/settings.h"
+#include "app/state.h"
+
+#include <vector>
+
+namespace tlv {
+
+settings cfg;
+appstate app;
+
+void reset_settings() { cfg = settings{}; }
+
+namespace {
+std::vector<std::function<void()>>& resets() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+} // namespace
+
+bool register_state_reset(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+    return true;
+}
+
+void reset_all_state() {
+    reset_settings();
+    app = appstate{};
+    for (auto& r : resets()) r();
+}
+
+} // namespace tlv
