@@ -1,0 +1,47 @@
+// The number rules every Part relies on, each in one place: the numeric value of a text,
+// the numeric test, a number's text form, the rounding kinds and whole-number conversions.
+// Domain code calls these and never strtod, std::round or printf-style formatting.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// The numeric value of a text: blanks, tabs and line feeds anywhere are ignored; an optional
+// sign, digits with at most one point and an optional exponent (E or D) are read up to the
+// first other character; "&H" and "&O" start hexadecimal and octal digits (up to four digits
+// a 16-bit value, up to eight a 32-bit one, as typed literals are); no number gives 0.
+// '12 6' is 126, '5+06' is 5.
+double val(std::string_view text);
+
+// True when the whole text is a number: blanks at either end allowed, an optional sign,
+// digits (grouping commas allowed before the point), at most one point, an optional
+// exponent, or an &H / &O literal. The empty text is not numeric.
+bool isnumeric(std::string_view text);
+
+// A number's usual text: up to `digits` significant digits (15 for doubles, 7 for singles),
+// no trailing zeros, no leading blank, a leading "0" before the point ("0.5"), exponent
+// form ("1E+15", "1E-05") outside 1E-4 .. 1E15.
+std::string numtext(double number, int digits = 15);
+// A single-precision number's text (7 significant digits).
+inline std::string numtext(float number) { return numtext(static_cast<double>(number), 7); }
+
+// "Rounded": to the nearest whole number, an exact half to the even neighbour.
+double round_half_even(double x);
+// "Halves up": an exact half away from zero (what number patterns do).
+double round_half_away(double x);
+// Rounded to `places` decimals, halves to even (the platform's Round(x, n)).
+double round_places(double x, int places);
+// "The whole part": rounded down, towards minus infinity.
+double whole_part(double x);
+// Truncation towards zero.
+double truncate_toward_zero(double x);
+
+// Whole-number conversions with the "rounded" rule. `ok` turns false (and 0 is returned)
+// when the value does not fit; `ok` may be null.
+int16_t to_int16(double x, bool* ok = nullptr);
+int32_t to_int32(double x, bool* ok = nullptr);
+
+} // namespace tlv

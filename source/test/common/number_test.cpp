@@ -1,0 +1,57 @@
+#include "common/number.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlv;
+
+TEST(NumberRules, ValueOfText) {
+    struct { const char* text; double value; } cases[] = {
+        {"12 6", 126}, {"5+06", 5}, {"", 0}, {"abc", 0}, {"  -3.5x", -3.5}, {"+7", 7},
+        {"1e3", 1000}, {"1D2", 100}, {"1e", 1}, {"1.2.3", 1.2}, {".5", 0.5}, {"-", 0},
+        {"\t4\n2", 42}, {"- 5", -5}, {"&HFF", 255}, {"&HFFFF", -1}, {"&H10000", 65536},
+        {"&O17", 15}, {"3-6", 3}, {"1,234", 1}};
+    for (auto c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << c.text;
+}
+
+TEST(NumberRules, NumericTest) {
+    struct { const char* text; bool numeric; } cases[] = {
+        {"12", true}, {" 12 ", true}, {"", false}, {" ", false}, {"1.5", true},
+        {"1.5.1", false}, {"12 6", false}, {"-3", true}, {"- 3", true}, {"1e5", true},
+        {"abc", false}, {"12A", false}, {"1,234.5", true}, {".5", true}, {"&H1F", true},
+        {"+", false}, {"5.", true}};
+    for (auto c : cases) EXPECT_EQ(isnumeric(c.text), c.numeric) << c.text;
+}
+
+TEST(NumberRules, NumberText) {
+    struct { double x; const char* text; } cases[] = {
+        {5, "5"}, {0.5, "0.5"}, {-0.25, "-0.25"}, {1e15, "1E+15"}, {123456789012345, "123456789012345"},
+        {1e-5, "1E-05"}, {0.0001, "0.0001"}, {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}};
+    for (auto c : cases) EXPECT_EQ(numtext(c.x), c.text) << c.x;
+    EXPECT_EQ(numtext(1.1f), "1.1");
+}
+
+TEST(NumberRules, RoundingKinds) {
+    struct { double x, even, away, whole; } cases[] = {
+        {2.5, 2, 3, 2}, {3.5, 4, 4, 3}, {-2.5, -2, -3, -3}, {-0.4, -0, -0, -1},
+        {1.49, 1, 1, 1}, {0.5, 0, 1, 0}, {7, 7, 7, 7}};
+    for (auto c : cases) {
+        EXPECT_EQ(round_half_even(c.x), c.even) << c.x;
+        EXPECT_EQ(round_half_away(c.x), c.away) << c.x;
+        EXPECT_EQ(whole_part(c.x), c.whole) << c.x;
+    }
+    EXPECT_DOUBLE_EQ(round_places(1.25, 1), 1.2);
+    EXPECT_DOUBLE_EQ(round_places(1.35, 1), 1.4);
+}
+
+TEST(NumberRules, WholeNumberConversionsRefuseOverflow) {
+    bool ok = true;
+    EXPECT_EQ(to_int16(32767.4, &ok), 32767);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(to_int16(32767.5, &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(to_int32(-2147483648.0, &ok), INT32_MIN);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(to_int32(3e9, &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(to_int16(2.5), 2);
+}
