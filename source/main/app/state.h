@@ -12,6 +12,15 @@ struct appstate {
     bool detailingmode = false;
     bool estimatingmode = false;
     bool cadmode = false;
+
+    // Length unit of the current job: quarter inches (imperialmode) or millimetres
+    // (metricmode); always opposite, set from the job by setunitsfromjob.
+    bool imperialmode = true;
+    bool metricmode = false;
+    // Size mode of the current job; exactly one is on once a job is open.
+    bool imperialsizes = true;
+    bool softmetricsizes = false;
+    bool hardmetricsizes = false;
 };
 
 extern appstate app;

@@ -1,0 +1,66 @@
+// Message and input boxes, file and folder dialogs. Domain code asks the user only through
+// these functions; the Qt implementation shows real dialogs, tests install a scripted one.
+// Texts are Windows-1252 bytes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// Buttons, icons and default button of a message box, added together as on Windows.
+enum msgbox_style : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// Answers of a message box.
+enum msgbox_answer : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+class dialogs {
+public:
+    virtual ~dialogs() = default;
+    // Shows a message box; returns one of msgbox_answer.
+    virtual int message(std::string_view prompt, int style, std::string_view title) = 0;
+    // Shows an input box; Cancel gives "" and sets *cancelled when given.
+    virtual std::string input(std::string_view prompt, std::string_view title,
+                              std::string_view initial, bool* cancelled) = 0;
+    // File dialogs; "" when cancelled. `filter` is a Qt name filter ("Text (*.txt)").
+    virtual std::string open_file(std::string_view title, std::string_view folder,
+                                  std::string_view filter) = 0;
+    virtual std::string save_file(std::string_view title, std::string_view folder,
+                                  std::string_view filter) = 0;
+    virtual std::string pick_folder(std::string_view title, std::string_view folder) = 0;
+};
+
+// The dialogs in use (the Qt one unless a test installed its own).
+dialogs& ui();
+// Installs a dialogs implementation; nullptr puts the Qt one back. Not owned.
+void install_dialogs(dialogs* d);
+
+// Shorthands with the Windows defaults.
+int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");
+std::string inputbox(std::string_view prompt, std::string_view title = "",
+                     std::string_view initial = "", bool* cancelled = nullptr);
+
+} // namespace tlv
