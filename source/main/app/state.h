@@ -21,6 +21,24 @@ struct appstate {
     bool imperialsizes = true;
     bool softmetricsizes = false;
     bool hardmetricsizes = false;
+
+    // The alternate bend tables (bd.alt, PINSIZES.ALT) are chosen on the bend-deduction
+    // screen; false at every start.
+    bool altbenddatafiles = false;
+
+    // Customer switches, set once at start-up from the own company's name.
+    bool custswitch22 = false; // feet-inch texts blank the inch zero ('12- 6')
+    bool custswitch09 = false; // size labels without unit marks
+    bool custswitch25 = false; // release names ending in "_" are estimate releases
+    bool custswitch26 = false; // size labels without unit marks
+
+    // The optimum-shearing program's size-code mode (its preferences, read at start-up): no
+    // paired size labels.
+    bool parmsossizemode = false;
+
+    // Report flag: printouts and reports set it just around their coating totals, which are
+    // then split by every coating instead of black, epoxy and galvanized.
+    bool coatingbreakdown = false;
 };
 
 extern appstate app;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace tlv {
@@ -165,6 +166,165 @@ double round_places(double x, int places) {
 double whole_part(double x) { return std::floor(x); }
 
 double truncate_toward_zero(double x) { return std::trunc(x); }
+
+double round_up(double x) { return std::ceil(x); }
+
+namespace {
+
+// A decimal number as digit texts: `whole` without leading zeros (empty for 0), `frac` the
+// digits after the point.
+struct decimal_parts {
+    bool negative = false;
+    std::string whole;
+    std::string frac;
+};
+
+// The 15-significant-digit decimal form of a finite number.
+decimal_parts decimal_of(double x) {
+    decimal_parts d;
+    if (!std::isfinite(x) || x == 0) return d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    const char* p = buf;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (isdigit09(*p)) digits.push_back(*p);
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    const int intdigits = exponent + 1;
+    if (intdigits <= 0) {
+        d.frac = std::string(static_cast<size_t>(-intdigits), '0') + digits;
+    } else if (static_cast<size_t>(intdigits) <= digits.size()) {
+        d.whole = digits.substr(0, static_cast<size_t>(intdigits));
+        d.frac = digits.substr(static_cast<size_t>(intdigits));
+    } else {
+        d.whole = digits + std::string(static_cast<size_t>(intdigits) - digits.size(), '0');
+    }
+    return d;
+}
+
+// Rounds to `places` decimals (at least 0), halves away from zero; frac gets exactly
+// `places` digits. A result of all zeros loses its sign.
+void round_parts(decimal_parts& d, int places) {
+    const size_t n = places > 0 ? static_cast<size_t>(places) : 0;
+    if (d.frac.size() > n) {
+        const bool up = d.frac[n] >= '5';
+        d.frac.resize(n);
+        if (up) {
+            bool carry = true;
+            for (size_t i = d.frac.size(); carry && i > 0; --i) {
+                char& c = d.frac[i - 1];
+                if (c == '9') c = '0';
+                else { ++c; carry = false; }
+            }
+            for (size_t i = d.whole.size(); carry && i > 0; --i) {
+                char& c = d.whole[i - 1];
+                if (c == '9') c = '0';
+                else { ++c; carry = false; }
+            }
+            if (carry) d.whole.insert(d.whole.begin(), '1');
+        }
+    } else {
+        d.frac.append(n - d.frac.size(), '0');
+    }
+    const size_t nz = d.whole.find_first_not_of('0');
+    d.whole = nz == std::string::npos ? std::string() : d.whole.substr(nz);
+    if (d.whole.empty() && d.frac.find_first_not_of('0') == std::string::npos) d.negative = false;
+}
+
+std::string parts_text(const decimal_parts& d, int places) {
+    std::string out = d.negative ? "-" : "";
+    out += d.whole.empty() ? "0" : d.whole;
+    if (places > 0) out += "." + d.frac;
+    return out;
+}
+
+// A plain decimal text (sign, digits, at most one point) as parts; false when it is not one.
+bool parse_plain_decimal(std::string_view s, decimal_parts& d) {
+    size_t i = 0;
+    d = {};
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) d.negative = s[i++] == '-';
+    bool point = false, digits = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (isdigit09(c)) {
+            (point ? d.frac : d.whole).push_back(c);
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+bool is_placeholder(char c) { return c == '#' || c == '0'; }
+
+} // namespace
+
+std::string decimaltext(double x, int places) {
+    decimal_parts d = decimal_of(x);
+    round_parts(d, places);
+    return parts_text(d, places);
+}
+
+std::string rounddecimaltext(std::string_view number_text, int places) {
+    decimal_parts d;
+    if (!parse_plain_decimal(number_text, d)) d = decimal_of(val(number_text));
+    round_parts(d, places);
+    return parts_text(d, places);
+}
+
+std::string formatnumber(double x, std::string_view pattern) {
+    if (!std::isfinite(x)) return {};
+    const size_t first = pattern.find_first_of("#0.");
+    if (first == std::string_view::npos) return numtext(x);
+    const size_t last = pattern.find_last_of("#0.");
+    const std::string_view prefix = pattern.substr(0, first);
+    const std::string_view section = pattern.substr(first, last - first + 1);
+    const std::string_view suffix = pattern.substr(last + 1);
+
+    const size_t point = section.find('.');
+    const std::string_view intpat = section.substr(0, point);
+    const std::string_view decpat =
+        point == std::string_view::npos ? std::string_view() : section.substr(point + 1);
+
+    int places = 0, min_dec = 0;
+    for (char c : decpat) {
+        if (!is_placeholder(c)) continue;
+        ++places;
+        if (c == '0') min_dec = places;
+    }
+    int min_int = 0;
+    bool zero_seen = false;
+    for (char c : intpat) {
+        if (!is_placeholder(c)) continue;
+        if (c == '0') zero_seen = true;
+        if (zero_seen) ++min_int;
+    }
+    const bool grouping = intpat.find(',') != std::string_view::npos;
+
+    decimal_parts d = decimal_of(x);
+    round_parts(d, places);
+    while (static_cast<int>(d.frac.size()) > min_dec && d.frac.back() == '0') d.frac.pop_back();
+    std::string whole = d.whole;
+    if (static_cast<int>(whole.size()) < min_int)
+        whole.insert(0, static_cast<size_t>(min_int) - whole.size(), '0');
+    if (grouping) {
+        for (size_t i = whole.size(); i > 3; i -= 3) whole.insert(i - 3, 1, ',');
+    }
+
+    std::string out = d.negative ? "-" : "";
+    out += prefix;
+    out += whole;
+    if (point != std::string_view::npos) out += "." + d.frac;
+    out += suffix;
+    return out;
+}
 
 int16_t to_int16(double x, bool* ok) {
     const double r = round_half_even(x);

@@ -38,6 +38,28 @@ double round_places(double x, int places);
 double whole_part(double x);
 // Truncation towards zero.
 double truncate_toward_zero(double x);
+// "Rounded up": the next whole number towards plus infinity (a whole number stays).
+double round_up(double x);
+
+// Decimal texts with halves away from zero, worked on the number's 15-significant-digit
+// decimal form (so 2.675 to two places is 2.68, as typed). No exponent form, a "0" before
+// the point, a "-" only when a non-zero digit remains. A number that is not finite gives "0"
+// with the places.
+// x with exactly `places` decimals (places <= 0: a whole number, no point).
+std::string decimaltext(double x, int places);
+// The same rounding applied to a plain decimal text ("-12.3456"): rounding a text of
+// decimaltext again works on its digits, not on the nearest binary number. A text that is
+// not a plain decimal reads as its val.
+std::string rounddecimaltext(std::string_view number_text, int places);
+
+// A number written with a number pattern: digit placeholders "#" (a digit when there is
+// one) and "0" (always a digit), one decimal point, grouping commas in the whole part
+// ("#,##0.00"). The number is rounded to the pattern's decimal places, halves away from
+// zero; "#" decimals drop trailing zeros, the point always stays ("#.#" of 5 is "5.").
+// Characters before and after the placeholders are copied. A number whose digits all round
+// to 0 is written without a sign; "#####" of 0.4 is "". A pattern without placeholders
+// gives numtext(x); a number that is not finite gives "".
+std::string formatnumber(double x, std::string_view pattern);
 
 // Whole-number conversions with the "rounded" rule. `ok` turns false (and 0 is returned)
 // when the value does not fit; `ok` may be null.

@@ -2,6 +2,8 @@
 #include "common/text.h"
 
 #include "common/number.h"
+#include "platform/ansi.h"
+#include "store/barline.h"
 
 namespace tlv {
 
@@ -73,5 +75,193 @@ bool isblank(std::string_view text) {
 bool sametext(std::string_view a, std::string_view b) {
     return ucase(trimvalue(a)) == ucase(trimvalue(b));
 }
+
+int compare_codes(std::string_view a, std::string_view b) {
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t ca = ansi_to_unicode(static_cast<unsigned char>(a[i]));
+        const char16_t cb = ansi_to_unicode(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+std::string leftchars(std::string_view text, int n) {
+    if (n <= 0) return {};
+    return std::string(text.substr(0, static_cast<size_t>(n)));
+}
+
+std::string replaceall(std::string_view text, std::string_view sought, std::string_view replacement) {
+    std::string out(text);
+    if (sought.empty() || sought == replacement) return out;
+    const bool holds_sought = replacement.find(sought) != std::string_view::npos;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = out.find(sought, start);
+        if (at == std::string::npos) break;
+        out.replace(at, sought.size(), replacement);
+        if (holds_sought) {
+            start = at + replacement.size();
+        } else {
+            // Looking again from the same place: text before `at` held no occurrence, so an
+            // occurrence can begin no earlier than sought.size() - 1 characters before it.
+            const size_t back = sought.size() - 1;
+            start = at > start + back ? at - back : start;
+        }
+    }
+    return out;
+}
+
+int countoccurrences(std::string_view text, std::string_view sought) {
+    if (text.empty()) return 0;
+    int count = 0;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t at = text.find(sought, from);
+        if (at == std::string_view::npos) break;
+        ++count;
+        if (at + 1 >= text.size()) break;
+        from = at + 1;
+    }
+    return count;
+}
+
+namespace {
+
+enum class split_kind { text, commas, lines };
+
+// The loop the three splits share; see text.h.
+void split(split_kind kind, char separator, std::string_view text, std::vector<std::string>& pieces,
+           int& count) {
+    count = 0;
+    if (isblank(text)) return;
+    std::string rest(text);
+    for (;;) {
+        const size_t at = rest.find(separator);
+        std::string piece;
+        bool taken = true;
+        if (at == std::string::npos) {
+            piece = rest;
+            rest.clear();
+        } else if (at == 0) {
+            rest.clear();
+            taken = false;
+        } else {
+            piece = rest.substr(0, at);
+            rest.erase(0, at + 1);
+        }
+        if (taken) {
+            if (kind == split_kind::text) {
+                ++count;
+                if (static_cast<size_t>(count) < pieces.size()) pieces[static_cast<size_t>(count)] = piece;
+            } else if (!isblank(piece)) {
+                ++count;
+                if (static_cast<size_t>(count) >= pieces.size()) pieces.resize(static_cast<size_t>(count) + 1);
+                pieces[static_cast<size_t>(count)] = piece;
+            }
+        }
+        if (isblank(rest)) break;
+        if (kind != split_kind::lines && count >= 20) break;
+    }
+}
+
+} // namespace
+
+void splittext(char separator, std::string_view text, std::vector<std::string>& pieces, int& count) {
+    split(split_kind::text, separator, text, pieces, count);
+}
+
+void splitcommas(std::string_view text, std::vector<std::string>& pieces, int& count) {
+    if (pieces.size() < 21) pieces.resize(21);
+    split(split_kind::commas, ',', text, pieces, count);
+}
+
+void splitlines(std::string_view text, std::vector<std::string>& pieces, int& count) {
+    std::string t = replaceall(text, "\n", "\r");
+    t = replaceall(t, "\r\r", "\r");
+    split(split_kind::lines, '\r', t, pieces, count);
+}
+
+std::string csvfield(std::string_view text, int n) {
+    if (isblank(text) || n <= 0) return {};
+    std::string t(text);
+    if (t.back() != ',') t.push_back(',');
+    size_t from = 0, to = std::string::npos;
+    int commas = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ',') continue;
+        ++commas;
+        if (commas == n - 1) from = i + 1;
+        if (commas == n) {
+            to = i;
+            break;
+        }
+    }
+    if (to == std::string::npos) return {};
+    std::string field;
+    for (size_t i = from; i < to; ++i)
+        if (t[i] != '\'') field.push_back(t[i]);
+    return field;
+}
+
+namespace {
+bool digit09(char c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+std::string digitsonly(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (digit09(c)) out.push_back(c);
+    return out;
+}
+
+bool alldigits(std::string_view text) {
+    if (isblank(text)) return false;
+    for (char c : text)
+        if (!digit09(c)) return false;
+    return true;
+}
+
+std::string unquote(std::string_view text) {
+    if (text.size() > 2 && text.front() == '"' && text.back() == '"')
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(text);
+}
+
+bool stripcarets(barline& line) {
+    bool found = false;
+    auto strip = [&found](auto& field) {
+        const std::string before = field.str();
+        if (before.find('^') == std::string::npos) return;
+        found = true;
+        field = replaceall(before, "^", "");
+    };
+    strip(line.comment);
+    strip(line.commentexpanded);
+    return found;
+}
+
+bool startswithnondigit(std::string_view text) {
+    if (isblank(text)) return false;
+    const std::string t = trimvalue(text);
+    return t.empty() || !digit09(t.front());
+}
+
+std::string fromfirstdigit(std::string_view text) {
+    std::string t = trimvalue(text);
+    for (size_t i = 0; i < t.size(); ++i)
+        if (digit09(t[i])) return t.substr(i);
+    return t;
+}
+
+std::string uptolastdigit(std::string_view text) {
+    std::string t = rtrimnul(text);
+    for (size_t i = t.size(); i >= 2; --i)
+        if (digit09(t[i - 1])) return t.substr(0, i);
+    return t;
+}
+
+std::string pluralsuffix(int count) { return count == 1 ? "" : "s"; }
 
 } // namespace tlv

@@ -3,6 +3,7 @@
 // and a few one-line helpers. Texts are Windows-1252 bytes; no function keeps state.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,36 +29,66 @@ std::string trimvalue(std::nullptr_t);
 // Overload so a string literal is not taken for a number.
 inline std::string trimvalue(const char* text) { return trimvalue(std::string_view(text)); }
 inline std::string trimvalue(const std::string& text) { return trimvalue(std::string_view(text)); }
+// Whole numbers (record fields) give their digits.
+template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
+std::string trimvalue(T number) {
+    return std::to_string(number);
+}
 
 // True when nothing but NULs is left after ltrimnul and rtrimnul.
 bool isblank(std::string_view text);
 // Both trimmed, upper-cased and compared exactly.
 bool sametext(std::string_view a, std::string_view b);
+// Exact comparison, character code by character code (the Unicode code of each 1252 byte,
+// so the letters 0x80..0x9F sort as the platform sorts them); <0, 0 or >0. A shorter text
+// that is the start of a longer one comes first.
+int compare_codes(std::string_view a, std::string_view b);
 
 // The first n characters (the whole text when shorter; n < 0 gives "").
 std::string leftchars(std::string_view text, int n);
-// Replaces every occurrence; see the header comment of text.cpp for the restart rule.
+// Replaces every occurrence of `sought` (exact case). An empty `sought`, or a replacement
+// equal to it, leaves the text as it is. After a replacement the search goes on behind the
+// inserted text when the replacement holds `sought` itself; otherwise it looks again at the
+// same place, so what the replacement forms with its neighbours is replaced too: "  " by
+// " " leaves no two blanks in a row.
 std::string replaceall(std::string_view text, std::string_view sought, std::string_view replacement);
-// Occurrences, overlapping ones counted.
+// Occurrences, overlapping ones counted ("aa" is twice in "aaa"); an empty `sought` counts
+// once per character; an empty text holds nothing.
 int countoccurrences(std::string_view text, std::string_view sought);
 
-// Splitting. The arrays are 1-based: element 0 is not used. `pieces` is not resized by
-// splittext (a piece past its end is counted, not stored); splitcommas needs 21 elements
-// (grown if smaller); splitlines grows it to exactly the count when needed.
+// Splitting. The arrays are 1-based: element 0 is not used. A blank text leaves the count 0
+// and the array untouched. An empty field (two separators in a row, or one at the start)
+// ends the split. splittext and splitcommas take at most 20 pieces.
+// splittext: every piece, blank ones too; `pieces` is not resized, a piece past its last
+// index is counted but not stored.
 void splittext(char separator, std::string_view text, std::vector<std::string>& pieces, int& count);
+// splitcommas: separator ","; blank pieces are skipped. `pieces` is grown to 21 elements
+// (indexes 1..20) when smaller.
 void splitcommas(std::string_view text, std::vector<std::string>& pieces, int& count);
+// splitlines: LF, CR LF and runs of breaks are one break; blank lines are skipped; no limit,
+// `pieces` grows to exactly the count when the count passes its last index.
 void splitlines(std::string_view text, std::vector<std::string>& pieces, int& count);
 
-// Field n (from 1) of a comma-separated text, apostrophes removed.
+// Field n (from 1) of a comma-separated text, apostrophes removed; nothing else is special
+// (quotes and blanks stay). "" for a blank text, n <= 0 or a field past the end.
 std::string csvfield(std::string_view text, int n);
 
+// The digits 0..9 of the text, in order.
 std::string digitsonly(std::string_view text);
+// False for a blank text; else true when every character is 0..9.
 bool alldigits(std::string_view text);
+// A text of more than two characters between double quotes loses them; others stay.
 std::string unquote(std::string_view text);
-// Removes every "^" from the line's comment and commentexpanded; true when one was there.
+// Removes every "^" from the line's comment and commentexpanded (rewritten left-aligned,
+// blank-padded); true when either held one.
 bool stripcarets(barline& line);
+// False for a blank text; else true when the trimmed text does not begin with 0..9.
 bool startswithnondigit(std::string_view text);
+// The trimmed text from its first digit on ("A12B" gives "12B"); all of it without digits.
 std::string fromfirstdigit(std::string_view text);
+// rtrimnul of the text, cut behind its last digit, looking back from the last character to
+// the second; the first character is never looked at ("5B" stays "5B").
 std::string uptolastdigit(std::string_view text);
 // "" for 1, "s" otherwise.
 std::string pluralsuffix(int count);

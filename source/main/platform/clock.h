@@ -9,8 +9,12 @@ public:
     virtual ~clock_source() = default;
     // Seconds on a monotonic clock (no wrap at midnight).
     virtual double now() = 0;
-    // Lets the user interface process all pending window events once.
+    // Lets the user interface process all pending window events once (nothing without a Qt
+    // application).
     virtual void process_events() = 0;
+    // A moment's rest between two rounds of events of a wait, so a wait does not keep a
+    // processor busy: the real clock sleeps a fraction of a millisecond; test clocks do nothing.
+    virtual void rest() {}
 };
 
 clock_source& clock();

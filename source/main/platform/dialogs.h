@@ -40,12 +40,15 @@ enum msgbox_answer : int {
 class dialogs {
 public:
     virtual ~dialogs() = default;
-    // Shows a message box; returns one of msgbox_answer.
+    // Shows a message box; returns one of msgbox_answer. An empty title shows "Talvern".
+    // Style bits beyond buttons, icon and default button are ignored.
     virtual int message(std::string_view prompt, int style, std::string_view title) = 0;
     // Shows an input box; Cancel gives "" and sets *cancelled when given.
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view initial, bool* cancelled) = 0;
-    // File dialogs; "" when cancelled. `filter` is a Qt name filter ("Text (*.txt)").
+    // File dialogs; "" when cancelled. `folder` and the answer are Windows paths on the mapped
+    // drives (see drives.h); a pick outside every mapped drive also gives "". `filter` is a Qt
+    // name filter ("Text (*.txt)").
     virtual std::string open_file(std::string_view title, std::string_view folder,
                                   std::string_view filter) = 0;
     virtual std::string save_file(std::string_view title, std::string_view folder,
@@ -57,6 +60,10 @@ public:
 dialogs& ui();
 // Installs a dialogs implementation; nullptr puts the Qt one back. Not owned.
 void install_dialogs(dialogs* d);
+// The Qt implementation. Without a QApplication it touches no Qt widget: a message box writes
+// its text to standard error and answers as Escape would (Cancel, No, Abort, or OK for a box
+// with only OK), the others answer "" (input boxes as cancelled).
+dialogs& qt_dialogs();
 
 // Shorthands with the Windows defaults.
 int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");

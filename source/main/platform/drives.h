@@ -25,18 +25,28 @@ void clear_drives();
 std::optional<std::filesystem::path> drive_folder(char letter);
 // True when the letter is mapped and its folder exists.
 bool drive_ready(char letter);
-// Reads the drive map file (and sets the default C:) — called once at start-up.
+// Reads the drive map file, replacing the map: lines "C: /some/folder" (native UTF-8 folder,
+// rest of the line); blank lines, lines starting with # and malformed lines are skipped. When
+// the file maps no C:, C: is ~/.local/share/talvern/C, created when missing. Called once at
+// start-up.
 void load_drive_map();
-// The drive map file's native path.
+// The drive map file's native path: ~/.config/talvern/drives.txt ($HOME honoured).
 std::filesystem::path drive_map_file();
 
-// Resolves a Windows path ("C:\TALVERN\SYSTEM\PARMS.TXT", "\TALVERN\DATA" on drive C:,
-// forward slashes accepted). ".." that would climb above the drive's root is refused.
-// An unmapped letter is a drive that is not ready.
+// Resolves a Windows path (1252 bytes: "C:\TALVERN\SYSTEM\PARMS.TXT", "\TALVERN\DATA" on
+// drive C:, forward slashes accepted). A path without a drive letter is on C:, the current
+// drive, and a relative one starts at the drive's root. Each component names the existing
+// entry that matches it without regard to case (ASCII and 1252 letters; the exact spelling
+// when several match); a component with no such entry, and all after it, are taken as written.
+// Empty and "." components are skipped; ".." that would climb above the drive's root is
+// refused ("Path outside its drive"). An unmapped letter, or one whose folder is missing, is
+// "Drive not ready"; a network path (\\server\share) is "Network path not found"; a NUL in the
+// path is "Invalid path".
 native_path resolve_path(std::string_view winpath);
 
 // The Windows form of a native path inside a mapped drive ("C:\TALVERN\..."), for paths the
-// user picked in a native dialog; empty when the path lies in no mapped drive.
+// user picked in a native dialog; the deepest mapped folder holding it wins. Empty when the
+// path lies in no mapped drive or has a name 1252 cannot hold.
 std::string windows_path(const std::filesystem::path& native);
 
 } // namespace tlv

@@ -11,9 +11,11 @@ namespace tlv {
 class launcher {
 public:
     virtual ~launcher() = default;
-    // Starts a program detached; false when it could not be started.
+    // Starts a program (a native path, or a name looked up on PATH) detached, with the
+    // arguments (1252 texts) passed as they are; false when it could not be started.
     virtual bool start(const std::filesystem::path& program, const std::vector<std::string>& args) = 0;
-    // Opens a document with the default program; false when nothing could open it.
+    // Opens a document (a native path) with the desktop's default program; false when nothing
+    // could open it or there is no Qt application.
     virtual bool open_document(const std::filesystem::path& document) = 0;
 };
 

@@ -8,8 +8,11 @@ namespace tlv {
 class sound_player {
 public:
     virtual ~sound_player() = default;
-    // Starts playing a wave file and returns at once.
+    // Starts playing a wave file (a native path) and returns at once. The real player hands the
+    // file to `aplay` when that program is installed and is silent otherwise; nothing is
+    // reported either way.
     virtual void play_wave(const std::filesystem::path& file) = 0;
+    // The desktop's simple beep (nothing without a Qt application).
     virtual void beep() = 0;
 };
 

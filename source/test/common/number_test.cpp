@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tlv;
 
 TEST(NumberRules, ValueOfText) {
@@ -54,4 +56,37 @@ TEST(NumberRules, WholeNumberConversionsRefuseOverflow) {
     EXPECT_EQ(to_int32(3e9, &ok), 0);
     EXPECT_FALSE(ok);
     EXPECT_EQ(to_int16(2.5), 2);
+}
+
+TEST(NumberPatterns, FormatnumberByPattern) {
+    struct { double x; const char *pattern, *text; } cases[] = {
+        {12.5, "#####", "13"}, {0.4, "#####", ""}, {-0.4, "#####", ""}, {7.5, "#####", "8"},
+        {-2.5, "#####", "-3"}, {1234567, "#####", "1234567"},
+        {0.5, "0.00", "0.50"}, {2.675, "0.00", "2.68"}, {-0.001, "0.00", "0.00"},
+        {1234.5, "#,##0.00", "1,234.50"}, {0, "#,##0.00", "0.00"}, {999999.995, "#,##0.00", "1,000,000.00"},
+        {-1234567.25, "##,###,##0.0", "-1,234,567.3"}, {123, "###,###", "123"},
+        {0.5, "#.000", ".500"}, {12.3456, "#.000", "12.346"}, {0, "#.000", ".000"},
+        {5, "#####.#", "5."}, {5.25, "#####.#", "5.3"}, {5.04, "##.#", "5."},
+        {1.5, "#.", "2."}, {7, "000", "007"}, {1234, "000", "1234"}, {0, "0", "0"}, {0, "#", ""},
+        {12.5, "$#,##0.00 ft", "$12.50 ft"}, {-3, "$0", "-$3"}, {0.0005, "0.000", "0.001"},
+        {1e20, "#", "100000000000000000000"}};
+    for (auto c : cases) EXPECT_EQ(formatnumber(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
+    EXPECT_EQ(formatnumber(2.5, ""), "2.5");
+    EXPECT_EQ(formatnumber(INFINITY, "0.00"), "");
+}
+
+TEST(NumberPatterns, DecimalTextsRoundHalvesAwayOnTheTypedDigits) {
+    struct { double x; int places; const char* text; } cases[] = {
+        {1.570795, 12, "1.570795000000"}, {1.0 / 3, 12, "0.333333333333"}, {2.5, 0, "3"},
+        {-2.5, 0, "-3"}, {-0.0000001, 3, "0.000"}, {0, 2, "0.00"}, {123456789.125, 2, "123456789.13"},
+        {1e-20, 12, "0.000000000000"}, {NAN, 2, "0.00"}};
+    for (auto c : cases) EXPECT_EQ(decimaltext(c.x, c.places), c.text) << c.x;
+    // Re-rounding a decimal text works on its digits: 1.570795 is just below the half in binary.
+    EXPECT_EQ(rounddecimaltext("1.570795000000", 5), "1.57080");
+    EXPECT_EQ(rounddecimaltext("-0.999995", 5), "-1.00000");
+    EXPECT_EQ(rounddecimaltext("9.5", 0), "10");
+    EXPECT_EQ(rounddecimaltext("abc", 1), "0.0");
+    EXPECT_EQ(round_up(2.1), 3);
+    EXPECT_EQ(round_up(-2.9), -2);
+    EXPECT_EQ(round_up(4), 4);
 }

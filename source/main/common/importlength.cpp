@@ -1,0 +1,239 @@
+// Imported length texts and spacing lists.
+#include "common/importlength.h"
+
+#include "app/state.h"
+#include "common/lengthtext.h"
+#include "common/number.h"
+#include "common/text.h"
+
+#include <array>
+#include <vector>
+
+namespace tlv {
+
+namespace {
+
+constexpr char inch_mark = '"';
+constexpr char quarter_char = '\xBC';       // ¼
+constexpr char half_char = '\xBD';          // ½
+constexpr char threequarter_char = '\xBE';  // ¾
+constexpr char utf8_lead = '\xC2';          // Â, before the fractions of a UTF-8 file read as 1252
+constexpr char quarter_marker = '\xAC';     // stands for "1/4" in the indexed import
+constexpr char half_marker = '\xAB';        // "1/2"
+constexpr char threequarter_marker = '\xF3'; // "3/4"
+
+bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+std::string without(std::string_view text, char c) {
+    std::string out;
+    for (char ch : text)
+        if (ch != c) out.push_back(ch);
+    return out;
+}
+
+std::string replaced(std::string_view text, char from, char to) {
+    std::string out(text);
+    for (auto& ch : out)
+        if (ch == from) ch = to;
+    return out;
+}
+
+// Foot and inch marks of an imported field: '6"' '0-6', '5'6"' '5-6', then both marks go.
+std::string tidy_marks(std::string_view field) {
+    std::string f(field);
+    if (has(f, inch_mark) && !has(f, '\'')) f = "0-" + f;
+    if (has(f, '\'') && !has(f, '-')) f = replaced(f, '\'', '-');
+    return without(without(f, '\''), inch_mark);
+}
+
+// The untidied field n, or nullopt when the line has fewer than n commas.
+std::optional<std::string> raw_field(std::string_view line, int n) {
+    if (n < 1) return std::nullopt;
+    int commas = 0;
+    std::size_t before = 0; // 1-based position of the (n-1)-th comma, 0 for the first field
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ',') continue;
+        ++commas;
+        if (commas == n - 1) before = i + 1;
+        if (commas == n) return std::string(line.substr(before, i + 1 - before - 1));
+    }
+    return std::nullopt;
+}
+
+// A "0" before the one character after the first "-" ('5-6' '5-06'), or before a lone
+// character without "-".
+std::string inch_fix(const std::string& p) {
+    const std::size_t dash = p.find('-');
+    if (dash == std::string::npos) return p.size() == 1 ? "0" + p : p;
+    if (p.size() == dash + 2) return p.substr(0, dash + 1) + "0" + p.substr(dash + 1);
+    return p;
+}
+
+// A fraction (or marker) character found in the original text: dropped with every Â, the
+// inches fixed, the quarter digit appended.
+std::string apply_fraction(const std::string& p, char fraction, const char* digit) {
+    std::string q = rtrimnul(without(without(p, utf8_lead), fraction));
+    return inch_fix(q) + digit;
+}
+
+// A number as the platform writes it: no "0" before the point ('.005', '-.5').
+std::string platform_number(double x) {
+    std::string s = numtext(x);
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+}
+
+// Steps shared by both import forms: metric millimetres, halves up, then as metres.
+std::string finish_metric(std::string p) {
+    if (app.imperialmode) return p;
+    if (has(p, '.')) p = trimvalue(numtext(whole_part(val(p) + 0.5)));
+    if (has(p, '.')) return p;
+    const std::string q = trimvalue(platform_number(val(p) / 1000));
+    return has(q, '.') ? q : q + ".000";
+}
+
+std::string plain_number_inches(std::string p) {
+    if (app.imperialmode && !has(p, '-') && !p.empty()) p = "-" + p;
+    return inch_fix(p);
+}
+
+} // namespace
+
+std::optional<std::string> csvlengthfield(std::string_view line, int n) {
+    auto f = raw_field(line, n);
+    if (!f) return std::nullopt;
+    return tidy_marks(*f);
+}
+
+std::optional<std::string> csvlengthfieldimport(std::string_view line, int n) {
+    auto f = raw_field(line, n);
+    if (!f) return std::nullopt;
+    return n > 22 ? *f : tidy_marks(*f);
+}
+
+std::string csvlengthfields(std::string_view line, int fieldnumber, std::string_view indexline) {
+    int column = 0;
+    for (int k = 1; k <= 25; ++k) {
+        if (val(csvfield(indexline, k)) == fieldnumber) {
+            column = k;
+            break;
+        }
+    }
+    if (column == 0) return {};
+    auto f = raw_field(line, column);
+    if (!f) return {};
+    return column > 22 ? *f : tidy_marks(*f);
+}
+
+std::string pointtodash(std::string_view text) {
+    if (!app.imperialmode) return std::string(text);
+    return replaced(text, '.', '-');
+}
+
+std::string normalizeimportlength(std::string_view text) {
+    std::string p = trimvalue(without(replaced(text, '\'', '-'), inch_mark));
+    p = plain_number_inches(p);
+    static constexpr std::array<std::pair<char, const char*>, 3> fractions{
+        {{quarter_char, "1"}, {half_char, "2"}, {threequarter_char, "3"}}};
+    for (const auto& [c, digit] : fractions)
+        if (has(text, c)) p = apply_fraction(p, c, digit);
+    return finish_metric(p);
+}
+
+std::string fractionlengthtext(std::string_view text) {
+    std::string t(text);
+    std::string u = replaceall(replaceall(t, " -", "-"), "- ", "-");
+    static constexpr std::array<std::pair<const char*, char>, 3> written{
+        {{"1/4", quarter_marker}, {"1/2", half_marker}, {"3/4", threequarter_marker}}};
+    for (const auto& [form, marker] : written) {
+        if (u.find(form) == std::string::npos) continue;
+        u = replaceall(u, form, std::string(1, marker));
+        t = u;
+    }
+    u = replaceall(replaced(u, '\'', '-'), "--", "-");
+    std::string p = trimvalue(without(u, inch_mark));
+    p = plain_number_inches(p);
+    if (app.imperialmode) {
+        static constexpr std::array<std::pair<char, const char*>, 4> markers{
+            {{quarter_marker, "1"}, {half_marker, "2"}, {threequarter_marker, "3"}, {'?', "3"}}};
+        for (const auto& [c, digit] : markers)
+            if (has(t, c)) p = apply_fraction(p, c, digit);
+    }
+    static constexpr std::array<std::pair<char, const char*>, 3> fractions{
+        {{quarter_char, "1"}, {half_char, "2"}, {threequarter_char, "3"}}};
+    for (const auto& [c, digit] : fractions)
+        if (has(t, c)) p = apply_fraction(p, c, digit);
+    return finish_metric(p);
+}
+
+std::int32_t parsespacing(std::string_view list, std::int32_t span) {
+    if (span <= 0) return 0;
+    std::string l = replaceall(without(ucase(list), ' '), "REM", "R");
+
+    const std::size_t comma = l.find(',');
+    if (comma == std::string::npos || comma + 1 == l.size()) return 0;
+    l = l.substr(comma + 1);
+
+    if (!l.empty() && l[0] == 'R') l = "," + l;
+    l = replaceall(l, ",R@", ",R");
+
+    // The remainder item: its spacing, and the items after it are dropped.
+    std::int32_t remainder = 0;
+    const std::size_t r = l.find(",R");
+    if (r != std::string::npos && r + 2 < l.size()) {
+        std::string spacing = l.substr(r + 2);
+        inchestexttofeet(spacing);
+        const std::int32_t d = parselength(spacing);
+        if (d < INT16_MIN || d > INT16_MAX) return 0;
+        // A remainder spacing below one unit spaces nothing: it counts as none.
+        if (d >= 1) remainder = d;
+        if (r > 0) l = l.substr(0, r);
+    }
+    if (!l.empty() && l.back() != ',') l += ",";
+
+    struct item {
+        std::string count, spacing;
+    };
+    std::vector<item> items;
+    while (!isblank(l) && items.size() < 50) {
+        const std::size_t end = l.find(',');
+        const std::string piece = l.substr(0, end);
+        if (piece.empty()) break;
+        const std::size_t at = piece.find('@');
+        if (at == std::string::npos || at == 0) return 0;
+        items.push_back({piece.substr(0, at), piece.substr(at + 1)});
+        l = end == std::string::npos ? std::string() : l.substr(end + 1);
+    }
+
+    std::int32_t bars = 1;
+    std::int64_t left = span;
+    for (std::size_t place = 0; place < 50; ++place) {
+        std::int32_t n = 0, d = 0;
+        if (place < items.size()) {
+            bool ok = false;
+            n = to_int16(val(items[place].count), &ok);
+            if (!ok) return 0;
+            std::string spacing = items[place].spacing;
+            inchestexttofeet(spacing);
+            d = parselength(spacing);
+            if (d < INT16_MIN || d > INT16_MAX) return 0;
+        }
+        if (n < 1 || d < 1) {
+            if (remainder == 0) break;
+            n = 32000;
+            d = remainder;
+        }
+        for (std::int32_t k = 0; k < n; ++k) {
+            if (left < d) {
+                if (left != 0) ++bars;
+                return bars;
+            }
+            left -= d;
+            ++bars;
+        }
+    }
+    return bars;
+}
+
+} // namespace tlv

@@ -1,0 +1,176 @@
+// Length texts: parsing typed lengths and writing the standard feet-inch or millimetre text.
+#include "common/lengthtext.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "barlist/inchzero.h"
+#include "common/lengthconv.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/text.h"
+
+#include <cmath>
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+// 1-based position of the first occurrence, 0 when absent.
+std::size_t position(std::string_view text, std::string_view sought) {
+    const std::size_t p = text.find(sought);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+// The characters from 1-based position `from`, at most `count` of them ("" past the end).
+std::string_view mid(std::string_view text, std::size_t from, std::size_t count) {
+    if (from < 1 || from > text.size()) return {};
+    return text.substr(from - 1, count);
+}
+
+bool contains_exponent_letter(std::string_view text) {
+    return text.find_first_of("EeDd") != std::string_view::npos;
+}
+
+// Steps 3 to 6 of the parse: everything but the area form.
+std::int32_t parse_plain(std::string& t, bool imperial) {
+    std::int32_t n = 0;
+    if (contains_exponent_letter(t)) {
+        playerrorsound();
+        t = "0";
+    }
+    if (cfg.parmline180) t = replaceall(t, "+", ".");
+
+    bool ok = false;
+    if (imperial) {
+        std::size_t p = position(t, ".");
+        if (cfg.dotmeans2to6 && isnumeric(t) && p > 0 && p < trimvalue(t).size()) {
+            t = decimalfeettext(t);
+            p = 0;
+        }
+        if (p == 0) p = position(t, "-");
+        std::int32_t inches = 0;
+        if (p > 0) {
+            const double v = val(mid(t, p + 1, 2)) + 12 * val(std::string_view(t).substr(0, p - 1));
+            const std::int32_t r = to_int32(v, &ok);
+            if (ok) inches = r;
+        } else {
+            const std::int32_t r = to_int32(12 * val(t), &ok);
+            if (ok) inches = r;
+        }
+        std::int32_t quarters = 0;
+        if (p > 0 && t.size() == p + 3) {
+            const std::int32_t r = to_int32(val(mid(t, p + 3, 1)), &ok);
+            if (ok) quarters = r;
+        }
+        const std::int64_t whole = 4 * static_cast<std::int64_t>(inches) + quarters;
+        if (whole >= INT32_MIN && whole <= INT32_MAX) n = static_cast<std::int32_t>(whole);
+    } else {
+        if (position(t, ".") > 0) {
+            const std::int32_t r = to_int32(1000 * val(t), &ok);
+            if (ok) n = r;
+        } else {
+            const std::int32_t r = to_int32(val(t), &ok);
+            if (ok) n = r;
+            if (cfg.sitecode101 && app.estimatingmode && n >= 1 && n <= 99) n = 1000 * n;
+        }
+    }
+    return n;
+}
+
+// Right-aligns in `width` characters, keeping only the last `width` when longer.
+std::string right_in(std::string_view text, std::size_t width) {
+    if (text.size() >= width) return std::string(text.substr(text.size() - width));
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string whole_text(std::int64_t n) { return numtext(static_cast<double>(n)); }
+
+// Two digits of inches (each part of a negative length carries its own sign).
+std::string two_digits(std::int64_t v) {
+    const std::int64_t a = v < 0 ? -v : v;
+    std::string s = a < 10 ? "0" + whole_text(a) : whole_text(a);
+    return v < 0 ? "-" + s : s;
+}
+
+// The standard text of a length of any size.
+std::string format_length(std::int64_t n, bool imperial) {
+    if (n == 0) return {};
+    std::size_t w = app.estimatingmode ? 5 : 3;
+    if (!imperial) return right_in(whole_text(n), w + 3);
+
+    const std::int64_t q = n % 4;
+    const std::int64_t i = (n - q) / 4;
+    const std::int64_t inches = i % 12;
+    const std::int64_t feet = i / 12;
+    if (!app.estimatingmode) w = feet < 100 ? 2 : feet < 1000 ? 3 : 4;
+    const std::string feetpart = right_in(feet == 0 ? std::string() : whole_text(feet), w);
+    std::string text = feetpart + "-" + two_digits(inches) + (q == 0 ? std::string(" ") : whole_text(q));
+    if (!app.estimatingmode) {
+        const std::string trimmed = trimvalue(text);
+        if (trimmed.size() > 6) text = trimmed.substr(0, 6);
+    }
+    if (feet == 0 && cfg.parmline137 && text.find(" -") != std::string::npos)
+        text = replaceall(text, " -", "0-");
+    if (app.custswitch22) text = blankinchzero(text);
+    return text;
+}
+
+} // namespace
+
+std::int32_t parselengthunits(std::string& text, bool imperial) {
+    if (text.empty()) return 0;
+    if (ucase(text).find("SQ") == std::string::npos) return parse_plain(text, imperial);
+
+    text = replaceall(ucase(text), "SQ", "");
+    std::int32_t n = parse_plain(text, imperial);
+    // The side of a square of that area, in the unit the text was read in.
+    bool ok = false;
+    if (n >= 0) {
+        const double side = imperial ? whole_part(48 * std::sqrt(n / 48.0) + 0.5) : std::sqrt(static_cast<double>(n));
+        const std::int32_t r = to_int32(side, &ok);
+        if (ok) n = r;
+    }
+    return n;
+}
+
+std::int32_t parselength(std::string& text) { return parselengthunits(text, app.imperialmode); }
+
+std::string lengthtotextunits(std::int32_t length, bool imperial) { return format_length(length, imperial); }
+
+std::string lengthtotext(std::int32_t length) { return format_length(length, app.imperialmode); }
+
+std::string lengthtotextother(std::int32_t length, bool other) {
+    if (!other) return lengthtotext(length);
+    if (app.imperialmode) return format_length(static_cast<std::int64_t>(round_half_even(length * 25.4 / 4)), false);
+    return format_length(static_cast<std::int64_t>(round_half_even(static_cast<double>(length) * 4 * 0.03937)), true);
+}
+
+std::string mmtofeetinchtext(std::int32_t millimetres) {
+    bool ok = false;
+    std::int32_t q = to_int32(static_cast<double>(millimetres) * 4 * 0.03937, &ok);
+    q = roundtoinch(q, true, false);
+    return lengthtotextunits(q, true);
+}
+
+std::string decimalfeettext(std::string_view feet) {
+    const double x = val(feet);
+    const double quarters = cfg.decimalfeetquarters ? whole_part(48 * x + 0.5) : 4 * whole_part(12 * x + 0.5);
+    bool ok = false;
+    const std::int32_t n = to_int32(quarters, &ok);
+    return lengthtotextunits(n, true);
+}
+
+std::string inchestexttofeet(std::string& text) {
+    if (text.find('"') == std::string::npos) return text;
+    bool ok = false;
+    const std::int32_t n = to_int32(whole_part(4 * val(text)), &ok);
+    if (ok) text = lengthtotextunits(n, true);
+    return text;
+}
+
+std::string lengthunitmark() { return app.imperialmode ? "\"" : "mm"; }
+
+std::string mmsuffix() { return app.imperialmode ? "" : "mm"; }
+
+} // namespace tlv

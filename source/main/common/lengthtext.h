@@ -1,0 +1,58 @@
+// Length texts: the one parser of typed and imported lengths and the one formatter of the
+// standard length text (feet-inch ' 5-063' or millimetres '  1234'), with the unit mark and
+// a few conversions to the other unit for display.
+//
+// A length is a whole number: quarter inches when the imperial flag is on, millimetres when
+// it is off. The *units forms take the unit explicitly; parselength and lengthtotext use the
+// current job's unit (app.imperialmode). Settings read: dotmeans2to6, decimalfeetquarters,
+// parmline180, parmline137, sitecode101, custswitch22.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// Reads a length text. The text is rewritten in place as the rules go (callers read it
+// back): "SQ" removed, "0" after a refused exponent, "+" to "." (parmline180), decimal feet
+// to their feet-inch text (dotmeans2to6).
+// Imperial: "-" or "." separates feet from the next two inch characters; a third character
+// after the separator, at the very end, is the quarter digit; a plain number is feet
+// ('5-063' 267, '5' 240). Metric: millimetres, or metres when the text holds "."; with
+// sitecode101 in estimating mode 1..99 are metres. "SQ" takes the side of a square of that
+// area ('100SQ' 480). A text holding E or D (an exponent) plays the error sound, becomes
+// "0" and reads 0. Never fails: a step whose number does not fit 32 bits is left out, so
+// such a number reads 0 (or the quarter digit alone).
+std::int32_t parselengthunits(std::string& text, bool imperial);
+std::int32_t parselength(std::string& text);
+
+// The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters
+// (3 from 100 feet, 4 from 1000; 5 in estimating mode), "-", two inch digits, the quarter
+// digit or a blank; outside estimating mode cut to its first 6 non-blank-led characters
+// ('100-06'). Metric: the number right-aligned in 6 characters (8 when estimating), only its
+// last 6 (8) kept. Negative lengths carry a sign in each part.
+std::string lengthtotextunits(std::int32_t length, bool imperial);
+std::string lengthtotext(std::int32_t length);
+
+// The length in the current unit when `other` is false; otherwise converted to the other
+// unit (25.4 mm an inch; 0.03937 inches a millimetre) and written in that unit.
+std::string lengthtotextother(std::int32_t length, bool other);
+
+// Millimetres as a feet-inch text rounded to the whole inch, halves up (1695 ' 5-07 ').
+std::string mmtofeetinchtext(std::int32_t millimetres);
+
+// A numeric text of decimal feet as a feet-inch text: rounded to the nearest quarter inch
+// with decimalfeetquarters, else to the nearest inch ('2.5' ' 2-06 ').
+std::string decimalfeettext(std::string_view feet);
+
+// When the text holds an inch mark ("), it becomes the feet-inch text of that many inches
+// ('6"' '  -06 '); otherwise it is left alone. Returns the text.
+std::string inchestexttofeet(std::string& text);
+
+// The inch mark in imperial length mode, "mm" in metric.
+std::string lengthunitmark();
+// "" in imperial length mode, "mm" in metric.
+std::string mmsuffix();
+
+} // namespace tlv

@@ -1,0 +1,197 @@
+// Lookups over the materials table.
+#include "common/materials.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/altsize.h"
+#include "common/barsize.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "detailing/metricbarsize.h"
+#include "store/barline.h"
+#include "store/matline.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+// The last line a scan visits: matcount, but never past the table (a table whose last line
+// is in use has matcount one beyond it).
+int last_scanned_line() {
+    const int top = static_cast<int>(mattable.size()) - 1;
+    return std::max(0, std::min(matcount, top));
+}
+
+bool valid_index(int index) { return index >= 1 && index <= last_scanned_line(); }
+
+// A fixed field without its leading and trailing blanks and NULs, without copying.
+std::string_view trimmed_view(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && s[b] == '\0') ++b;
+    while (b < s.size() && s[b] == ' ') ++b;
+    std::size_t e = s.size();
+    while (e > b && s[e - 1] == '\0') --e;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+// A rebar line marked for another size system than the current job's is invisible to a
+// lookup with the mode check.
+bool fits_size_mode(const matline& m) {
+    if (m.category.view() != "R") return true;
+    const std::string_view ish = m.ish.view();
+    if (isblank(ish)) return true;
+    return (ish == "I" && app.imperialsizes) || (ish == "S" && app.softmetricsizes) ||
+           (ish == "H" && app.hardmetricsizes);
+}
+
+} // namespace
+
+int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t prefixlen) {
+    const std::string t = trimvalue(text);
+    if (isblank(t)) return 0;
+    const int last = last_scanned_line();
+    for (int i = 1; i <= last; ++i) {
+        const matline& m = mattable[static_cast<std::size_t>(i)];
+        std::string_view compared;
+        if (prefixlen >= 1) {
+            compared = m.mat6.view().substr(0, std::min<std::size_t>(prefixlen, m.mat6.size()));
+        } else if (bycode) {
+            compared = m.mat6.view();
+        } else {
+            compared = m.mat12.view();
+        }
+        if (trimmed_view(compared) != t) continue;
+        if (!modecheck || fits_size_mode(m)) return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+int16_t materialindex(std::string_view text) { return findmaterial(text, true, true, 0); }
+
+int16_t materialindexmode(std::string_view text, bool modecheck) {
+    return findmaterial(text, modecheck, true, 0);
+}
+
+std::string materialcodeforsize(std::string& text) {
+    if (cfg.altsizes) {
+        for (int row = 2; row <= 12; ++row) {
+            if (sametext(altsizetable(row, 1), text)) {
+                text = altsizetable(row, 2);
+                break;
+            }
+        }
+    }
+    const int16_t i = materialindex(text);
+    if (i == 0) return text;
+    return mattable[static_cast<std::size_t>(i)].mat6.str();
+}
+
+int16_t materialkind(int16_t index) {
+    if (!valid_index(index)) return 0;
+    const std::string c = trimvalue(mattable[static_cast<std::size_t>(index)].category);
+    if (c == "R") return 1;
+    if (c == "M") return 2;
+    if (c == "A") return 3;
+    if (c == "L") return 4;
+    return 0;
+}
+
+bool isrebarmaterial(std::string_view text) {
+    const int16_t i = materialindex(text);
+    if (i == 0) return false;
+    return ucase(trimvalue(mattable[static_cast<std::size_t>(i)].category)) == "R";
+}
+
+bool rebarsizeonline(const barline& line) {
+    const std::string t = trimvalue(line.szgr);
+    const int last = last_scanned_line();
+    for (int i = 1; i <= last; ++i) {
+        const matline& m = mattable[static_cast<std::size_t>(i)];
+        if (sametext(m.category, "R") && trimmed_view(m.mat6) == t) return true;
+    }
+    return false;
+}
+
+void materialsizeparts(int16_t index, std::string_view grade, std::string& size, std::string& name,
+                       std::string& gradeout) {
+    if (!valid_index(index)) return;
+    const matline& m = mattable[static_cast<std::size_t>(index)];
+    const std::string c = m.mat6.str();
+    if (isrebarmaterial(c)) {
+        size = sizepartofcode(c);
+        name = isblank(m.mat12) ? size : m.mat12.str();
+        if (!isblank(grade)) gradeout = std::string(grade);
+        else if (isaltsize(c)) gradeout.clear();
+        else gradeout = gradeofsizetext(name);
+    } else {
+        gradeout.clear();
+        size = c;
+        name = isblank(m.mat12) ? c : m.mat12.str();
+    }
+    size = trimvalue(size);
+    name = trimvalue(name);
+    gradeout = trimvalue(gradeout);
+}
+
+std::string tagsizeofsize(std::string_view text) {
+    const int16_t i = materialindex(text);
+    return i == 0 ? std::string() : trimvalue(mattable[static_cast<std::size_t>(i)].Tagsizetoprint);
+}
+
+std::string taggradeofsize(std::string_view text) {
+    const int16_t i = materialindex(text);
+    return i == 0 ? std::string() : trimvalue(mattable[static_cast<std::size_t>(i)].Taggradetoprint);
+}
+
+int32_t lengthfromweight(int32_t weight, std::string_view sizetext) {
+    const int16_t i = materialindex(sizetext);
+    if (i == 0) return 0;
+    const double perfoot = mattable[static_cast<std::size_t>(i)].lbsperunit;
+    if (perfoot == 0) return 0;
+    // 48 quarter inches to the foot.
+    return to_int32(static_cast<double>(weight) * 48 / perfoot);
+}
+
+double metricsizeadjust(double value, int16_t index, int16_t flag) {
+    if (flag == 0) return value;
+    std::string size, name, grade;
+    materialsizeparts(index, "", size, name, grade);
+    const double n = round_half_even(val(size));
+    if (n < 10 || n > 55) return value;
+    // Nominal kg/m of the imperial bar over that of the hard metric bar it stands for.
+    struct factor {
+        int size;
+        double imperial, metric;
+    };
+    static constexpr factor factors[] = {
+        {10, 0.994, 0.785}, {15, 1.552, 1.57},  {20, 3.042, 2.355}, {25, 3.974, 3.925},
+        {30, 6.404, 5.495}, {35, 7.907, 7.85},  {45, 11.39, 11.775}, {55, 20.24, 19.625}};
+    for (const auto& f : factors) {
+        if (f.size == n) return value * f.imperial / f.metric;
+    }
+    return value;
+}
+
+int32_t materialpackcount(int32_t count, int32_t index) {
+    if (!valid_index(index)) return 0;
+    const int32_t perbag = mattable[static_cast<std::size_t>(index)].qtyperbag;
+    if (perbag <= 0) return 0;
+    return to_int32(whole_part((static_cast<double>(count) - 1) / perbag) + 1);
+}
+
+bool hashardmetricmaterial() {
+    bool answer = false;
+    const int last = last_scanned_line();
+    for (int i = 1; i <= last; ++i) {
+        const matline& m = mattable[static_cast<std::size_t>(i)];
+        if (!sametext(m.ish, "H") || m.category.view() != "R") continue;
+        if (!ismetricbarsize(sizenumberfromtext(m.mat6))) return false;
+        answer = true;
+    }
+    return answer;
+}
+
+} // namespace tlv

@@ -1,0 +1,189 @@
+// The Qt message, input and file dialogs, and the switch to an installed implementation.
+#include "platform/dialogs.h"
+
+#include "platform/ansi.h"
+#include "platform/drives.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+#include <vector>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* default_title = "Talvern";
+
+bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QWidget* dialog_parent() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+QString title_text(std::string_view title) {
+    return title.empty() ? QString::fromLatin1(default_title) : ansi_to_qstring(title);
+}
+
+struct button_set {
+    std::vector<std::pair<QMessageBox::StandardButton, int>> buttons; // in Windows order
+    int escape_answer;     // the answer Escape or the close box gives
+    bool escape_allowed;   // false: Escape and the close box do nothing, as on Windows
+};
+
+button_set buttons_of(int style) {
+    using B = QMessageBox;
+    switch (style & 7) {
+    case vbOKCancel: return {{{B::Ok, vbOK}, {B::Cancel, vbCancel}}, vbCancel, true};
+    case vbAbortRetryIgnore:
+        return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}, vbAbort, false};
+    case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}, vbCancel, true};
+    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, vbNo, false};
+    case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}, vbCancel, true};
+    default: return {{{B::Ok, vbOK}}, vbOK, true};
+    }
+}
+
+QMessageBox::Icon icon_of(int style) {
+    switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// A message box that, like the Windows one, ignores Escape and its close box when it has
+// neither a Cancel button nor a lone OK.
+class windows_message_box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escape_allowed = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!escape_allowed && e->key() == Qt::Key_Escape) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!escape_allowed) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+
+std::string picked_path(const QString& picked) {
+    if (picked.isEmpty()) return "";
+    const QByteArray utf8 = picked.toUtf8();
+    return windows_path(std::filesystem::path(std::u8string(utf8.begin(), utf8.end())));
+}
+
+QString start_folder(std::string_view winfolder) {
+    native_path p = resolve_path(winfolder);
+    if (!p.ok) return QString();
+    const std::u8string u8 = p.path.u8string();
+    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
+}
+
+class qt_dialogs_impl : public dialogs {
+public:
+    int message(std::string_view prompt, int style, std::string_view title) override {
+        const button_set set = buttons_of(style);
+        if (!have_widgets()) {
+            std::fprintf(stderr, "%s: %s\n", ansi_to_utf8(title.empty() ? default_title : title).c_str(),
+                         ansi_to_utf8(prompt).c_str());
+            return set.escape_answer;
+        }
+        windows_message_box box(dialog_parent());
+        box.setWindowTitle(title_text(title));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ansi_to_qstring(prompt));
+        box.setIcon(icon_of(style));
+        std::vector<std::pair<QPushButton*, int>> answers;
+        QPushButton* escape = nullptr;
+        for (auto [kind, answer] : set.buttons) {
+            QPushButton* b = box.addButton(kind);
+            answers.emplace_back(b, answer);
+            if (answer == set.escape_answer) escape = b;
+        }
+        size_t def = static_cast<size_t>((style & 0xF00) / vbDefaultButton2);
+        if (def >= answers.size()) def = 0;
+        box.setDefaultButton(answers[def].first);
+        box.escape_allowed = set.escape_allowed;
+        if (set.escape_allowed) box.setEscapeButton(escape);
+        else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+        box.exec();
+        for (auto [b, answer] : answers)
+            if (box.clickedButton() == b) return answer;
+        return set.escape_answer;
+    }
+
+    std::string input(std::string_view prompt, std::string_view title, std::string_view initial,
+                      bool* cancelled) override {
+        if (cancelled) *cancelled = true;
+        if (!have_widgets()) return "";
+        QInputDialog dlg(dialog_parent());
+        dlg.setWindowTitle(title_text(title));
+        dlg.setLabelText(ansi_to_qstring(prompt));
+        dlg.setTextValue(ansi_to_qstring(initial));
+        for (QLabel* l : dlg.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+        if (dlg.exec() != QDialog::Accepted) return "";
+        if (cancelled) *cancelled = false;
+        return qstring_to_ansi(dlg.textValue());
+    }
+
+    std::string open_file(std::string_view title, std::string_view folder, std::string_view filter) override {
+        if (!have_widgets()) return "";
+        return picked_path(QFileDialog::getOpenFileName(dialog_parent(), ansi_to_qstring(title),
+                                                        start_folder(folder), ansi_to_qstring(filter)));
+    }
+
+    std::string save_file(std::string_view title, std::string_view folder, std::string_view filter) override {
+        if (!have_widgets()) return "";
+        return picked_path(QFileDialog::getSaveFileName(dialog_parent(), ansi_to_qstring(title),
+                                                        start_folder(folder), ansi_to_qstring(filter)));
+    }
+
+    std::string pick_folder(std::string_view title, std::string_view folder) override {
+        if (!have_widgets()) return "";
+        return picked_path(
+            QFileDialog::getExistingDirectory(dialog_parent(), ansi_to_qstring(title), start_folder(folder)));
+    }
+};
+
+dialogs* installed = nullptr;
+
+} // namespace
+
+dialogs& qt_dialogs() {
+    static qt_dialogs_impl impl;
+    return impl;
+}
+
+dialogs& ui() { return installed ? *installed : qt_dialogs(); }
+
+void install_dialogs(dialogs* d) { installed = d; }
+
+int msgbox(std::string_view prompt, int style, std::string_view title) {
+    return ui().message(prompt, style, title);
+}
+
+std::string inputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
+    return ui().input(prompt, title, initial, cancelled);
+}
+
+} // namespace tlv

@@ -1,0 +1,18 @@
+// The tag run's length-format switches.
+#include "tags/tagformatflags.h"
+
+#include "app/state.h"
+
+namespace tlv {
+
+bool barcodestdformat = false;
+bool tagprintersato = false;
+
+namespace {
+const bool reset_registered = register_state_reset([] {
+    barcodestdformat = false;
+    tagprintersato = false;
+});
+} // namespace
+
+} // namespace tlv

@@ -1,0 +1,217 @@
+#include "platform/dialogs.h"
+
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tlv;
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryPrompt) {
+    scripted_dialogs script;
+    script.expect_message("Save changes", vbNo, "Bar List", vbYesNo + vbQuestion)
+        .expect_input("Job number", "1234")
+        .expect_input_cancelled("Release")
+        .expect_open_file("Import", "C:\\TALVERN\\IN.TXT")
+        .expect_message("", vbOK);
+
+    EXPECT_EQ(msgbox("Save changes to job 12?", vbYesNo + vbQuestion, "Bar List"), vbNo);
+    bool cancelled = true;
+    EXPECT_EQ(inputbox("Job number:", "", "", &cancelled), "1234");
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(inputbox("Release:", "", "01", &cancelled), "");
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(ui().open_file("Import a list", "C:\\TALVERN", "Text (*.txt)"), "C:\\TALVERN\\IN.TXT");
+    EXPECT_EQ(msgbox("Done"), vbOK);
+    EXPECT_EQ(script.remaining(), 0u);
+
+    ASSERT_EQ(script.shown().size(), 5u);
+    EXPECT_EQ(script.shown()[0].title, "Bar List");
+    EXPECT_EQ(script.shown()[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(script.shown()[2].detail, "01");
+    EXPECT_EQ(script.shown()[3].text, "C:\\TALVERN");
+    EXPECT_EQ(script.messages(), (std::vector<std::string>{"Save changes to job 12?", "Done"}));
+}
+
+TEST(ScriptedDialogs, UnexpectedPromptFailsTheTestAndGetsTheSafeAnswer) {
+    struct { int style; int answer; } cases[] = {
+        {vbOKOnly, vbOK},       {vbOKCancel, vbCancel}, {vbYesNoCancel, vbCancel},
+        {vbYesNo + vbCritical, vbNo}, {vbRetryCancel, vbCancel}, {vbAbortRetryIgnore, vbAbort},
+    };
+    for (auto tc : cases) {
+        scripted_dialogs script;
+        int answer = 0;
+        EXPECT_NONFATAL_FAILURE(answer = msgbox("Delete all lines?", tc.style, "Jobs"),
+                                "Unexpected message box \"Delete all lines?\" (title \"Jobs\"");
+        EXPECT_EQ(answer, tc.answer) << tc.style;
+    }
+    scripted_dialogs script;
+    std::string text = "x";
+    bool cancelled = false;
+    EXPECT_NONFATAL_FAILURE(text = inputbox("Mark?", "", "A1", &cancelled), "Unexpected input box \"Mark?\"");
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(cancelled);
+    EXPECT_NONFATAL_FAILURE(text = ui().save_file("Save as", "C:\\", ""), "Unexpected save-file dialog");
+    EXPECT_EQ(text, "");
+}
+
+TEST(ScriptedDialogs, PromptNotMatchingTheNextExpectationFails) {
+    scripted_dialogs script;
+    script.expect_message("File error", vbRetry, std::nullopt, vbRetryCancel);
+    int answer = 0;
+    // Wrong text, then the right text with the wrong style: both fail, the script stays.
+    EXPECT_NONFATAL_FAILURE(answer = msgbox("Disk full", vbRetryCancel), "expected next a message box containing \"File error\"");
+    EXPECT_EQ(answer, vbCancel);
+    EXPECT_NONFATAL_FAILURE(msgbox("File error 53", vbOKOnly), "with style 5");
+    EXPECT_EQ(msgbox("File error 53", vbRetryCancel), vbRetry);
+}
+
+TEST(ScriptedDialogs, PromptsNeverShownFailWhenTheScriptEnds) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            scripted_dialogs script;
+            script.expect_message("Mark all lines with T", vbYes);
+        },
+        "Expected message box containing \"Mark all lines with T\" was not shown");
+}
+
+TEST(ScriptedDialogs, InstallsItselfAndPutsThePreviousBack) {
+    dialogs* before = &ui();
+    {
+        scripted_dialogs outer;
+        EXPECT_EQ(&ui(), &outer);
+        {
+            scripted_dialogs inner;
+            EXPECT_EQ(&ui(), &inner);
+        }
+        EXPECT_EQ(&ui(), &outer);
+    }
+    EXPECT_EQ(&ui(), before);
+}
+
+TEST(ScriptedDialogs, TestMainCatchesPromptsNoTestExpected) {
+    EXPECT_NONFATAL_FAILURE(msgbox("Nobody expects this", vbYesNo), "Unexpected message box \"Nobody expects this\"");
+}
+
+// The Qt message box, driven for real: a timer acts on the box once it is up.
+namespace {
+
+struct QtDialogs : testing::Test {
+    void SetUp() override { install_dialogs(&qt_dialogs()); }
+    void TearDown() override { install_dialogs(previous); }
+    dialogs* previous = &ui();
+
+    // Runs `act` on the modal widget once it shows (or fails after a second).
+    static void when_shown(std::function<void(QWidget*)> act) {
+        auto* poll = new QTimer;
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, tries, act] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w && ++*tries < 100) return;
+            poll->stop();
+            poll->deleteLater();
+            if (!w) {
+                ADD_FAILURE() << "no modal dialog appeared";
+                return;
+            }
+            act(w);
+        });
+        poll->start(10);
+    }
+};
+
+} // namespace
+
+TEST_F(QtDialogs, MessageBoxButtonsIconDefaultAndAnswers) {
+    using B = QMessageBox;
+    struct {
+        int style;
+        B::StandardButton click;
+        int answer;
+        B::StandardButton default_button;
+        B::Icon icon;
+        int buttons;
+    } cases[] = {
+        {vbOKOnly, B::Ok, vbOK, B::Ok, B::NoIcon, 1},
+        {vbOKCancel + vbInformation, B::Cancel, vbCancel, B::Ok, B::Information, 2},
+        {vbAbortRetryIgnore + vbCritical + vbDefaultButton2, B::Ignore, vbIgnore, B::Retry, B::Critical, 3},
+        {vbAbortRetryIgnore + vbDefaultButton3, B::Abort, vbAbort, B::Ignore, B::NoIcon, 3},
+        {vbYesNoCancel + vbExclamation + vbDefaultButton3, B::No, vbNo, B::Cancel, B::Warning, 3},
+        {vbYesNo + vbQuestion, B::Yes, vbYes, B::Yes, B::Question, 2},
+        {vbYesNo + vbQuestion + vbDefaultButton2, B::No, vbNo, B::No, B::Question, 2},
+        {vbRetryCancel + vbDefaultButton2, B::Retry, vbRetry, B::Cancel, B::NoIcon, 2},
+        {vbOKOnly + vbDefaultButton3, B::Ok, vbOK, B::Ok, B::NoIcon, 1}, // no third button: the first
+    };
+    for (const auto& tc : cases) {
+        when_shown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Job \u00e9");
+            EXPECT_EQ(box->text(), "<b>Line</b> 1");
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->icon(), tc.icon);
+            EXPECT_EQ(static_cast<int>(box->buttons().size()), tc.buttons);
+            EXPECT_EQ(box->defaultButton(), box->button(tc.default_button));
+            box->button(tc.click)->click();
+        });
+        EXPECT_EQ(msgbox("<b>Line</b> 1", tc.style, "Job \xE9"), tc.answer) << tc.style;
+    }
+}
+
+TEST_F(QtDialogs, EscapeAnswersLikeWindows) {
+    // Escape gives Cancel where there is one and OK on a lone OK; on Yes/No it does nothing.
+    struct { int style; int answer; } cases[] = {
+        {vbOKOnly, vbOK}, {vbOKCancel, vbCancel}, {vbYesNoCancel, vbCancel}, {vbRetryCancel, vbCancel}};
+    for (auto tc : cases) {
+        when_shown([](QWidget* w) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w, &esc);
+        });
+        EXPECT_EQ(msgbox("Escape?", tc.style), tc.answer) << tc.style;
+    }
+    when_shown([](QWidget* w) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &esc);
+        EXPECT_TRUE(w->isVisible());
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(msgbox("Escape?", vbYesNo), vbYes);
+}
+
+TEST_F(QtDialogs, EmptyTitleShowsTheProgramName) {
+    QString title;
+    when_shown([&](QWidget* w) {
+        title = w->windowTitle();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("Hello");
+    EXPECT_EQ(title, "Talvern");
+}
+
+TEST_F(QtDialogs, InputBoxGivesTheTextOrCancel) {
+    when_shown([](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->labelText(), "Mark:");
+        EXPECT_EQ(dlg->textValue(), "A1");
+        dlg->setTextValue("B\u00e92");
+        dlg->accept();
+    });
+    bool cancelled = true;
+    EXPECT_EQ(inputbox("Mark:", "Marks", "A1", &cancelled), "B\xE9" "2");
+    EXPECT_FALSE(cancelled);
+
+    when_shown([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
+    EXPECT_EQ(inputbox("Mark:", "Marks", "A1", &cancelled), "");
+    EXPECT_TRUE(cancelled);
+}
