@@ -94,19 +94,33 @@ std::string prefapply_links::browse_for_folder(std::string_view caption, std::st
     return ui().pick_folder(caption, folder);
 }
 
-bool prefapply_links::edbinuse() { return cfg.sqlstore && !cfg.sqlonetimecreate; }
+bool prefapply_links::edbinuse() {
+    return cfg.sqlstore && !cfg.sqlonetimecreate;
+}
 
-bool prefapply_links::userhasprivilege(std::string_view) { return false; }
+bool prefapply_links::userhasprivilege(std::string_view) {
+    return false;
+}
 
-std::string prefapply_links::username() { return {}; }
+std::string prefapply_links::username() {
+    return {};
+}
 
-bool prefapply_links::jobtrackeroff() { return false; }
+bool prefapply_links::jobtrackeroff() {
+    return false;
+}
 
-bool prefapply_links::custswitch25() { return false; }
+bool prefapply_links::custswitch25() {
+    return false;
+}
 
-prefapply_links& preflinks() { return installed_links ? *installed_links : standard_links; }
+prefapply_links& preflinks() {
+    return installed_links ? *installed_links : standard_links;
+}
 
-void install_prefapply_links(prefapply_links* links) { installed_links = links; }
+void install_prefapply_links(prefapply_links* links) {
+    installed_links = links;
+}
 
 void applyparmslines(bool& changed) {
     settings& s = cfg;

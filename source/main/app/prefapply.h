@@ -3,6 +3,8 @@
 // browse for another data drive. The links to the rest of the program that the applier
 // reads (the SQL store and its user, the web service's switch-off, a customer switch, the
 // browse dialog) go through `prefapply_links`, which the start-up and tests may replace.
+// Until the SQL store, the logins, the customer switches and the browse dialog `winseek`
+// exist, the standard links answer from the settings, with "none", or with the folder dialog.
 #pragma once
 
 #include <string>
@@ -11,7 +13,7 @@
 namespace tlv {
 
 class prefapply_links {
-public:
+  public:
     virtual ~prefapply_links() = default;
 
     // The data-drive browse dialog: shown modally with this caption, file pattern, start

@@ -30,7 +30,9 @@ void keywords(prefpass& p) {
     s.debugsqlconversion = v == "HMZWERMAPQPOZVHPVGRBVMOVCKWQLZBM569795";
 }
 
-int32_t clamped(int32_t n, int32_t low, int32_t high) { return n < low ? low : n > high ? high : n; }
+int32_t clamped(int32_t n, int32_t low, int32_t high) {
+    return n < low ? low : n > high ? high : n;
+}
 
 } // namespace
 

@@ -79,7 +79,8 @@ void readonlyrule(prefpass& p) {
 // Lines 198 to 201: the four texts of the detailing printouts, made anew.
 void detlisttextsrule(prefpass& p) {
     p.s.detlisttexts = {};
-    for (int i = 1; i <= 4; ++i) p.s.detlisttexts[i] = readtext(p.value(197 + i));
+    for (int i = 1; i <= 4; ++i)
+        p.s.detlisttexts[i] = readtext(p.value(197 + i));
 }
 
 constexpr prefrow rows[] = {
@@ -195,7 +196,6 @@ constexpr prefrow rows[] = {
     {133, readonlyrule},
     {134, Y, &settings::parmline134},
     {135, text, &settings::donesoundfile},
-    {135, text, &settings::parmline135},
     {136, Y, &settings::parmline136},
     {137, Y, &settings::parmline137},
     {138, Y, &settings::parmline138},
@@ -260,6 +260,8 @@ constexpr prefrow rows[] = {
 
 } // namespace
 
-std::span<const prefrow> preflines_3_201() { return rows; }
+std::span<const prefrow> preflines_3_201() {
+    return rows;
+}
 
 } // namespace tlv

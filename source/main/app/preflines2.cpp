@@ -1,7 +1,6 @@
 // Preference lines 202 to 425: their table and the rules of the lines that need more than
 // a read-as code. Lines 418 to 425 belong to the QuickBooks group, read only while line 416
 // enables it.
-#include "app/prefapply.h"
 #include "app/prefrows.h"
 
 #include "common/lengthtext.h"
@@ -43,13 +42,14 @@ void parmlen343rule(prefpass& p) {
 
 // Lines 345 to 354: the ten user colours (name,red,green,blue).
 void codetablerule(prefpass& p) {
-    for (int i = 1; i <= 10; ++i) p.s.codetable[i] = readutext(p.value(344 + i));
+    for (int i = 1; i <= 10; ++i)
+        p.s.codetable[i] = readutext(p.value(344 + i));
 }
 
 // Line 378: local work copies, never for a data drive on C.
 void workcopyfilesrule(prefpass& p) {
-    p.s.workcopyfiles = ucase(trimvalue(leftchars(p.s.datadrive, 1))) != "C" &&
-                        readflag(notN, p.value(378));
+    p.s.workcopyfiles =
+        ucase(trimvalue(leftchars(p.s.datadrive, 1))) != "C" && readflag(notN, p.value(378));
 }
 
 // Line 418: mode 0 is 1; mode 41 is mode 4 with sub-mode 1 (which then stays 1).
@@ -165,7 +165,6 @@ constexpr prefrow rows[] = {
     {295, Y, &settings::parmline295},
     {296, Y, &settings::remapallowed},
     {297, utext, &settings::errorsoundfile},
-    {297, utext, &settings::parmline297},
     {298, Y, &settings::parmline298},
     {299, Y, &settings::parmline299},
     {300, integer, &settings::parmline300},
@@ -282,6 +281,8 @@ constexpr prefrow rows[] = {
 
 } // namespace
 
-std::span<const prefrow> preflines_202_425() { return rows; }
+std::span<const prefrow> preflines_202_425() {
+    return rows;
+}
 
 } // namespace tlv

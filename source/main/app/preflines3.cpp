@@ -50,8 +50,10 @@ void spacingfractionrule(prefpass& p) {
     p.s.qtycalcspacingfraction = 0.5;
     if (isblank(v)) return;
     const double x = readnum(v);
-    if (x < 0) p.s.qtycalcspacingfraction = 0;
-    else if (x <= 1) p.s.qtycalcspacingfraction = x;
+    if (x < 0)
+        p.s.qtycalcspacingfraction = 0;
+    else if (x <= 1)
+        p.s.qtycalcspacingfraction = x;
 }
 
 // Line 468: the SQL store is never turned off here once it is on.
@@ -77,8 +79,7 @@ void parmline528rule(prefpass& p) {
 
 // Line 567: "L4" and "4L" both read 4.
 void parmline567rule(prefpass& p) {
-    if (const auto n = readwhole(replaceall(ucase(p.value(567)), "L", "")))
-        p.s.parmline567 = *n;
+    if (const auto n = readwhole(replaceall(ucase(p.value(567)), "L", ""))) p.s.parmline567 = *n;
 }
 
 // Line 597: "B" turns the grid row colour mode on for the rest of the run.
@@ -151,11 +152,14 @@ void rowhighlightrule(prefpass& p) {
     takeshade(rest, "JF", p.s.rowbackcolour);
     takeshade(rest, "RF", p.s.relrowshade);
     rest = trimvalue(rest);
-    if (isblank(rest)) p.s.barlstrowcolour = 80 + 256 * 80 + 65536 * 80;
-    else if (rest == "-1") p.s.barlstrowcolour = -1;
+    if (isblank(rest))
+        p.s.barlstrowcolour = 80 + 256 * 80 + 65536 * 80;
+    else if (rest == "-1")
+        p.s.barlstrowcolour = -1;
     else if (isnumeric(rest)) {
         if (const auto c = colourfromparts(rest)) p.s.barlstrowcolour = *c;
-    } else p.s.barlstrowcolour = namedcolourvalue(rest);
+    } else
+        p.s.barlstrowcolour = namedcolourvalue(rest);
 }
 
 // Lines 480 to 492: the Rez Izadeda web service. "JTMUSING" and "JTMINIT" count as the
@@ -216,7 +220,6 @@ constexpr prefrow rows[] = {
     {464, longint, &settings::placementbottomtext},
     {465, Y, &settings::parmline465},
     {466, num, &settings::formularoundupadd},
-    {466, num, &settings::parmline466},
     {467, Y, &settings::parmline467},
     {468, sqlstorerule},
     {469, sqlonetimecreaterule},
@@ -344,6 +347,8 @@ constexpr prefrow rows[] = {
 
 } // namespace
 
-std::span<const prefrow> preflines_426_618() { return rows; }
+std::span<const prefrow> preflines_426_618() {
+    return rows;
+}
 
 } // namespace tlv

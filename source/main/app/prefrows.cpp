@@ -10,7 +10,9 @@
 
 namespace tlv {
 
-std::string prefpass::value(int line) const { return lines.value(line); }
+std::string prefpass::value(int line) const {
+    return lines.value(line);
+}
 
 void prefpass::rewrite(int line, std::string_view text) {
     lines.setvalue(line, text);
@@ -22,13 +24,20 @@ void prefpass::rewrite(int line, double number) {
     changed = true;
 }
 
-std::string readtext(std::string_view value) { return trimvalue(value); }
+std::string readtext(std::string_view value) {
+    return trimvalue(value);
+}
 
-std::string readutext(std::string_view value) { return ucase(trimvalue(value)); }
+std::string readutext(std::string_view value) {
+    return ucase(trimvalue(value));
+}
 
 bool readflag(readas code, std::string_view value, std::string_view keyword) {
     switch (code) {
-    case readas::Y41: case readas::notY41: case readas::N41: case readas::notN41:
+    case readas::Y41:
+    case readas::notY41:
+    case readas::N41:
+    case readas::notN41:
         value = value.substr(0, 1);
         break;
     default:
@@ -36,17 +45,30 @@ bool readflag(readas code, std::string_view value, std::string_view keyword) {
     }
     const std::string v = readutext(value);
     switch (code) {
-    case readas::Y: case readas::Y41: return v == "Y";
-    case readas::notY: case readas::notY41: return v != "Y";
-    case readas::N: case readas::N41: return v == "N";
-    case readas::notN: case readas::notN41: return v != "N";
-    case readas::kw: return v == ucase(keyword);
-    case readas::is2: return readnum(value) == 2;
-    default: return false;
+    case readas::Y:
+    case readas::Y41:
+        return v == "Y";
+    case readas::notY:
+    case readas::notY41:
+        return v != "Y";
+    case readas::N:
+    case readas::N41:
+        return v == "N";
+    case readas::notN:
+    case readas::notN41:
+        return v != "N";
+    case readas::kw:
+        return v == ucase(keyword);
+    case readas::is2:
+        return readnum(value) == 2;
+    default:
+        return false;
     }
 }
 
-double readnum(std::string_view value) { return val(value); }
+double readnum(std::string_view value) {
+    return val(value);
+}
 
 std::optional<int16_t> readinteger(std::string_view value) {
     bool ok = true;
@@ -77,7 +99,9 @@ std::optional<int32_t> readwhole(std::string_view value) {
     return n;
 }
 
-std::string readfirst(std::string_view value) { return readutext(value).substr(0, 1); }
+std::string readfirst(std::string_view value) {
+    return readutext(value).substr(0, 1);
+}
 
 namespace {
 
@@ -89,12 +113,12 @@ struct row_applier {
 
     void operator()(std::monostate) const {}
 
-    void operator()(bool settings::*m) const {
-        pass.s.*m = readflag(row.code, value, row.keyword);
-    }
+    void operator()(bool settings::*m) const { pass.s.*m = readflag(row.code, value, row.keyword); }
     void operator()(double settings::*m) const {
-        if (row.code == readas::num) pass.s.*m = readnum(value);
-        else pass.s.*m = readflag(row.code, value, row.keyword) ? -1 : 0;
+        if (row.code == readas::num)
+            pass.s.*m = readnum(value);
+        else
+            pass.s.*m = readflag(row.code, value, row.keyword) ? -1 : 0;
     }
     void operator()(float settings::*m) const {
         const double x = readnum(value);
@@ -110,14 +134,23 @@ struct row_applier {
     }
     void operator()(std::string settings::*m) const {
         switch (row.code) {
-        case readas::text: pass.s.*m = readtext(value); break;
-        case readas::utext: pass.s.*m = readutext(value); break;
-        case readas::raw: pass.s.*m = value; break;
-        case readas::first: pass.s.*m = readfirst(value); break;
+        case readas::text:
+            pass.s.*m = readtext(value);
+            break;
+        case readas::utext:
+            pass.s.*m = readutext(value);
+            break;
+        case readas::raw:
+            pass.s.*m = value;
+            break;
+        case readas::first:
+            pass.s.*m = readfirst(value);
+            break;
         case readas::chr:
             if (const auto c = readchr(value)) pass.s.*m = *c;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 };

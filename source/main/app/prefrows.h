@@ -19,15 +19,15 @@ class prefapply_links;
 
 // How a line's value becomes a setting.
 enum class readas {
-    text,      // trimmed
-    utext,     // trimmed, upper-cased
-    raw,       // untrimmed, blanks included
-    Y,         // trimmed and upper-cased equals "Y"
-    notY,      // ... does not equal "Y"
-    N,         // ... equals "N"
-    notN,      // ... does not equal "N" (a blank value is true)
-    kw,        // ... equals the row's key word, upper-cased
-    Y41,       // Y, notY, N, notN of the one character in column 41
+    text,  // trimmed
+    utext, // trimmed, upper-cased
+    raw,   // untrimmed, blanks included
+    Y,     // trimmed and upper-cased equals "Y"
+    notY,  // ... does not equal "Y"
+    N,     // ... equals "N"
+    notN,  // ... does not equal "N" (a blank value is true)
+    kw,    // ... equals the row's key word, upper-cased
+    Y41,   // Y, notY, N, notN of the one character in column 41
     notY41,
     N41,
     notN41,
@@ -62,8 +62,15 @@ using prefrule = void (*)(prefpass&);
 namespace prefcode {
 consteval bool gives_flag(readas c) {
     switch (c) {
-    case readas::Y: case readas::notY: case readas::N: case readas::notN: case readas::kw:
-    case readas::Y41: case readas::notY41: case readas::N41: case readas::notN41:
+    case readas::Y:
+    case readas::notY:
+    case readas::N:
+    case readas::notN:
+    case readas::kw:
+    case readas::Y41:
+    case readas::notY41:
+    case readas::N41:
+    case readas::notN41:
     case readas::is2:
         return true;
     default:
@@ -83,9 +90,9 @@ consteval void require(bool fits) {
 // A row of a line table. The constructors check at compile time that the code gives the
 // kind of the setting; a flag may also go into a double (as -1 or 0).
 struct prefrow {
-    using target_t = std::variant<std::monostate, bool settings::*, int16_t settings::*,
-                                  int32_t settings::*, double settings::*, float settings::*,
-                                  std::string settings::*>;
+    using target_t =
+        std::variant<std::monostate, bool settings::*, int16_t settings::*, int32_t settings::*,
+                     double settings::*, float settings::*, std::string settings::*>;
     int line = 0;
     readas code = readas::text;
     target_t target;

@@ -195,13 +195,6 @@ struct settings {
     bool parmline197 = false; // 197: varying-bar generation
     std::array<std::string, 5> detlisttexts; // 198-201: detailing printout texts (1-based)
 
-    // Sounds: line 135 completion sound, line 297 error sound ("NONE", a wave file, or blank).
-    // Filled together with donesoundfile and errorsoundfile, which hold the same values.
-    std::string parmline135;
-    std::string parmline297;
-
-    double parmline466 = 0; // division allowance of dimension formulas (= formularoundupadd)
-
     // Lines 202 to 415.
     double parmline202 = 0; // 202: offset (times 10) in the label-printer layout of tag style 5
     double tagoffsetx = 0; // 203: horizontal offset of tag printing

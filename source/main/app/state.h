@@ -27,6 +27,7 @@ struct appstate {
     bool altbenddatafiles = false;
 
     // Customer switches, set once at start-up from the own company's name.
+    bool custswitch04 = false; // with tag document mode TAGSSAVEDOC the preferences are not written
     bool custswitch22 = false; // feet-inch texts blank the inch zero ('12- 6')
     bool custswitch09 = false; // size labels without unit marks
     bool custswitch25 = false; // release names ending in "_" are estimate releases

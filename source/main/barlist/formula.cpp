@@ -183,7 +183,8 @@ std::string formula_flat_evaluate(std::string t, std::span<const std::int32_t> d
         const size_t r = right_operand_end(t, at + length);
         const double x = read_number(std::string_view(t).substr(at + length, r - at - length));
         double v = apply_function(name, x);
-        if (!std::isfinite(v)) v = 0;
+        // As with the operators, a result that is not finite is not applied.
+        if (!std::isfinite(v)) v = x;
         t.replace(at, r - at, number_text(round_function(v)));
     }
     return formula_arithmetic(std::move(t), dims);

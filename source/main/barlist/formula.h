@@ -21,8 +21,8 @@ namespace tlv {
 // It never fails and always gives a finite number: a missing operand or text that is no
 // number reads as 0, an unmatched "(" as 0, a division by zero gives 0, SQRT of a negative
 // number gives 0 and plays the error sound, ARCSIN and ARCCOS are clamped at -1 and 1, an
-// unknown ARC.. name gives 0, and a step whose result would overflow is not applied (its
-// left operand stands).
+// unknown ARC.. name gives 0, and a step whose result would overflow is not applied (the
+// left operand of an operator, the argument of a function stands).
 double formulaevaluate(std::string_view formula, std::span<const std::int32_t> dims);
 // A bar line's dim array.
 double formulaevaluate(std::string_view formula, const based_array<std::int32_t, 0, 12>& dims);

@@ -1,4 +1,4 @@
-// The alternate size names (‘5S’ or 5/8 with the inch mark) and the earlier product's size
+// The alternate size names ("5S" or 5/8 with the inch mark) and the earlier product's size
 // codes: the alternate size table, its tests, the rewrite of bar lines to the fraction form,
 // and the turning of a (size number, size code) pair into a size text, printed size and grade.
 #pragma once

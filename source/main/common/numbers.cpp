@@ -66,7 +66,7 @@ std::int32_t evaluateformulatext(std::string_view entry) {
     const std::string text = trimvalue(entry);
     static const std::array<std::int32_t, 13> no_dimensions{};
     double value = formulaevaluate(text, no_dimensions);
-    if (text.find('/') != std::string::npos) value += cfg.parmline466;
+    if (text.find('/') != std::string::npos) value += cfg.formularoundupadd;
     value = round_up(value);
     if (!std::isfinite(value)) return 0;
     if (value >= entry_limit) {

@@ -22,7 +22,7 @@ std::string parsequantity(double& value);
 
 // A typed dimension ("24/2+3") as a whole length: the trimmed entry is evaluated by
 // formulaevaluate with every dimension 0; with a "/" in it the division allowance
-// (cfg.parmline466) is added; a fraction is rounded up. 100000 or more is refused (0 and the
+// (cfg.formularoundupadd) is added; a fraction is rounded up. 100000 or more is refused (0 and the
 // error sound, in every mode); a result of 0 or less gives 0.
 std::int32_t evaluateformulatext(std::string_view entry);
 

@@ -29,6 +29,14 @@ QWidget* dialog_parent() {
     return QApplication::activeWindow();
 }
 
+// A prompt's text for a Qt label: the Windows line break (CR LF) and a lone CR become LF.
+QString prompt_text(std::string_view prompt) {
+    QString text = ansi_to_qstring(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 QString title_text(std::string_view title) {
     return title.empty() ? QString::fromLatin1(default_title) : ansi_to_qstring(title);
 }
@@ -111,7 +119,7 @@ public:
         windows_message_box box(dialog_parent());
         box.setWindowTitle(title_text(title));
         box.setTextFormat(Qt::PlainText);
-        box.setText(ansi_to_qstring(prompt));
+        box.setText(prompt_text(prompt));
         box.setIcon(icon_of(style));
         std::vector<std::pair<QPushButton*, int>> answers;
         QPushButton* escape = nullptr;
@@ -138,7 +146,7 @@ public:
         if (!have_widgets()) return "";
         QInputDialog dlg(dialog_parent());
         dlg.setWindowTitle(title_text(title));
-        dlg.setLabelText(ansi_to_qstring(prompt));
+        dlg.setLabelText(prompt_text(prompt));
         dlg.setTextValue(ansi_to_qstring(initial));
         for (QLabel* l : dlg.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
         if (dlg.exec() != QDialog::Accepted) return "";

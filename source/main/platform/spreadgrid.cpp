@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace tlv {
 
@@ -675,16 +674,6 @@ void spreadgrid::key_release(QKeyEvent* e) {
     });
 }
 
-bool spreadgrid::second_press(QMouseEvent* e, int row, int col) {
-    const bool second = last_press_row_ == row && last_press_col_ == col &&
-                        e->timestamp() - last_press_time_ <
-                            ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    last_press_time_ = e->timestamp();
-    last_press_row_ = second ? -1 : row; // a third press starts a new click
-    last_press_col_ = col;
-    return second;
-}
-
 void spreadgrid::mouse_on_cells(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     const QModelIndex index = view_->indexAt(pos);
@@ -702,8 +691,7 @@ void spreadgrid::mouse_on_cells(QMouseEvent* e) {
         deliver([&](spreadgrid_listener& l) { l.on_dbl_click(*this, col, row); });
         return;
     }
-    if (second_press(e, row, col)) return; // Qt sends the double click right after
-
+    // The second press of a double click comes as MouseButtonDblClick alone.
     const bool editing_here = editor_ && row == active_row_ && col == active_col_;
     if (!editing_here) user_move(row, col);
     const bool here = row == active_row_ && col == active_col_ && in_data(row, col);
@@ -730,7 +718,7 @@ void spreadgrid::mouse_on_header(QObject* header_viewport, QMouseEvent* e) {
     } else if (e->button() == Qt::LeftButton) {
         if (e->type() == QEvent::MouseButtonDblClick)
             deliver([&](spreadgrid_listener& l) { l.on_dbl_click(*this, col, row); });
-        else if (!second_press(e, row, col))
+        else
             deliver([&](spreadgrid_listener& l) { l.on_click(*this, col, row); });
     }
 }
@@ -788,7 +776,6 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        fprintf(stderr, "mouse %d on %s busy %d\n", int(event->type()), watched->metaObject()->className(), busy());
         // Qt's own selection, dragging and editing never see the mouse.
         if (press && !busy()) {
             if (watched == viewport) mouse_on_cells(mouse);

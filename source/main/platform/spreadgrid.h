@@ -267,7 +267,6 @@ private:
     enum class key_outcome { handled, to_editor, to_form };
     key_outcome key_press(QKeyEvent* e);
     void key_release(QKeyEvent* e);
-    bool second_press(QMouseEvent* e, int row, int col);
     void mouse_on_cells(QMouseEvent* e);
     void mouse_on_header(QObject* header_viewport, QMouseEvent* e);
     void user_move(int row, int col);
@@ -304,8 +303,6 @@ private:
     bool syncing_focus_ = false;
     const QEvent* passing_key_ = nullptr; // an editor's key on its way to the form
     QMetaObject::Connection focus_connection_;
-    unsigned long last_press_time_ = 0;  // for telling the second press of a double click
-    int last_press_row_ = -1, last_press_col_ = -1;
 
     struct action_scope;
 };

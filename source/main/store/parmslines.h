@@ -10,10 +10,10 @@
 namespace tlv {
 
 class preference_lines {
-public:
-    static constexpr int count = 800;       // lines 1 to 800
-    static constexpr int width = 100;       // characters of every line
-    static constexpr int valuecolumn = 41;  // first column of the value
+  public:
+    static constexpr int count = 800;                          // lines 1 to 800
+    static constexpr int width = 100;                          // characters of every line
+    static constexpr int valuecolumn = 41;                     // first column of the value
     static constexpr int valuewidth = width - valuecolumn + 1; // 60
 
     // Every line 100 blanks.
@@ -44,7 +44,7 @@ public:
     // Every line back to 100 blanks.
     void clear();
 
-private:
+  private:
     std::array<std::string, count + 1> lines_; // element 0 is not used
 };
 

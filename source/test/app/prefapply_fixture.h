@@ -34,8 +34,8 @@ struct test_links : prefapply_links {
 
     std::string browse_for_folder(std::string_view caption, std::string_view pattern,
                                   std::string_view drive, std::string_view folder) override {
-        browses.push_back({std::string(caption), std::string(pattern), std::string(drive),
-                           std::string(folder)});
+        browses.push_back(
+            {std::string(caption), std::string(pattern), std::string(drive), std::string(folder)});
         if (folders.empty()) return "";
         std::string f = folders.front();
         folders.pop_front();
@@ -51,7 +51,7 @@ struct test_links : prefapply_links {
 };
 
 class prefapply_test : public ::testing::Test {
-protected:
+  protected:
     prefapply_test() { install_prefapply_links(&links); }
     ~prefapply_test() override { install_prefapply_links(nullptr); }
 
@@ -74,12 +74,24 @@ protected:
 };
 
 // The text form of a setting, for tables of cases.
-inline std::string shown(bool b) { return b ? "true" : "false"; }
-inline std::string shown(int16_t n) { return std::to_string(n); }
-inline std::string shown(int32_t n) { return std::to_string(n); }
-inline std::string shown(double x) { return numtext(x); }
-inline std::string shown(float x) { return numtext(x); }
-inline std::string shown(const std::string& s) { return s; }
+inline std::string shown(bool b) {
+    return b ? "true" : "false";
+}
+inline std::string shown(int16_t n) {
+    return std::to_string(n);
+}
+inline std::string shown(int32_t n) {
+    return std::to_string(n);
+}
+inline std::string shown(double x) {
+    return numtext(x);
+}
+inline std::string shown(float x) {
+    return numtext(x);
+}
+inline std::string shown(const std::string& s) {
+    return s;
+}
 
 template <class T> std::function<std::string()> of(T settings::*m) {
     return [m] { return shown(cfg.*m); };

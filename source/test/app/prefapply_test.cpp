@@ -7,7 +7,9 @@
 namespace tlv {
 namespace {
 
-std::string blanks(size_t n) { return std::string(n, ' '); }
+std::string blanks(size_t n) {
+    return std::string(n, ' ');
+}
 
 TEST_F(prefapply_test, all_blank_lines_give_the_documented_defaults) {
     EXPECT_TRUE(apply());
@@ -44,9 +46,9 @@ TEST_F(prefapply_test, all_blank_lines_give_the_documented_defaults) {
     EXPECT_EQ(cfg.barlstrowcolour, 80 + 256 * 80 + 65536 * 80);
     EXPECT_EQ(cfg.gridcolour, 0);
     EXPECT_TRUE(cfg.vertdims);
-    EXPECT_TRUE(cfg.marksizecheck);  // notN@41
+    EXPECT_TRUE(cfg.marksizecheck);    // notN@41
     EXPECT_TRUE(cfg.savedeletedfiles); // notN
-    EXPECT_FALSE(cfg.altsizes);       // Y
+    EXPECT_FALSE(cfg.altsizes);        // Y
     EXPECT_FALSE(cfg.workcopyfiles);
     EXPECT_FALSE(cfg.qbenabled);
     EXPECT_EQ(cfg.qbmode, 0);
@@ -92,13 +94,18 @@ TEST_F(prefapply_test, valid_lines_are_left_alone_and_changed_stays_false) {
 
 TEST_F(prefapply_test, applying_twice_gives_the_same_settings) {
     const std::pair<int, const char*> busy[] = {
-        {1, "c:\\"}, {2, "S"}, {3, "DEBUGBARCODE062513"}, {4, "189"}, {7, "4"}, {14, "N"},
-        {25, "2"}, {28, "99999"}, {48, "Y"}, {85, "Y G=75"}, {102, "Order"}, {205, "e:\\d"},
-        {305, "5-12-7"}, {343, "8-0"}, {345, "TEAL,0,128,128"}, {378, ""}, {416, "Y"},
-        {418, "41"}, {442, "0.25"}, {468, "EDBUSING"}, {480, "JTMUSING"}, {555, "30"},
-        {567, "L4"}, {597, "B"}, {598, "0,0,255"}, {602, "S"}, {613, "0,0,255 R-1 JF3"},
+        {1, "c:\\"},      {2, "S"},          {3, "DEBUGBARCODE062513"},
+        {4, "189"},       {7, "4"},          {14, "N"},
+        {25, "2"},        {28, "99999"},     {48, "Y"},
+        {85, "Y G=75"},   {102, "Order"},    {205, "e:\\d"},
+        {305, "5-12-7"},  {343, "8-0"},      {345, "TEAL,0,128,128"},
+        {378, ""},        {416, "Y"},        {418, "41"},
+        {442, "0.25"},    {468, "EDBUSING"}, {480, "JTMUSING"},
+        {555, "30"},      {567, "L4"},       {597, "B"},
+        {598, "0,0,255"}, {602, "S"},        {613, "0,0,255 R-1 JF3"},
     };
-    for (const auto& [n, v] : busy) line(n, v);
+    for (const auto& [n, v] : busy)
+        line(n, v);
     apply();
     const settings first = cfg;
     const preference_lines lines = parmslines;
@@ -119,7 +126,7 @@ TEST_F(prefapply_test, applyparms_applies_and_drops_the_flag) {
 
 // The data-drive browse, through the standard links: the folder dialog of the dialogs.
 class datadrive_browse_test : public prefapply_test {
-protected:
+  protected:
     datadrive_browse_test() {
         install_prefapply_links(nullptr);
         drives.write_file("S:\\TALVERN\\DATA\\marker", "");

@@ -20,7 +20,7 @@ struct linecase {
 };
 
 class preflines_test : public prefapply_test {
-protected:
+  protected:
     void run(const std::vector<linecase>& cases) {
         for (const auto& c : cases) {
             reset_all_state();
@@ -55,20 +55,20 @@ TEST_F(preflines_test, drive_lines) {
 
 TEST_F(preflines_test, flag_codes) {
     run({
-        {41, "y", of(&settings::altsizes), "true"},        // Y
+        {41, "y", of(&settings::altsizes), "true"}, // Y
         {41, "  Y  ", of(&settings::altsizes), "true"},
         {41, "Yes", of(&settings::altsizes), "false"},
-        {35, "", of(&settings::parmline35), "true"},        // notN
+        {35, "", of(&settings::parmline35), "true"}, // notN
         {35, "n", of(&settings::parmline35), "false"},
-        {606, "N", of(&settings::tagzerowarnoff), "true"},  // N
+        {606, "N", of(&settings::tagzerowarnoff), "true"}, // N
         {606, "", of(&settings::tagzerowarnoff), "false"},
-        {18, "YES", of(&settings::sizelabelform), "true"},  // Y@41
+        {18, "YES", of(&settings::sizelabelform), "true"}, // Y@41
         {18, " Y", of(&settings::sizelabelform), "false"},
-        {10, " Y", of(&settings::parmline10), "true"},      // notY@41
+        {10, " Y", of(&settings::parmline10), "true"}, // notY@41
         {10, "Yx", of(&settings::parmline10), "false"},
-        {14, "NO", of(&settings::marksizecheck), "false"},  // notN@41
+        {14, "NO", of(&settings::marksizecheck), "false"}, // notN@41
         {14, "", of(&settings::marksizecheck), "true"},
-        {32, "11x17", of(&settings::paper11x17), "true"},   // kw
+        {32, "11x17", of(&settings::paper11x17), "true"}, // kw
         {32, "11x17", of(&settings::parmline32), "false"},
         {32, "11x17", of(&settings::papercustom), "false"},
         {32, "Y", of(&settings::parmline32), "true"},
@@ -76,33 +76,33 @@ TEST_F(preflines_test, flag_codes) {
         {32, "c", of(&settings::papercustom), "true"},
         {32, "85X14", of(&settings::paper85x14), "true"},
         {75, "multiple_talvern_sessions_testing", of(&settings::multiplesessions), "true"},
-        {289, "2", of(&settings::altbendnumbers), "true"},  // is2
+        {289, "2", of(&settings::altbendnumbers), "true"}, // is2
         {289, "2.0", of(&settings::altbendnumbers), "true"},
         {289, "2abc", of(&settings::altbendnumbers), "true"},
         {289, "3", of(&settings::altbendnumbers), "false"},
         {289, "2.5", of(&settings::altbendnumbers), "false"},
         {289, "", of(&settings::altbendnumbers), "false"},
-        {190, "y", of(&settings::parmline190), "-1"},       // a flag kept as a number
+        {190, "y", of(&settings::parmline190), "-1"}, // a flag kept as a number
         {191, "N", of(&settings::parmline191), "0"},
     });
 }
 
 TEST_F(preflines_test, number_codes_and_failed_conversions) {
     run({
-        {28, "2.5", of(&settings::barliststyle), "2"},      // int, halves to even
+        {28, "2.5", of(&settings::barliststyle), "2"}, // int, halves to even
         {28, "3.5", of(&settings::barliststyle), "4"},
         {28, "12abc", of(&settings::barliststyle), "12"},
         {28, "abc", of(&settings::barliststyle), "0"},
         {28, "99999", of(&settings::barliststyle), "7", "7"}, // out of range: kept
         {193, "3000000000", of(&settings::certprintkind), "2", "2"},
         {193, "70000", of(&settings::certprintkind), "70000"},
-        {20, "7", of(&settings::papersource), "7"},         // int@41
+        {20, "7", of(&settings::papersource), "7"}, // int@41
         {20, "12", of(&settings::papersource), "1"},
         {20, "x", of(&settings::papersource), "0"},
         {67, " 12 .5 %", of(&settings::scrappercent), "12.5"}, // num
         {67, "&H10", of(&settings::scrappercent), "16"},
-        {27, "2.5", of(&settings::parmline27), "2.5"},      // sng
-        {4, "189", of(&settings::labelstring1), "\xBD"},    // chr
+        {27, "2.5", of(&settings::parmline27), "2.5"},   // sng
+        {4, "189", of(&settings::labelstring1), "\xBD"}, // chr
         {4, "300", of(&settings::labelstring1), "\xBC", "188"},
         {261, "189", of(&settings::labelstring1alt), "\xBD"},
         {262, "188", of(&settings::labelstring2alt), "\xBC"},
@@ -119,7 +119,7 @@ TEST_F(preflines_test, number_codes_and_failed_conversions) {
         {567, "L4", of(&settings::parmline567), "4"},
         {567, "4L", of(&settings::parmline567), "4"},
         {567, "", of(&settings::parmline567), "6", "6"},
-        {604, "  yes", of(&settings::parmline604), "Y"},    // first
+        {604, "  yes", of(&settings::parmline604), "Y"}, // first
         {604, "", of(&settings::parmline604), ""},
     });
 }
@@ -128,13 +128,10 @@ TEST_F(preflines_test, text_codes) {
     run({
         {26, "  Arial  ", of(&settings::listfontname), "Arial"}, // text
         {85, "Y G= 60 ", of(&settings::defaultgrade), "60"},
-        {286, " 4-11 x ", of(&settings::recutrule), "4-11 X"},  // utext
+        {286, " 4-11 x ", of(&settings::recutrule), "4-11 X"}, // utext
         {297, "c:\\sounds\\err.wav", of(&settings::errorsoundfile), "C:\\SOUNDS\\ERR.WAV"},
-        {297, "none", of(&settings::parmline297), "NONE"},
         {135, " NONE ", of(&settings::donesoundfile), "NONE"},
-        {135, " NONE ", of(&settings::parmline135), "NONE"},
         {466, "0.5", of(&settings::formularoundupadd), "0.5"},
-        {466, "0.5", of(&settings::parmline466), "0.5"},
     });
 }
 

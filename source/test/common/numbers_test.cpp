@@ -70,7 +70,7 @@ TEST_F(NumbersWithSound, EvaluateformulatextRoundsUpAndRefuses) {
         {"abc", 0, 0, 0},    {"", 0, 0, 0},         {"A+7", 0, 7, 0}};
     for (auto c : cases) {
         sound.played.clear();
-        cfg.parmline466 = c.allowance;
+        cfg.formularoundupadd = c.allowance;
         EXPECT_EQ(evaluateformulatext(c.entry), c.length) << c.entry;
         EXPECT_EQ(error_sounds(), c.sounds) << c.entry;
     }

@@ -1,68 +1,759 @@
+// The spreadsheet grid driven by real key and mouse events on the offscreen platform; most
+// tests check the order of the events its form sees.
 #include "platform/spreadgrid.h"
+
 #include "platform/keys.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace tlv;
+#include <functional>
+#include <string>
+#include <vector>
 
-struct rec : spreadgrid_listener {
-    void on_change(spreadgrid&, int c, int r) override { printf("Change %d,%d\n", c, r); }
-    void on_click(spreadgrid&, int c, int r) override { printf("Click %d,%d\n", c, r); }
-    void on_dbl_click(spreadgrid&, int c, int r) override { printf("DblClick %d,%d\n", c, r); }
-    void on_leave_cell(spreadgrid&, int c, int r, int nc, int nr, bool&) override { printf("Leave %d,%d>%d,%d\n", c, r, nc, nr); }
-    void on_got_focus(spreadgrid&) override { printf("Got\n"); }
-    void on_lost_focus(spreadgrid&) override { printf("Lost\n"); }
-};
-TEST(SpreadGridProbe, Focus) {
-    rec rr;
-    QWidget form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* g = new spreadgrid(&form, 5, 4);
-    auto* other = new QLineEdit(&form);
-    g->set_listener(&rr);
-    lay->addWidget(g); lay->addWidget(other);
-    form.resize(500, 300);
-    form.show();
-    form.activateWindow();
-    bool active = QTest::qWaitForWindowActive(&form);
-    g->set_focus();
-    printf("active %d focus %s has %d\n", active, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "null", g->has_focus());
-    QTest::keyClick(QApplication::focusWidget(), 'a');
-    printf("editing %d focus %s text %s\n", g->editing(), QApplication::focusWidget()->metaObject()->className(), g->text(1,1).c_str());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    printf("editing %d focus %s text %s active %d,%d\n", g->editing(), QApplication::focusWidget()->metaObject()->className(), g->text(1,1).c_str(), g->active_row(), g->active_col());
-    {
-    QRect r = g->cell_rect(2,2);
-    QWidget* w = g->childAt(r.center());
-    QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(g, r.center()));
-    printf("active after first dclick %d,%d popup %p\n", g->active_row(), g->active_col(), (void*)QApplication::activePopupWidget());
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(g, g->cell_rect(3,3).center()));
-    printf("active after click %d,%d popup %p\n", g->active_row(), g->active_col(), (void*)QApplication::activePopupWidget());
+using namespace tlv;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::string line(const char* name, std::initializer_list<int> values) {
+    std::string s = name;
+    const char* sep = " ";
+    for (int v : values) {
+        s += sep + std::to_string(v);
+        sep = ",";
     }
-    g->set_cell_kind(grid_block::cell(1,3), cell_kind::combo);
-    g->set_combo_items(grid_block::cell(1,3), {"one","two","three"});
-    g->set_combo_list_only(grid_block::cell(1,3), false);
-    g->setactivecell(1,3);
-    QTest::keyClick(QApplication::focusWidget(), 'x');
-    printf("editing %d focus %s text %s\n", g->editing(), QApplication::focusWidget()->metaObject()->className(), g->text(1,3).c_str());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    g->set_combo_list_only(grid_block::cell(1,3), true);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    printf("editing %d focus %s popup %p\n", g->editing(), QApplication::focusWidget()->metaObject()->className(), (void*)QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    printf("editing %d focus %s text %s\n", g->editing(), QApplication::focusWidget()->metaObject()->className(), g->text(1,3).c_str());
-    QRect r = g->cell_rect(2,2);
-    QWidget* w = g->childAt(r.center());
-    printf("rect %d,%d %dx%d child %s\n", r.x(), r.y(), r.width(), r.height(), w ? w->metaObject()->className() : "null");
-    printf("popup %p\n", (void*)QApplication::activePopupWidget());
-    QTest::mouseDClick(w, Qt::LeftButton, {}, w->mapFrom(g, r.center()));
-    printf("active %d,%d\n", g->active_row(), g->active_col());
-    QTest::mouseClick(other, Qt::LeftButton);
-    printf("focus %s has %d\n", QApplication::focusWidget()->metaObject()->className(), g->has_focus());
+    return s;
 }
+
+// Writes each event as one short line ("LeaveCell 1,1,2,1"); the hooks let a test act
+// inside a handler.
+struct recorder : spreadgrid_listener {
+    std::vector<std::string> log;
+    bool keys = false; // also record KeyDown, KeyPress and KeyUp
+    std::function<void(int&, int)> key_down;
+    std::function<void(int&)> key_press;
+    std::function<void()> key_up;
+    std::function<void(bool&)> leave_cell;
+    std::function<void()> change;
+    std::function<void()> lost_focus;
+
+    void on_change(spreadgrid&, int col, int row) override {
+        log.push_back(line("Change", {col, row}));
+        if (change) change();
+    }
+    void on_click(spreadgrid&, int col, int row) override { log.push_back(line("Click", {col, row})); }
+    void on_dbl_click(spreadgrid&, int col, int row) override {
+        log.push_back(line("DblClick", {col, row}));
+    }
+    void on_right_click(spreadgrid&, int col, int row, int, int) override {
+        log.push_back(line("RightClick", {col, row}));
+    }
+    void on_key_down(spreadgrid&, int& keycode, int shift) override {
+        if (keys) log.push_back(line("KeyDown", {keycode, shift}));
+        if (key_down) key_down(keycode, shift);
+    }
+    void on_key_press(spreadgrid&, int& charcode) override {
+        if (keys) log.push_back(line("KeyPress", {charcode}));
+        if (key_press) key_press(charcode);
+    }
+    void on_key_up(spreadgrid&, int keycode, int shift) override {
+        if (keys) log.push_back(line("KeyUp", {keycode, shift}));
+        if (key_up) key_up();
+    }
+    void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) override {
+        log.push_back(line("LeaveCell", {col, row, newcol, newrow}));
+        if (leave_cell) leave_cell(cancel);
+    }
+    void on_got_focus(spreadgrid&) override { log.push_back("GotFocus"); }
+    void on_lost_focus(spreadgrid&) override {
+        log.push_back("LostFocus");
+        if (lost_focus) lost_focus();
+    }
+};
+
+// The form owning the grid; it notes the keys that reach it.
+struct form_widget : QWidget {
+    std::vector<int> keys;
+    void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+};
+
+// A shown, active form with a 5 x 4 grid that has the focus, and a text box beside it.
+class SpreadGrid : public testing::Test {
+protected:
+    form_widget form;
+    spreadgrid* grid = nullptr;
+    QLineEdit* other = nullptr;
+    recorder rec;
+
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        grid = new spreadgrid(&form, 5, 4);
+        other = new QLineEdit(&form);
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        form.resize(500, 300);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->set_listener(&rec);
+        grid->set_focus();
+        ASSERT_TRUE(grid->has_focus());
+        rec.log.clear();
+    }
+
+    // A key goes down to the focus widget and comes up at whatever has the focus then.
+    void key(int qt_key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key(qt_key), mods);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key(qt_key), mods);
+    }
+    void type(std::string_view chars) {
+        for (char c : chars) {
+            QTest::keyPress(QApplication::focusWidget(), c);
+            QTest::keyRelease(QApplication::focusWidget(), c);
+        }
+    }
+    // Mouse events enter through the window, as the platform's do.
+    QPoint centre(int row, int col) { return grid->mapTo(&form, grid->cell_rect(row, col).center()); }
+    void click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form.windowHandle(), button, {}, centre(row, col));
+    }
+    void dclick(int row, int col) {
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, centre(row, col));
+    }
+    void click_other() {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          other->mapTo(&form, other->rect().center()));
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> l;
+        l.swap(rec.log);
+        return l;
+    }
+};
+
+// ---- key translation ------------------------------------------------------------------------
+
+TEST(SpreadGridKeys, QtKeysBecomeVirtualKeys) {
+    struct {
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        int vk;
+    } cases[] = {
+        {Qt::Key_Return, {}, 13},        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, {}, 27},        {Qt::Key_PageUp, {}, 33},
+        {Qt::Key_PageDown, {}, 34},      {Qt::Key_End, {}, 35},
+        {Qt::Key_Home, {}, 36},          {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},            {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},          {Qt::Key_Insert, {}, 45},
+        {Qt::Key_Delete, {}, 46},        {Qt::Key_F1, {}, 112},
+        {Qt::Key_F10, {}, 121},          {Qt::Key_F12, {}, 123},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {Qt::Key_Backspace, {}, 8},      {Qt::Key_Space, {}, 32},
+        {Qt::Key_A, {}, 65},             {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, {}, 53},             {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Plus, {}, 187},         {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_Minus, {}, 189},        {Qt::Key_Period, {}, 190},
+        {Qt::Key_Home, Qt::KeypadModifier, 36}, // keypad with Num Lock off
+        {Qt::Key_Shift, Qt::ShiftModifier, 16},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vk_from_qt(c.qt_key, c.mods), c.vk) << std::hex << c.qt_key;
+
+    EXPECT_EQ(shift_state(Qt::NoModifier), 0);
+    EXPECT_EQ(shift_state(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(shift_state(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+// ---- shape and texts ------------------------------------------------------------------------
+
+TEST(SpreadGridShape, HeadingRowHeaderAndCells) {
+    spreadgrid g(nullptr, 3, 2);
+    EXPECT_EQ(g.text(2, 0), "2"); // row headers start as line numbers
+    g.set_text(0, 1, "Mark");
+    g.set_text(2, 0, "");
+    g.set_text(3, 2, "caf\xE9");
+    EXPECT_EQ(g.text(0, 1), "Mark");
+    EXPECT_EQ(g.text(2, 0), "");
+    EXPECT_EQ(g.text(3, 2), "caf\xE9");
+
+    g.set_text(4, 1, "outside");
+    g.set_text(1, 3, "outside");
+    EXPECT_EQ(g.text(4, 1), "");
+    EXPECT_EQ(g.text(-1, 1), "");
+
+    g.set_maxrows(5);
+    g.set_maxcols(1);
+    EXPECT_EQ(g.maxrows(), 5);
+    EXPECT_EQ(g.text(0, 1), "Mark");
+    EXPECT_EQ(g.text(5, 0), "5");
+    EXPECT_EQ(g.text(3, 2), "");
+    g.set_maxcols(2);
+    EXPECT_EQ(g.text(3, 2), ""); // a column that went away comes back empty
+}
+
+TEST(SpreadGridShape, ShrinkingClampsTheActiveCell) {
+    spreadgrid g(nullptr, 6, 6);
+    g.setactivecell(6, 5);
+    g.set_maxrows(3);
+    g.set_maxcols(2);
+    EXPECT_EQ(g.active_row(), 3);
+    EXPECT_EQ(g.active_col(), 2);
+    g.setactivecell(9, -4);
+    EXPECT_EQ(g.active_row(), 3);
+    EXPECT_EQ(g.active_col(), 1);
+}
+
+TEST(SpreadGridShape, BlocksCoverRowsColumnsOrAll) {
+    spreadgrid g(nullptr, 4, 3);
+    g.set_locked(grid_block::column(2), true);
+    g.set_back_colour(grid_block::row(3), Qt::yellow);
+    g.set_text_colour({2, 1, 3, 2}, Qt::red);
+    g.set_border(grid_block::all(), Qt::blue);
+    g.set_back_colour(grid_block::cell(3, 3), Qt::green); // a cell over its block
+
+    EXPECT_TRUE(g.locked(1, 2));
+    EXPECT_TRUE(g.locked(4, 2));
+    EXPECT_FALSE(g.locked(1, 1));
+    EXPECT_EQ(g.back_colour(3, 1), QColor(Qt::yellow));
+    EXPECT_EQ(g.back_colour(3, 3), QColor(Qt::green));
+    EXPECT_EQ(g.back_colour(2, 1), QColor(Qt::white));
+    EXPECT_EQ(g.text_colour(3, 2), QColor(Qt::red));
+    EXPECT_EQ(g.text_colour(4, 2), QColor(Qt::black));
+    EXPECT_EQ(g.border(4, 3), QColor(Qt::blue));
+    EXPECT_EQ(g.locked_text_colour(3, 2), QColor(Qt::red)); // falls back to the text colour
+    g.set_locked_text_colour(grid_block::all(), Qt::gray);
+    EXPECT_EQ(g.locked_text_colour(3, 2), QColor(Qt::gray));
+}
+
+// ---- typing and committing ------------------------------------------------------------------
+
+TEST_F(SpreadGrid, TypingReplacesOrAppendsByEditMode) {
+    struct {
+        edit_mode mode;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {edit_mode::replace, "ab", "ab"},
+        {edit_mode::append, "ab", "xyzab"},
+    };
+    for (const auto& c : cases) {
+        grid->set_text(1, 1, "xyz");
+        grid->setactivecell(1, 1);
+        grid->set_edit_mode(c.mode);
+        type(c.typed);
+        EXPECT_TRUE(grid->editing());
+        EXPECT_EQ(grid->text(1, 1), c.result); // the live text of the editor
+        key(Qt::Key_Return);
+        EXPECT_FALSE(grid->editing());
+        EXPECT_EQ(grid->text(1, 1), c.result);
+        EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,2,1"));
+    }
+}
+
+TEST_F(SpreadGrid, AppendPutsTheCaretAtTheEnd) {
+    grid->set_text(1, 1, "12");
+    grid->set_edit_mode(edit_mode::append);
+    type("3");
+    key(Qt::Key_Left); // inside the text the arrow moves the caret
+    type("x");
+    EXPECT_EQ(grid->text(1, 1), "12x3");
+    EXPECT_EQ(grid->active_col(), 1);
+}
+
+TEST_F(SpreadGrid, ChangeOnlyWhenTheTextDiffers) {
+    grid->set_text(1, 1, "abc");
+    type("abc"); // replaces abc by abc
+    key(Qt::Key_Tab);
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 1,1,2,1"));
+}
+
+TEST_F(SpreadGrid, EveryLeavingKeyCommitsThenLeaves) {
+    struct {
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        int row, col; // where the cursor goes from (2, 2)
+    } cases[] = {
+        {Qt::Key_Return, {}, 2, 3},          {Qt::Key_Tab, {}, 2, 3},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 1}, {Qt::Key_Down, {}, 3, 2},
+        {Qt::Key_Up, {}, 1, 2},              {Qt::Key_Right, {}, 2, 3}, // caret at the end
+        {Qt::Key_PageDown, {}, 5, 2},        {Qt::Key_PageUp, {}, 1, 2},
+    };
+    for (const auto& c : cases) {
+        grid->set_text(2, 2, "");
+        grid->setactivecell(2, 2);
+        take();
+        type("7");
+        key(c.qt_key, c.mods);
+        EXPECT_EQ(grid->text(2, 2), "7") << c.qt_key;
+        EXPECT_EQ(grid->active_row(), c.row) << c.qt_key;
+        EXPECT_EQ(grid->active_col(), c.col) << c.qt_key;
+        EXPECT_THAT(take(), ElementsAre("Change 2,2", line("LeaveCell", {2, 2, c.col, c.row})))
+            << c.qt_key;
+    }
+}
+
+TEST_F(SpreadGrid, MaxLengthLimitsTyping) {
+    grid->set_max_length(1, 3);
+    type("abcdef");
+    EXPECT_EQ(grid->text(1, 1), "abc");
+
+    grid->setactivecell(2, 1);
+    grid->set_text(2, 1, "longer");
+    grid->set_edit_mode(edit_mode::append);
+    type("x"); // a longer text written by code stays, but nothing is added
+    EXPECT_EQ(grid->text(2, 1), "longer");
+}
+
+// ---- navigation -----------------------------------------------------------------------------
+
+TEST_F(SpreadGrid, EnterTabAndArrowsSkipHiddenColumnsAndWrap) {
+    grid->set_col_hidden(3, true); // visible columns 1, 2, 4
+    struct {
+        int row, col;
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        int to_row, to_col;
+    } cases[] = {
+        {1, 2, Qt::Key_Return, {}, 1, 4},
+        {1, 4, Qt::Key_Return, {}, 2, 1},    // past the last visible column: next row
+        {5, 4, Qt::Key_Return, {}, 5, 4},    // the last row: stays
+        {5, 2, Qt::Key_Return, {}, 5, 4},    // the last row but not its end
+        {1, 2, Qt::Key_Tab, {}, 1, 4},
+        {3, 4, Qt::Key_Tab, {}, 4, 1},
+        {2, 1, Qt::Key_Backtab, Qt::ShiftModifier, 1, 4},
+        {1, 4, Qt::Key_Backtab, Qt::ShiftModifier, 1, 2},
+        {1, 1, Qt::Key_Backtab, Qt::ShiftModifier, 1, 1}, // the first row: stays
+        {1, 4, Qt::Key_Left, {}, 1, 2},
+        {1, 2, Qt::Key_Right, {}, 1, 4},
+        {1, 4, Qt::Key_Right, {}, 1, 4},
+        {1, 1, Qt::Key_Left, {}, 1, 1},
+        {1, 2, Qt::Key_Up, {}, 1, 2},
+        {5, 2, Qt::Key_Down, {}, 5, 2},
+        {3, 2, Qt::Key_Home, {}, 3, 1},
+        {3, 2, Qt::Key_End, {}, 3, 4},
+    };
+    for (const auto& c : cases) {
+        grid->setactivecell(c.row, c.col);
+        take();
+        key(c.qt_key, c.mods);
+        const std::string where = line("from", {c.row, c.col}) + " key " + std::to_string(c.qt_key);
+        EXPECT_EQ(grid->active_row(), c.to_row) << where;
+        EXPECT_EQ(grid->active_col(), c.to_col) << where;
+        if (c.row == c.to_row && c.col == c.to_col)
+            EXPECT_THAT(take(), IsEmpty()) << where;
+        else
+            EXPECT_THAT(take(), ElementsAre(line("LeaveCell", {c.col, c.row, c.to_col, c.to_row})))
+                << where;
+    }
+}
+
+TEST_F(SpreadGrid, EnterOnTheLastCellStillCommits) {
+    grid->setactivecell(5, 4);
+    type("9");
+    key(Qt::Key_Return);
+    EXPECT_THAT(take(), ElementsAre("Change 4,5"));
+    EXPECT_FALSE(grid->editing());
+}
+
+TEST_F(SpreadGrid, LockedCellsCanBeActiveButNotEdited) {
+    grid->set_text(1, 2, "fixed");
+    grid->set_locked(grid_block::column(2), true);
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid->active_col(), 2);
+    rec.keys = true;
+    take();
+    type("x");
+    EXPECT_FALSE(grid->editing());
+    EXPECT_EQ(grid->text(1, 2), "fixed");
+    EXPECT_THAT(take(), ElementsAre("KeyDown 88,0", "KeyPress 120", "KeyUp 88,0"));
+}
+
+// ---- LeaveCell: cancel and moves by the handler ------------------------------------------------
+
+TEST_F(SpreadGrid, LeaveCellCancelKeepsTheCursor) {
+    rec.leave_cell = [](bool& cancel) { cancel = true; };
+    type("5");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->active_col(), 1);
+    EXPECT_EQ(grid->text(1, 1), "5"); // the edit is committed all the same
+    click(3, 3);
+    EXPECT_EQ(grid->active_row(), 1);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,2,1", "LeaveCell 1,1,3,3", "Click 3,3"));
+}
+
+TEST_F(SpreadGrid, HandlerThatPlacesTheCursorWins) {
+    // From LeaveCell: the grid's own move is dropped, and no LeaveCell comes for the code move.
+    rec.leave_cell = [&](bool&) { grid->setactivecell(4, 4); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->active_row(), 4);
+    EXPECT_EQ(grid->active_col(), 4);
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 1,1,1,2"));
+
+    // From Change: LeaveCell is not raised for a cell that is no longer active.
+    rec.leave_cell = nullptr;
+    rec.change = [&] { grid->setactivecell(1, 1); };
+    type("z");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->active_row(), 1);
+    EXPECT_EQ(grid->active_col(), 1);
+    EXPECT_THAT(take(), ElementsAre("Change 4,4"));
+}
+
+// ---- mouse ----------------------------------------------------------------------------------
+
+TEST_F(SpreadGrid, ClickCommitsLeavesMovesThenClicks) {
+    type("4");
+    click(3, 2);
+    EXPECT_EQ(grid->active_row(), 3);
+    EXPECT_EQ(grid->active_col(), 2);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,2,3", "Click 2,3"));
+
+    dclick(2, 4);
+    EXPECT_FALSE(grid->editing()); // a double click opens no editor
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 2,3,4,2", "Click 4,2", "DblClick 4,2"));
+}
+
+TEST_F(SpreadGrid, HeadersReportRowAndColumnZero) {
+    click(0, 3);
+    click(4, 0);
+    dclick(0, 2);
+    EXPECT_EQ(grid->active_row(), 1); // a header click moves nothing
+    EXPECT_EQ(grid->active_col(), 1);
+    EXPECT_THAT(take(), ElementsAre("Click 3,0", "Click 0,4", "Click 2,0", "DblClick 2,0"));
+}
+
+TEST_F(SpreadGrid, RightClickNamesTheCellUnderTheMouse) {
+    type("ab");
+    click(4, 3, Qt::RightButton);
+    click(1, 1, Qt::RightButton); // on the open editor
+    EXPECT_TRUE(grid->editing());
+    EXPECT_EQ(grid->active_row(), 1);
+    EXPECT_THAT(take(), ElementsAre("RightClick 3,4", "RightClick 1,1"));
+}
+
+// ---- focus ----------------------------------------------------------------------------------
+
+TEST_F(SpreadGrid, FocusLossCommitsLeavesThenLosesFocus) {
+    grid->setactivecell(2, 3);
+    type("q");
+    click_other();
+    EXPECT_FALSE(grid->has_focus());
+    EXPECT_EQ(grid->text(2, 3), "q");
+    EXPECT_THAT(take(), ElementsAre("Change 3,2", "LeaveCell 3,2,-1,-1", "LostFocus"));
+
+    click(4, 1); // the focus arrives before the click's own events
+    EXPECT_THAT(take(), ElementsAre("GotFocus", "LeaveCell 3,2,1,4", "Click 1,4"));
+}
+
+TEST_F(SpreadGrid, MovingIntoTheEditorIsNoFocusChange) {
+    type("a");
+    click(3, 3); // from the editor back to the cells
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,3,3", "Click 3,3"));
+}
+
+TEST_F(SpreadGrid, CtrlTabLeavesTheGridByKeyboard) {
+    type("k");
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,-1,-1", "LostFocus"));
+}
+
+// ---- code writes and moves ------------------------------------------------------------------
+
+TEST_F(SpreadGrid, CodeWritesRaiseNothingAndCancelTheEdit) {
+    grid->set_text(2, 2, "code");
+    type("typed");
+    grid->set_text(3, 3, "elsewhere"); // another cell: the edit goes on
+    EXPECT_TRUE(grid->editing());
+    grid->set_text(1, 1, "written");
+    EXPECT_FALSE(grid->editing());
+    EXPECT_EQ(grid->text(1, 1), "written");
+    key(Qt::Key_Return);
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 1,1,2,1"));
+}
+
+TEST_F(SpreadGrid, CodeMovesCommitButRaiseNoLeaveCellOrClick) {
+    type("m");
+    grid->setactivecell(3, 2);
+    EXPECT_EQ(grid->text(1, 1), "m");
+    type("n");
+    grid->commitpendingedit();
+    EXPECT_FALSE(grid->editing());
+    EXPECT_EQ(grid->text(3, 2), "n");
+    grid->commitpendingedit(); // nothing pending
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "Change 2,3"));
+}
+
+// ---- keys and their events ------------------------------------------------------------------
+
+TEST_F(SpreadGrid, KeyEventsComeInOrderWithTheTextUpdated) {
+    rec.keys = true;
+    std::string text_at_key_up;
+    rec.key_up = [&] { text_at_key_up = grid->text(1, 1); };
+    QTest::keyPress(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
+    QTest::keyRelease(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
+    EXPECT_EQ(text_at_key_up, "A");
+    key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_THAT(take(), ElementsAre("KeyDown 16,1", "KeyDown 65,1", "KeyPress 65", "KeyUp 65,1",
+                                    "KeyUp 16,0", "KeyDown 17,2", "KeyDown 40,2", "Change 1,1",
+                                    "LeaveCell 1,1,1,2", "KeyUp 40,2", "KeyUp 17,0"));
+}
+
+TEST_F(SpreadGrid, KeyDownCanSwallowOrTurnAKeyIntoEnter) {
+    rec.key_down = [](int& keycode, int) {
+        if (keycode == 'X') keycode = 0;
+        if (keycode == vk_f12) keycode = vk_return;
+    };
+    type("x");
+    EXPECT_FALSE(grid->editing());
+    type("y");
+    key(Qt::Key_F12);
+    EXPECT_EQ(grid->text(1, 1), "y");
+    EXPECT_EQ(grid->active_col(), 2);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,2,1"));
+}
+
+TEST_F(SpreadGrid, KeyPressCanChangeOrDropTheCharacter) {
+    rec.key_press = [](int& ch) {
+        if (ch >= 'a' && ch <= 'z') ch -= 32;
+        if (ch == '+') ch = 0;
+    };
+    type("a+b");
+    EXPECT_EQ(grid->text(1, 1), "AB");
+}
+
+TEST_F(SpreadGrid, EscapeCancelsTheEditThenReachesTheForm) {
+    grid->set_text(1, 1, "keep");
+    type("zz");
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(grid->editing());
+    EXPECT_EQ(grid->text(1, 1), "keep");
+    EXPECT_THAT(form.keys, IsEmpty());
+    key(Qt::Key_Escape);
+    EXPECT_THAT(form.keys, ElementsAre(Qt::Key_Escape));
+    EXPECT_THAT(take(), IsEmpty());
+}
+
+TEST_F(SpreadGrid, DeleteAndInsertOnlyActInsideAnEditor) {
+    grid->set_text(1, 1, "abc");
+    rec.keys = true;
+    key(Qt::Key_Delete);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(grid->text(1, 1), "abc");
+    EXPECT_FALSE(grid->editing());
+    EXPECT_THAT(take(), ElementsAre("KeyDown 46,0", "KeyUp 46,0", "KeyDown 45,0", "KeyUp 45,0"));
+
+    grid->set_edit_mode(edit_mode::append);
+    type("d");
+    key(Qt::Key_Home);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(grid->text(1, 1), "bcd");
+}
+
+TEST_F(SpreadGrid, KeysTheGridDoesNotUseReachTheFormOnce) {
+    rec.keys = true;
+    key(Qt::Key_F5);
+    type("q");
+    key(Qt::Key_F5); // from inside the editor, through the view
+    EXPECT_THAT(form.keys, ElementsAre(Qt::Key_F5, Qt::Key_F5));
+    EXPECT_EQ(std::count(rec.log.begin(), rec.log.end(), "KeyDown 116,0"), 2);
+}
+
+// ---- no events while a handler shows a message box ------------------------------------------
+
+TEST_F(SpreadGrid, MessageBoxInAHandlerRaisesNothing) {
+    bool focus_left = false;
+    rec.keys = true;
+    rec.leave_cell = [&](bool&) {
+        QMessageBox box(QMessageBox::Warning, "Grid", "Bad value", QMessageBox::Ok, &form);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!box.isVisible() || grid->has_focus()) return;
+            focus_left = true;
+            QTest::keyClick(grid->focusProxy(), 'w'); // input that reaches the grid meanwhile
+            box.accept();
+        });
+        poll.start(5);
+        box.exec();
+    };
+    QTest::keyPress(grid->focusProxy(), Qt::Key_Right);
+    // The offscreen platform has no window manager to give the form its window back.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(grid->has_focus());
+    QTest::keyRelease(grid->focusProxy(), Qt::Key_Right);
+    EXPECT_TRUE(focus_left);
+    EXPECT_EQ(grid->active_col(), 2);
+    EXPECT_EQ(grid->text(1, 1), "");
+    EXPECT_THAT(take(), ElementsAre("KeyDown 39,0", "LeaveCell 1,1,2,1", "KeyUp 39,0"));
+    EXPECT_TRUE(grid->has_focus());
+}
+
+// ---- drop-down lists and check boxes --------------------------------------------------------
+
+TEST_F(SpreadGrid, DropDownListPicksByKeyboard) {
+    grid->set_cell_kind(grid_block::column(2), cell_kind::combo);
+    grid->set_combo_items(grid_block::column(2), {"#4", "#5", "#6"});
+    grid->set_text(1, 2, "#5");
+    EXPECT_EQ(grid->combo_index(1, 2), 1);
+    key(Qt::Key_Right);
+    take();
+
+    type("x"); // typed text is not accepted
+    EXPECT_FALSE(grid->editing());
+    key(Qt::Key_F4);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, 2), "#6");
+    EXPECT_EQ(grid->combo_index(1, 2), 2);
+    EXPECT_THAT(take(), ElementsAre("Change 2,1"));
+
+    key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    key(Qt::Key_Return); // the same item again: no change
+    EXPECT_THAT(take(), IsEmpty());
+}
+
+TEST_F(SpreadGrid, DropDownListTextFollowsItsItems) {
+    grid->set_cell_kind(grid_block::cell(2, 2), cell_kind::combo);
+    grid->set_combo_items(grid_block::cell(2, 2), {"A", "B"});
+    grid->set_combo_index(2, 2, 1);
+    EXPECT_EQ(grid->text(2, 2), "B");
+    grid->set_text(2, 2, "C"); // not an item
+    EXPECT_EQ(grid->text(2, 2), "");
+    EXPECT_EQ(grid->combo_index(2, 2), -1);
+
+    grid->set_combo_list_only(grid_block::cell(2, 2), false);
+    grid->set_text(2, 2, "C");
+    EXPECT_EQ(grid->text(2, 2), "C");
+    grid->setactivecell(2, 2);
+    type("B");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(2, 2), "B");
+    EXPECT_EQ(grid->combo_index(2, 2), 1);
+    EXPECT_THAT(take(), ElementsAre("Change 2,2", "LeaveCell 2,2,3,2"));
+}
+
+TEST_F(SpreadGrid, CheckBoxesToggleBySpaceAndClick) {
+    grid->set_cell_kind(grid_block::column(3), cell_kind::check);
+    grid->set_text(1, 3, "1");
+    grid->set_locked(grid_block::cell(3, 3), true);
+    EXPECT_EQ(grid->text(2, 3), "0");
+    grid->setactivecell(1, 3);
+    type(" ");
+    EXPECT_EQ(grid->text(1, 3), "0");
+    click(2, 3);
+    EXPECT_EQ(grid->text(2, 3), "1");
+    click(3, 3);
+    EXPECT_EQ(grid->text(3, 3), "0"); // locked
+    EXPECT_THAT(take(), ElementsAre("Change 3,1", "LeaveCell 3,1,3,2", "Change 3,2", "Click 3,2",
+                                    "LeaveCell 3,2,3,3", "Click 3,3"));
+}
+
+// ---- columns, scrolling and rectangles ------------------------------------------------------
+
+TEST_F(SpreadGrid, FrozenColumnsStayWhileOthersScrollToTheActiveCell) {
+    grid->set_maxcols(12);
+    grid->set_frozen_cols(1);
+    grid->setactivecell(1, 12);
+    EXPECT_GT(grid->leftcol(), 2);
+    EXPECT_TRUE(grid->cell_rect(1, 1).isValid());
+    EXPECT_FALSE(grid->cell_rect(1, 2).isValid());
+    const QRect last = grid->cell_rect(1, 12);
+    ASSERT_TRUE(last.isValid());
+    EXPECT_LE(last.right(), grid->rect().right());
+
+    key(Qt::Key_Home); // back to column 1, then right into the scrolled part
+    key(Qt::Key_Right);
+    EXPECT_EQ(grid->leftcol(), 2);
+    EXPECT_TRUE(grid->cell_rect(1, 2).isValid());
+
+    grid->setleftcol(5);
+    EXPECT_EQ(grid->leftcol(), 5);
+    EXPECT_FALSE(grid->cell_rect(1, 4).isValid());
+    EXPECT_EQ(grid->cell_rect(1, 5).left(), grid->cell_rect(1, 1).right() + 1);
+    grid->setleftcol(1); // frozen columns cannot scroll
+    EXPECT_EQ(grid->leftcol(), 2);
+}
+
+TEST_F(SpreadGrid, WidthsAreCharactersOfTheGridFont) {
+    grid->set_grid_font("Liberation Mono", 10, false);
+    grid->set_col_width(2, 12);
+    grid->set_text(1, 2, "000000000000");
+    EXPECT_DOUBLE_EQ(grid->col_width(2), 12);
+    const QFontMetrics fm(grid->focusProxy()->font());
+    EXPECT_GE(grid->cell_rect(1, 2).width(), fm.horizontalAdvance("000000000000"));
+    EXPECT_LT(grid->cell_rect(1, 2).width(), fm.horizontalAdvance("0000000000000"));
+
+    const int before = grid->cell_rect(1, 2).width();
+    grid->set_grid_font("Liberation Mono", 20, true);
+    EXPECT_GT(grid->cell_rect(1, 2).width(), before * 3 / 2);
+    EXPECT_EQ(grid->font_family(), "Liberation Mono");
+    EXPECT_TRUE(grid->font_bold());
+}
+
+TEST_F(SpreadGrid, HiddenColumnsAndRowHeader) {
+    const int row_header_right = grid->cell_rect(1, 0).right();
+    grid->set_col_hidden(2, true);
+    EXPECT_TRUE(grid->col_hidden(2));
+    EXPECT_FALSE(grid->cell_rect(1, 2).isValid());
+    EXPECT_EQ(grid->cell_rect(1, 3).left(), grid->cell_rect(1, 1).right() + 1);
+
+    grid->set_col_hidden(0, true);
+    EXPECT_FALSE(grid->cell_rect(1, 0).isValid());
+    EXPECT_LT(grid->cell_rect(1, 1).left(), row_header_right);
+}
+
+TEST_F(SpreadGrid, RowAndCellRectanglesLineUp) {
+    const QRect row = grid->row_rect(3);
+    const QRect heading = grid->cell_rect(0, 2);
+    for (int c = 0; c <= 4; ++c) {
+        EXPECT_TRUE(row.contains(grid->cell_rect(3, c))) << c;
+        EXPECT_EQ(grid->cell_rect(3, c).top(), row.top()) << c;
+    }
+    EXPECT_EQ(heading.left(), grid->cell_rect(3, 2).left());
+    EXPECT_LT(heading.bottom(), grid->cell_rect(1, 2).top());
+    EXPECT_EQ(grid->cell_rect(4, 1).top(), row.bottom() + 1);
+
+    // A text box laid over the row covers the cells the mouse would hit.
+    const QPoint p = grid->mapTo(&form, row.center());
+    EXPECT_EQ(grid->cell_rect(3, 1).united(grid->cell_rect(3, 4)).contains(row.center()), true);
+    click(3, 3);
+    EXPECT_EQ(grid->active_row(), 3);
+    (void)p;
+}
+
+TEST_F(SpreadGrid, ColoursAreDrawn) {
+    grid->set_back_colour(grid_block::cell(2, 2), QColor(10, 200, 30));
+    grid->set_outside_colour(QColor(90, 20, 120));
+    grid->set_grid_line_colour(QColor(250, 0, 0));
+    grid->setactivecell(5, 4); // keep the cursor frame off the probed cell
+    const QImage shot = grid->grab().toImage();
+    const QRect cell = grid->cell_rect(2, 2);
+    EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.top() + 3)), QColor(10, 200, 30));
+    EXPECT_EQ(QColor(shot.pixel(cell.right(), cell.center().y())), QColor(250, 0, 0));
+    const QRect below = grid->cell_rect(5, 1);
+    EXPECT_EQ(QColor(shot.pixel(below.center().x(), below.bottom() + 5)), QColor(90, 20, 120));
+}
+
+TEST_F(SpreadGrid, RedrawOffHoldsPaintingUntilOn) {
+    grid->set_redraw(false);
+    grid->set_back_colour(grid_block::cell(1, 2), QColor(0, 0, 255));
+    EXPECT_FALSE(grid->focusProxy()->updatesEnabled());
+    grid->set_redraw(true);
+    const QImage shot = grid->grab().toImage();
+    const QRect cell = grid->cell_rect(1, 2);
+    EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.top() + 3)), QColor(0, 0, 255));
+}
+
+} // namespace

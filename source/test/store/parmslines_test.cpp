@@ -8,11 +8,14 @@
 namespace tlv {
 namespace {
 
-std::string blanks(size_t n) { return std::string(n, ' '); }
+std::string blanks(size_t n) {
+    return std::string(n, ' ');
+}
 
 TEST(parmslines, every_line_starts_as_100_blanks) {
     preference_lines lines;
-    for (int n : {1, 400, 800}) EXPECT_EQ(lines.line(n), blanks(100)) << n;
+    for (int n : {1, 400, 800})
+        EXPECT_EQ(lines.line(n), blanks(100)) << n;
     EXPECT_EQ(lines.value(1), blanks(60));
     EXPECT_EQ(lines.label(1), blanks(40));
 }

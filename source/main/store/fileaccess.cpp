@@ -1,0 +1,226 @@
+// The file access layer: zip-store membership and its ring, the loaders' open, the zip
+// store's save, and retried whole-file reads, writes and lengths.
+#include "store/fileaccess.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "store/retry.h"
+#include "store/zipstore.h"
+
+#include <array>
+
+namespace tlv {
+
+namespace {
+
+constexpr int ring_slots = 30;
+
+struct zip_ring {
+    int slot = 0;
+    std::array<std::string, ring_slots + 1> names{}; // element 0 is not used
+};
+zip_ring ring;
+const bool ring_reset_registered = register_state_reset([] { ring = zip_ring{}; });
+
+bool is_zip_store_name(const std::string& name) {
+    return name == "JOBMAS.TXT" || name == "EJOBMAS.TXT" || name == "MATERIAL.TXT" || name == "CERTFILE" ||
+           name == "PARMS.TXT" || (name.size() >= 4 && name.compare(name.size() - 4, 4, ".REL") == 0);
+}
+
+std::string file_error(std::string_view path) { return "File error " + std::string(path); }
+
+std::int16_t int16_at(const std::string& bytes, std::size_t offset) {
+    const auto lo = static_cast<unsigned char>(bytes[offset]);
+    const auto hi = static_cast<unsigned char>(bytes[offset + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+// Reads the file into the result (ok or missing), under the retry policy.
+void read_into(opened_file& out, std::string_view path) {
+    file_bytes in = readfileretry(path);
+    out.ok = in.status != read_status::failed;
+    out.missing = in.status == read_status::missing;
+    out.bytes = std::move(in.bytes);
+    out.error = std::move(in.error);
+}
+
+} // namespace
+
+// --- Zip-store membership --------------------------------------------------------------
+
+bool iszipstorefile(std::string_view path, bool& seenbefore) {
+    const std::string trimmed = trimvalue(path);
+    const std::string name = ucase(filenamepart(trimmed));
+    if (!cfg.zipstoreon || !is_zip_store_name(name)) return false;
+    seenbefore = false;
+    if (!sametext(leftchars(trimmed, 2), cfg.datadrive)) return true;
+    for (int s = 1; s <= ring_slots; ++s) {
+        if (!isblank(ring.names[s]) && sametext(ring.names[s], name)) {
+            seenbefore = true;
+            return true;
+        }
+    }
+    ring.slot = ring.slot % ring_slots + 1;
+    ring.names[ring.slot] = name;
+    return true;
+}
+
+const std::string& recentzipfile(int slot) {
+    static const std::string none;
+    return slot >= 1 && slot <= ring_slots ? ring.names[slot] : none;
+}
+
+int recentzipslot() { return ring.slot; }
+
+std::string zipworkfolder() {
+    const std::string drive = trimvalue(cfg.workfolder);
+    return drive.empty() ? cfg.miscfolder : drive + "\\";
+}
+
+std::string localcopypath(std::string_view path) {
+    return cfg.miscfolder + ucase(trimvalue(filenamepart(trimvalue(path))));
+}
+
+// --- Loading ---------------------------------------------------------------------------
+
+opened_file openzipstorefile(std::string_view path) {
+    opened_file out;
+    const std::string p = trimvalue(path);
+    out.workpath = p;
+    bool seen = false;
+    if (iszipstorefile(p, seen)) {
+        const std::string archive = p + ".zip";
+        out.workpath = archive;
+        bool use = seen || fileexists(archive);
+        // The first load makes the archive from the plain file, which stays as it was.
+        if (!use && fileexists(p) && !write_blocked(gate_for(p))) {
+            zipfile(p, archive, gate_for(p));
+            use = fileexists(archive);
+        }
+        if (use) {
+            const std::string name = filenamepart(p);
+            const std::string folder = zipworkfolder();
+            if (!retry_or_ask(unzip_retry, [&] { return unzipfile(archive, name, folder); }, file_error(archive))) {
+                out.error = file_error(archive);
+                return out;
+            }
+            out.workpath = folder + name;
+            out.made_work_file = true;
+            read_into(out, out.workpath);
+            return out;
+        }
+    }
+    bool copied = false;
+    if (cfg.workcopyfiles) {
+        out.workpath = localcopypath(p);
+        if (fileexists(p)) {
+            copied = retry_step(copy_retry, [&] { return copyfileapi(p, out.workpath, false, write_gate::always); });
+        }
+        out.made_work_file = copied;
+    }
+    read_into(out, copied ? out.workpath : p);
+    return out;
+}
+
+void discard_work_file(const opened_file& opened) {
+    if (opened.made_work_file) killfilewithretry(opened.workpath);
+}
+
+file_bytes readfileretry(std::string_view path) {
+    file_bytes in;
+    retry_or_ask(
+        file_step_retry,
+        [&] {
+            in = read_whole_file(path);
+            return in.status != read_status::failed;
+        },
+        file_error(path));
+    return in;
+}
+
+// --- Saving ----------------------------------------------------------------------------
+
+store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate) {
+    if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    store_result last;
+    retry_or_ask(
+        file_step_retry,
+        [&] {
+            last = replace_file(path, bytes, gate);
+            return last.ok;
+        },
+        file_error(path));
+    return last;
+}
+
+store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate) {
+    if (write_blocked(gate)) return store_result::failure(std::string(target) + ": read-only mode");
+    if (retry_or_ask(copy_retry, [&] { return copyfileapi(source, target, false, gate); }, file_error(target)))
+        return {};
+    return store_result::failure("cannot copy " + std::string(source) + " to " + std::string(target));
+}
+
+std::string zipspeedupsubjustbeforeput(std::string_view path) {
+    return zipworkfolder() + ucase(trimvalue(filenamepart(trimvalue(path))));
+}
+
+store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath, write_gate gate) {
+    if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    const std::string archive = trimvalue(path) + ".zip";
+    const bool zipped = retry_or_ask(
+        zipback_retry,
+        [&] {
+            const bool ok = zipfile(workpath, archive, gate);
+            pauseseconds(0.02f);
+            return ok;
+        },
+        file_error(workpath));
+    if (!zipped) return store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
+    if (!isblank(cfg.workfolder)) killfilewithretry(workpath);
+    return {};
+}
+
+store_result putzipstorefile(std::string_view path, std::string_view bytes, write_gate gate) {
+    if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    const std::string workpath = zipspeedupsubjustbeforeput(path);
+    if (store_result written = writefileretry(workpath, bytes, write_gate::always); !written) return written;
+    return zipspeedupsubjustafterput(path, workpath, gate);
+}
+
+// --- Lengths and stamps ----------------------------------------------------------------
+
+std::int64_t filelenretry(std::string_view path) {
+    std::int64_t length = 0;
+    retry_or_ask(
+        file_step_retry,
+        [&] {
+            auto n = file_length(path);
+            if (n) length = *n;
+            return n.has_value();
+        },
+        file_error(path));
+    return length;
+}
+
+void getrecordretry(std::string_view path, int n, std::int16_t& firstcount, std::int16_t& lastcount,
+                    bool checklast) {
+    constexpr std::size_t slot = 1000, marker = 937, count = 939;
+    constexpr std::int16_t valid = 2468;
+    pauseseconds(0.01f);
+    const file_bytes in = readfileretry(path);
+    if (in.status == read_status::ok) {
+        const std::string& b = in.bytes;
+        if (b.size() >= count + 2 && int16_at(b, marker) == valid) firstcount = int16_at(b, count);
+        if (checklast && n >= 1) {
+            const std::size_t base = (static_cast<std::size_t>(n) - 1) * slot;
+            if (b.size() >= base + count + 2 && int16_at(b, base + marker) == valid)
+                lastcount = int16_at(b, base + count);
+        }
+    }
+    pauseseconds(0.01f);
+}
+
+} // namespace tlv

@@ -1,0 +1,96 @@
+// The file access layer under every loader and writer of the data store: where a data file
+// is really read from or written to (the file itself, a local work copy, or its zip-store
+// archive), whole-file reads and writes under the retry policy, file lengths and the count
+// stamps of the job master file.
+#pragma once
+
+#include "store/dispatch.h"
+#include "store/storeresult.h"
+#include "store/wholefile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// --- Zip-store membership --------------------------------------------------------------
+
+// True when the zip store is on (`zipstoreon`) and the bare name of the path, upper-cased, is
+// JOBMAS.TXT, EJOBMAS.TXT, MATERIAL.TXT, CERTFILE or PARMS.TXT, or ends in ".REL". For such
+// a file on the data drive (the path's first two characters are `datadrive`) `seenbefore`
+// tells whether its name is in the ring of the 30 names opened or saved since start-up, and
+// a new name goes into the next slot of the ring (after slot 30, slot 1). For one on another
+// drive `seenbefore` is false and the ring is not touched. Otherwise `seenbefore` is untouched.
+bool iszipstorefile(std::string_view path, bool& seenbefore);
+// The ring (slots 1 to 30, "" for an empty slot) and the slot written last (0 at start).
+const std::string& recentzipfile(int slot);
+int recentzipslot();
+
+// The folder of the zip store's work files: `workfolder` followed by "\" when it is set,
+// else `miscfolder`.
+std::string zipworkfolder();
+// The local work copy of a data file: `miscfolder` followed by its upper-cased, trimmed bare
+// name.
+std::string localcopypath(std::string_view path);
+
+// --- Loading ---------------------------------------------------------------------------
+
+struct opened_file {
+    bool ok = false;          // the content was read, or the file is missing
+    bool missing = false;     // no file to read: `bytes` is empty
+    std::string bytes;        // the whole content
+    std::string workpath;     // the work file prepared (see openzipstorefile)
+    bool made_work_file = false; // an unzipped file or a local copy now exists at workpath
+    std::string error;        // why nothing could be read
+};
+
+// Reads a data file for a loader. A zip-store file is unzipped from its archive (the path
+// followed by ".zip"; an archive not made yet is first made from the plain file, which stays
+// as it was) into the work folder and read there; with `workcopyfiles` the file is copied to
+// its local copy and read there (or read itself when 5 copies failed); otherwise the file is
+// read. `workpath` names the unzipped file or the local copy (also when the copy failed), or
+// the archive of a zip-store file whose archive could neither be found nor made, else the
+// trimmed path. Failing unzips and reads go through the retry policy and its quit question.
+opened_file openzipstorefile(std::string_view path);
+// Deletes the work file the open made (killfilewithretry), if it made one.
+void discard_work_file(const opened_file& opened);
+
+// Reads a file directly (no zip store, no work copy) under the retry policy: a missing file
+// is reported as missing at once, a file that cannot be read is retried, then the quit
+// question "File error " and the path is asked.
+file_bytes readfileretry(std::string_view path);
+
+// --- Saving ----------------------------------------------------------------------------
+
+// Replaces the file with the bytes (atomically) under the retry policy; after the last try
+// the quit question "File error " and the path. The error goes to the caller.
+store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate);
+// Copies the source over the target (atomically) under the copy retry policy and its quit
+// question.
+store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate);
+
+// The zip store's save of a data file: the work file's path (the work folder followed by the
+// upper-cased, trimmed bare name). The caller writes the whole content there.
+std::string zipspeedupsubjustbeforeput(std::string_view path);
+// Zips the work file back into the data file's archive: up to 5 tries, then the quit question
+// "File error " and the work path. The work file is deleted afterwards when a work drive is
+// set; without one it stays in `miscfolder`. The archive is replaced only by a new archive
+// that passed its test.
+store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath, write_gate gate);
+// The whole save of a zip-store file: zipspeedupsubjustbeforeput, the write of `bytes` into
+// the work file, zipspeedupsubjustafterput.
+store_result putzipstorefile(std::string_view path, std::string_view bytes, write_gate gate);
+
+// --- Lengths and stamps ----------------------------------------------------------------
+
+// The length of the file in bytes, retried while it cannot be read; 0 when it never could.
+std::int64_t filelenretry(std::string_view path);
+
+// The count stamps of the job master file of n records: `firstcount` gets jobupdcount of
+// slot 1, and with `checklast` `lastcount` that of slot n, each only where its jobmarker
+// reads 2468; the others keep the caller's values.
+void getrecordretry(std::string_view path, int n, std::int16_t& firstcount, std::int16_t& lastcount,
+                    bool checklast);
+
+} // namespace tlv

@@ -1,0 +1,61 @@
+// The SQL twins of the data-store readers and writers (EDBfgetahbarlst ...), reached through
+// an interface the SQL back end installs; until it does, a "not in use" twin answers every
+// call with a failure and touches nothing. `EDBinuse` is the switch every reader and writer
+// asks first.
+#pragma once
+
+#include "store/barline.h"
+#include "store/jobline.h"
+#include "store/storeresult.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// The SQL store is in use: `sqlstore` is set and `sqlonetimecreate` is not.
+bool EDBinuse();
+
+// Each call reads or writes the SQL store and reports its own errors to the user ("Error
+// during ... Continue anyway?"); a result that is not ok means the user abandoned the call
+// or the store could not serve it. Arrays are 1-based (element 0 is not used).
+class sql_twin {
+public:
+    virtual ~sql_twin() = default;
+
+    // Bar lists: the lines of a list (name or full path), its header (job and release rows).
+    virtual store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines);
+    virtual store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel);
+    virtual store_result EDBfputahbarlst(std::string_view name, const std::vector<barline>& lines);
+    virtual store_result EDBfputahbarlstheaderonly(std::string_view path, const jobline& job,
+                                                   const relline& rel);
+    // The releases of a job.
+    virtual store_result EDBfgetahrellst(std::string_view job, std::vector<relline>& list);
+    virtual store_result EDBfputahrellst(std::string_view job, const std::vector<relline>& list);
+    // The job master list of the current list kind.
+    virtual store_result EDBfgetahjoblst(std::vector<jobline>& list);
+    virtual store_result EDBfputahjoblst(const std::vector<jobline>& list);
+    // The materials table `mattable` (read: sized 1..1500).
+    virtual store_result EDBfgetahmaterials();
+    virtual store_result EDBfputahmaterials();
+    // The preference values of a user (into columns 41 to 100 of `parmslines`), and the 800
+    // labels (element k of `prompts`, 1..800, 40 characters).
+    virtual store_result EDBgetparms(std::string_view user);
+    virtual store_result EDBgetparmsprompts(std::vector<std::string>& prompts);
+    virtual store_result EDBputparms(std::string_view user);
+    virtual store_result EDBputparmsprompts();
+    // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
+    virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);
+    virtual store_result EDBLocjobmasfilenow(bool set);
+    // The logged-in user of the SQL store; "" when nobody is logged in.
+    virtual std::string username();
+};
+
+// The twin in use: the "not in use" one unless the SQL back end installed its own.
+sql_twin& sqltwin();
+// Installs a twin; nullptr puts the "not in use" one back. Not owned.
+void install_sql_twin(sql_twin* twin);
+
+} // namespace tlv

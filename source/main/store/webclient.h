@@ -1,0 +1,31 @@
+// The job-tracking web client as the data store calls it (uploads of bar lists, jobs and
+// releases), reached through an interface the web client installs; until it does, a "not in
+// use" client sends nothing.
+#pragma once
+
+#include "store/barline.h"
+#include "store/jobline.h"
+
+#include <vector>
+
+namespace tlv {
+
+class web_client {
+public:
+    virtual ~web_client() = default;
+    // Replaces the release's bar list on the service (lines 1-based). Shows its own messages
+    // and skips its own errors; reports nothing back.
+    virtual void jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
+    // Sends a job, a release of a job.
+    virtual void jtmputjob(const jobline& job);
+    virtual void jtmputrel(const relline& rel, const jobline& job);
+    // The login failed this run: changed jobs go to the pending-jobs list instead.
+    virtual bool jobtrackeroffline();
+};
+
+// The client in use: the "not in use" one unless the web client installed its own.
+web_client& webclient();
+// Installs a client; nullptr puts the "not in use" one back. Not owned.
+void install_web_client(web_client* client);
+
+} // namespace tlv

@@ -1,0 +1,62 @@
+// Whole files on Windows paths, one try each: reading a file's whole content, replacing a
+// file atomically (a temporary file in the same folder, flushed, renamed over the old one, so
+// a failed or interrupted write leaves the old file as it was), copies made the same way,
+// file lengths and file dates, and the test seam that makes those low-level steps fail.
+#pragma once
+
+#include "store/dispatch.h"
+#include "store/storeresult.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+enum class read_status { ok, missing, failed };
+
+struct file_bytes {
+    read_status status = read_status::failed;
+    std::string bytes; // the whole content when ok
+    std::string error; // why it failed
+};
+
+// Reads the whole file. `missing` when no file (and no folder) has that path.
+file_bytes read_whole_file(std::string_view path);
+
+// Replaces the file (or creates it) with exactly `bytes`, atomically. The folder must exist.
+// Refused in read-only mode for write_gate::data_file. On failure the old file is untouched
+// and no temporary file is left behind.
+store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate);
+
+// Copies a plain file over the target atomically, as replace_file does; with `failifexists`
+// an existing target makes it fail. True on success.
+bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,
+                 write_gate gate = write_gate::data_file);
+
+// The whole file into `bytes` (indexed 0 .. length - 1). A file that cannot be opened or read,
+// and an empty file, are errors.
+store_result readfilebytes(std::string_view path, std::string& bytes);
+
+// The length in bytes of a plain file; nothing when it cannot be read.
+std::optional<std::int64_t> file_length(std::string_view path);
+
+// The calendar day (a day number) of the file's last change, in the workstation's time zone;
+// nothing when the file cannot be read. today_day_number is the day of system_date_text.
+std::optional<std::int64_t> file_day_number(std::string_view path);
+std::int64_t today_day_number();
+// Whole calendar days from the file's last change to today (0 for a file changed today).
+std::optional<std::int64_t> file_age_days(std::string_view path);
+
+// Test seam: faults put into the low-level steps of replace_file (and of everything built
+// on it). A count of -1 fails every step from now on; the faults clear at a state reset.
+struct io_faults {
+    int failing_writes = 0;           // the next n writes of a temporary file fail ...
+    std::size_t fail_after_bytes = 0; // ... once this many bytes of it are written
+    int failing_renames = 0;          // the next n renames over the target fail
+};
+io_faults& io_fault_injection();
+
+} // namespace tlv

@@ -1,0 +1,226 @@
+// The zip component on libzip: archives are built and read in memory, files through the
+// atomic whole-file layer.
+#include "store/zipstore.h"
+
+#include "common/files.h"
+#include "platform/dialogs.h"
+#include "store/wholefile.h"
+
+#include <zip.h>
+
+#include <memory>
+#include <optional>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::string_view crlf = "\r\n";
+
+struct zip_closer {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using zip_handle = std::unique_ptr<zip_t, zip_closer>;
+
+// An archive opened for reading from bytes (which must outlive it); the code on failure.
+zip_handle open_archive(const std::string& bytes, int& code) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!src) {
+        code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!z) {
+        code = zip_error_code_zip(&error);
+        zip_source_free(src);
+    }
+    zip_error_fini(&error);
+    return zip_handle(z);
+}
+
+// The whole content of entry i; nothing (and the code) when it cannot be read or its
+// checksum fails.
+std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        code = zip_error_code_zip(zip_get_error(z));
+        return std::nullopt;
+    }
+    zip_file_t* f = zip_fopen_index(z, i, 0);
+    if (!f) {
+        code = zip_error_code_zip(zip_get_error(z));
+        return std::nullopt;
+    }
+    std::string out(static_cast<std::size_t>(st.size), '\0');
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const zip_int64_t n = zip_fread(f, out.data() + done, out.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    // A read to the end verifies the checksum.
+    char probe;
+    const zip_int64_t tail = zip_fread(f, &probe, 1);
+    if (done != out.size() || tail != 0) {
+        code = zip_error_code_zip(zip_file_get_error(f));
+        if (code == ZIP_ER_OK) code = ZIP_ER_EOF;
+        zip_fclose(f);
+        return std::nullopt;
+    }
+    zip_fclose(f);
+    return out;
+}
+
+// A new archive holding `content` as its one entry `name`; nothing (and the code) on failure.
+std::optional<std::string> build_archive(const std::string& name, const std::string& content, int& code) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!target) {
+        code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        return std::nullopt;
+    }
+    zip_source_keep(target);
+    zip_t* z = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    zip_error_fini(&error);
+    if (!z) {
+        code = ZIP_ER_INTERNAL;
+        zip_source_free(target);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    zip_source_t* entry = zip_source_buffer(z, content.data(), content.size(), 0);
+    if (!entry || zip_file_add(z, name.c_str(), entry, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE) < 0) {
+        code = zip_error_code_zip(zip_get_error(z));
+        if (entry) zip_source_free(entry);
+        zip_discard(z);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    if (zip_close(z) != 0) {
+        code = zip_error_code_zip(zip_get_error(z));
+        zip_discard(z);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    if (zip_source_open(target) == 0) {
+        zip_source_seek(target, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(target);
+        zip_source_seek(target, 0, SEEK_SET);
+        if (size >= 0) {
+            std::string bytes(static_cast<std::size_t>(size), '\0');
+            if (zip_source_read(target, bytes.data(), bytes.size()) == size) out = std::move(bytes);
+        }
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    if (!out) code = ZIP_ER_READ;
+    return out;
+}
+
+// The test of a new archive: consistent, one entry of that name, its content as given.
+int test_archive(const std::string& archive, const std::string& name, const std::string& content) {
+    int code = ZIP_ER_OK;
+    zip_handle z = open_archive(archive, code);
+    if (!z) return code == ZIP_ER_OK ? ZIP_ER_INCONS : code;
+    if (zip_get_num_entries(z.get(), 0) != 1) return ZIP_ER_INCONS;
+    const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), 0);
+    if (i < 0) return ZIP_ER_NOENT;
+    auto back = read_entry(z.get(), static_cast<zip_uint64_t>(i), code);
+    if (!back) return code == ZIP_ER_OK ? ZIP_ER_READ : code;
+    return *back == content ? ZIP_ER_OK : ZIP_ER_INCONS;
+}
+
+std::string result_words(int code) {
+    return " Error # " + std::to_string(code) + " occurred. Description: " + zipresulttext(code);
+}
+
+void report_zip_failure(std::string_view source, std::string_view archive, int code) {
+    msgbox(std::string(source) + " to " + std::string(archive) + " Zip Unsuccessful." + result_words(code),
+           vbOKOnly);
+}
+
+void report_unzip_failure(std::string_view archive, std::string_view entryname, int code) {
+    std::string text = "Unzipping " + std::string(archive) + " to " + std::string(entryname);
+    text += crlf;
+    text += crlf;
+    text += "Unzip Unsuccessful." + result_words(code);
+    msgbox(text, vbOKOnly);
+}
+
+} // namespace
+
+std::string zipresulttext(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+bool zipfile(std::string_view source, std::string_view archive, write_gate gate) {
+    int code = ZIP_ER_OK;
+    const file_bytes in = read_whole_file(source);
+    if (in.status != read_status::ok) {
+        code = in.status == read_status::missing ? ZIP_ER_NOENT : ZIP_ER_READ;
+    } else {
+        const std::string name = filenamepart(source);
+        auto built = build_archive(name, in.bytes, code);
+        if (built) {
+            code = test_archive(*built, name, in.bytes);
+            if (code == ZIP_ER_OK && !replace_file(archive, *built, gate)) code = ZIP_ER_RENAME;
+        }
+    }
+    if (code == ZIP_ER_OK) return true;
+    report_zip_failure(source, archive, code);
+    return false;
+}
+
+bool unzipfile(std::string_view archive, std::string_view entryname, std::string_view folder) {
+    int code = ZIP_ER_OK;
+    const file_bytes in = read_whole_file(archive);
+    if (in.status != read_status::ok) {
+        code = in.status == read_status::missing ? ZIP_ER_NOENT : ZIP_ER_READ;
+    } else if (zip_handle z = open_archive(in.bytes, code); !z) {
+        if (code == ZIP_ER_OK) code = ZIP_ER_NOZIP;
+    } else {
+        const std::string name(entryname);
+        const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+        if (i < 0) {
+            code = ZIP_ER_NOENT;
+        } else if (auto content = read_entry(z.get(), static_cast<zip_uint64_t>(i), code)) {
+            if (!replace_file(std::string(folder) + name, *content, write_gate::always)) code = ZIP_ER_WRITE;
+        } else if (code == ZIP_ER_OK) {
+            code = ZIP_ER_READ;
+        }
+    }
+    if (code == ZIP_ER_OK) return true;
+    report_unzip_failure(archive, entryname, code);
+    return false;
+}
+
+std::int64_t getzippedfilesize(std::string_view archive) {
+    const file_bytes in = read_whole_file(archive);
+    if (in.status != read_status::ok) return 0;
+    int code = ZIP_ER_OK;
+    zip_handle z = open_archive(in.bytes, code);
+    if (!z) return 0;
+    std::int64_t total = 0;
+    const zip_int64_t n = zip_get_num_entries(z.get(), 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return 0;
+        total += static_cast<std::int64_t>(st.size);
+    }
+    return total;
+}
+
+} // namespace tlv
