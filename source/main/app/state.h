@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace tlv {
 
@@ -32,6 +33,44 @@ struct appstate {
     bool custswitch09 = false; // size labels without unit marks
     bool custswitch25 = false; // release names ending in "_" are estimate releases
     bool custswitch26 = false; // size labels without unit marks
+    // The other customer switches (07 and 08 are not used); see app/custswitches.h.
+    bool custswitch01 = false; bool custswitch02 = false; bool custswitch03 = false; bool custswitch05 = false;
+    bool custswitch06 = false; bool custswitch10 = false; bool custswitch11 = false; bool custswitch12 = false;
+    bool custswitch13 = false; bool custswitch14 = false; bool custswitch15 = false; bool custswitch16 = false;
+    bool custswitch17 = false; bool custswitch18 = false; bool custswitch19 = false; bool custswitch20 = false;
+    bool custswitch21 = false; bool custswitch23 = false; bool custswitch24 = false; bool custswitch27 = false;
+    bool custswitch28 = false; bool custswitch29 = false; bool custswitch30 = false; bool custswitch31 = false;
+    bool custswitch32 = false; bool custswitch33 = false; bool custswitch34 = false; bool custswitch35 = false;
+    bool custswitch36 = false; bool custswitch37 = false; bool custswitch38 = false; bool custswitch39 = false;
+    bool custswitch40 = false; bool custswitch41 = false; bool custswitch42 = false; bool custswitch43 = false;
+    bool custswitch44 = false; bool custswitch45 = false; bool custswitch46 = false; bool custswitch47 = false;
+    bool custswitch48 = false; bool custswitch49 = false; bool custswitch50 = false; bool custswitch51 = false;
+    bool custswitch52 = false; bool custswitch53 = false; bool custswitch54 = false; bool custswitch55 = false;
+    bool custswitch56 = false; bool custswitch57 = false; bool custswitch58 = false; bool custswitch59 = false;
+    bool custswitch60 = false; bool custswitch61 = false; bool custswitch62 = false; bool custswitch63 = false;
+    bool custswitch64 = false; bool custswitch65 = false; bool custswitch66 = false; bool custswitch67 = false;
+    bool custswitch68 = false; bool custswitch69 = false; bool custswitch70 = false; bool custswitch71 = false;
+
+    // Start-up logins, shared by the start-up and the exit.
+    bool logindone = false;       // the start-up login was passed or is not needed
+    std::string username;         // the SQL user, upper-cased; "" before a login
+    bool adminuser = false;       // username is "ADMIN"
+    std::string jobtrackeruser;   // web-service user name as typed
+    std::string jobtrackerpassword; // web-service password as typed (held in memory only)
+    std::string jobtrackerauth;   // "Bearer " and the token after a web-service login; "" when none
+    bool jobtrackeroff = false;   // the web service was given up at its login for this run
+    // The SQL user's rights, read after the login.
+    bool allowdataentry = false;
+    bool allowreportprint = false;
+    bool allowprintingtags = false;
+    bool allowmodifyjobs = false;
+    bool allowsetuppref = false;
+    bool allowreadonly = false;
+
+    // QuickBooks is used in this session (asked at start-up).
+    bool qbactive = false;
+    // The program is ending: every window was unloaded and the end was asked for.
+    bool programended = false;
 
     // The optimum-shearing program's size-code mode (its preferences, read at start-up): no
     // paired size labels.
@@ -40,6 +79,23 @@ struct appstate {
     // Report flag: printouts and reports set it just around their coating totals, which are
     // then split by every coating instead of black, epoxy and galvanized.
     bool coatingbreakdown = false;
+
+    // Sharing the job master: this workstation holds the job-master lock it took; the slot of
+    // the current job in the bar-listing and the estimating job master file (0 unknown), set
+    // by the jobs screen when it opens a job.
+    bool jobmasmodified = false;
+    int jobsavepending = 0;
+    int estjobsavepending = 0;
+
+    // The browse dialog winseek: the caller sets its caption, file pattern, start drive and
+    // start folder; the dialog leaves the folder of its file list and the file selected there
+    // ("" when none) when it closes.
+    std::string seektitle;
+    std::string seekdrive;
+    std::string seekfolder;
+    std::string seekpattern;
+    std::string seekresultfile;
+    std::string seekresultpath;
 };
 
 extern appstate app;

@@ -1,8 +1,399 @@
-// The master menu window.
+// The master menu: its controls, its buttons, the last-command file, the keyboard and the exit.
 #include "app/tlvmain.h"
+
+#include "app/menulinks.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "platform/ansi.h"
+#include "platform/clock.h"
+#include "platform/launch.h"
+#include "store/parmslines.h"
+#include "store/sqltwin.h"
+#include "store/textlines.h"
+#include "store/wholefile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <array>
+#include <vector>
 
 namespace tlv {
 
-TlvMain::TlvMain(QWidget* parent) : form("TlvMain", "Talvern", 9600, 7200, {}, parent) {}
+namespace {
+
+constexpr std::string_view crlf = "\r\n";
+constexpr int buttonleft = 360, buttonwidth = 5895, buttonheight = 440;
+
+// The buttons in tab-index order (the codes the last-command file keeps), then the label and
+// the password box.
+const std::array<control_spec, 14> menucontrols = {{
+    {"cmdBarlisting", control_kind::command_button, "BARLISTING  Enter or Modify a Barlist       ", buttonleft, 120,
+     buttonwidth, buttonheight},
+    {"cmdTaggingdirect", control_kind::command_button, "TAGGING     Print Tags from Barlist File(s) ", buttonleft,
+     760, buttonwidth, buttonheight},
+    {"cmdPlendrix", control_kind::command_button, "PLENDRIX    Cad Detailing AutoCAD/IntelliCAD", buttonleft, 1400,
+     buttonwidth, buttonheight},
+    {"cmdDetailing", control_kind::command_button, "  DETAILING   Standalone - no CAD required      ", buttonleft,
+     2040, buttonwidth, buttonheight},
+    {"cmdEstimating", control_kind::command_button, "  ESTIMATING  Enter or Price an Estimate        ", buttonleft,
+     2680, buttonwidth, buttonheight},
+    {"cmdOptimumshearing", control_kind::command_button, "  OPTIMIZE    Optimum Shearing  (Cut List)      ",
+     buttonleft, 3320, buttonwidth, buttonheight},
+    {"cmdShipper", control_kind::command_button, "INVOICE     Ship, B.O.L, Load Rep, Mill Cert", buttonleft, 3960,
+     buttonwidth, buttonheight},
+    {"cmdSetup", control_kind::command_button, "  SETUP       Setup Choices and Preferences     ", buttonleft, 4600,
+     buttonwidth, buttonheight},
+    {"cmdManual", control_kind::command_button, "  MANUAL      Guide to Talvern and Plendrix    ", buttonleft, 5240,
+     buttonwidth, buttonheight},
+    {"cmdKurvata", control_kind::command_button, "  KURVATA Create your own bend types        ", buttonleft, 5880,
+     buttonwidth, buttonheight},
+    {"cmdTALVERNEDB", control_kind::command_button, " DATABASE    Create Talvern SQL database     ", buttonleft, 6520,
+     buttonwidth, buttonheight},
+    {"cmdExit", control_kind::command_button, " EXIT        Exit Talvern, return to Windows ", buttonleft, 7160,
+     buttonwidth, buttonheight},
+    {"Label1", control_kind::label, "", 5400, 7875, 855, 255},
+    {"txtPassword", control_kind::text_box, "", 360, 7770, 1935, 350},
+}};
+
+constexpr int buttoncount = 12;
+
+// The CAD program's file names, in the order tried.
+std::vector<std::string> cadprogramnames() {
+    std::vector<std::string> names{"PLENDRIX.EXE"};
+    for (char c : std::string_view("MXWTUYSRQPNZ")) names.push_back(std::string("PLENDRA") + c + ".EXE");
+    return names;
+}
+
+std::string productfolder() { return cfg.systemdrive + "\\talvern\\"; }
+
+std::string lastcommandpath() { return pathondrivec(cfg.systemfolder + "lastcmd.TXT"); }
+
+std::string lines(std::initializer_list<std::string_view> parts, int breaks) {
+    std::string text;
+    for (std::string_view p : parts) {
+        text += p;
+        for (int i = 0; i < breaks; ++i) text += crlf;
+    }
+    return text;
+}
+
+TlvMain* loadedmenu() {
+    for (form* f : loaded_forms())
+        if (auto* m = qobject_cast<TlvMain*>(f)) return m;
+    return nullptr;
+}
+
+} // namespace
+
+TlvMain::TlvMain(QWidget* parent) : form("TlvMain", "TALVERN MASTER MENU", 6615, 8445, menucontrols, parent) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont buttonfont(QStringLiteral("Courier"));
+    buttonfont.setPointSizeF(9.75);
+    buttonfont.setStyleHint(QFont::TypeWriter);
+    buttonfont.setFixedPitch(true);
+    for (int i = 0; i < buttoncount; ++i) {
+        QPushButton* b = button(menucontrols[i].name);
+        b->setFont(buttonfont);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
+    if (QLineEdit* pw = textbox("txtPassword")) {
+        pw->setEchoMode(QLineEdit::Password);
+        pw->installEventFilter(this);
+        pw->hide();
+    }
+    on_click("cmdBarlisting", [this] { cmdBarlisting_Click(); });
+    on_click("cmdTaggingdirect", [this] { cmdTaggingdirect_Click(); });
+    on_click("cmdPlendrix", [this] { cmdPlendrix_Click(); });
+    on_click("cmdDetailing", [this] { cmdDetailing_Click(); });
+    on_click("cmdEstimating", [this] { cmdEstimating_Click(); });
+    on_click("cmdOptimumshearing", [this] { cmdOptimumshearing_Click(); });
+    on_click("cmdShipper", [this] { cmdShipper_Click(); });
+    on_click("cmdSetup", [this] { cmdSetup_Click(); });
+    on_click("cmdManual", [this] { cmdManual_Click(); });
+    on_click("cmdKurvata", [this] { cmdKurvata_Click(); });
+    on_click("cmdTALVERNEDB", [this] { cmdTALVERNEDB_Click(); });
+    on_click("cmdExit", [this] { cmdExit_Click(); });
+    if (QLabel* l = label("Label1")) l->setText(QString::fromStdString(system_date_text()));
+}
+
+// --- Mode buttons -----------------------------------------------------------------------
+
+void TlvMain::modebutton(std::int16_t index) {
+    pauseseconds(0.1f);
+    if (index == 0) {
+        setbarlistingmode();
+    } else {
+        app.barlistingmode = false;
+        app.detailingmode = index == 3;
+        app.estimatingmode = index == 4;
+    }
+    lastcommandput(index);
+    hide();
+    if (!menulinks().showjobmaster()) showmainmenu();
+}
+
+void TlvMain::cmdBarlisting_Click() { modebutton(0); }
+void TlvMain::cmdDetailing_Click() { modebutton(3); }
+void TlvMain::cmdEstimating_Click() { modebutton(4); }
+
+void TlvMain::cmdShipper_Click() {
+    pauseseconds(0.1f);
+    setbarlistingmode();
+    lastcommandput(6);
+    hide();
+    if (!menulinks().showshipment()) showmainmenu();
+}
+
+void TlvMain::cmdTaggingdirect_Click() {
+    setbarlistingmode();
+    lastcommandput(1);
+    menulinks().printtagrun();
+}
+
+// --- The separate programs ----------------------------------------------------------------
+
+void TlvMain::startprogram(const std::string& winpath) {
+    const native_path p = resolve_path(winpath);
+    if (!p.ok || !launch().start(p.path, {})) {
+        playerrorsound();
+        msgbox(filenamepart(winpath) + " could not be started.", vbExclamation, "Talvern");
+    }
+}
+
+void TlvMain::cmdPlendrix_Click() {
+    if (cadbusy_) return;
+    cadbusy_ = true;
+    std::string program;
+    for (const std::string& name : cadprogramnames()) {
+        program = productfolder() + name;
+        if (fileexists(program)) break;
+    }
+    lastcommandput(2);
+    if (fileexists(program)) {
+        startprogram(program);
+    } else {
+        msgbox(lines({"Plendrix is not currently installed on your computer.", "",
+                      "Please call your Talvern dealer for information on Plendrix Cad Detailing."},
+                     1),
+               vbOKOnly, "Plendrix");
+        const std::string feature = cfg.systemdrive + "\\talvern\\system\\misc\\PLENDRIX.TXT";
+        if (fileexists(feature)) {
+            menulinks().showtextviewer("Plendrix Cad Detailing", readtextfile(feature));
+            menulinks().printtextreport(feature, "Plendrix Cad Detailing");
+        }
+    }
+    pauseseconds(4);
+    cadbusy_ = false;
+}
+
+void TlvMain::cmdOptimumshearing_Click() {
+    const std::string program = productfolder() + "sekvo.exe";
+    lastcommandput(5);
+    if (fileexists(program)) {
+        startprogram(program);
+        return;
+    }
+    msgbox("Optimum Shearing has been a specialty of ours since 1982. Please call for more information.\n"
+           "Your Talvern dealer",
+           vbOKOnly, "Talvern");
+}
+
+void TlvMain::cmdKurvata_Click() {
+    const std::string program = productfolder() + "kurvata.exe";
+    lastcommandput(9);
+    if (fileexists(program)) {
+        startprogram(program);
+        return;
+    }
+    msgbox("Kurvata program not installed.", vbOKOnly, "Talvern");
+}
+
+// --- Setup, database, manual, exit --------------------------------------------------------
+
+void TlvMain::cmdSetup_Click() {
+    if (cfg.jobtrackerused && cfg.jobtrackerinitswitch) {
+        const std::string ask = "Rez Izadeda Module: Initialize Web Database";
+        if (msgbox(ask, vbYesNo + vbDefaultButton2, ask) == vbYes) {
+            menulinks().jtminitialize();
+            return;
+        }
+    }
+    lastcommandput(7);
+    menulinks().showsetupmenu();
+}
+
+void TlvMain::cmdTALVERNEDB_Click() {
+    lastcommandput(10);
+    if (!cfg.sqlonetimecreate) {
+        playerrorsound();
+    } else if (msgbox("Re-Create SQL database records from your Talvern data? ", vbYesNo + vbDefaultButton2,
+                      "Talvern SQL Database Creation") == vbYes) {
+        cfg.sqlstore = true;
+        menulinks().EDBcreatedatabase();
+        cfg.sqlonetimecreate = true;
+    }
+    // The session goes on with the flat files.
+    cfg.sqlstore = false;
+}
+
+void TlvMain::cmdManual_Click() {
+    lastcommandput(8);
+    const std::string manual = productfolder() + "TlvManual.pdf";
+    if (fileexists(manual)) {
+        menulinks().openpdffile(manual, "View Talvern/Plendrix Manual");
+        playdonesound();
+        const std::string done = "View/Print Talvern/Plendrix Manual: task completed";
+        msgbox(done + std::string(crlf) + std::string(crlf) + "Press Enter to Continue", vbOKOnly, done);
+        return;
+    }
+    playerrorsound();
+    msgbox("Talvern Manual NOT FOUND.", vbCritical, "Talvern");
+    playerrorsound();
+    msgbox(lines({"The Talvern Manual which used to be available from the button you just clicked",
+                  "has been superceded by the updated Talvern manual (in file TlvManual.PDF).",
+                  "The updated Talvern Manual is on your Desktop, or can be found in the folder c:\\talvern\\"},
+                 2) +
+               std::string(crlf) +
+               lines({"It can also be downloaded from the support page of your Talvern dealer's web site.",
+                      "For help with the download, please call your Talvern dealer."},
+                     2),
+           vbInformation, "Talvern Manual");
+}
+
+void TlvMain::cmdExit_Click() { unloadallandend(); }
+
+// --- Last command -------------------------------------------------------------------------
+
+void TlvMain::lastcommandput(std::int16_t index) {
+    replace_file(lastcommandpath(), prefnumbertext(index) + std::string(crlf), write_gate::always);
+}
+
+void TlvMain::lastcommandget(std::int16_t& index) {
+    const std::string path = lastcommandpath();
+    if (!fileexists(path)) return;
+    const text_file in = readtextlines(path, file_retry::once);
+    if (in.lines.empty()) return;
+    bool ok = true;
+    const std::int16_t n = to_int16(val(in.lines[0]), &ok);
+    index = ok ? n : 0;
+}
+
+// --- Buttons on and off -------------------------------------------------------------------
+
+void TlvMain::setmenubuttons(bool buttonsoff) {
+    for (int i = 0; i < buttoncount; ++i)
+        if (QPushButton* b = button(menucontrols[i].name)) b->setEnabled(!buttonsoff);
+    clock().process_events();
+    if (!cfg.readonlymode && !cfg.sqlonetimecreate)
+        if (QPushButton* b = button("cmdTALVERNEDB")) b->setEnabled(false);
+}
+
+void TlvMain::startupfailed(std::string_view message) {
+    msgbox(message, vbCritical, "Talvern Startup Failed");
+    unloadallandend();
+}
+
+// --- Keyboard, activation and exit --------------------------------------------------------
+
+bool TlvMain::eventFilter(QObject* watched, QEvent* e) {
+    QLineEdit* pw = textbox("txtPassword");
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (watched == pw) {
+            if (enter) {
+                enterpressed = true;
+                passwordentered_ = true;
+                return true;
+            }
+            return false;
+        }
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            // F1, Enter and Space press the focused button; Esc presses EXIT, the cancel button;
+            // the arrow keys move between the buttons.
+            if (k->key() == Qt::Key_F1 || enter) {
+                if (b->isEnabled() && sametext(leftchars(qstring_to_ansi(b->objectName()), 3), "CMD")) b->click();
+                return true;
+            }
+            if (k->key() == Qt::Key_Escape) {
+                if (QPushButton* exit = button("cmdExit"); exit && exit->isEnabled()) exit->click();
+                return true;
+            }
+            if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
+                focusNextPrevChild(k->key() == Qt::Key_Down);
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::FocusOut && watched == pw) {
+        enterpressed = true;
+        if (!cfg.jobtrackerused && !app.logindone && pw->isVisible())
+            QTimer::singleShot(0, pw, [pw] {
+                if (pw->isVisible() && !app.logindone) pw->setFocus();
+            });
+    }
+    return form::eventFilter(watched, e);
+}
+
+bool TlvMain::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !app.programended) menulinks().jtmperiodicsync();
+    return form::event(e);
+}
+
+void TlvMain::queryunload() {
+    if (queryunloaddone_) return;
+    queryunloaddone_ = true;
+    if (app.qbactive) {
+        menulinks().EndSessionCloseConnection();
+        menulinks().QBISetQBSessionManagertoNothing();
+    }
+    if (EDBinuse() && app.logindone) {
+        bool done = false;
+        menulinks().EDBusernamelogin(false, app.username, done);
+    }
+    menulinks().jtmperiodicsync();
+}
+
+void TlvMain::closeEvent(QCloseEvent* e) {
+    queryunload();
+    e->accept();
+    form::closeEvent(e);
+    if (!app.programended) unloadallandend();
+}
+
+void unloadallandend() {
+    if (app.programended) return;
+    app.programended = true;
+    std::vector<QPointer<form>> forms;
+    for (form* f : loaded_forms()) forms.emplace_back(f);
+    for (QPointer<form>& f : forms)
+        if (f) f->close();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void showmainmenu() {
+    if (TlvMain* menu = loadedmenu()) {
+        menu->show();
+        menu->raise();
+        menu->activateWindow();
+    }
+}
 
 } // namespace tlv

@@ -1,13 +1,98 @@
-// The master menu window, TlvMain: the program's first window (its menu comes later).
+// The master menu TlvMain: the program's first window and its hub. Its load event runs the
+// whole start-up (app/startup.cpp, logins in app/startuplogin.cpp); its twelve buttons
+// choose a working mode and open the jobs screen, or start the tag run, the shipment screen,
+// the setup menu, the SQL database creation, the manual or the maker's separate programs;
+// closing it ends the program. The button used last is kept in C:\TALVERN\SYSTEM\lastcmd.TXT
+// and has the focus at the next start.
 #pragma once
 
 #include "platform/form.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace tlv {
 
 class TlvMain : public form {
+    Q_OBJECT
+
 public:
     explicit TlvMain(QWidget* parent = nullptr);
+
+    // The load event: the start-up road. Returns when the menu is shown and the start-up is
+    // done, or when the start-up ended the program (app.programended).
+    void Form_Load();
+
+    // The button handlers.
+    void cmdBarlisting_Click();
+    void cmdTaggingdirect_Click();
+    void cmdPlendrix_Click();
+    void cmdDetailing_Click();
+    void cmdEstimating_Click();
+    void cmdOptimumshearing_Click();
+    void cmdShipper_Click();
+    void cmdSetup_Click();
+    void cmdManual_Click();
+    void cmdKurvata_Click();
+    void cmdTALVERNEDB_Click();
+    void cmdExit_Click();
+
+    // Writes the tab index of the button used last: one line, the number with a leading blank
+    // for its sign, ended by CR LF. A failure is not reported.
+    void lastcommandput(std::int16_t index);
+    // The number the file's first line begins with, rounded (halves to even; 0 when the line
+    // does not begin with a number); `index` is left alone when there is no file or no line.
+    void lastcommandget(std::int16_t& index);
+    // Enables or disables every control whose name begins with "CMD"; then, outside read-only
+    // mode, DATABASE stays disabled unless the one-time SQL creation is on.
+    void setmenubuttons(bool buttonsoff);
+    // A refused start-up: the message under "Talvern Startup Failed" with the critical icon,
+    // then the end of the program.
+    void startupfailed(std::string_view message);
+
+    // The logins of the start-up (app/startuplogin.cpp): the web service's, the SQL user's or
+    // the start-up password, whichever applies; each runs once.
+    void startuplogin();
+    void jobtrackerlogin();
+
+    // The Rez Izadeda password was confirmed (Enter, or the password box lost the focus).
+    bool enterpressed = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void modebutton(std::int16_t index);
+    void startprogram(const std::string& winpath);
+    // The query-unload of the exit: the QuickBooks session ends, the SQL logoff is recorded,
+    // the web service is brought up to date. Runs once.
+    void queryunload();
+    // The start-up's steps (app/startup.cpp).
+    void checkpreviousinstance();
+    void sizeandlogo();
+    void setcustomerswitches();
+    void loadmaterialsandtables();
+    // In SQL mode, after the login: the user's preferences, then the customer switches, the
+    // materials and the shared tables again.
+    void getparmsafterlogin();
+    void focuslastbutton(std::int16_t index);
+    void restrictbuttons();
+    // Waits for a password typed into txtPassword and confirmed with Enter.
+    bool waitforpassword(const std::string& storedhash, double timeout);
+
+    bool cadbusy_ = false;
+    bool passwordentered_ = false;
+    bool queryunloaddone_ = false;
 };
+
+// Unloads every loaded window (the menu's own query-unload runs when its turn comes) and ends
+// the program: app.programended is set and the event loop, when running, is left.
+void unloadallandend();
+
+// Shows the master menu again, not modally (nothing when it is not loaded).
+void showmainmenu();
 
 } // namespace tlv

@@ -5,10 +5,10 @@
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "detailing/geometry.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace tlv {
@@ -101,18 +101,6 @@ void apply_operator(std::string& t, size_t at) {
     t.replace(l, r - l, number_text(round_step(v)));
 }
 
-double arc_sine(double x) {
-    if (x >= 1) return std::numbers::pi / 2;
-    if (x <= -1) return -std::numbers::pi / 2;
-    return std::asin(x);
-}
-
-double arc_cosine(double x) {
-    if (x >= 1) return 0;
-    if (x <= -1) return std::numbers::pi;
-    return std::acos(x);
-}
-
 double apply_function(std::string_view name, double x) {
     if (name == "SQRT") {
         if (x < 0) {
@@ -124,8 +112,8 @@ double apply_function(std::string_view name, double x) {
     if (name == "SIN") return std::sin(x);
     if (name == "COS") return std::cos(x);
     if (name == "TAN") return std::tan(x);
-    if (name == "ARCSIN") return arc_sine(x);
-    if (name == "ARCCOS") return arc_cosine(x);
+    if (name == "ARCSIN") return arcsine(x);
+    if (name == "ARCCOS") return arccosine(x);
     if (name == "ARCTAN") return std::atan(x);
     return 0;
 }

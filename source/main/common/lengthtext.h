@@ -29,9 +29,10 @@ std::int32_t parselength(std::string& text);
 
 // The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters
 // (3 from 100 feet, 4 from 1000; 5 in estimating mode), "-", two inch digits, the quarter
-// digit or a blank; outside estimating mode cut to its first 6 non-blank-led characters
-// ('100-06'). Metric: the number right-aligned in 6 characters (8 when estimating), only its
-// last 6 (8) kept. Negative lengths carry a sign in each part.
+// digit or a blank; outside estimating mode a text longer than 6 characters once trimmed
+// keeps its first 6 ('100-06', '1000-0'). Metric: the number right-aligned in 6 characters
+// (8 when estimating), only its last 6 (8) kept. Negative lengths carry a sign in each part.
+// parmline137 writes a length under a foot with "0-"; custswitch22 blanks the inch zero.
 std::string lengthtotextunits(std::int32_t length, bool imperial);
 std::string lengthtotext(std::int32_t length);
 

@@ -44,7 +44,7 @@ QRect dropdown_button(const QRect& cell) {
 // ---- the Qt parts ----------------------------------------------------------------------------
 
 class spreadgrid_model : public QAbstractTableModel {
-public:
+  public:
     explicit spreadgrid_model(spreadgrid& g) : QAbstractTableModel(&g), g_(g) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -70,17 +70,20 @@ public:
     void end_reset() { endResetModel(); }
     // Tells the view a cell, heading or row header changed.
     void changed(int row, int col) {
-        if (row == 0 && col > 0) emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-        else if (col == 0 && row > 0) emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        else if (row > 0) emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
+        if (row == 0 && col > 0)
+            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        else if (col == 0 && row > 0)
+            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+        else if (row > 0)
+            emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
     }
 
-private:
+  private:
     spreadgrid& g_;
 };
 
 class spreadgrid_view : public QTableView {
-public:
+  public:
     explicit spreadgrid_view(QWidget* parent) : QTableView(parent) {}
 
     // Rows scroll as Qt does; columns never scroll by pixels (see setleftcol).
@@ -92,7 +95,7 @@ public:
 };
 
 class spreadgrid_delegate : public QStyledItemDelegate {
-public:
+  public:
     explicit spreadgrid_delegate(spreadgrid& g) : QStyledItemDelegate(&g), g_(g) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override;
@@ -106,12 +109,12 @@ public:
         editor->setGeometry(opt.rect.adjusted(0, 0, -1, -1)); // keep the grid lines
     }
 
-protected:
+  protected:
     // Qt's delegate would commit on focus out and act on Tab, Enter and Esc; the grid
     // decides all of that.
     bool eventFilter(QObject*, QEvent*) override { return false; }
 
-private:
+  private:
     spreadgrid& g_;
 };
 
@@ -181,7 +184,8 @@ QWidget* spreadgrid_delegate::createEditor(QWidget* parent, const QStyleOptionVi
         box->setFrame(false);
         box->setEditable(!c.list_only);
         if (c.items)
-            for (const std::string& item : *c.items) box->addItem(ansi_to_qstring(item));
+            for (const std::string& item : *c.items)
+                box->addItem(ansi_to_qstring(item));
         if (box->isEditable()) {
             box->setInsertPolicy(QComboBox::NoInsert);
             box->setCompleter(nullptr); // typed text stays as typed
@@ -220,6 +224,19 @@ struct spreadgrid::action_scope {
     action_scope(const action_scope&) = delete;
     action_scope& operator=(const action_scope&) = delete;
 };
+
+// Calls the listener; while it runs, input to this grid is dropped and focus changes wait.
+template <class F> void spreadgrid::deliver(F f) {
+    if (!listener_) return;
+    struct depth {
+        spreadgrid& g;
+        explicit depth(spreadgrid& grid) : g(grid) { ++g.handler_depth_; }
+        ~depth() {
+            if (--g.handler_depth_ == 0 && g.action_depth_ == 0) g.sync_focus();
+        }
+    } d(*this);
+    f(*listener_);
+}
 
 spreadgrid::spreadgrid(QWidget* parent, int maxrows, int maxcols) : QWidget(parent) {
     view_ = new spreadgrid_view(this);
@@ -283,8 +300,10 @@ void spreadgrid::reshape(int rows, int cols) {
     for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= cols; ++c) {
             cell& dst = cells[size_t(r) * size_t(cols + 1) + size_t(c)];
-            if (r <= maxrows_ && c <= maxcols_ && !cells_.empty()) dst = at(r, c);
-            else if (c == 0 && r > 0) dst.text = std::to_string(r);
+            if (r <= maxrows_ && c <= maxcols_ && !cells_.empty())
+                dst = at(r, c);
+            else if (c == 0 && r > 0)
+                dst.text = std::to_string(r);
         }
     }
     model_->begin_reset();
@@ -303,8 +322,12 @@ void spreadgrid::reshape(int rows, int cols) {
     set_active(row, col);
 }
 
-void spreadgrid::set_maxrows(int n) { reshape(n, maxcols_); }
-void spreadgrid::set_maxcols(int n) { reshape(maxrows_, n); }
+void spreadgrid::set_maxrows(int n) {
+    reshape(n, maxcols_);
+}
+void spreadgrid::set_maxcols(int n) {
+    reshape(maxrows_, n);
+}
 
 template <class F> void spreadgrid::for_block(const grid_block& b, F f) {
     const int r1 = b.row1 < 0 ? 1 : std::max(b.row1, 1);
@@ -312,7 +335,8 @@ template <class F> void spreadgrid::for_block(const grid_block& b, F f) {
     const int c1 = b.col1 < 0 ? 1 : std::max(b.col1, 1);
     const int c2 = b.col1 < 0 ? maxcols_ : std::min(b.col2, maxcols_);
     for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c) f(r, c, at(r, c));
+        for (int c = c1; c <= c2; ++c)
+            f(r, c, at(r, c));
     update_cells();
 }
 
@@ -329,13 +353,15 @@ void spreadgrid::store_text(cell& c, std::string_view text) {
 
 std::string spreadgrid::display_text(const cell& c) {
     switch (c.kind) {
-    case cell_kind::check: return c.text == "1" ? "1" : "0";
+    case cell_kind::check:
+        return c.text == "1" ? "1" : "0";
     case cell_kind::combo:
         if (!c.list_only) return c.text;
         if (c.items && c.combo_index >= 0 && c.combo_index < int(c.items->size()))
             return (*c.items)[size_t(c.combo_index)];
         return "";
-    default: return c.text;
+    default:
+        return c.text;
     }
 }
 
@@ -358,8 +384,10 @@ std::string spreadgrid::text(int row, int col) const {
 void spreadgrid::set_text(int row, int col, std::string_view text) {
     if (!in_grid(row, col)) return;
     if (editor_ && row == active_row_ && col == active_col_) cancel_edit();
-    if (row == 0 || col == 0) at(row, col).text = std::string(text);
-    else store_text(at(row, col), text);
+    if (row == 0 || col == 0)
+        at(row, col).text = std::string(text);
+    else
+        store_text(at(row, col), text);
     model_->changed(row, col);
 }
 
@@ -383,7 +411,9 @@ void spreadgrid::setactivecell(int row, int col) {
     set_active(std::clamp(row, 1, maxrows_), std::clamp(col, 1, maxcols_));
 }
 
-bool spreadgrid::editing() const { return editor_ != nullptr; }
+bool spreadgrid::editing() const {
+    return editor_ != nullptr;
+}
 
 QString spreadgrid::editor_text() const {
     if (auto* line = qobject_cast<QLineEdit*>(editor_)) return line->text();
@@ -424,7 +454,9 @@ void spreadgrid::close_editor() {
     update_cells();
 }
 
-void spreadgrid::cancel_edit() { close_editor(); }
+void spreadgrid::cancel_edit() {
+    close_editor();
+}
 
 void spreadgrid::commitpendingedit() {
     if (!editor_) return;
@@ -447,7 +479,8 @@ void spreadgrid::commitpendingedit() {
 
 void spreadgrid::insert_char(int charcode) {
     const QString ch(QChar(ansi_to_unicode(static_cast<unsigned char>(charcode))));
-    if (auto* line = qobject_cast<QLineEdit*>(editor_)) line->insert(ch);
+    if (auto* line = qobject_cast<QLineEdit*>(editor_))
+        line->insert(ch);
     else if (auto* box = qobject_cast<QComboBox*>(editor_); box && box->lineEdit())
         box->lineEdit()->insert(ch);
 }
@@ -526,8 +559,12 @@ void spreadgrid::step_across(int step) {
     user_move(row, col);
 }
 
-int spreadgrid::first_visible_col() const { return next_visible_col(0, 1); }
-int spreadgrid::last_visible_col() const { return next_visible_col(maxcols_ + 1, -1); }
+int spreadgrid::first_visible_col() const {
+    return next_visible_col(0, 1);
+}
+int spreadgrid::last_visible_col() const {
+    return next_visible_col(maxcols_ + 1, -1);
+}
 
 int spreadgrid::next_visible_col(int col, int step) const {
     for (int c = col + step; c >= 1 && c <= maxcols_; c += step)
@@ -542,18 +579,6 @@ int spreadgrid::page_rows() const {
 
 // ---- events ---------------------------------------------------------------------------------
 
-template <class F> void spreadgrid::deliver(F f) {
-    if (!listener_) return;
-    struct depth {
-        spreadgrid& g;
-        explicit depth(spreadgrid& grid) : g(grid) { ++g.handler_depth_; }
-        ~depth() {
-            if (--g.handler_depth_ == 0 && g.action_depth_ == 0) g.sync_focus();
-        }
-    } d(*this);
-    f(*listener_);
-}
-
 void spreadgrid::raise_change(int col, int row) {
     deliver([&](spreadgrid_listener& l) { l.on_change(*this, col, row); });
 }
@@ -565,9 +590,13 @@ bool spreadgrid::focus_inside() const {
     return false;
 }
 
-bool spreadgrid::has_focus() const { return focus_inside(); }
+bool spreadgrid::has_focus() const {
+    return focus_inside();
+}
 
-void spreadgrid::set_focus() { view_->setFocus(Qt::OtherFocusReason); }
+void spreadgrid::set_focus() {
+    view_->setFocus(Qt::OtherFocusReason);
+}
 
 void spreadgrid::sync_focus() {
     if (busy() || action_depth_ > 0 || syncing_focus_) return;
@@ -598,10 +627,12 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
     if (key == 0) return key_outcome::handled;
 
-    const bool combo_cell = in_data(active_row_, active_col_) &&
-                            at(active_row_, active_col_).kind == cell_kind::combo;
+    const bool combo_cell =
+        in_data(active_row_, active_col_) && at(active_row_, active_col_).kind == cell_kind::combo;
     switch (key) {
-    case vk_return: step_across(1); return key_outcome::handled;
+    case vk_return:
+        step_across(1);
+        return key_outcome::handled;
     case vk_tab:
         if (shift & ctrl_mask) { // the way out of the grid by keyboard
             focusNextPrevChild(!(shift & shift_mask));
@@ -651,11 +682,13 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
             return key_outcome::handled;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     const QString typed = e->text();
-    const bool printable = !typed.isEmpty() && typed.at(0) >= QChar(0x20) && typed.at(0) != QChar(0x7f) &&
+    const bool printable = !typed.isEmpty() && typed.at(0) >= QChar(0x20) &&
+                           typed.at(0) != QChar(0x7f) &&
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (key == original && printable) {
         int ch = unicode_to_ansi(typed.toUcs4().value(0));
@@ -739,8 +772,9 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             passing_key_ = event;
             return false;
         }
-        if (event == passing_key_) {
-            passing_key_ = nullptr;
+        const bool passing = event == passing_key_;
+        passing_key_ = nullptr;
+        if (passing) {
             event->ignore();
             return true;
         }
@@ -751,11 +785,14 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         switch (key_press(key)) {
-        case key_outcome::handled: return true;
+        case key_outcome::handled:
+            return true;
         case key_outcome::to_editor:
             if (on_editor && editor_ == watched) return false;
             [[fallthrough]];
-        case key_outcome::to_form: event->ignore(); return true;
+        case key_outcome::to_form:
+            event->ignore();
+            return true;
         }
         return true;
     }
@@ -764,11 +801,13 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool press = event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove;
+        const bool press =
+            event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove;
         if (on_editor) {
             if (press && mouse->button() == Qt::RightButton && !busy()) {
                 action_scope scope(*this);
-                const QPoint p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
+                const QPoint p =
+                    static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
                 deliver([&](spreadgrid_listener& l) {
                     l.on_right_click(*this, active_col_, active_row_, p.x(), p.y());
                 });
@@ -778,8 +817,10 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
         }
         // Qt's own selection, dragging and editing never see the mouse.
         if (press && !busy()) {
-            if (watched == viewport) mouse_on_cells(mouse);
-            else mouse_on_header(watched, mouse);
+            if (watched == viewport)
+                mouse_on_cells(mouse);
+            else
+                mouse_on_header(watched, mouse);
         }
         return true;
     }
@@ -789,7 +830,8 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == viewport) ensure_col_visible(active_col_);
         break;
-    default: break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -810,7 +852,8 @@ void spreadgrid::apply_widths() {
     view_->verticalHeader()->setDefaultSectionSize(row_height);
     view_->horizontalHeader()->setFixedHeight(row_height + 2);
     view_->verticalHeader()->setFixedWidth(col_pixels(0));
-    for (int c = 1; c <= maxcols_; ++c) view_->setColumnWidth(c - 1, col_pixels(c));
+    for (int c = 1; c <= maxcols_; ++c)
+        view_->setColumnWidth(c - 1, col_pixels(c));
     apply_col_visibility();
 }
 
@@ -826,7 +869,7 @@ void spreadgrid::ensure_col_visible(int col) {
     if (col <= frozen_ || col > maxcols_) return;
     if (col < leftcol_) {
         leftcol_ = col;
-    } else {
+    } else if (view_->isVisible()) { // before the first layout the width means nothing
         int room = view_->viewport()->width();
         for (int c = 1; c <= frozen_; ++c)
             if (!cols_[size_t(c)].hidden) room -= col_pixels(c);
@@ -836,7 +879,8 @@ void spreadgrid::ensure_col_visible(int col) {
                 if (!cols_[size_t(c)].hidden) w += col_pixels(c);
             return w;
         };
-        while (leftcol_ < col && span() > room) ++leftcol_;
+        while (leftcol_ < col && span() > room)
+            ++leftcol_;
     }
     apply_col_visibility();
 }
@@ -899,8 +943,10 @@ QRect spreadgrid::row_rect(int row) const {
 void spreadgrid::set_col_width(int col, double chars) {
     if (col < 0 || col > maxcols_) return;
     cols_[size_t(col)].width = std::max(0.0, chars);
-    if (col == 0) view_->verticalHeader()->setFixedWidth(col_pixels(0));
-    else view_->setColumnWidth(col - 1, col_pixels(col));
+    if (col == 0)
+        view_->verticalHeader()->setFixedWidth(col_pixels(0));
+    else
+        view_->setColumnWidth(col - 1, col_pixels(col));
     ensure_col_visible(active_col_);
 }
 
@@ -941,7 +987,9 @@ cell_align spreadgrid::col_align(int col) const {
 void spreadgrid::set_locked(const grid_block& b, bool on) {
     for_block(b, [&](int, int, cell& c) { c.locked = on; });
 }
-bool spreadgrid::locked(int row, int col) const { return in_data(row, col) && at(row, col).locked; }
+bool spreadgrid::locked(int row, int col) const {
+    return in_data(row, col) && at(row, col).locked;
+}
 
 void spreadgrid::set_back_colour(const grid_block& b, const QColor& colour) {
     for_block(b, [&](int, int, cell& c) { c.back = colour; });
@@ -1029,9 +1077,15 @@ void spreadgrid::set_grid_font(const std::string& family, double points, bool bo
     apply_widths();
     ensure_col_visible(active_col_);
 }
-std::string spreadgrid::font_family() const { return qstring_to_ansi(view_->font().family()); }
-double spreadgrid::font_size() const { return view_->font().pointSizeF(); }
-bool spreadgrid::font_bold() const { return view_->font().bold(); }
+std::string spreadgrid::font_family() const {
+    return qstring_to_ansi(view_->font().family());
+}
+double spreadgrid::font_size() const {
+    return view_->font().pointSizeF();
+}
+bool spreadgrid::font_bold() const {
+    return view_->font().bold();
+}
 
 void spreadgrid::set_grid_line_colour(const QColor& c) {
     grid_line_colour_ = c.isValid() ? c : QColor(192, 192, 192);

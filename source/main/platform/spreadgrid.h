@@ -28,7 +28,7 @@ class spreadgrid_delegate;
 // for the handler and then reads back the by-reference arguments. `grid` tells a form's
 // several grids apart. Columns and rows are grid coordinates (0 = row header / heading row).
 class spreadgrid_listener {
-public:
+  public:
     virtual ~spreadgrid_listener() = default;
 
     // A user edit of (col, row) was committed with a text different from the edit's start,
@@ -44,7 +44,8 @@ public:
     virtual void on_right_click(spreadgrid& /*grid*/, int /*col*/, int /*row*/, int /*x*/,
                                 int /*y*/) {}
     // A key went down, before the grid acts on it (also while an editor is open).
-    // Setting keycode 0 swallows the key; any other value is acted on instead (13 = Enter).
+    // Setting keycode 0 swallows the key; another value makes the grid act as for that key
+    // (13: as for Enter), and then no character is typed.
     virtual void on_key_down(spreadgrid& /*grid*/, int& /*keycode*/, int /*shift*/) {}
     // A character (1252 byte) is about to be typed, after on_key_down. Setting 0 types
     // nothing; another value types that character.
@@ -79,7 +80,7 @@ enum class edit_mode { replace, append };
 
 class spreadgrid : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A grid of `maxrows` data rows by `maxcols` data columns; the active cell is (1, 1).
     explicit spreadgrid(QWidget* parent = nullptr, int maxrows = 1, int maxcols = 1);
     ~spreadgrid() override;
@@ -121,14 +122,16 @@ public:
     bool editing() const;
 
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---
-    // A cell, heading cell (row 0) or row-header cell (col 0). Empty when hidden or
-    // scrolled out of view.
+    // A cell, heading cell (row 0) or row-header cell (col 0). Empty when its column is
+    // hidden or scrolled out of view. (Rows scroll only when they do not all fit, to keep
+    // the active cell in view.)
     QRect cell_rect(int row, int col) const;
     // A whole row from the row header to the last cell shown (row 0: the heading row).
     QRect row_rect(int row) const;
 
     // ---- columns (col 0 is the row header) -----------------------------------------------
-    // Width in characters of the grid font (the width of the digit 0), as set.
+    // Width in characters of the grid font (the width of its digit 0, plus a 4-pixel
+    // margin), read back as set; 0 shows the column with no width.
     void set_col_width(int col, double chars);
     double col_width(int col) const;
     void set_col_hidden(int col, bool hidden);
@@ -191,8 +194,9 @@ public:
     // The first scrolling column shown (clamped to frozen_cols()+1..maxcols()).
     void setleftcol(int col);
     int leftcol() const { return leftcol_; }
+    // How the next edits start (until set again); replace at first.
     void set_edit_mode(edit_mode m) { edit_mode_ = m; }
-    edit_mode get_edit_mode() const { return edit_mode_; }
+    edit_mode current_edit_mode() const { return edit_mode_; }
     // Drawing off around a batch of changes; on again draws everything once.
     void set_redraw(bool on);
     bool redraw() const { return redraw_; }
@@ -202,10 +206,10 @@ public:
     // True while the focus is in the grid or its editor.
     bool has_focus() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     friend class spreadgrid_view;
     friend class spreadgrid_model;
     friend class spreadgrid_delegate;
@@ -286,20 +290,20 @@ private:
     spreadgrid_listener* listener_ = nullptr;
 
     int maxrows_ = 0, maxcols_ = 0;
-    std::vector<cell> cells_;   // (maxrows_+1) x (maxcols_+1), row-major
-    std::vector<column> cols_;  // maxcols_+1
+    std::vector<cell> cells_;  // (maxrows_+1) x (maxcols_+1), row-major
+    std::vector<column> cols_; // maxcols_+1
     int active_row_ = 1, active_col_ = 1;
     int frozen_ = 0, leftcol_ = 1;
     edit_mode edit_mode_ = edit_mode::replace;
     bool redraw_ = true;
     QColor grid_line_colour_{192, 192, 192};
 
-    QWidget* editor_ = nullptr;      // the open editor, owned by the view
-    std::string edit_start_;         // the cell's text when the edit began
-    int handler_depth_ = 0;          // handlers of this grid now running
-    int action_depth_ = 0;           // user actions now running (focus events wait)
-    unsigned move_serial_ = 0;       // counts code moves of the active cell
-    bool focus_state_ = false;       // the focus as last reported to the listener
+    QWidget* editor_ = nullptr; // the open editor, owned by the view
+    std::string edit_start_;    // the cell's text when the edit began
+    int handler_depth_ = 0;     // handlers of this grid now running
+    int action_depth_ = 0;      // user actions now running (focus events wait)
+    unsigned move_serial_ = 0;  // counts code moves of the active cell
+    bool focus_state_ = false;  // the focus as last reported to the listener
     bool syncing_focus_ = false;
     const QEvent* passing_key_ = nullptr; // an editor's key on its way to the form
     QMetaObject::Connection focus_connection_;

@@ -26,11 +26,14 @@ zip_ring ring;
 const bool ring_reset_registered = register_state_reset([] { ring = zip_ring{}; });
 
 bool is_zip_store_name(const std::string& name) {
-    return name == "JOBMAS.TXT" || name == "EJOBMAS.TXT" || name == "MATERIAL.TXT" || name == "CERTFILE" ||
-           name == "PARMS.TXT" || (name.size() >= 4 && name.compare(name.size() - 4, 4, ".REL") == 0);
+    return name == "JOBMAS.TXT" || name == "EJOBMAS.TXT" || name == "MATERIAL.TXT" ||
+           name == "CERTFILE" || name == "PARMS.TXT" ||
+           (name.size() >= 4 && name.compare(name.size() - 4, 4, ".REL") == 0);
 }
 
-std::string file_error(std::string_view path) { return "File error " + std::string(path); }
+std::string file_error(std::string_view path) {
+    return "File error " + std::string(path);
+}
 
 std::int16_t int16_at(const std::string& bytes, std::size_t offset) {
     const auto lo = static_cast<unsigned char>(bytes[offset]);
@@ -73,7 +76,9 @@ const std::string& recentzipfile(int slot) {
     return slot >= 1 && slot <= ring_slots ? ring.names[slot] : none;
 }
 
-int recentzipslot() { return ring.slot; }
+int recentzipslot() {
+    return ring.slot;
+}
 
 std::string zipworkfolder() {
     const std::string drive = trimvalue(cfg.workfolder);
@@ -103,7 +108,9 @@ opened_file openzipstorefile(std::string_view path) {
         if (use) {
             const std::string name = filenamepart(p);
             const std::string folder = zipworkfolder();
-            if (!retry_or_ask(unzip_retry, [&] { return unzipfile(archive, name, folder); }, file_error(archive))) {
+            if (!retry_or_ask(
+                    unzip_retry, [&] { return unzipfile(archive, name, folder); },
+                    file_error(archive))) {
                 out.error = file_error(archive);
                 return out;
             }
@@ -117,7 +124,9 @@ opened_file openzipstorefile(std::string_view path) {
     if (cfg.workcopyfiles) {
         out.workpath = localcopypath(p);
         if (fileexists(p)) {
-            copied = retry_step(copy_retry, [&] { return copyfileapi(p, out.workpath, false, write_gate::always); });
+            copied = retry_step(copy_retry, [&] {
+                return copyfileapi(p, out.workpath, false, write_gate::always);
+            });
         }
         out.made_work_file = copied;
     }
@@ -143,7 +152,8 @@ file_bytes readfileretry(std::string_view path) {
 
 // --- Saving ----------------------------------------------------------------------------
 
-store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate) {
+store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate,
+                            const std::function<void()>& before_retry) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     store_result last;
     retry_or_ask(
@@ -152,22 +162,26 @@ store_result writefileretry(std::string_view path, std::string_view bytes, write
             last = replace_file(path, bytes, gate);
             return last.ok;
         },
-        file_error(path));
+        file_error(path), before_retry);
     return last;
 }
 
 store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(target) + ": read-only mode");
-    if (retry_or_ask(copy_retry, [&] { return copyfileapi(source, target, false, gate); }, file_error(target)))
+    if (retry_or_ask(
+            copy_retry, [&] { return copyfileapi(source, target, false, gate); },
+            file_error(target)))
         return {};
-    return store_result::failure("cannot copy " + std::string(source) + " to " + std::string(target));
+    return store_result::failure("cannot copy " + std::string(source) + " to " +
+                                 std::string(target));
 }
 
 std::string zipspeedupsubjustbeforeput(std::string_view path) {
     return zipworkfolder() + ucase(trimvalue(filenamepart(trimvalue(path))));
 }
 
-store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath, write_gate gate) {
+store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath,
+                                       write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     const std::string archive = trimvalue(path) + ".zip";
     const bool zipped = retry_or_ask(
@@ -178,7 +192,8 @@ store_result zipspeedupsubjustafterput(std::string_view path, std::string_view w
             return ok;
         },
         file_error(workpath));
-    if (!zipped) return store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
+    if (!zipped)
+        return store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
     if (!isblank(cfg.workfolder)) killfilewithretry(workpath);
     return {};
 }
@@ -186,7 +201,8 @@ store_result zipspeedupsubjustafterput(std::string_view path, std::string_view w
 store_result putzipstorefile(std::string_view path, std::string_view bytes, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     const std::string workpath = zipspeedupsubjustbeforeput(path);
-    if (store_result written = writefileretry(workpath, bytes, write_gate::always); !written) return written;
+    if (store_result written = writefileretry(workpath, bytes, write_gate::always); !written)
+        return written;
     return zipspeedupsubjustafterput(path, workpath, gate);
 }
 

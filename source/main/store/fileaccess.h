@@ -9,6 +9,7 @@
 #include "store/wholefile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,12 @@ std::string localcopypath(std::string_view path);
 // --- Loading ---------------------------------------------------------------------------
 
 struct opened_file {
-    bool ok = false;          // the content was read, or the file is missing
-    bool missing = false;     // no file to read: `bytes` is empty
-    std::string bytes;        // the whole content
-    std::string workpath;     // the work file prepared (see openzipstorefile)
+    bool ok = false;             // the content was read, or the file is missing
+    bool missing = false;        // no file to read: `bytes` is empty
+    std::string bytes;           // the whole content
+    std::string workpath;        // the work file prepared (see openzipstorefile)
     bool made_work_file = false; // an unzipped file or a local copy now exists at workpath
-    std::string error;        // why nothing could be read
+    std::string error;           // why nothing could be read
 };
 
 // Reads a data file for a loader. A zip-store file is unzipped from its archive (the path
@@ -64,8 +65,10 @@ file_bytes readfileretry(std::string_view path);
 // --- Saving ----------------------------------------------------------------------------
 
 // Replaces the file with the bytes (atomically) under the retry policy; after the last try
-// the quit question "File error " and the path. The error goes to the caller.
-store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate);
+// the quit question "File error " and the path. The error goes to the caller. `before_retry`
+// (when given) runs before each further try.
+store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate,
+                            const std::function<void()>& before_retry = {});
 // Copies the source over the target (atomically) under the copy retry policy and its quit
 // question.
 store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate);
@@ -77,7 +80,8 @@ std::string zipspeedupsubjustbeforeput(std::string_view path);
 // "File error " and the work path. The work file is deleted afterwards when a work drive is
 // set; without one it stays in `miscfolder`. The archive is replaced only by a new archive
 // that passed its test.
-store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath, write_gate gate);
+store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath,
+                                       write_gate gate);
 // The whole save of a zip-store file: zipspeedupsubjustbeforeput, the write of `bytes` into
 // the work file, zipspeedupsubjustafterput.
 store_result putzipstorefile(std::string_view path, std::string_view bytes, write_gate gate);

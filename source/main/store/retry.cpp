@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 
-void end_process() { std::exit(EXIT_FAILURE); }
+void end_process() {
+    std::exit(EXIT_FAILURE);
+}
 
 std::function<void()>& program_end() {
     static std::function<void()> end = end_process;
@@ -37,8 +39,8 @@ bool retry_step(const retry_policy& p, const std::function<bool()>& step,
     return false;
 }
 
-bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step, std::string_view errortext,
-                  const std::function<void()>& before_retry) {
+bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step,
+                  std::string_view errortext, const std::function<void()>& before_retry) {
     for (int round = 1; round <= file_error_rounds; ++round) {
         if (round > 1) pauseseconds(0.1f);
         if (retry_step(p, step, before_retry)) return true;
@@ -49,7 +51,8 @@ bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step, std:
 
 bool quitonfileerror(std::string_view text) {
     std::string message(text);
-    for (int i = 0; i < 3; ++i) message += crlf;
+    for (int i = 0; i < 3; ++i)
+        message += crlf;
     message += "It is suggested you now quit Talvern and investigate.";
     message += crlf;
     message += crlf;

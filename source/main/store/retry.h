@@ -33,8 +33,8 @@ bool retry_step(const retry_policy& p, const std::function<bool()>& step,
                 const std::function<void()>& before_retry = {});
 // retry_step in up to file_error_rounds rounds, asking quitonfileerror(errortext) after
 // each failed round. False when every round failed or the user chose to quit.
-bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step, std::string_view errortext,
-                  const std::function<void()>& before_retry = {});
+bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step,
+                  std::string_view errortext, const std::function<void()>& before_retry = {});
 
 // Asks whether to quit the program (title `text`, error icon, Yes and No): the text, three
 // line breaks, "It is suggested you now quit Talvern and investigate.", two line breaks,

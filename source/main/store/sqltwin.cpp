@@ -14,7 +14,9 @@ sql_twin* installed_twin = nullptr;
 
 } // namespace
 
-bool EDBinuse() { return cfg.sqlstore && !cfg.sqlonetimecreate; }
+bool EDBinuse() {
+    return cfg.sqlstore && !cfg.sqlonetimecreate;
+}
 
 store_result sql_twin::EDBfgetahbarlst(std::string_view, std::vector<barline>&) {
     return store_result::failure(not_in_use);
@@ -34,20 +36,46 @@ store_result sql_twin::EDBfgetahrellst(std::string_view, std::vector<relline>&) 
 store_result sql_twin::EDBfputahrellst(std::string_view, const std::vector<relline>&) {
     return store_result::failure(not_in_use);
 }
-store_result sql_twin::EDBfgetahjoblst(std::vector<jobline>&) { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBfputahjoblst(const std::vector<jobline>&) { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBfgetahmaterials() { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBfputahmaterials() { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBgetparms(std::string_view) { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBgetparmsprompts(std::vector<std::string>&) { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBputparms(std::string_view) { return store_result::failure(not_in_use); }
-store_result sql_twin::EDBputparmsprompts() { return store_result::failure(not_in_use); }
-bool sql_twin::EDBLocjobmasfileis(std::string&, std::string&) { return false; }
-store_result sql_twin::EDBLocjobmasfilenow(bool) { return store_result::failure(not_in_use); }
-std::string sql_twin::username() { return {}; }
+store_result sql_twin::EDBfgetahjoblst(std::vector<jobline>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBfputahjoblst(const std::vector<jobline>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBfgetahmaterials() {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBfputahmaterials() {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBgetparms(std::string_view) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBgetparmsprompts(std::vector<std::string>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBputparms(std::string_view) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBputparmsprompts() {
+    return store_result::failure(not_in_use);
+}
+bool sql_twin::EDBLocjobmasfileis(std::string&, std::string&) {
+    return false;
+}
+store_result sql_twin::EDBLocjobmasfilenow(bool) {
+    return store_result::failure(not_in_use);
+}
+std::string sql_twin::username() {
+    return {};
+}
 
-sql_twin& sqltwin() { return installed_twin ? *installed_twin : standard_twin; }
+sql_twin& sqltwin() {
+    return installed_twin ? *installed_twin : standard_twin;
+}
 
-void install_sql_twin(sql_twin* twin) { installed_twin = twin; }
+void install_sql_twin(sql_twin* twin) {
+    installed_twin = twin;
+}
 
 } // namespace tlv

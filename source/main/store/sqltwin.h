@@ -22,12 +22,13 @@ bool EDBinuse();
 // during ... Continue anyway?"); a result that is not ok means the user abandoned the call
 // or the store could not serve it. Arrays are 1-based (element 0 is not used).
 class sql_twin {
-public:
+  public:
     virtual ~sql_twin() = default;
 
     // Bar lists: the lines of a list (name or full path), its header (job and release rows).
     virtual store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines);
-    virtual store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel);
+    virtual store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job,
+                                                   relline& rel);
     virtual store_result EDBfputahbarlst(std::string_view name, const std::vector<barline>& lines);
     virtual store_result EDBfputahbarlstheaderonly(std::string_view path, const jobline& job,
                                                    const relline& rel);

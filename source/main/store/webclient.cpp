@@ -11,10 +11,16 @@ web_client* installed_client = nullptr;
 void web_client::jtmputbarlst(const std::vector<barline>&, const relline&, const jobline&) {}
 void web_client::jtmputjob(const jobline&) {}
 void web_client::jtmputrel(const relline&, const jobline&) {}
-bool web_client::jobtrackeroffline() { return false; }
+bool web_client::jobtrackeroffline() {
+    return false;
+}
 
-web_client& webclient() { return installed_client ? *installed_client : standard_client; }
+web_client& webclient() {
+    return installed_client ? *installed_client : standard_client;
+}
 
-void install_web_client(web_client* client) { installed_client = client; }
+void install_web_client(web_client* client) {
+    installed_client = client;
+}
 
 } // namespace tlv

@@ -11,11 +11,12 @@
 namespace tlv {
 
 class web_client {
-public:
+  public:
     virtual ~web_client() = default;
     // Replaces the release's bar list on the service (lines 1-based). Shows its own messages
     // and skips its own errors; reports nothing back.
-    virtual void jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
+    virtual void jtmputbarlst(const std::vector<barline>& lines, const relline& rel,
+                              const jobline& job);
     // Sends a job, a release of a job.
     virtual void jtmputjob(const jobline& job);
     virtual void jtmputrel(const relline& rel, const jobline& job);

@@ -37,7 +37,9 @@ bool take_fault(int& counter) {
     return true;
 }
 
-std::string system_error_text(int code) { return std::generic_category().message(code); }
+std::string system_error_text(int code) {
+    return std::generic_category().message(code);
+}
 
 // A temporary name beside the target, unique within this process and among workstations.
 fs::path temporary_beside(const fs::path& target) {
@@ -50,7 +52,9 @@ fs::path temporary_beside(const fs::path& target) {
 // Writes the bytes to a new file, flushed to the disk. The write seam may cut it short.
 store_result write_new_file(const fs::path& p, std::string_view bytes) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return store_result::failure("cannot create " + p.string() + ": " + system_error_text(errno));
+    if (fd < 0)
+        return store_result::failure("cannot create " + p.string() + ": " +
+                                     system_error_text(errno));
     std::size_t limit = bytes.size();
     bool cut = false;
     if (take_fault(faults.failing_writes)) {
@@ -72,7 +76,9 @@ store_result write_new_file(const fs::path& p, std::string_view bytes) {
     if (error == 0 && cut) error = EIO;
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) return store_result::failure("cannot write " + p.string() + ": " + system_error_text(error));
+    if (error != 0)
+        return store_result::failure("cannot write " + p.string() + ": " +
+                                     system_error_text(error));
     return {};
 }
 
@@ -113,7 +119,17 @@ file_bytes read_whole_file(std::string_view path) {
         out.error = std::string(path) + ": cannot open: " + system_error_text(errno);
         return out;
     }
-    out.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size the file has now; a file that grows meanwhile is read to its end.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        out.bytes.resize(static_cast<std::size_t>(size));
+        in.read(out.bytes.data(), size);
+        out.bytes.resize(static_cast<std::size_t>(in.gcount()));
+        in.clear();
+    }
+    out.bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         out.bytes.clear();
         out.error = std::string(path) + ": read error";
@@ -128,7 +144,8 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
     native_path r = resolve_path(path);
     if (!r.ok) return store_result::failure(std::string(path) + ": " + r.error);
     std::error_code ec;
-    if (fs::is_directory(r.path, ec)) return store_result::failure(std::string(path) + ": is a folder");
+    if (fs::is_directory(r.path, ec))
+        return store_result::failure(std::string(path) + ": is a folder");
     const fs::path temp = temporary_beside(r.path);
     store_result written = write_new_file(temp, bytes);
     if (!written) {
@@ -142,13 +159,15 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
     if (std::rename(temp.c_str(), r.path.c_str()) != 0) {
         const int error = errno;
         fs::remove(temp, ec);
-        return store_result::failure("cannot rename over " + std::string(path) + ": " + system_error_text(error));
+        return store_result::failure("cannot rename over " + std::string(path) + ": " +
+                                     system_error_text(error));
     }
     sync_folder(r.path.parent_path());
     return {};
 }
 
-bool copyfileapi(std::string_view source, std::string_view target, bool failifexists, write_gate gate) {
+bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,
+                 write_gate gate) {
     if (write_blocked(gate)) return false;
     if (failifexists && fileexists(target)) return false;
     const file_bytes in = read_whole_file(source);
@@ -158,7 +177,8 @@ bool copyfileapi(std::string_view source, std::string_view target, bool failifex
 
 store_result readfilebytes(std::string_view path, std::string& bytes) {
     file_bytes in = read_whole_file(path);
-    if (in.status == read_status::missing) return store_result::failure(std::string(path) + ": file not found");
+    if (in.status == read_status::missing)
+        return store_result::failure(std::string(path) + ": file not found");
     if (in.status != read_status::ok) return store_result::failure(in.error);
     if (in.bytes.empty()) return store_result::failure(std::string(path) + ": the file is empty");
     bytes = std::move(in.bytes);
@@ -186,7 +206,9 @@ std::optional<std::int64_t> file_day_number(std::string_view path) {
 }
 
 std::int64_t today_day_number() {
-    return QDate::fromString(QString::fromStdString(system_date_text()), QStringLiteral("MM/dd/yyyy")).toJulianDay();
+    return QDate::fromString(QString::fromStdString(system_date_text()),
+                             QStringLiteral("MM/dd/yyyy"))
+        .toJulianDay();
 }
 
 std::optional<std::int64_t> file_age_days(std::string_view path) {
@@ -195,6 +217,8 @@ std::optional<std::int64_t> file_age_days(std::string_view path) {
     return today_day_number() - *day;
 }
 
-io_faults& io_fault_injection() { return faults; }
+io_faults& io_fault_injection() {
+    return faults;
+}
 
 } // namespace tlv

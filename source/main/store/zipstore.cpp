@@ -76,7 +76,8 @@ std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
 }
 
 // A new archive holding `content` as its one entry `name`; nothing (and the code) on failure.
-std::optional<std::string> build_archive(const std::string& name, const std::string& content, int& code) {
+std::optional<std::string> build_archive(const std::string& name, const std::string& content,
+                                         int& code) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -142,7 +143,8 @@ std::string result_words(int code) {
 }
 
 void report_zip_failure(std::string_view source, std::string_view archive, int code) {
-    msgbox(std::string(source) + " to " + std::string(archive) + " Zip Unsuccessful." + result_words(code),
+    msgbox(std::string(source) + " to " + std::string(archive) + " Zip Unsuccessful." +
+               result_words(code),
            vbOKOnly);
 }
 
@@ -195,7 +197,8 @@ bool unzipfile(std::string_view archive, std::string_view entryname, std::string
         if (i < 0) {
             code = ZIP_ER_NOENT;
         } else if (auto content = read_entry(z.get(), static_cast<zip_uint64_t>(i), code)) {
-            if (!replace_file(std::string(folder) + name, *content, write_gate::always)) code = ZIP_ER_WRITE;
+            if (!replace_file(std::string(folder) + name, *content, write_gate::always))
+                code = ZIP_ER_WRITE;
         } else if (code == ZIP_ER_OK) {
             code = ZIP_ER_READ;
         }
@@ -216,7 +219,8 @@ std::int64_t getzippedfilesize(std::string_view archive) {
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_SIZE))
             return 0;
         total += static_cast<std::int64_t>(st.size);
     }

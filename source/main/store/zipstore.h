@@ -17,7 +17,8 @@ namespace tlv {
 // checked, content compared) before it takes the archive's place. True only when all of that
 // succeeded; otherwise shows (OK button) the source, " to ", the archive, " Zip Unsuccessful.
 // Error # ", the result code, " occurred. ", "Description: " and the code's description.
-bool zipfile(std::string_view source, std::string_view archive, write_gate gate = write_gate::data_file);
+bool zipfile(std::string_view source, std::string_view archive,
+             write_gate gate = write_gate::data_file);
 
 // Writes the archive's entry of that name (found without regard to case, folders in the
 // archive ignored) into the folder as a file named `entryname`, replacing a file of that name;

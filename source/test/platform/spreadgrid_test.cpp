@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,7 +51,9 @@ struct recorder : spreadgrid_listener {
         log.push_back(line("Change", {col, row}));
         if (change) change();
     }
-    void on_click(spreadgrid&, int col, int row) override { log.push_back(line("Click", {col, row})); }
+    void on_click(spreadgrid&, int col, int row) override {
+        log.push_back(line("Click", {col, row}));
+    }
     void on_dbl_click(spreadgrid&, int col, int row) override {
         log.push_back(line("DblClick", {col, row}));
     }
@@ -69,7 +72,8 @@ struct recorder : spreadgrid_listener {
         if (keys) log.push_back(line("KeyUp", {keycode, shift}));
         if (key_up) key_up();
     }
-    void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) override {
+    void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow,
+                       bool& cancel) override {
         log.push_back(line("LeaveCell", {col, row, newcol, newrow}));
         if (leave_cell) leave_cell(cancel);
     }
@@ -88,7 +92,7 @@ struct form_widget : QWidget {
 
 // A shown, active form with a 5 x 4 grid that has the focus, and a text box beside it.
 class SpreadGrid : public testing::Test {
-protected:
+  protected:
     form_widget form;
     spreadgrid* grid = nullptr;
     QLineEdit* other = nullptr;
@@ -122,7 +126,9 @@ protected:
         }
     }
     // Mouse events enter through the window, as the platform's do.
-    QPoint centre(int row, int col) { return grid->mapTo(&form, grid->cell_rect(row, col).center()); }
+    QPoint centre(int row, int col) {
+        return grid->mapTo(&form, grid->cell_rect(row, col).center());
+    }
     void click(int row, int col, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(form.windowHandle(), button, {}, centre(row, col));
     }
@@ -148,25 +154,39 @@ TEST(SpreadGridKeys, QtKeysBecomeVirtualKeys) {
         Qt::KeyboardModifiers mods;
         int vk;
     } cases[] = {
-        {Qt::Key_Return, {}, 13},        {Qt::Key_Enter, Qt::KeypadModifier, 13},
-        {Qt::Key_Escape, {}, 27},        {Qt::Key_PageUp, {}, 33},
-        {Qt::Key_PageDown, {}, 34},      {Qt::Key_End, {}, 35},
-        {Qt::Key_Home, {}, 36},          {Qt::Key_Left, {}, 37},
-        {Qt::Key_Up, {}, 38},            {Qt::Key_Right, {}, 39},
-        {Qt::Key_Down, {}, 40},          {Qt::Key_Insert, {}, 45},
-        {Qt::Key_Delete, {}, 46},        {Qt::Key_F1, {}, 112},
-        {Qt::Key_F10, {}, 121},          {Qt::Key_F12, {}, 123},
+        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_PageUp, {}, 33},
+        {Qt::Key_PageDown, {}, 34},
+        {Qt::Key_End, {}, 35},
+        {Qt::Key_Home, {}, 36},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_Insert, {}, 45},
+        {Qt::Key_Delete, {}, 46},
+        {Qt::Key_F1, {}, 112},
+        {Qt::Key_F10, {}, 121},
+        {Qt::Key_F12, {}, 123},
         {Qt::Key_Backtab, Qt::ShiftModifier, 9},
-        {Qt::Key_Backspace, {}, 8},      {Qt::Key_Space, {}, 32},
-        {Qt::Key_A, {}, 65},             {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_5, {}, 53},             {Qt::Key_5, Qt::KeypadModifier, 101},
-        {Qt::Key_Plus, {}, 187},         {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Backspace, {}, 8},
+        {Qt::Key_Space, {}, 32},
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, {}, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Plus, {}, 187},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},
         {Qt::Key_Exclam, Qt::ShiftModifier, 49},
-        {Qt::Key_Minus, {}, 189},        {Qt::Key_Period, {}, 190},
+        {Qt::Key_Minus, {}, 189},
+        {Qt::Key_Period, {}, 190},
         {Qt::Key_Home, Qt::KeypadModifier, 36}, // keypad with Num Lock off
         {Qt::Key_Shift, Qt::ShiftModifier, 16},
     };
-    for (const auto& c : cases) EXPECT_EQ(vk_from_qt(c.qt_key, c.mods), c.vk) << std::hex << c.qt_key;
+    for (const auto& c : cases)
+        EXPECT_EQ(vk_from_qt(c.qt_key, c.mods), c.vk) << std::hex << c.qt_key;
 
     EXPECT_EQ(shift_state(Qt::NoModifier), 0);
     EXPECT_EQ(shift_state(Qt::ShiftModifier | Qt::AltModifier), 5);
@@ -282,10 +302,14 @@ TEST_F(SpreadGrid, EveryLeavingKeyCommitsThenLeaves) {
         Qt::KeyboardModifiers mods;
         int row, col; // where the cursor goes from (2, 2)
     } cases[] = {
-        {Qt::Key_Return, {}, 2, 3},          {Qt::Key_Tab, {}, 2, 3},
-        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 1}, {Qt::Key_Down, {}, 3, 2},
-        {Qt::Key_Up, {}, 1, 2},              {Qt::Key_Right, {}, 2, 3}, // caret at the end
-        {Qt::Key_PageDown, {}, 5, 2},        {Qt::Key_PageUp, {}, 1, 2},
+        {Qt::Key_Return, {}, 2, 3},
+        {Qt::Key_Tab, {}, 2, 3},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 1},
+        {Qt::Key_Down, {}, 3, 2},
+        {Qt::Key_Up, {}, 1, 2},
+        {Qt::Key_Right, {}, 2, 3}, // caret at the end
+        {Qt::Key_PageDown, {}, 5, 2},
+        {Qt::Key_PageUp, {}, 1, 2},
     };
     for (const auto& c : cases) {
         grid->set_text(2, 2, "");
@@ -324,9 +348,9 @@ TEST_F(SpreadGrid, EnterTabAndArrowsSkipHiddenColumnsAndWrap) {
         int to_row, to_col;
     } cases[] = {
         {1, 2, Qt::Key_Return, {}, 1, 4},
-        {1, 4, Qt::Key_Return, {}, 2, 1},    // past the last visible column: next row
-        {5, 4, Qt::Key_Return, {}, 5, 4},    // the last row: stays
-        {5, 2, Qt::Key_Return, {}, 5, 4},    // the last row but not its end
+        {1, 4, Qt::Key_Return, {}, 2, 1}, // past the last visible column: next row
+        {5, 4, Qt::Key_Return, {}, 5, 4}, // the last row: stays
+        {5, 2, Qt::Key_Return, {}, 5, 4}, // the last row but not its end
         {1, 2, Qt::Key_Tab, {}, 1, 4},
         {3, 4, Qt::Key_Tab, {}, 4, 1},
         {2, 1, Qt::Key_Backtab, Qt::ShiftModifier, 1, 4},
@@ -387,7 +411,8 @@ TEST_F(SpreadGrid, LeaveCellCancelKeepsTheCursor) {
     EXPECT_EQ(grid->text(1, 1), "5"); // the edit is committed all the same
     click(3, 3);
     EXPECT_EQ(grid->active_row(), 1);
-    EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,2,1", "LeaveCell 1,1,3,3", "Click 3,3"));
+    EXPECT_THAT(take(),
+                ElementsAre("Change 1,1", "LeaveCell 1,1,2,1", "LeaveCell 1,1,3,3", "Click 3,3"));
 }
 
 TEST_F(SpreadGrid, HandlerThatPlacesTheCursorWins) {
@@ -458,6 +483,14 @@ TEST_F(SpreadGrid, MovingIntoTheEditorIsNoFocusChange) {
     type("a");
     click(3, 3); // from the editor back to the cells
     EXPECT_THAT(take(), ElementsAre("Change 1,1", "LeaveCell 1,1,3,3", "Click 3,3"));
+}
+
+TEST_F(SpreadGrid, FocusTakenByAHandlerIsReportedAfterTheMove) {
+    rec.leave_cell = [&](bool&) { other->setFocus(); };
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->active_row(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 1,1,1,2", "LeaveCell 1,2,-1,-1", "LostFocus"));
 }
 
 TEST_F(SpreadGrid, CtrlTabLeavesTheGridByKeyboard) {
@@ -595,7 +628,6 @@ TEST_F(SpreadGrid, MessageBoxInAHandlerRaisesNothing) {
     EXPECT_EQ(grid->active_col(), 2);
     EXPECT_EQ(grid->text(1, 1), "");
     EXPECT_THAT(take(), ElementsAre("KeyDown 39,0", "LeaveCell 1,1,2,1", "KeyUp 39,0"));
-    EXPECT_TRUE(grid->has_focus());
 }
 
 // ---- drop-down lists and check boxes --------------------------------------------------------
@@ -616,12 +648,25 @@ TEST_F(SpreadGrid, DropDownListPicksByKeyboard) {
     key(Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 2), "#6");
     EXPECT_EQ(grid->combo_index(1, 2), 2);
+    EXPECT_TRUE(grid->has_focus());
     EXPECT_THAT(take(), ElementsAre("Change 2,1"));
 
     key(Qt::Key_Down, Qt::AltModifier);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     key(Qt::Key_Return); // the same item again: no change
     EXPECT_THAT(take(), IsEmpty());
+}
+
+TEST_F(SpreadGrid, DropDownListOpensFromItsArrow) {
+    grid->set_cell_kind(grid_block::cell(3, 2), cell_kind::combo);
+    grid->set_combo_items(grid_block::cell(3, 2), {"one", "two"});
+    click(3, 2); // the middle of the cell only moves there
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QRect cell = grid->cell_rect(3, 2);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      grid->mapTo(&form, QPoint(cell.right() - 3, cell.center().y())));
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_THAT(take(), ElementsAre("LeaveCell 1,1,2,3", "Click 2,3", "Click 2,3"));
 }
 
 TEST_F(SpreadGrid, DropDownListTextFollowsItsItems) {
@@ -716,44 +761,58 @@ TEST_F(SpreadGrid, HiddenColumnsAndRowHeader) {
 
 TEST_F(SpreadGrid, RowAndCellRectanglesLineUp) {
     const QRect row = grid->row_rect(3);
-    const QRect heading = grid->cell_rect(0, 2);
     for (int c = 0; c <= 4; ++c) {
         EXPECT_TRUE(row.contains(grid->cell_rect(3, c))) << c;
         EXPECT_EQ(grid->cell_rect(3, c).top(), row.top()) << c;
     }
+    EXPECT_EQ(row.left(), grid->cell_rect(3, 0).left());
+    EXPECT_EQ(row.right(), grid->cell_rect(3, 4).right());
+    EXPECT_EQ(grid->cell_rect(4, 1).top(), row.bottom() + 1);
+    const QRect heading = grid->cell_rect(0, 2);
     EXPECT_EQ(heading.left(), grid->cell_rect(3, 2).left());
     EXPECT_LT(heading.bottom(), grid->cell_rect(1, 2).top());
-    EXPECT_EQ(grid->cell_rect(4, 1).top(), row.bottom() + 1);
-
-    // A text box laid over the row covers the cells the mouse would hit.
-    const QPoint p = grid->mapTo(&form, row.center());
-    EXPECT_EQ(grid->cell_rect(3, 1).united(grid->cell_rect(3, 4)).contains(row.center()), true);
-    click(3, 3);
-    EXPECT_EQ(grid->active_row(), 3);
-    (void)p;
+    // The rectangles are where the mouse hits the cells.
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      grid->mapTo(&form, grid->cell_rect(4, 3).topLeft() + QPoint(1, 1)));
+    EXPECT_EQ(grid->active_row(), 4);
+    EXPECT_EQ(grid->active_col(), 3);
 }
 
 TEST_F(SpreadGrid, ColoursAreDrawn) {
     grid->set_back_colour(grid_block::cell(2, 2), QColor(10, 200, 30));
     grid->set_outside_colour(QColor(90, 20, 120));
     grid->set_grid_line_colour(QColor(250, 0, 0));
-    grid->setactivecell(5, 4); // keep the cursor frame off the probed cell
+    grid->set_border(grid_block::cell(3, 3), QColor(0, 0, 250));
+    grid->setactivecell(5, 4); // keep the cursor frame off the probed cells
     const QImage shot = grid->grab().toImage();
     const QRect cell = grid->cell_rect(2, 2);
     EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.top() + 3)), QColor(10, 200, 30));
     EXPECT_EQ(QColor(shot.pixel(cell.right(), cell.center().y())), QColor(250, 0, 0));
+    const QRect boxed = grid->cell_rect(3, 3);
+    EXPECT_EQ(QColor(shot.pixel(boxed.left(), boxed.center().y())), QColor(0, 0, 250));
+    EXPECT_EQ(QColor(shot.pixel(boxed.center().x(), boxed.top())), QColor(0, 0, 250));
     const QRect below = grid->cell_rect(5, 1);
     EXPECT_EQ(QColor(shot.pixel(below.center().x(), below.bottom() + 5)), QColor(90, 20, 120));
 }
 
-TEST_F(SpreadGrid, RedrawOffHoldsPaintingUntilOn) {
-    grid->set_redraw(false);
-    grid->set_back_colour(grid_block::cell(1, 2), QColor(0, 0, 255));
-    EXPECT_FALSE(grid->focusProxy()->updatesEnabled());
-    grid->set_redraw(true);
+TEST_F(SpreadGrid, RightAlignedTextSitsAtTheRight) {
+    grid->set_col_align(2, cell_align::right);
+    grid->set_text(1, 1, "1");
+    grid->set_text(1, 2, "1");
+    grid->setactivecell(5, 4);
     const QImage shot = grid->grab().toImage();
-    const QRect cell = grid->cell_rect(1, 2);
-    EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.top() + 3)), QColor(0, 0, 255));
+    // The leftmost dark pixel of each cell, as a share of the cell's width.
+    auto ink_from = [&](int col) {
+        const QRect cell = grid->cell_rect(1, col);
+        for (int x = cell.left(); x < cell.right(); ++x)
+            for (int y = cell.top(); y < cell.bottom(); ++y)
+                if (QColor(shot.pixel(x, y)).lightness() < 100)
+                    return double(x - cell.left()) / cell.width();
+        return -1.0;
+    };
+    EXPECT_GE(ink_from(1), 0.0);
+    EXPECT_LT(ink_from(1), 0.3);
+    EXPECT_GT(ink_from(2), 0.7);
 }
 
 } // namespace

@@ -1,0 +1,185 @@
+// Load and save of a 10,000-line bar list and of a 2,000-record release file through the
+// data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
+// write of the same bytes. The store's fixed pauses are taken out by a clock that skips
+// ahead, so the figures show the file work.
+#include "app/settings.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "store/barlistfile.h"
+#include "store/releasefile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int bench_barlines = 10000;
+constexpr int bench_releases = 2000;
+const std::string bench_list = "X:\\TALVERN\\DATA\\BARLISTS\\BENCH-1.DAT";
+
+// A clock whose every round of events moves a second on: every pause ends at once.
+class skipping_clock : public tlv::clock_source {
+  public:
+    double now() override { return seconds_; }
+    void process_events() override { seconds_ += 1.0; }
+
+  private:
+    double seconds_ = 0;
+};
+
+// A data drive X: on a fresh temporary folder, removed at exit.
+struct bench_drive {
+    fs::path root;
+    skipping_clock clock;
+
+    bench_drive() {
+        std::string pattern = (fs::temp_directory_path() / "talvern-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        root = pattern;
+        fs::create_directories(root / "TALVERN" / "DATA" / "BARLISTS");
+        fs::create_directories(root / "TALVERN" / "DATA" / "REL");
+        tlv::set_drive('X', root);
+        tlv::cfg.datadrive = "X:";
+        tlv::install_clock(&clock);
+    }
+    ~bench_drive() {
+        tlv::install_clock(nullptr);
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path native(std::string_view winpath) const { return tlv::resolve_path(winpath).path; }
+};
+
+bench_drive& drive() {
+    static bench_drive d;
+    return d;
+}
+
+std::vector<tlv::barline> sample_lines() {
+    std::vector<tlv::barline> lines(bench_barlines + 1);
+    for (int i = 1; i <= bench_barlines; ++i) {
+        auto& b = lines[static_cast<std::size_t>(i)];
+        b.line = i;
+        b.qty = 12;
+        b.szgr = "#5";
+        b.mark = "5A" + std::to_string(i);
+        b.typ = "T1";
+        for (int k = 1; k <= 12; ++k)
+            b.dim[k] = k * 48;
+    }
+    return lines;
+}
+
+std::vector<tlv::relline> sample_releases() {
+    std::vector<tlv::relline> list(bench_releases + 1);
+    for (int i = 1; i <= bench_releases; ++i) {
+        list[static_cast<std::size_t>(i)].relno = "R" + std::to_string(i);
+        list[static_cast<std::size_t>(i)].reltotals(20, 1) = i;
+    }
+    return list;
+}
+
+std::string read_plain(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void write_plain(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void BM_SaveBarlist(benchmark::State& state) {
+    drive();
+    const auto lines = sample_lines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tlv::fputahbarlstwithheader(bench_list, lines).ok);
+    state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
+}
+BENCHMARK(BM_SaveBarlist)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBarlist(benchmark::State& state) {
+    drive();
+    tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    std::vector<tlv::barline> lines;
+    for (auto _ : state) {
+        tlv::fgetahbarlstwithheader(bench_list, lines);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
+}
+BENCHMARK(BM_LoadBarlist)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteBarlistBytes(benchmark::State& state) {
+    const fs::path p = drive().native(bench_list);
+    tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    const std::string bytes = read_plain(p);
+    for (auto _ : state)
+        write_plain(p, bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainWriteBarlistBytes)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadBarlistBytes(benchmark::State& state) {
+    const fs::path p = drive().native(bench_list);
+    tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_plain(p));
+    state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
+}
+BENCHMARK(BM_PlainReadBarlistBytes)->Unit(benchmark::kMillisecond);
+
+void BM_SaveReleases(benchmark::State& state) {
+    drive();
+    auto list = sample_releases();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tlv::fputahrellst("BENCH", list).ok);
+    state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
+}
+BENCHMARK(BM_SaveReleases)->Unit(benchmark::kMillisecond);
+
+void BM_LoadReleases(benchmark::State& state) {
+    drive();
+    auto source = sample_releases();
+    tlv::fputahrellst("BENCH", source);
+    std::vector<tlv::relline> list;
+    for (auto _ : state) {
+        tlv::fgetahrellst("BENCH", list);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
+}
+BENCHMARK(BM_LoadReleases)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteReleaseBytes(benchmark::State& state) {
+    const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
+    auto source = sample_releases();
+    tlv::fputahrellst("BENCH", source);
+    const std::string bytes = read_plain(p);
+    for (auto _ : state)
+        write_plain(p, bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_PlainWriteReleaseBytes)->Unit(benchmark::kMillisecond);
+
+void BM_PlainReadReleaseBytes(benchmark::State& state) {
+    const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
+    auto source = sample_releases();
+    tlv::fputahrellst("BENCH", source);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read_plain(p));
+    state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
+}
+BENCHMARK(BM_PlainReadReleaseBytes)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,46 @@
+// The default installation: the TALVERN folder tree a first start lays down on drive C:, and
+// the files it holds, written by the program's own writers - PARMS.TXT (800 labelled lines
+// with the applier's defaults), MATERIAL.TXT (the standard rebar sizes with their unit
+// weights), the default letterhead with a placeholder firm, the lock template, the
+// stock-and-lap table, the pin sizes, the default macro file, the bend unit prices and the
+// pricing parameters. The tree is kept in share/install/ of the source (regenerated with the
+// talvern_mkinstall tool); a first start copies it from there.
+#pragma once
+
+#include "store/storeresult.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace tlv {
+
+// The label of preference line n (columns 1 to 40: what the line steers); "(not used)" for
+// the lines nothing reads.
+std::string_view defaultparmslabel(int n);
+// parmslines made anew: every line labelled, lines 1 and 2 "C:", the other values blank.
+void makedefaultparmslines();
+
+// mattable (1..1500) made anew with the standard rebar lines and matcount set: ASTM A615
+// imperial #3 to #18 grade 60 and #3 to #6 grade 40, ASTM A615M soft metric 10 to 57 grade
+// 420, CSA G30.18 hard metric 10M to 55M grade 400W; prices zero.
+void makedefaultmaterials();
+
+// Creates every folder of the tree on drive C: that is missing.
+void makeinstallfolders();
+
+// Writes the whole default installation into the native folder (as drive C:, for the time
+// of the call): folders and files. The settings are those of the written preferences
+// afterwards. The drive map is put back before it returns.
+store_result writedefaultinstall(const std::filesystem::path& folder);
+
+// The default installation this program copies from: share/install next to the program
+// (or ../share/talvern/install), else share/install of the source tree it was built from;
+// empty when none exists.
+std::filesystem::path defaultinstallsource();
+
+// The first start: when C:\TALVERN\SYSTEM\ does not exist, copies the default installation
+// onto drive C: (existing files are kept) and creates the folder tree. True when it did;
+// a copy that fails is reported in a message box.
+bool firststartinstall();
+
+} // namespace tlv

@@ -1,0 +1,307 @@
+// The preferences editor.
+#include "app/frmprefs.h"
+
+#include "app/prefapply.h"
+#include "app/settings.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "printing/printtext.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+#include "store/textlines.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+
+namespace tlv {
+
+namespace {
+
+using k = control_kind;
+
+constexpr int line_count = preference_lines::count;
+constexpr int label_width = preference_lines::valuecolumn - 1; // 40
+constexpr std::string_view search_title = "Parameters Search";
+constexpr std::string_view crlf = "\r\n";
+
+constexpr int button_top = 120;
+constexpr int button_height = 420;
+constexpr int grid_left = 120;
+constexpr int grid_top = 660;
+
+const std::array<control_spec, 3> controls = {{
+    {"cmdPrintfile", k::command_button, "Print Hardcopy", 120, button_top, 1800, button_height},
+    {"cmdFind", k::command_button, "Find", 2040, button_top, 3600, button_height},
+    {"cmdExit", k::command_button, "Esc to Exit", 5760, button_top, 1800, button_height},
+}};
+
+std::string padded(std::string_view text, size_t width) {
+    std::string s(text.substr(0, std::min(text.size(), width)));
+    s.resize(width, ' ');
+    return s;
+}
+
+std::string valuetext(const std::string& line) { return rtrimnul(std::string_view(line).substr(label_width)); }
+
+// The line a value cell gives: the value part cleared, then the cell's text (Y/YES and N/NO
+// as Y and N) from column 41, cut at the end of the line.
+std::string withvalue(const std::string& line, const std::string& cell) {
+    preference_lines one;
+    one.setline(1, line);
+    one.setvalue(1, yesnocode(cell));
+    return one.line(1);
+}
+
+void addheading(std::vector<std::string>& out) {
+    out.push_back(std::string(30, ' ') + "SETUP FILE PRINTOUT");
+    out.push_back(std::string(30, ' ') + "*******************");
+    out.push_back("");
+    std::string titles = padded("Setup Parameters Prompt", 40) + padded("Setup Parameters Setting", 30) + "Line";
+    out.push_back(padded(titles, 75));
+    out.push_back("");
+}
+
+} // namespace
+
+std::vector<std::string> setupfileprintout(const preference_lines& lines, int first, int last) {
+    std::vector<std::string> out;
+    addheading(out);
+    int onpage = 0;
+    for (int n = first; n <= last; ++n) {
+        if (onpage == 50) {
+            out.push_back("\f");
+            addheading(out);
+            onpage = 0;
+        }
+        const std::string& line = lines.line(n);
+        std::string text = padded(line, label_width) + padded(valuetext(line), 35);
+        if (rtrimnul(text).size() < 70) text = padded(text, 70) + "[" + trimvalue(n) + "]";
+        out.push_back(std::move(text));
+        ++onpage;
+    }
+    out.push_back(std::string(75, '*'));
+    return out;
+}
+
+frmGetparms::frmGetparms() : form("frmGetparms", "Talvern - Input Preferences", 12000, 9000, controls) {
+    grid_ = new spreadgrid(this, line_count, 2);
+    grid_->setObjectName(QStringLiteral("zgrid"));
+    on_click("cmdPrintfile", [this] { cmdPrintfile_Click(); });
+    on_click("cmdFind", [this] { cmdFind_Click(); });
+    on_click("cmdExit", [this] { cmdExit_Click(); });
+    Form_Load();
+}
+
+void frmGetparms::Form_Load() {
+    set_caption("Talvern Preferences Entry Screen");
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        setGeometry(r.x(), r.y(), r.width(), std::max(r.height() - twips_to_pixels(360), twips_to_pixels(3000)));
+    }
+
+    if (store_result read = getparms(); !read) {
+        playerrorsound();
+        msgbox("The setup preferences could not be read:" + std::string(crlf) + std::string(crlf) + read.error,
+               vbExclamation);
+    }
+
+    const int top = twips_to_pixels(grid_top);
+    const int left = twips_to_pixels(grid_left);
+    const int gridheight =
+        std::max(height() - button("cmdFind")->height() - twips_to_pixels(1152), twips_to_pixels(1500));
+    setupgrid();
+    // Two columns of 42 characters and the line numbers, with room for the grid lines.
+    const int digit = QFontMetrics(QFont(QStringLiteral("Courier"), 10)).horizontalAdvance(QLatin1Char('0'));
+    const int gridwidth = digit * (42 + 42 + 5) + 8;
+    grid_->setGeometry(left, top, gridwidth, gridheight);
+    if (gridwidth * 1.05 + left < 0.95 * width()) resize(static_cast<int>(gridwidth * 1.05 + left), height());
+
+    // "Esc to Exit" ends at the grid's right edge.
+    QPushButton* exit = button("cmdExit");
+    exit->move(left + gridwidth - exit->width(), exit->y());
+}
+
+void frmGetparms::setupgrid() {
+    grid_->set_redraw(false);
+    grid_->set_grid_font("Courier", 9.75, false);
+    grid_->set_maxcols(2);
+    grid_->set_maxrows(line_count);
+    grid_->set_col_width(0, 4);
+    grid_->set_col_width(1, 42);
+    grid_->set_col_width(2, 42);
+    grid_->set_locked(grid_block::column(1), true);
+    grid_->set_max_length(2, 40);
+    grid_->set_text(0, 1, "Talvern Preference Prompt");
+    grid_->set_text(0, 2, "Talvern Preference Input");
+    fillgrid();
+    grid_->set_redraw(true);
+    grid_->setactivecell(1, 2);
+}
+
+void frmGetparms::fillgrid() {
+    shown_.assign(line_count + 1, std::string());
+    for (int n = 1; n <= line_count; ++n) {
+        const std::string& line = parmslines.line(n);
+        shown_[static_cast<size_t>(n)] = line;
+        grid_->set_text(n, 1, rtrimnul(std::string_view(line).substr(0, label_width)));
+        grid_->set_text(n, 2, valuetext(line));
+    }
+}
+
+void frmGetparms::Saveandrefresh() {
+    grid_->commitpendingedit();
+    struct change {
+        int n;
+        std::string cell;
+    };
+    std::vector<change> changes;
+    for (int n = 1; n <= line_count; ++n) {
+        const std::string& was = shown_[static_cast<size_t>(n)];
+        const std::string cell = grid_->text(n, 2);
+        if (cell == valuetext(was)) continue; // not edited
+        if (withvalue(was, cell) == was) continue; // edited back to what the line holds
+        changes.push_back({n, cell});
+    }
+
+    if (!changes.empty()) {
+        // Other workstations may have saved meanwhile: only the values changed here go over
+        // the lines as they are now. When they cannot be read again, the lines shown here
+        // with the changes are written, so no change is lost.
+        std::vector<std::string> mine = shown_;
+        for (const change& c : changes) mine[static_cast<size_t>(c.n)] = withvalue(mine[static_cast<size_t>(c.n)], c.cell);
+        if (store_result reread = getparms(); reread) {
+            for (const change& c : changes) parmslines.setline(c.n, withvalue(parmslines.line(c.n), c.cell));
+        } else {
+            for (int n = 1; n <= line_count; ++n) parmslines.setline(n, mine[static_cast<size_t>(n)]);
+        }
+        if (store_result written = putparms(); !written) {
+            playerrorsound();
+            msgbox("The setup preferences could not be saved:" + std::string(crlf) + std::string(crlf) +
+                       written.error + std::string(crlf) + std::string(crlf) +
+                       "The changes hold for this session only.",
+                   vbCritical);
+        }
+    }
+    applyparms();
+    pauseseconds(0.5f);
+
+    const int row = grid_->active_row(), col = grid_->active_col();
+    grid_->set_redraw(false);
+    fillgrid();
+    grid_->set_redraw(true);
+    grid_->setactivecell(row, col);
+}
+
+void frmGetparms::cmdFind_Click() {
+    bool cancelled = false;
+    const std::string answer =
+        inputbox("Enter search string", "Search the Parameters", remembered_, &cancelled);
+    searchtext_ = ucase(trimvalue(answer));
+    if (isblank(searchtext_)) {
+        playerrorsound();
+        endsearch();
+        return;
+    }
+    remembered_ = searchtext_;
+    const int a = grid_->active_row();
+    if (a <= 1) {
+        searchpass(1, line_count);
+    } else if (searchpass(a + 1, line_count) &&
+               msgbox("Continue Searching for " + searchtext_ + " on LINE 1", vbOKCancel, search_title) == vbOK) {
+        searchpass(1, a);
+    }
+    endsearch();
+}
+
+bool frmGetparms::searchpass(int s, int e) {
+    for (int n = s; n <= e; ++n) {
+        const std::string line = padded(grid_->text(n, 1), label_width) + grid_->text(n, 2);
+        if (ucase(line).find(searchtext_) == std::string::npos) continue;
+        playdonesound();
+        grid_->setactivecell(n, 2);
+        button("cmdFind")->setText(ansi_to_qstring("Searching for '" + searchtext_ + "'"));
+        const std::string text = searchtext_ + " found on Line" + trimvalue(n) + std::string(crlf) +
+                                 std::string(crlf) + "Continue Searching for : " + searchtext_;
+        if (msgbox(text, vbOKCancel, search_title) == vbCancel) return false;
+    }
+    playerrorsound();
+    std::string text = searchtext_ + ": No more occurrences found";
+    if (s > 1) text += std::string(crlf) + std::string(crlf) + "(search started on line" + trimvalue(s) + ")";
+    msgbox(text);
+    return true;
+}
+
+void frmGetparms::endsearch() {
+    searchtext_.clear();
+    button("cmdFind")->setText(QStringLiteral("Find"));
+    grid_->set_focus();
+}
+
+void frmGetparms::cmdPrintfile_Click() {
+    Saveandrefresh();
+    int first = intunder32000(val(inputbox("Starting Line Number", "", "1")));
+    int lastfilled = 0;
+    for (int n = line_count; n >= 1; --n) {
+        if (!isblank(parmslines.line(n))) {
+            lastfilled = n;
+            break;
+        }
+    }
+    int last = intunder32000(val(inputbox("Ending Line Number", "", trimvalue(lastfilled))));
+    if (first < 1 || first > line_count) first = 1;
+    if (last < 1 || last > line_count) last = line_count;
+
+    const std::vector<std::string> printout = setupfileprintout(parmslines, first, last);
+    if (writetextlines(cfg.temptxtpath, printout, write_gate::always, file_retry::retry))
+        printtextreport(false, cfg.parmline35, 6, cfg.temptxtpath, "Printout Setup File", 9999);
+    grid_->set_focus();
+}
+
+void frmGetparms::cmdExit_Click() { close(); }
+
+void frmGetparms::Form_QueryUnload() { Saveandrefresh(); }
+
+void frmGetparms::Form_Unload() {}
+
+void frmGetparms::closeEvent(QCloseEvent* e) {
+    if (!closing_) {
+        closing_ = true;
+        Form_QueryUnload();
+        Form_Unload();
+    }
+    form::closeEvent(e);
+}
+
+void frmGetparms::keyPressEvent(QKeyEvent* e) {
+    // "Esc to Exit" is the cancel button; Enter presses the button that has the focus.
+    if (e->key() == Qt::Key_Escape) {
+        button("cmdExit")->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            b->click();
+            return;
+        }
+    }
+    form::keyPressEvent(e);
+}
+
+void show_frmGetparms() {
+    frmGetparms f;
+    show_modal(f);
+    f.close(); // saves, unless the form was closed already
+}
+
+} // namespace tlv

@@ -1,0 +1,80 @@
+// The preferences editor frmGetparms: the 800 setup preference lines in a grid (label and
+// value), edited in place, searched for a text, and printed by line range. Closing saves the
+// values that changed over the file as it is then, and applies the lines at once.
+#pragma once
+
+#include "platform/form.h"
+#include "platform/spreadgrid.h"
+
+#include <string>
+#include <vector>
+
+class QCloseEvent;
+class QKeyEvent;
+
+namespace tlv {
+
+class preference_lines;
+
+class frmGetparms : public form {
+    Q_OBJECT
+
+public:
+    // Loads the form (Form_Load).
+    frmGetparms();
+
+    // Reads the preferences afresh (getparms), builds the grid and lays the form out on the
+    // screen. A file that cannot be read is reported; the grid then shows what was read.
+    void Form_Load();
+    // Courier 9.75, two columns of 42 characters, row n showing line n: the label (locked)
+    // and the value (at most 40 typed characters); the value of line 1 active.
+    void setupgrid();
+    // Asks for a text and finds the lines holding it (labels and values, any case) from the
+    // line after the active one, then on request from line 1; each find makes its value cell
+    // active and asks whether to go on.
+    void cmdFind_Click();
+    // Saves, asks for the first and last line, writes the printout to `temptxtpath` and prints
+    // it.
+    void cmdPrintfile_Click();
+    // Closes the form (Esc presses it).
+    void cmdExit_Click();
+    void Form_QueryUnload();
+    // When a value cell differs from the line it was filled from: reads the lines again as
+    // they are now, writes only the changed values (Y/YES and N/NO as Y and N, from column 41,
+    // the label kept) and saves them with putparms. Then, changed or not, applies the lines
+    // (applyparms), pauses half a second and shows the lines as they now are.
+    void Saveandrefresh();
+    void Form_Unload();
+
+    spreadgrid& grid() { return *grid_; }
+    // The search under way ("" between searches) and the text the next search offers.
+    const std::string& searchtext() const { return searchtext_; }
+    const std::string& rememberedsearch() const { return remembered_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Searches lines s to e; false when the user cancelled at a find.
+    bool searchpass(int s, int e);
+    void endsearch();
+    void fillgrid();
+
+    spreadgrid* grid_ = nullptr;
+    std::vector<std::string> shown_; // line n as the grid was filled from it (index n)
+    std::string searchtext_;
+    std::string remembered_;
+    bool closing_ = false;
+};
+
+// Loads frmGetparms, shows it modally and unloads it.
+void show_frmGetparms();
+
+// The printout of lines first to last (each 1 to 800; first after last gives no lines): a
+// heading, then up to 50 lines a page (a form-feed line and the heading before each further
+// page), each the label at column 1, the value cut to 35 characters at column 41 and, when
+// the text ends before column 70, "[n]" at column 71; then a line of 75 "*".
+std::vector<std::string> setupfileprintout(const preference_lines& lines, int first, int last);
+
+} // namespace tlv

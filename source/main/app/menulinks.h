@@ -1,0 +1,74 @@
+// The master menu's and the start-up's one way to each neighbour that is not built yet: the
+// screens its buttons open, the SQL user accounts, the QuickBooks session and the web
+// service. Each call goes through `menulinks()`. Until a neighbour exists its standard link
+// says so: a screen link tells the user in a message box that the screen is not available
+// yet and answers false; the others do nothing (a login link finds no user). When a
+// neighbour lands, its link here is replaced by the real call; tests install their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+class menu_links {
+public:
+    virtual ~menu_links() = default;
+
+    // --- Screens (true when the screen was shown) --------------------------------------
+    // The jobs screen frmJobmaster in the mode already set, not modally; it shows the menu
+    // again when it closes.
+    virtual bool showjobmaster();
+    // The shipment screen zzzship, not modally; it shows the menu again when it ends.
+    virtual bool showshipment();
+    // The setup menu frmSetup, modally.
+    virtual bool showsetupmenu();
+    // The tag run for tags, the user choosing the bar-list files.
+    virtual bool printtagrun();
+    // The SQL database creation from the flat files.
+    virtual bool EDBcreatedatabase();
+    // The web service's first bulk upload, asked interactively.
+    virtual bool jtminitialize();
+    // The text viewer frmViewfile: the text locked against editing, on the whole screen,
+    // modally.
+    virtual bool showtextviewer(std::string_view caption, std::string_view text);
+    // The text file printed on the print preview after the printer dialog.
+    virtual bool printtextreport(std::string_view path, std::string_view title);
+    // A PDF document opened in the PDF reader; this one hands it to the desktop's program
+    // for PDF files.
+    virtual bool openpdffile(std::string_view path, std::string_view title);
+
+    // --- SQL user accounts -------------------------------------------------------------
+    // The stored password hash of a user (true when the user exists).
+    virtual bool EDBusernameisvalid(std::string_view user, std::string& storedhash);
+    // Records a login (true) or a logoff (false) of the user; `done` tells whether it was
+    // recorded.
+    virtual void EDBusernamelogin(bool login, std::string_view user, bool& done);
+    // Reads the user's six rights into app.allowdataentry ... app.allowreadonly.
+    virtual void EDBgetprivileges(std::string_view user);
+
+    // --- QuickBooks ----------------------------------------------------------------------
+    virtual void resetqbcustomers();
+    virtual void contractorlistinit();
+    virtual void qbiitemsquery();
+    virtual void EndSessionCloseConnection();
+    virtual void QBISetQBSessionManagertoNothing();
+
+    // --- Web service ---------------------------------------------------------------------
+    // Logs in with app.jobtrackeruser and app.jobtrackerpassword; app.jobtrackerauth gets
+    // the token ("" when none), or the user is offered to quit.
+    virtual void jtmlogin();
+    // The periodic step: pending uploads, outdated delivery dates.
+    virtual void jtmperiodicsync();
+};
+
+// The links in use: the standard ones unless others were installed.
+menu_links& menulinks();
+// Installs links; nullptr puts the standard ones back. Not owned.
+void install_menu_links(menu_links* links);
+
+// The message of a screen that is not built yet: "<what> is not available in this version
+// of Talvern yet."
+void notavailable(std::string_view what);
+
+} // namespace tlv

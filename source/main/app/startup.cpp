@@ -1,0 +1,196 @@
+// The start-up road: the master menu's load event and its steps.
+#include "app/startup.h"
+
+#include "app/custswitches.h"
+#include "app/menulinks.h"
+#include "app/prefapply.h"
+#include "app/settings.h"
+#include "app/startuptables.h"
+#include "app/state.h"
+#include "app/tlvmain.h"
+#include "app/upgradenotices.h"
+#include "app/winseek.h"
+#include "common/files.h"
+#include "common/sizetable.h"
+#include "common/text.h"
+#include "platform/dialogs.h"
+#include "platform/instancelock.h"
+#include "printing/frmzzdisplaybox.h"
+#include "setup/frmlogo.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "store/retry.h"
+#include "store/smallsettings.h"
+#include "store/sqltwin.h"
+#include "tags/tagformatflags.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+
+namespace tlv {
+
+namespace {
+
+// The applier's questions answered from the program's state.
+class startup_links : public prefapply_links {
+public:
+    bool edbinuse() override { return EDBinuse(); }
+    bool userhasprivilege(std::string_view right) override {
+        if (sametext(right, "ALLOWREADONLY")) return app.allowreadonly;
+        if (sametext(right, "ALLOWDATAENTRY")) return app.allowdataentry;
+        if (sametext(right, "ALLOWREPORTPRINT")) return app.allowreportprint;
+        if (sametext(right, "ALLOWPRINTINGTAGS")) return app.allowprintingtags;
+        if (sametext(right, "ALLOWMODIFYJOBS")) return app.allowmodifyjobs;
+        if (sametext(right, "ALLOWSETUPPREF")) return app.allowsetuppref;
+        return false;
+    }
+    std::string username() override { return app.username; }
+    bool jobtrackeroff() override { return app.jobtrackeroff; }
+    bool custswitch25() override { return app.custswitch25; }
+};
+
+// Runs one step of the road; a failure inside it is passed over.
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+QRect screenrect() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+void install_program_links() {
+    static startup_links links;
+    install_prefapply_links(&links);
+    install_winseek_browse();
+    install_parms_applier([](bool& changed) { applyparmslines(changed); });
+    install_program_end(unloadallandend);
+    install_frmZZDisplaybox();
+}
+
+void TlvMain::checkpreviousinstance() {
+    if (!previousinstancerunning()) return;
+    msgbox("Talvern Is Already Running", vbCritical, "Talvern Startup");
+    unloadallandend();
+}
+
+void TlvMain::setcustomerswitches() {
+    int lastline = 0;
+    step([&] { fgetparmsos(lastline); });
+    step([] { app.custswitch03 = iscustomermoltaro(); });
+    if (cfg.sitecode101 || cfg.sitecode102) {
+        app.parmsossizemode = true;
+        cfg.parmline309 = true;
+    }
+    step(runcustomerchecks);
+    if (app.custswitch25) step(applyparms);
+    if (!app.parmsossizemode) barcodestdformat = true;
+}
+
+void TlvMain::loadmaterialsandtables() {
+    step(fgetahmaterials);
+    step(loadsizetable);
+    step(loadsharedtables);
+}
+
+void TlvMain::getparmsafterlogin() {
+    step(getparms);
+    setcustomerswitches();
+    loadmaterialsandtables();
+}
+
+void TlvMain::sizeandlogo() {
+    setGeometry(screenrect());
+    step(showlogo);
+}
+
+void TlvMain::focuslastbutton(std::int16_t index) {
+    static constexpr std::array<const char*, 11> byindex = {
+        "cmdBarlisting", "cmdTaggingdirect", "cmdPlendrix", "cmdDetailing", "cmdEstimating", "cmdOptimumshearing",
+        "cmdShipper",    "cmdSetup",         "cmdManual",   nullptr,        "cmdTALVERNEDB"};
+    if (index < 0 || index >= static_cast<int>(byindex.size()) || !byindex[index]) return;
+    if (QPushButton* b = button(byindex[index])) b->setFocus();
+}
+
+void TlvMain::restrictbuttons() {
+    auto disable = [this](const char* name) {
+        if (QPushButton* b = button(name)) b->setEnabled(false);
+    };
+    if (cfg.readonlymode)
+        for (const char* name : {"cmdTaggingdirect", "cmdDetailing", "cmdEstimating", "cmdOptimumshearing",
+                                 "cmdShipper", "cmdKurvata", "cmdSetup", "cmdPlendrix"})
+            disable(name);
+    if (EDBinuse() && !app.allowsetuppref) {
+        disable("cmdTaggingdirect");
+        disable("cmdSetup");
+    }
+    if (EDBinuse() && !app.allowprintingtags) disable("cmdTaggingdirect");
+}
+
+void TlvMain::Form_Load() {
+    if (QLineEdit* pw = textbox("txtPassword")) pw->hide();
+
+    // The SQL store's marker: the preferences are read after the SQL login.
+    if (fileexists("c:\\talvern\\system\\EDBusing")) {
+        cfg.sqlstore = true;
+        cfg.sqlonetimecreate = false;
+        cfg.systemdrive = "C:";
+        cfg.systemfolder = cfg.systemdrive + "\\TALVERN\\SYSTEM\\";
+    } else {
+        step(getparms);
+    }
+    if (app.programended) return;
+
+    if (!cfg.multiplesessions) checkpreviousinstance();
+    if (app.programended) return;
+
+    setcustomerswitches();
+    step(fgetahmaterials);
+    step(loadsizetable);
+    if (app.programended) return;
+
+    // QuickBooks for this session.
+    if (cfg.qbenabled && cfg.qbaskatstart)
+        app.qbactive = msgbox("Quickbooks Interface:\r\n\r\nUtilize the Quickbooks interface for this Talvern session",
+                              vbYesNo, "Quickbooks Interface") == vbYes;
+    else if (cfg.qbenabled)
+        app.qbactive = true;
+    step([] { menulinks().resetqbcustomers(); });
+    if (app.qbactive || !isblank(cfg.qbcompanyfile)) step([] { menulinks().contractorlistinit(); });
+    if (!cfg.parmline434 && app.qbactive) step([] { menulinks().qbiitemsquery(); });
+
+    sizeandlogo();
+    step(loadsharedtables);
+    if (app.programended) return;
+
+    // The menu sized to its buttons and centred.
+    const int width = twips_to_pixels(2 * 360 + 5895);
+    const int height = twips_to_pixels(static_cast<int>(1.09 * 7875));
+    const QRect screen = screenrect();
+    setFixedSize(width, height);
+    move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+
+    std::int16_t lastindex = 0;
+    lastcommandget(lastindex);
+    show();
+
+    startuplogin();
+    if (app.programended) return;
+
+    focuslastbutton(lastindex);
+    setmenubuttons(false);
+    restrictbuttons();
+    step(showupgradenotices);
+}
+
+} // namespace tlv

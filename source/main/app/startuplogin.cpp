@@ -1,0 +1,199 @@
+// The logins of the start-up: the web service's, the SQL user's or the start-up password.
+#include "app/menulinks.h"
+#include "app/settings.h"
+#include "app/startuppassword.h"
+#include "app/state.h"
+#include "app/tlvmain.h"
+#include "common/files.h"
+#include "common/passwordhash.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "platform/ansi.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "store/sqltwin.h"
+#include "store/textlines.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::string_view credentialsfile = "c:\\talvern\\system\\misc\\tlvsysjt";
+constexpr double sqlpasswordseconds = 15;
+
+// The hourglass while a login waits; the normal pointer again when it ends, however it ends.
+class hourglass {
+public:
+    hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~hourglass() { QApplication::restoreOverrideCursor(); }
+    hourglass(const hourglass&) = delete;
+    hourglass& operator=(const hourglass&) = delete;
+};
+
+bool ishttps(std::string_view address) { return ucase(trimvalue(address)).rfind("HTTPS://", 0) == 0; }
+
+} // namespace
+
+bool TlvMain::waitforpassword(const std::string& storedhash, double timeout) {
+    QLineEdit* pw = textbox("txtPassword");
+    hourglass busy;
+    pw->setFocus();
+    const double start = clock().now();
+    passwordentered_ = false;
+    for (;;) {
+        pauseseconds(0.05f);
+        if (app.programended) return false;
+        if (passwordentered_) {
+            passwordentered_ = false;
+            const bool match = passwordmatches(qstring_to_ansi(pw->text()), storedhash);
+            pw->clear();
+            if (match) return true;
+            playerrorsound();
+        }
+        if (timeout > 0 && clock().now() - start > timeout) return false;
+    }
+}
+
+void TlvMain::startuplogin() {
+    if (app.logindone) return;
+    if (cfg.jobtrackerused) {
+        jobtrackerlogin();
+        return;
+    }
+    const bool sql = EDBinuse();
+    if (!sql && !fileexists(startuppasswordfile)) {
+        app.logindone = true;
+        return;
+    }
+    QLineEdit* pw = textbox("txtPassword");
+    auto endlogin = [&] {
+        pw->clear();
+        pw->hide();
+        setmenubuttons(false);
+    };
+    pw->show();
+    pw->setFocus();
+    setmenubuttons(true);
+
+    std::string storedhash;
+    if (sql) {
+        bool found = false;
+        for (int attempt = 1; attempt <= 3 && !found; ++attempt) {
+            const std::string name = ucase(inputbox("Please Enter your User Name:", "EDB User Validation", ""));
+            if (app.programended) return;
+            if (!isblank(name) && menulinks().EDBusernameisvalid(name, storedhash)) {
+                app.username = name;
+                app.adminuser = sametext(name, "ADMIN");
+                found = true;
+            } else {
+                playerrorsound();
+            }
+        }
+        if (!found) {
+            endlogin();
+            startupfailed("Invalid User Name. Talvern will terminate now.");
+            return;
+        }
+    } else {
+        storedhash = readstartuppassword();
+        if (!ispasswordhash(storedhash)) {
+            endlogin();
+            startupfailed("The start-up password of this computer is not set up (c:\\talvern\\system\\misc\\tlvsys). "
+                          "Please ask your administrator to set it again. Talvern will terminate now.");
+            return;
+        }
+    }
+
+    if (!waitforpassword(storedhash, sql ? sqlpasswordseconds : 0)) {
+        if (app.programended) return;
+        endlogin();
+        playerrorsound();
+        startupfailed("Invalid Password. Talvern will terminate now.");
+        return;
+    }
+
+    if (sql) {
+        bool done = false;
+        menulinks().EDBusernamelogin(true, app.username, done);
+        if (!done) {
+            endlogin();
+            startupfailed("Unsuccessful Login attempt. Talvern will terminate now.");
+            return;
+        }
+        menulinks().EDBgetprivileges(app.username);
+        // Only now are the preferences known: the folders, the customer switches and the
+        // shared tables follow them.
+        getparmsafterlogin();
+    }
+    app.logindone = true;
+    playdonesound();
+    if (sql) set_caption(caption() + "          ** " + (app.adminuser ? std::string("ADMINISTRATOR") : app.username) + " **");
+    endlogin();
+}
+
+void TlvMain::jobtrackerlogin() {
+    if (!ishttps(cfg.jobtrackerurl)) {
+        msgbox("The Rez Izadeda address (Setup Preferences) must begin with https://" + std::string("\r\n\r\n") +
+                   "Talvern runs without the Rez Izadeda module this time.",
+               vbExclamation, "Rez Izadeda User Validation");
+        app.jobtrackeroff = true;
+        cfg.jobtrackerused = false;
+        return;
+    }
+    QLineEdit* pw = textbox("txtPassword");
+    setmenubuttons(true);
+    pw->show();
+    pw->setFocus();
+
+    std::string storeduser;
+    if (fileexists(credentialsfile)) {
+        const text_file in = readtextlines(credentialsfile, file_retry::once);
+        if (!in.lines.empty()) storeduser = trimvalue(in.lines[0]);
+    }
+    bool named = false;
+    for (int attempt = 1; attempt <= 3 && !named; ++attempt) {
+        const std::string user = inputbox("Please Enter your Rez Izadeda User Name:", "Rez Izadeda User Validation",
+                                          storeduser);
+        if (app.programended) return;
+        if (!isblank(user)) {
+            app.jobtrackeruser = user;
+            named = true;
+        } else {
+            playerrorsound();
+        }
+    }
+    if (!named) {
+        pw->hide();
+        setmenubuttons(false);
+        startupfailed("Invalid Rez Izadeda User Name. Talvern will terminate now.");
+        return;
+    }
+    msgbox("Please Enter your Rez Izadeda PASSWORD\r\n\r\nin the white box below,\r\n\r\nthen press ENTER:", vbOKOnly,
+           "Rez Izadeda PASSWORD Validation");
+    pw->clear();
+    pw->setFocus();
+    // A focus change before this point (the boxes above) does not count as confirming.
+    enterpressed = false;
+    while (!enterpressed) {
+        pauseseconds(0.05f);
+        if (app.programended) return;
+    }
+    app.jobtrackerpassword = trimvalue(qstring_to_ansi(pw->text()));
+    pw->clear();
+    menulinks().jtmlogin();
+    pw->hide();
+    if (!isblank(app.jobtrackerauth)) {
+        app.logindone = true;
+        // Only the user name is remembered; the password is never stored.
+        writetextlines(credentialsfile, {app.jobtrackeruser}, write_gate::always, file_retry::once);
+        playdonesound();
+        set_caption(caption() + "      ** Rez Izadeda Active **");
+    }
+    if (!app.programended) setmenubuttons(false);
+}
+
+} // namespace tlv

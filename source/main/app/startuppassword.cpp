@@ -1,0 +1,25 @@
+// The start-up password file.
+#include "app/startuppassword.h"
+
+#include "common/files.h"
+#include "common/passwordhash.h"
+#include "common/text.h"
+#include "store/textlines.h"
+
+namespace tlv {
+
+std::string readstartuppassword() {
+    const text_file in = readtextlines(startuppasswordfile, file_retry::once);
+    if (in.lines.empty()) return "";
+    const std::string line = trimvalue(in.lines[0]);
+    return line.size() > 2 ? line.substr(2) : "";
+}
+
+store_result writestartuppassword(std::string_view password) {
+    const std::string hash = hashpassword(password);
+    if (hash.empty()) return store_result::failure("A blank start-up password cannot be set.");
+    makefolder(folderpart(startuppasswordfile));
+    return writetextlines(startuppasswordfile, {"H:" + hash}, write_gate::always, file_retry::once);
+}
+
+} // namespace tlv

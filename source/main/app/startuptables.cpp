@@ -1,0 +1,58 @@
+// The shared tables of the start-up.
+#include "app/startuptables.h"
+
+#include "bending/pinsizes.h"
+#include "store/filelocks.h"
+#include "store/letterheads.h"
+#include "store/macrofile.h"
+#include "store/pricingfiles.h"
+#include "store/shapefile.h"
+#include "store/shapetable.h"
+#include "store/stocklap.h"
+
+#include <array>
+
+namespace tlv {
+
+namespace {
+
+void notloadedyet() {}
+
+const std::array<startup_table, 12> tables = {{
+    {"macro formulas", [] { fgetmacrosfile(""); }, true},
+    {"bend unit prices", fgetbupfile, true},
+    {"company letterheads", fgetcompanyfile, true},
+    {"pricing parameters", fgetpricparm, true},
+    {"stock and lap", loadstklapdefault, true},
+    {"pin sizes", fgetpinsizes, true},
+    {"custom bend shapes",
+     [] {
+         shapetable.assign(2, shaperec{});
+         fgetcustomshapes(shapetable, "");
+     },
+     true},
+    // Bar unit weights (bar-line rules), not loaded yet.
+    {"bar unit weights", notloadedyet, false},
+    // The function-code table (function-code generator), not loaded yet.
+    {"function codes", notloadedyet, false},
+    {"lock-file template", createlockfile, true},
+    // The automark reference lines (function-code generator), not reset yet.
+    {"automark lines", notloadedyet, false},
+    // The print preview's default orientation, zoom, font and copies, not kept yet.
+    {"print settings", notloadedyet, false},
+}};
+
+} // namespace
+
+std::span<const startup_table> startup_tables() { return tables; }
+
+void loadsharedtables() {
+    for (const startup_table& t : tables) {
+        try {
+            t.load();
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,274 @@
+// The tag length of a bar line, one rule per bend-type code.
+#include "bending/taglength.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "barlist/bardiameter.h"
+#include "barlist/formula.h"
+#include "bending/bendtypecodes.h"
+#include "bending/checkedstep.h"
+#include "store/shapetable.h"
+#include "bending/specialshapes.h"
+#include "common/barsize.h"
+#include "common/bendtypegroups.h"
+#include "common/lengthconv.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+enum : int { A = 1, B, C, D, E, F, G, J, O, H, K, R };
+
+using coefficients = std::array<std::int32_t, 13>;
+
+// "2A+B+4C": the whole-number multiple of each dimension letter.
+coefficients parse_sum(std::string_view sum) {
+    constexpr std::string_view letters = "ABCDEFGJOHKR";
+    coefficients k{};
+    std::int32_t factor = 0;
+    for (char c : sum) {
+        if (c >= '0' && c <= '9') {
+            factor = factor * 10 + (c - '0');
+        } else if (const auto at = letters.find(c); at != std::string_view::npos) {
+            k[at + 1] += factor == 0 ? 1 : factor;
+            factor = 0;
+        }
+    }
+    return k;
+}
+
+// The rules that are exact sums of multiples of the dimensions.
+const std::map<std::string, coefficients, std::less<>>& exact_sums() {
+    static const std::map<std::string, coefficients, std::less<>> rules = [] {
+        std::map<std::string, coefficients, std::less<>> m;
+        // Codes separated by blanks, and the sum they share.
+        const std::pair<std::string_view, const char*> table[] = {
+            {"84", "A+B+C"},
+            {"10C", "2A+2B+C"},
+            {"S4D", "B+C+D+E+F+G+K"},
+            {"555 LK9 LKX LKY LKZ", "A"},
+            {"HJ T48", "A+B+C+D+E"},
+            {"T15", "A+G+2O+H"},
+            {"9F", "A+4B+2C+D+E"},
+            {"T43 T45", "2A+B+2C+2D+E"},
+            {"T53", "B+2C+2D+2E+2G"},
+            {"S24 S25", "B+2C+2D"},
+            {"S23", "2A+2B+2C+D"},
+            {"S32", "2A+2B+2C+2D+E"},
+            {"S9E", "A+B+C+D+E+F+G+J+R"},
+            {"T31 T33", "A+B+C+D+2E+F+G"},
+            {"T87 T88 T90", "2A+B+C+D+E+F+G"},
+            {"T91", "A+B+C+D+E+F+G+O"},
+            {"T89 T92", "2A+B+C+E+F+G"},
+            {"T20", "A+3B+2C+D+2E+3F+G+J"},
+            {"T38 T39", "2A+2B+C+D+E+F+G"},
+            {"T40", "2A+C+D+E+F+G"},
+            {"T34 T55", "A+B+C+D+E+F+G+J"},
+            {"T21 T54", "A+2B+2C+D+4E+G"},
+            {"3E", "2A+B+4C+D+E+F+G"},
+            {"T62", "A+B+C+D"},
+            {"T93", "2A+B+E+G+H+K+O"},
+            {"T28", "A+2B+4C+D+E+G"},
+            {"UX", "2A+B"},
+            // The character code of the last letter less 62 times C: T3C 5 ... T3F 8.
+            {"T3C", "A+5C+G"},
+            {"T3D", "A+6C+G"},
+            {"T3E", "A+7C+G"},
+            {"T3F", "A+8C+G"},
+            {"T3J", "A+8C+G"},
+            {"T3K", "A+4B+4C+G"},
+            {"T3L T3P", "A+2B+4C+2D+G"},
+            {"T3M", "A+2B+4C+G"},
+            {"T3N", "A+4C+D+G"},
+            {"B1", "A+4B+4C+D+E+F+G+H+J"},
+            {"B2", "A+B+2C+3D+E+F+G+H+J"},
+            {"B2A", "A+B+2C+3D+E+F+G+H+J+K+O"},
+            {"B3", "A+2B+5C+D+E+F+G+H+J+K"},
+            {"B4", "A+B+4C+D+E+F+G"},
+            {"B5", "A+3B+C+3D+E+G"},
+            {"B5A", "A+3B+C+3D+E+F+G+K"},
+            {"B6", "A+B+C+D+E+F+G+J"},
+            {"B7", "2A+B+5C+D+E+F+G"},
+            {"B8", "2A+2B+C+6D+2E+2F+G"},
+            {"B9", "2A+2B+C+7D+E+3F+2G"},
+            {"B10", "2A+8B+C+D+E+F+G+2J+H+K+R"},
+            {"B11", "A+B+2C+D+E+2F+G+H"},
+            {"B12", "A+B+C+3D+2E+F+G+H+K"},
+            {"B13", "A+4B+C+5D+E+F+G+J+H+K"},
+            {"B14", "A+B+3C+2D+E+G"},
+            {"B15", "A+B+C+D+E+F+G+J+O+H+K"},
+            {"B16 B19", "A+2B+C+2D+E+F+G+H"},
+            {"B17", "A+B+2C+D+E+F+G+J"},
+            {"B18", "A+B+C+D+E+F+G+J+O+H+K+R"},
+        };
+        for (const auto& [codes, sum] : table)
+            for (std::size_t at = 0; at < codes.size();) {
+                const std::size_t end = std::min(codes.find(' ', at), codes.size());
+                m.emplace(std::string(codes.substr(at, end - at)), parse_sum(sum));
+                at = end + 1;
+            }
+        return m;
+    }();
+    return rules;
+}
+
+std::optional<std::int32_t> weighted_sum(const coefficients& k, const benddims& dims) {
+    std::optional<std::int32_t> total = 0;
+    for (int i = 1; i <= 12 && total; ++i) {
+        if (k[static_cast<std::size_t>(i)] == 0) continue;
+        const auto term = long_product(k[static_cast<std::size_t>(i)], dims[i]);
+        total = term ? long_sum({*total, *term}) : std::nullopt;
+    }
+    return total;
+}
+
+// The positive values among the first `count` dimensions (A, B, ...).
+std::optional<std::int32_t> positive_sum(const benddims& dims, int count) {
+    std::optional<std::int32_t> total = 0;
+    for (int i = 1; i <= count && total; ++i)
+        if (dims[i] > 0) total = long_sum({*total, dims[i]});
+    return total;
+}
+
+// "To 4": the nearest multiple of 4, halves up.
+std::optional<std::int32_t> to_four(stepvalue x) {
+    const auto n = floortolong(x / 4 + 0.5);
+    return n ? long_product(*n, 4) : std::nullopt;
+}
+
+stepvalue sv(std::optional<std::int32_t> v) { return v ? stepvalue(*v) : stepvalue::failed(); }
+
+// The looped shapes of the 3A group and S4A to S4C: J spacings fit the free run a whole
+// number of times, each adding 2C + D + E.
+std::optional<std::int32_t> looped_length(const std::string& type, const benddims& dims) {
+    const std::string t = ucase(type);
+    const bool group3 = isbendtype3group(t);
+    const std::int64_t extra = getspecialtypeextradim(t, dims);
+    const std::int64_t less = getspecialtypelessdim(t, dims);
+    std::optional<std::int16_t> space;
+    if (t == "3D") space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[K]}, -std::int64_t{dims[F]}});
+    else if (group3 && extra > 0)
+        space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[K]}, -std::int64_t{dims[D]}});
+    else if (group3)
+        space = int_sum({dims[O], -std::int64_t{dims[B]}, -2 * std::int64_t{dims[K]}, -std::int64_t{dims[D]},
+                         -std::int64_t{dims[F]}});
+    else if (t == "S4A") space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[D]}, -std::int64_t{dims[F]}});
+    else if (t == "S4B") space = int_sum({dims[O], -std::int64_t{dims[D]}, -std::int64_t{dims[E]}, extra});
+    else space = int_sum({dims[O], -std::int64_t{dims[D]}, extra}); // S4C
+    if (!space) return std::nullopt;
+
+    if (dims[J] == 0) return 0;
+    if (group3 || t == "S4A") {
+        if ((*space < dims[J] && dims[E] != 0) || dims[C] < 1 || dims[D] < 1 || (group3 && dims[K] < 1)) return 0;
+    }
+    const auto n = truncatetoint(static_cast<double>(*space) / dims[J]);
+    if (!n) return std::nullopt;
+    if (static_cast<std::int64_t>(*n) * dims[J] != *space) return 0;
+
+    const auto loop = long_sum({2 * std::int64_t{dims[C]}, dims[D], dims[E]});
+    const auto loops = loop ? long_product(*n, *loop) : std::nullopt;
+    if (!loops) return std::nullopt;
+    if (t == "3D") return long_sum({dims[A], dims[B], *loops, dims[C], dims[F], dims[G]});
+    if (group3 || t == "S4A")
+        return long_sum({dims[A], dims[B], *loops, 2 * std::int64_t{dims[C]}, dims[D], dims[F], dims[G], -less});
+    if (t == "S4B")
+        return long_sum({dims[A], dims[B], dims[C], dims[D], dims[E], *loops, dims[F], dims[G], -less});
+    return long_sum({dims[A], dims[B], dims[D], *loops, dims[F], dims[G], -less}); // S4C
+}
+
+// sqrt(F x F + side x side) with the squares and their sum in 32-bit whole numbers.
+stepvalue diagonal(std::int32_t f, std::int32_t side) {
+    const auto ff = long_product(f, f), ss = long_product(side, side);
+    const auto sum = ff && ss ? long_sum({*ff, *ss}) : std::nullopt;
+    return step_sqrt(sv(sum));
+}
+
+} // namespace
+
+std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const benddims& dims,
+                                             double bardiameter) {
+    const std::string t = ltrimnul(rtrimnul(bendtype));
+
+    if (const std::int32_t shape = findcustomshape(t); shape != 0) {
+        const shaperec& s = shapetable[static_cast<std::size_t>(shape)];
+        std::string formula = ucase(trimvalue(s.shapeform1)) + ucase(trimvalue(s.shapeform2));
+        if (isblank(formula)) formula = "A+B+C+D+E+F+G";
+        return roundtolong(formulaevaluate(formula, dims));
+    }
+
+    if (const auto rule = exact_sums().find(t); rule != exact_sums().end()) return weighted_sum(rule->second, dims);
+    if (t == "46" && cfg.altbendnumbers) return weighted_sum(parse_sum("A+B+C+D+G"), dims);
+
+    if (t == "34" || t == "19") return positive_sum(dims, 5);
+    if (t == "35" || t == "35A" || t == "35B") {
+        const auto sum = positive_sum(dims, 5);
+        if (cfg.altbendnumbers || !sum) return sum;
+        return long_sum({*sum, dims[J]});
+    }
+
+    const double d = bardiameter;
+    auto sum_of = [&](std::initializer_list<int> letters) {
+        std::optional<std::int32_t> total = 0;
+        for (int i : letters)
+            if (total) total = long_sum({*total, dims[i]});
+        return sv(total);
+    };
+    const stepvalue hoop = engine_pi * (cfg.parmline500 ? stepvalue(dims[O]) - d : stepvalue(dims[O]));
+
+    if (t == "CX" && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
+    if (t == "T42") return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
+    if (t == "T44") return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
+    if (t == "T46") return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
+    if (t == "T52") return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));
+    if (t == "T50") {
+        const auto x = roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D, E}));
+        return roundtolong(engine_pi * dims[J] + sv(x));
+    }
+    if (t == "T57" || t == "T67") return roundtolong(sum_of({A, B, C, D, E, G}) + engine_half_pi * dims[J]);
+    if (t == "T61") return roundtolong(sum_of({B, C, D, E}) + engine_half_pi * dims[J]);
+    if (t == "T56" || t == "T66") return roundtolong(sum_of({A, B, C, D, G}) + engine_half_pi * dims[J]);
+    if (t == "S19" || t == "DTS") return roundtolong(sum_of({B, C}) + engine_half_pi * dims[A]);
+    if (t == "S20" || t == "S21") return roundtolong(sum_of({A, B, D, G}) + engine_half_pi * dims[C]);
+    if (t == "S11") {
+        if (dims[O] < 1 || 2.0 * dims[H] < dims[O]) return 0;
+        return floortolong((dims[H] - dims[O] / 2.0) * 2 + sum_of({A, G}) + engine_half_pi * (dims[O] - d));
+    }
+    if (t == "S12" || t == "S16") {
+        if (dims[O] < 1 || 2.0 * dims[H] < dims[O] || 2.0 * dims[K] < dims[O]) return 0;
+        return floortolong((dims[H] - dims[O] / 2.0) + (dims[K] - dims[O] / 2.0) + sum_of({A, G}) +
+                           engine_half_pi * (dims[O] - d));
+    }
+    if (t == "9FX") {
+        const double n = app.imperialmode ? dims[J] / 48.0 : dims[J];
+        return roundtolong(n * (2.0 * dims[B] + dims[C] + dims[D]) + dims[A] - dims[D] + dims[E]);
+    }
+    if (t == "T3") return to_four(hoop + dims[G] + dims[K]);
+    if (t == "T3A" || t == "T3B" || t == "T3G" || t == "T3H") return to_four(hoop + sum_of({K, A, G}));
+
+    if (t == "T99" || t == "SP" || t == "SPS") {
+        double length = spirallength(dims[A], dims[B], dims[C], dims[D]);
+        if (t == "SPS") length += static_cast<double>(dims[E]) + dims[F];
+        return floortolong(length);
+    }
+    if (t == "SPR") return floortolong(rectspirallength(dims));
+
+    if (isbendtype3group(t) || t == "S4A" || t == "S4B" || t == "S4C") return looped_length(t, dims);
+
+    return positive_sum(dims, 7);
+}
+
+std::optional<std::int32_t> calctaglen(std::string_view bendtype, const benddims& dims,
+                                       std::string_view sizegrade) {
+    const double d = bardiameterlen(sizenumberfromtext(sizegrade));
+    const std::optional<std::int32_t> t = calctaglenbytype(bendtype, dims, d);
+    if (!t) return std::nullopt;
+    return roundlengthifset(*t);
+}
+
+} // namespace tlv

@@ -1,0 +1,47 @@
+// The form-show wrappers.
+#include "common/formshow.h"
+
+#include "app/state.h"
+
+namespace tlv {
+
+namespace {
+
+formshow_targets targets;
+const bool reset_registered = register_state_reset([] { targets = formshow_targets{}; });
+
+// Runs the call, swallowing whatever it throws.
+template <class F, class... A>
+void quietly(const F& f, A&... args) {
+    if (!f) return;
+    try {
+        f(args...);
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+formshow_targets& formshowtargets() { return targets; }
+
+void showbarlst() { quietly(targets.showbarlst); }
+
+void loadshowbarlst() {
+    quietly(targets.loadbarlst);
+    quietly(targets.showbarlst);
+}
+
+void callcontractorlistinit() { quietly(targets.contractorlistinit); }
+
+void showcustomdialog(std::int16_t function) { quietly(targets.showcustomdialog, function); }
+
+void showestlistchoices() { quietly(targets.showestlistchoices); }
+
+void getfcnprompts(std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
+                   std::vector<std::string>& labels) {
+    quietly(targets.getfcnprompts, code, count, kinds, labels);
+}
+
+void showtotalschart() { quietly(targets.showtotalschart); }
+
+} // namespace tlv

@@ -1,0 +1,373 @@
+// Bar-list files: readers, writers, the header rewrite, the header getters and the pricing
+// side file.
+#include "store/barlistfile.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/altsize.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "platform/dialogs.h"
+#include "store/dispatch.h"
+#include "store/fileaccess.h"
+#include "store/sqltwin.h"
+#include "store/webclient.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::size_t line_size = record_size<barline>;
+constexpr std::size_t pri_texts = 50;
+constexpr std::size_t pri_width = 10;
+
+// The step labels of the diagnostic trace of a whole-list save.
+void trace(std::string_view label) {
+    if (cfg.debugtrace) msgbox(label);
+}
+
+std::string marker_text() {
+    return app.estimatingmode ? "TALVRNXESTMODE" : "TALVRNX";
+}
+
+// Decodes the record at `offset` of a file's bytes. Fields past the end of the bytes are not
+// read: they keep their values.
+template <class R> void read_record_at(std::string_view bytes, std::size_t offset, R& rec) {
+    if (bytes.size() <= offset) return;
+    constexpr auto size = static_cast<std::size_t>(record_size<R>);
+    if (bytes.size() >= offset + size) {
+        decode_record(bytes.substr(offset, size), rec);
+        return;
+    }
+    std::string image = encode_record(rec);
+    const std::string_view present = bytes.substr(offset);
+    std::copy(present.begin(), present.end(), image.begin());
+    decode_record(image, rec);
+}
+
+// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line).
+void read_lines(std::string_view bytes, std::vector<barline>& lines) {
+    const std::size_t n = barlistlinecount(static_cast<std::int64_t>(bytes.size()));
+    lines.assign(std::max<std::size_t>(n, 1) + 1, barline{});
+    if (n > 0)
+        decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
+}
+
+// Line images 1.. of the array, back to back, written at `out`.
+void write_lines(const std::vector<barline>& lines, char* out) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        encode_record(lines[i], out + (i - 1) * line_size);
+}
+
+std::size_t line_count(const std::vector<barline>& lines) {
+    return lines.empty() ? 0 : lines.size() - 1;
+}
+
+template <class R> void put_record_at(std::string& bytes, std::size_t offset, const R& rec) {
+    encode_record(rec, bytes.data() + offset);
+}
+
+// The release weight of the weight text: the four columns of row 20 of reltotals.
+std::string release_weight_text(const relline& rel) {
+    std::int64_t sum = 0;
+    for (int c = 1; c <= 4; ++c)
+        sum += rel.reltotals(20, c);
+    return numtext(static_cast<double>(sum));
+}
+
+// The header of the list at a path into two empty records; false when the list is missing.
+bool header_of_path(std::string_view path, jobline& job, relline& rel) {
+    job = jobline{};
+    rel = relline{};
+    if (!reads_sql() && !fileexists(path)) return false;
+    return fgetbarlstheaderfile(path, job, rel).ok;
+}
+
+std::string job_field(std::string_view name, std::string_view (*field)(const jobline&)) {
+    jobline job;
+    relline rel;
+    if (!header_of_path(barlistfilepath(name), job, rel)) return "";
+    return trimvalue(field(job));
+}
+
+std::string rel_field_of_path(std::string_view path, std::string_view (*field)(const relline&)) {
+    jobline job;
+    relline rel;
+    if (!header_of_path(path, job, rel)) return "";
+    return trimvalue(field(rel));
+}
+
+std::string rel_field(std::string_view name, std::string_view (*field)(const relline&)) {
+    return rel_field_of_path(barlistfilepath(name), field);
+}
+
+// Writes the image to the list's file, through the local work copy when work copies are on.
+store_result write_list_file(std::string_view path, const std::string& image) {
+    const auto retrying = [] { trace("error berror"); };
+    if (!cfg.workcopyfiles) return writefileretry(path, image, write_gate::data_file, retrying);
+    const std::string work = localcopypath(path);
+    killfilewithretry(work);
+    if (store_result r = writefileretry(work, image, write_gate::always, retrying); !r) return r;
+    store_result copied = copyfileretry(work, path, write_gate::data_file);
+    // The work copy is kept when it could not be copied over the list: it holds the saved lines.
+    if (copied) killfilewithretry(work);
+    return copied;
+}
+
+} // namespace
+
+std::size_t barlistlinecount(std::int64_t filelength) {
+    if (filelength <= static_cast<std::int64_t>(barlist_lines_offset)) return 0;
+    return static_cast<std::size_t>((filelength - static_cast<std::int64_t>(barlist_lines_offset)) /
+                                    static_cast<std::int64_t>(line_size));
+}
+
+// --- Readers ---------------------------------------------------------------------------
+
+store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines, bool forcefile) {
+    if (reads_sql(forcefile)) return sqltwin().EDBfgetahbarlst(name, lines);
+    const std::string path = barlistfilepath(name);
+    if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
+    if (fileexists(path)) {
+        opened_file opened = openzipstorefile(path);
+        if (!opened.ok) return store_result::failure(opened.error);
+        if (!opened.missing) read_lines(opened.bytes, lines);
+        discard_work_file(opened);
+    }
+    altsizesinlines(lines);
+    return {};
+}
+
+store_result fgetahbarlstwithheader(std::string_view name, std::vector<barline>& lines) {
+    const std::string path = barlistfilepath(name);
+    if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
+    if (reads_sql()) {
+        if (store_result r = sqltwin().EDBfgetahbarlstheaderonly(path, curjobline, currelline); !r)
+            return r;
+        return sqltwin().EDBfgetahbarlst(path, lines);
+    }
+    if (fileexists(path)) {
+        opened_file opened = openzipstorefile(path);
+        if (!opened.ok) return store_result::failure(opened.error);
+        if (!opened.missing) {
+            read_lines(opened.bytes, lines);
+            read_record_at(opened.bytes, barlist_job_offset, curjobline);
+            read_record_at(opened.bytes, barlist_rel_offset, currelline);
+            repairrelline(currelline);
+        }
+        discard_work_file(opened);
+    }
+    altsizesinlines(lines);
+    return {};
+}
+
+store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline& rel,
+                                    bool forcefile) {
+    const std::string path = barlistfilepath(name);
+    if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
+    if (reads_sql(forcefile)) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
+    if (!fileexists(path)) return {};
+    opened_file opened = openzipstorefile(path);
+    if (!opened.ok) return store_result::failure(opened.error);
+    if (!opened.missing) {
+        read_record_at(opened.bytes, barlist_job_offset, job);
+        read_record_at(opened.bytes, barlist_rel_offset, rel);
+        repairrelline(rel);
+    }
+    discard_work_file(opened);
+    return {};
+}
+
+store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel) {
+    if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
+    if (!fileexists(path)) return {};
+    const file_bytes in = readfileretry(path);
+    if (in.status == read_status::failed) return store_result::failure(in.error);
+    if (in.status == read_status::ok) {
+        read_record_at(in.bytes, barlist_job_offset, job);
+        read_record_at(in.bytes, barlist_rel_offset, rel);
+        repairrelline(rel);
+    }
+    return {};
+}
+
+// --- Header getters --------------------------------------------------------------------
+
+std::string getbarlstlenim(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.lenim.view(); });
+}
+std::string getbarlstjobnumber(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.Jobnumber.view(); });
+}
+std::string getbarlstjobname(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.Jobname.view(); });
+}
+std::string getbarlstinspectedby(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.inspectedby.view(); });
+}
+std::string getbarlstjobcolor(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.jobcolor.view(); });
+}
+std::string getbarlstcontact(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.contact.view(); });
+}
+std::string getbarlstphoneno(std::string_view name) {
+    return job_field(name, [](const jobline& j) { return j.phoneno.view(); });
+}
+std::int32_t getbarlstepoxylbs(std::string_view name) {
+    jobline job;
+    relline rel;
+    if (!header_of_path(barlistfilepath(name), job, rel)) return 0;
+    return rel.epoxytotallbs;
+}
+std::string getbarlstinputby(std::string_view name) {
+    return rel_field(name, [](const relline& r) { return r.inputby.view(); });
+}
+std::string getbarlstorderno(std::string_view name) {
+    return rel_field(name, [](const relline& r) { return r.orderno.view(); });
+}
+std::string getbarlstbiditem(std::string_view name) {
+    return rel_field(name, [](const relline& r) { return r.relbiditem.view(); });
+}
+std::string getbarlstmatcode(std::string_view path) {
+    return rel_field_of_path(path, [](const relline& r) { return r.Matcode.view(); });
+}
+std::string getbarlstmatusage(std::string_view path) {
+    return rel_field_of_path(path, [](const relline& r) { return r.Materialusage.view(); });
+}
+
+bool barlistisimperial(std::string_view name) {
+    jobline job;
+    relline rel;
+    fgetahbarlstheaderonly(name, job, rel, false);
+    return !sametext(job.lenim, "M");
+}
+
+// --- Writers ---------------------------------------------------------------------------
+
+store_result fputahbarlstwithheader(std::string_view path, const std::vector<barline>& lines,
+                                    bool forcefile) {
+    if (write_blocked(write_gate::data_file)) return {};
+    const write_route route = write_route_for(forcefile);
+    store_result result;
+    if (route.sql) {
+        result = sqltwin().EDBfputahbarlstheaderonly(path, curjobline, currelline);
+        if (result) result = sqltwin().EDBfputahbarlst(path, lines);
+    }
+    if (route.file) {
+        trace("b1");
+        const std::size_t n = line_count(lines);
+        std::string image(barlist_lines_offset + n * line_size, '\0');
+        trace("b2");
+        trace("b3");
+        trace("b4");
+        const std::string marker = marker_text();
+        std::copy(marker.begin(), marker.end(), image.begin());
+        trace("b5");
+        put_record_at(image, barlist_job_offset, curjobline);
+        trace("b6");
+        repairrelline(currelline);
+        trace("b7");
+        put_record_at(image, barlist_rel_offset, currelline);
+        trace("b8");
+        trace("b9");
+        write_lines(lines, image.data() + barlist_lines_offset);
+        trace("b10");
+        store_result written = write_list_file(path, image);
+        trace("b11");
+        if (result) result = std::move(written);
+        trace("b12");
+    }
+    // The upload follows the save and only a save that succeeded; it never repeats the save.
+    if (result && cfg.jobtrackerused) webclient().jtmputbarlst(lines, currelline, curjobline);
+    return result;
+}
+
+store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel) {
+    if (write_blocked(write_gate::data_file)) return {};
+    const write_route route = write_route_for();
+    store_result result;
+    if (route.sql) result = sqltwin().EDBfputahbarlstheaderonly(path, job, rel);
+    if (!route.file || !fileexists(path)) return result;
+    file_bytes in = readfileretry(path);
+    if (in.status == read_status::missing) return result;
+    if (in.status == read_status::failed) return store_result::failure(in.error);
+    std::string& bytes = in.bytes;
+    const std::size_t header_end = barlist_rel_offset + record_size<relline>;
+    if (bytes.size() < header_end) bytes.resize(header_end, '\0');
+    relline repaired = rel;
+    repairrelline(repaired);
+    const std::string text =
+        marker_text() + "   WT = " + release_weight_text(repaired) + std::string(10, ' ');
+    std::copy(text.begin(), text.end(), bytes.begin());
+    put_record_at(bytes, barlist_job_offset, job);
+    put_record_at(bytes, barlist_rel_offset, repaired);
+    store_result written = writefileretry(path, bytes, write_gate::data_file);
+    return result ? written : result;
+}
+
+store_result updatebarlstheaders(const jobline& job, const relline& rel) {
+    const std::string release = fixfilename(rel.Releasenumber);
+    if (isblank(release)) return {};
+    const std::string path = ucase(trimvalue(barlistfilepath(release)));
+    if (path.empty()) return {};
+    store_result first = fputahbarlstheaderonly(path, job, rel);
+    const std::string twin = path.find(".DAT") != std::string::npos
+                                 ? replaceall(path, ".DAT", ".DET")
+                                 : replaceall(path, ".DET", ".DAT");
+    store_result second = fputahbarlstheaderonly(twin, job, rel);
+    return first ? second : first;
+}
+
+store_result fputahbarlst(std::string_view path, const std::vector<barline>& lines) {
+    if (write_blocked(write_gate::data_file)) return {};
+    const write_route route = write_route_for();
+    store_result result;
+    if (route.sql) result = sqltwin().EDBfputahbarlst(path, lines);
+    if (!route.file) return result;
+    std::string image(barlist_lines_offset + line_count(lines) * line_size, '\0');
+    if (fileexists(path)) {
+        const file_bytes in = readfileretry(path);
+        if (in.status == read_status::failed) return store_result::failure(in.error);
+        const std::size_t keep = std::min(in.bytes.size(), barlist_lines_offset);
+        std::copy_n(in.bytes.begin(), keep, image.begin());
+    }
+    write_lines(lines, image.data() + barlist_lines_offset);
+    store_result written = writefileretry(path, image, write_gate::data_file);
+    return result ? written : result;
+}
+
+// --- Pricing side file -----------------------------------------------------------------
+
+store_result fgetbarlstpri(std::string_view path, std::vector<std::string>& prices) {
+    std::string image(pri_texts * pri_width, ' ');
+    store_result result;
+    if (fileexists(path)) {
+        opened_file opened = openzipstorefile(path);
+        if (!opened.ok) result = store_result::failure(opened.error);
+        const std::size_t present = std::min(opened.bytes.size(), image.size());
+        std::copy_n(opened.bytes.begin(), present, image.begin());
+        discard_work_file(opened);
+    }
+    prices.assign(pri_texts + 1, std::string());
+    for (std::size_t i = 0; i < pri_texts; ++i)
+        prices[i + 1] = image.substr(i * pri_width, pri_width);
+    return result;
+}
+
+store_result fputbarlstpri(std::string_view path, const std::vector<std::string>& prices) {
+    if (write_blocked(write_gate::data_file)) return {};
+    std::string image(pri_texts * pri_width, ' ');
+    for (std::size_t i = 1; i <= pri_texts && i < prices.size(); ++i) {
+        const std::size_t n = std::min(prices[i].size(), pri_width);
+        std::copy_n(prices[i].begin(), n,
+                    image.begin() + static_cast<std::ptrdiff_t>((i - 1) * pri_width));
+    }
+    return writefileretry(path, image, write_gate::data_file);
+}
+
+} // namespace tlv

@@ -1,0 +1,87 @@
+// Bar-list files (.DAT production lists, .DET detailing lists, estimates): the marker text at
+// byte 1 (optionally followed by the weight text), the job record at byte 201, the release
+// record at byte 2001 and the 500-byte lines from byte 3001; their readers and writers with
+// the SQL twins and the web upload, the header rewrite, the header getters, and the 500-byte
+// pricing side file (.PRI). Line arrays are 1-based: element 0 is not used.
+#pragma once
+
+#include "store/barline.h"
+#include "store/jobline.h"
+#include "store/storeresult.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// Byte offsets (from 0) of the parts of a bar-list file.
+inline constexpr std::size_t barlist_job_offset = 200;
+inline constexpr std::size_t barlist_rel_offset = 2000;
+inline constexpr std::size_t barlist_lines_offset = 3000;
+
+// Number of whole lines in a bar-list file of that length: (length - 3000) div 500, at least 0.
+std::size_t barlistlinecount(std::int64_t filelength);
+
+// `name` is a list name or a full path (barlistfilepath); `path` is used as given.
+// A missing list leaves the targets as they were; the line readers then still apply
+// altsizesinlines. A file of 3000 bytes or less reads as one empty line; header fields past
+// the end of a short file are not read. A read that fails leaves the targets as they were.
+
+// The lines of a list (SQL twin unless `forcefile`).
+store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines,
+                          bool forcefile = false);
+// The header into curjobline and currelline (repaired) and the lines.
+store_result fgetahbarlstwithheader(std::string_view name, std::vector<barline>& lines);
+// The header into job and rel (rel repaired).
+store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline& rel,
+                                    bool forcefile = false);
+// The same from a full path, without the zip store or a work copy.
+store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel);
+
+// Header fields of a list, trimmed; "" (0) when the list is missing. The last two take a full
+// path.
+std::string getbarlstlenim(std::string_view name);
+std::string getbarlstjobnumber(std::string_view name);
+std::string getbarlstjobname(std::string_view name);
+std::string getbarlstinspectedby(std::string_view name);
+std::string getbarlstjobcolor(std::string_view name);
+std::string getbarlstcontact(std::string_view name);
+std::string getbarlstphoneno(std::string_view name);
+std::int32_t getbarlstepoxylbs(std::string_view name);
+std::string getbarlstinputby(std::string_view name);
+std::string getbarlstorderno(std::string_view name);
+std::string getbarlstbiditem(std::string_view name);
+std::string getbarlstmatcode(std::string_view path);
+std::string getbarlstmatusage(std::string_view path);
+// True unless the list's job record has `lenim` "M" (a missing list is imperial).
+bool barlistisimperial(std::string_view name);
+
+// Writers. In read-only mode they do nothing and report success. The file is replaced whole
+// and atomically: a failed save leaves the old file, and the file holds exactly the new
+// content.
+
+// The whole list: marker ("TALVRNX", with "ESTMODE" in estimating mode), curjobline,
+// currelline (repaired in place first) and every line. With the SQL store in use (and not
+// `forcefile`) the twins are written, and the file only in dual-write mode. After the writes
+// succeeded, the list is uploaded when the web service is in use.
+store_result fputahbarlstwithheader(std::string_view path, const std::vector<barline>& lines,
+                                    bool forcefile = false);
+// Rewrites the marker, the weight text ("   WT = ", the release weight of row 20 of
+// reltotals, 10 blanks), job and the repaired rel of an existing list; the lines and the
+// other bytes stay. A missing list is not created.
+store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel);
+// The header rewrite of both the .DAT and the .DET list of the release (each only when it
+// exists); nothing for a blank release number.
+store_result updatebarlstheaders(const jobline& job, const relline& rel);
+// The lines only, from byte 3001; the header bytes of an existing file stay (zero bytes in a
+// new file).
+store_result fputahbarlst(std::string_view path, const std::vector<barline>& lines);
+
+// The pricing side file: fifty texts of 10 characters (prices[1..50]). The reader gives ten
+// blanks for every text the file does not hold (all fifty for a missing file).
+store_result fgetbarlstpri(std::string_view path, std::vector<std::string>& prices);
+store_result fputbarlstpri(std::string_view path, const std::vector<std::string>& prices);
+
+} // namespace tlv

@@ -1,0 +1,46 @@
+// Bundling files (\TALVERN\DATA\BUNDLING\ on the data drive, named by a job number or
+// "default"; no extension): 30 rows of 18 values, one value a line, row by row. Rows are bar
+// sizes and mesh kinds; a row holds the most pieces and pounds per tagged bundle for
+// straight, bent, stirrup-and-tie and standee bars, then five stock lengths with their
+// pieces per stock bundle. This file reads and writes the texts and turns them into the two
+// number tables of the tag run.
+#pragma once
+
+#include "store/setuptables.h"
+#include "store/storeresult.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tlv {
+
+inline constexpr int bundlingrows = 30;
+inline constexpr int bundlingvalues = 18;
+
+// (size row 1..30, 1 pieces or 2 pounds, category 1 straight, 2 bent, 3 stirrups and ties,
+// 4 standees).
+using bundlelimits_table = array3d<std::int32_t, 30, 2, 4>;
+// (size row 1..30, 1 pieces per stock bundle or 2 stock length in quarter inches, stock
+// entry 1..5).
+using bundlestock_table = array3d<std::int32_t, 30, 2, 5>;
+
+// Reads the file of that name into the table (made 30 x 18 first), one line a cell, lines as
+// they stand; the file's end leaves the rest empty. Creates the BUNDLING folder when missing.
+// A missing file (or a name that is no plain file name) leaves the table as the caller gave
+// it. Failing reads go through the retry policy.
+void fgetbundlingfile(std::string_view name, text_table& table);
+
+// Writes the 540 cells of a 30 x 18 table row by row (the folder is not created). Nothing in
+// read-only mode.
+store_result fputbundlingfile(std::string_view name, const text_table& table);
+
+// The size row of file row i: rows 1-10 are sizes 2-11, row 11 size 14, row 12 size 18, rows
+// 13-24 size rows 19-30; 0 for rows 25-30, which the number tables do not take.
+int bundlingsizerow(int filerow);
+
+// Reads the file and fills both tables (all 0 first; a missing file leaves them 0). Values 1
+// to 8 and the stock pieces are the leading number of the text rounded (halves to even);
+// stock lengths are imperial length texts (parselengthunits) in quarter inches.
+void loadbundlinglimits(std::string_view name, bundlelimits_table& limits, bundlestock_table& stock);
+
+} // namespace tlv

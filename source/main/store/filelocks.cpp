@@ -1,0 +1,146 @@
+// Lock files: exclusive creation, release, the lock paths and the clearing of all locks.
+#include "store/filelocks.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "platform/drives.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+#include "store/retry.h"
+#include "store/sqltwin.h"
+#include "store/wholefile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tlv {
+
+namespace {
+
+std::function<void()> reapply;
+std::function<void(const std::string&, bool)> watch;
+const bool locks_reset_registered = register_state_reset([] {
+    reapply = nullptr;
+    watch = nullptr;
+});
+
+// The job lock gives up after ten retried failures.
+constexpr retry_policy joblock_retry{11, 0.001f};
+
+std::string templatepath() { return cfg.miscfolder + "lockfile.txt"; }
+
+std::string lockfolder(bool estimating) {
+    return cfg.datadrive + (estimating ? "\\TALVERN\\DATA\\ESTIMATE\\" : "\\TALVERN\\DATA\\REL\\");
+}
+
+enum class take_result { taken, already_set, failed };
+
+// Creates the lock file only when no file of that name exists, with the template's content.
+take_result createexclusive(const std::string& lockpath) {
+    const file_bytes content = read_whole_file(templatepath());
+    if (content.status != read_status::ok) return take_result::failed;
+    const native_path target = resolve_path(lockpath);
+    if (!target.ok) return take_result::failed;
+    const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? take_result::already_set : take_result::failed;
+    // The lock is ours from here on: only its existence counts, so a short write is harmless.
+    std::size_t done = 0;
+    while (done < content.bytes.size()) {
+        const ssize_t n = ::write(fd, content.bytes.data() + done, content.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    if (watch) watch(lockpath, true);
+    return take_result::taken;
+}
+
+// Takes or frees a lock file under a retry policy; true as the header says.
+bool setlockfile(const std::string& lockpath, bool set, const retry_policy& policy, bool ask) {
+    if (lockpath.empty()) return false;
+    if (set) {
+        take_result result = take_result::failed;
+        auto step = [&] {
+            result = createexclusive(lockpath);
+            return result != take_result::failed;
+        };
+        if (ask) retry_or_ask(policy, step, "File error " + lockpath);
+        else retry_step(policy, step);
+        return result == take_result::taken;
+    }
+    if (!fileexists(lockpath)) return true;
+    if (watch) watch(lockpath, false);
+    auto step = [&] { return delete_file_path(lockpath) || !fileexists(lockpath); };
+    return ask ? retry_or_ask(policy, step, "File error " + lockpath) : retry_step(policy, step);
+}
+
+// Deletes every *.LOC file of the folder.
+void deletelockfiles(const std::string& folder) {
+    std::vector<std::string> names;
+    listfiles(folder + "*.LOC", names);
+    for (std::size_t i = 1; i < names.size(); ++i)
+        if (!isblank(names[i])) killfilewithretry(folder + names[i]);
+}
+
+} // namespace
+
+void createlockfile() {
+    if (fileexists(templatepath())) return;
+    replace_file(templatepath(), "File Lock\r\n", write_gate::always);
+}
+
+std::string jobmaslockpath(bool estimating) {
+    return ucase(cfg.datadrive + "\\TALVERN\\DATA\\" + (estimating ? "ejobmas.loc" : "jobmas.loc"));
+}
+
+std::string jobmaslockpath() { return jobmaslockpath(app.estimatingmode); }
+
+std::string rellockpath(std::string_view job) {
+    return ucase(data_file_path(lockfolder(app.estimatingmode), trimvalue(job) + ".LOC"));
+}
+
+bool Locjobmasfileis(std::string& name, std::string& timeset) {
+    if (EDBinuse()) return sqltwin().EDBLocjobmasfileis(name, timeset);
+    return fileexists(jobmaslockpath());
+}
+
+bool Locjobmasfilenow(bool set) {
+    if (EDBinuse()) return sqltwin().EDBLocjobmasfilenow(set).ok;
+    return setlockfile(jobmaslockpath(), set, file_step_retry, true);
+}
+
+bool Locrelfileis(std::string_view job) {
+    const std::string path = rellockpath(job);
+    return !path.empty() && fileexists(path);
+}
+
+bool Locrelfilenow(bool set, std::string_view job) {
+    return setlockfile(rellockpath(job), set, joblock_retry, false);
+}
+
+void clearallfilelocks() {
+    if (!cfg.locksjobmas || !cfg.locksfiles) return;
+    std::string line = parmslines.line(74);
+    line[40] = 'N';
+    parmslines.setline(74, line);
+    putparms();
+    cfg.locksfiles = false;
+    if (reapply) reapply();
+    for (const bool estimating : {true, false}) {
+        killfilewithretry(jobmaslockpath(estimating));
+        deletelockfiles(lockfolder(estimating));
+    }
+}
+
+void install_preferences_reapply(std::function<void()> f) { reapply = std::move(f); }
+
+void install_lock_watch(std::function<void(const std::string&, bool)> f) { watch = std::move(f); }
+
+} // namespace tlv

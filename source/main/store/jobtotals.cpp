@@ -1,0 +1,224 @@
+// The job totals update and the store of the job line.
+#include "store/jobtotals.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/barsize.h"
+#include "common/coating.h"
+#include "common/datapaths.h"
+#include "common/listname.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/matline.h"
+#include "store/releasefile.h"
+#include "store/sharedappend.h"
+#include "store/webclient.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace tlv {
+
+namespace {
+
+constexpr double kilogramstopounds = 2.2046;
+
+std::int32_t rounded(double x) { return to_int32(round_half_even(x)); }
+
+// Puts the working mode (and the report options 2 and 3) back when it goes out of scope.
+class mode_hold {
+public:
+    mode_hold()
+        : barlisting_(app.barlistingmode), detailing_(app.detailingmode), estimating_(app.estimatingmode),
+          option2_(reportchoices[2]), option3_(reportchoices[3]) {}
+    ~mode_hold() {
+        app.barlistingmode = barlisting_;
+        app.detailingmode = detailing_;
+        app.estimatingmode = estimating_;
+        reportchoices[2] = option2_;
+        reportchoices[3] = option3_;
+    }
+    mode_hold(const mode_hold&) = delete;
+    mode_hold& operator=(const mode_hold&) = delete;
+
+private:
+    bool barlisting_, detailing_, estimating_, option2_, option3_;
+};
+
+// The job number goes onto the web service's pending list while the service is offline.
+store_result addtopendingjobs(const std::string& job) {
+    const std::string path = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt";
+    return appendtosharedfile(path, job + "\r\n", 0);
+}
+
+} // namespace
+
+store_result updatejobmastotalsforcurrel() { return updatejobmastotals(false); }
+store_result updatejobmastotalsfromrels() { return updatejobmastotals(true); }
+
+store_result updatejobmastotals(bool fromrels) {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty()) return {};
+    // Without a release there is no list to sum from; the stored totals stay as they are.
+    if (!fromrels && isblank(currelline.Releasenumber)) return {};
+    std::vector<relline> rels(2);
+    if (fromrels) {
+        if (store_result read = fgetahrellst(job, rels); !read) return read;
+    } else {
+        reltotalsfrombarlst();
+        if (store_result read = fgetahrellst(job, rels); !read) return read;
+        std::size_t found = 0;
+        for (std::size_t k = 1; k < rels.size() && found == 0; ++k)
+            if (sametext(rels[k].Releasenumber, currelline.Releasenumber)) found = k;
+        if (found == 0) return {};
+        rels[found] = currelline;
+        fputahbarlstheaderonly(barlistfilepath(currelline.Releasenumber), curjobline, currelline);
+        if (store_result written = fputahrellst(job, rels); !written) return written;
+    }
+    jobtotalsfromrels(rels);
+    storejobline(true, app.jobsavepending, false);
+    store_result result;
+    if (webclient().jobtrackeroffline()) result = addtopendingjobs(job);
+    if (cfg.jobtrackerused) {
+        webclient().jtmputjob(curjobline);
+        if (!fromrels) webclient().jtmputrel(currelline, curjobline);
+    }
+    return result;
+}
+
+void updatejoblinefrombarlst(bool forcefull) {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty() || matcount < 1 || totalsengine() == nullptr) return;
+    std::vector<barline> lines;
+    if (!fgetahbarlst(barlistfilepath(job), lines)) return;
+    totals_chart chart;
+    totalsengine()->fill(lines, chart, true);
+    if (chart.materials() < matcount || chart.coatings() < 1) return;
+    std::int32_t weight = rounded(chart(matcount, 5, 2, 1, 1));
+    if (app.metricmode) weight = rounded(weight * kilogramstopounds);
+    curjobline.jobtotals(20, 3) = weight;
+    storejobline(false, app.estjobsavepending, forcefull);
+}
+
+bool reltotalsfrombarlst() {
+    if (totalsengine() == nullptr) return false;
+    std::string path = barlistfilepath(currelline.Releasenumber);
+    std::vector<barline> lines;
+    if (app.detailingmode) {
+        mode_hold keep;
+        app.barlistingmode = true;
+        app.detailingmode = false;
+        path = replaceall(ucase(path), ".DET", ".DAT");
+        fgetahbarlst(path, lines);
+    } else {
+        fgetahbarlst(path, lines);
+    }
+    totals_chart chart;
+    if (app.barlistingmode) {
+        mode_hold keep;
+        app.barlistingmode = false;
+        app.estimatingmode = true;
+        reportchoices[2] = true;
+        reportchoices[3] = true;
+        totalsengine()->fill(lines, chart, false);
+    } else {
+        totalsengine()->fill(lines, chart, false);
+    }
+    if (chart.materials() < matcount - 1 || chart.coatings() < 1) return false;
+    if (isrsrelease(currelline.Releasenumber)) absallvalues5d(chart);
+    if (app.metricmode) {
+        for (int m = 1; m <= chart.materials(); ++m)
+            for (int c = 1; c <= 5; ++c)
+                for (int s = 1; s <= 2; ++s)
+                    for (int g = 1; g <= chart.coatings(); ++g) chart(m, c, 2, s, g) *= kilogramstopounds;
+    }
+    currelline.reltotals = {};
+    currelline.lightbenttotallbs = 0;
+    currelline.epoxytotallbs = 0;
+    currelline.epoxytotallbsshipp = 0;
+    const bool epoxyrelease = isepoxycoating(trimvalue(currelline.Matcode));
+    const int epoxygroup = chart.coatings() >= 3 ? 3 : 0;
+    for (int m = 1; m <= matcount - 1; ++m) {
+        if (chart(m, 5, 1, 1, 1) == 0 && chart(m, 5, 2, 1, 1) == 0) continue;
+        switch (materialkind(static_cast<std::int16_t>(m))) {
+        case 1: {
+            const int row = sizepricecolumn(mattable[static_cast<std::size_t>(m)].mat6);
+            currelline.lightbenttotallbs = rounded(currelline.lightbenttotallbs + chart(m, 3, 2, 1, 1));
+            if (epoxyrelease) {
+                currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, 1));
+                currelline.epoxytotallbsshipp = rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
+            } else if (epoxygroup != 0) {
+                currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
+                currelline.epoxytotallbsshipp = rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
+            }
+            addmaterialtoreltotals(chart, m, row, 2);
+            break;
+        }
+        case 2: addmaterialtoreltotals(chart, m, 16, 2); break;
+        case 3: addmaterialtoreltotals(chart, m, 17, 1); break;
+        default: break; // labour codes (kind 4) have no totals row
+        }
+    }
+    for (int r = 1; r <= 16; ++r)
+        for (int c = 1; c <= 4; ++c) currelline.reltotals(20, c) += currelline.reltotals(r, c);
+    return true;
+}
+
+void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q) {
+    if (row < 1 || row > 20) return;
+    const double a = chart(m, 1, q, 1, 1);
+    const double b = chart(m, 5, q, 1, 1);
+    const double c = chart(m, 1, q, 2, 1);
+    const double d = chart(m, 5, q, 2, 1);
+    auto& t = currelline.reltotals;
+    t(row, 1) = rounded(t(row, 1) + c);
+    t(row, 2) = rounded(t(row, 2) + (d - c));
+    t(row, 3) = rounded(t(row, 3) + (a - c));
+    t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
+}
+
+void jobtotalsfromrels(const std::vector<relline>& list) {
+    curjobline.jobtotals = {};
+    for (std::size_t k = 1; k < list.size(); ++k) {
+        const relline& rel = list[k];
+        if (isestrelease(relnamesuffix(rel.Releasenumber))) continue;
+        for (int r = 1; r <= 20; ++r)
+            for (int c = 1; c <= 4; ++c) {
+                const std::int64_t sum = static_cast<std::int64_t>(curjobline.jobtotals(r, c)) + rel.reltotals(r, c);
+                if (sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max())
+                    curjobline.jobtotals(r, c) = static_cast<std::int32_t>(sum);
+            }
+    }
+}
+
+void storejobline(bool forjobmas, int slot, bool forcefull) {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    std::optional<jobmas_change> change;
+    if (cfg.locksjobmas) {
+        change.emplace(forjobmas);
+        if (!change->held()) {
+            addjoblinetoupdate(curjobline, forjobmas);
+            return;
+        }
+    }
+    if (slot != 0) {
+        bool done = false;
+        fputjoblinetotals(curjobline, slot, done);
+        if (done && !forcefull) return;
+    }
+    std::vector<jobline> list;
+    fgetahjoblst(list);
+    for (std::size_t k = 1; k < list.size(); ++k) {
+        if (sametext(list[k].Jobnumber, job)) {
+            list[k] = curjobline;
+            fputahjoblst(list);
+            return;
+        }
+    }
+}
+
+} // namespace tlv

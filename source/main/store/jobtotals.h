@@ -1,0 +1,56 @@
+// The job totals update: the weights of a release (reltotals and three single totals of the
+// relline) and of a job (jobtotals of the jobline) recomputed from the bar lists after work on
+// a list, written back to the release file, the release's bar-list header and the job master;
+// and the store of the job line, the one short hold of the job-master lock (or, while another
+// workstation holds it, a record in the pending updates file). Works on curjobline and
+// currelline. Totals rows: 1-13 the rebar size columns of sizepricecolumn, 16 mesh, 17
+// accessories (quantities), 20 the sum of rows 1-16; columns 1 shipped straight, 2 shipped
+// bent, 3 unshipped straight, 4 unshipped bent; pounds, whole numbers rounded half to even.
+#pragma once
+
+#include "store/jobline.h"
+#include "store/storeresult.h"
+#include "store/totalschart.h"
+
+#include <vector>
+
+namespace tlv {
+
+// updatejobmastotals(false): after work on the current release's bar list.
+store_result updatejobmastotalsforcurrel();
+// updatejobmastotals(true): after an edited row of the releases screen.
+store_result updatejobmastotalsfromrels();
+// Recomputes and stores the current job (blank job number: nothing). Without `fromrels` the
+// current release (blank release number: nothing at all) gets its weights from its bar list,
+// replaces its record in the job's release file (not found: nothing is stored or sent), and
+// its bar-list header is rewritten; with `fromrels` the release file is taken as it stands.
+// Then the job's totals are summed from the releases, the job line is stored (bar-listing
+// pending file, slot `jobsavepending`), the job is put on the web service's pending list
+// while it is offline, and the job (and release) are sent when the service is in use. Errors
+// of the release file reach the caller.
+store_result updatejobmastotals(bool fromrels);
+// Estimating: cell (20, 3) of the job's totals becomes the total weight of the job's
+// estimating list (pounds; kilograms times 2.2046 in metric mode), the other cells stay, and
+// the job line is stored (estimating pending file, slot `estjobsavepending`). Any error ends
+// it silently.
+void updatejoblinefrombarlst(bool forcefull);
+
+// The current release's weights from its bar list (the production list in detailing mode).
+// False, with currelline untouched, when no totals engine is installed.
+bool reltotalsfrombarlst();
+// curjobline.jobtotals from the releases (1-based), estimate releases left out; an addition
+// that would overflow 32 bits is skipped.
+void jobtotalsfromrels(const std::vector<relline>& list);
+// Adds material m of the chart into row `row` of currelline.reltotals, measure q (2 weight, 1
+// quantity); nothing for row 0.
+void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q);
+
+// Stores curjobline in the job master. With `locksjobmas`: while another workstation holds
+// the job-master lock the line goes to the pending updates file (`forjobmas` picks which);
+// otherwise the lock is held for the store and freed on every way out, pending updates merged.
+// With a slot, only the totals are written in place when the slot holds the job (and
+// `forcefull` is off); otherwise the job master is loaded, the first line of the job replaced
+// and the file saved (a job not in the file is not written).
+void storejobline(bool forjobmas, int slot, bool forcefull);
+
+} // namespace tlv

@@ -1,0 +1,191 @@
+// The materials file: loader, writer, count and hash.
+#include "store/materialfile.h"
+
+#include "app/settings.h"
+#include "common/altsize.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "platform/dialogs.h"
+#include "store/dispatch.h"
+#include "store/fileaccess.h"
+#include "store/sqltwin.h"
+
+#include <limits>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::int64_t old_form_100 = 15000;
+constexpr std::int64_t old_form_900 = 135000;
+constexpr int load_tries = 3;
+constexpr std::string_view crlf = "\r\n";
+
+std::string breaks(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += crlf;
+    return out;
+}
+
+void show_expansion_notice() {
+    const std::string lines = numtext(static_cast<double>(materiallines));
+    std::string text =
+        "Important: Your Materials File has just been expanded to " + lines + " lines." + breaks(3);
+    text += "For category R (Rebar items), enter them in the Material file using any line #, 1 "
+            "thru 99." +
+            breaks(2);
+    text += "For all other categories (Mesh, Accessories, Labor codes), you can use any line #, 1 "
+            "thru 1498." +
+            breaks(3);
+    text +=
+        "This is the only time you'll see this message on your screen, so please make a note to" +
+        breaks(2);
+    text += "tell the other Talvern users in your company about this improvement!" + breaks(2);
+    text += "IMPORTANT: ALL OTHER TALVERN USERS IN YOUR COMPANY MUST UPGRADE NOW!!!!";
+    msgbox(text, vbOKOnly + vbExclamation, "Materials File Now Expanded to " + lines + " Lines");
+}
+
+// The daily backups: .BAK when the file was changed before today, .BAC when it is missing or
+// more than a day older than the file. A backup that cannot be made is skipped.
+void make_backups(const std::string& path) {
+    if (write_blocked(write_gate::data_file)) return;
+    const auto changed = file_day_number(path);
+    if (!changed) return;
+    if (*changed < today_day_number()) {
+        copyfileapi(path, replaceall(path, ".TXT", ".BAK"), false);
+        pauseseconds(0.01f);
+    }
+    const std::string bac = replaceall(path, ".TXT", ".BAC");
+    const auto bac_day = file_day_number(bac);
+    if (!bac_day || *changed - *bac_day > 1) {
+        copyfileapi(path, bac, false);
+        pauseseconds(0.01f);
+    }
+}
+
+// Reads the file into mattable; sets the flags of an older form.
+void load_from_file(bool& expand, bool& rehash) {
+    mattable.assign(materiallines + 1, matline{});
+    const std::string path = materialfilepath();
+    if (!cfg.zipstoreon) {
+        if (auto length = file_length(path)) {
+            if (*length == old_form_100 || *length == old_form_900) {
+                mattable.assign(static_cast<std::size_t>(*length / record_size<matline>) + 1,
+                                matline{});
+                expand = rehash = true;
+            }
+        }
+        make_backups(path);
+    }
+    opened_file opened = openzipstorefile(path);
+    if (opened.ok && !opened.missing)
+        decode_records(opened.bytes, std::span<matline>(mattable).subspan(1));
+    if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
+    if (expand) {
+        show_expansion_notice();
+        mattable.resize(materiallines + 1, matline{});
+    }
+}
+
+// Alternate size names for the rebar lines in use.
+void put_alternate_sizes(bool& rehash) {
+    for (std::size_t i = 1; i < mattable.size(); ++i) {
+        matline& m = mattable[i];
+        if (m.mathashcode == 0 || ucase(trimvalue(m.category)) != "R") continue;
+        for (int k = 2; k <= 12; ++k) {
+            if (!sametext(altsizetable(k, 1), m.mat6)) continue;
+            m.mat6 = altsizetable(k, 2);
+            rehash = true;
+            if (isblank(m.mat12)) m.mat12 = m.mat6.view();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::string materialfilepath() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\MATERIAL\\MATERIAL.TXT";
+}
+
+store_result fgetahmaterials() {
+    const bool from_sql = reads_sql();
+    for (int attempt = 1; attempt <= load_tries; ++attempt) {
+        if (attempt > 1) pauseseconds(0.1f);
+        bool expand = false, rehash = false;
+        if (attempt == 1 && from_sql)
+            sqltwin().EDBfgetahmaterials();
+        else
+            load_from_file(expand, rehash);
+        fillaltsizetable();
+        if (cfg.altsizes) put_alternate_sizes(rehash);
+        if (rehash) setmathashcodes();
+        if (expand || rehash) {
+            setmaterialcount();
+            fputahmaterials();
+        }
+        setmaterialcount();
+        if (matcount != 0) return {};
+    }
+    const std::string text =
+        "The materials file " + materialfilepath() + " is missing or has no line in use.";
+    playerrorsound();
+    msgbox(text, vbOKOnly + vbExclamation, "Materials File");
+    return store_result::failure(text);
+}
+
+store_result fputahmaterials() {
+    if (write_blocked(write_gate::data_file)) return {};
+    const write_route route = write_route_for();
+    store_result result;
+    if (route.sql) result = sqltwin().EDBfputahmaterials();
+    if (!route.file || matcount == 0) return result;
+    const std::string path = materialfilepath();
+    const std::string image = encode_records(std::span<const matline>(mattable).subspan(1));
+    bool seen = false;
+    store_result written = iszipstorefile(path, seen)
+                               ? putzipstorefile(path, image, write_gate::data_file)
+                               : writefileretry(path, image, write_gate::data_file);
+    return result ? written : result;
+}
+
+void setmaterialcount() {
+    for (std::size_t i = mattable.size(); i-- > 1;) {
+        if (!isblank(mattable[i].mat6)) {
+            matcount = static_cast<int>(i) + 1;
+            return;
+        }
+    }
+    matcount = 0;
+}
+
+void setmathashcodes() {
+    for (std::size_t i = 1; i < mattable.size(); ++i)
+        mattable[i].mathashcode = computemathash(mattable[i].mat6);
+}
+
+std::int32_t computemathash(std::string_view text) {
+    if (isblank(text)) return 0;
+    const std::string t = trimvalue(text);
+    constexpr std::int64_t top = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t bottom = std::numeric_limits<std::int32_t>::min();
+    std::int64_t sum = 0;
+    std::int64_t power = 1;
+    for (std::size_t p = 1; p <= t.size(); ++p) {
+        // Powers past 10^10 only matter for a character of code 0.
+        if (power <= top) power *= 10;
+        const auto code = static_cast<unsigned char>(t[p - 1]);
+        if (code == 0) continue;
+        if (power > top) continue;
+        const std::int64_t term = code * power;
+        if (sum + term > top || sum + term < bottom) continue;
+        sum += term;
+    }
+    return sum == 0 ? 1 : static_cast<std::int32_t>(sum);
+}
+
+} // namespace tlv

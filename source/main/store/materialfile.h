@@ -1,0 +1,41 @@
+// The materials file `datadrive`\TALVERN\DATA\MATERIAL\MATERIAL.TXT: 1500 matline images
+// back to back (225,000 bytes; files of 100 and 900 lines are older forms that are expanded
+// once), loaded into `mattable` and `matcount`, with its daily backups, the zip store and the
+// SQL twins; and the material hash.
+#pragma once
+
+#include "store/matline.h"
+#include "store/storeresult.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// Lines of the materials table and file.
+inline constexpr int materiallines = 1500;
+
+// The materials file's path on the data drive.
+std::string materialfilepath();
+
+// Loads mattable (1..1500) and sets matcount: from the SQL store when it is read, else from
+// the file (with its .BAK and .BAC backups while the zip store is off). An older file of 100
+// or 900 lines is expanded to 1500 with the notice "Materials File Now Expanded to 1500
+// Lines" and saved at once; alternate size names (`altsizes`) are put in and saved. While no
+// line is in use the load is repeated from the file, 0.1 s apart, up to 3 loads in all; then
+// the user is told the materials file is missing or empty, and the result carries that.
+store_result fgetahmaterials();
+// Writes mattable (nothing in read-only mode; an empty table, matcount 0, never overwrites
+// the file). The file is replaced atomically.
+store_result fputahmaterials();
+// matcount: one more than the last line whose mat6 is not blank, 0 when none is.
+void setmaterialcount();
+// mathashcode of every line from its mat6.
+void setmathashcodes();
+// The hash of a code: 0 for a blank text; else the sum over the positions p = 1, 2, ... of
+// the trimmed text of the character's code times 10 to the power p, in 32 bits, leaving out
+// a term that would carry the sum out of range; a sum of 0 gives 1. "B4" gives 5860.
+std::int32_t computemathash(std::string_view text);
+
+} // namespace tlv

@@ -1,0 +1,213 @@
+// The setup preferences file: reader with the queued prompt lines, writer with backup and
+// zip store.
+#include "store/parmsfile.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "store/dispatch.h"
+#include "store/fileaccess.h"
+#include "store/parmslines.h"
+#include "store/retry.h"
+#include "store/sqltwin.h"
+#include "store/textlines.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tlv {
+
+std::array<std::string, 11> jobmascols;
+
+namespace {
+
+constexpr int line_count = preference_lines::count;
+constexpr std::size_t line_width = preference_lines::width;
+constexpr std::size_t label_width = preference_lines::valuecolumn - 1;
+constexpr std::int64_t backup_days = 30;
+
+std::function<void(bool&)>& applier() {
+    static std::function<void(bool&)> installed;
+    return installed;
+}
+
+void reset_parms_state() {
+    jobmascols = {};
+    applier() = nullptr;
+}
+const bool parms_reset_registered = register_state_reset(reset_parms_state);
+
+std::string system_folder_of_drive() {
+    return readdatadrive() + "\\TALVERN\\SYSTEM\\";
+}
+
+// Writes the text over line k from column 1 (as much of it as the line holds).
+void overwrite_line(int k, std::string_view text) {
+    std::string line = parmslines.line(k);
+    const std::size_t n = std::min(text.size(), line_width);
+    line.replace(0, n, text.substr(0, n));
+    parmslines.setline(k, line);
+}
+
+int last_nonblank_line() {
+    for (int k = line_count; k >= 1; --k)
+        if (!isblank(parmslines.line(k))) return k;
+    return 0;
+}
+
+// The lines from the SQL store: values of the user, labels of the store.
+void read_from_sql(const std::string& user, int& last) {
+    parmslines.clear();
+    sqltwin().EDBgetparms(user);
+    last = last_nonblank_line();
+    std::vector<std::string> prompts(line_count + 1);
+    sqltwin().EDBgetparmsprompts(prompts);
+    for (int k = 1; k <= line_count; ++k) {
+        const std::string label =
+            static_cast<std::size_t>(k) < prompts.size() ? prompts[k] : std::string();
+        if (k <= last)
+            parmslines.setlabel(k, label);
+        else
+            overwrite_line(k, label);
+    }
+}
+
+// The lines from the file (its zip-store work file when a work drive is set).
+store_result read_from_file(int& last) {
+    const std::string path = parmsfilepath();
+    std::string bytes;
+    store_result result;
+    if (cfg.zipstoreon && !isblank(cfg.workfolder)) {
+        opened_file opened = openzipstorefile(path);
+        if (!opened.ok)
+            result = store_result::failure(opened.error);
+        else if (opened.missing)
+            result = store_result::failure(path + ": file not found");
+        bytes = std::move(opened.bytes);
+    } else {
+        file_bytes in;
+        const bool read = retry_or_ask(
+            file_step_retry,
+            [&] {
+                in = read_whole_file(path);
+                return in.status == read_status::ok;
+            },
+            "File error " + path);
+        if (!read)
+            result = store_result::failure(in.error.empty() ? path + ": file not found" : in.error);
+        bytes = std::move(in.bytes);
+    }
+    const std::vector<std::string> lines = splittextlines(bytes);
+    last = 0;
+    for (int k = 1; k <= line_count; ++k) {
+        const std::size_t i = static_cast<std::size_t>(k) - 1;
+        parmslines.setline(k, i < lines.size() ? std::string_view(lines[i]) : std::string_view());
+        if (!isblank(parmslines.line(k))) last = k;
+    }
+    return result;
+}
+
+// Merges PARMS.que: labels of the lines in use, whole lines after them. True when it added
+// a line.
+bool merge_queue(int last) {
+    const std::string folder = system_folder_of_drive();
+    const std::string queue = folder + "PARMS.que";
+    if (!fileexists(queue)) return false;
+    const file_bytes in = readfileretry(queue);
+    const std::vector<std::string> lines = splittextlines(in.bytes);
+    int added = 0;
+    const int n = std::min<int>(line_count, static_cast<int>(lines.size()));
+    for (int k = 1; k <= n; ++k) {
+        const std::string& q = lines[static_cast<std::size_t>(k) - 1];
+        if (k <= last) {
+            parmslines.setlabel(k, std::string_view(q).substr(0, std::min(q.size(), label_width)));
+        } else {
+            overwrite_line(k, q);
+            if (!isblank(q)) added = k;
+        }
+    }
+    if (added > 0) putparms();
+    pauseseconds(0.02f);
+    copyfileapi(queue, folder + "PARMS.quf", false, write_gate::always);
+    pauseseconds(0.02f);
+    killfilewithretry(queue);
+    pauseseconds(0.02f);
+    if (EDBinuse() && !cfg.sqlreadflat) sqltwin().EDBputparmsprompts();
+    return added > 0;
+}
+
+void load_jobmascols() {
+    jobmascols = {};
+    jobmascols[0] = "NONE";
+    const std::string recut = cfg.miscfolder + "recut.TXT";
+    if (!cfg.hidelenmode || !fileexists(recut)) return;
+    const file_bytes in = readfileretry(recut);
+    const std::vector<std::string> lines = splittextlines(in.bytes);
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
+        jobmascols[i + 1] = lines[i];
+}
+
+std::string file_image() {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
+    for (int k = 1; k <= line_count; ++k) {
+        bytes += parmslines.line(k);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::string parmsfilepath() {
+    return system_folder_of_drive() + "PARMS.TXT";
+}
+
+store_result getparms() {
+    int last = 0;
+    store_result result;
+    const std::string user = sqltwin().username();
+    if (EDBinuse() && !cfg.sqlreadflat && !isblank(user))
+        read_from_sql(user, last);
+    else
+        result = read_from_file(last);
+    merge_queue(last);
+    bool changed = false;
+    if (applier()) applier()(changed);
+    load_jobmascols();
+    if (!EDBinuse() && changed) {
+        store_result written = putparms();
+        if (result) result = std::move(written);
+    }
+    return result;
+}
+
+store_result putparms() {
+    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
+    store_result result;
+    if (EDBinuse()) {
+        result = sqltwin().EDBputparms(sqltwin().username());
+        if (!cfg.sqldualwrite) return result;
+    }
+    if (isblank(parmslines.value(1))) return result;
+    const std::string path = parmsfilepath();
+    const std::string bytes = file_image();
+    store_result written = writefileretry(path, bytes, write_gate::always);
+    if (!written) return written;
+    pauseseconds(0.01f);
+    const std::string backup = replaceall(path, ".TXT", ".BAK");
+    const auto age = file_age_days(backup);
+    if (!fileexists(backup) || !age || *age > backup_days)
+        copyfileretry(path, backup, write_gate::always);
+    bool seen = false;
+    if (iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
+    return result ? written : result;
+}
+
+void install_parms_applier(std::function<void(bool& changed)> applier_function) {
+    applier() = std::move(applier_function);
+}
+
+} // namespace tlv

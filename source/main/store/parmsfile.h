@@ -1,0 +1,39 @@
+// The setup preferences file \TALVERN\SYSTEM\PARMS.TXT on the drive of PARMSDRV.TXT: 800
+// lines of 100 characters, each ended by CR LF, read into `parmslines` (or from the SQL store
+// for a logged-in user), merged with the queued prompt lines of PARMS.que, handed to the
+// preference applier, and written back with its backup PARMS.BAK and the zip store. The
+// preferences stay writable in read-only mode.
+#pragma once
+
+#include "store/storeresult.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tlv {
+
+// The choices of the jobs screen's extra column: element 0 "NONE", elements 1 to 10 from
+// misc\recut.TXT (when `hidelenmode` is on).
+extern std::array<std::string, 11> jobmascols;
+
+// The preferences file's path: readdatadrive() + "\TALVERN\SYSTEM\PARMS.TXT".
+std::string parmsfilepath();
+
+// Reads the lines (file lines longer than 100 characters are cut, shorter ones padded with
+// blanks, missing ones blank), merges PARMS.que (relabelling the lines in use, adding those
+// after them, then keeping it as PARMS.quf and deleting it), applies the lines to the
+// settings, fills jobmascols, and writes the lines back when the queue added lines or the
+// applier repaired any (the latter outside the SQL store).
+store_result getparms();
+// Writes the lines: to the SQL store for the logged-in user (and on to the file only in
+// dual-write mode); the file (replaced atomically) unless line 1 has no value; PARMS.BAK
+// when it is missing or more than 30 days old; and the zip store's archive when it is on.
+// Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode.
+store_result putparms();
+
+// The preference applier getparms calls (applyparmslines of the start-up layer, which
+// installs it); without one the lines are read and not applied. An empty function removes it.
+void install_parms_applier(std::function<void(bool& changed)> applier);
+
+} // namespace tlv

@@ -1,0 +1,148 @@
+// Release files: loaders, writer, counter.
+#include "store/releasefile.h"
+
+#include "app/settings.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "store/dispatch.h"
+#include "store/fileaccess.h"
+#include "store/sqltwin.h"
+#include "store/zipstore.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::size_t record_bytes = record_size<relline>;
+constexpr std::int64_t most_records = 32767;
+
+std::string release_folder(std::string_view drive) {
+    return std::string(drive) + "\\TALVERN\\DATA\\REL\\";
+}
+
+bool release_file_present(const std::string& path) {
+    return (cfg.zipstoreon && fileexists(path + ".zip")) || fileexists(path);
+}
+
+std::int64_t records_in(std::int64_t bytes) {
+    return std::min<std::int64_t>(bytes / static_cast<std::int64_t>(record_bytes), most_records);
+}
+
+// The loader's open, read and repair (steps shared by both loaders).
+store_result read_release_file(const std::string& path, std::vector<relline>& list) {
+    opened_file opened = openzipstorefile(path);
+    if (!opened.ok) return store_result::failure(opened.error);
+    const auto n =
+        static_cast<std::size_t>(records_in(static_cast<std::int64_t>(opened.bytes.size())));
+    list.assign(std::max<std::size_t>(n, 1) + 1, relline{});
+    decode_records(std::string_view(opened.bytes).substr(0, n * record_bytes),
+                   std::span<relline>(list).subspan(1, n));
+    if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
+    repairrellines(list);
+    return {};
+}
+
+std::string records_image(const std::vector<relline>& list) {
+    if (list.size() <= 1) return {};
+    return encode_records(std::span<const relline>(list).subspan(1));
+}
+
+} // namespace
+
+std::string releasefilepath(std::string_view drive, std::string_view job) {
+    const std::string path = data_file_path(release_folder(drive), trimvalue(job));
+    return path.empty() ? path : path + ".REL";
+}
+
+store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {
+    if (reads_sql()) return sqltwin().EDBfgetahrellst(job, list);
+    makefolder(release_folder(cfg.datadrive));
+    const std::string path = releasefilepath(cfg.datadrive, job);
+    if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
+    if (!release_file_present(path)) return {};
+    if (!cfg.zipstoreon && fileexists(path)) {
+        // The daily backup keeps the file as it was before its first save of the day.
+        const auto age = file_age_days(path);
+        if (age && *age >= 1 && !write_blocked(write_gate::data_file))
+            copyfileretry(path, replaceall(path, ".REL", ".BAK"), write_gate::data_file);
+    }
+    return read_release_file(path, list);
+}
+
+store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& list, bool& ok,
+                                   std::string_view drive) {
+    std::string d = trimvalue(drive);
+    if (d.size() == 1) d += ":";
+    makefolder(release_folder(d));
+    const std::string path = releasefilepath(d, job);
+    if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
+    if (!release_file_present(path)) {
+        if (!sametext(d, cfg.datadrive)) ok = true;
+        return {};
+    }
+    store_result r = read_release_file(path, list);
+    if (r) ok = true;
+    return r;
+}
+
+store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
+    if (write_blocked(write_gate::data_file)) return {};
+    const write_route route = write_route_for();
+    store_result result;
+    if (route.sql) result = sqltwin().EDBfputahrellst(job, list);
+    if (!route.file) return result;
+    const std::string path = releasefilepath(cfg.datadrive, job);
+    if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
+    if (list.empty()) list.resize(1);
+
+    store_result written;
+    bool seen = false;
+    if (iszipstorefile(path, seen)) {
+        written = putzipstorefile(path, records_image(list), write_gate::data_file);
+    } else {
+        // The records are repaired before the padding, so the padded slots stay all zero.
+        repairrellines(list);
+        if (fileexists(path)) {
+            const std::int64_t on_file = records_in(filelenretry(path));
+            const auto count = static_cast<std::int64_t>(list.size() - 1);
+            if (on_file > count) list.resize(static_cast<std::size_t>(on_file) + 1, relline{});
+        }
+        const std::string image = records_image(list);
+        if (cfg.workcopyfiles) {
+            const std::string work = localcopypath(path);
+            written = writefileretry(work, image, write_gate::always);
+            if (written) {
+                written = copyfileretry(work, path, write_gate::data_file);
+                // A copy that never succeeded leaves the work file: it holds the saved list.
+                if (written) killfilewithretry(work);
+            }
+        } else {
+            written = writefileretry(path, image, write_gate::data_file);
+        }
+    }
+    pauseseconds(0.01f);
+    return result ? written : result;
+}
+
+std::int16_t countjobreleases(std::string_view job) {
+    makefolder(release_folder(cfg.datadrive));
+    const std::string path = releasefilepath(cfg.datadrive, job);
+    if (path.empty()) return 0;
+    std::int64_t bytes = 0;
+    if (cfg.zipstoreon)
+        bytes = getzippedfilesize(path + ".zip");
+    else if (fileexists(path))
+        bytes = filelenretry(path);
+    return static_cast<std::int16_t>(records_in(bytes));
+}
+
+void repairrellines(std::vector<relline>& list) {
+    for (std::size_t i = 1; i < list.size(); ++i)
+        repairrelline(list[i]);
+}
+
+} // namespace tlv

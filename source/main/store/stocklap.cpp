@@ -1,0 +1,113 @@
+// Stock-and-lap files: the active table and the three alternative tables.
+#include "store/stocklap.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/lengthtext.h"
+#include "common/text.h"
+#include "store/textlines.h"
+
+#include <vector>
+
+namespace tlv {
+
+array2d<std::int32_t, 21, 2> stklaptable;
+array3d<std::int32_t, 21, 2, 3> stkla3table;
+
+namespace {
+
+const bool stocklap_reset_registered = register_state_reset([] {
+    stklaptable = {};
+    stkla3table = {};
+});
+
+bool imperialrow(int row) { return row <= stocklapimperialrows; }
+
+std::string defaultpath() { return cfg.systemfolder + "Stocklap.TXT"; }
+std::string threesetspath() { return cfg.systemfolder + "Stockla3.TXT"; }
+
+// Reads the lengths of an existing file in file order: element k the k-th line parsed in the
+// unit of its row. `sets` tables of 21 rows x 2 values follow each other.
+std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
+    std::vector<std::int32_t> values;
+    const text_file in = readtextlines(path, file_retry::retry);
+    std::size_t next = 0;
+    for (int s = 1; s <= sets; ++s)
+        for (int r = 1; r <= stocklaprows; ++r)
+            for (int v = 1; v <= 2; ++v) {
+                std::int32_t length = 0;
+                if (next < in.lines.size()) {
+                    std::string text = in.lines[next++];
+                    length = parselengthunits(text, imperialrow(r));
+                }
+                values.push_back(length);
+            }
+    return values;
+}
+
+} // namespace
+
+std::string stklapfolder() {
+    const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\STOCKLAP";
+    makefolder(folder);
+    return folder;
+}
+
+std::string stklapfilepath(std::string_view name) {
+    const std::string trimmed = trimvalue(name);
+    if (trimmed.empty()) return "";
+    return data_file_path(stklapfolder() + "\\", filenamepart(trimmed));
+}
+
+void fgetstklapfile(std::int16_t company, std::string_view jobname) {
+    stklaptable = {};
+    std::string path = stklapfilepath(jobname);
+    if (path.empty() || !fileexists(path)) {
+        path = defaultpath();
+        const std::string companyfile = cfg.systemfolder + "Stocklap.c" + std::to_string(company);
+        if (company != 0 && fileexists(companyfile)) path = companyfile;
+    }
+    if (!fileexists(path)) return;
+    const auto values = readlengths(path, 1);
+    std::size_t k = 0;
+    for (int r = 1; r <= stocklaprows; ++r)
+        for (int v = 1; v <= 2; ++v) stklaptable(r, v) = values[k++];
+}
+
+void loadstklapdefault() { fgetstklapfile(0, ""); }
+
+void fgetstkla3file() {
+    stkla3table = {};
+    if (fileexists(threesetspath())) {
+        const auto values = readlengths(threesetspath(), 3);
+        std::size_t k = 0;
+        for (int s = 1; s <= 3; ++s)
+            for (int r = 1; r <= stocklaprows; ++r)
+                for (int v = 1; v <= 2; ++v) stkla3table(r, v, s) = values[k++];
+        return;
+    }
+    loadstklapdefault();
+    for (int s = 1; s <= 3; ++s)
+        for (int r = 1; r <= stocklaprows; ++r)
+            for (int v = 1; v <= 2; ++v) stkla3table(r, v, s) = stklaptable(r, v);
+}
+
+store_result fputstklapfile(std::string_view path) {
+    const std::string target = isblank(path) ? defaultpath() : std::string(path);
+    std::vector<std::string> lines;
+    for (int r = 1; r <= stocklaprows; ++r)
+        for (int v = 1; v <= 2; ++v) lines.push_back(lengthtotextunits(stklaptable(r, v), imperialrow(r)));
+    return writetextlines(target, lines, write_gate::always, file_retry::retry);
+}
+
+store_result fputstkla3file() {
+    std::vector<std::string> lines;
+    for (int s = 1; s <= 3; ++s)
+        for (int r = 1; r <= stocklaprows; ++r)
+            for (int v = 1; v <= 2; ++v) lines.push_back(lengthtotextunits(stkla3table(r, v, s), imperialrow(r)));
+    return writetextlines(threesetspath(), lines, write_gate::always, file_retry::retry);
+}
+
+} // namespace tlv

@@ -1,0 +1,51 @@
+// Stock-and-lap files: per bar size (rows 1-13 the imperial sizes 2-12, 14, 18 in quarter
+// inches; rows 14-21 the metric sizes 10-55 in millimetres) the stock length and the lap
+// length, one length text a line. The active table comes from a job's own file
+// (\TALVERN\DATA\STOCKLAP\ + job number), else the company's Stocklap.c<n>, else the shop's
+// Stocklap.TXT; Stockla3.TXT keeps three alternative tables.
+#pragma once
+
+#include "store/fieldtable.h"
+#include "store/setuptables.h"
+#include "store/storeresult.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+inline constexpr int stocklaprows = 21;
+inline constexpr int stocklapimperialrows = 13;
+
+// The active table: (row 1..21, 1 stock length or 2 lap length).
+extern array2d<std::int32_t, 21, 2> stklaptable;
+// The three alternative tables: (row, value, set 1..3).
+extern array3d<std::int32_t, 21, 2, 3> stkla3table;
+
+// The folder of the jobs' own files, `datadrive` + \TALVERN\DATA\STOCKLAP (no trailing
+// backslash), created when missing.
+std::string stklapfolder();
+// The path of a job's own file: the folder, "\" and the file-name part of the trimmed name;
+// "" for a blank name or one that is no plain file name.
+std::string stklapfilepath(std::string_view name);
+
+// Fills stklaptable (all 0 first) from the job's file when it exists, else from
+// Stocklap.c<company> in `systemfolder` when the company is not 0 and that file exists, else
+// from Stocklap.TXT; with none of them the table stays 0. Rows 1-13 are read as imperial
+// lengths and rows 14-21 as metric ones, whatever the job's unit. Failing reads go through
+// the retry policy.
+void fgetstklapfile(std::int16_t company, std::string_view jobname);
+// fgetstklapfile(0, ""): the shop's default table.
+void loadstklapdefault();
+// Fills stkla3table from Stockla3.TXT (126 lines: set 1, 2, 3); without that file each set
+// becomes the default table (and stklaptable is loaded with it).
+void fgetstkla3file();
+
+// Writes stklaptable as 42 length texts (rows 1-13 imperial, 14-21 metric) to the path, or
+// to Stocklap.TXT for an empty path.
+store_result fputstklapfile(std::string_view path);
+// Writes stkla3table to Stockla3.TXT, set by set.
+store_result fputstkla3file();
+
+} // namespace tlv

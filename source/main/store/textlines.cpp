@@ -1,0 +1,68 @@
+// Line-by-line text files: splitting and joining lines, whole-file reads and writes, and the
+// first delimited item of a line.
+#include "store/textlines.h"
+
+#include "store/fileaccess.h"
+
+namespace tlv {
+
+namespace {
+
+constexpr std::string_view crlf = "\r\n";
+
+} // namespace
+
+std::vector<std::string> splittextlines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+std::string jointextlines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += crlf;
+    }
+    return out;
+}
+
+text_file readtextlines(std::string_view path, file_retry how) {
+    file_bytes in = how == file_retry::retry ? readfileretry(path) : read_whole_file(path);
+    text_file out;
+    out.status = in.status;
+    out.error = std::move(in.error);
+    if (in.status == read_status::ok) out.lines = splittextlines(in.bytes);
+    return out;
+}
+
+store_result writetextlines(std::string_view path, const std::vector<std::string>& lines, write_gate gate,
+                            file_retry how) {
+    const std::string bytes = jointextlines(lines);
+    return how == file_retry::retry ? writefileretry(path, bytes, gate) : replace_file(path, bytes, gate);
+}
+
+std::string firstinputitem(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && line[i] == '"') {
+        const std::size_t close = line.find('"', i + 1);
+        return std::string(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+    }
+    std::size_t end = line.find(',', i);
+    if (end == std::string_view::npos) end = line.size();
+    while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+    return std::string(line.substr(i, end - i));
+}
+
+} // namespace tlv

@@ -1,0 +1,327 @@
+// Bar-list files against hand-built images: the byte layout of a new list, the line count of
+// a file's length, the header rewrite with its weight text, saves that replace the whole
+// file, the SQL and read-only routes, the upload after the save, the pricing side file and
+// the header getters.
+#include "store/barlistfile.h"
+
+#include "app/state.h"
+#include "store/datafile_fixture.h"
+#include "store/golden.h"
+#include "store/wholefile.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+const std::string list_path = "X:\\TALVERN\\DATA\\BARLISTS\\1234-1.DAT";
+
+// Line i (1-based) of the sample lists.
+barline sample_line(int i) {
+    barline b;
+    b.line = i;
+    b.qty = 10 * i;
+    b.szgr = "#5";
+    b.mark = "5A0" + std::to_string(i);
+    return b;
+}
+
+std::vector<barline> sample_lines(int n) {
+    std::vector<barline> lines(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i)
+        lines[static_cast<std::size_t>(i)] = sample_line(i);
+    return lines;
+}
+
+// The image of sample line i, built from the layout by hand.
+void put_sample_line(golden& g, std::size_t base, int i) {
+    g.i32(base + 28, i)
+        .i32(base + 41, 10 * i)
+        .text(base + 45, "#5", 12)
+        .text(base + 65, "5A0" + std::to_string(i), 8);
+}
+
+// A list of n sample lines with job 1234 and release 1234-1, as the writer must lay it out.
+golden sample_list_image(int n, std::string_view marker) {
+    golden g(3000 + 500 * static_cast<std::size_t>(n));
+    g.text(0, marker, marker.size());
+    g.text(200 + 0, "1234", 8).text(200 + 59, "I", 1);
+    g.text(2000 + 0, "1234-1", 8).text(2000 + 638, "1234-1", 12); // Releasenumber taken from relno
+    for (int i = 1; i <= n; ++i)
+        put_sample_line(g, 3000 + 500 * static_cast<std::size_t>(i - 1), i);
+    return g;
+}
+
+class barlistfile_test : public datafile_test {
+  protected:
+    barlistfile_test() {
+        curjobline.Jobnumber = "1234";
+        curjobline.lenim = "I";
+        currelline.relno = "1234-1";
+    }
+};
+
+TEST_F(barlistfile_test, a_new_list_is_marker_job_release_and_lines_byte_for_byte) {
+    for (bool estimating : {false, true}) {
+        app.estimatingmode = estimating;
+        currelline.Releasenumber = fixedtext<12>(); // repaired from relno at every save
+        ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(3)));
+        const std::string bytes = drive.read_file(list_path);
+        ASSERT_EQ(bytes.size(), 4500u);
+        EXPECT_EQ(bytes, sample_list_image(3, estimating ? "TALVRNXESTMODE" : "TALVRNX").bytes)
+            << estimating;
+        if (!estimating) {
+            EXPECT_EQ(bytes.substr(7, 193), std::string(193, '\0'));
+        }
+    }
+}
+
+TEST_F(barlistfile_test, a_list_reads_back_into_the_current_records_and_lines) {
+    drive.write_file(list_path, sample_list_image(3, "TALVRNX").bytes);
+    std::vector<barline> lines;
+    ASSERT_TRUE(fgetahbarlstwithheader(list_path, lines));
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(lines[static_cast<std::size_t>(i)], sample_line(i)) << i;
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber), "1234");
+    EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-1");
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, lines));
+    EXPECT_EQ(drive.read_file(list_path), sample_list_image(3, "TALVRNX").bytes)
+        << "load, save, compare";
+}
+
+TEST_F(barlistfile_test, the_line_count_follows_the_file_length) {
+    struct row {
+        std::size_t length;
+        std::size_t lines; // array size less element 0
+        bool first_is_sample;
+    } rows[] = {
+        {0, 1, false},   {1000, 1, false}, {3000, 1, false}, {3499, 1, false},
+        {3500, 1, true}, {3750, 1, true},  {4499, 2, true},  {4500, 3, true},
+    };
+    for (const row& r : rows) {
+        golden g = sample_list_image(3, "TALVRNX");
+        g.bytes.resize(r.length);
+        drive.write_file(list_path, g.bytes);
+        std::vector<barline> lines;
+        ASSERT_TRUE(fgetahbarlst(list_path, lines));
+        ASSERT_EQ(lines.size(), r.lines + 1) << r.length;
+        EXPECT_EQ(lines[1] == sample_line(1), r.first_is_sample) << r.length;
+        if (!r.first_is_sample) {
+            EXPECT_EQ(lines[1], barline{}) << r.length;
+        }
+    }
+}
+
+TEST_F(barlistfile_test, header_fields_past_the_end_of_a_short_file_are_not_read) {
+    golden g = sample_list_image(1, "TALVRNX");
+    g.bytes.resize(1500); // the job record and nothing of the release record
+    drive.write_file(list_path, g.bytes);
+    jobline job;
+    relline rel;
+    rel.orderno = "KEPT";
+    ASSERT_TRUE(fgetahbarlstheaderonly(list_path, job, rel));
+    EXPECT_EQ(trimvalue(job.Jobnumber), "1234");
+    EXPECT_EQ(trimvalue(rel.orderno), "KEPT");
+}
+
+TEST_F(barlistfile_test, a_missing_list_leaves_its_targets_alone) {
+    std::vector<barline> lines = sample_lines(2);
+    ASSERT_TRUE(fgetahbarlst(list_path, lines));
+    EXPECT_EQ(lines, sample_lines(2));
+    jobline job;
+    job.Jobname = "UNCHANGED";
+    relline rel;
+    ASSERT_TRUE(fgetahbarlstheaderonly(list_path, job, rel));
+    EXPECT_EQ(trimvalue(job.Jobname), "UNCHANGED");
+    EXPECT_TRUE(barlistisimperial(list_path));
+    EXPECT_EQ(getbarlstjobnumber(list_path), "");
+    EXPECT_EQ(getbarlstepoxylbs(list_path), 0);
+}
+
+TEST_F(barlistfile_test, saving_fewer_lines_leaves_exactly_the_new_lines) {
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(5)));
+    std::vector<barline> two = sample_lines(2);
+    two[1].mark = "NEW";
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, two));
+    EXPECT_EQ(drive.read_file(list_path).size(), 4000u);
+    std::vector<barline> lines;
+    fgetahbarlst(list_path, lines);
+    EXPECT_EQ(lines, two);
+
+    ASSERT_TRUE(fputahbarlst(list_path, sample_lines(1)));
+    const std::string bytes = drive.read_file(list_path);
+    EXPECT_EQ(bytes.size(), 3500u);
+    EXPECT_EQ(bytes.substr(0, 3000), sample_list_image(1, "TALVRNX").bytes.substr(0, 3000))
+        << "header kept";
+}
+
+TEST_F(barlistfile_test, lines_only_into_a_new_file_leave_a_zero_header) {
+    ASSERT_TRUE(fputahbarlst(list_path, sample_lines(2)));
+    const std::string bytes = drive.read_file(list_path);
+    ASSERT_EQ(bytes.size(), 4000u);
+    EXPECT_EQ(bytes.substr(0, 3000), std::string(3000, '\0'));
+    EXPECT_EQ(bytes.substr(3000), sample_list_image(2, "TALVRNX").bytes.substr(3000));
+}
+
+TEST_F(barlistfile_test, the_header_rewrite_puts_the_weight_text_and_keeps_every_other_byte) {
+    golden g = sample_list_image(2, "TALVRNX");
+    g.text(1500, "between the records", 19); // a byte area the writers never write
+    drive.write_file(list_path, g.bytes);
+    jobline job;
+    job.Jobnumber = "5678";
+    relline rel;
+    rel.relno = "5678-1";
+    rel.reltotals(20, 1) = 1000;
+    rel.reltotals(20, 2) = 250;
+    rel.reltotals(20, 3) = 0;
+    rel.reltotals(20, 4) = 4000;
+    ASSERT_TRUE(fputahbarlstheaderonly(list_path, job, rel));
+
+    golden want = g;
+    want.text(0, "TALVRNX   WT = 5250          ", 29);
+    want.text(200, "5678", 8);
+    want.bytes[200 + 59] = '\0'; // lenim of the new job record was never assigned
+    golden relimage(693);
+    relimage.text(0, "5678-1", 8).text(638, "5678-1", 12);
+    relimage.i32(283 + 4 * 19, 1000).i32(283 + 4 * 39, 250).i32(283 + 4 * 79, 4000);
+    want.bytes.replace(2000, 693, relimage.bytes);
+    EXPECT_EQ(drive.read_file(list_path), want.bytes);
+
+    app.estimatingmode = true;
+    ASSERT_TRUE(fputahbarlstheaderonly(list_path, job, rel));
+    EXPECT_EQ(drive.read_file(list_path).substr(0, 36), "TALVRNXESTMODE   WT = 5250          ");
+}
+
+TEST_F(barlistfile_test, header_rewrites_never_create_a_list) {
+    ASSERT_TRUE(fputahbarlstheaderonly(list_path, curjobline, currelline));
+    EXPECT_FALSE(drive.exists(list_path));
+
+    relline rel;
+    EXPECT_TRUE(updatebarlstheaders(curjobline, rel)) << "a blank release number writes nothing";
+    rel.Releasenumber = "1234-1";
+    drive.write_file("X:\\TALVERN\\DATA\\BARLISTS\\1234-1.DET",
+                     sample_list_image(1, "TALVRNX").bytes);
+    ASSERT_TRUE(updatebarlstheaders(curjobline, rel));
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\BARLISTS\\1234-1.DET").substr(0, 15),
+              "TALVRNX   WT = ");
+    EXPECT_FALSE(drive.exists(list_path)) << "only the kind of list the release has";
+}
+
+TEST_F(barlistfile_test, the_sql_store_takes_the_list_unless_the_file_is_forced) {
+    fake_twin twin;
+    cfg.sqlstore = true;
+    drive.write_file(list_path, sample_list_image(2, "TALVRNX").bytes);
+    twin.lines = sample_lines(1);
+    std::vector<barline> lines;
+    fgetahbarlst(list_path, lines);
+    EXPECT_EQ(lines, sample_lines(1));
+    fgetahbarlst(list_path, lines, true);
+    EXPECT_EQ(lines, sample_lines(2));
+
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(4)));
+    EXPECT_EQ(twin.calls.back(), "EDBfputahbarlst");
+    EXPECT_EQ(drive.read_file(list_path).size(), 4000u) << "no dual write: the file stays";
+    cfg.sqldualwrite = true;
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(4)));
+    EXPECT_EQ(drive.read_file(list_path).size(), 5000u);
+    cfg.sqlreadflat = true;
+    fgetahbarlst(list_path, lines);
+    EXPECT_EQ(lines, sample_lines(4));
+}
+
+TEST_F(barlistfile_test, read_only_mode_writes_nothing_anywhere) {
+    fake_twin twin;
+    recording_web web;
+    cfg.jobtrackerused = true;
+    cfg.readonlymode = true;
+    EXPECT_TRUE(fputahbarlstwithheader(list_path, sample_lines(2)));
+    EXPECT_TRUE(fputahbarlst(list_path, sample_lines(2)));
+    EXPECT_TRUE(fputbarlstpri("X:\\TALVERN\\DATA\\BARLISTS\\1234-1.PRI", {}));
+    cfg.sqlstore = true;
+    EXPECT_TRUE(fputahbarlstwithheader(list_path, sample_lines(2)));
+    EXPECT_FALSE(drive.exists(list_path));
+    EXPECT_TRUE(twin.calls.empty());
+    EXPECT_EQ(web.uploads, 0);
+}
+
+TEST_F(barlistfile_test, the_upload_comes_after_a_save_that_succeeded) {
+    recording_web web;
+    cfg.jobtrackerused = true;
+    bool saved_first = false;
+    web.on_upload = [&] { saved_first = drive.read_file(list_path).size() == 4000; };
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(2)));
+    EXPECT_EQ(web.uploads, 1);
+    EXPECT_TRUE(saved_first);
+
+    io_fault_injection().failing_writes = -1;
+    for (int round = 0; round < 2; ++round)
+        dialogs.expect_message("Quit Talvern?", vbNo);
+    EXPECT_FALSE(fputahbarlstwithheader(list_path, sample_lines(3)).ok);
+    EXPECT_EQ(web.uploads, 1) << "no upload of a list that was not saved";
+    EXPECT_EQ(drive.read_file(list_path).size(), 4000u);
+}
+
+TEST_F(barlistfile_test, a_save_through_the_local_work_copy_ends_with_exactly_the_new_list) {
+    cfg.workcopyfiles = true;
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(5)));
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(3)));
+    EXPECT_EQ(drive.read_file(list_path), sample_list_image(3, "TALVRNX").bytes);
+    EXPECT_FALSE(drive.exists(cfg.miscfolder + "1234-1.DAT"));
+}
+
+TEST_F(barlistfile_test, the_diagnostic_trace_shows_every_step_in_order) {
+    cfg.debugtrace = true;
+    for (const char* label :
+         {"b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12"})
+        dialogs.expect_message(label, vbOK);
+    ASSERT_TRUE(fputahbarlstwithheader(list_path, sample_lines(1)));
+}
+
+TEST_F(barlistfile_test, the_pricing_side_file_holds_fifty_texts_of_ten) {
+    const std::string pri = "X:\\TALVERN\\DATA\\BARLISTS\\1234-1.PRI";
+    std::vector<std::string> prices;
+    ASSERT_TRUE(fgetbarlstpri(pri, prices));
+    ASSERT_EQ(prices.size(), 51u);
+    for (std::size_t i = 1; i <= 50; ++i)
+        EXPECT_EQ(prices[i], std::string(10, ' ')) << i;
+
+    prices[1] = "12.50";
+    prices[50] = "longer than ten";
+    ASSERT_TRUE(fputbarlstpri(pri, prices));
+    golden want(500);
+    for (std::size_t i = 0; i < 50; ++i)
+        want.text(i * 10, "", 10);
+    want.text(0, "12.50", 10).text(490, "longer tha", 10);
+    EXPECT_EQ(drive.read_file(pri), want.bytes);
+
+    drive.write_file(pri, "0123456789abc");
+    ASSERT_TRUE(fgetbarlstpri(pri, prices));
+    EXPECT_EQ(prices[1], "0123456789");
+    EXPECT_EQ(prices[2], "abc       ");
+    EXPECT_EQ(prices[3], std::string(10, ' '));
+}
+
+TEST_F(barlistfile_test, header_getters_give_one_trimmed_field) {
+    golden g = sample_list_image(1, "TALVRNX");
+    g.text(200 + 59, "M", 1).text(200 + 8, "Harbour Bridge", 25).text(200 + 245, "Ann", 15);
+    g.text(2000 + 130, "JK", 3)
+        .text(2000 + 68, "PO-7", 8)
+        .text(2000 + 38, "E", 2)
+        .text(2000 + 8, "Deck", 30);
+    g.i32(2000 + 657, 812);
+    drive.write_file(list_path, g.bytes);
+    EXPECT_EQ(getbarlstlenim(list_path), "M");
+    EXPECT_FALSE(barlistisimperial(list_path));
+    EXPECT_EQ(getbarlstjobnumber(list_path), "1234");
+    EXPECT_EQ(getbarlstjobname(list_path), "Harbour Bridge");
+    EXPECT_EQ(getbarlstcontact(list_path), "Ann");
+    EXPECT_EQ(getbarlstinputby(list_path), "JK");
+    EXPECT_EQ(getbarlstorderno(list_path), "PO-7");
+    EXPECT_EQ(getbarlstmatcode(list_path), "E");
+    EXPECT_EQ(getbarlstmatusage(list_path), "Deck");
+    EXPECT_EQ(getbarlstepoxylbs(list_path), 812);
+}
+
+} // namespace
+} // namespace tlv::test

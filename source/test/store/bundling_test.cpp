@@ -1,0 +1,113 @@
+// Bundling files: the text table of a partial file, the number tables with their rounding,
+// stock lengths and size rows, the missing file and the writer.
+#include "store/bundling.h"
+
+#include "app/settings.h"
+#include "store/datafile_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tlv::test {
+namespace {
+
+const std::string folder = "X:\\TALVERN\\DATA\\BUNDLING\\";
+
+// A file of the given rows (each a list of up to 18 values) one value a line.
+std::string bundlingfile(const std::vector<std::vector<std::string>>& rows) {
+    std::string file;
+    for (const auto& values : rows)
+        for (int v = 0; v < 18; ++v) file += (static_cast<std::size_t>(v) < values.size() ? values[v] : "") + "\r\n";
+    return file;
+}
+
+class bundling_test : public datafile_test {};
+
+TEST_F(bundling_test, RowOneGivesSizeRowTwoAndStockLengthsInQuarterInches) {
+    drive.write_file(folder + "1234",
+                     bundlingfile({{"10", "2000", "2.5", "3.5", "x", "", "7", "8", "5", "40-0", "3", "20"}}));
+    bundlelimits_table limits;
+    bundlestock_table stock;
+    limits(5, 1, 1) = 99;
+    loadbundlinglimits("1234", limits, stock);
+    EXPECT_EQ(limits(2, 1, 1), 10);
+    EXPECT_EQ(limits(2, 2, 1), 2000);
+    EXPECT_EQ(limits(2, 1, 2), 2) << "2.5 rounds to the even 2";
+    EXPECT_EQ(limits(2, 2, 2), 4) << "3.5 rounds to the even 4";
+    EXPECT_EQ(limits(2, 1, 3), 0) << "no leading number";
+    EXPECT_EQ(limits(2, 1, 4), 7);
+    EXPECT_EQ(stock(2, 1, 1), 5);
+    EXPECT_EQ(stock(2, 2, 1), 1920);
+    EXPECT_EQ(stock(2, 2, 2), 960);
+    EXPECT_EQ(limits(5, 1, 1), 0) << "everything else is 0";
+    EXPECT_EQ(limits(3, 1, 1), 0);
+}
+
+TEST_F(bundling_test, FileRowsMapToSizeRows) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 30; ++i) rows.push_back({std::to_string(i)});
+    drive.write_file(folder + "default", bundlingfile(rows));
+    bundlelimits_table limits;
+    bundlestock_table stock;
+    loadbundlinglimits("default", limits, stock);
+    struct row {
+        int sizerow, filerow;
+    } expected[] = {{2, 1}, {11, 10}, {14, 11}, {18, 12}, {19, 13}, {30, 24}};
+    for (const row& e : expected) EXPECT_EQ(limits(e.sizerow, 1, 1), e.filerow) << e.sizerow;
+    for (int s : {1, 12, 13, 15, 16, 17}) EXPECT_EQ(limits(s, 1, 1), 0) << s;
+    int total = 0;
+    for (int s = 1; s <= 30; ++s) total += limits(s, 1, 1);
+    EXPECT_EQ(total, 24 * 25 / 2) << "file rows 25 to 30 never reach the tables";
+}
+
+TEST_F(bundling_test, AMissingFileLeavesTheEditorsTableAndMakesTheFolder) {
+    text_table table(30, 18);
+    table(1, 1) = "kept";
+    fgetbundlingfile("9999", table);
+    EXPECT_EQ(table(1, 1), "kept");
+    EXPECT_TRUE(drive.exists(folder));
+    bundlelimits_table limits;
+    bundlestock_table stock;
+    limits(2, 1, 1) = 4;
+    loadbundlinglimits("9999", limits, stock);
+    EXPECT_EQ(limits, bundlelimits_table{});
+}
+
+TEST_F(bundling_test, ShortFilesFillFromTheStartAndTheRestIsEmpty) {
+    drive.write_file(folder + "7", "A\r\nB\r\n");
+    text_table table(2, 2);
+    fgetbundlingfile("7", table);
+    ASSERT_EQ(table.rows(), 30);
+    ASSERT_EQ(table.fields(), 18);
+    EXPECT_EQ(table(1, 2), "B");
+    EXPECT_EQ(table(1, 3), "");
+}
+
+TEST_F(bundling_test, TheWriterKeepsEveryTextAndHonoursReadOnlyMode) {
+    text_table table(30, 18);
+    table(1, 1) = " 10 ";
+    table(30, 18) = "hidden row";
+    drive.write_file(folder + "1234", "");
+    ASSERT_TRUE(fputbundlingfile("1234", table));
+    const std::string bytes = drive.read_file(folder + "1234");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 540);
+    text_table back;
+    fgetbundlingfile("1234", back);
+    EXPECT_EQ(back, table);
+
+    cfg.readonlymode = true;
+    table(1, 1) = "changed";
+    EXPECT_FALSE(fputbundlingfile("1234", table));
+    EXPECT_EQ(drive.read_file(folder + "1234"), bytes);
+}
+
+TEST_F(bundling_test, AJobNumberCannotLeaveTheFolder) {
+    dialogs.expect_message("holds a folder", vbOK);
+    text_table table(30, 18);
+    EXPECT_FALSE(fputbundlingfile("..\\..\\SYSTEM\\PARMS.TXT", table));
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.TXT"));
+}
+
+} // namespace
+} // namespace tlv::test

@@ -1,0 +1,178 @@
+// The materials file against hand-built images: the older forms expanded once, other lengths
+// read as far as the table reaches, the repeated load of an empty or missing file, the
+// material count and hash, the daily backups, alternate size names and the SQL fallback.
+#include "store/materialfile.h"
+
+#include "common/altsize.h"
+#include "store/datafile_fixture.h"
+#include "store/golden.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+const std::string mat_path = "X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.TXT";
+constexpr std::size_t rec = 150;
+
+// A materials file of `lines` lines with rebar #4 on line 1 and #5 on line 40.
+golden materials_image(std::size_t lines) {
+    golden g(rec * lines);
+    g.text(0, "R", 1).text(1, "I", 1).text(2, "#4", 6).i32(114, 5550);
+    g.text(rec * 39, "R", 1).text(rec * 39 + 2, "#5", 6).i32(rec * 39 + 114, 5650);
+    return g;
+}
+
+class materialfile_test : public datafile_test {
+  protected:
+    void expect_expansion_notice() {
+        dialogs.expect_message(
+            "Important: Your Materials File has just been expanded to 1500 lines.\r\n\r\n\r\n"
+            "For category R (Rebar items), enter them in the Material file using any line #, 1 "
+            "thru 99.\r\n\r\n"
+            "For all other categories (Mesh, Accessories, Labor codes), you can use any line #, 1 "
+            "thru 1498."
+            "\r\n\r\n\r\nThis is the only time you'll see this message on your screen, so please "
+            "make a note to"
+            "\r\n\r\ntell the other Talvern users in your company about this improvement!\r\n\r\n"
+            "IMPORTANT: ALL OTHER TALVERN USERS IN YOUR COMPANY MUST UPGRADE NOW!!!!",
+            vbOK, "Materials File Now Expanded to 1500 Lines", vbOKOnly + vbExclamation);
+    }
+};
+
+TEST_F(materialfile_test, older_forms_expand_to_1500_lines_once) {
+    for (std::size_t lines : {100u, 900u}) {
+        drive.write_file(mat_path, materials_image(lines).bytes);
+        expect_expansion_notice();
+        ASSERT_TRUE(fgetahmaterials()) << lines;
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(mattable.size(), 1501u);
+        EXPECT_EQ(matcount, 41);
+        EXPECT_EQ(trimvalue(mattable[40].mat6), "#5");
+        golden want = materials_image(lines);
+        want.bytes.resize(225000, '\0');
+        EXPECT_EQ(drive.read_file(mat_path), want.bytes) << "written back at once";
+
+        ASSERT_TRUE(fgetahmaterials()) << "no second notice";
+        EXPECT_EQ(matcount, 41);
+    }
+}
+
+TEST_F(materialfile_test, other_lengths_are_read_as_far_as_the_table_reaches) {
+    golden g = materials_image(1000);
+    g.bytes.resize(150000 + 75, '\0');
+    g.text(rec * 999 + 2, "LAST", 6);
+    drive.write_file(mat_path, g.bytes);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(matcount, 1001);
+    EXPECT_EQ(drive.read_file(mat_path).size(), 150075u) << "not rewritten";
+}
+
+TEST_F(materialfile_test, a_missing_or_empty_file_is_loaded_a_few_times_then_reported) {
+    dialogs.expect_message("is missing or has no line in use", vbOK, "Materials File");
+    store_result r = fgetahmaterials();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(matcount, 0);
+    EXPECT_EQ(mattable.size(), 1501u);
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.BAK"));
+
+    drive.write_file(mat_path, std::string(225000, '\0'));
+    dialogs.expect_message("is missing or has no line in use", vbOK);
+    EXPECT_FALSE(fgetahmaterials().ok);
+}
+
+TEST_F(materialfile_test, an_empty_table_never_overwrites_the_file) {
+    drive.write_file(mat_path, materials_image(1500).bytes);
+    matcount = 0;
+    ASSERT_TRUE(fputahmaterials());
+    EXPECT_EQ(drive.read_file(mat_path), materials_image(1500).bytes);
+}
+
+TEST_F(materialfile_test, the_count_is_one_past_the_last_line_in_use) {
+    struct row {
+        std::vector<std::size_t> used;
+        int count;
+    } rows[] = {{{}, 0}, {{1}, 2}, {{1, 40}, 41}, {{1500}, 1501}};
+    for (const row& r : rows) {
+        mattable.assign(1501, matline{});
+        for (std::size_t i : r.used)
+            mattable[i].mat6 = "X";
+        mattable[3].mat6 = "   "; // blank
+        setmaterialcount();
+        EXPECT_EQ(matcount, r.count);
+    }
+}
+
+TEST_F(materialfile_test, the_hash_sums_character_codes_by_powers_of_ten) {
+    struct row {
+        const char* text;
+        std::int32_t hash;
+    } rows[] = {
+        {"", 0},
+        {"   ", 0},
+        {"B4", 5860},
+        {" B4 ", 5860},
+        {"ABCDEFG", 787654250},
+        {"ABCDEFGH", 787654250},  // the eighth character never counts
+        {"AAAAAA\xFA", 72222150}, // a term that would leave 32 bits is left out
+        {"ZZZZZZZ", 999999900},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(computemathash(r.text), r.hash) << r.text;
+    mattable.assign(3, matline{});
+    mattable[1].mat6 = "B4";
+    setmathashcodes();
+    EXPECT_EQ(mattable[1].mathashcode, 5860);
+    EXPECT_EQ(mattable[2].mathashcode, 0);
+}
+
+TEST_F(materialfile_test, backups_are_made_outside_the_zip_store_only) {
+    const std::string bak = "X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.BAK";
+    const std::string bac = "X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.BAC";
+    drive.write_file(mat_path, materials_image(1500).bytes);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_FALSE(drive.exists(bak)) << "changed today";
+    EXPECT_TRUE(drive.exists(bac)) << "missing";
+
+    age_file(mat_path, 1);
+    drive.write_file(bac, "old");
+    age_file(bac, 2);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(drive.read_file(bak), materials_image(1500).bytes);
+    EXPECT_EQ(drive.read_file(bac), "old") << "only a day older than the file";
+    age_file(bac, 3);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(drive.read_file(bac), materials_image(1500).bytes);
+
+    cfg.zipstoreon = true;
+    std::filesystem::remove(drive.path(bak));
+    std::filesystem::remove(drive.path(bac));
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_FALSE(drive.exists(bak));
+    EXPECT_FALSE(drive.exists(bac));
+    EXPECT_TRUE(drive.exists(mat_path + ".zip"));
+}
+
+TEST_F(materialfile_test, alternate_size_names_are_put_in_and_saved) {
+    golden g = materials_image(1500);
+    g.text(rec * 4, "R", 1).text(rec * 4 + 2, "5S", 6).i32(rec * 4 + 114, 1);
+    drive.write_file(mat_path, g.bytes);
+    cfg.altsizes = true;
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(trimvalue(mattable[5].mat6), altsizetable(5, 2));
+    EXPECT_EQ(trimvalue(mattable[5].mat12), altsizetable(5, 2));
+    EXPECT_EQ(mattable[5].mathashcode, computemathash(altsizetable(5, 2)));
+    EXPECT_EQ(drive.read_file(mat_path).substr(rec * 4 + 2, 6),
+              fixedtext<6>(altsizetable(5, 2)).str());
+}
+
+TEST_F(materialfile_test, an_sql_store_without_materials_falls_back_to_the_file) {
+    fake_twin twin;
+    cfg.sqlstore = true;
+    drive.write_file(mat_path, materials_image(1500).bytes);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(matcount, 41);
+}
+
+} // namespace
+} // namespace tlv::test

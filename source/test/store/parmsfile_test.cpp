@@ -1,0 +1,221 @@
+// The setup preferences file: line lengths, the queued prompt lines, the applier and its
+// repairs, the writer's refusals, the 30-day backup, the zip store and the SQL and read-only
+// routes.
+#include "store/parmsfile.h"
+
+#include "app/state.h"
+#include "store/datafile_fixture.h"
+#include "store/parmslines.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+const std::string parms_path = "X:\\TALVERN\\SYSTEM\\PARMS.TXT";
+const std::string queue_path = "X:\\TALVERN\\SYSTEM\\PARMS.que";
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, std::min(text.size(), width)));
+    out.resize(width, ' ');
+    return out;
+}
+
+// A preference line: label in columns 1 to 40, value from column 41.
+std::string pref(std::string_view label, std::string_view value) {
+    return padded(label, 40) + std::string(value);
+}
+
+std::string text_file(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+// The file the writer makes of the lines in memory.
+std::string written_image() {
+    std::string out;
+    for (int k = 1; k <= 800; ++k)
+        out += parmslines.line(k) + "\r\n";
+    return out;
+}
+
+class parmsfile_test : public datafile_test {
+  protected:
+    int applied = 0;
+    bool repair = false;
+
+    parmsfile_test() {
+        drive.write_file("C:\\TALVERN\\SYSTEM\\PARMSDRV.TXT", "X:\r\n");
+        install_parms_applier([this](bool& changed) {
+            ++applied;
+            if (repair) {
+                parmslines.setvalue(22, "Arial");
+                changed = true;
+            }
+        });
+    }
+
+    void write_ten_lines() {
+        std::vector<std::string> lines;
+        lines.push_back(pref("System drive", "C:"));
+        for (int k = 2; k <= 10; ++k)
+            lines.push_back(pref("Old label " + std::to_string(k), "V" + std::to_string(k)));
+        drive.write_file(parms_path, text_file(lines));
+    }
+};
+
+TEST_F(parmsfile_test, lines_are_cut_or_padded_to_100_and_missing_lines_are_blank) {
+    drive.write_file(parms_path,
+                     text_file({pref("One", "C:"), std::string(120, 'x'), std::string(50, 'y')}));
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(parmslines.line(1), padded(pref("One", "C:"), 100));
+    EXPECT_EQ(parmslines.line(2), std::string(100, 'x'));
+    EXPECT_EQ(parmslines.line(3), std::string(50, 'y') + std::string(50, ' '));
+    EXPECT_EQ(parmslines.line(4), std::string(100, ' '));
+    EXPECT_EQ(parmslines.line(800), std::string(100, ' '));
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(jobmascols[0], "NONE");
+}
+
+TEST_F(parmsfile_test, the_queue_relabels_the_lines_in_use_and_adds_the_rest) {
+    write_ten_lines();
+    std::vector<std::string> queue;
+    for (int k = 1; k <= 800; ++k)
+        queue.push_back(pref("New label " + std::to_string(k), "Q" + std::to_string(k)));
+    queue[4] = "Short"; // shorter than a label
+    drive.write_file(queue_path, text_file(queue));
+    ASSERT_TRUE(getparms());
+
+    EXPECT_EQ(parmslines.line(1), padded(pref("New label 1", "C:"), 100));
+    EXPECT_EQ(parmslines.line(5), padded(pref("Short", "V5"), 100)) << "the value stays";
+    EXPECT_EQ(parmslines.line(10), padded(pref("New label 10", "V10"), 100));
+    EXPECT_EQ(parmslines.line(11), padded(pref("New label 11", "Q11"), 100)) << "added whole";
+    EXPECT_EQ(parmslines.line(800), padded(pref("New label 800", "Q800"), 100));
+    EXPECT_EQ(drive.read_file(parms_path), written_image()) << "written after adding lines";
+    EXPECT_EQ(drive.read_file(parms_path).size(), 800u * 102u);
+    EXPECT_FALSE(drive.exists(queue_path));
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\SYSTEM\\PARMS.quf"), text_file(queue));
+}
+
+TEST_F(parmsfile_test, a_queue_within_the_lines_in_use_only_relabels_and_writes_nothing) {
+    write_ten_lines();
+    const std::string before = drive.read_file(parms_path);
+    drive.write_file(queue_path, text_file({"Fresh", "", "Third"}));
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(parmslines.label(1), padded("Fresh", 40));
+    EXPECT_EQ(parmslines.label(2), std::string(40, ' ')) << "a blank queued line blanks the label";
+    EXPECT_EQ(parmslines.label(3), padded("Third", 40));
+    EXPECT_EQ(drive.read_file(parms_path), before);
+    EXPECT_FALSE(drive.exists(queue_path));
+}
+
+TEST_F(parmsfile_test, lines_the_applier_repairs_are_written_back) {
+    write_ten_lines();
+    repair = true;
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+    EXPECT_EQ(parmslines.value(22).substr(0, 5), "Arial");
+}
+
+TEST_F(parmsfile_test, the_writer_refuses_lines_never_read_and_the_saved_tag_document_mode) {
+    ASSERT_TRUE(putparms());
+    EXPECT_FALSE(drive.exists(parms_path)) << "line 1 has no value";
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.BAK"));
+
+    parmslines.setline(1, pref("System drive", "C:"));
+    app.custswitch04 = true;
+    cfg.tagdocmode = "TAGSSAVEDOC";
+    ASSERT_TRUE(putparms());
+    EXPECT_FALSE(drive.exists(parms_path));
+    cfg.tagdocmode = "tagssavedoc"; // exact case only
+    ASSERT_TRUE(putparms());
+    EXPECT_TRUE(drive.exists(parms_path));
+}
+
+TEST_F(parmsfile_test, the_sql_store_takes_the_users_values_even_when_line_1_is_blank) {
+    fake_twin twin;
+    twin.user = "ANN";
+    cfg.sqlstore = true;
+    ASSERT_TRUE(putparms());
+    EXPECT_EQ(twin.calls, std::vector<std::string>{"EDBputparms ANN"});
+    EXPECT_FALSE(drive.exists(parms_path));
+}
+
+TEST_F(parmsfile_test, without_a_logged_in_user_the_file_is_read) {
+    fake_twin twin;
+    cfg.sqlstore = true;
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(parmslines.value(2).substr(0, 2), "V2");
+}
+
+TEST_F(parmsfile_test, the_backup_is_refreshed_when_more_than_30_days_old) {
+    const std::string backup = "X:\\TALVERN\\SYSTEM\\PARMS.BAK";
+    parmslines.setline(1, pref("System drive", "C:"));
+    ASSERT_TRUE(putparms());
+    EXPECT_EQ(drive.read_file(backup), written_image()) << "made when missing";
+    parmslines.setline(2, pref("Data drive", "X:"));
+    struct row {
+        int days;
+        bool refreshed;
+    } rows[] = {{30, false}, {31, true}};
+    for (const row& r : rows) {
+        drive.write_file(backup, "old backup");
+        age_file(backup, r.days);
+        ASSERT_TRUE(putparms());
+        EXPECT_EQ(drive.read_file(backup) == written_image(), r.refreshed) << r.days;
+    }
+}
+
+TEST_F(parmsfile_test, the_zip_store_without_a_work_drive_reads_the_file_and_writes_both) {
+    cfg.zipstoreon = true;
+    write_ten_lines();
+    write_archive(parms_path + ".zip", {{"PARMS.TXT", text_file({pref("From archive", "A:")})}});
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(parmslines.value(1).substr(0, 2), "C:");
+
+    parmslines.setvalue(3, "NEW");
+    ASSERT_TRUE(putparms());
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+    const auto entries = archive_entries(parms_path + ".zip");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].second, written_image());
+
+    cfg.workfolder = "D:";
+    parmslines.clear();
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(parmslines.value(3).substr(0, 3), "NEW") << "with a work drive the archive is read";
+}
+
+TEST_F(parmsfile_test, read_only_mode_still_writes_the_preferences) {
+    cfg.readonlymode = true;
+    parmslines.setline(1, pref("System drive", "C:"));
+    ASSERT_TRUE(putparms());
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+}
+
+TEST_F(parmsfile_test, the_jobs_column_choices_come_from_recut_when_lengths_are_hidden) {
+    write_ten_lines();
+    drive.write_file(cfg.miscfolder + "recut.TXT",
+                     text_file({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}));
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(jobmascols[1], "");
+    cfg.hidelenmode = true; // the applier set it
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(jobmascols[0], "NONE");
+    EXPECT_EQ(jobmascols[1], "A");
+    EXPECT_EQ(jobmascols[10], "J");
+}
+
+TEST_F(parmsfile_test, a_missing_file_is_asked_about_and_leaves_blank_lines) {
+    for (int round = 0; round < 2; ++round)
+        dialogs.expect_message("Quit Talvern?", vbNo, "File error " + parms_path);
+    EXPECT_FALSE(getparms().ok);
+    EXPECT_EQ(parmslines.line(1), std::string(100, ' '));
+    EXPECT_EQ(applied, 1);
+}
+
+} // namespace
+} // namespace tlv::test

@@ -1,0 +1,129 @@
+// Shipper, mill certificate and custom shape files against hand-built images: exact sizes,
+// record counts of lengths, the list of one record that is never written, the backups and
+// their ages, and read-only mode.
+#include "store/certfile.h"
+#include "store/shapefile.h"
+#include "store/shipperfile.h"
+
+#include "store/datafile_fixture.h"
+#include "store/golden.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+const std::string ship_path = "X:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\S100";
+const std::string cert_path = "X:\\TALVERN\\DATA\\SHIPPER\\MILLCERT\\CERTFILE";
+const std::string shape_path = "X:\\TALVERN\\DATA\\BENDING\\KURVATA.DAT";
+
+class shipperfile_test : public datafile_test {};
+
+TEST_F(shipperfile_test, a_shipper_file_is_exactly_one_record_even_over_a_longer_file) {
+    drive.write_file(ship_path, std::string(30000, 'z'));
+    shiprec rec;
+    rec.jobno = "1234";
+    rec.shiprels(2, 1) = "REL-2";
+    rec.shiprels(1, 2) = "SECOND";
+    ASSERT_TRUE(fputshiprec("S100", rec));
+    const std::string bytes = drive.read_file(ship_path);
+    ASSERT_EQ(bytes.size(), 21609u);
+    EXPECT_EQ(bytes.substr(569, 5), "REL-2");
+    EXPECT_EQ(bytes.substr(1439, 6), "SECOND");
+
+    shiprec back;
+    ASSERT_TRUE(fgetshiprec("s100", back));
+    EXPECT_EQ(back, rec);
+    shiprec kept;
+    kept.jobno = "KEEP";
+    ASSERT_TRUE(fgetshiprec("  ", kept));
+    ASSERT_TRUE(fgetshiprec("S999", kept));
+    EXPECT_EQ(trimvalue(kept.jobno), "KEEP");
+
+    cfg.readonlymode = true;
+    rec.jobno = "CHANGED";
+    ASSERT_TRUE(fputshiprec("S100", rec));
+    EXPECT_EQ(drive.read_file(ship_path), bytes);
+}
+
+TEST_F(shipperfile_test, certificates_are_counted_by_whole_records) {
+    struct row {
+        std::size_t length;
+        std::size_t records;
+    } rows[] = {{0, 1}, {3680, 10}, {3700, 10}};
+    for (const row& r : rows) {
+        golden g(r.length);
+        if (r.length) g.text(16, "HEAT-1", 16).text(16 + 368 * 9, "HEAT-10", 16);
+        drive.write_file(cert_path, g.bytes);
+        std::vector<certrec> list;
+        ASSERT_TRUE(fgetcertlst(list));
+        ASSERT_EQ(list.size(), r.records + 1) << r.length;
+        if (r.length) {
+            EXPECT_EQ(trimvalue(list[1].certfld[2]), "HEAT-1");
+            EXPECT_EQ(trimvalue(list[10].certfld[2]), "HEAT-10");
+        }
+    }
+    std::filesystem::remove(drive.path(cert_path));
+    std::vector<certrec> list;
+    ASSERT_TRUE(fgetcertlst(list));
+    EXPECT_EQ(list.size(), 2u) << "a missing file gives one empty record";
+}
+
+TEST_F(shipperfile_test, a_certificate_list_of_one_record_is_never_written) {
+    drive.write_file(cert_path, "earlier");
+    std::vector<certrec> one(2);
+    one[1].certfld[2] = "H1";
+    ASSERT_TRUE(fputcertlst(one));
+    EXPECT_EQ(drive.read_file(cert_path), "earlier");
+}
+
+TEST_F(shipperfile_test, certificate_backups_follow_their_ages) {
+    std::vector<certrec> list(3);
+    list[1].certfld[2] = "H1";
+    list[2].certfld[2] = "H2";
+    ASSERT_TRUE(fputcertlst(list));
+    const std::string image = drive.read_file(cert_path);
+    EXPECT_EQ(image.size(), 736u);
+    EXPECT_EQ(drive.read_file(cert_path + ".BAK"), image) << "made when missing";
+    EXPECT_EQ(drive.read_file(cert_path + ".BAC"), image);
+
+    for (const char* ext : {".BAK", ".BAC"}) {
+        drive.write_file(cert_path + ext, "old");
+        age_file(cert_path + ext, 2);
+    }
+    ASSERT_TRUE(fputcertlst(list));
+    EXPECT_EQ(drive.read_file(cert_path + ".BAK"), image) << "two days is more than one";
+    EXPECT_EQ(drive.read_file(cert_path + ".BAC"), "old") << "two days is not more than three";
+
+    cfg.zipstoreon = true;
+    list[1].certfld[2] = "ZIPPED";
+    ASSERT_TRUE(fputcertlst(list));
+    EXPECT_EQ(drive.read_file(cert_path), image) << "the zip store keeps it in its archive";
+    EXPECT_EQ(drive.read_file(cert_path + ".BAC"), "old") << "no backups in the zip store";
+    std::vector<certrec> back;
+    ASSERT_TRUE(fgetcertlst(back));
+    EXPECT_EQ(trimvalue(back[1].certfld[2]), "ZIPPED");
+}
+
+TEST_F(shipperfile_test, custom_shapes_are_backed_up_on_a_later_day_than_their_change) {
+    golden g(831 * 2);
+    g.text(0, "S1", 3).text(16, "A+B", 20).text(831, "S2", 3);
+    drive.write_file(shape_path, g.bytes);
+    std::vector<shaperec> shapes;
+    ASSERT_TRUE(fgetcustomshapes(shapes));
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(trimvalue(shapes[1].shapeform1), "A+B");
+    EXPECT_EQ(trimvalue(shapes[2].shapetype), "S2");
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\BENDING\\KURVATA.BAK")) << "changed today";
+
+    age_file(shape_path, 1);
+    ASSERT_TRUE(fgetcustomshapes(shapes, "x:\\talvern\\data\\bending\\kurvata.dat"));
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\BENDING\\KURVATA.BAK"), g.bytes);
+
+    ASSERT_TRUE(fgetcustomshapes(shapes, "X:\\NONE.DAT"));
+    EXPECT_EQ(shapes.size(), 2u) << "one empty shape";
+    EXPECT_EQ(shapes[1], shaperec{});
+}
+
+} // namespace
+} // namespace tlv::test
