@@ -1,16 +1,23 @@
-// Talvern: the program's entry point. Maps the drives, shows the master menu and runs the
-// event loop until the last window closes.
+// Talvern: the program's entry point. Maps the drives, puts the program's links in place, lays
+// down the default installation on a first start, runs the master menu's load (the whole
+// start-up) and then the event loop until the menu ends the program.
+#include "app/defaultinstall.h"
+#include "app/startup.h"
+#include "app/state.h"
 #include "app/tlvmain.h"
 #include "platform/drives.h"
-#include "printing/frmzzdisplaybox.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    // The program ends through the master menu's exit, never because a window closed.
+    qapp.setQuitOnLastWindowClosed(false);
     tlv::load_drive_map();
-    tlv::install_frmZZDisplaybox();
+    tlv::install_program_links();
+    tlv::firststartinstall();
     tlv::TlvMain menu;
-    menu.show();
+    menu.Form_Load();
+    if (tlv::app.programended) return 0;
     return qapp.exec();
 }

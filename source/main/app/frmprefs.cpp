@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -116,20 +117,26 @@ void frmGetparms::Form_Load() {
                vbExclamation);
     }
 
-    const int top = twips_to_pixels(grid_top);
     const int left = twips_to_pixels(grid_left);
-    const int gridheight =
-        std::max(height() - button("cmdFind")->height() - twips_to_pixels(1152), twips_to_pixels(1500));
     setupgrid();
     // Two columns of 42 characters and the line numbers, with room for the grid lines.
     const int digit = QFontMetrics(QFont(QStringLiteral("Courier"), 10)).horizontalAdvance(QLatin1Char('0'));
     const int gridwidth = digit * (42 + 42 + 5) + 8;
-    grid_->setGeometry(left, top, gridwidth, gridheight);
+    grid_->setGeometry(left, twips_to_pixels(grid_top), gridwidth, gridheight());
     if (gridwidth * 1.05 + left < 0.95 * width()) resize(static_cast<int>(gridwidth * 1.05 + left), height());
 
     // "Esc to Exit" ends at the grid's right edge.
     QPushButton* exit = button("cmdExit");
     exit->move(left + gridwidth - exit->width(), exit->y());
+}
+
+int frmGetparms::gridheight() const {
+    return std::max(height() - button("cmdFind")->height() - twips_to_pixels(1152), twips_to_pixels(1500));
+}
+
+void frmGetparms::resizeEvent(QResizeEvent* e) {
+    form::resizeEvent(e);
+    if (grid_) grid_->resize(grid_->width(), gridheight());
 }
 
 void frmGetparms::setupgrid() {

@@ -11,6 +11,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace tlv {
 
@@ -54,8 +55,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The grid keeps to the form's height.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    int gridheight() const;
     // Searches lines s to e; false when the user cancelled at a find.
     bool searchpass(int s, int e);
     void endsearch();

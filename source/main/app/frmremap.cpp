@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -33,18 +34,18 @@ constexpr std::string_view form_caption =
     "Talvern - Rearrange Columns: JobMaster, Release, or Estimating Job Screens";
 constexpr std::string_view dialog_title = "Column Rearrangement";
 constexpr int grid_left = 120;
-constexpr int grid_top = 1980;
+constexpr int grid_top = 2700;
 constexpr int grid_bottom_margin = 504;
 
 const std::array<control_spec, 8> controls = {{
-    {"fraScreen", k::frame, "Screen", 120, 60, 5400, 1380},
-    {"optJobmas", k::option_button, "JOBMASTER Screen (Detailing && Barlisting)", 180, 300, 5100, 300, "fraScreen"},
-    {"optRel", k::option_button, "RELEASES Screen (Detailing && Barlisting)", 180, 630, 5100, 300, "fraScreen"},
-    {"optEst", k::option_button, "ESTIMATING JOB Screen", 180, 960, 5100, 300, "fraScreen"},
-    {"fraMode", k::frame, "Arrangement", 5640, 60, 4200, 1050},
-    {"optStandard", k::option_button, "Apply STANDARD Column Arrangement", 180, 300, 3900, 300, "fraMode"},
-    {"OptCustom", k::option_button, "Apply CUSTOM Column Arrangement", 180, 630, 3900, 300, "fraMode"},
-    {"lblHeading", k::label, "", grid_left, 1560, 9720, 300},
+    {"fraScreen", k::frame, "&Screen", 120, 60, 4800, 1380},
+    {"optJobmas", k::option_button, "JOBMASTER Screen (Detailing && Barlisting)", 180, 300, 4500, 300, "fraScreen"},
+    {"optRel", k::option_button, "RELEASES Screen (Detailing && Barlisting)", 180, 630, 4500, 300, "fraScreen"},
+    {"optEst", k::option_button, "ESTIMATING JOB Screen", 180, 960, 4500, 300, "fraScreen"},
+    {"fraMode", k::frame, "&Arrangement", 120, 1500, 4800, 1050},
+    {"optStandard", k::option_button, "Apply STANDARD Column Arrangement", 180, 300, 4500, 300, "fraMode"},
+    {"OptCustom", k::option_button, "Apply CUSTOM Column Arrangement", 180, 630, 4500, 300, "fraMode"},
+    {"lblHeading", k::label, "", 5160, 1800, 6000, 300},
 }};
 
 const char* const headings[remap_fields] = {"Column Name", "Standard Col #", "Std Max Char", "Std ON/OFF",
@@ -57,11 +58,12 @@ std::string formatted_whole(const std::string& text) { return trimvalue(formatnu
 frmRemap::frmRemap() : form("frmRemap", form_caption, 12000, 9000, controls) {
     help_ = new QPlainTextEdit(this);
     help_->setObjectName(QStringLiteral("txtHelp"));
-    help_->setGeometry(twips_to_pixels(9960), twips_to_pixels(120), twips_to_pixels(4200), twips_to_pixels(1320));
+    help_->setGeometry(twips_to_pixels(5160), twips_to_pixels(180), twips_to_pixels(4200), twips_to_pixels(1440));
     QFont courier(QStringLiteral("Courier"));
     courier.setPointSizeF(9.75);
     help_->setFont(courier);
     help_->setEnabled(false);
+    help_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     grid_ = new spreadgrid(this, 1, remap_fields);
     grid_->setObjectName(QStringLiteral("vaSpread1"));
@@ -171,10 +173,19 @@ void frmRemap::setupgrid() {
     // The first column stays first, shown and at its standard width.
     grid_->set_redraw(true);
 
+    placegrid();
+}
+
+void frmRemap::placegrid() {
     const int top = twips_to_pixels(grid_top);
     const int left = twips_to_pixels(grid_left);
     grid_->setGeometry(left, top, std::max(width() - 2 * left, twips_to_pixels(9000)),
                        std::max(height() - top - twips_to_pixels(grid_bottom_margin), twips_to_pixels(1200)));
+}
+
+void frmRemap::resizeEvent(QResizeEvent* e) {
+    form::resizeEvent(e);
+    if (grid_) placegrid();
 }
 
 void frmRemap::datatogrid() {

@@ -11,6 +11,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QResizeEvent;
 class QPlainTextEdit;
 class QShowEvent;
 
@@ -71,8 +72,11 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // The grid keeps to the form's size.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void placegrid();
     // The grid's events go to the handlers above.
     struct grid_events : spreadgrid_listener {
         frmRemap& f;

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "platform/dialogs.h"
 #include "store/parmslines.h"
+#include "store/sqltwin.h"
 
 namespace tlv {
 
@@ -95,7 +96,7 @@ std::string prefapply_links::browse_for_folder(std::string_view caption, std::st
 }
 
 bool prefapply_links::edbinuse() {
-    return cfg.sqlstore && !cfg.sqlonetimecreate;
+    return EDBinuse();
 }
 
 bool prefapply_links::userhasprivilege(std::string_view) {
@@ -103,7 +104,7 @@ bool prefapply_links::userhasprivilege(std::string_view) {
 }
 
 std::string prefapply_links::username() {
-    return {};
+    return sqltwin().username();
 }
 
 bool prefapply_links::jobtrackeroff() {

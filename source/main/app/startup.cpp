@@ -17,6 +17,7 @@
 #include "platform/instancelock.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
+#include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/retry.h"
@@ -75,6 +76,7 @@ void install_program_links() {
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });
     install_program_end(unloadallandend);
+    install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();
 }
 
@@ -183,6 +185,8 @@ void TlvMain::Form_Load() {
     std::int16_t lastindex = 0;
     lastcommandget(lastindex);
     show();
+    raise();
+    activateWindow();
 
     startuplogin();
     if (app.programended) return;

@@ -102,7 +102,8 @@ TlvMain* loadedmenu() {
 } // namespace
 
 TlvMain::TlvMain(QWidget* parent) : form("TlvMain", "TALVERN MASTER MENU", 6615, 8445, menucontrols, parent) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont buttonfont(QStringLiteral("Courier"));
     buttonfont.setPointSizeF(9.75);

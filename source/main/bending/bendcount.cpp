@@ -77,7 +77,6 @@ bool is_25_26_counted(std::string_view t) {
     return t == "25" || (starts_with(t, "26") && findcustomshape(t) == 0);
 }
 
-bool is_ladder(std::string_view t) { return is_one_of(t, {"S4A", "S4B", "S4C"}) || isbendtype3group(t); }
 
 // The extra value of a special item (inches), by its code and bar size.
 double special_extra(std::string_view t, std::int16_t size, const benddims& dims) {
@@ -129,10 +128,10 @@ std::string counted_as(std::string_view t) {
     return ""; // C, D, G, GT, GP, U, DA, UA, DP, UP, DTT, DT, CB, DAB, DTB, DTF, NC, NCB, NLT, DPB, DB
 }
 
-std::int16_t bending_class(std::string_view t, std::int16_t size, std::int32_t bends) {
+std::int16_t bending_class(std::string_view t, bool group3, std::int16_t size, std::int32_t bends) {
     const bool codemode = app.parmsossizemode;
     if (starts_with(t, "L")) return 2;
-    if (isbendtype3group(t) ||
+    if (group3 ||
         is_one_of(t, {"T99", "SP", "SPS", "SPR", "S4A", "T88", "T87", "T91", "T89", "T92"}))
         return 2;
     if (is25or26type(t) || is_one_of(t, {"T3A", "T3B", "T3G", "T3H", "SP1", "S33", "2A", "2B", "1A", "1B"}))
@@ -235,8 +234,9 @@ private:
     bool saved_;
 };
 
-std::string build_bender_code(const std::vector<std::string>& fields, double& shapevalue, std::int16_t size) {
+std::string build_bender_code(std::string_view t, const benddims& dims, double& shapevalue, std::int16_t size) {
     if (!builder()) return {};
+    const std::vector<std::string> fields = count_fields(t, dims);
     fixed_form_reading fixed;
     return builder()(fields, shapevalue, size, false);
 }
@@ -280,6 +280,9 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
 
     double total = 0, shapevalue = 0;
     if (!family_item) {
+        // The ladders: the S4 group and the 3A group (the type is upper case here).
+        const bool group3 = isbendtype3group(t);
+        const bool ladder_type = group3 || is_one_of(t, {"S4A", "S4B", "S4C"});
         // The bends, and how their angles are found.
         std::string code;
         bool by_rule = false, ladder = false;
@@ -293,9 +296,8 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         } else if (is_25_26_counted(t)) {
             bends = nonzero_count(dims, {dim_b, dim_c, dim_d, dim_e});
             by_rule = true;
-        } else if (is_ladder(t)) {
+        } else if (ladder_type) {
             ladder = true;
-            const bool group3 = isbendtype3group(t);
             std::optional<std::int32_t> run;
             if (t == "S4B") run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}, -std::int64_t{dims[dim_e]}});
             else if (t == "S4C") run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}});
@@ -321,10 +323,11 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             if (!count) return std::nullopt;
             bends = *count;
         } else {
-            code = build_bender_code(count_fields(t, dims), shapevalue, size);
+            code = build_bender_code(t, dims, shapevalue, size);
             bends = static_cast<std::int32_t>(code.size() / 11) - 1;
         }
-        if (!by_rule && specialtypeextraallowed(t, dims)) --bends;
+        // The standard form of a ladder has one bend less.
+        if (ladder_type && specialtypeextraallowed(t, dims)) --bends;
         if (t == "SPR" || t == "9FX") {
             // Turns held in dimensions: whole feet (48 quarters a turn) in imperial mode.
             auto turns = [](std::int32_t v) -> std::int64_t {
@@ -338,7 +341,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             bends = *count;
         }
 
-        bendclass = bending_class(t, size, bends);
+        bendclass = bending_class(t, group3, size, bends);
         if (size > 18) return 0.0;
         const double pin = pin_diameter(size, bendclass);
         pindiameter = pin;
@@ -350,7 +353,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             if (custom) angle = round_half_even(element_angle(code, n));
             else if (by_rule) angle = 90;
             else if (!ladder) angle = element_angle(code, n);
-            else if (isbendtype3group(t)) angle = n % 2 == 1 ? complement : family_angle;
+            else if (group3) angle = n % 2 == 1 ? complement : family_angle;
             else angle = 90;
             if (t == "SPR" || t == "9FX") angle = 90;
 

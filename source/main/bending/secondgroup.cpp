@@ -9,7 +9,6 @@
 #include "common/bendtypegroups.h"
 #include "common/text.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace tlv {

@@ -17,7 +17,7 @@
 
 namespace tlv {
 
-std::int16_t bendtypenumber(std::string_view trimmedtype) {
+std::int16_t bend_type_number(std::string_view trimmedtype) {
     if (trimmedtype == "12C" || trimmedtype == "5B") return 0;
     std::int32_t n = 0;
     for (char c : trimmedtype) {
@@ -48,7 +48,7 @@ void single_dimension_prestep(solverstate& s, std::int32_t entryO) {
 }
 
 ruleflow run_type_rules(solverstate& s) {
-    s.typenumber = bendtypenumber(s.T);
+    s.typenumber = bend_type_number(s.T);
     if (apply_cx_rule(s) == ruleflow::ends) return ruleflow::ends;
     apply_tie_defaults(s);
     closelegs(s);

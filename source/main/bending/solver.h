@@ -33,6 +33,6 @@ void solvebenddimensions(std::int16_t barnumber, std::string& bendtype, benddims
 
 // The number the trimmed bend type begins with (its leading digits); 0 when it does not begin
 // with a digit, and 0 for 12C and 5B.
-std::int16_t bendtypenumber(std::string_view trimmedtype);
+std::int16_t bend_type_number(std::string_view trimmedtype);
 
 } // namespace tlv

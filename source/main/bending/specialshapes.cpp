@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "bending/checkedstep.h"
+#include "bending/linelength.h"
 #include "common/bendtypegroups.h"
 #include "common/number.h"
 #include "common/prompts.h"
@@ -41,6 +42,17 @@ constexpr slope_class slope_classes[] = {
 double turns_divisor() { return app.imperialmode ? 48.0 : 1.0; }
 
 } // namespace
+
+bool checkt4righttriangle(const barline& line) {
+    for (int d : {dim_b, dim_c, dim_d, dim_e, dim_h, dim_k})
+        if (line.dim[d] <= 0) return false;
+    barline copy = line;
+    for (int d : {dim_b, dim_c, dim_d, dim_e}) copy.dim[d] = 0;
+    bool badgeometry = false;
+    calctagcutlen(copy, badgeometry, false, 0);
+    const double difference = std::fabs(static_cast<double>(line.dim[dim_b]) - copy.dim[dim_b]);
+    return app.imperialmode ? difference >= 2 : difference >= 12.7;
+}
 
 bool diagallowances(std::int16_t barsize, double a, double b, double& sizeallowance,
                     double& shapeallowance) {

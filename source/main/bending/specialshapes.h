@@ -1,5 +1,5 @@
 // Companions of the dimension solver and the tag-length formulas for particular bend types:
-// diagonal lengths with their allowances, round and rectangular spiral lengths, expected
+// the right-triangle check of T4, diagonal lengths with their allowances, round and rectangular spiral lengths, expected
 // spiral turns and the deviation test, the default H and K of type 36, the extra and the
 // subtracted dimensions of the looped shapes, and the solver's warning box.
 //
@@ -18,6 +18,11 @@
 namespace tlv {
 
 struct barline;
+
+// True when the right triangle of a T4 line is bad: with B, C, D, E, H and K all positive,
+// B derived from H and K alone (a copy with B to E cleared, through calctagcutlen) differs
+// from the line's B by half an inch or more (2 quarter inches; 12.7 mm).
+bool checkt4righttriangle(const barline& line);
 
 // The diagonal of a rectangle of the two sides' halves, plus the two allowances of
 // diagallowances, plus 0.5, rounded (half to even) into `out`. A step that fails (both

@@ -24,7 +24,7 @@ public:
     void clear();
 
 private:
-    std::array<std::array<std::string, 2>, 12> cells_{};
+    std::array<std::array<std::string, 2>, 12> cells_;
 };
 extern altsize_table altsizetable;
 

@@ -25,9 +25,11 @@ struct parsedhash {
     QByteArray key;
 };
 
+// The password's bytes exactly as typed; a blank password gives nothing, so it never matches
+// and is never stored.
 QByteArray normalised(std::string_view password) {
-    const std::string p = ucase(trimvalue(password));
-    return QByteArray(p.data(), static_cast<qsizetype>(p.size()));
+    if (isblank(password)) return {};
+    return QByteArray(password.data(), static_cast<qsizetype>(password.size()));
 }
 
 QByteArray derive(const QByteArray& password, const QByteArray& salt, int iterations) {

@@ -293,6 +293,7 @@ hookkind kind_of(int dim, const std::string& t) {
 
 std::int16_t hooklenforsize(std::int16_t dimension, std::string_view bendtype, std::int16_t size,
                             bool seismic) {
+    if (dimension < 1 || dimension > 12) return 0;
     const bool hard = metricsizeflagtest(size, app.hardmetricsizes) && cfg.parmline359;
     // Soft-metric sizes, and hard-metric sizes without their own tables, are looked up under
     // their imperial bar numbers.

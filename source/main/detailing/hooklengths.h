@@ -14,8 +14,8 @@ namespace tlv {
 // type (trimmed of blanks and NULs; a bend type or one of the selector codes "1", "2", "S1",
 // "S3", "S4", "S8", "T1", "T2", "T5") for the bar size, in the job's length unit. `seismic`
 // picks the seismic 135-degree hook and H length. 0 when the letter has no standard hook for
-// the type, when the size is not in the table of its hook kind, or when the length does
-// not fit 16 bits.
+// the type, when the size is not in the table of its hook kind, for a dimension outside
+// 1..12, or when the length does not fit 16 bits.
 std::int16_t hooklenforsize(std::int16_t dimension, std::string_view bendtype, std::int16_t size,
                             bool seismic);
 

@@ -21,7 +21,10 @@ QString qtpath(const std::filesystem::path& p) { return QString::fromStdString(p
 
 std::filesystem::path instance_lock_path() {
     if (!chosenpath.empty()) return chosenpath;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The session's runtime folder when the session has one, else the temporary folder.
+    QString folder;
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     return std::filesystem::path(folder.toStdString()) / ("talvern-" + std::to_string(getuid()) + ".lock");
 }

@@ -3,11 +3,101 @@
 
 #include "app/settings.h"
 #include "app/state.h"
+#include "barlist/fcnlines.h"
+#include "common/barsize.h"
+#include "common/coating.h"
+#include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "detailing/accunits.h"
 #include "store/barline.h"
+#include "store/jobline.h"
+
+#include <string>
+#include <vector>
 
 namespace tlv {
+
+std::array<std::array<double, 2>, 21> wtmarkuppersize{};
+bool wtmarkupon = false;
+
+namespace {
+
+// Whether the mark-up file has been looked for in this run.
+bool markupfilesought = false;
+
+fcnweight_generator& generator() {
+    static fcnweight_generator g;
+    return g;
+}
+
+const bool reset_registered = register_state_reset([] {
+    wtmarkuppersize = {};
+    wtmarkupon = false;
+    markupfilesought = false;
+    generator() = nullptr;
+});
+
+} // namespace
+
+void install_fcnweight_generator(fcnweight_generator g) { generator() = std::move(g); }
+
+double lineweightexpand(barline& line, bool imperial) {
+    std::string code = line.code.str();
+    const std::int16_t number = fcnlookup(code);
+    if (number < 2) {
+        line.code = "";
+        return accunitscompute(line, imperial);
+    }
+    line.code = code;
+    if (!app.estimatingmode || !generator()) return 0;
+    return generator()(line, imperial);
+}
+
+double lineweight(barline& line) { return lineweightexpand(line, !app.metricmode); }
+
+double lineweightplain(const barline& line) { return accunitscompute(line, !app.metricmode); }
+
+void loadmarkuppersize() {
+    if (markupfilesought) return;
+    markupfilesought = true;
+    const std::string path = cfg.miscfolder + "markuppersize.txt";
+    if (!fileexists(path)) return;
+    wtmarkupon = true;
+    std::vector<std::string> lines;
+    int count = 0;
+    splitlines(readtextfile(path), lines, count);
+    for (int i = 1; i <= count; ++i) {
+        const std::string& l = lines[static_cast<std::size_t>(i)];
+        const std::size_t first = l.find(',');
+        if (first == std::string::npos) continue;
+        const double n = round_half_even(val(l));
+        if (n < 1 || n > 20) continue;
+        auto& row = wtmarkuppersize[static_cast<std::size_t>(n)];
+        row[0] = val(std::string_view(l).substr(first + 1));
+        if (const std::size_t second = l.find(',', first + 1); second != std::string::npos)
+            row[1] = val(std::string_view(l).substr(second + 1));
+    }
+}
+
+double lineweightmarkup(barline& line) {
+    const double w = lineweight(line);
+    if (!(cfg.scrappercent > 0) || cfg.scrappercent > 99) return w;
+    if (!wtmarkupon) loadmarkuppersize();
+    double m = 0;
+    if (wtmarkupon) {
+        std::int16_t n = sizenumberfromtext(line.szgr);
+        if (app.metricmode) n = imperialnumberofsize(n);
+        if (n >= 1 && n <= 20) {
+            const auto& row = wtmarkuppersize[static_cast<std::size_t>(n)];
+            m = row[0];
+            const bool epoxy = isepoxycoating(line.ep) || isepoxycoating(currelline.Matcode);
+            if (epoxy && row[1] > 0) m = row[1];
+        }
+    }
+    if (m == 0) m = cfg.scrappercent;
+    return (m + 100) / 100 * w;
+}
 
 double linemultiplier(const barline& line) {
     auto one_for_zero = [](double v) { return v == 0 ? 1.0 : v; };

@@ -1,12 +1,46 @@
-// The weight of one bar line as the rest of the system sees it, the signed multiplier of a
-// line, and the rounding of a length for weights that the bend count uses.
+// The weight of one bar line as the rest of the system sees it (pounds, also for metric
+// jobs: callers that show kilograms multiply by 0.4536), the optional weight mark-up per bar
+// size (markuppersize.txt in the misc folder), the signed multiplier of a line and the
+// rounding of a length for weights that the bend count uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tlv {
 
 struct barline;
+
+// Mark-up percentages by bar size number 1..20 (row 0 unused): column 0 plain bars, column 1
+// epoxy-coated bars; 0 where the file gives nothing. Read at most once a run.
+extern std::array<std::array<double, 2>, 21> wtmarkuppersize;
+// True once markuppersize.txt has been found and read.
+extern bool wtmarkupon;
+
+// The weight of the bars a function-code line generates (the function-code generator
+// installs it; tests install their own). Without one, a function-code line weighs 0 in
+// estimating mode too. An empty function removes it.
+using fcnweight_generator = std::function<double(const barline& line, bool imperial)>;
+void install_fcnweight_generator(fcnweight_generator generator);
+
+// lineweightexpand with the job's length unit.
+double lineweight(barline& line);
+// The weight of a line. Its code is looked up and rewritten to its table form (fcnlookup);
+// a line without a function code (its code then cleared) weighs what its material gives
+// (accunitscompute); a function-code line weighs 0 outside estimating mode, and in
+// estimating mode the bars it generates.
+double lineweightexpand(barline& line, bool imperial);
+// The material weight alone (accunitscompute), with no function-code handling.
+double lineweightplain(const barline& line);
+// lineweight with the scrap mark-up, while scrappercent is above 0 and at most 99: the
+// file's plain percentage for the line's size (its imperial bar number in metric mode), or
+// its epoxy percentage when the line or the current release is epoxy-coated and the file
+// gives one; scrappercent where the file gives nothing.
+double lineweightmarkup(barline& line);
+// Reads markuppersize.txt the first time it is called in a run: lines "size,plain[,epoxy]";
+// lines without a comma and sizes outside 1..20 are skipped.
+void loadmarkuppersize();
 
 // (req, or 1 when 0) x (estmult, or 1 when 0) x (times, or 1 when 0), negated when
 // plusminus is "-". The quantity is not part of it.

@@ -14,9 +14,13 @@ namespace tlv {
 
 namespace {
 
-std::string bundlingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\"; }
+std::string bundlingfolder() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\";
+}
 
-std::int32_t roundedvalue(const std::string& text) { return to_int32(textvalue(text)); }
+std::int32_t roundedvalue(const std::string& text) {
+    return to_int32(textvalue(text));
+}
 
 } // namespace
 
@@ -30,7 +34,8 @@ void fgetbundlingfile(std::string_view name, text_table& table) {
     table.reset(bundlingrows, bundlingvalues);
     std::size_t next = 0;
     for (int r = 1; r <= bundlingrows; ++r)
-        for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v) table(r, v) = in.lines[next++];
+        for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v)
+            table(r, v) = in.lines[next++];
 }
 
 store_result fputbundlingfile(std::string_view name, const text_table& table) {
@@ -38,7 +43,8 @@ store_result fputbundlingfile(std::string_view name, const text_table& table) {
     if (path.empty()) return store_result::failure("Invalid bundling file name");
     std::vector<std::string> lines;
     for (int r = 1; r <= bundlingrows && r <= table.rows(); ++r)
-        for (int v = 1; v <= bundlingvalues && v <= table.fields(); ++v) lines.push_back(table(r, v));
+        for (int v = 1; v <= bundlingvalues && v <= table.fields(); ++v)
+            lines.push_back(table(r, v));
     return writetextlines(path, lines, write_gate::data_file, file_retry::retry);
 }
 
@@ -50,7 +56,8 @@ int bundlingsizerow(int filerow) {
     return 0;
 }
 
-void loadbundlinglimits(std::string_view name, bundlelimits_table& limits, bundlestock_table& stock) {
+void loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
+                        bundlestock_table& stock) {
     limits = bundlelimits_table{};
     stock = bundlestock_table{};
     text_table texts(bundlingrows, bundlingvalues);
@@ -59,8 +66,10 @@ void loadbundlinglimits(std::string_view name, bundlelimits_table& limits, bundl
         const int s = bundlingsizerow(i);
         if (s == 0) continue;
         for (int v = 1; v <= 8; ++v) {
-            if (v % 2 == 1) limits(s, 1, (v + 1) / 2) = roundedvalue(texts(i, v));
-            else limits(s, 2, v / 2) = roundedvalue(texts(i, v));
+            if (v % 2 == 1)
+                limits(s, 1, (v + 1) / 2) = roundedvalue(texts(i, v));
+            else
+                limits(s, 2, v / 2) = roundedvalue(texts(i, v));
         }
         for (int v = 9; v <= 18; ++v) {
             const int w = v - 8;

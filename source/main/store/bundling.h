@@ -41,6 +41,7 @@ int bundlingsizerow(int filerow);
 // Reads the file and fills both tables (all 0 first; a missing file leaves them 0). Values 1
 // to 8 and the stock pieces are the leading number of the text rounded (halves to even);
 // stock lengths are imperial length texts (parselengthunits) in quarter inches.
-void loadbundlinglimits(std::string_view name, bundlelimits_table& limits, bundlestock_table& stock);
+void loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
+                        bundlestock_table& stock);
 
 } // namespace tlv

@@ -11,7 +11,8 @@ namespace tlv {
 namespace {
 
 constexpr int estimatecomparerow = 39;
-constexpr std::array<std::string_view, 7> estimatecomparedefault = {"EstCompar", "39", "8", "ON", "39", "8", "ON"};
+constexpr std::array<std::string_view, 7> estimatecomparedefault = {"EstCompar", "39", "8", "ON",
+                                                                    "39",        "8",  "ON"};
 
 } // namespace
 
@@ -27,7 +28,8 @@ void fgetremapfile(std::string_view path, text_table& table, std::string& mode) 
             if (next >= in.lines.size()) {
                 if (r == estimatecomparerow) {
                     for (int d = 1; d <= table.fields() && d <= 7; ++d)
-                        table(r, d) = std::string(estimatecomparedefault[static_cast<std::size_t>(d - 1)]);
+                        table(r, d) =
+                            std::string(estimatecomparedefault[static_cast<std::size_t>(d - 1)]);
                 }
                 return;
             }
@@ -39,7 +41,8 @@ void fgetremapfile(std::string_view path, text_table& table, std::string& mode) 
 store_result fputremapfile(std::string_view path, const text_table& table, std::string_view mode) {
     std::vector<std::string> lines{std::string(mode)};
     for (int r = 1; r <= table.rows(); ++r)
-        for (int f = 1; f <= table.fields(); ++f) lines.push_back(table(r, f));
+        for (int f = 1; f <= table.fields(); ++f)
+            lines.push_back(table(r, f));
     return writetextlines(path, lines, write_gate::data_file, file_retry::once);
 }
 

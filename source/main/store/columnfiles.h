@@ -4,8 +4,8 @@
 // ON/OFF, custom position, width and ON/OFF), every value kept exactly as written.
 #pragma once
 
-#include "store/storeresult.h"
 #include "store/setuptables.h"
+#include "store/storeresult.h"
 
 #include <string>
 #include <string_view>

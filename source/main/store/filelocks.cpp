@@ -32,7 +32,9 @@ const bool locks_reset_registered = register_state_reset([] {
 // The job lock gives up after ten retried failures.
 constexpr retry_policy joblock_retry{11, 0.001f};
 
-std::string templatepath() { return cfg.miscfolder + "lockfile.txt"; }
+std::string templatepath() {
+    return cfg.miscfolder + "lockfile.txt";
+}
 
 std::string lockfolder(bool estimating) {
     return cfg.datadrive + (estimating ? "\\TALVERN\\DATA\\ESTIMATE\\" : "\\TALVERN\\DATA\\REL\\");
@@ -71,8 +73,10 @@ bool setlockfile(const std::string& lockpath, bool set, const retry_policy& poli
             result = createexclusive(lockpath);
             return result != take_result::failed;
         };
-        if (ask) retry_or_ask(policy, step, "File error " + lockpath);
-        else retry_step(policy, step);
+        if (ask)
+            retry_or_ask(policy, step, "File error " + lockpath);
+        else
+            retry_step(policy, step);
         return result == take_result::taken;
     }
     if (!fileexists(lockpath)) return true;
@@ -100,7 +104,9 @@ std::string jobmaslockpath(bool estimating) {
     return ucase(cfg.datadrive + "\\TALVERN\\DATA\\" + (estimating ? "ejobmas.loc" : "jobmas.loc"));
 }
 
-std::string jobmaslockpath() { return jobmaslockpath(app.estimatingmode); }
+std::string jobmaslockpath() {
+    return jobmaslockpath(app.estimatingmode);
+}
 
 std::string rellockpath(std::string_view job) {
     return ucase(data_file_path(lockfolder(app.estimatingmode), trimvalue(job) + ".LOC"));
@@ -139,8 +145,12 @@ void clearallfilelocks() {
     }
 }
 
-void install_preferences_reapply(std::function<void()> f) { reapply = std::move(f); }
+void install_preferences_reapply(std::function<void()> f) {
+    reapply = std::move(f);
+}
 
-void install_lock_watch(std::function<void(const std::string&, bool)> f) { watch = std::move(f); }
+void install_lock_watch(std::function<void(const std::string&, bool)> f) {
+    watch = std::move(f);
+}
 
 } // namespace tlv

@@ -1,8 +1,8 @@
 // The advisory file locks the workstations of one data drive share: the job-master lock
 // (JOBMAS.LOC, EJOBMAS.LOC when estimating, in the DATA folder; a row of the SQL store when
 // that is in use) and the job locks (<job>.LOC in the DATA folder's REL folder, or its
-// ESTIMATE folder when estimating). A lock is a copy of the template misc\lockfile.txt; only its existence
-// means anything. A lock is taken by creating its file exclusively, so of several
+// ESTIMATE folder when estimating). A lock is a copy of the template misc\lockfile.txt; only its
+// existence means anything. A lock is taken by creating its file exclusively, so of several
 // workstations asking at once exactly one gets it, and each learns whether it did. Locks are
 // never broken by age; clearallfilelocks removes them all.
 #pragma once

@@ -31,13 +31,18 @@ constexpr std::size_t slotsize = 1000;
 constexpr int save_passes = 3;
 constexpr std::string_view crlf = "\r\n";
 
-std::string jobmasname() { return app.estimatingmode ? "ejobmas.TXT" : "jobmas.TXT"; }
+std::string jobmasname() {
+    return app.estimatingmode ? "ejobmas.TXT" : "jobmas.TXT";
+}
 
-bool isdatadrive(std::string_view drive) { return sametext(leftchars(trimvalue(drive), 2), cfg.datadrive); }
+bool isdatadrive(std::string_view drive) {
+    return sametext(leftchars(trimvalue(drive), 2), cfg.datadrive);
+}
 
 std::string breaks(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += crlf;
+    for (int i = 0; i < n; ++i)
+        s += crlf;
     return s;
 }
 
@@ -45,9 +50,11 @@ std::string breaks(int n) {
 bool askquitmissing(std::string_view drive, bool datadrive) {
     std::string message;
     if (datadrive) {
-        message = app.estimatingmode ? "Your Estimating Job File is not available" : "Your JobMaster File is not available";
+        message = app.estimatingmode ? "Your Estimating Job File is not available"
+                                     : "Your JobMaster File is not available";
         message += breaks(3);
-        message += "Your Datadrive (line 2 of Setup preferences) is currently set to " + cfg.datadrive;
+        message +=
+            "Your Datadrive (line 2 of Setup preferences) is currently set to " + cfg.datadrive;
         message += breaks(3);
         message += "This Datadrive may be on a file server which is not working, or";
         message += breaks(2);
@@ -64,9 +71,8 @@ bool askquitmissing(std::string_view drive, bool datadrive) {
     }
     const std::string title = "Job File Not Available on Datadrive " + std::string(drive);
     if (msgbox(message, vbYesNo + vbCritical, title) != vbYes) return false;
-    // Debt: this should run the program end installed in store/retry.h (which unloads every
-    // window first); that end is not reachable from outside the quit question yet.
-    std::exit(EXIT_FAILURE);
+    end_program();
+    return true;
 }
 
 std::string withextension(const std::string& path, std::string_view ext) {
@@ -84,7 +90,8 @@ void dailybackups(const std::string& path) {
     const std::string bac = withextension(path, ".bac");
     if (*fileday < today_day_number()) copyfileretry(path, bak, write_gate::data_file);
     const auto bacday = file_day_number(bac);
-    if (!fileexists(bac) || (bacday && *fileday - *bacday >= 2)) copyfileretry(path, bac, write_gate::data_file);
+    if (!fileexists(bac) || (bacday && *fileday - *bacday >= 2))
+        copyfileretry(path, bac, write_gate::data_file);
 }
 
 void clearstamps(std::vector<jobline>& list) {
@@ -111,7 +118,8 @@ std::vector<jobline> decodelist(std::string_view bytes, std::size_t count) {
 }
 
 std::string encodelist(const std::vector<jobline>& list) {
-    return list.size() > 1 ? encode_records(std::span<const jobline>(list).subspan(1)) : std::string();
+    return list.size() > 1 ? encode_records(std::span<const jobline>(list).subspan(1))
+                           : std::string();
 }
 
 std::vector<jobline> decodeupdates(std::string_view bytes) {
@@ -134,7 +142,8 @@ patch_result patchtotals(const std::string& path, int slot, const jobline& recor
         if (sametext(work.Jobnumber, record.Jobnumber) && sametext(work.Jobname, record.Jobname)) {
             work.jobtotals = record.jobtotals;
             encode_record(work, image.data());
-            if (::pwrite(fd, image.data(), slotsize, at) == static_cast<ssize_t>(slotsize) && ::fsync(fd) == 0)
+            if (::pwrite(fd, image.data(), slotsize, at) == static_cast<ssize_t>(slotsize) &&
+                ::fsync(fd) == 0)
                 result = patch_result::done;
         } else {
             result = patch_result::otherjob;
@@ -190,7 +199,8 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
         if (!keepstamps) {
             std::int16_t last = 0;
             getrecordretry(path, static_cast<int>(n), first, last, false);
-            if (first > 0 && static_cast<std::size_t>(first) > n) n = static_cast<std::size_t>(first);
+            if (first > 0 && static_cast<std::size_t>(first) > n)
+                n = static_cast<std::size_t>(first);
         }
     }
     std::vector<jobline> read;
@@ -202,7 +212,8 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
             ok = false;
             return;
         }
-        if (cfg.zipstoreon && pass == 1) n = slotsof(static_cast<std::int64_t>(opened.bytes.size()));
+        if (cfg.zipstoreon && pass == 1)
+            n = slotsof(static_cast<std::int64_t>(opened.bytes.size()));
         read = decodelist(opened.bytes, n);
         pauseseconds(0.01f);
         if (keepstamps) break;
@@ -216,7 +227,9 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
     list = std::move(read);
 }
 
-void fputahjoblst(std::vector<jobline>& list) { fputahjoblsttodrive(list, cfg.datadrive); }
+void fputahjoblst(std::vector<jobline>& list) {
+    fputahjoblsttodrive(list, cfg.datadrive);
+}
 
 store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view drive) {
     if (write_blocked(write_gate::data_file)) return {};
@@ -248,7 +261,8 @@ store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view dr
             pauseseconds(0.01f);
             return written;
         }
-        if (store_result written = writefileretry(path, bytes, write_gate::data_file); !written) return written;
+        if (store_result written = writefileretry(path, bytes, write_gate::data_file); !written)
+            return written;
         pauseseconds(0.01f);
         std::int16_t firstcount = 0, lastcount = 0;
         getrecordretry(path, static_cast<int>(n), firstcount, lastcount, true);
@@ -267,7 +281,9 @@ void fputjoblinetotals(const jobline& record, int slot, bool& done) {
     // With the SQL store in use the jobs live there: the caller stores the whole job line.
     if (EDBinuse()) return;
     const std::string path = jobmasfilepath(cfg.datadrive);
-    if (slot <= 0 || !fileexists(path) || slotsof(filelenretry(path)) < static_cast<std::size_t>(slot)) return;
+    if (slot <= 0 || !fileexists(path) ||
+        slotsof(filelenretry(path)) < static_cast<std::size_t>(slot))
+        return;
     patch_result result = patch_result::failed;
     retry_or_ask(
         file_step_retry,
@@ -284,7 +300,8 @@ void fgetjobmasupd(std::vector<jobline>& list, bool forjobmas, bool& exists, boo
     if (!fileexists(path)) return;
     exists = true;
     const file_bytes in = readfileretry(path);
-    list = decodeupdates(in.status == read_status::ok ? std::string_view(in.bytes) : std::string_view());
+    list = decodeupdates(in.status == read_status::ok ? std::string_view(in.bytes)
+                                                      : std::string_view());
     if (deleteafter) killfilewithretry(path);
 }
 
@@ -332,7 +349,8 @@ void erasedupjoblines(std::vector<jobline>& list) {
     if (last == 0) return;
     for (std::size_t i = 1; i <= last; ++i)
         for (std::size_t j = i + 1; j <= last; ++j)
-            if (!isblank(list[j].Jobnumber) && sametext(list[j].Jobnumber, list[i].Jobnumber)) list[j].Jobnumber = "";
+            if (!isblank(list[j].Jobnumber) && sametext(list[j].Jobnumber, list[i].Jobnumber))
+                list[j].Jobnumber = "";
     std::vector<jobline> kept(1);
     for (std::size_t i = 1; i <= last; ++i)
         if (!isblank(list[i].Jobnumber)) kept.push_back(list[i]);
@@ -350,7 +368,9 @@ jobmas_change::jobmas_change(bool forjobmas) : forjobmas_(forjobmas) {
     updatejobsfromfile(forjobmas_, changed);
 }
 
-jobmas_change::~jobmas_change() { release(); }
+jobmas_change::~jobmas_change() {
+    release();
+}
 
 void jobmas_change::release() {
     if (!held_) return;

@@ -80,7 +80,7 @@ void erasedupjoblines(std::vector<jobline>& list);
 // taken the pending updates are merged first, so a pending line never overwrites a newer
 // change; before it is freed they are merged again. Used only while `locksjobmas` is on.
 class jobmas_change {
-public:
+  public:
     explicit jobmas_change(bool forjobmas);
     ~jobmas_change();
     jobmas_change(const jobmas_change&) = delete;
@@ -92,7 +92,7 @@ public:
     // Merges the pending updates, frees the lock and clears `jobmasmodified` (once).
     void release();
 
-private:
+  private:
     bool forjobmas_;
     bool held_ = false;
 };

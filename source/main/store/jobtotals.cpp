@@ -6,6 +6,7 @@
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/datapaths.h"
+#include "common/files.h"
 #include "common/listname.h"
 #include "common/materials.h"
 #include "common/number.h"
@@ -27,14 +28,16 @@ namespace {
 
 constexpr double kilogramstopounds = 2.2046;
 
-std::int32_t rounded(double x) { return to_int32(round_half_even(x)); }
+std::int32_t rounded(double x) {
+    return to_int32(round_half_even(x));
+}
 
 // Puts the working mode (and the report options 2 and 3) back when it goes out of scope.
 class mode_hold {
-public:
+  public:
     mode_hold()
-        : barlisting_(app.barlistingmode), detailing_(app.detailingmode), estimating_(app.estimatingmode),
-          option2_(reportchoices[2]), option3_(reportchoices[3]) {}
+        : barlisting_(app.barlistingmode), detailing_(app.detailingmode),
+          estimating_(app.estimatingmode), option2_(reportchoices[2]), option3_(reportchoices[3]) {}
     ~mode_hold() {
         app.barlistingmode = barlisting_;
         app.detailingmode = detailing_;
@@ -45,20 +48,25 @@ public:
     mode_hold(const mode_hold&) = delete;
     mode_hold& operator=(const mode_hold&) = delete;
 
-private:
+  private:
     bool barlisting_, detailing_, estimating_, option2_, option3_;
 };
 
 // The job number goes onto the web service's pending list while the service is offline.
 store_result addtopendingjobs(const std::string& job) {
-    const std::string path = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt";
-    return appendtosharedfile(path, job + "\r\n", 0);
+    const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\";
+    makefolder(folder);
+    return appendtosharedfile(folder + "VKZjobspending.txt", job + "\r\n", 0);
 }
 
 } // namespace
 
-store_result updatejobmastotalsforcurrel() { return updatejobmastotals(false); }
-store_result updatejobmastotalsfromrels() { return updatejobmastotals(true); }
+store_result updatejobmastotalsforcurrel() {
+    return updatejobmastotals(false);
+}
+store_result updatejobmastotalsfromrels() {
+    return updatejobmastotals(true);
+}
 
 store_result updatejobmastotals(bool fromrels) {
     const std::string job = trimvalue(curjobline.Jobnumber);
@@ -134,7 +142,8 @@ bool reltotalsfrombarlst() {
         for (int m = 1; m <= chart.materials(); ++m)
             for (int c = 1; c <= 5; ++c)
                 for (int s = 1; s <= 2; ++s)
-                    for (int g = 1; g <= chart.coatings(); ++g) chart(m, c, 2, s, g) *= kilogramstopounds;
+                    for (int g = 1; g <= chart.coatings(); ++g)
+                        chart(m, c, 2, s, g) *= kilogramstopounds;
     }
     currelline.reltotals = {};
     currelline.lightbenttotallbs = 0;
@@ -147,24 +156,34 @@ bool reltotalsfrombarlst() {
         switch (materialkind(static_cast<std::int16_t>(m))) {
         case 1: {
             const int row = sizepricecolumn(mattable[static_cast<std::size_t>(m)].mat6);
-            currelline.lightbenttotallbs = rounded(currelline.lightbenttotallbs + chart(m, 3, 2, 1, 1));
+            currelline.lightbenttotallbs =
+                rounded(currelline.lightbenttotallbs + chart(m, 3, 2, 1, 1));
             if (epoxyrelease) {
                 currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, 1));
-                currelline.epoxytotallbsshipp = rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
+                currelline.epoxytotallbsshipp =
+                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
             } else if (epoxygroup != 0) {
-                currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
-                currelline.epoxytotallbsshipp = rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
+                currelline.epoxytotallbs =
+                    rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
+                currelline.epoxytotallbsshipp =
+                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
             }
             addmaterialtoreltotals(chart, m, row, 2);
             break;
         }
-        case 2: addmaterialtoreltotals(chart, m, 16, 2); break;
-        case 3: addmaterialtoreltotals(chart, m, 17, 1); break;
-        default: break; // labour codes (kind 4) have no totals row
+        case 2:
+            addmaterialtoreltotals(chart, m, 16, 2);
+            break;
+        case 3:
+            addmaterialtoreltotals(chart, m, 17, 1);
+            break;
+        default:
+            break; // labour codes (kind 4) have no totals row
         }
     }
     for (int r = 1; r <= 16; ++r)
-        for (int c = 1; c <= 4; ++c) currelline.reltotals(20, c) += currelline.reltotals(r, c);
+        for (int c = 1; c <= 4; ++c)
+            currelline.reltotals(20, c) += currelline.reltotals(r, c);
     return true;
 }
 
@@ -188,8 +207,10 @@ void jobtotalsfromrels(const std::vector<relline>& list) {
         if (isestrelease(relnamesuffix(rel.Releasenumber))) continue;
         for (int r = 1; r <= 20; ++r)
             for (int c = 1; c <= 4; ++c) {
-                const std::int64_t sum = static_cast<std::int64_t>(curjobline.jobtotals(r, c)) + rel.reltotals(r, c);
-                if (sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max())
+                const std::int64_t sum =
+                    static_cast<std::int64_t>(curjobline.jobtotals(r, c)) + rel.reltotals(r, c);
+                if (sum >= std::numeric_limits<std::int32_t>::min() &&
+                    sum <= std::numeric_limits<std::int32_t>::max())
                     curjobline.jobtotals(r, c) = static_cast<std::int32_t>(sum);
             }
     }

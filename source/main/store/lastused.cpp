@@ -20,8 +20,12 @@ const bool last_used_reset_registered = register_state_reset([] { tagcompanyname
 enum class item { first, wholeline };
 
 // The misc folder on the workstation's own drive C:.
-std::string cmisc(std::string_view name) { return pathondrivec(cfg.miscfolder) + std::string(name); }
-std::string datafolder(std::string_view name) { return cfg.datadrive + "\\TALVERN\\DATA\\" + std::string(name); }
+std::string cmisc(std::string_view name) {
+    return pathondrivec(cfg.miscfolder) + std::string(name);
+}
+std::string datafolder(std::string_view name) {
+    return cfg.datadrive + "\\TALVERN\\DATA\\" + std::string(name);
+}
 std::string shipperfolder(std::string_view name) {
     return cfg.datadrive + "\\TALVERN\\DATA\\shipper\\" + std::string(name);
 }
@@ -33,8 +37,8 @@ std::string readvalue(const std::string& path, file_retry how, item what = item:
     return what == item::first ? firstinputitem(in.lines[0]) : in.lines[0];
 }
 
-void writevalue(const std::string& path, std::string_view value) {
-    writetextlines(path, {std::string(value)}, write_gate::always, file_retry::once);
+bool writevalue(const std::string& path, std::string_view value) {
+    return writetextlines(path, {std::string(value)}, write_gate::always, file_retry::once).ok;
 }
 
 // The writers of the C-misc members: the trimmed value, nothing for a blank one.
@@ -43,7 +47,9 @@ void writetrimmed(const std::string& path, std::string_view value) {
     writevalue(path, trimvalue(value));
 }
 
-std::string lastjobname() { return app.estimatingmode ? "lastest.TXT" : "lastjob.TXT"; }
+std::string lastjobname() {
+    return app.estimatingmode ? "lastest.TXT" : "lastjob.TXT";
+}
 
 } // namespace
 
@@ -51,7 +57,9 @@ void fgetlasttcn() {
     const std::string value = readvalue(cmisc("lasttcn.TXT"), file_retry::retry);
     if (!value.empty()) tagcompanyname = value;
 }
-void fputlasttcn() { writetrimmed(cmisc("lasttcn.TXT"), tagcompanyname); }
+void fputlasttcn() {
+    writetrimmed(cmisc("lasttcn.TXT"), tagcompanyname);
+}
 
 void fgetlastlist(std::string& value) {
     value = app.estimatingmode ? "" : readvalue(cmisc("lastlist.TXT"), file_retry::retry);
@@ -60,27 +68,55 @@ void fputlastlist(std::string_view value) {
     if (!app.estimatingmode) writetrimmed(cmisc("lastlist.TXT"), value);
 }
 
-void fgetlastadtf(std::string& value) { value = readvalue(cmisc("lastadtf.TXT"), file_retry::retry); }
-void fputlastadtf(std::string_view value) { writetrimmed(cmisc("lastadtf.TXT"), value); }
+void fgetlastadtf(std::string& value) {
+    value = readvalue(cmisc("lastadtf.TXT"), file_retry::retry);
+}
+void fputlastadtf(std::string_view value) {
+    writetrimmed(cmisc("lastadtf.TXT"), value);
+}
 
-void fgetlastcptf(std::string& value) { value = readvalue(cmisc("lastcptf.TXT"), file_retry::retry); }
-void fputlastcptf(std::string_view value) { writetrimmed(cmisc("lastcptf.TXT"), value); }
+void fgetlastcptf(std::string& value) {
+    value = readvalue(cmisc("lastcptf.TXT"), file_retry::retry);
+}
+void fputlastcptf(std::string_view value) {
+    writetrimmed(cmisc("lastcptf.TXT"), value);
+}
 
-void fgetlastimpo(std::string& value) { value = readvalue(cmisc("lastimpo.TXT"), file_retry::retry); }
-void fputlastimpo(std::string_view value) { writetrimmed(cmisc("lastimpo.TXT"), value); }
+void fgetlastimpo(std::string& value) {
+    value = readvalue(cmisc("lastimpo.TXT"), file_retry::retry);
+}
+void fputlastimpo(std::string_view value) {
+    writetrimmed(cmisc("lastimpo.TXT"), value);
+}
 
-void fgetlastship(std::string& value) { value = readvalue(cmisc("lastship.TXT"), file_retry::once); }
-void fputlastship(std::string_view value) { writetrimmed(cmisc("lastship.TXT"), value); }
+void fgetlastship(std::string& value) {
+    value = readvalue(cmisc("lastship.TXT"), file_retry::once);
+}
+void fputlastship(std::string_view value) {
+    writetrimmed(cmisc("lastship.TXT"), value);
+}
 
-void fgetlastjob(std::string& value) { value = readvalue(cmisc(lastjobname()), file_retry::once); }
-void fputlastjob(std::string_view value) { writetrimmed(cmisc(lastjobname()), value); }
+void fgetlastjob(std::string& value) {
+    value = readvalue(cmisc(lastjobname()), file_retry::once);
+}
+void fputlastjob(std::string_view value) {
+    writetrimmed(cmisc(lastjobname()), value);
+}
 
-void fgetlastcert(std::string& value) { value = readvalue(cmisc("lastcert.TXT"), file_retry::once); }
+void fgetlastcert(std::string& value) {
+    value = readvalue(cmisc("lastcert.TXT"), file_retry::once);
+}
 
-void fgetlaststklap(std::string& value) { value = readvalue(cmisc("laststklap.TXT"), file_retry::once); }
-void fputlaststklap(std::string_view value) { writetrimmed(cmisc("laststklap.TXT"), value); }
+void fgetlaststklap(std::string& value) {
+    value = readvalue(cmisc("laststklap.TXT"), file_retry::once);
+}
+void fputlaststklap(std::string_view value) {
+    writetrimmed(cmisc("laststklap.TXT"), value);
+}
 
-std::string fgetcontrolcodelast() { return readvalue(datafolder("controlcodelast.TXT"), file_retry::once); }
+std::string fgetcontrolcodelast() {
+    return readvalue(datafolder("controlcodelast.TXT"), file_retry::once);
+}
 void fputcontrolcodelast(std::string_view value) {
     if (isblank(value)) return;
     writevalue(datafolder("controlcodelast.TXT"), value);
@@ -94,14 +130,17 @@ void fgetshiphigh() {
         return;
     }
     cfg.highestshipperno = trimvalue(parmslines.value(81));
+    // The number leaves the preferences only once its own file holds it.
+    if (!writevalue(path, cfg.highestshipperno)) return;
     std::string line = parmslines.line(81);
     line.replace(40, 10, 10, ' ');
     parmslines.setline(81, line);
     putparms();
-    fputshiphigh();
 }
 
-void fputshiphigh() { writevalue(shipperfolder("shiphigh.TXT"), cfg.highestshipperno); }
+void fputshiphigh() {
+    writevalue(shipperfolder("shiphigh.TXT"), cfg.highestshipperno);
+}
 
 std::string fgetacrobatpath() {
     return readvalue(cfg.miscfolder + "acrobatpathfile.txt", file_retry::once, item::wholeline);

@@ -15,9 +15,12 @@ letterhead_table comptable;
 
 namespace {
 
-const bool letterheads_reset_registered = register_state_reset([] { comptable = letterhead_table{}; });
+const bool letterheads_reset_registered =
+    register_state_reset([] { comptable = letterhead_table{}; });
 
-std::string comppath() { return cfg.miscfolder + "comp.TXT"; }
+std::string comppath() {
+    return cfg.miscfolder + "comp.TXT";
+}
 
 } // namespace
 
@@ -58,12 +61,13 @@ void fgetcompfile(letterhead& lines) {
     const std::string path = comppath();
     if (!fileexists(path)) return;
     const text_file in = readtextlines(path, file_retry::retry);
-    for (std::size_t i = 0; i < in.lines.size() && i < 5; ++i) lines[i + 1] = in.lines[i];
+    for (std::size_t i = 0; i < in.lines.size() && i < 5; ++i)
+        lines[i + 1] = in.lines[i];
 }
 
 store_result fputcompfile(const letterhead& lines) {
-    return writetextlines(comppath(), {lines[1], lines[2], lines[3], lines[4], lines[5]}, write_gate::always,
-                          file_retry::retry);
+    return writetextlines(comppath(), {lines[1], lines[2], lines[3], lines[4], lines[5]},
+                          write_gate::always, file_retry::retry);
 }
 
 std::string putcompanyindexinname(std::string_view text) {

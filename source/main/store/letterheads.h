@@ -18,9 +18,11 @@ using letterhead = std::array<std::string, 6>;
 // The letterhead table: companies 1 to 200 (element 0 is not used), all lines empty before
 // loading.
 struct letterhead_table {
-    std::array<letterhead, 201> companies{};
+    std::array<letterhead, 201> companies;
     std::string& operator()(int company, int line) { return companies.at(company).at(line); }
-    const std::string& operator()(int company, int line) const { return companies.at(company).at(line); }
+    const std::string& operator()(int company, int line) const {
+        return companies.at(company).at(line);
+    }
 };
 extern letterhead_table comptable;
 

@@ -22,7 +22,9 @@ const bool macros_reset_registered = register_state_reset([] {
     macrofilename.clear();
 });
 
-std::string macrosfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\MACROS\\"; }
+std::string macrosfolder() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\MACROS\\";
+}
 
 // Characters from..to (1-based) of an entry; shorter entries read as blank-padded.
 std::string_view entrypart(const std::string& entry, std::size_t from, std::size_t to) {
@@ -39,12 +41,14 @@ void fgetmacrosfile(std::string_view name) {
     if (!isblank(name)) path = data_file_path(folder, ucase(trimvalue(name)));
     if (path.empty() || !fileexists(path)) path = folder + "DEFAULT";
     macroformulas.resize(macroentries + 1);
-    for (int i = 1; i <= macroentries; ++i) macroformulas[i] = std::string(macrowidth, ' ');
+    for (int i = 1; i <= macroentries; ++i)
+        macroformulas[i] = std::string(macrowidth, ' ');
     if (fileexists(path)) {
         const text_file in = readtextlines(path, file_retry::retry);
         for (std::size_t i = 1; i <= macroentries && i <= in.lines.size(); ++i) {
             const std::string& line = in.lines[i - 1];
-            macroformulas[i].replace(0, std::min<std::size_t>(line.size(), macrowidth), line, 0, macrowidth);
+            macroformulas[i].replace(0, std::min<std::size_t>(line.size(), macrowidth), line, 0,
+                                     macrowidth);
         }
     }
     savemacrosfile(path);
@@ -52,7 +56,8 @@ void fgetmacrosfile(std::string_view name) {
 }
 
 store_result savemacrosfile(std::string_view name) {
-    const std::string path = data_file_path(macrosfolder(), ucase(trimvalue(filenamepart(trimvalue(name)))));
+    const std::string path =
+        data_file_path(macrosfolder(), ucase(trimvalue(filenamepart(trimvalue(name)))));
     if (path.empty()) return store_result::failure("Invalid macros file name");
     std::vector<std::string> lines;
     const std::int32_t count = macrocount();
@@ -63,7 +68,9 @@ store_result savemacrosfile(std::string_view name) {
 
 std::int32_t macrocount() {
     for (int i = macroentries - 1; i >= 1; --i) {
-        if (i < static_cast<int>(macroformulas.size()) && !isblank(entrypart(macroformulas[i], 41, 80))) return i;
+        if (i < static_cast<int>(macroformulas.size()) &&
+            !isblank(entrypart(macroformulas[i], 41, 80)))
+            return i;
     }
     return macroentries;
 }

@@ -20,7 +20,9 @@ constexpr retry_policy osrun_retry{file_step_retry.tries, 0.1f};
 
 } // namespace
 
-std::string osrunfolder() { return cfg.datadrive + "\\talvern\\data\\osrunid\\"; }
+std::string osrunfolder() {
+    return cfg.datadrive + "\\talvern\\data\\osrunid\\";
+}
 
 std::string osruninpname(std::string_view id) {
     const std::string folder = osrunfolder();
@@ -28,11 +30,16 @@ std::string osruninpname(std::string_view id) {
     return data_file_path(folder, trimvalue(id) + ".INP");
 }
 
-std::string osruntxtname(std::string_view id) { return replaceall(ucase(osruninpname(id)), ".INP", ".TXT"); }
+std::string osruntxtname(std::string_view id) {
+    return replaceall(ucase(osruninpname(id)), ".INP", ".TXT");
+}
 
-std::string osrunbwsname(std::string_view id) { return replaceall(osruntxtname(id), ".TXT", ".BWS"); }
+std::string osrunbwsname(std::string_view id) {
+    return replaceall(osruntxtname(id), ".TXT", ".BWS");
+}
 
-store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines, std::string_view id) {
+store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines,
+                          std::string_view id) {
     const std::string path = osrunbwsname(id);
     store_result result;
     if (path.empty()) {
@@ -40,8 +47,9 @@ store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines,
     } else if (count <= 0) {
         if (fileexists(path)) killfilewithretry(path);
     } else {
-        const std::span<const barline> records =
-            lines.size() > 1 ? std::span<const barline>(lines).subspan(1) : std::span<const barline>();
+        const std::span<const barline> records = lines.size() > 1
+                                                     ? std::span<const barline>(lines).subspan(1)
+                                                     : std::span<const barline>();
         const std::string bytes = encode_records(records);
         retry_or_ask(
             osrun_retry,

@@ -29,7 +29,8 @@ std::string osrunbwsname(std::string_view id);
 // (1-based; element 0 is not used) as 500-byte records; otherwise deletes the file when it
 // exists. Failing steps are retried 0.1 s apart (bounded, then the quit question); waits
 // 0.1 s before returning.
-store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines, std::string_view id);
+store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines,
+                          std::string_view id);
 
 // Reads the run's .INP record into `rec` (cleared first; a shorter file leaves the rest
 // zero). A blank id or a missing file leaves `rec` as it was and is no error; a file that

@@ -25,9 +25,15 @@ const bool pricing_files_reset_registered = register_state_reset([] {
     buptable = {};
 });
 
-std::string estimatefolder() { return cfg.datadrive + "\\TALVERN\\DATA\\ESTIMATE\\"; }
-std::string ppptrpath() { return cfg.systemfolder + "ppptr.TXT"; }
-std::string buppath() { return readdatadrive() + "\\TALVERN\\SYSTEM\\bupS.TXT"; }
+std::string estimatefolder() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\ESTIMATE\\";
+}
+std::string ppptrpath() {
+    return cfg.systemfolder + "ppptr.TXT";
+}
+std::string buppath() {
+    return readdatadrive() + "\\TALVERN\\SYSTEM\\bupS.TXT";
+}
 
 void checkpricingmode() {
     if (pricingmode <= 0 || pricingmode > 3) pricingmode = 1;
@@ -64,7 +70,8 @@ void fgetsaccodes(std::int16_t company, std::string_view job, std::vector<std::s
 }
 
 std::string pricparmfolder() {
-    return cfg.estpricparmfolder ? cfg.datadrive + "\\TALVERN\\DATA\\ESTIMATE\\PRICPARM\\" : cfg.systemfolder;
+    return cfg.estpricparmfolder ? cfg.datadrive + "\\TALVERN\\DATA\\ESTIMATE\\PRICPARM\\"
+                                 : cfg.systemfolder;
 }
 
 void fgetpricparm() {
@@ -74,7 +81,8 @@ void fgetpricparm() {
     const text_file in = readtextlines(path, file_retry::retry);
     std::size_t next = 0;
     for (int r = 1; r <= 100; ++r)
-        for (int c = 1; c <= 3 && next < in.lines.size(); ++c) pricparms(r, c) = in.lines[next++];
+        for (int c = 1; c <= 3 && next < in.lines.size(); ++c)
+            pricparms(r, c) = in.lines[next++];
     if (fileexists(ppptrpath())) {
         const text_file mode = readtextlines(ppptrpath(), file_retry::retry);
         if (!mode.lines.empty()) pricingmode = to_int16(textvalue(mode.lines[0]));
@@ -85,10 +93,13 @@ void fgetpricparm() {
 store_result fputpricparm() {
     std::vector<std::string> lines;
     for (int r = 1; r <= 100; ++r)
-        for (int c = 1; c <= 3; ++c) lines.push_back(pricparms(r, c));
-    store_result written = writetextlines(pricparmfolder() + "pricparm.TXT", lines, write_gate::always, file_retry::retry);
+        for (int c = 1; c <= 3; ++c)
+            lines.push_back(pricparms(r, c));
+    store_result written = writetextlines(pricparmfolder() + "pricparm.TXT", lines,
+                                          write_gate::always, file_retry::retry);
     checkpricingmode();
-    store_result mode = writetextlines(ppptrpath(), {std::to_string(pricingmode)}, write_gate::always, file_retry::retry);
+    store_result mode = writetextlines(ppptrpath(), {std::to_string(pricingmode)},
+                                       write_gate::always, file_retry::retry);
     return written ? mode : written;
 }
 

@@ -27,9 +27,11 @@ constexpr std::array<std::string_view, 4> estimateextensions = {".DAT", ".DAK", 
 
 // A name with its leading job-number part renewed: unchanged unless it begins with oldjob
 // (any case).
-std::string renumbered(std::string_view name, const std::string& oldjob, const std::string& newjob) {
+std::string renumbered(std::string_view name, const std::string& oldjob,
+                       const std::string& newjob) {
     const std::string trimmed = trimvalue(name);
-    if (oldjob.empty() || !sametext(leftchars(trimmed, static_cast<int>(oldjob.size())), oldjob)) return trimmed;
+    if (oldjob.empty() || !sametext(leftchars(trimmed, static_cast<int>(oldjob.size())), oldjob))
+        return trimmed;
     return newjob + trimmed.substr(oldjob.size());
 }
 
@@ -39,11 +41,14 @@ std::string listbase(std::string_view name) {
     return path.substr(0, path.find('.'));
 }
 
-std::string datafolder(std::string_view below) { return cfg.datadrive + "\\TALVERN\\DATA\\" + std::string(below); }
+std::string datafolder(std::string_view below) {
+    return cfg.datadrive + "\\TALVERN\\DATA\\" + std::string(below);
+}
 
 struct move {
     enum kind { rename, copy };
-    move(std::string f, std::string t, kind k = rename) : from(std::move(f)), to(std::move(t)), how(k) {}
+    move(std::string f, std::string t, kind k = rename)
+        : from(std::move(f)), to(std::move(t)), how(k) {}
     std::string from;
     std::string to;
     kind how;
@@ -63,7 +68,8 @@ cadsettings readcad() {
 }
 
 // The job's own setup files.
-void addsetupfiles(std::vector<move>& moves, bool estimating, const std::string& oldjob, const std::string& newjob) {
+void addsetupfiles(std::vector<move>& moves, bool estimating, const std::string& oldjob,
+                   const std::string& newjob) {
     std::vector<std::string_view> folders = {"MACROS\\", "STOCKLAP\\"};
     if (!estimating) folders = {"UNITPRIC\\", "BUNDLING\\", "MACROS\\", "STOCKLAP\\"};
     for (const auto folder : folders) {
@@ -74,8 +80,9 @@ void addsetupfiles(std::vector<move>& moves, bool estimating, const std::string&
 }
 
 // The files of one release, in the order they are renamed.
-void addreleasefiles(std::vector<move>& moves, const std::string& release, const std::string& newrelease,
-                     const std::string& oldjob, const std::string& newjob, const cadsettings& cad) {
+void addreleasefiles(std::vector<move>& moves, const std::string& release,
+                     const std::string& newrelease, const std::string& oldjob,
+                     const std::string& newjob, const cadsettings& cad) {
     const std::string base = listbase(release);
     const std::string newbase = listbase(newrelease);
     if (base.empty() || newbase.empty()) return;
@@ -89,11 +96,13 @@ void addreleasefiles(std::vector<move>& moves, const std::string& release, const
         const std::string oldname = filenamepart(base) + ".DWG";
         const std::string newname = filenamepart(newbase) + ".DWG";
         if (cad.perjob)
-            moves.push_back({drawings + oldjob + "\\" + oldname, drawings + newjob + "\\" + newname, move::copy});
+            moves.push_back({data_file_path(drawings, oldjob) + "\\" + oldname,
+                             data_file_path(drawings, newjob) + "\\" + newname, move::copy});
         else
             moves.push_back({drawings + oldname, drawings + newname, move::copy});
     }
-    moves.push_back({datafolder("REL\\") + oldjob + ".DOC", datafolder("REL\\") + newjob + ".DOC"});
+    moves.push_back({data_file_path(datafolder("REL\\"), oldjob + ".DOC"),
+                     data_file_path(datafolder("REL\\"), newjob + ".DOC")});
 }
 
 // Every file the renumbering moves, given the job's releases.
@@ -124,12 +133,15 @@ std::vector<move> planmoves(bool estimating, const std::string& oldjob, const st
     return moves;
 }
 
-bool samefile(const std::string& a, const std::string& b) { return sametext(a, b); }
+bool samefile(const std::string& a, const std::string& b) {
+    return sametext(a, b);
+}
 
 // The refusal of a move whose target exists: "" when none.
 std::string existingtarget(const std::vector<move>& moves) {
     for (const auto& m : moves)
-        if (!samefile(m.from, m.to) && fileexists(m.from) && fileexists(m.to)) return "File already exists: " + m.to;
+        if (!samefile(m.from, m.to) && fileexists(m.from) && fileexists(m.to))
+            return "File already exists: " + m.to;
     return "";
 }
 
@@ -140,8 +152,8 @@ std::vector<relline> loadreleases(const std::string& job) {
 }
 
 // The header of a renamed list gets the new job and release numbers.
-void rewriteheader(const std::string& path, const std::string& ext, bool estimating, const std::string& oldjob,
-                   const std::string& newjob) {
+void rewriteheader(const std::string& path, const std::string& ext, bool estimating,
+                   const std::string& oldjob, const std::string& newjob) {
     const bool barlisting = app.barlistingmode, detailing = app.detailingmode;
     if (!estimating) {
         app.barlistingmode = ext == ".DAT";
@@ -164,7 +176,8 @@ void rewriteheader(const std::string& path, const std::string& ext, bool estimat
 }
 
 // Carries out one move; false when the file exists and kept its old name.
-bool carryout(const move& m, bool estimating, const std::string& oldjob, const std::string& newjob) {
+bool carryout(const move& m, bool estimating, const std::string& oldjob,
+              const std::string& newjob) {
     if (samefile(m.from, m.to) || !fileexists(m.from)) return true;
     if (m.how == move::copy) {
         makefolder(folderpart(m.to));
@@ -187,8 +200,8 @@ bool askorderno() {
 
 } // namespace
 
-void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view newjobtext, bool& ok,
-                  std::string& message) {
+void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view newjobtext,
+                  bool& ok, std::string& message) {
     ok = true;
     message.clear();
     const std::string oldjob = trimvalue(oldjobtext);
@@ -198,6 +211,7 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
         message = std::move(why);
     };
     if (newjob.size() > 8) return refuse("Too many characters: " + newjob);
+    if (!is_safe_file_name(newjob)) return refuse("Invalid Name: " + newjob);
     std::vector<relline> rels;
     if (!estimating) {
         rels = loadreleases(oldjob);
@@ -207,18 +221,22 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
             if (!sametext(leftchars(r, static_cast<int>(oldjob.size())), oldjob))
                 return refuse("Release Name prefix does not match Job: " + r + " versus " + oldjob);
             if (r.size() + newjob.size() - oldjob.size() > 12)
-                return refuse("Release Name would be too long: " + newjob + r.substr(oldjob.size()));
+                return refuse("Release Name would be too long: " + newjob +
+                              r.substr(oldjob.size()));
         }
     }
     if (sametext(oldjob, newjob)) return;
-    const std::string newjobfile = estimating ? ucase(barlistfilepath(newjob)) : releasefilepath(cfg.datadrive, newjob);
+    const std::string newjobfile =
+        estimating ? ucase(barlistfilepath(newjob)) : releasefilepath(cfg.datadrive, newjob);
     if (newjobfile.empty() || fileexists(newjobfile) || fileexists(newjobfile + ".zip"))
         return refuse("Job number already in use: " + newjob);
-    const std::string taken = existingtarget(planmoves(estimating, oldjob, newjob, rels, readcad()));
+    const std::string taken =
+        existingtarget(planmoves(estimating, oldjob, newjob, rels, readcad()));
     if (!taken.empty()) return refuse(taken);
 }
 
-renumber_result changejobnumber(bool estimating, std::string_view oldjobtext, std::string_view newjobtext) {
+renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
+                                std::string_view newjobtext) {
     renumber_result result;
     const std::string oldjob = trimvalue(oldjobtext);
     const std::string newjob = trimvalue(newjobtext);
@@ -230,7 +248,8 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext, st
     };
 
     if (estimating) {
-        for (const auto& m : planmoves(true, oldjob, newjob, {}, {})) note(m, carryout(m, true, oldjob, newjob));
+        for (const auto& m : planmoves(true, oldjob, newjob, {}, {}))
+            note(m, carryout(m, true, oldjob, newjob));
         return result;
     }
 
@@ -253,13 +272,16 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext, st
 
     bool matchingorder = false;
     for (std::size_t k = 1; k < rels.size(); ++k)
-        if (!isblank(rels[k].Releasenumber) && sametext(rels[k].orderno, oldjob)) matchingorder = true;
+        if (!isblank(rels[k].Releasenumber) && sametext(rels[k].orderno, oldjob))
+            matchingorder = true;
     if (matchingorder && askorderno()) {
         for (std::size_t k = 1; k < rels.size(); ++k)
-            if (!isblank(rels[k].Releasenumber) && sametext(rels[k].orderno, oldjob)) rels[k].orderno = newjob;
+            if (!isblank(rels[k].Releasenumber) && sametext(rels[k].orderno, oldjob))
+                rels[k].orderno = newjob;
     }
 
-    for (const auto& m : planmoves(false, oldjob, newjob, rels, cad)) note(m, carryout(m, false, oldjob, newjob));
+    for (const auto& m : planmoves(false, oldjob, newjob, rels, cad))
+        note(m, carryout(m, false, oldjob, newjob));
     for (std::size_t k = 1; k < rels.size(); ++k)
         if (!isblank(rels[k].Releasenumber))
             rels[k].Releasenumber = renumbered(rels[k].Releasenumber, oldjob, newjob);

@@ -15,7 +15,8 @@ namespace tlv {
 // Whether oldjob may become newjob (both trimmed; `estimating` is the current mode: an
 // estimating job has no releases and one estimate list named after the job). Refusals, in
 // `message`: "Too many characters: " + newjob (more than 8); "Release Name prefix does not
-// match Job: " + r + " versus " + oldjob; "Release Name would be too long: " + the new name
+// match Job: " + r + " versus " + oldjob; "Invalid Name: " + newjob (it cannot stand as a file
+// name); "Release Name would be too long: " + the new name
 // (more than 12); "Job number already in use: " + newjob (its release file or estimate list
 // exists); "File already exists: " + a path a renamed file would take. ok with an empty
 // message when it may go ahead.

@@ -60,9 +60,11 @@ bool quitonfileerror(std::string_view text) {
     message += crlf;
     message += crlf;
     if (msgbox(message, vbYesNo + vbCritical, text) != vbYes) return false;
-    program_end()();
+    end_program();
     return true;
 }
+
+void end_program() { program_end()(); }
 
 void install_program_end(std::function<void()> end) {
     program_end() = end ? std::move(end) : std::function<void()>(end_process);

@@ -44,5 +44,7 @@ bool quitonfileerror(std::string_view text);
 // Installs what ends the program on Yes; an empty function puts back the standard one, which
 // ends the process at once.
 void install_program_end(std::function<void()> end);
+// Runs the installed program end (every window unloaded, the program ended).
+void end_program();
 
 } // namespace tlv

@@ -12,7 +12,7 @@
 namespace tlv {
 
 class text_table {
-public:
+  public:
     text_table() = default;
     // rows x fields empty texts.
     text_table(int rows, int fields) { reset(rows, fields); }
@@ -23,7 +23,8 @@ public:
     void reset(int rows, int fields) {
         rows_ = rows > 0 ? rows : 0;
         fields_ = fields > 0 ? fields : 0;
-        cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(fields_), std::string());
+        cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(fields_),
+                      std::string());
     }
 
     // Cell (row, field), both from 1.
@@ -32,7 +33,7 @@ public:
 
     bool operator==(const text_table&) const = default;
 
-private:
+  private:
     std::size_t index(int row, int field) const {
         assert(row >= 1 && row <= rows_ && field >= 1 && field <= fields_);
         return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(fields_) +
@@ -45,8 +46,7 @@ private:
 };
 
 // Values indexed (1..A, 1..B, 1..C), all zero when made.
-template <class T, int A, int B, int C>
-struct array3d {
+template <class T, int A, int B, int C> struct array3d {
     static_assert(A > 0 && B > 0 && C > 0);
     std::array<T, static_cast<std::size_t>(A) * B * C> items{};
 
@@ -54,7 +54,7 @@ struct array3d {
     const T& operator()(int a, int b, int c) const { return items[index(a, b, c)]; }
     bool operator==(const array3d&) const = default;
 
-private:
+  private:
     static std::size_t index(int a, int b, int c) {
         assert(a >= 1 && a <= A && b >= 1 && b <= B && c >= 1 && c <= C);
         return (static_cast<std::size_t>(a - 1) * B + static_cast<std::size_t>(b - 1)) * C +

@@ -52,9 +52,11 @@ step_result appendonce(const std::string& native, std::string_view bytes, std::s
     if (file.fd < 0) return step_result::failed;
     file_lock_hold lock(file.fd);
     // A file taken over while we waited no longer has this name: append to the new one.
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (::fstat(file.fd, &opened) != 0) return step_result::failed;
-    if (::stat(native.c_str(), &named) != 0 || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
+    if (::stat(native.c_str(), &named) != 0 || opened.st_ino != named.st_ino ||
+        opened.st_dev != named.st_dev)
         return step_result::retry_now;
     if (recordsize > 0) {
         const auto torn = static_cast<std::size_t>(opened.st_size) % recordsize;
@@ -69,13 +71,16 @@ std::string privatename(const std::string& native) {
     static unsigned long counter = 0;
     char host[64] = {};
     ::gethostname(host, sizeof host - 1);
-    return native + "." + host + "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".take";
+    return native + "." + host + "." + std::to_string(::getpid()) + "." +
+           std::to_string(++counter) + ".take";
 }
 
 } // namespace
 
-store_result appendtosharedfile(std::string_view path, std::string_view bytes, std::size_t recordsize) {
-    if (write_blocked(write_gate::data_file)) return store_result::failure(std::string(path) + ": read-only mode");
+store_result appendtosharedfile(std::string_view path, std::string_view bytes,
+                                std::size_t recordsize) {
+    if (write_blocked(write_gate::data_file))
+        return store_result::failure(std::string(path) + ": read-only mode");
     const native_path target = resolve_path(path);
     if (!target.ok) return store_result::failure(std::string(path) + ": " + target.error);
     const std::string native = target.path.string();

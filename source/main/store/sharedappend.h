@@ -16,7 +16,8 @@ namespace tlv {
 // 0, a torn record at the end (a length that is no whole number of records) is cut off first,
 // so the records stay aligned. Nothing in read-only mode. Failing steps go through the retry
 // policy and its quit question.
-store_result appendtosharedfile(std::string_view path, std::string_view bytes, std::size_t recordsize);
+store_result appendtosharedfile(std::string_view path, std::string_view bytes,
+                                std::size_t recordsize);
 
 struct takeover_result {
     bool existed = false; // there was a file to take over

@@ -31,31 +31,42 @@ const bool small_settings_reset_registered = register_state_reset([] {
 
 // The flags of parmelis.TXT lines 1 to 9, in line order.
 std::array<bool*, 9> parmelis_flags() {
-    return {&estchoices.esttotalsonly,   &estchoices.estexpanded,      &estchoices.estsubtotalsbyf,
+    return {&estchoices.esttotalsonly,    &estchoices.estexpanded,      &estchoices.estsubtotalsbyf,
             &estchoices.estcommentsafter, &estchoices.estnograndtotals, &estchoices.estcompress,
-            &estchoices.estnosubtotals,  &estchoices.estcoversheet,    &estchoices.estexportcsv};
+            &estchoices.estnosubtotals,   &estchoices.estcoversheet,    &estchoices.estexportcsv};
 }
 
 std::array<bool*, 11> parmsort_flags() {
-    return {&sortopts.sortbysize,      &sortopts.sortopt2,   &sortopts.dotsort,
-            &sortopts.sortopt4,        &sortopts.sortbysizestrfirst, &sortopts.sortopt6,
-            &sortopts.sortopt7,        &sortopts.sortmarkedfirst,    &sortopts.sortepfirst,
-            &sortopts.sortbycutlen,    &sortopts.sortmeshaccfirst};
+    return {&sortopts.sortbysize,   &sortopts.sortopt2,           &sortopts.dotsort,
+            &sortopts.sortopt4,     &sortopts.sortbysizestrfirst, &sortopts.sortopt6,
+            &sortopts.sortopt7,     &sortopts.sortmarkedfirst,    &sortopts.sortepfirst,
+            &sortopts.sortbycutlen, &sortopts.sortmeshaccfirst};
 }
 
 std::array<bool*, 7> callout_flags() {
-    return {&calloutopts.calloutimperial, &calloutopts.calloutdrawboxes, &calloutopts.calloutsort,
-            &calloutopts.calloutnotes,    &calloutopts.calloutcommentlines, &calloutopts.calloutbentbars,
+    return {&calloutopts.calloutimperial,     &calloutopts.calloutdrawboxes,
+            &calloutopts.calloutsort,         &calloutopts.calloutnotes,
+            &calloutopts.calloutcommentlines, &calloutopts.calloutbentbars,
             &calloutopts.calloutstraightbars};
 }
 
-std::string parmelispath() { return cfg.systemfolder + "parmelis.TXT"; }
-std::string parmsortpath() { return cfg.systemfolder + "parmsort.TXT"; }
-std::string stddetalcpath() { return cfg.systemdrive + "\\TALVERN\\SYSTEM\\MISC\\stddetalc.txt"; }
-std::string parmsbolpath() { return cfg.datadrive + "\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT"; }
+std::string parmelispath() {
+    return cfg.systemfolder + "parmelis.TXT";
+}
+std::string parmsortpath() {
+    return cfg.systemfolder + "parmsort.TXT";
+}
+std::string stddetalcpath() {
+    return cfg.systemdrive + "\\TALVERN\\SYSTEM\\MISC\\stddetalc.txt";
+}
+std::string parmsbolpath() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT";
+}
 constexpr std::string_view parmsospath = "c:\\TALVERN\\system\\parmsOS.txt";
 
-std::string tf(bool on) { return on ? "T" : "F"; }
+std::string tf(bool on) {
+    return on ? "T" : "F";
+}
 
 // The value of a line in the preferences layout: from column 41, trimmed.
 std::string linevalue(std::string_view line) {
@@ -78,12 +89,14 @@ void fgetparmelis() {
     const auto flags = parmelis_flags();
     for (std::size_t i = 0; i < lines.size() && i < flags.size(); ++i)
         if (sametext(lines[i], "T")) *flags[i] = true;
-    if (lines.size() >= 10 && !isblank(lines[9])) estchoices.estweightlbs = !sametext(lines[9], "F");
+    if (lines.size() >= 10 && !isblank(lines[9]))
+        estchoices.estweightlbs = !sametext(lines[9], "F");
 }
 
 store_result fputparmelis() {
     std::vector<std::string> lines;
-    for (bool* flag : parmelis_flags()) lines.push_back(tf(*flag));
+    for (bool* flag : parmelis_flags())
+        lines.push_back(tf(*flag));
     lines.push_back(tf(estchoices.estweightlbs));
     return writetextlines(parmelispath(), lines, write_gate::always, file_retry::retry);
 }
@@ -97,7 +110,8 @@ void fgetparmsort() {
 
 store_result fputparmsort() {
     std::vector<std::string> lines;
-    for (bool* flag : parmsort_flags()) lines.push_back(tf(*flag));
+    for (bool* flag : parmsort_flags())
+        lines.push_back(tf(*flag));
     return writetextlines(parmsortpath(), lines, write_gate::always, file_retry::retry);
 }
 
@@ -112,7 +126,8 @@ void fgetstddetalc() {
 
 store_result fputstddetalc() {
     std::vector<std::string> lines{calloutopts.printheading, std::to_string(calloutopts.printkind)};
-    for (bool* flag : callout_flags()) lines.push_back(*flag ? "TRUE" : "");
+    for (bool* flag : callout_flags())
+        lines.push_back(*flag ? "TRUE" : "");
     return writetextlines(stddetalcpath(), lines, write_gate::always, file_retry::once);
 }
 
@@ -140,7 +155,8 @@ store_result fgetparmsos(int& lastline) {
         if (!isblank(lines[k])) lastline = static_cast<int>(k);
     }
     app.parmsossizemode = sametext(linevalue(lines[31]), "Y") || cfg.sitecode101 || cfg.sitecode102;
-    for (int i = 1; i <= 12; ++i) parmsossizes[i] = ucase(linevalue(lines[31 + i]));
+    for (int i = 1; i <= 12; ++i)
+        parmsossizes[i] = ucase(linevalue(lines[31 + i]));
     return {};
 }
 

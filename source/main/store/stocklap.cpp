@@ -23,10 +23,16 @@ const bool stocklap_reset_registered = register_state_reset([] {
     stkla3table = {};
 });
 
-bool imperialrow(int row) { return row <= stocklapimperialrows; }
+bool imperialrow(int row) {
+    return row <= stocklapimperialrows;
+}
 
-std::string defaultpath() { return cfg.systemfolder + "Stocklap.TXT"; }
-std::string threesetspath() { return cfg.systemfolder + "Stockla3.TXT"; }
+std::string defaultpath() {
+    return cfg.systemfolder + "Stocklap.TXT";
+}
+std::string threesetspath() {
+    return cfg.systemfolder + "Stockla3.TXT";
+}
 
 // Reads the lengths of an existing file in file order: element k the k-th line parsed in the
 // unit of its row. `sets` tables of 21 rows x 2 values follow each other.
@@ -73,10 +79,13 @@ void fgetstklapfile(std::int16_t company, std::string_view jobname) {
     const auto values = readlengths(path, 1);
     std::size_t k = 0;
     for (int r = 1; r <= stocklaprows; ++r)
-        for (int v = 1; v <= 2; ++v) stklaptable(r, v) = values[k++];
+        for (int v = 1; v <= 2; ++v)
+            stklaptable(r, v) = values[k++];
 }
 
-void loadstklapdefault() { fgetstklapfile(0, ""); }
+void loadstklapdefault() {
+    fgetstklapfile(0, "");
+}
 
 void fgetstkla3file() {
     stkla3table = {};
@@ -85,20 +94,23 @@ void fgetstkla3file() {
         std::size_t k = 0;
         for (int s = 1; s <= 3; ++s)
             for (int r = 1; r <= stocklaprows; ++r)
-                for (int v = 1; v <= 2; ++v) stkla3table(r, v, s) = values[k++];
+                for (int v = 1; v <= 2; ++v)
+                    stkla3table(r, v, s) = values[k++];
         return;
     }
     loadstklapdefault();
     for (int s = 1; s <= 3; ++s)
         for (int r = 1; r <= stocklaprows; ++r)
-            for (int v = 1; v <= 2; ++v) stkla3table(r, v, s) = stklaptable(r, v);
+            for (int v = 1; v <= 2; ++v)
+                stkla3table(r, v, s) = stklaptable(r, v);
 }
 
 store_result fputstklapfile(std::string_view path) {
     const std::string target = isblank(path) ? defaultpath() : std::string(path);
     std::vector<std::string> lines;
     for (int r = 1; r <= stocklaprows; ++r)
-        for (int v = 1; v <= 2; ++v) lines.push_back(lengthtotextunits(stklaptable(r, v), imperialrow(r)));
+        for (int v = 1; v <= 2; ++v)
+            lines.push_back(lengthtotextunits(stklaptable(r, v), imperialrow(r)));
     return writetextlines(target, lines, write_gate::always, file_retry::retry);
 }
 
@@ -106,7 +118,8 @@ store_result fputstkla3file() {
     std::vector<std::string> lines;
     for (int s = 1; s <= 3; ++s)
         for (int r = 1; r <= stocklaprows; ++r)
-            for (int v = 1; v <= 2; ++v) lines.push_back(lengthtotextunits(stkla3table(r, v, s), imperialrow(r)));
+            for (int v = 1; v <= 2; ++v)
+                lines.push_back(lengthtotextunits(stkla3table(r, v, s), imperialrow(r)));
     return writetextlines(threesetspath(), lines, write_gate::always, file_retry::retry);
 }
 

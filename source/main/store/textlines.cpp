@@ -46,22 +46,26 @@ text_file readtextlines(std::string_view path, file_retry how) {
     return out;
 }
 
-store_result writetextlines(std::string_view path, const std::vector<std::string>& lines, write_gate gate,
-                            file_retry how) {
+store_result writetextlines(std::string_view path, const std::vector<std::string>& lines,
+                            write_gate gate, file_retry how) {
     const std::string bytes = jointextlines(lines);
-    return how == file_retry::retry ? writefileretry(path, bytes, gate) : replace_file(path, bytes, gate);
+    return how == file_retry::retry ? writefileretry(path, bytes, gate)
+                                    : replace_file(path, bytes, gate);
 }
 
 std::string firstinputitem(std::string_view line) {
     std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
     if (i < line.size() && line[i] == '"') {
         const std::size_t close = line.find('"', i + 1);
-        return std::string(line.substr(i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
+        return std::string(line.substr(
+            i + 1, close == std::string_view::npos ? std::string_view::npos : close - i - 1));
     }
     std::size_t end = line.find(',', i);
     if (end == std::string_view::npos) end = line.size();
-    while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+    while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t'))
+        --end;
     return std::string(line.substr(i, end - i));
 }
 

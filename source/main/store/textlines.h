@@ -35,8 +35,8 @@ std::string jointextlines(const std::vector<std::string>& lines);
 
 // Replaces the file (atomically) with the lines, each followed by CR LF. The gate decides
 // whether read-only mode stops it.
-store_result writetextlines(std::string_view path, const std::vector<std::string>& lines, write_gate gate,
-                            file_retry how);
+store_result writetextlines(std::string_view path, const std::vector<std::string>& lines,
+                            write_gate gate, file_retry how);
 
 // The first item of a line as delimited input reads it: leading blanks and tabs are skipped;
 // an item that begins with a double quote runs to the closing quote (or the end of the line);

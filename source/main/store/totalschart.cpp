@@ -27,12 +27,15 @@ constexpr int sets = 2;
 void totals_chart::resize(int materials, int coatings) {
     materials_ = materials > 0 ? materials : 0;
     coatings_ = coatings > 0 ? coatings : 0;
-    cells_.assign(static_cast<std::size_t>(materials_) * categories * measures * sets * coatings_, 0.0);
+    cells_.assign(static_cast<std::size_t>(materials_) * categories * measures * sets * coatings_,
+                  0.0);
 }
 
-std::size_t totals_chart::index(int material, int category, int measure, int set, int coating) const {
-    assert(material >= 1 && material <= materials_ && category >= 1 && category <= categories && measure >= 0 &&
-           measure < measures && set >= 1 && set <= sets && coating >= 1 && coating <= coatings_);
+std::size_t totals_chart::index(int material, int category, int measure, int set,
+                                int coating) const {
+    assert(material >= 1 && material <= materials_ && category >= 1 && category <= categories &&
+           measure >= 0 && measure < measures && set >= 1 && set <= sets && coating >= 1 &&
+           coating <= coatings_);
     std::size_t i = static_cast<std::size_t>(material - 1);
     i = i * categories + static_cast<std::size_t>(category - 1);
     i = i * measures + static_cast<std::size_t>(measure);
@@ -44,16 +47,22 @@ double& totals_chart::operator()(int material, int category, int measure, int se
     return cells_[index(material, category, measure, set, coating)];
 }
 
-double totals_chart::operator()(int material, int category, int measure, int set, int coating) const {
+double totals_chart::operator()(int material, int category, int measure, int set,
+                                int coating) const {
     return cells_[index(material, category, measure, set, coating)];
 }
 
 void absallvalues5d(totals_chart& chart) {
-    for (double& v : chart.cells()) v = std::fabs(v);
+    for (double& v : chart.cells())
+        v = std::fabs(v);
 }
 
-totals_engine* totalsengine() { return engine; }
+totals_engine* totalsengine() {
+    return engine;
+}
 
-void install_totals_engine(totals_engine* e) { engine = e; }
+void install_totals_engine(totals_engine* e) {
+    engine = e;
+}
 
 } // namespace tlv

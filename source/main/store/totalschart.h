@@ -16,7 +16,7 @@ namespace tlv {
 // 5 all. Measures: 0 lines, 1 pieces, 2 weight in the job's weight unit, 3 length in feet.
 // Sets: 1 all lines, 2 shipped lines. Coatings: 1 all, then the coating groups (3 epoxy).
 class totals_chart {
-public:
+  public:
     void resize(int materials, int coatings);
     int materials() const { return materials_; }
     int coatings() const { return coatings_; }
@@ -25,7 +25,7 @@ public:
     // Every cell, for whole-chart changes.
     std::vector<double>& cells() { return cells_; }
 
-private:
+  private:
     std::size_t index(int material, int category, int measure, int set, int coating) const;
     int materials_ = 0;
     int coatings_ = 0;
@@ -43,7 +43,7 @@ extern std::array<bool, 11> reportchoices;
 // The engine that fills a chart from a line list (1-based) in the current mode; the flag is
 // that of the estimating list's totals.
 class totals_engine {
-public:
+  public:
     virtual ~totals_engine() = default;
     virtual void fill(const std::vector<barline>& lines, totals_chart& chart, bool flag) = 0;
 };

@@ -16,7 +16,9 @@ namespace tlv {
 
 namespace {
 
-std::string unitpricfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\UNITPRIC\\"; }
+std::string unitpricfolder() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\UNITPRIC\\";
+}
 
 bool holdsmaterials(const text_table& table) {
     for (int r = 1; r <= table.rows(); ++r)
@@ -37,18 +39,22 @@ void fgetunitpricfile(std::string_view name, text_table& table) {
     table.reset(matcount, unitpricvalues);
     std::size_t next = 0;
     for (int r = 1; r <= matcount; ++r)
-        for (int v = 1; v <= unitpricvalues && next < in.lines.size(); ++v) table(r, v) = in.lines[next++];
+        for (int v = 1; v <= unitpricvalues && next < in.lines.size(); ++v)
+            table(r, v) = in.lines[next++];
     if (holdsmaterials(table)) return;
 
-    const std::string sizemode = isblank(curjobline.szish) ? std::string(1, 'I') : trimvalue(curjobline.szish);
+    const std::string sizemode =
+        isblank(curjobline.szish) ? std::string(1, 'I') : trimvalue(curjobline.szish);
     std::string question = filename;
     question += ": File is empty; Initialize it with Size/Gr Short Names";
     if (msgbox(question, vbYesNo, "Unit Pricing File Initialization") != vbYes) return;
-    const std::string answer = inputbox("Enter Size Mode: I or S or H", "Initializing Unit Pricing File", sizemode);
+    const std::string answer =
+        inputbox("Enter Size Mode: I or S or H", "Initializing Unit Pricing File", sizemode);
     int row = 0;
     for (int m = 1; m <= matcount && m < static_cast<int>(mattable.size()); ++m) {
         const matline& mat = mattable[static_cast<std::size_t>(m)];
-        if (isblank(mat.ish) || isblank(answer) || sametext(answer, mat.ish)) table(++row, 1) = trimvalue(mat.mat6);
+        if (isblank(mat.ish) || isblank(answer) || sametext(answer, mat.ish))
+            table(++row, 1) = trimvalue(mat.mat6);
     }
     fputunitpricfile(filename, table);
 }
@@ -58,7 +64,8 @@ store_result fputunitpricfile(std::string_view name, const text_table& table) {
     if (path.empty()) return store_result::failure("Invalid unit pricing file name");
     std::vector<std::string> lines;
     for (int r = 1; r <= matcount && r <= table.rows(); ++r)
-        for (int v = 1; v <= unitpricvalues && v <= table.fields(); ++v) lines.push_back(table(r, v));
+        for (int v = 1; v <= unitpricvalues && v <= table.fields(); ++v)
+            lines.push_back(table(r, v));
     return writetextlines(path, lines, write_gate::data_file, file_retry::retry);
 }
 

@@ -325,24 +325,39 @@ TEST_F(frmremap_test, choosing_another_screen_offers_to_save_first) {
     f->close(); // unchanged: no question
 }
 
-TEST_F(frmremap_test, keyboard_edits_a_cell_and_esc_closes) {
+TEST_F(frmremap_test, keyboard_alone_edits_cells_changes_screen_and_closes) {
     modal_driver driver([](form& form) {
         auto& f = static_cast<frmRemap&>(form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.grid().setactivecell(6, 7);
-        f.grid().set_focus();
-        QWidget* w = QApplication::focusWidget();
-        QTest::keyClicks(w, "off");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // Types into a cell and ends the edit with Enter.
+        auto type_into = [&](int row, int col, const char* text) {
+            f.grid().setactivecell(row, col);
+            f.grid().set_focus();
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        type_into(6, 7, "off");
         EXPECT_EQ(f.grid().text(6, 7), "OFF");
+        // Alt+S reaches the screen choices from the grid; Down picks the releases screen.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f.option("optJobmas"));
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_message("Save changes to file", vbYes).expect_message("save to file", vbOK);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        }
+        EXPECT_EQ(f.screen(), remap_screen::releases);
+        type_into(2, 7, "on");
         scripted_dialogs dialogs;
         dialogs.expect_message("Save changes to file", vbYes).expect_message("save to file", vbOK);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     });
     show_frmRemap();
-    const std::string written = drives.read_file(remapfilepath(remap_screen::jobs));
-    EXPECT_NE(written.find("Shpd\r\n7\r\n6\r\nON\r\n7\r\n6\r\nOFF\r\n"), std::string::npos);
+    const std::string jobs = drives.read_file(remapfilepath(remap_screen::jobs));
+    EXPECT_NE(jobs.find("Ctons\r\n6\r\n5\r\nON\r\n6\r\n5\r\nOFF\r\n"), std::string::npos);
+    const std::string releases = drives.read_file(remapfilepath(remap_screen::releases));
+    EXPECT_NE(releases.find("DESC\r\n2\r\n5\r\nOFF\r\n2\r\n5\r\nON\r\n"), std::string::npos);
 }
 
 } // namespace

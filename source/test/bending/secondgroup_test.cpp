@@ -17,7 +17,7 @@ TEST(ArcRules, OverHalfTheCircleBecomesCurvedBar) {
     EXPECT_EQ(r.type, "37");
     EXPECT_EQ(dimstext(r.dims), "B1600 O960 H525 R480");
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0], "   ARCLENGTH OVER HALF THE CIRCUMFERENCE:   \r   MUST CHANGE FROM TYPE 9 TO TYPE 37       ");
+    EXPECT_EQ(dialogs.messages()[0], "   ARCLENGTH OVER HALF THE CIRCUMFERENCE:    \r   MUST CHANGE FROM TYPE 9 TO TYPE 37        ");
 }
 
 TEST(ArcRules, TypeChangesWithoutWarnings) {

@@ -29,7 +29,7 @@ TEST(SolverFrame, TypeNumber) {
     const std::pair<const char*, int> cases[] = {{"9", 9},   {"9A", 9},  {"9B", 9},  {"37C", 37}, {"12A", 12},
                                                  {"12C", 0}, {"5B", 0},  {"5A", 5},  {"T1", 0},   {"S34", 0},
                                                  {"", 0},    {"3E", 3},  {"111", 111}};
-    for (const auto& [type, number] : cases) EXPECT_EQ(bendtypenumber(type), number) << type;
+    for (const auto& [type, number] : cases) EXPECT_EQ(bend_type_number(type), number) << type;
 }
 
 TEST(SolverFrame, TypesWithoutRulesKeepTheirDimensions) {

@@ -145,3 +145,30 @@ TEST(Specialshapes, SolverWarningBlanksTheBrackets) {
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].style, vbOKOnly);
 }
+
+TEST(Specialshapes, T4RightTriangle) {
+    // With B to E cleared the solver takes B (and C, D, E) from H and K as the diagonal with
+    // its allowances.
+    std::int32_t derived = 0;
+    calcdiaglenallowance(5, 40, 40, derived);
+    auto t4 = [](std::int32_t b, std::int32_t e) {
+        barline line;
+        line.typ = "T4";
+        line.szgr = "#5";
+        line.dim[2] = b;
+        line.dim[3] = 10;
+        line.dim[4] = 10;
+        line.dim[5] = e;
+        line.dim[10] = 40;
+        line.dim[11] = 40;
+        return line;
+    };
+    EXPECT_TRUE(checkt4righttriangle(t4(derived + 2, 10)));
+    EXPECT_TRUE(checkt4righttriangle(t4(derived - 2, 10)));
+    EXPECT_FALSE(checkt4righttriangle(t4(derived + 1, 10)));
+    EXPECT_FALSE(checkt4righttriangle(t4(derived + 20, 0))) << "a line with E = 0 is never flagged";
+    app.metricmode = true;
+    app.imperialmode = false;
+    EXPECT_FALSE(checkt4righttriangle(t4(derived + 12, 10)));
+    EXPECT_TRUE(checkt4righttriangle(t4(derived + 13, 10)));
+}

@@ -44,11 +44,11 @@ TEST(DirectFormulas, OverallLengthsAndArcs) {
         // S33: the arc over the angle of arccosine(H / D).
         {"S33", "D10 H5 R20", "C41 D10 H5 R20"},
         {"S33", "D10 H12 R20", "C62 D10 H12 R20"}, // H not below D: angle 0, C = R x pi floored
-        {"T46", "D40 J10", "D40 O45 J10"},
+        {"T46", "D40 J10", "D40 J10 O45"},
         {"3E", "B10 D20 K5", "B10 D20 O50 K5"},
         {"3E", "B10 D20 O60 K5", "B10 D20 O50 K5"},
-        {"S24", "B11 J4 K3", "B11 O25 J4 K3"},
-        {"S25", "B11 J4 K3", "B11 O13 J4 K3"},
+        {"S24", "B11 J4 K3", "B11 J4 O25 K3"},
+        {"S25", "B11 J4 K3", "B11 J4 O13 K3"},
         {"TR1", "B10 D20 K5", "B10 D20 O35 K5"},
         {"T3K", "B10 C8 H5 K6", "B10 C8 O22 H5 K6"},
         // T3F: legs from O; O from the legs; H = K from O and C.
@@ -63,7 +63,7 @@ TEST(DirectFormulas, OverallLengthsAndArcs) {
 }
 
 TEST(DirectFormulas, T53InSingleDimensionMode) {
-    EXPECT_EQ(dimstext(solve("T53", "B10 J4 K3", {.solveone = true, .solvedim = 9}).dims), "B10 O24 J4 K3");
+    EXPECT_EQ(dimstext(solve("T53", "B10 J4 K3", {.solveone = true, .solvedim = 9}).dims), "B10 J4 O24 K3");
     EXPECT_EQ(dimstext(solve("T53", "G40 O60", {.solveone = true, .solvedim = 1}).dims), "A20 G40 O60");
     EXPECT_EQ(dimstext(solve("T53", "B10 J4 K3").dims), "B10 J4 K3") << "only in single-dimension mode";
 }

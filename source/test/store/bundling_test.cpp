@@ -18,15 +18,16 @@ const std::string folder = "X:\\TALVERN\\DATA\\BUNDLING\\";
 std::string bundlingfile(const std::vector<std::vector<std::string>>& rows) {
     std::string file;
     for (const auto& values : rows)
-        for (int v = 0; v < 18; ++v) file += (static_cast<std::size_t>(v) < values.size() ? values[v] : "") + "\r\n";
+        for (int v = 0; v < 18; ++v)
+            file += (static_cast<std::size_t>(v) < values.size() ? values[v] : "") + "\r\n";
     return file;
 }
 
 class bundling_test : public datafile_test {};
 
 TEST_F(bundling_test, RowOneGivesSizeRowTwoAndStockLengthsInQuarterInches) {
-    drive.write_file(folder + "1234",
-                     bundlingfile({{"10", "2000", "2.5", "3.5", "x", "", "7", "8", "5", "40-0", "3", "20"}}));
+    drive.write_file(folder + "1234", bundlingfile({{"10", "2000", "2.5", "3.5", "x", "", "7", "8",
+                                                     "5", "40-0", "3", "20"}}));
     bundlelimits_table limits;
     bundlestock_table stock;
     limits(5, 1, 1) = 99;
@@ -46,7 +47,8 @@ TEST_F(bundling_test, RowOneGivesSizeRowTwoAndStockLengthsInQuarterInches) {
 
 TEST_F(bundling_test, FileRowsMapToSizeRows) {
     std::vector<std::vector<std::string>> rows;
-    for (int i = 1; i <= 30; ++i) rows.push_back({std::to_string(i)});
+    for (int i = 1; i <= 30; ++i)
+        rows.push_back({std::to_string(i)});
     drive.write_file(folder + "default", bundlingfile(rows));
     bundlelimits_table limits;
     bundlestock_table stock;
@@ -54,10 +56,13 @@ TEST_F(bundling_test, FileRowsMapToSizeRows) {
     struct row {
         int sizerow, filerow;
     } expected[] = {{2, 1}, {11, 10}, {14, 11}, {18, 12}, {19, 13}, {30, 24}};
-    for (const row& e : expected) EXPECT_EQ(limits(e.sizerow, 1, 1), e.filerow) << e.sizerow;
-    for (int s : {1, 12, 13, 15, 16, 17}) EXPECT_EQ(limits(s, 1, 1), 0) << s;
+    for (const row& e : expected)
+        EXPECT_EQ(limits(e.sizerow, 1, 1), e.filerow) << e.sizerow;
+    for (int s : {1, 12, 13, 15, 16, 17})
+        EXPECT_EQ(limits(s, 1, 1), 0) << s;
     int total = 0;
-    for (int s = 1; s <= 30; ++s) total += limits(s, 1, 1);
+    for (int s = 1; s <= 30; ++s)
+        total += limits(s, 1, 1);
     EXPECT_EQ(total, 24 * 25 / 2) << "file rows 25 to 30 never reach the tables";
 }
 

@@ -15,14 +15,16 @@ const std::string rmjob = "C:\\TALVERN\\SYSTEM\\misc\\rmjob.dat";
 // A file of the mode and `fields` values R<row>F<field>, row by row.
 std::string remapfile(int fields, std::string_view mode = "Custom") {
     std::string file = std::string(mode) + "\r\n";
-    for (int i = 0; i < fields; ++i) file += "R" + std::to_string(i / 7 + 1) + "F" + std::to_string(i % 7 + 1) + "\r\n";
+    for (int i = 0; i < fields; ++i)
+        file += "R" + std::to_string(i / 7 + 1) + "F" + std::to_string(i % 7 + 1) + "\r\n";
     return file;
 }
 
 text_table callers_table(int rows) {
     text_table t(rows, 7);
     for (int r = 1; r <= rows; ++r)
-        for (int f = 1; f <= 7; ++f) t(r, f) = "caller";
+        for (int f = 1; f <= 7; ++f)
+            t(r, f) = "caller";
     return t;
 }
 
@@ -36,8 +38,7 @@ TEST_F(columnfiles_test, WhereTheFileEndsDecidesRow39) {
     } rows[] = {
         {7 * 38, 39, true},     // written before the 39th column existed
         {7 * 38 + 3, 39, true}, // ends inside row 39: the whole row is the default
-        {7 * 19 + 2, 39, false},
-        {7 * 39, 39, false},
+        {7 * 19 + 2, 39, false}, {7 * 39, 39, false},
         {7 * 31, 32, false}, // the release file never gets it
     };
     for (const row& r : rows) {
@@ -49,8 +50,9 @@ TEST_F(columnfiles_test, WhereTheFileEndsDecidesRow39) {
         EXPECT_EQ(t.rows(), r.rows);
         EXPECT_EQ(t(1, 1), "R1F1");
         if (r.rows >= 39) {
-            const bool isdefault = t(39, 1) == "EstCompar" && t(39, 2) == "39" && t(39, 3) == "8" && t(39, 4) == "ON" &&
-                                   t(39, 5) == "39" && t(39, 6) == "8" && t(39, 7) == "ON";
+            const bool isdefault = t(39, 1) == "EstCompar" && t(39, 2) == "39" && t(39, 3) == "8" &&
+                                   t(39, 4) == "ON" && t(39, 5) == "39" && t(39, 6) == "8" &&
+                                   t(39, 7) == "ON";
             EXPECT_EQ(isdefault, r.defaultrow) << r.fields;
         }
         if (r.fields == 7 * 19 + 2) {

@@ -16,8 +16,10 @@ namespace {
 const std::string cmisc = "C:\\TALVERN\\SYSTEM\\misc\\";
 
 class lastused_test : public datafile_test {
-protected:
-    lastused_test() { cfg.miscfolder = "D:\\TALVERN\\SYSTEM\\misc\\"; } // a system drive other than C:
+  protected:
+    lastused_test() {
+        cfg.miscfolder = "D:\\TALVERN\\SYSTEM\\misc\\";
+    } // a system drive other than C:
 };
 
 TEST_F(lastused_test, ValuesLiveOnDriveCAndReadAsTheirFirstItem) {
@@ -82,8 +84,18 @@ TEST_F(lastused_test, ControlCodeIsWrittenAsGivenOnTheDataDrive) {
 }
 
 TEST_F(lastused_test, PdfReaderPathIsTheWholeLine) {
-    drive.write_file("D:\\TALVERN\\SYSTEM\\misc\\acrobatpathfile.txt", "C:\\Program Files\\Reader, 11\\AcroRd32.exe\r\n");
+    drive.write_file("D:\\TALVERN\\SYSTEM\\misc\\acrobatpathfile.txt",
+                     "C:\\Program Files\\Reader, 11\\AcroRd32.exe\r\n");
     EXPECT_EQ(fgetacrobatpath(), "C:\\Program Files\\Reader, 11\\AcroRd32.exe");
+}
+
+TEST_F(lastused_test, ShipperNumberStaysInTheLineWhileItsFileCannotBeWritten) {
+    parmslines.setline(1, std::string(40, ' ') + "C");
+    parmslines.setline(81, "HIGHEST SHIPPER NUMBER                  00123");
+    fgetshiphigh(); // no shipper folder
+    EXPECT_EQ(cfg.highestshipperno, "00123");
+    EXPECT_EQ(trimvalue(parmslines.value(81)), "00123");
+    EXPECT_FALSE(drive.exists("C:\\TALVERN\\SYSTEM\\PARMS.TXT"));
 }
 
 TEST_F(lastused_test, ShipperNumberMovesOutOfPreferenceLine81) {
@@ -96,11 +108,13 @@ TEST_F(lastused_test, ShipperNumberMovesOutOfPreferenceLine81) {
     EXPECT_EQ(parmslines.line(81).substr(0, 40), "HIGHEST SHIPPER NUMBER                  ");
     EXPECT_EQ(parmslines.line(81).substr(40), std::string(60, ' '));
     const std::string saved = drive.read_file("C:\\TALVERN\\SYSTEM\\PARMS.TXT");
-    EXPECT_NE(saved.find("HIGHEST SHIPPER NUMBER" + std::string(78, ' ') + "\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("HIGHEST SHIPPER NUMBER" + std::string(78, ' ') + "\r\n"),
+              std::string::npos);
 
     cfg.highestshipperno = "";
     fputshiphigh();
-    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "\r\n") << "written also when blank";
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "\r\n")
+        << "written also when blank";
     drive.write_file("X:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "4711\r\n");
     fgetshiphigh();
     EXPECT_EQ(cfg.highestshipperno, "4711");

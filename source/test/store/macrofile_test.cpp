@@ -23,7 +23,9 @@ std::string macro(std::string_view note, std::string_view formula, std::string_v
     return line + std::string(id);
 }
 
-std::size_t linecount(const std::string& bytes) { return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')); }
+std::size_t linecount(const std::string& bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
 
 class macrofile_test : public datafile_test {};
 
@@ -37,8 +39,8 @@ TEST_F(macrofile_test, NeitherFileCreatesDefaultWith900BlankLines) {
 }
 
 TEST_F(macrofile_test, AJobsOwnFileIsLoadedAndNormalised) {
-    drive.write_file(folder + "AB12", macro("NOTE", "L1+L2", "X12") + "\r\nshort\r\n" + macro("", "2*L1", "Y1") +
-                                          std::string(20, 'Z') + "\r\n");
+    drive.write_file(folder + "AB12", macro("NOTE", "L1+L2", "X12") + "\r\nshort\r\n" +
+                                          macro("", "2*L1", "Y1") + std::string(20, 'Z') + "\r\n");
     fgetmacrosfile(" ab12 ");
     EXPECT_EQ(macrofilename, "AB12");
     EXPECT_EQ(macroformulas[2], "short" + std::string(95, ' '));

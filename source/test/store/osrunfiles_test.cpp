@@ -48,7 +48,7 @@ TEST_F(osrunfiles_test, TheRunRecordIsReadOrLeftAlone) {
     EXPECT_EQ(trimvalue(rec.listnames[3]), "1234-05");
     EXPECT_TRUE(isblank(rec.listnames[1]));
 
-    drive.write_file("X:\\TALVERN\\DATA\\OSRUNID\\R2.INP", g.bytes.substr(0, 100));
+    drive.write_file("X:\\TALVERN\\DATA\\OSRUNID\\R2.INP", g.bytes.substr(0, 80));
     ASSERT_TRUE(fgetosruninp("R2", rec));
     EXPECT_TRUE(isblank(rec.listnames[3])) << "a short file leaves the rest zero";
 }

@@ -22,7 +22,11 @@ TEST_F(pricingfiles_test, TheCompanyFileDecidesAloneThenTheJobFile) {
     struct row {
         int company;
         std::string job, first;
-    } rows[] = {{2, "1234", "COMPANY"}, {3, "1234", "DEFAULT"}, {0, " 1234 ", "JOB"}, {0, "", "DEFAULT"}, {0, "99", "DEFAULT"}};
+    } rows[] = {{2, "1234", "COMPANY"},
+                {3, "1234", "DEFAULT"},
+                {0, " 1234 ", "JOB"},
+                {0, "", "DEFAULT"},
+                {0, "99", "DEFAULT"}};
     for (const row& r : rows) {
         std::vector<std::string> list;
         fgetsaccodes(static_cast<std::int16_t>(r.company), r.job, list);
@@ -32,7 +36,8 @@ TEST_F(pricingfiles_test, TheCompanyFileDecidesAloneThenTheJobFile) {
 }
 
 TEST_F(pricingfiles_test, SpreadsheetLinesBecomeOneCodeEach) {
-    drive.write_file(estimate + "SACCODES.TXT", "\"A12\",\"footings\"\r\n\r\n  \r\n\"B\"7\r\nlast\r\n");
+    drive.write_file(estimate + "SACCODES.TXT",
+                     "\"A12\",\"footings\"\r\n\r\n  \r\n\"B\"7\r\nlast\r\n");
     std::vector<std::string> list;
     fgetsaccodes(0, "", list);
     EXPECT_EQ(list, (std::vector<std::string>{"", "A12 FOOTINGS", "B 7", "LAST"}));
@@ -43,12 +48,14 @@ TEST_F(pricingfiles_test, SpreadsheetLinesBecomeOneCodeEach) {
 
 TEST_F(pricingfiles_test, PricingParametersAndTheColumnInUse) {
     std::string file;
-    for (int i = 1; i <= 7; ++i) file += "P" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 7; ++i)
+        file += "P" + std::to_string(i) + "\r\n";
     drive.write_file("C:\\TALVERN\\SYSTEM\\pricparm.TXT", file);
     struct row {
         std::string ppptr; // "" no file
         int before, after;
-    } rows[] = {{"2\r\n", 1, 2}, {"7\r\n", 2, 1}, {"0\r\n", 2, 1}, {"", 3, 3}, {"", 9, 1}, {"2.5\r\n", 1, 2}};
+    } rows[] = {{"2\r\n", 1, 2}, {"7\r\n", 2, 1}, {"0\r\n", 2, 1},
+                {"", 3, 3},      {"", 9, 1},      {"2.5\r\n", 1, 2}};
     for (const row& r : rows) {
         std::filesystem::remove(drive.path("C:\\TALVERN\\SYSTEM\\ppptr.TXT"));
         if (!r.ppptr.empty()) drive.write_file("C:\\TALVERN\\SYSTEM\\ppptr.TXT", r.ppptr);
@@ -87,7 +94,8 @@ TEST_F(pricingfiles_test, BendUnitPricesAreFortyCharactersAndRewritten) {
     fgetbupfile();
     EXPECT_EQ(buptable[1], "") << "no file: empty texts";
     std::string emptylines;
-    for (int i = 0; i < 200; ++i) emptylines += "\r\n";
+    for (int i = 0; i < 200; ++i)
+        emptylines += "\r\n";
     EXPECT_EQ(drive.read_file(bup), emptylines);
     drive.write_file(bup, std::string(50, 'L') + "\r\n" + std::string(25, 'S') + "\r\n");
     fgetbupfile();

@@ -34,8 +34,7 @@ TEST_F(smallsettings_test, EstimatingChoicesReadTurnOnAndLineTenPicksTheWeightUn
         {"", true, true},   // nine lines: the job's unit
         {"", false, false}, //
         {"x", false, true}, // anything but F is pounds
-        {"f", true, false},
-        {"T", false, true},
+        {"f", true, false}, {"T", false, true},
     };
     for (const row& r : rows) {
         estchoices = estlistchoices{};
@@ -108,7 +107,8 @@ TEST_F(smallsettings_test, CalloutChoicesReadEveryLineAndWriteTrueOrEmpty) {
     calloutopts.calloutdrawboxes = true;
     calloutopts.calloutstraightbars = true;
     ASSERT_TRUE(fputstddetalc());
-    EXPECT_EQ(drive.read_file(stddetalc), "BEND SCHEDULE\r\n2\r\n\r\nTRUE\r\n\r\n\r\n\r\n\r\nTRUE\r\n");
+    EXPECT_EQ(drive.read_file(stddetalc),
+              "BEND SCHEDULE\r\n2\r\n\r\nTRUE\r\n\r\n\r\n\r\n\r\nTRUE\r\n");
 }
 
 TEST_F(smallsettings_test, ShippingOptions) {
@@ -120,7 +120,8 @@ TEST_F(smallsettings_test, ShippingOptions) {
     EXPECT_TRUE(shipopts.shipperflag1);
     EXPECT_FALSE(shipopts.shipperflag2);
     EXPECT_TRUE(shipopts.shipperflag3) << "a file of one line leaves it set";
-    drive.write_file(parmsbol, prefline("A", "N") + "\r\n" + prefline("B", " Y ") + "\r\n" + prefline("C", "n") + "\r\n");
+    drive.write_file(parmsbol, prefline("A", "N") + "\r\n" + prefline("B", " Y ") + "\r\n" +
+                                   prefline("C", "n") + "\r\n");
     fgetparmsbol();
     EXPECT_TRUE(shipopts.shipperflag1) << "never turned off here";
     EXPECT_TRUE(shipopts.shipperflag2);
@@ -128,13 +129,14 @@ TEST_F(smallsettings_test, ShippingOptions) {
 }
 
 class parmsos_test : public smallsettings_test {
-protected:
+  protected:
     void write_codes(std::vector<std::string> codes, std::string_view mode = "Y") {
         std::string file;
         for (int k = 1; k <= 45; ++k) {
             std::string value;
             if (k == 31) value = std::string(mode);
-            if (k >= 32 && k <= 43 && static_cast<std::size_t>(k - 32) < codes.size()) value = codes[k - 32];
+            if (k >= 32 && k <= 43 && static_cast<std::size_t>(k - 32) < codes.size())
+                value = codes[k - 32];
             file += prefline(k == 45 ? "LAST" : "", value) + "\r\n";
         }
         drive.write_file(parmsos, file);
@@ -154,7 +156,8 @@ TEST_F(parmsos_test, SizeCodesAndMode) {
         std::string size;
         int index;
     } rows[] = {{"#10", 3}, {"14", 2}, {"#14", 1}, {"#18", 0}, {"", 0}, {"#5a", 6}};
-    for (const row& r : rows) EXPECT_EQ(findparmsossize(r.size), r.index) << r.size;
+    for (const row& r : rows)
+        EXPECT_EQ(findparmsossize(r.size), r.index) << r.size;
 
     app.parmsossizemode = false;
     EXPECT_EQ(findparmsossize("14"), 0);

@@ -5,8 +5,11 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "store/datafile_fixture.h"
+#include "store/textlines.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tlv::test {
 namespace {
@@ -21,7 +24,8 @@ std::string tablefile(int firstfeet) {
     std::string file;
     for (int r = 1; r <= 21; ++r) {
         if (r <= 13)
-            file += std::to_string(firstfeet + r) + "-0\r\n" + std::to_string(firstfeet + r + 1) + "-0\r\n";
+            file += std::to_string(firstfeet + r) + "-0\r\n" + std::to_string(firstfeet + r + 1) +
+                    "-0\r\n";
         else
             file += std::to_string(r * 1000) + "\r\n" + std::to_string(r * 1000 + 100) + "\r\n";
     }
@@ -59,7 +63,12 @@ TEST_F(stocklap_test, MetricRowsReadAsMillimetresInAnImperialJob) {
 }
 
 TEST_F(stocklap_test, AShortFileLeavesTheLaterRowsZero) {
-    drive.write_file(shop, tablefile(0).substr(0, 20 * 6));
+    std::string first20;
+    for (const auto& line : splittextlines(tablefile(0))) {
+        if (std::count(first20.begin(), first20.end(), '\n') == 20) break;
+        first20 += line + "\r\n";
+    }
+    drive.write_file(shop, first20);
     loadstklapdefault();
     EXPECT_EQ(stklaptable(10, 2), 11 * 48);
     EXPECT_EQ(stklaptable(11, 1), 0);
@@ -72,7 +81,8 @@ TEST_F(stocklap_test, AShortFileLeavesTheLaterRowsZero) {
 TEST_F(stocklap_test, ThreeSetsComeFromTheirFileOrFromTheDefault) {
     drive.write_file(shop, tablefile(0));
     fgetstkla3file();
-    for (int s = 1; s <= 3; ++s) EXPECT_EQ(stkla3table(1, 1, s), 48) << s;
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(stkla3table(1, 1, s), 48) << s;
     drive.write_file(threesets, tablefile(0) + tablefile(30) + tablefile(60));
     fgetstkla3file();
     EXPECT_EQ(stkla3table(1, 1, 2), 31 * 48);

@@ -17,7 +17,7 @@ namespace {
 const std::string folder = "X:\\TALVERN\\DATA\\UNITPRIC\\";
 
 class unitpricing_test : public datafile_test {
-protected:
+  protected:
     unitpricing_test() {
         put_material(1, "R", "I", "#4");
         put_material(2, "R", "S", "10M");
@@ -27,15 +27,19 @@ protected:
     }
 
     void expect_questions(std::string_view name, int answer, std::string_view sizemode = "") {
-        dialogs.expect_message(std::string(name) + ": File is empty; Initialize it with Size/Gr Short Names", answer,
-                               "Unit Pricing File Initialization", vbYesNo);
-        if (answer == vbYes) dialogs.expect_input("Enter Size Mode: I or S or H", sizemode, "Initializing Unit Pricing File");
+        dialogs.expect_message(std::string(name) +
+                                   ": File is empty; Initialize it with Size/Gr Short Names",
+                               answer, "Unit Pricing File Initialization", vbYesNo);
+        if (answer == vbYes)
+            dialogs.expect_input("Enter Size Mode: I or S or H", sizemode,
+                                 "Initializing Unit Pricing File");
     }
 };
 
 TEST_F(unitpricing_test, ReadsMatcountRowsOfTwentyValues) {
     std::string file;
-    for (int i = 1; i <= 20 * 6; ++i) file += "V" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 20 * 6; ++i)
+        file += "V" + std::to_string(i) + "\r\n";
     drive.write_file(folder + "1234", file);
     text_table table;
     fgetunitpricfile("1234", table);
@@ -81,7 +85,8 @@ TEST_F(unitpricing_test, NoStopsTheFillingAndAFileInUseAsksNothing) {
     EXPECT_EQ(drive.read_file(folder + "1234"), "");
 
     std::string file;
-    for (int i = 1; i <= 60; ++i) file += (i == 41 ? "#4" : "") + std::string("\r\n");
+    for (int i = 1; i <= 60; ++i)
+        file += (i == 41 ? "#4" : "") + std::string("\r\n");
     drive.write_file(folder + "1234", file);
     fgetunitpricfile("1234", table);
     EXPECT_EQ(table(3, 1), "#4");

@@ -1,0 +1,81 @@
+// Function-code lines.
+#include "barlist/fcnlines.h"
+
+#include "app/settings.h"
+#include "common/text.h"
+#include "detailing/fcntable.h"
+#include "store/barline.h"
+
+namespace tlv {
+
+namespace {
+
+// The upper-cased first four characters of an entry.
+std::string entry_code(std::size_t n) {
+    return n < fcntable.size() ? ucase(leftchars(fcntable[n], 4)) : std::string();
+}
+
+} // namespace
+
+std::int16_t fcnindexfromabbrev(std::string_view text) {
+    const std::string s = ucase(trimvalue(text));
+    std::int16_t found = 0;
+    for (std::size_t n = 1; n < fcntable.size() && n <= 34; ++n) {
+        if (sametext(ucase(leftchars(fcntable[n], static_cast<int>(s.size()))), s)) {
+            found = static_cast<std::int16_t>(n);
+            break;
+        }
+    }
+    if (found != 0 && s == "3" && cfg.parmline130) return 0;
+    if (s == "FC") return 32;
+    if (s == "CO") return 31;
+    if (s == "GR") return 21;
+    if (s == "B") return 19;
+    if (s == "C") return 26;
+    if (s == "E") return 29;
+    return found;
+}
+
+std::int16_t fcnlookup(std::string& text) {
+    text = ucase(trimvalue(text));
+    std::int16_t number = 0;
+    if (text.size() < 3) {
+        number = fcnindexfromabbrev(text);
+    } else {
+        for (std::size_t n = 1; n < fcntable.size() && n <= 34; ++n) {
+            if (rtrimnul(entry_code(n)) == text) {
+                number = static_cast<std::int16_t>(n);
+                break;
+            }
+        }
+        if (number == 0) number = fcnindexfromabbrev(text);
+    }
+    if (sametext(text, "RANG")) {
+        text = "RANG";
+        return 28;
+    }
+    if (!isblank(text)) text = entry_code(static_cast<std::size_t>(number));
+    return number;
+}
+
+std::int16_t fcnindex(std::string& code) { return fcnlookup(code); }
+
+bool hasfcncode(barline& line) {
+    std::string code = line.code.str();
+    const std::int16_t number = fcnlookup(code);
+    line.code = code;
+    return number >= 2;
+}
+
+bool iscommentline(const barline& line) {
+    for (const char* structure : {"PANL", "DRPR", "COLM", "FCON", "STIF"})
+        if (sametext(line.code, structure)) return false;
+    return ucase(trimvalue(line.code)) == "C" || !isblank(line.commentexpanded);
+}
+
+bool isaccline(barline& line) {
+    if (hasfcncode(line)) return false;
+    return sametext(line.szgr, "ACC");
+}
+
+} // namespace tlv

@@ -1,0 +1,47 @@
+// The weight of one bar line from its material.
+#include "detailing/accunits.h"
+
+#include "app/settings.h"
+#include "barlist/fcnlines.h"
+#include "bending/bendtypecodes.h"
+#include "common/barlinelist.h"
+#include "common/lengthconv.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "store/barline.h"
+#include "store/matline.h"
+
+namespace tlv {
+
+double accunitscompute(const barline& original, bool imperial) {
+    barline line = original;
+    if (isaccline(line)) return line.acclbs;
+    const std::int16_t index = materialindex(line.szgr);
+    if (index == 0) return 0;
+    const matline& m = mattable[static_cast<std::size_t>(index)];
+
+    double length = 0;
+    if (isrecutline(line) && cfg.hidelenmode) {
+        if (trimvalue(line.rccode) != "R") {
+            length = imperial ? line.rcshoplen : line.rcshoplen * 0.15748;
+            line.qty = line.k9;
+        }
+    } else if (imperial) {
+        length = line.taglen;
+    } else {
+        length = line.taglen * 0.15748;
+        if (cfg.parmline285) length = roundtoinch(to_int32(length), true, false);
+    }
+    const double pieces = linetotalpieces(line);
+    const double feet = length / 48;
+    const double add = cfg.parmline614 == 2 ? 0.99999999 : 0.5;
+    const std::string factor = trimvalue(m.wtfactor);
+    if (factor == "Q") return whole_part(pieces * m.lbsperunit + add);
+    if (factor == "L" || factor == "F") return whole_part(pieces * feet * m.lbsperunit + add);
+    if (factor == "B")
+        return whole_part(materialpackcount(to_int32(pieces), index) * m.lbsperunit + add);
+    return 0;
+}
+
+} // namespace tlv

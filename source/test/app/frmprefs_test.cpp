@@ -1,0 +1,277 @@
+// The preferences editor: the grid of the 800 lines, saving only what changed over the file
+// as it is then (with Y/N codes), Find with its wrap to line 1, the printout file, the
+// keyboard, and a picture of the screen.
+#include "app/frmprefs.h"
+
+#include "app/settings.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+#include "support/modal_driver.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+#include "support/test_clock.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tlv {
+namespace {
+
+constexpr std::string_view parmsfile = "C:\\TALVERN\\SYSTEM\\PARMS.TXT";
+
+std::string padded(std::string_view text, size_t width) {
+    std::string s(text);
+    s.resize(width, ' ');
+    return s;
+}
+
+class frmprefs_test : public ::testing::Test {
+  protected:
+    frmprefs_test() {
+        for (int n = 1; n <= 618; ++n) lines[n] = padded("Prompt of line " + trimvalue(n), 40);
+        lines[1] += "C:";
+        lines[5] += "N";
+        lines[6] += "yes";
+        lines[7] += std::string(40, 'x');
+        lines[468] = padded("Use the EDB store", 40) + "N";
+        lines[480] = padded("Second store switch", 40) + "XEDB";
+        drives.write_file("C:\\err.wav", "");
+        drives.write_file("C:\\done.wav", "");
+        cfg.errorsoundfile = "C:\\err.wav";
+        cfg.donesoundfile = "C:\\done.wav";
+        makefolder("C:\\TALVERN\\SYSTEM\\misc");
+        write();
+    }
+
+    void write() {
+        std::string bytes;
+        for (int n = 1; n <= 800; ++n) bytes += lines[n] + "\r\n";
+        drives.write_file(parmsfile, bytes);
+    }
+    // Line n of the file as it is now, trailing blanks dropped.
+    std::string fileline(int n) const {
+        const std::string bytes = drives.read_file(parmsfile);
+        size_t start = 0;
+        for (int k = 1; k <= n; ++k) {
+            const size_t end = bytes.find("\r\n", start);
+            if (end == std::string::npos) return "<missing>";
+            if (k == n) return rtrimnul(bytes.substr(start, end - start));
+            start = end + 2;
+        }
+        return {};
+    }
+    int sounds_of(std::string_view file) const {
+        int n = 0;
+        for (const auto& p : sound.played)
+            if (p.filename() == file) ++n;
+        return n;
+    }
+    // A user edit of a value cell.
+    static void edit(frmGetparms& f, int line, std::string_view text) { f.grid().set_text(line, 2, text); }
+
+    temp_drive drives{"C"};
+    test_clock clock;
+    recording_sound sound;
+    std::string lines[801];
+};
+
+TEST_F(frmprefs_test, the_grid_shows_every_line_with_its_label_and_value) {
+    frmGetparms f;
+    EXPECT_EQ(f.caption(), "Talvern Preferences Entry Screen");
+    spreadgrid& g = f.grid();
+    ASSERT_EQ(g.maxrows(), 800);
+    ASSERT_EQ(g.maxcols(), 2);
+    EXPECT_EQ(g.text(0, 1), "Talvern Preference Prompt");
+    EXPECT_EQ(g.text(0, 2), "Talvern Preference Input");
+    EXPECT_EQ(g.text(1, 1), "Prompt of line 1");
+    EXPECT_EQ(g.text(1, 2), "C:");
+    EXPECT_EQ(g.text(6, 2), "yes");
+    EXPECT_EQ(g.text(618, 1), "Prompt of line 618");
+    EXPECT_EQ(g.text(700, 1), "");
+    EXPECT_TRUE(g.locked(3, 1));
+    EXPECT_FALSE(g.locked(3, 2));
+    EXPECT_EQ(g.max_length(2), 40);
+    EXPECT_EQ(g.col_width(1), 42);
+    EXPECT_EQ(g.active_row(), 1);
+    EXPECT_EQ(g.active_col(), 2);
+    EXPECT_EQ(parmslines.line(5), padded(lines[5], 100)); // read afresh on opening
+}
+
+TEST_F(frmprefs_test, closing_saves_edited_values_with_their_yes_no_codes) {
+    struct {
+        int line;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {5, "yes", "Y"}, {8, "Yes", "Y"}, {9, "y", "Y"}, {10, "No", "N"}, {11, "courier", "courier"},
+        {7, "N", "N"}, // the old 40 characters are gone
+        {12, " yes ", "Y"},
+    };
+    {
+        frmGetparms f;
+        for (const auto& c : cases) edit(f, c.line, c.typed);
+        f.cmdExit_Click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    for (const auto& c : cases) EXPECT_EQ(fileline(c.line), padded(lines[c.line], 40) + c.saved) << c.typed;
+    EXPECT_EQ(cfg.systemdrive, "C:"); // applied
+}
+
+TEST_F(frmprefs_test, only_changed_lines_go_over_the_file_as_it_is_now) {
+    frmGetparms f;
+    // Another workstation saves meanwhile.
+    lines[20] = padded("Prompt of line 20", 40) + "FROM ELSEWHERE";
+    lines[21] = padded("Relabelled line 21", 40) + "21 ELSEWHERE";
+    write();
+    edit(f, 21, "mine");
+    edit(f, 6, "yes"); // typed as it was: not a change
+    f.Saveandrefresh();
+    EXPECT_EQ(fileline(20), padded("Prompt of line 20", 40) + "FROM ELSEWHERE");
+    EXPECT_EQ(fileline(21), padded("Relabelled line 21", 40) + "mine");
+    EXPECT_EQ(fileline(6), lines[6]);
+    // The grid now shows the lines as saved.
+    EXPECT_EQ(f.grid().text(20, 2), "FROM ELSEWHERE");
+    EXPECT_EQ(f.grid().text(21, 1), "Relabelled line 21");
+}
+
+TEST_F(frmprefs_test, nothing_changed_writes_nothing) {
+    frmGetparms f;
+    lines[20] = padded("Prompt of line 20", 40) + "FROM ELSEWHERE";
+    write();
+    const std::string before = drives.read_file(parmsfile);
+    f.close();
+    EXPECT_EQ(drives.read_file(parmsfile), before);
+    EXPECT_FALSE(drives.exists("C:\\TALVERN\\SYSTEM\\PARMS.BAK"));
+}
+
+TEST_F(frmprefs_test, a_file_gone_meanwhile_gets_the_lines_shown_with_the_changes) {
+    frmGetparms f;
+    std::filesystem::remove(drives.path(parmsfile));
+    edit(f, 5, "y");
+    // The store asks whether to quit; going on saves what the editor holds.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("File error C:\\TALVERN\\SYSTEM\\PARMS.TXT", vbNo)
+        .expect_message("File error C:\\TALVERN\\SYSTEM\\PARMS.TXT", vbNo);
+    f.close();
+    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "Y");
+    EXPECT_EQ(fileline(480), lines[480]);
+}
+
+TEST_F(frmprefs_test, find_goes_on_from_the_active_line_then_wraps_to_line_1) {
+    frmGetparms f;
+    f.grid().setactivecell(470, 2);
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter search string", " edb ", "Search the Parameters")
+        .expect_message("EDB found on Line480\r\n\r\nContinue Searching for : EDB", vbOK, "Parameters Search",
+                        vbOKCancel)
+        .expect_message("EDB: No more occurrences found\r\n\r\n(search started on line471)", vbOK)
+        .expect_message("Continue Searching for EDB on LINE 1", vbOK, "Parameters Search", vbOKCancel)
+        .expect_message("EDB found on Line468", vbOK) // found in the label
+        .expect_message("EDB: No more occurrences found", vbOK);
+    f.cmdFind_Click();
+    EXPECT_EQ(f.grid().active_row(), 468);
+    EXPECT_EQ(f.grid().active_col(), 2);
+    EXPECT_EQ(f.button("cmdFind")->text().toStdString(), "Find");
+    EXPECT_EQ(f.searchtext(), "");
+    EXPECT_EQ(f.rememberedsearch(), "EDB");
+    EXPECT_EQ(sounds_of("done.wav"), 2);
+    EXPECT_EQ(sounds_of("err.wav"), 2);
+    EXPECT_EQ(dialogs.messages().back(), "EDB: No more occurrences found");
+}
+
+TEST_F(frmprefs_test, find_cancelled_at_a_match_stops_there_and_a_blank_text_does_nothing) {
+    frmGetparms f;
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter search string", "prompt of line 3")
+        .expect_message("PROMPT OF LINE 3 found on Line3", vbCancel);
+    f.cmdFind_Click();
+    EXPECT_EQ(f.grid().active_row(), 3);
+    // The next search offers the last text; Cancel leaves everything as it is.
+    dialogs.expect_input_cancelled("Enter search string");
+    f.cmdFind_Click();
+    EXPECT_EQ(dialogs.shown().back().detail, "PROMPT OF LINE 3");
+    EXPECT_EQ(f.grid().active_row(), 3);
+    EXPECT_EQ(sounds_of("err.wav"), 1);
+}
+
+TEST_F(frmprefs_test, the_printout_layout) {
+    preference_lines p;
+    for (int n = 1; n <= 120; ++n) p.setline(n, padded("Label " + trimvalue(n), 40) + "v" + trimvalue(n));
+    p.setline(3, padded("Label 3", 40) + std::string(45, 'w')); // reaches column 70
+    const std::vector<std::string> out = setupfileprintout(p, 1, 120);
+    const std::string title = padded(padded("Setup Parameters Prompt", 40) + "Setup Parameters Setting", 70) + "Line ";
+    ASSERT_EQ(out.size(), 5u + 50 + 1 + 5 + 50 + 1 + 5 + 20 + 1);
+    EXPECT_EQ(out[0], std::string(30, ' ') + "SETUP FILE PRINTOUT");
+    EXPECT_EQ(out[1], std::string(30, ' ') + "*******************");
+    EXPECT_EQ(out[3], title);
+    EXPECT_EQ(out[5], padded("Label 1", 40) + padded("v1", 30) + "[1]");
+    EXPECT_EQ(out[7], padded("Label 3", 40) + std::string(35, 'w'));
+    EXPECT_EQ(out[55], "\f");
+    EXPECT_EQ(out[56], out[0]);
+    EXPECT_EQ(out[61], padded("Label 51", 40) + padded("v51", 30) + "[51]");
+    EXPECT_EQ(out[111], "\f");
+    EXPECT_EQ(out[136], padded("Label 120", 40) + padded("v120", 30) + "[120]");
+    EXPECT_EQ(out.back(), std::string(75, '*'));
+    EXPECT_EQ(setupfileprintout(p, 9, 8).size(), 6u); // heading and the stars
+}
+
+TEST_F(frmprefs_test, print_asks_the_range_and_writes_the_temporary_file) {
+    struct {
+        const char* first;
+        const char* last;
+        int from, to;
+    } cases[] = {
+        {"1", "618", 1, 618}, {"0", "900", 1, 800}, {"-5", "2", 1, 2}, {"abc", "617.6", 1, 618},
+        {"40000", "3", 1, 3}, {"5", "4", 5, 4},
+    };
+    for (const auto& c : cases) {
+        frmGetparms f;
+        scripted_dialogs dialogs;
+        dialogs.expect_input("Starting Line Number", c.first).expect_input("Ending Line Number", c.last);
+        f.cmdPrintfile_Click();
+        // The end line offered is the last line that is not blank.
+        EXPECT_EQ(dialogs.shown()[0].detail, "1");
+        EXPECT_EQ(dialogs.shown()[1].detail, "618");
+        const std::vector<std::string> expected = setupfileprintout(parmslines, c.from, c.to);
+        std::string bytes;
+        for (const std::string& l : expected) bytes += l + "\r\n";
+        EXPECT_EQ(drives.read_file(cfg.temptxtpath), bytes) << c.first << " " << c.last;
+        f.close();
+    }
+}
+
+TEST_F(frmprefs_test, keyboard_edits_a_value_and_esc_saves_and_closes) {
+    modal_driver driver([](form& form) {
+        auto& f = static_cast<frmGetparms&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.grid().setactivecell(5, 2);
+        f.grid().set_focus();
+        QTest::keyClicks(QApplication::focusWidget(), "Yes");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f.grid().text(5, 2), "Yes");
+        // Ctrl+Tab leaves the grid for the buttons; Tab goes on to Find and Enter presses it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f.button("cmdFind"));
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_input("Enter search string", "line 9").expect_message("found on Line9", vbCancel);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_EQ(f.grid().active_row(), 9);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    show_frmGetparms();
+    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "Y");
+}
+
+} // namespace
+} // namespace tlv

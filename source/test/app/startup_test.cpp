@@ -1,0 +1,218 @@
+// The start-up road: first start, the focus on the button used last, read-only mode, the
+// second running copy, the customer switches, QuickBooks and the SQL store's marker.
+#include "app/startup_fixture.h"
+
+#include "app/defaultinstall.h"
+#include "app/settings.h"
+#include "common/text.h"
+#include "common/passwordhash.h"
+#include "platform/instancelock.h"
+#include "store/materialfile.h"
+#include "store/matline.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* comp = "C:\\TALVERN\\SYSTEM\\misc\\comp.TXT";
+
+std::vector<std::string> enabledbuttons(TlvMain& m) {
+    std::vector<std::string> on;
+    for (const char* name : {"cmdBarlisting", "cmdTaggingdirect", "cmdPlendrix", "cmdDetailing", "cmdEstimating",
+                             "cmdOptimumshearing", "cmdShipper", "cmdSetup", "cmdManual", "cmdKurvata",
+                             "cmdTALVERNEDB", "cmdExit"})
+        if (m.button(name)->isEnabled()) on.push_back(name);
+    return on;
+}
+
+} // namespace
+
+TEST_F(empty_drive_menu_test, a_first_start_reaches_the_menu_and_the_notices_show_once) {
+    EXPECT_TRUE(firststartinstall());
+    EXPECT_TRUE(drive.exists("C:\\TALVERN\\DATA\\BARLISTS"));
+    expect_notices();
+    TlvMain& m = startmenu();
+    EXPECT_FALSE(app.programended);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(m.caption(), "TALVERN MASTER MENU");
+    EXPECT_GT(matcount, 0);
+    EXPECT_TRUE(app.logindone);
+    EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    // The second start of the program: nothing is laid down again and no notice shows.
+    restart();
+    EXPECT_FALSE(firststartinstall());
+    const size_t shown = dialogs.shown().size();
+    startmenu();
+    EXPECT_FALSE(app.programended);
+    EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+TEST_F(menu_test, the_button_used_last_gets_the_focus) {
+    markallnoticesseen();
+    setpreference(469, "XEDBONETIMECREATE"); // so that DATABASE is enabled
+    const struct {
+        const char* lastcmd;
+        const char* focus; // nullptr: not moved to a button of its own
+    } cases[] = {
+        {" 3\r\n", "cmdDetailing"}, {" 10\r\n", "cmdTALVERNEDB"}, {" 7.6\r\n", "cmdManual"},
+        {" 6.5\r\n", "cmdShipper"}, {"none\r\n", "cmdBarlisting"}, {" 9\r\n", nullptr},
+        {" 11\r\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastcmd);
+        restart();
+        write("C:\\TALVERN\\SYSTEM\\lastcmd.TXT", c.lastcmd);
+        startmenu();
+        if (c.focus) {
+            EXPECT_EQ(focused(), c.focus);
+        } else {
+            EXPECT_NE(focused(), "cmdKurvata");
+            EXPECT_NE(focused(), "cmdExit");
+        }
+    }
+}
+
+TEST_F(menu_test, a_button_press_is_remembered_for_the_next_start) {
+    markallnoticesseen();
+    TlvMain& m = startmenu();
+    m.button("cmdEstimating")->click();
+    EXPECT_EQ(read("C:\\TALVERN\\SYSTEM\\lastcmd.TXT"), " 4\r\n");
+    restart();
+    startmenu();
+    EXPECT_EQ(focused(), "cmdEstimating");
+}
+
+TEST_F(menu_test, read_only_mode_disables_the_buttons_that_change_data) {
+    markallnoticesseen();
+    setpreference(133, "Y");
+    TlvMain& m = startmenu();
+    EXPECT_EQ(enabledbuttons(m), (std::vector<std::string>{"cmdBarlisting", "cmdManual", "cmdTALVERNEDB", "cmdExit"}));
+}
+
+TEST_F(menu_test, outside_read_only_mode_only_database_waits_for_the_one_time_creation) {
+    markallnoticesseen();
+    TlvMain& m = startmenu();
+    std::vector<std::string> on = enabledbuttons(m);
+    EXPECT_EQ(on.size(), 11u);
+    EXPECT_EQ(std::count(on.begin(), on.end(), "cmdTALVERNEDB"), 0);
+}
+
+TEST_F(menu_test, a_second_running_copy_is_refused) {
+    markallnoticesseen();
+    QLockFile other(QString::fromStdString(instance_lock_path().string()));
+    ASSERT_TRUE(other.tryLock(0));
+    dialogs.expect_message("Talvern Is Already Running", vbOK, "Talvern Startup", vbCritical);
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(m.isVisible());
+}
+
+TEST_F(menu_test, the_multiple_sessions_preference_allows_a_second_copy) {
+    markallnoticesseen();
+    setpreference(75, "multiple_talvern_sessions_testing");
+    QLockFile other(QString::fromStdString(instance_lock_path().string()));
+    ASSERT_TRUE(other.tryLock(0));
+    TlvMain& m = startmenu();
+    EXPECT_FALSE(app.programended);
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(menu_test, the_customer_switches_follow_the_firm_name_of_the_default_letterhead) {
+    markallnoticesseen();
+    const struct {
+        const char* firm;
+        std::vector<bool appstate::*> on;
+        std::vector<bool appstate::*> off;
+    } cases[] = {
+        {"Vexar Holmant Supply", {&appstate::custswitch28}, {&appstate::custswitch29, &appstate::custswitch03}},
+        {"Southmeridon Steel Co.", {&appstate::custswitch12, &appstate::custswitch67}, {}},
+        {"Moltaro Rebar", {&appstate::custswitch03}, {&appstate::custswitch28}},
+        {"Your Company Name", {}, {&appstate::custswitch03, &appstate::custswitch71, &appstate::custswitch25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firm);
+        restart();
+        app.custswitch03 = true; // assigned by the start-up, so a firm that does not match turns it off
+        write(comp, std::string(c.firm) + "\r\nline 2\r\n");
+        startmenu();
+        for (auto sw : c.on) EXPECT_TRUE(app.*sw);
+        for (auto sw : c.off) EXPECT_FALSE(app.*sw);
+    }
+}
+
+TEST_F(menu_test, switch_25_applies_the_preferences_again) {
+    markallnoticesseen();
+    write(comp, "Tessaly Iron Works\r\n");
+    startmenu();
+    EXPECT_TRUE(app.custswitch25);
+    EXPECT_TRUE(cfg.parmline528);
+}
+
+TEST_F(menu_test, quickbooks_answered_no_still_builds_the_customer_list_of_a_company_file) {
+    markallnoticesseen();
+    setpreference(416, "Y");
+    setpreference(155, "C:\\QB\\firm.qbw");
+    dialogs.expect_message("Utilize the Quickbooks interface for this Talvern session", vbNo, "Quickbooks Interface",
+                           vbYesNo);
+    startmenu();
+    EXPECT_FALSE(app.qbactive);
+    EXPECT_TRUE(links.called("contractorlistinit"));
+    EXPECT_FALSE(links.called("qbiitemsquery"));
+}
+
+TEST_F(menu_test, quickbooks_without_the_question_is_used_at_once) {
+    markallnoticesseen();
+    setpreference(416, "Y");
+    setpreference(417, "N");
+    startmenu();
+    EXPECT_TRUE(app.qbactive);
+    EXPECT_TRUE(links.called("contractorlistinit"));
+    EXPECT_TRUE(links.called("qbiitemsquery"));
+}
+
+TEST_F(menu_test, with_the_sql_marker_the_preferences_are_read_only_after_the_login) {
+    markallnoticesseen();
+    write("C:\\TALVERN\\SYSTEM\\EDBusing", "");
+    setpreference(22, "Arial");
+    setpreference(75, "MULTIPLE_TALVERN_SESSIONS_TESTING"); // not known before the login
+    write(comp, "Vexar Holmant Supply\r\n");
+    links.users["BOB"] = hashpassword("PW");
+
+    QLockFile other(QString::fromStdString(instance_lock_path().string()));
+    ASSERT_TRUE(other.tryLock(0));
+    dialogs.expect_message("Talvern Is Already Running", vbOK);
+    startmenu();
+    EXPECT_TRUE(app.programended) << "the second-copy check is made before the preferences are known";
+    other.unlock();
+
+    restart();
+    dialogs.expect_input("Please Enter your User Name:", "bob", "EDB User Validation");
+    bool checked = false;
+    clk.on_events = [&] {
+        QLineEdit* pw = menu ? menu->textbox("txtPassword") : nullptr;
+        if (checked || !pw || !pw->isVisible() || !QApplication::overrideCursor()) return;
+        checked = true;
+        EXPECT_TRUE(isblank(cfg.tagfontname)) << "read before the login";
+        pw->setText("PW");
+        QTest::keyClick(pw, Qt::Key_Return);
+    };
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(app.programended);
+    EXPECT_EQ(cfg.tagfontname, "Arial");
+    EXPECT_TRUE(app.custswitch28) << "the customer switches are set again after the login";
+    EXPECT_TRUE(links.called("login BOB"));
+    EXPECT_TRUE(m.caption().ends_with("          ** BOB **"));
+}
+
+} // namespace tlv

@@ -1,0 +1,248 @@
+// The logins of the start-up: the start-up password, the SQL user and the web service.
+#include "app/startup_fixture.h"
+
+#include "app/settings.h"
+#include "app/startuppassword.h"
+#include "common/files.h"
+#include "common/passwordhash.h"
+#include "common/text.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* credentials = "C:\\talvern\\system\\misc\\tlvsysjt";
+
+class login_test : public menu_test {
+protected:
+    login_test() { markallnoticesseen(); }
+
+    // Types each text into the password box and presses Enter, one per wait of a login
+    // (while the hourglass shows), and notes whether the buttons were off meanwhile.
+    void typepasswords(std::deque<std::string> texts) {
+        typed = std::move(texts);
+        clk.on_events = [this] {
+            QLineEdit* pw = menu ? menu->textbox("txtPassword") : nullptr;
+            // One text at a time: the next once the login has taken (and cleared) the last.
+            if (typed.empty() || !pw || !pw->isVisible() || !QApplication::overrideCursor() ||
+                !pw->text().isEmpty())
+                return;
+            buttonsoff = buttonsoff || !menu->button("cmdBarlisting")->isEnabled();
+            pw->setText(QString::fromStdString(typed.front()));
+            typed.pop_front();
+            QTest::keyClick(pw, Qt::Key_Return);
+        };
+    }
+    // The web-service password: typed into the box while it waits for Enter.
+    void typewebpassword(std::string text, bool byfocusloss = false) {
+        clk.on_events = [this, text, byfocusloss, done = false]() mutable {
+            QLineEdit* pw = menu ? menu->textbox("txtPassword") : nullptr;
+            if (done || !pw || !pw->isVisible() || menu->enterpressed) return;
+            boxtext = pw->text().toStdString();
+            pw->setText(QString::fromStdString(text));
+            done = true;
+            if (byfocusloss) {
+                QFocusEvent out(QEvent::FocusOut);
+                QCoreApplication::sendEvent(pw, &out);
+            } else {
+                QTest::keyClick(pw, Qt::Key_Return);
+            }
+        };
+    }
+    void sqlstore() { write("C:\\TALVERN\\SYSTEM\\EDBusing", ""); }
+    void webservice(std::string_view address = "https://track.example.com/api/") {
+        setpreference(480, "JTMUSING");
+        setpreference(481, address);
+    }
+
+    std::deque<std::string> typed;
+    bool buttonsoff = false;
+    std::string boxtext;
+};
+
+} // namespace
+
+TEST_F(login_test, without_a_password_file_the_menu_opens_without_a_prompt) {
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
+}
+
+TEST_F(login_test, the_start_up_password_must_match_exactly) {
+    ASSERT_TRUE(writestartuppassword("Secret"));
+    EXPECT_EQ(read("C:\\TALVERN\\SYSTEM\\misc\\tlvsys").substr(0, 2), "H:") << "two characters before the hash";
+    drive.write_file("C:\\windows\\media\\chord.wav", "RIFF");
+    typepasswords({"wrong", "sECRET", " Secret", "Secret"});
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(typed.empty());
+    EXPECT_TRUE(buttonsoff) << "the buttons are off while the login runs";
+    EXPECT_TRUE(app.logindone);
+    EXPECT_FALSE(app.programended);
+    EXPECT_EQ(sound.played.size(), 3u) << "each wrong password sounds the error; case and blanks count";
+    EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
+    EXPECT_TRUE(m.textbox("txtPassword")->text().isEmpty());
+    EXPECT_TRUE(m.button("cmdBarlisting")->isEnabled());
+    EXPECT_EQ(m.caption(), "TALVERN MASTER MENU");
+}
+
+TEST_F(login_test, a_password_file_without_a_hash_is_reported_as_not_set_up) {
+    write("C:\\TALVERN\\SYSTEM\\misc\\tlvsys", "XXPLAINPASSWORD\r\n");
+    dialogs.expect_message("The start-up password of this computer is not set up", vbOK, "Talvern Startup Failed",
+                           vbCritical);
+    startmenu();
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(app.logindone);
+}
+
+TEST_F(login_test, three_unknown_sql_user_names_end_the_program) {
+    sqlstore();
+    links.users["BOB"] = hashpassword("pw");
+    const struct {
+        std::vector<const char*> names;
+        bool passes;
+    } cases[] = {
+        {{"nobody", "ghost", "bob"}, true},
+        {{"nobody", "ghost", "eve"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.back());
+        restart();
+        for (const char* n : c.names) dialogs.expect_input("Please Enter your User Name:", n, "EDB User Validation");
+        if (c.passes) typepasswords({"pw"});
+        else dialogs.expect_message("Invalid User Name. Talvern will terminate now.", vbOK, "Talvern Startup Failed");
+        startmenu();
+        EXPECT_EQ(app.logindone, c.passes);
+        EXPECT_EQ(app.programended, !c.passes);
+        EXPECT_EQ(app.username, c.passes ? "BOB" : "");
+    }
+}
+
+TEST_F(login_test, the_sql_password_must_come_within_fifteen_seconds) {
+    sqlstore();
+    links.users["BOB"] = hashpassword("pw");
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    dialogs.expect_message("Invalid Password. Talvern will terminate now.", vbOK, "Talvern Startup Failed", vbCritical);
+    const double start = clk.now();
+    startmenu();
+    EXPECT_TRUE(app.programended);
+    EXPECT_GE(clk.now() - start, 15.0);
+    EXPECT_LT(clk.now() - start, 20.0);
+    EXPECT_FALSE(links.called("logoff BOB")) << "a refused login records no logoff";
+}
+
+TEST_F(login_test, the_sql_administrator_needs_its_own_stored_password) {
+    sqlstore();
+    links.users["ADMIN"] = hashpassword("not-a-built-in-one");
+    dialogs.expect_input("Please Enter your User Name:", "admin");
+    typepasswords({"QELTO", "not-a-built-in-one"});
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(app.adminuser);
+    EXPECT_TRUE(typed.empty());
+    EXPECT_TRUE(links.called("login ADMIN"));
+    EXPECT_TRUE(links.called("EDBgetprivileges ADMIN"));
+    EXPECT_TRUE(m.caption().ends_with("TALVERN MASTER MENU          ** ADMINISTRATOR **"));
+}
+
+TEST_F(login_test, a_user_without_a_stored_password_cannot_log_in) {
+    sqlstore();
+    links.users["BOB"] = "";
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    typepasswords({"", " "});
+    dialogs.expect_message("Invalid Password. Talvern will terminate now.", vbOK);
+    startmenu();
+    EXPECT_FALSE(app.logindone);
+}
+
+TEST_F(login_test, an_unrecorded_sql_login_ends_the_program) {
+    sqlstore();
+    links.users["BOB"] = hashpassword("pw");
+    links.loginrecorded = false;
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    typepasswords({"pw"});
+    dialogs.expect_message("Unsuccessful Login attempt. Talvern will terminate now.", vbOK, "Talvern Startup Failed");
+    startmenu();
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(app.logindone);
+}
+
+TEST_F(login_test, sql_rights_disable_tagging_and_setup) {
+    sqlstore();
+    links.users["BOB"] = hashpassword("pw");
+    links.grantrights = false;
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    typepasswords({"pw"});
+    TlvMain& m = startmenu();
+    EXPECT_FALSE(m.button("cmdTaggingdirect")->isEnabled());
+    EXPECT_FALSE(m.button("cmdSetup")->isEnabled());
+    EXPECT_TRUE(m.button("cmdBarlisting")->isEnabled());
+
+    // Closing the menu after this login records the user's logoff.
+    m.close();
+    EXPECT_TRUE(links.called("logoff BOB"));
+}
+
+TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {
+    webservice();
+    ASSERT_TRUE(writestartuppassword("ignored")); // not asked while the web service is in use
+    links.token = "Bearer abc";
+    dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "Ann Lee", "Rez Izadeda User Validation");
+    dialogs.expect_message("Please Enter your Rez Izadeda PASSWORD", vbOK, "Rez Izadeda PASSWORD Validation");
+    typewebpassword(" s3cret ");
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(links.called("jtmlogin Ann Lee s3cret"));
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(m.caption().ends_with("      ** Rez Izadeda Active **"));
+    EXPECT_EQ(read(credentials), "Ann Lee\r\n") << "the password is never stored";
+    EXPECT_TRUE(m.textbox("txtPassword")->text().isEmpty());
+
+    // The next start offers the name and leaves the password box empty.
+    restart();
+    links.calls.clear();
+    dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "Ann Lee");
+    dialogs.expect_message("Please Enter your Rez Izadeda PASSWORD", vbOK);
+    typewebpassword("again");
+    startmenu();
+    EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].detail, "Ann Lee");
+    EXPECT_EQ(boxtext, "") << "the password is never pre-filled";
+}
+
+TEST_F(login_test, losing_the_focus_confirms_the_web_service_password) {
+    webservice();
+    dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "ann");
+    dialogs.expect_message("Please Enter your Rez Izadeda PASSWORD", vbOK);
+    typewebpassword("half", true);
+    startmenu();
+    EXPECT_TRUE(links.called("jtmlogin ann half"));
+    EXPECT_FALSE(app.logindone) << "no token came back";
+    EXPECT_FALSE(app.programended);
+    EXPECT_FALSE(fileexists(credentials));
+}
+
+TEST_F(login_test, three_blank_web_service_user_names_end_the_program) {
+    webservice();
+    for (int i = 0; i < 3; ++i) dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "  ");
+    dialogs.expect_message("Invalid Rez Izadeda User Name. Talvern will terminate now.", vbOK, "Talvern Startup Failed");
+    startmenu();
+    EXPECT_TRUE(app.programended);
+}
+
+TEST_F(login_test, a_web_service_address_that_is_not_https_is_not_used) {
+    webservice("http://track.example.com/api/");
+    dialogs.expect_message("must begin with https://", vbOK);
+    startmenu();
+    EXPECT_FALSE(cfg.jobtrackerused);
+    EXPECT_TRUE(app.jobtrackeroff);
+    for (const std::string& c : links.calls) EXPECT_FALSE(c.starts_with("jtmlogin")) << c;
+    EXPECT_FALSE(app.programended);
+}
+
+} // namespace tlv

@@ -1,0 +1,253 @@
+// The master menu's buttons, its keys, the last-command file and the exit.
+#include "app/startup_fixture.h"
+
+#include "app/settings.h"
+#include "common/passwordhash.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* lastcmd = "C:\\TALVERN\\SYSTEM\\lastcmd.TXT";
+
+class master_menu_test : public menu_test {
+protected:
+    master_menu_test() {
+        markallnoticesseen();
+        startmenu();
+    }
+    void click(const char* name) { menu->button(name)->click(); }
+};
+
+} // namespace
+
+TEST_F(master_menu_test, the_mode_buttons_set_the_mode_and_open_the_jobs_screen) {
+    const struct {
+        const char* button;
+        bool barlisting, detailing, estimating;
+        const char* lastcmd;
+    } cases[] = {
+        {"cmdBarlisting", true, false, false, " 0\r\n"},
+        {"cmdDetailing", false, true, false, " 3\r\n"},
+        {"cmdEstimating", false, false, true, " 4\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        links.calls.clear();
+        click(c.button);
+        EXPECT_EQ(app.barlistingmode, c.barlisting);
+        EXPECT_EQ(app.detailingmode, c.detailing);
+        EXPECT_EQ(app.estimatingmode, c.estimating);
+        EXPECT_EQ(read(lastcmd), c.lastcmd);
+        EXPECT_TRUE(links.called("showjobmaster"));
+        EXPECT_FALSE(menu->isVisible()) << "the jobs screen shows the menu again when it closes";
+        showmainmenu();
+    }
+}
+
+TEST_F(master_menu_test, a_screen_that_is_not_available_leaves_the_menu_shown) {
+    links.screensshown = false;
+    click("cmdShipper");
+    EXPECT_TRUE(links.called("showshipment"));
+    EXPECT_TRUE(app.barlistingmode);
+    EXPECT_EQ(read(lastcmd), " 6\r\n");
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(master_menu_test, the_standard_links_say_that_a_screen_is_not_available_yet) {
+    install_menu_links(nullptr);
+    dialogs.expect_message("The Jobmaster screen is not available in this version of Talvern yet.", vbOK);
+    click("cmdBarlisting");
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(master_menu_test, tagging_starts_the_tag_run_and_keeps_the_menu) {
+    click("cmdTaggingdirect");
+    EXPECT_TRUE(links.called("printtagrun"));
+    EXPECT_TRUE(app.barlistingmode);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(read(lastcmd), " 1\r\n");
+}
+
+TEST_F(master_menu_test, exit_leaves_the_last_command_file_alone_and_ends_the_program) {
+    click("cmdBarlisting");
+    click("cmdExit");
+    EXPECT_EQ(read(lastcmd), " 0\r\n");
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(links.called("jtmperiodicsync"));
+}
+
+TEST_F(master_menu_test, the_cad_button_starts_the_first_program_found_once_within_four_seconds) {
+    drive.write_file("C:\\talvern\\PLENDRAQ.EXE", "");
+    drive.write_file("C:\\talvern\\PLENDRAZ.EXE", "");
+    int rounds = 0;
+    clk.on_events = [&] {
+        if (++rounds == 10) click("cmdPlendrix"); // a second click during the pause
+    };
+    click("cmdPlendrix");
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program.filename(), "PLENDRAQ.EXE");
+    EXPECT_EQ(read(lastcmd), " 2\r\n");
+    clk.on_events = {};
+    click("cmdPlendrix");
+    EXPECT_EQ(launcher.starts.size(), 2u) << "the pause is over";
+}
+
+TEST_F(master_menu_test, the_cad_button_without_the_program_shows_its_feature_text) {
+    dialogs.expect_message("Plendrix is not currently installed on your computer.", vbOK, "Plendrix");
+    click("cmdPlendrix");
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_FALSE(links.called("showtextviewer Plendrix Cad Detailing"));
+
+    drive.write_file("C:\\talvern\\system\\misc\\PLENDRIX.TXT", "What Plendrix does\r\n");
+    dialogs.expect_message("Plendrix is not currently installed on your computer.", vbOK, "Plendrix");
+    click("cmdPlendrix");
+    EXPECT_TRUE(links.called("showtextviewer Plendrix Cad Detailing"));
+    EXPECT_TRUE(links.called("printtextreport Plendrix Cad Detailing"));
+}
+
+TEST_F(master_menu_test, the_separate_programs_are_started_or_reported_missing) {
+    dialogs.expect_message("Optimum Shearing has been a specialty of ours since 1982. Please call for more information.",
+                           vbOK, "Talvern");
+    click("cmdOptimumshearing");
+    EXPECT_EQ(read(lastcmd), " 5\r\n");
+    dialogs.expect_message("Kurvata program not installed.", vbOK, "Talvern");
+    click("cmdKurvata");
+    EXPECT_EQ(read(lastcmd), " 9\r\n");
+    EXPECT_TRUE(launcher.starts.empty());
+
+    drive.write_file("C:\\talvern\\sekvo.exe", "");
+    drive.write_file("C:\\talvern\\kurvata.exe", "");
+    click("cmdOptimumshearing");
+    click("cmdKurvata");
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[0].program.filename(), "sekvo.exe");
+    EXPECT_EQ(launcher.starts[1].program.filename(), "kurvata.exe");
+}
+
+TEST_F(master_menu_test, a_program_that_cannot_be_started_is_reported) {
+    drive.write_file("C:\\talvern\\kurvata.exe", "");
+    launcher.succeed = false;
+    dialogs.expect_message("kurvata.exe could not be started.", vbOK);
+    click("cmdKurvata");
+}
+
+TEST_F(master_menu_test, setup_with_the_web_service_offers_its_initialisation) {
+    cfg.jobtrackerused = true;
+    cfg.jobtrackerinitswitch = true;
+    const char* ask = "Rez Izadeda Module: Initialize Web Database";
+    dialogs.expect_message(ask, vbNo, ask, vbYesNo + vbDefaultButton2);
+    click("cmdSetup");
+    EXPECT_TRUE(links.called("showsetupmenu"));
+    EXPECT_EQ(read(lastcmd), " 7\r\n");
+
+    links.calls.clear();
+    drive.write_file(lastcmd, " 0\r\n");
+    dialogs.expect_message(ask, vbYes);
+    click("cmdSetup");
+    EXPECT_TRUE(links.called("jtminitialize"));
+    EXPECT_FALSE(links.called("showsetupmenu"));
+    EXPECT_EQ(read(lastcmd), " 0\r\n");
+}
+
+TEST_F(master_menu_test, database_only_serves_the_one_time_creation) {
+    drive.write_file("C:\\windows\\media\\chord.wav", "RIFF");
+    menu->cmdTALVERNEDB_Click();
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].filename(), "chord.wav");
+    EXPECT_EQ(read(lastcmd), " 10\r\n");
+    EXPECT_FALSE(links.called("EDBcreatedatabase"));
+
+    cfg.sqlonetimecreate = true;
+    const char* ask = "Re-Create SQL database records from your Talvern data? ";
+    dialogs.expect_message(ask, vbNo, "Talvern SQL Database Creation", vbYesNo + vbDefaultButton2);
+    menu->cmdTALVERNEDB_Click();
+    EXPECT_TRUE(cfg.sqlonetimecreate);
+    EXPECT_FALSE(cfg.sqlstore);
+    EXPECT_FALSE(links.called("EDBcreatedatabase"));
+
+    dialogs.expect_message(ask, vbYes);
+    menu->cmdTALVERNEDB_Click();
+    EXPECT_TRUE(links.called("EDBcreatedatabase"));
+    EXPECT_TRUE(cfg.sqlonetimecreate);
+    EXPECT_FALSE(cfg.sqlstore) << "the session goes on with the flat files";
+}
+
+TEST_F(master_menu_test, the_manual_opens_or_is_reported_missing) {
+    dialogs.expect_message("Talvern Manual NOT FOUND.", vbOK, "Talvern", vbCritical);
+    dialogs.expect_message("has been superceded by the updated Talvern manual", vbOK, "Talvern Manual", vbInformation);
+    click("cmdManual");
+    EXPECT_EQ(read(lastcmd), " 8\r\n");
+
+    drive.write_file("C:\\talvern\\TlvManual.pdf", "%PDF");
+    dialogs.expect_message("Press Enter to Continue", vbOK, "View/Print Talvern/Plendrix Manual: task completed");
+    click("cmdManual");
+    EXPECT_TRUE(links.called("openpdffile"));
+}
+
+TEST_F(master_menu_test, f1_and_enter_press_the_focused_button_and_escape_presses_exit) {
+    QPushButton* tagging = menu->button("cmdTaggingdirect");
+    tagging->setFocus();
+    QTest::keyClick(tagging, Qt::Key_F1);
+    EXPECT_TRUE(links.called("printtagrun"));
+    links.calls.clear();
+    QTest::keyClick(tagging, Qt::Key_Return);
+    EXPECT_TRUE(links.called("printtagrun"));
+
+    links.calls.clear();
+    QLineEdit* pw = menu->textbox("txtPassword");
+    pw->show();
+    QTest::keyClick(pw, Qt::Key_F1);
+    EXPECT_TRUE(links.calls.empty()) << "F1 in the password box presses nothing";
+    pw->hide();
+
+    QTest::keyClick(tagging, Qt::Key_Escape);
+    EXPECT_TRUE(app.programended);
+}
+
+TEST_F(master_menu_test, setmenubuttons_turns_every_button_off_and_on) {
+    menu->setmenubuttons(true);
+    for (const char* name : {"cmdBarlisting", "cmdExit", "cmdTALVERNEDB"})
+        EXPECT_FALSE(menu->button(name)->isEnabled()) << name;
+    cfg.sqlonetimecreate = true;
+    menu->setmenubuttons(false);
+    EXPECT_TRUE(menu->button("cmdTALVERNEDB")->isEnabled());
+    cfg.sqlonetimecreate = false;
+    menu->setmenubuttons(false);
+    EXPECT_FALSE(menu->button("cmdTALVERNEDB")->isEnabled());
+    cfg.readonlymode = true;
+    menu->setmenubuttons(false);
+    EXPECT_TRUE(menu->button("cmdTALVERNEDB")->isEnabled());
+}
+
+TEST_F(master_menu_test, closing_the_menu_ends_the_sessions_and_the_program) {
+    app.qbactive = true;
+    cfg.sqlstore = true;
+    app.logindone = true;
+    app.username = "BOB";
+    menu->close();
+    EXPECT_TRUE(links.called("EndSessionCloseConnection"));
+    EXPECT_TRUE(links.called("QBISetQBSessionManagertoNothing"));
+    EXPECT_TRUE(links.called("logoff BOB"));
+    EXPECT_TRUE(links.called("jtmperiodicsync"));
+    EXPECT_TRUE(app.programended);
+    long logoffs = std::count(links.calls.begin(), links.calls.end(), "logoff BOB");
+    EXPECT_EQ(logoffs, 1) << "the query-unload runs once";
+}
+
+TEST_F(master_menu_test, the_exit_records_no_logoff_without_a_login) {
+    cfg.sqlstore = true;
+    app.username = "BOB";
+    app.logindone = false; // as after a refused login
+    click("cmdExit");
+    EXPECT_FALSE(links.called("logoff BOB"));
+}
+
+} // namespace tlv

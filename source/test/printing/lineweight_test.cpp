@@ -1,0 +1,154 @@
+#include "printing/lineweight.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "store/barline.h"
+#include "store/jobline.h"
+#include "store/matline.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlv;
+
+namespace {
+
+// A #5 bar of 1.043 pounds a foot, and a line of ten 10-foot bars of it.
+barline ten_bars() {
+    test::put_material(1, "R", "", "#5", "", 1.043).wtfactor = "L";
+    barline line;
+    line.szgr = "#5";
+    line.qty = 10;
+    line.taglen = 480;
+    return line;
+}
+
+constexpr const char* markup_file = "C:\\TALVERN\\SYSTEM\\misc\\markuppersize.txt";
+
+} // namespace
+
+TEST(Lineweight, PlainLinesWeighTheirMaterial) {
+    barline line = ten_bars();
+    EXPECT_DOUBLE_EQ(lineweight(line), 104); // 104.3 + 0.5, rounded down
+    EXPECT_DOUBLE_EQ(lineweightplain(line), 104);
+    // Metric lengths: 3048 mm are 480 quarter inches.
+    app.metricmode = true;
+    app.imperialmode = false;
+    line.taglen = 3048;
+    EXPECT_DOUBLE_EQ(lineweight(line), 104);
+    app.metricmode = false;
+    app.imperialmode = true;
+    line.taglen = 480;
+
+    // A code that is no function code is cleared from the line.
+    line.code = "xyz";
+    EXPECT_DOUBLE_EQ(lineweight(line), 104);
+    EXPECT_TRUE(trimvalue(line.code).empty());
+    // A size that names no material weighs 0; an accessory line its own pounds.
+    barline unknown = line;
+    unknown.szgr = "#9";
+    EXPECT_DOUBLE_EQ(lineweight(unknown), 0);
+    barline acc;
+    acc.szgr = "ACC";
+    acc.acclbs = 25;
+    EXPECT_DOUBLE_EQ(lineweight(acc), 25);
+    // Quantity and pack materials.
+    test::put_material(2, "A", "", "CHAIR", "", 0.25).wtfactor = "Q";
+    barline chairs;
+    chairs.szgr = "CHAIR";
+    chairs.qty = 9;
+    EXPECT_DOUBLE_EQ(lineweight(chairs), 2); // 2.25 + 0.5
+    cfg.parmline614 = 2;
+    EXPECT_DOUBLE_EQ(lineweight(chairs), 3); // 2.25 + 0.99999999
+}
+
+TEST(Lineweight, RecutLinesWeighWhatIsShipped) {
+    barline line = ten_bars();
+    line.rccode = "I";
+    line.rcshoplen = 240;
+    line.k9 = 3;
+    EXPECT_DOUBLE_EQ(lineweight(line), 104) << "recutting not in use";
+    cfg.hidelenmode = true;
+    EXPECT_DOUBLE_EQ(lineweight(line), 16); // 3 x 5 feet x 1.043 = 15.6
+    line.rccode = "R";
+    EXPECT_DOUBLE_EQ(lineweight(line), 0);
+}
+
+TEST(Lineweight, FunctionCodeLinesWeighTheirGeneratedBars) {
+    barline grid = ten_bars();
+    grid.code = "gr";
+    install_fcnweight_generator([](const barline& l, bool imperial) { return imperial ? l.dfinputs[1] * 2.0 : -1; });
+    grid.dfinputs[1] = 50;
+    EXPECT_DOUBLE_EQ(lineweight(grid), 0) << "outside estimating mode";
+    EXPECT_EQ(grid.code.str(), "GRIX");
+    app.estimatingmode = true;
+    EXPECT_DOUBLE_EQ(lineweight(grid), 100);
+    install_fcnweight_generator(nullptr);
+    EXPECT_DOUBLE_EQ(lineweight(grid), 0);
+}
+
+TEST(Lineweight, MarkupPerSize) {
+    temp_drive drive;
+    drive.write_file(markup_file, "6,3.5,5\r\n7,4\r\nno comma here\r\n21,50,50\r\n8,0,0\r\n 5 , 2.5 , x\r\n");
+    test::put_material(1, "R", "", "#6", "", 1.5).wtfactor = "L";
+    test::put_material(2, "R", "", "#8", "", 2.67).wtfactor = "L";
+    test::put_material(3, "R", "", "#7", "", 2.044).wtfactor = "L";
+    auto line_of = [](const char* size, const char* coating = "") {
+        barline l;
+        l.szgr = size;
+        l.qty = 100;
+        l.taglen = 480;
+        l.ep = coating;
+        return l;
+    };
+    barline six = line_of("#6");
+    const double w = lineweight(six);
+    EXPECT_DOUBLE_EQ(lineweightmarkup(six), w) << "no mark-up while scrappercent is 0";
+    EXPECT_FALSE(wtmarkupon);
+
+    cfg.scrappercent = 2;
+    EXPECT_DOUBLE_EQ(lineweightmarkup(six), 1.035 * w);
+    EXPECT_TRUE(wtmarkupon);
+    barline epoxy = line_of("#6", "E");
+    EXPECT_DOUBLE_EQ(lineweightmarkup(epoxy), 1.05 * w);
+    barline seven = line_of("#7", "E");
+    EXPECT_DOUBLE_EQ(lineweightmarkup(seven), 1.04 * lineweight(seven)) << "no epoxy value: the plain one";
+    barline eight = line_of("#8");
+    EXPECT_DOUBLE_EQ(lineweightmarkup(eight), 1.02 * lineweight(eight)) << "both 0: scrappercent";
+    EXPECT_DOUBLE_EQ(wtmarkuppersize[5][0], 2.5);
+    EXPECT_DOUBLE_EQ(wtmarkuppersize[5][1], 0);
+    // An epoxy release takes the epoxy value for every line.
+    currelline.Matcode = "EP";
+    EXPECT_DOUBLE_EQ(lineweightmarkup(six), 1.05 * w);
+    currelline.Matcode = "";
+    // The file is read once a run.
+    drive.write_file(markup_file, "6,50\r\n");
+    EXPECT_DOUBLE_EQ(lineweightmarkup(six), 1.035 * w);
+    cfg.scrappercent = 100;
+    EXPECT_DOUBLE_EQ(lineweightmarkup(six), w);
+}
+
+TEST(Lineweight, MultiplierAndWeightRounding) {
+    barline line;
+    line.req = 2;
+    line.estmult = 0.75f;
+    line.plusminus = "-";
+    EXPECT_DOUBLE_EQ(linemultiplier(line), -1.5);
+    EXPECT_DOUBLE_EQ(linemultiplier(barline{}), 1);
+
+    EXPECT_DOUBLE_EQ(roundlenforwt(10.3, 13, false), 9.8);
+    cfg.parmline295 = true;
+    EXPECT_DOUBLE_EQ(roundlenforwt(10.3, 13, false), 10.3);
+    cfg.parmline295 = false;
+    cfg.roundlengths2 = true;
+    struct { double value; std::int32_t length; double out; } cases[] = {
+        {10.3, 13, 10}, {10.3, 14, 9}, {10.3, 15, 10}, {10.3, 12, 10}, {10.3, -13, 10}};
+    for (auto c : cases) EXPECT_DOUBLE_EQ(roundlenforwt(c.value, c.length, false), c.out) << c.length;
+    cfg.roundlengths2 = false;
+    EXPECT_DOUBLE_EQ(roundlenforwt(0.2, 0, false), 0);
+    EXPECT_DOUBLE_EQ(roundlenforwt(0.2, 0, true), -0.3);
+    cfg.parmline593 = 2;
+    EXPECT_DOUBLE_EQ(roundlenforwt(0.2, 0, false), -0.3);
+}

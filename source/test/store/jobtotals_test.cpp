@@ -1,0 +1,306 @@
+// The job totals update with a totals engine that fills the chart a test gives: release and
+// job weights, metric jobs, estimate releases, the lock held elsewhere, the in-place write,
+// a release or job that is not found, the estimating update and the web service.
+#include "store/jobtotals.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "common/datapaths.h"
+#include "common/material_fixture.h"
+#include "store/barlistfile.h"
+#include "store/datafile_fixture.h"
+#include "store/filelocks.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tlv::test {
+namespace {
+
+// Fills every chart with the cells a test set, and notes the modes it was asked in.
+struct preset_engine : totals_engine {
+    preset_engine() { install_totals_engine(this); }
+    ~preset_engine() override { install_totals_engine(nullptr); }
+    struct cell {
+        int m, c, q, s, g;
+        double value;
+    };
+    std::vector<cell> cells;
+    bool sawestimating = false, sawbarlisting = false, sawoptions = false;
+    int fills = 0;
+    void fill(const std::vector<barline>&, totals_chart& chart, bool) override {
+        ++fills;
+        sawestimating = app.estimatingmode;
+        sawbarlisting = app.barlistingmode;
+        sawoptions = reportchoices[2] && reportchoices[3];
+        chart.resize(matcount, 5);
+        for (const cell& c : cells)
+            chart(c.m, c.c, c.q, c.s, c.g) = c.value;
+    }
+};
+
+struct tracking_web : web_client {
+    tracking_web() { install_web_client(this); }
+    ~tracking_web() override { install_web_client(nullptr); }
+    bool offline = false;
+    std::vector<std::string> sent;
+    void jtmputjob(const jobline& job) override {
+        sent.push_back("job " + trimvalue(job.Jobnumber));
+    }
+    void jtmputrel(const relline& rel, const jobline&) override {
+        sent.push_back("rel " + trimvalue(rel.Releasenumber));
+    }
+    bool jobtrackeroffline() override { return offline; }
+};
+
+relline release(std::string_view name, std::int32_t unshippedstraight = 0) {
+    relline r;
+    r.Releasenumber = name;
+    r.relno = "R";
+    r.reltotals(20, 3) = unshippedstraight;
+    return r;
+}
+
+jobline job(std::string_view number) {
+    jobline j;
+    j.Jobnumber = number;
+    j.Jobname = "NAME " + std::string(number);
+    return j;
+}
+
+class jobtotals_test : public datafile_test {
+  protected:
+    preset_engine engine;
+    tracking_web web;
+
+    jobtotals_test() {
+        createlockfile();
+        put_material(1, "R", "I", "#5");
+        put_material(2, "M", "I", "MESH");
+        app.barlistingmode = true;
+        curjobline = job("1234");
+        std::vector<jobline> master = {jobline{}, job("1000"), job("1234"), job("2000")};
+        fputahjoblst(master);
+        std::vector<relline> rels = {relline{}, release("1234-001"), release("1234-002", 70)};
+        fputahrellst("1234", rels);
+        currelline = release("1234-001");
+        fputahbarlstwithheader(barlistfilepath("1234-001"), std::vector<barline>(2));
+    }
+
+    // #5 rebar: 1000 lb straight of which 600 shipped, 500 lb bent of which none shipped.
+    void rebar_release() {
+        engine.cells = {{1, 1, 2, 1, 1, 1000},
+                        {1, 5, 2, 1, 1, 1500},
+                        {1, 1, 2, 2, 1, 600},
+                        {1, 5, 2, 2, 1, 600},
+                        {1, 3, 2, 1, 1, 500}};
+    }
+
+    std::vector<jobline> master() {
+        std::vector<jobline> list;
+        fgetahjoblst(list);
+        return list;
+    }
+    std::vector<relline> releases() {
+        std::vector<relline> list(2);
+        fgetahrellst("1234", list);
+        return list;
+    }
+};
+
+TEST_F(jobtotals_test, ReleaseWeightsGoToTheReleaseFileTheHeaderAndTheJob) {
+    rebar_release();
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    const auto& t = currelline.reltotals;
+    EXPECT_EQ((std::vector<int>{t(4, 1), t(4, 2), t(4, 3), t(4, 4)}),
+              (std::vector<int>{600, 0, 400, 500}));
+    EXPECT_EQ((std::vector<int>{t(20, 1), t(20, 2), t(20, 3), t(20, 4)}),
+              (std::vector<int>{600, 0, 400, 500}));
+    EXPECT_EQ(currelline.lightbenttotallbs, 500);
+
+    EXPECT_EQ(releases()[1].reltotals(20, 3), 400);
+    jobline headerjob;
+    relline headerrel;
+    ASSERT_TRUE(fgetahbarlstheaderonly(barlistfilepath("1234-001"), headerjob, headerrel));
+    EXPECT_EQ(headerrel.reltotals(4, 4), 500);
+    const auto list = master();
+    EXPECT_EQ(list[2].jobtotals(20, 3), 400 + 70) << "both releases summed";
+    EXPECT_EQ(list[2].jobtotals(4, 1), 600);
+    EXPECT_EQ(list[1].jobtotals(20, 3), 0);
+}
+
+TEST_F(jobtotals_test, BarListingTotalsAreCountedAsEstimatingAndTheModeComesBack) {
+    rebar_release();
+    reportchoices[2] = false;
+    updatejobmastotalsforcurrel();
+    EXPECT_TRUE(engine.sawestimating);
+    EXPECT_FALSE(engine.sawbarlisting);
+    EXPECT_TRUE(engine.sawoptions);
+    EXPECT_TRUE(app.barlistingmode);
+    EXPECT_FALSE(app.estimatingmode);
+    EXPECT_FALSE(reportchoices[2]);
+}
+
+TEST_F(jobtotals_test, MetricWeightsBecomePounds) {
+    app.metricmode = true;
+    app.imperialmode = false;
+    engine.cells = {{1, 1, 2, 1, 1, 100}, {1, 5, 2, 1, 1, 100}};
+    ASSERT_TRUE(reltotalsfrombarlst());
+    EXPECT_EQ(currelline.reltotals(4, 3), 220) << "100 kg is 220.46 lb";
+}
+
+TEST_F(jobtotals_test, MeshAccessoriesAndEpoxy) {
+    put_material(3, "A", "", "CHAIR");
+    engine.cells = {{2, 1, 2, 1, 1, 30}, {2, 5, 2, 1, 1, 30}, {3, 1, 1, 1, 1, 12},
+                    {3, 5, 1, 1, 1, 12}, {1, 1, 2, 1, 1, 80}, {1, 5, 2, 1, 1, 80},
+                    {1, 5, 2, 1, 3, 50}};
+    ASSERT_TRUE(reltotalsfrombarlst());
+    EXPECT_EQ(currelline.reltotals(16, 3), 30);
+    EXPECT_EQ(currelline.reltotals(17, 3), 12) << "accessories count pieces";
+    EXPECT_EQ(currelline.reltotals(20, 3), 30 + 80)
+        << "row 20 sums rows 1 to 16, not the pieces of row 17";
+    EXPECT_EQ(currelline.epoxytotallbs, 50) << "the epoxy-coated lines of a plain release";
+    currelline.Matcode = "EP";
+    ASSERT_TRUE(reltotalsfrombarlst());
+    EXPECT_EQ(currelline.epoxytotallbs, 80) << "every line of an epoxy release";
+}
+
+TEST_F(jobtotals_test, EstimateReleasesAreLeftOutAndOverflowsSkipped) {
+    std::vector<relline> rels = {relline{}, release("1234-001", 10), release("1234-EST", 1000),
+                                 release("1234-003", 5)};
+    rels[1].reltotals(1, 1) = std::numeric_limits<std::int32_t>::max();
+    rels[3].reltotals(1, 1) = 1;
+    jobtotalsfromrels(rels);
+    EXPECT_EQ(curjobline.jobtotals(20, 3), 15);
+    EXPECT_EQ(curjobline.jobtotals(1, 1), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(jobtotals_test, WhileAnotherWorkstationHoldsTheLockTheLineWaitsInThePendingFile) {
+    cfg.locksjobmas = true;
+    rebar_release();
+    drive.write_file("X:\\TALVERN\\DATA\\JOBMAS.LOC", "File Lock\r\n");
+    const std::string before = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT"), before);
+    EXPECT_TRUE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.UPD"));
+    EXPECT_EQ(releases()[1].reltotals(20, 3), 400) << "the release file is not under that lock";
+    EXPECT_TRUE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.LOC"));
+
+    // The other workstation frees its lock and merges.
+    app.jobmasmodified = true;
+    jobmas_change(true).release();
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 470);
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.UPD"));
+}
+
+TEST_F(jobtotals_test, TheLockIsHeldOnlyForTheStore) {
+    cfg.locksjobmas = true;
+    rebar_release();
+    bool heldduringstore = false;
+    install_lock_watch([&](const std::string& path, bool taken) {
+        if (taken) heldduringstore = path == "X:\\TALVERN\\DATA\\JOBMAS.LOC";
+    });
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    EXPECT_TRUE(heldduringstore);
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.LOC"));
+    EXPECT_FALSE(app.jobmasmodified);
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 470);
+}
+
+TEST_F(jobtotals_test, AJobNotInTheMasterWritesNothingAndFreesTheLock) {
+    cfg.locksjobmas = true;
+    curjobline = job("9999");
+    const std::string before = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    storejobline(true, 0, false);
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT"), before);
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.LOC"));
+    EXPECT_FALSE(app.jobmasmodified);
+}
+
+TEST_F(jobtotals_test, WithTheSlotKnownOnlyTheTotalsChange) {
+    app.jobsavepending = 2;
+    curjobline = master()[2];
+    curjobline.customer = "CHANGED, NOT STORED";
+    const std::string before = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    ASSERT_TRUE(updatejobmastotalsfromrels());
+    const std::string after = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    ASSERT_EQ(after.size(), before.size());
+    int changedbytes = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            ++changedbytes;
+            EXPECT_TRUE(i >= 1000 + 590 && i < 1000 + 910) << i;
+        }
+    }
+    EXPECT_GT(changedbytes, 0);
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 70);
+    EXPECT_EQ(engine.fills, 0) << "from the release file as it stands";
+}
+
+TEST_F(jobtotals_test, AReleaseNotInTheReleaseFileStoresAndSendsNothing) {
+    cfg.jobtrackerused = true;
+    rebar_release();
+    currelline = release("1234-009");
+    const std::string relbefore = drive.read_file("X:\\TALVERN\\DATA\\REL\\1234.REL");
+    const std::string jobbefore = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    EXPECT_EQ(currelline.reltotals(4, 1), 600) << "recomputed in the current release only";
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\REL\\1234.REL"), relbefore);
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT"), jobbefore);
+    EXPECT_TRUE(web.sent.empty());
+}
+
+TEST_F(jobtotals_test, ABlankReleaseKeepsTheStoredTotals) {
+    curjobline.jobtotals(20, 3) = 555;
+    currelline = relline{};
+    const std::string jobbefore = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    EXPECT_EQ(curjobline.jobtotals(20, 3), 555);
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT"), jobbefore);
+}
+
+TEST_F(jobtotals_test, TheWebServiceHearsOfTheJobAndRelease) {
+    cfg.jobtrackerused = true;
+    web.offline = true;
+    rebar_release();
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    EXPECT_EQ(web.sent, (std::vector<std::string>{"job 1234", "rel 1234-001"}));
+    ASSERT_TRUE(updatejobmastotalsfromrels());
+    EXPECT_EQ(web.sent.back(), "job 1234");
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"),
+              "1234\r\n1234\r\n");
+}
+
+TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    std::vector<jobline> estimates = {jobline{}, job("E1"), job("1234")};
+    estimates[2].jobtotals(1, 1) = 9;
+    fputahjoblst(estimates);
+    curjobline = estimates[2];
+    curjobline.jobtotals(20, 3) = 1;
+    engine.cells = {{matcount, 5, 2, 1, 1, 40000}};
+    updatejoblinefrombarlst(false);
+    EXPECT_EQ(curjobline.jobtotals(20, 3), 40000);
+    EXPECT_EQ(curjobline.jobtotals(1, 1), 9);
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 40000);
+    EXPECT_TRUE(web.sent.empty());
+
+    app.metricmode = true;
+    engine.cells = {{matcount, 5, 2, 1, 1, 100}};
+    updatejoblinefrombarlst(false);
+    EXPECT_EQ(curjobline.jobtotals(20, 3), 220);
+}
+
+TEST_F(jobtotals_test, WithoutAnEngineTheWeightsStay) {
+    install_totals_engine(nullptr);
+    currelline.reltotals(4, 1) = 77;
+    EXPECT_FALSE(reltotalsfrombarlst());
+    EXPECT_EQ(currelline.reltotals(4, 1), 77);
+}
+
+} // namespace
+} // namespace tlv::test
