@@ -285,19 +285,6 @@ bool read_bytes(std::string_view path, std::string& bytes) {
     return !in.bad();
 }
 
-// Lines ended by CR LF, LF or CR; a last line without an ending counts.
-std::vector<std::string> split_lines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
-    return lines;
-}
 
 // The value of a settings line: column 41 on, upper-cased and trimmed.
 std::string column41_value(const std::string& line) {
@@ -310,7 +297,7 @@ std::string readdatadrive() {
     if (!fileexists(drive_file)) return "C:";
     std::string bytes;
     if (!read_bytes(drive_file, bytes)) return "C:";
-    const std::vector<std::string> lines = split_lines(bytes);
+    const std::vector<std::string> lines = split_file_lines(bytes);
     if (lines.empty()) return "C:";
     return trimvalue(lines.front());
 }
@@ -332,7 +319,7 @@ std::string readtextfile(std::string_view path) {
     std::string bytes;
     if (!read_bytes(path, bytes)) return "";
     std::string text;
-    for (const std::string& line : split_lines(bytes)) {
+    for (const std::string& line : split_file_lines(bytes)) {
         text += line;
         text += "\r\n";
     }
@@ -352,7 +339,7 @@ void readcadparm(std::string& line4, bool& line36) {
     if (!fileexists(path)) return;
     std::string bytes;
     if (!read_bytes(path, bytes)) return;
-    const std::vector<std::string> lines = split_lines(bytes);
+    const std::vector<std::string> lines = split_file_lines(bytes);
     if (lines.size() >= 4) line4 = column41_value(lines[3]);
     if (lines.size() >= 36) line36 = column41_value(lines[35]).starts_with('Y');
 }

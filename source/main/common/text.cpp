@@ -264,4 +264,20 @@ std::string uptolastdigit(std::string_view text) {
 
 std::string pluralsuffix(int count) { return count == 1 ? "" : "s"; }
 
+std::vector<std::string> split_file_lines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        const size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return lines;
+}
+
 } // namespace tlv

@@ -70,6 +70,10 @@ void splitcommas(std::string_view text, std::vector<std::string>& pieces, int& c
 // `pieces` grows to exactly the count when the count passes its last index.
 void splitlines(std::string_view text, std::vector<std::string>& pieces, int& count);
 
+// The lines of a text file's bytes: each ends at CR LF, LF or CR; a last line without an
+// ending counts, a final line break adds no empty line.
+std::vector<std::string> split_file_lines(std::string_view bytes);
+
 // Field n (from 1) of a comma-separated text, apostrophes removed; nothing else is special
 // (quotes and blanks stay). "" for a blank text, n <= 0 or a field past the end.
 std::string csvfield(std::string_view text, int n);

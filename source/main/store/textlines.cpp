@@ -2,6 +2,7 @@
 // first delimited item of a line.
 #include "store/textlines.h"
 
+#include "common/text.h"
 #include "store/fileaccess.h"
 
 namespace tlv {
@@ -12,21 +13,7 @@ constexpr std::string_view crlf = "\r\n";
 
 } // namespace
 
-std::vector<std::string> splittextlines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
-            break;
-        }
-        lines.emplace_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-    }
-    return lines;
-}
+std::vector<std::string> splittextlines(std::string_view bytes) { return split_file_lines(bytes); }
 
 std::string jointextlines(const std::vector<std::string>& lines) {
     std::string out;

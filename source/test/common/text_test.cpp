@@ -196,3 +196,15 @@ TEST(TextStripCarets, BothCommentFieldsRewrittenInPlace) {
     EXPECT_EQ(other.commentexpanded.str(), std::string(50, ' '));
     EXPECT_EQ(other.comment.str(), std::string(30, '\0')); // never assigned, left alone
 }
+
+TEST(FileLines, EveryLineBreakKindEndsALine) {
+    struct { const char* bytes; std::vector<std::string> lines; } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tlv::split_file_lines(c.bytes), c.lines) << c.bytes;
+}
