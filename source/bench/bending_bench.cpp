@@ -4,7 +4,7 @@
 #include "bending/deductions.h"
 #include "bending/taglength.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
 // write of the same bytes. The store's fixed pauses are taken out by a clock that skips
 // ahead, so the figures show the file work.
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
 #include "store/barlistfile.h"

@@ -5,8 +5,8 @@
 // formula. Besides running without a fault, the evaluator must give a finite number, and the
 // same one for the formula with blanks and commas between its characters, in lower case
 // (for a formula of ASCII characters) and with "X" written "*".
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/formula.h"
 #include "common/text.h"
 #include "platform/drives.h"

@@ -3,7 +3,7 @@
 // start-up) and then the event loop until the menu ends the program.
 #include "app/defaultinstall.h"
 #include "app/startup.h"
-#include "app/state.h"
+#include "core/state.h"
 #include "app/tlvmain.h"
 #include "platform/drives.h"
 

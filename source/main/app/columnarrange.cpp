@@ -1,7 +1,7 @@
 // Column arrangements: the standard tables, the arrangement files and their check.
 #include "app/columnarrange.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 // Customer switches from the own letterhead's name: the single setters, the chain and the tests.
 #include "app/custswitches.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/text.h"
 #include "store/jobline.h"
 #include "store/letterheads.h"

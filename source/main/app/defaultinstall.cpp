@@ -2,8 +2,8 @@
 #include "app/defaultinstall.h"
 
 #include "app/prefapply.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/pinsizes.h"
 #include "common/files.h"
 #include "platform/dialogs.h"

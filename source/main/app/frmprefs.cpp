@@ -2,7 +2,7 @@
 #include "app/frmprefs.h"
 
 #include "app/prefapply.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/prompts.h"

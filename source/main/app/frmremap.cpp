@@ -1,8 +1,8 @@
 // The column arrangement editor.
 #include "app/frmremap.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/prompts.h"

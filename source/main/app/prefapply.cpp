@@ -3,8 +3,8 @@
 #include "app/prefapply.h"
 
 #include "app/prefrows.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/prompts.h"
 #include "common/text.h"

@@ -3,7 +3,7 @@
 // in the order. Used by the preference applier's own files only.
 #pragma once
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <cstdint>
 #include <optional>

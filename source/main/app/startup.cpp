@@ -4,9 +4,9 @@
 #include "app/custswitches.h"
 #include "app/menulinks.h"
 #include "app/prefapply.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startuptables.h"
-#include "app/state.h"
+#include "core/state.h"
 #include "app/tlvmain.h"
 #include "app/upgradenotices.h"
 #include "app/winseek.h"
@@ -23,7 +23,7 @@
 #include "store/retry.h"
 #include "store/smallsettings.h"
 #include "store/sqltwin.h"
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

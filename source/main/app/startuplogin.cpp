@@ -1,8 +1,8 @@
 // The logins of the start-up: the web service's, the SQL user's or the start-up password.
 #include "app/menulinks.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startuppassword.h"
-#include "app/state.h"
+#include "core/state.h"
 #include "app/tlvmain.h"
 #include "common/files.h"
 #include "common/passwordhash.h"

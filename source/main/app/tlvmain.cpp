@@ -2,8 +2,8 @@
 #include "app/tlvmain.h"
 
 #include "app/menulinks.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/number.h"

@@ -2,7 +2,7 @@
 #include "app/upgradenotices.h"
 
 #include "app/prefapply.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "common/prompts.h"
 #include "platform/dialogs.h"

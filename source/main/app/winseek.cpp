@@ -1,7 +1,7 @@
 // The browse dialog winseek and its drive, folder and file lists.
 #include "app/winseek.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"

@@ -1,6 +1,6 @@
 // The browse dialog winseek: a drive, a folder and a file list to pick a folder or a file, and
 // a search of a whole folder tree for the files matching a pattern. A caller fills seektitle,
-// seekpattern, seekdrive and seekfolder of `app` (app/state.h), calls show_winseek() and then
+// seekpattern, seekdrive and seekfolder of `app` (core/state.h), calls show_winseek() and then
 // reads seekresultpath (the folder of the file list) and seekresultfile ("" when none).
 #pragma once
 

@@ -1,7 +1,7 @@
 // The diameter of a bar size.
 #include "barlist/bardiameter.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/barsize.h"
 
 namespace tlv {

@@ -1,7 +1,7 @@
 // Function-code lines.
 #include "barlist/fcnlines.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/text.h"
 #include "detailing/fcntable.h"
 #include "store/barline.h"

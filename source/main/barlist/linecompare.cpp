@@ -1,7 +1,7 @@
 // Field-by-field comparison of bar lines and the empty-line test.
 #include "barlist/linecompare.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/text.h"
 
 namespace tlv {

@@ -1,8 +1,8 @@
 // The bend count and bend deduction of one bar line.
 #include "bending/bendcount.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/bendtypefamilies.h"
 #include "bending/bendtypecodes.h"
 #include "bending/checkedstep.h"
@@ -16,7 +16,7 @@
 #include "common/text.h"
 #include "printing/lineweight.h"
 #include "store/smallsettings.h"
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <cmath>
 #include <initializer_list>

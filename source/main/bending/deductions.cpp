@@ -1,8 +1,8 @@
 // The bend deduction of a bar line in the job's length unit.
 #include "bending/deductions.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/bendcount.h"
 #include "bending/checkedstep.h"
 #include "common/barsize.h"

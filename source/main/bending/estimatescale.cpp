@@ -1,7 +1,7 @@
 // The mark-up of an estimate line by a weight factor.
 #include "bending/estimatescale.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "barlist/fcnlines.h"
 #include "bending/checkedstep.h"
 #include "printing/lineweight.h"

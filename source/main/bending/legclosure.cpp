@@ -1,7 +1,7 @@
 // Leg closure and custom shapes of the dimension solver.
 #include "bending/legclosure.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "barlist/formula.h"
 #include "bending/bendtypecodes.h"
 #include "bending/specialshapes.h"

@@ -1,8 +1,8 @@
 // The line length computation.
 #include "bending/linelength.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/linecategories.h"
 #include "bending/bendtypecodes.h"
 #include "bending/checkedstep.h"

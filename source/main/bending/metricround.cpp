@@ -1,7 +1,7 @@
 // Metric rounding to 5 mm.
 #include "bending/metricround.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/text.h"
 #include "store/barline.h"
 

@@ -1,7 +1,7 @@
 // The overall-length rules of the dimension solver.
 #include "bending/overalllength.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "bending/legclosure.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The pin-size tables and their two files.
 #include "bending/pinsizes.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/prompts.h"

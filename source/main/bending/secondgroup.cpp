@@ -1,7 +1,7 @@
 // The second group of the dimension solver and its arc rules.
 #include "bending/secondgroup.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "bending/arcs.h"
 #include "bending/overalllength.h"
 #include "bending/specialshapes.h"

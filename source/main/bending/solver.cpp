@@ -2,8 +2,8 @@
 // their order, and the restore of a typed overall length.
 #include "bending/solver.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/bendtypecodes.h"
 #include "bending/legclosure.h"
 #include "bending/metricround.h"

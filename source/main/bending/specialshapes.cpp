@@ -1,8 +1,8 @@
 // Companions of the solver and the tag-length formulas for particular bend types.
 #include "bending/specialshapes.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/checkedstep.h"
 #include "bending/linelength.h"
 #include "common/bendtypegroups.h"

@@ -1,7 +1,7 @@
 // The spiral rules of the dimension solver.
 #include "bending/spirals.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "bending/specialshapes.h"
 #include "common/number.h"
 #include "common/prompts.h"

@@ -1,8 +1,8 @@
 // The tag length of a bar line, one rule per bend-type code.
 #include "bending/taglength.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/bardiameter.h"
 #include "barlist/formula.h"
 #include "bending/bendtypecodes.h"

@@ -1,7 +1,7 @@
 // Tie defaults and the direct formulas of the dimension solver.
 #include "bending/tiedefaults.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "detailing/geometry.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Alternate size names and the earlier product's size codes.
 #include "common/altsize.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/numbers.h"

@@ -2,7 +2,7 @@
 // mark clashes and the duplicate-mark scan.
 #include "common/barlinelist.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "barlist/linecompare.h"
 #include "bending/bendtypecodes.h"
 #include "common/materials.h"

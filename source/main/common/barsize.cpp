@@ -1,8 +1,8 @@
 // Bar sizes and size modes.
 #include "common/barsize.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/lengthconv.h"
 #include "common/number.h"

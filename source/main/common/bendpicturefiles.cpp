@@ -1,7 +1,7 @@
 // Folders and labor-code variants of bend pictures.
 #include "common/bendpicturefiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "common/text.h"
 

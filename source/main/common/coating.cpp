@@ -1,8 +1,8 @@
 // Coating codes, names, groups and mark suffixes.
 #include "common/coating.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "common/sizetable.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 // Colour names, numbers and values.
 #include "common/colour.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/number.h"
 #include "common/text.h"
 

@@ -2,8 +2,8 @@
 // and the cleaning of typed file names.
 #include "common/datapaths.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/prompts.h"
 #include "common/text.h"

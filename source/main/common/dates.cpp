@@ -1,7 +1,7 @@
 // Dates: the reader of typed dates, the stored MM/DD/YY form and the date displays.
 #include "common/dates.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "platform/ansi.h"

@@ -6,7 +6,7 @@
 #include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 // The help texts of the job and release grid columns.
 #include "common/fieldhelp.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/dates.h"
 
 namespace tlv {

@@ -1,7 +1,7 @@
 // Files, folders and drives on Windows paths, resolved onto native folders by platform/drives.
 #include "common/files.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "common/wait.h"

@@ -1,7 +1,7 @@
 // The form-show wrappers.
 #include "common/formshow.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 namespace tlv {
 

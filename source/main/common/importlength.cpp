@@ -1,7 +1,7 @@
 // Imported length texts and spacing lists.
 #include "common/importlength.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/text.h"

@@ -1,8 +1,8 @@
 // Length conversion and rounding, the job's no-rounding flag, tons and name tails.
 #include "common/lengthconv.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "store/jobline.h"

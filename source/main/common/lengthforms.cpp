@@ -2,12 +2,12 @@
 // run, metres and odd eighths.
 #include "common/lengthforms.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Length texts: parsing typed lengths and writing the standard feet-inch or millimetre text.
 #include "common/lengthtext.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/inchzero.h"
 #include "common/lengthconv.h"
 #include "common/number.h"

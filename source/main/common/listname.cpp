@@ -1,8 +1,8 @@
 // List name parts and list size.
 #include "common/listname.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/number.h"

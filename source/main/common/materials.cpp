@@ -1,8 +1,8 @@
 // Lookups over the materials table.
 #include "common/materials.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/number.h"

@@ -2,7 +2,7 @@
 // packed codes and small arithmetic tests.
 #include "common/numbers.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"

@@ -2,8 +2,8 @@
 // operations.
 #include "common/prompts.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "platform/ansi.h"

@@ -1,8 +1,8 @@
 // The size table and size names.
 #include "common/sizetable.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "common/files.h"
 #include "common/materials.h"

@@ -1,7 +1,7 @@
 // The weight of one bar line from its material.
 #include "detailing/accunits.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "barlist/fcnlines.h"
 #include "bending/bendtypecodes.h"
 #include "common/barlinelist.h"

@@ -1,7 +1,7 @@
 // The function-code table.
 #include "detailing/fcntable.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 namespace tlv {
 

@@ -1,8 +1,8 @@
 // Standard hook and tie end lengths.
 #include "detailing/hooklengths.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/bendtypecodes.h"
 #include "common/barsize.h"
 #include "common/number.h"

@@ -1,8 +1,8 @@
 // Line weights.
 #include "printing/lineweight.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "barlist/fcnlines.h"
 #include "common/barsize.h"
 #include "common/coating.h"

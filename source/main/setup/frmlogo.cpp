@@ -1,7 +1,7 @@
 // The logo window of the start-up.
 #include "setup/frmlogo.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/wait.h"
 #include "platform/drives.h"
 

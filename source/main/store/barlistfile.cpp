@@ -2,8 +2,8 @@
 // side file.
 #include "store/barlistfile.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"

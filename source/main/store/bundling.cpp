@@ -1,7 +1,7 @@
 // Bundling files: the text table and the two number tables.
 #include "store/bundling.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"

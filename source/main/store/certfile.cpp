@@ -1,7 +1,7 @@
 // The mill certificate file.
 #include "store/certfile.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/wait.h"

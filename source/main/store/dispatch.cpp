@@ -1,7 +1,7 @@
 // The store dispatch rule and the read-only gate.
 #include "store/dispatch.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "store/sqltwin.h"

@@ -1,7 +1,7 @@
 // The lap-splice, panel zones and Mat List notes.
 #include "store/featurenotes.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "platform/dialogs.h"
 

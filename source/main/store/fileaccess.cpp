@@ -2,8 +2,8 @@
 // store's save, and retried whole-file reads, writes and lengths.
 #include "store/fileaccess.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"

@@ -1,8 +1,8 @@
 // Lock files: exclusive creation, release, the lock paths and the clearing of all locks.
 #include "store/filelocks.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

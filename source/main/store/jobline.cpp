@@ -2,7 +2,7 @@
 // release record repair.
 #include "store/jobline.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/text.h"
 
 namespace tlv {

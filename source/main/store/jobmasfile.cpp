@@ -2,8 +2,8 @@
 // totals write, the pending updates file and its merge, duplicate removal and the lock guard.
 #include "store/jobmasfile.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"

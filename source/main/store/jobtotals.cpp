@@ -1,8 +1,8 @@
 // The job totals update and the store of the job line.
 #include "store/jobtotals.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/datapaths.h"

@@ -1,8 +1,8 @@
 // Last-used value files: the one reader and the one writer every member uses.
 #include "store/lastused.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "store/parmsfile.h"

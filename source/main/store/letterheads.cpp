@@ -1,8 +1,8 @@
 // Company letterheads: the table, the default letterhead and the site option of line 5.
 #include "store/letterheads.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"

@@ -1,8 +1,8 @@
 // The macro formulas file: load, save, count and lookup by identifier.
 #include "store/macrofile.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

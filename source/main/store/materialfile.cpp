@@ -1,7 +1,7 @@
 // The materials file: loader, writer, count and hash.
 #include "store/materialfile.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/altsize.h"
 #include "common/files.h"
 #include "common/number.h"

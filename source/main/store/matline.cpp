@@ -1,7 +1,7 @@
 // The materials record's field table and the materials table.
 #include "store/matline.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 namespace tlv {
 

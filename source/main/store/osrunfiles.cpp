@@ -1,7 +1,7 @@
 // Run files of the optimum-shearing program: names, the .BWS writer and the .INP reader.
 #include "store/osrunfiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 // The setup preference lines in memory.
 #include "store/parmslines.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/number.h"
 
 namespace tlv {

@@ -1,8 +1,8 @@
 // SAC code lists, pricing parameters and bend unit prices.
 #include "store/pricingfiles.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/number.h"

@@ -1,7 +1,7 @@
 // Release files: loaders, writer, counter.
 #include "store/releasefile.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -2,8 +2,8 @@
 // change itself.
 #include "store/renumber.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 // The retry policy of the data store and the quit question of a file error.
 #include "store/retry.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/wait.h"
 #include "platform/dialogs.h"
 

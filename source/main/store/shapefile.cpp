@@ -1,7 +1,7 @@
 // The custom shape file.
 #include "store/shapefile.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "store/dispatch.h"

@@ -1,7 +1,7 @@
 // The custom bend-shape table.
 #include "store/shapetable.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 namespace tlv {
 

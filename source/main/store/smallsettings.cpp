@@ -1,8 +1,8 @@
 // The small settings files of single screens and the optimum-shearing size codes.
 #include "store/smallsettings.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "common/files.h"
 #include "common/number.h"

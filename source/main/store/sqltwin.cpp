@@ -1,7 +1,7 @@
 // The "not in use" SQL twin and the twin in use.
 #include "store/sqltwin.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 namespace tlv {
 

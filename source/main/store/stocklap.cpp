@@ -1,8 +1,8 @@
 // Stock-and-lap files: the active table and the three alternative tables.
 #include "store/stocklap.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"

@@ -1,7 +1,7 @@
 // The totals chart, the report options and the installed totals engine.
 #include "store/totalschart.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <cassert>
 #include <cmath>

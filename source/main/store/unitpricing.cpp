@@ -1,7 +1,7 @@
 // Unit pricing files: reader, writer and the first filling from the materials table.
 #include "store/unitpricing.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 // Whole-file reads, atomic replacement and the file-date helpers.
 #include "store/wholefile.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/dates.h"
 #include "common/files.h"
 #include "platform/drives.h"

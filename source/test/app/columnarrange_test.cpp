@@ -4,8 +4,8 @@
 #include "app/columnarrange.h"
 #include "app/frmremap.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "support/modal_driver.h"

@@ -2,7 +2,7 @@
 // tests of the current job's company.
 #include "app/custswitches.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/jobline.h"
 #include "store/letterheads.h"
 #include "support/temp_drive.h"

@@ -3,7 +3,7 @@
 // keyboard, and a picture of the screen.
 #include "app/frmprefs.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "store/parmsfile.h"

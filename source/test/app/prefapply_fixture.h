@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/prefapply.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/number.h"
 #include "store/parmslines.h"
 #include "support/temp_drive.h"

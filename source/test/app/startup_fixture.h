@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/menulinks.h"
-#include "app/state.h"
+#include "core/state.h"
 #include "app/tlvmain.h"
 #include "support/recording_launcher.h"
 #include "support/recording_sound.h"

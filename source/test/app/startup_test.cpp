@@ -3,7 +3,7 @@
 #include "app/startup_fixture.h"
 
 #include "app/defaultinstall.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/text.h"
 #include "common/passwordhash.h"
 #include "platform/instancelock.h"

@@ -1,7 +1,7 @@
 // The logins of the start-up: the start-up password, the SQL user and the web service.
 #include "app/startup_fixture.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startuppassword.h"
 #include "common/files.h"
 #include "common/passwordhash.h"

@@ -1,7 +1,7 @@
 // The master menu's buttons, its keys, the last-command file and the exit.
 #include "app/startup_fixture.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/passwordhash.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "app/upgradenotices.h"
 
 #include "app/defaultinstall.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/files.h"
 #include "store/featurenotes.h"
 #include "store/parmslines.h"

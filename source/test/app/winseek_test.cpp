@@ -4,8 +4,8 @@
 #include "app/winseek.h"
 
 #include "app/prefapply.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/parmslines.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"

@@ -1,6 +1,6 @@
 #include "barlist/bardiameter.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "barlist/fcnlines.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "detailing/fcntable.h"
 #include "common/text.h"
 #include "store/barline.h"

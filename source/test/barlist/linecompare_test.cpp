@@ -1,7 +1,7 @@
 // Bar-line comparison with its difference texts, the empty-line test and the bent-line test.
 #include "barlist/linecompare.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "barlist/linecategories.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "bending/bendcount.h"
 #include "bending/deductions.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/benderfields.h"
 #include "bending/dims_fixture.h"
 #include "bending/pinsizes.h"
 #include "store/smallsettings.h"
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "bending/benderfields.h"
 
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
 #include <gtest/gtest.h>
 

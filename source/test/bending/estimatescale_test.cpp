@@ -1,6 +1,6 @@
 #include "bending/estimatescale.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/material_fixture.h"
 #include "printing/lineweight.h"
 #include "store/barline.h"

@@ -1,6 +1,6 @@
 #include "bending/legclosure.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "bending/solver_fixture.h"
 #include "bending/specialshapes.h"
 #include "store/shaperec.h"

@@ -1,6 +1,6 @@
 #include "bending/metricround.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/barline.h"
 
 #include <gtest/gtest.h>

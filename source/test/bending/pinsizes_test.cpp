@@ -1,7 +1,7 @@
 #include "bending/pinsizes.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/wholefile.h"
 #include "support/temp_drive.h"
 

@@ -1,7 +1,7 @@
 #include "bending/secondgroup.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/solver_fixture.h"
 #include "support/scripted_dialogs.h"
 

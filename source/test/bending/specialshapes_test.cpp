@@ -1,7 +1,7 @@
 #include "bending/specialshapes.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "bending/dims_fixture.h"
 #include "store/barline.h"
 #include "support/recording_sound.h"

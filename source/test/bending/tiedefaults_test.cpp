@@ -1,6 +1,6 @@
 #include "bending/tiedefaults.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "bending/solver_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/altsize.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/text.h"
 #include "store/barline.h"
 #include "support/temp_drive.h"

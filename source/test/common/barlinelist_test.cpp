@@ -2,8 +2,8 @@
 // lines, mark clashes between lists and the duplicate-mark dialogue.
 #include "common/barlinelist.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "support/scripted_dialogs.h"

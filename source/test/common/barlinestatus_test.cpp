@@ -1,7 +1,7 @@
 // F-field status tests and the bend pictures of a range of lines.
 #include "common/barlinestatus.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "common/barsize.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/lengthconv.h"
 #include "store/barline.h"

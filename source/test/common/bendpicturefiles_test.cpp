@@ -1,7 +1,7 @@
 // The folders of bend pictures and their labor-code variants, on a temporary drive.
 #include "common/bendpicturefiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

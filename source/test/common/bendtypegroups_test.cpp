@@ -1,7 +1,7 @@
 // The bend-type groups and the curved-bar type.
 #include "common/bendtypegroups.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/colour.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // folder, and the cleaning and refusal of typed file names.
 #include "common/datapaths.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 

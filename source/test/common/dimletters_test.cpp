@@ -2,8 +2,8 @@
 // dimensions and custom letter orders.
 #include "common/dimletters.h"
 
-#include "app/state.h"
-#include "tags/tagformatflags.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
 
 #include <gtest/gtest.h>
 

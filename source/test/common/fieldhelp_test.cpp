@@ -1,6 +1,6 @@
 #include "common/fieldhelp.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "common/dates.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // copy and rename, path parts, listings, free space and the small settings files.
 #include "common/files.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/drives.h"
 #include "support/temp_drive.h"
 #include "support/test_clock.h"

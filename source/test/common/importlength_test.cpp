@@ -1,7 +1,7 @@
 // Imported length fields and forms, and the bar count of spacing lists.
 #include "common/importlength.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 #include <gtest/gtest.h>
 

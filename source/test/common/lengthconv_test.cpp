@@ -1,8 +1,8 @@
 // Length conversion and the three rounding kinds, the job's rounding flag, tons and tails.
 #include "common/lengthconv.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/jobline.h"
 
 #include <gtest/gtest.h>

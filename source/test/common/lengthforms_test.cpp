@@ -2,9 +2,9 @@
 // metres, odd eighths.
 #include "common/lengthforms.h"
 
-#include "app/settings.h"
-#include "app/state.h"
-#include "tags/tagformatflags.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
 
 #include <gtest/gtest.h>
 

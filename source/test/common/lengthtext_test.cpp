@@ -2,8 +2,8 @@
 // change them, the round trip, and the conversions to the other unit.
 #include "common/lengthtext.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "support/recording_sound.h"
 #include "support/temp_drive.h"
 

@@ -1,7 +1,7 @@
 #include "common/listname.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/jobline.h"
 #include "support/temp_drive.h"
 

@@ -1,7 +1,7 @@
 #include "common/materials.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"

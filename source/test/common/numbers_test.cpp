@@ -1,7 +1,7 @@
 #include "common/numbers.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "support/recording_sound.h"
 #include "support/temp_drive.h"
 

@@ -2,8 +2,8 @@
 // finder and the small state operations.
 #include "common/prompts.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "platform/form.h"
 #include "store/barline.h"
 #include "support/recording_sound.h"

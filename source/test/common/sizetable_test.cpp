@@ -1,7 +1,7 @@
 #include "common/sizetable.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"
 #include "common/text.h"

@@ -1,7 +1,7 @@
 #include "detailing/hooklengths.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/barsize.h"
 #include "store/shaperec.h"
 #include "store/shapetable.h"

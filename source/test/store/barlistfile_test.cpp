@@ -4,7 +4,7 @@
 // the header getters.
 #include "store/barlistfile.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/golden.h"
 #include "store/wholefile.h"

@@ -2,7 +2,7 @@
 // stock lengths and size rows, the missing file and the writer.
 #include "store/bundling.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // release file that never gets it, exact values and the read-only writer.
 #include "store/columnfiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>

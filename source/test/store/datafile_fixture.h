@@ -4,7 +4,7 @@
 // stand-ins for the SQL twin and the web client that record what they are asked.
 #pragma once
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/text.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"

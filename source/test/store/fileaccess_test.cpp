@@ -3,7 +3,7 @@
 // question of a file error, lengths, count stamps and the read-only gate.
 #include "store/fileaccess.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 #include "store/golden.h"
 #include "store/retry.h"

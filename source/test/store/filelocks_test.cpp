@@ -2,8 +2,8 @@
 // SQL store's lock row.
 #include "store/filelocks.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/parmslines.h"
 

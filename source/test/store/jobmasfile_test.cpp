@@ -3,8 +3,8 @@
 // file and its merge, duplicate removal, other drives, the SQL route and the lock guard.
 #include "store/jobmasfile.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/filelocks.h"
 #include "store/golden.h"

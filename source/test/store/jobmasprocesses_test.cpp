@@ -3,8 +3,8 @@
 // folders. They change their own job lines through the job totals store, many times at once:
 // no update may be lost, and no two may hold the job-master lock at the same time. A process
 // killed while it holds the lock leaves a lock that clearallfilelocks removes.
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/files.h"
 #include "platform/drives.h"
 #include "store/datafile_fixture.h"

@@ -3,8 +3,8 @@
 // a release or job that is not found, the estimating update and the web service.
 #include "store/jobtotals.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "common/material_fixture.h"
 #include "store/barlistfile.h"

@@ -3,8 +3,8 @@
 // out of the preferences.
 #include "store/lastused.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/parmslines.h"
 

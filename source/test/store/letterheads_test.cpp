@@ -2,7 +2,7 @@
 // line 5 and the company index in file names.
 #include "store/letterheads.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 #include "store/jobline.h"
 

@@ -2,7 +2,7 @@
 // written back with macrocount lines, and the lookup by identifier.
 #include "store/macrofile.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>

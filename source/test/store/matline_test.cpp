@@ -1,6 +1,6 @@
 #include "store/matline.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/golden.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the .INP record read or left alone.
 #include "store/osrunfiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 #include "store/golden.h"
 

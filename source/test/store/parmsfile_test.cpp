@@ -3,7 +3,7 @@
 // routes.
 #include "store/parmsfile.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/parmslines.h"
 

@@ -1,7 +1,7 @@
 // SAC code lists, pricing parameters with the column in use, and bend unit prices.
 #include "store/pricingfiles.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>

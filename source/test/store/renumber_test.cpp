@@ -3,8 +3,8 @@
 // estimating variant and the rename primitive.
 #include "store/renumber.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "common/datapaths.h"
 #include "store/barlistfile.h"
 #include "store/datafile_fixture.h"

@@ -2,7 +2,7 @@
 // lines, and the optimum-shearing size-code lookup.
 #include "store/smallsettings.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>

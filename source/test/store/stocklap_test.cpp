@@ -2,8 +2,8 @@
 // files, the three alternative tables and their fallback, and a write read back.
 #include "store/stocklap.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/textlines.h"
 

@@ -2,7 +2,7 @@
 // with its two questions, read-only mode, and names given as paths.
 #include "store/unitpricing.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "common/material_fixture.h"
 #include "store/datafile_fixture.h"
 #include "store/jobline.h"

@@ -1,6 +1,6 @@
 // Test entry point: a QApplication on the offscreen platform, fresh program state before
 // every test, and stand-ins that fail the test instead of blocking on a dialog nobody expects.
-#include "app/state.h"
+#include "core/state.h"
 #include "support/modal_driver.h"
 #include "support/recording_launcher.h"
 #include "support/recording_sound.h"

@@ -1,7 +1,7 @@
 // The tag run's length-format switches.
-#include "tags/tagformatflags.h"
+#include "core/tagformatflags.h"
 
-#include "app/state.h"
+#include "core/state.h"
 
 namespace tlv {
 

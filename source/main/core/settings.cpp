@@ -1,6 +1,6 @@
 // The settings instance, the program state and their resets.
-#include "app/settings.h"
-#include "app/state.h"
+#include "core/settings.h"
+#include "core/state.h"
 
 #include <vector>
 
