@@ -1,7 +1,7 @@
 // The materials lookup by code over a full table of 1500 lines, as the bar-line edit rules
 // and every printout loop call it: a code near the end, and one that no line has.
 #include "common/materials.h"
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Encode and decode of 100,000 bar lines through the field-table engine, beside a plain copy
 // of the same bytes.
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <benchmark/benchmark.h>
 

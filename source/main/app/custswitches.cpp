@@ -3,7 +3,7 @@
 
 #include "core/state.h"
 #include "common/text.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/letterheads.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 
 #include "common/number.h"
 #include "store/materialfile.h"
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The lines of several bar lists read into one array.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "common/text.h"
 #include "detailing/fcntable.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 namespace tlv {
 

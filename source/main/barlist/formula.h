@@ -2,7 +2,7 @@
 // typed dimensions: "2X(A-B)+SQRT(9)" with the dimension letters of a bar line.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 // What kind of line a bar line is.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 namespace tlv {
 

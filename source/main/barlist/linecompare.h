@@ -2,7 +2,7 @@
 // duplicate-mark warnings show, and the emptiness test of a line.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // none of these changes its argument.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "barlist/fcnlines.h"
 #include "bending/checkedstep.h"
 #include "printing/lineweight.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cmath>
 #include <initializer_list>

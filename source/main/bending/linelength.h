@@ -4,7 +4,7 @@
 // the recomputation of one dimension and the arc height of a curved line.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 

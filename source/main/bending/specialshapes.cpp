@@ -10,7 +10,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <algorithm>
 #include <cmath>

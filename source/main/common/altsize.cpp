@@ -7,7 +7,7 @@
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdlib>
 

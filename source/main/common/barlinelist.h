@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/dimletters.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // pictures a range of lines needs, for the bend-type sheet printed with a bar list.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string>

@@ -6,8 +6,8 @@
 #include "common/barsize.h"
 #include "common/sizetable.h"
 #include "common/text.h"
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // S4 group), the mirror dimension of a "-" entry, and the test of a custom letter order.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string>

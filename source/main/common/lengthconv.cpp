@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 #include <cmath>
 

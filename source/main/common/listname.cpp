@@ -8,7 +8,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "store/fileaccess.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 namespace tlv {
 

@@ -8,8 +8,8 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "detailing/metricbarsize.h"
-#include "store/barline.h"
-#include "store/matline.h"
+#include "records/barline.h"
+#include "records/matline.h"
 
 #include <algorithm>
 

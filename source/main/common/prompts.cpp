@@ -11,7 +11,7 @@
 #include "platform/drives.h"
 #include "platform/form.h"
 #include "platform/sound.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/text.h"
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "common/number.h"
 #include "common/text.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <utility>
 

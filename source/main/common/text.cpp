@@ -3,7 +3,7 @@
 
 #include "common/number.h"
 #include "platform/ansi.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 namespace tlv {
 

@@ -9,8 +9,8 @@
 #include "common/materials.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "store/barline.h"
-#include "store/matline.h"
+#include "records/barline.h"
+#include "records/matline.h"
 
 namespace tlv {
 

@@ -10,8 +10,8 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "detailing/accunits.h"
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 
 #include <string>
 #include <vector>

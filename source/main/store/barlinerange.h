@@ -3,7 +3,7 @@
 // Bar-line arrays are indexed from 1: element 0 of the vector is not used.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <cstdint>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"
 

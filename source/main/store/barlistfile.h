@@ -5,8 +5,8 @@
 // pricing side file (.PRI). Line arrays are 1-based: element 0 is not used.
 #pragma once
 
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 #include "store/storeresult.h"
 
 #include <cstdint>

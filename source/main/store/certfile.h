@@ -3,7 +3,7 @@
 // CERTFILE.BAC. Lists are 1-based: element 0 is not used.
 #pragma once
 
-#include "store/shiprec.h"
+#include "records/shiprec.h"
 #include "store/storeresult.h"
 
 #include <vector>

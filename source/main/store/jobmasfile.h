@@ -7,7 +7,7 @@
 // element 0 is not used.
 #pragma once
 
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/storeresult.h"
 
 #include <string>

@@ -13,7 +13,7 @@
 #include "common/text.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
-#include "store/matline.h"
+#include "records/matline.h"
 #include "store/releasefile.h"
 #include "store/sharedappend.h"
 #include "store/webclient.h"

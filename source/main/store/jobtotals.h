@@ -8,7 +8,7 @@
 // bent, 3 unshipped straight, 4 unshipped bent; pounds, whole numbers rounded half to even.
 #pragma once
 
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/storeresult.h"
 #include "store/totalschart.h"
 

@@ -6,7 +6,7 @@
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/textlines.h"
 
 namespace tlv {

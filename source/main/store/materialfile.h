@@ -4,7 +4,7 @@
 // SQL twins; and the material hash.
 #pragma once
 
-#include "store/matline.h"
+#include "records/matline.h"
 #include "store/storeresult.h"
 
 #include <cstdint>

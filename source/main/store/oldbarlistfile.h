@@ -2,7 +2,7 @@
 // 64-byte lines), read whole, without header. Arrays are 1-based: element 0 is not used.
 #pragma once
 
-#include "store/oldrecords.h"
+#include "records/oldrecords.h"
 #include "store/storeresult.h"
 
 #include <string_view>

@@ -4,8 +4,8 @@
 // the other program leaves.
 #pragma once
 
-#include "store/barline.h"
-#include "store/osrunrec.h"
+#include "records/barline.h"
+#include "records/osrunrec.h"
 #include "store/storeresult.h"
 
 #include <cstdint>

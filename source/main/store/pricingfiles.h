@@ -4,7 +4,7 @@
 // of four 10-character fields).
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 #include "store/storeresult.h"
 
 #include <array>

@@ -140,6 +140,14 @@ std::int16_t countjobreleases(std::string_view job) {
     return static_cast<std::int16_t>(records_in(bytes));
 }
 
+void repairrelline(relline& rel) {
+    if (!isblank(rel.oldloadno) && isblank(rel.shipperloadno)) {
+        rel.shipperloadno = rel.oldloadno;
+        rel.oldloadno = "";
+    }
+    if (isblank(rel.Releasenumber)) rel.Releasenumber = rel.relno;
+}
+
 void repairrellines(std::vector<relline>& list) {
     for (std::size_t i = 1; i < list.size(); ++i)
         repairrelline(list[i]);

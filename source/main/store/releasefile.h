@@ -3,7 +3,7 @@
 // store and the SQL twins. Release lists are 1-based: element 0 is not used.
 #pragma once
 
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/storeresult.h"
 
 #include <cstdint>
@@ -35,6 +35,11 @@ store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& l
 store_result fputahrellst(std::string_view job, std::vector<relline>& list);
 // The number of release records of the job; 0 without a release file.
 std::int16_t countjobreleases(std::string_view job);
+// Brings a release record from an older file to the present form: a load number only in
+// oldloadno moves to shipperloadno (oldloadno becomes blank), then a blank Releasenumber
+// takes relno. Blank is as isblank decides.
+void repairrelline(relline& rel);
+
 // repairrelline on every record 1.. of the list.
 void repairrellines(std::vector<relline>& list);
 

@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "store/barlistfile.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/releasefile.h"
 
 #include <array>

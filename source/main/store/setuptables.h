@@ -1,6 +1,6 @@
 // The 1-based tables of the setup files and their editor grids: texts by row and field
 // (bundling, unit pricing, column arrangements) and whole numbers in three indexes (bundle
-// limits, stock-and-lap sets). Two-index number tables use array2d of store/fieldtable.h.
+// limits, stock-and-lap sets). Two-index number tables use array2d of records/fieldtable.h.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 // only, with a backup (.BAK) made once a day. Lists are 1-based: element 0 is not used.
 #pragma once
 
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 #include "store/storeresult.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // by the bend-type engine, the dimension letters, the bend pictures and the bender data.
 #pragma once
 
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 
 #include <vector>
 

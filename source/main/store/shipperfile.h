@@ -2,7 +2,7 @@
 // the folder `datadrive`\TALVERN\DATA\SHIPPER\SHIPFILS (shipperfilepath).
 #pragma once
 
-#include "store/shiprec.h"
+#include "records/shiprec.h"
 #include "store/storeresult.h"
 
 #include <string_view>

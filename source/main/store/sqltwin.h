@@ -4,8 +4,8 @@
 // asks first.
 #pragma once
 
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 #include "store/storeresult.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // Stocklap.TXT; Stockla3.TXT keeps three alternative tables.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 #include "store/setuptables.h"
 #include "store/storeresult.h"
 

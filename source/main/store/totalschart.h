@@ -4,7 +4,7 @@
 // the data store has a chart filled.
 #pragma once
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <array>
 #include <vector>

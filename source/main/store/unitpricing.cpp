@@ -6,8 +6,8 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
-#include "store/jobline.h"
-#include "store/matline.h"
+#include "records/jobline.h"
+#include "records/matline.h"
 #include "store/textlines.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 // use" client sends nothing.
 #pragma once
 
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 
 #include <vector>
 

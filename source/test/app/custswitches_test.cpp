@@ -3,7 +3,7 @@
 #include "app/custswitches.h"
 
 #include "core/state.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "store/letterheads.h"
 #include "support/temp_drive.h"
 

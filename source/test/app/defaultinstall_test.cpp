@@ -13,7 +13,7 @@
 #include "common/materials.h"
 #include "store/letterheads.h"
 #include "store/materialfile.h"
-#include "store/matline.h"
+#include "records/matline.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/stocklap.h"

@@ -8,7 +8,7 @@
 #include "common/passwordhash.h"
 #include "platform/instancelock.h"
 #include "store/materialfile.h"
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include <QApplication>
 #include <QLineEdit>

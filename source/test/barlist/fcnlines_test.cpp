@@ -4,7 +4,7 @@
 #include "core/state.h"
 #include "detailing/fcntable.h"
 #include "common/text.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "core/state.h"
 #include "common/material_fixture.h"
 #include "printing/lineweight.h"
-#include "store/barline.h"
-#include "store/matline.h"
+#include "records/barline.h"
+#include "records/matline.h"
 
 #include <gtest/gtest.h>
 

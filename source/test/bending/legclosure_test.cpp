@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "bending/solver_fixture.h"
 #include "bending/specialshapes.h"
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 #include "store/shapetable.h"
 
 #include <gtest/gtest.h>

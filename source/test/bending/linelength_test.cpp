@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "bending/solver_fixture.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "bending/metricround.h"
 
 #include "core/state.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

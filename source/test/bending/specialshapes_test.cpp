@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "bending/dims_fixture.h"
-#include "store/barline.h"
+#include "records/barline.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"

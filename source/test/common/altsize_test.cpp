@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "common/text.h"
-#include "store/barline.h"
+#include "records/barline.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

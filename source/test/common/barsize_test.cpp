@@ -4,8 +4,8 @@
 #include "core/state.h"
 #include "common/altsize.h"
 #include "common/lengthconv.h"
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 

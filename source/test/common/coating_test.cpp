@@ -3,8 +3,8 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/material_fixture.h"
-#include "store/barline.h"
-#include "store/jobline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 

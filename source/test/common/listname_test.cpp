@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

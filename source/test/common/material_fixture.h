@@ -1,7 +1,7 @@
 // Test helpers that put lines into the materials table.
 #pragma once
 
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/form.h"
-#include "store/barline.h"
+#include "records/barline.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"

@@ -1,7 +1,7 @@
 #include "common/sorting.h"
 
 #include "common/text.h"
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/text.h"
 
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/barsize.h"
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 #include "store/shapetable.h"
 
 #include <gtest/gtest.h>

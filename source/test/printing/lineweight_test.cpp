@@ -4,9 +4,9 @@
 #include "core/state.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
-#include "store/barline.h"
-#include "store/jobline.h"
-#include "store/matline.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "records/matline.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "store/datafile_fixture.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 

@@ -170,5 +170,35 @@ TEST_F(releasefile_test, the_sql_store_and_read_only_mode_route_the_releases) {
     EXPECT_FALSE(drive.exists(rel_path));
 }
 
+TEST(RelLineRepair, LoadNumberAndReleaseName) {
+    struct {
+        const char* oldloadno; // nullptr: never assigned
+        const char* shipperloadno;
+        const char* relno;
+        const char* Releasenumber;
+        std::string oldafter, shipperafter, nameafter;
+    } cases[] = {
+        {"7", "", "A100", "A100-2", "  ", "7  ", "A100-2      "},
+        {"7", nullptr, "A1", "X", "  ", "7  ", "X           "},
+        {"7", "12", "A1", "X", "7 ", "12 ", "X           "},
+        {"", "", "A1", "X", "  ", "   ", "X           "},
+        {nullptr, nullptr, "A100", nullptr, std::string(2, '\0'), std::string(3, '\0'),
+         "A100        "},
+        {nullptr, nullptr, "A100", "  ", std::string(2, '\0'), std::string(3, '\0'),
+         "A100        "},
+    };
+    for (const auto& c : cases) {
+        relline r;
+        if (c.oldloadno) r.oldloadno = c.oldloadno;
+        if (c.shipperloadno) r.shipperloadno = c.shipperloadno;
+        r.relno = c.relno;
+        if (c.Releasenumber) r.Releasenumber = c.Releasenumber;
+        repairrelline(r);
+        EXPECT_EQ(r.oldloadno.str(), c.oldafter) << c.relno;
+        EXPECT_EQ(r.shipperloadno.str(), c.shipperafter) << c.relno;
+        EXPECT_EQ(r.Releasenumber.str(), c.nameafter) << c.relno;
+    }
+}
+
 } // namespace
 } // namespace tlv::test

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "common/material_fixture.h"
 #include "store/datafile_fixture.h"
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The materials record: one line of the materials file, with its 150-byte disk image
-// (encode_record / decode_record of store/fieldtable.h), and the materials table that every
+// (encode_record / decode_record of records/fieldtable.h), and the materials table that every
 // size, weight and price lookup reads.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 // The bar-line record's field table.
-#include "store/barline.h"
+#include "records/barline.h"
 
 namespace tlv {
 

@@ -1,6 +1,6 @@
 // The record image engine: each field is copied whole between the record and its disk
 // offset, numbers put into little-endian order on a big-endian host.
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <algorithm>
 #include <bit>

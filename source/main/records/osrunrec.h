@@ -1,9 +1,9 @@
 // The run record that the separate optimum-shearing program leaves in a run's .INP file
-// (1952 bytes), with its disk image (encode_record / decode_record of store/fieldtable.h).
+// (1952 bytes), with its disk image (encode_record / decode_record of records/fieldtable.h).
 // Only listnames is read here; the rest belongs to that program and is carried.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 namespace tlv {
 

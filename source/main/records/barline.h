@@ -1,10 +1,10 @@
 // The bar-line record: one line of a bar list, detailing list or estimate, with its
-// 500-byte disk image (encode_record / decode_record of store/fieldtable.h; arrays of lines
+// 500-byte disk image (encode_record / decode_record of records/fieldtable.h; arrays of lines
 // are images back to back). A value-initialised `barline{}` is the empty line: every number
 // 0, every text NUL-filled, as a freshly sized array holds.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // The job and release records with their disk images (1000 and 693 bytes; encode_record /
-// decode_record of store/fieldtable.h), the current job and release shared by all screens,
+// decode_record of records/fieldtable.h), the current job and release shared by all screens,
 // and the repair of a release record read from an older file.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 
@@ -99,10 +99,5 @@ struct record_layout<relline> {
 // The current job and release; empty records after a state reset.
 extern jobline curjobline;
 extern relline currelline;
-
-// Brings a release record from an older file to the present form: a load number only in
-// oldloadno moves to shipperloadno (oldloadno becomes blank), then a blank Releasenumber
-// takes relno. Blank is as isblank decides.
-void repairrelline(relline& rel);
 
 } // namespace tlv

@@ -1,4 +1,4 @@
-#include "store/osrunrec.h"
+#include "records/osrunrec.h"
 
 #include "common/text.h"
 #include "store/golden.h"

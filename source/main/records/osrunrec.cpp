@@ -1,5 +1,5 @@
 // The run record's field table.
-#include "store/osrunrec.h"
+#include "records/osrunrec.h"
 
 namespace tlv {
 

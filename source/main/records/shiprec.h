@@ -1,9 +1,9 @@
 // The shipper record (one shipment document, 21,609 bytes, one per file) and the mill
 // certificate heat record (368 bytes), with their disk images (encode_record /
-// decode_record of store/fieldtable.h).
+// decode_record of records/fieldtable.h).
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 

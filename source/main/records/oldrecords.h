@@ -1,10 +1,10 @@
 // The line records of the earlier product's bar-list file (160 bytes) and detailing file
 // (64 bytes, also the other-vendor import's line form), with their disk images
-// (encode_record / decode_record of store/fieldtable.h). Fields marked carried are kept
+// (encode_record / decode_record of records/fieldtable.h). Fields marked carried are kept
 // but given no use.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The custom bend-shape record's field table.
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 
 namespace tlv {
 

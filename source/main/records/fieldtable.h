@@ -5,7 +5,7 @@
 // SQL columns, JSON and CSV are meant to walk the same tables.
 #pragma once
 
-#include "store/fixedtext.h"
+#include "records/fixedtext.h"
 
 #include <array>
 #include <cassert>

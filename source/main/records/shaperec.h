@@ -1,9 +1,9 @@
 // The custom bend-shape record of the separate bend-shape program's shape file (831 bytes),
-// with its disk image (encode_record / decode_record of store/fieldtable.h). The reserved
+// with its disk image (encode_record / decode_record of records/fieldtable.h). The reserved
 // fields belong to that program and are carried unread.
 #pragma once
 
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
 #include <cstdint>
 

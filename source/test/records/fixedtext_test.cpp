@@ -1,4 +1,4 @@
-#include "store/fixedtext.h"
+#include "records/fixedtext.h"
 
 #include "common/text.h"
 

@@ -1,12 +1,12 @@
-#include "store/fieldtable.h"
+#include "records/fieldtable.h"
 
-#include "store/barline.h"
-#include "store/jobline.h"
-#include "store/matline.h"
-#include "store/oldrecords.h"
-#include "store/osrunrec.h"
-#include "store/shaperec.h"
-#include "store/shiprec.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "records/matline.h"
+#include "records/oldrecords.h"
+#include "records/osrunrec.h"
+#include "records/shaperec.h"
+#include "records/shiprec.h"
 #include "store/golden.h"
 
 #include <gtest/gtest.h>

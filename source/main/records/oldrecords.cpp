@@ -1,5 +1,5 @@
 // Field tables of the earlier product's line records.
-#include "store/oldrecords.h"
+#include "records/oldrecords.h"
 
 namespace tlv {
 

@@ -1,4 +1,4 @@
-#include "store/shiprec.h"
+#include "records/shiprec.h"
 
 #include "store/golden.h"
 

@@ -1,5 +1,5 @@
 // The materials record's field table and the materials table.
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include "core/state.h"
 

@@ -1,4 +1,4 @@
-#include "store/matline.h"
+#include "records/matline.h"
 
 #include "core/state.h"
 #include "store/golden.h"

@@ -1,4 +1,4 @@
-#include "store/oldrecords.h"
+#include "records/oldrecords.h"
 
 #include "store/golden.h"
 

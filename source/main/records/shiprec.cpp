@@ -1,5 +1,5 @@
 // Field tables of the shipper and mill certificate records.
-#include "store/shiprec.h"
+#include "records/shiprec.h"
 
 namespace tlv {
 

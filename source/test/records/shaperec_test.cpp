@@ -1,4 +1,4 @@
-#include "store/shaperec.h"
+#include "records/shaperec.h"
 
 #include "store/golden.h"
 

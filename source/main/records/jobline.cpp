@@ -1,9 +1,8 @@
 // The job and release records' field tables, the current job and release, and the
 // release record repair.
-#include "store/jobline.h"
+#include "records/jobline.h"
 
 #include "core/state.h"
-#include "common/text.h"
 
 namespace tlv {
 
@@ -94,13 +93,5 @@ std::span<const field_desc> record_layout<relline>::fields() { return relline_fi
 
 jobline curjobline;
 relline currelline;
-
-void repairrelline(relline& rel) {
-    if (!isblank(rel.oldloadno) && isblank(rel.shipperloadno)) {
-        rel.shipperloadno = rel.oldloadno;
-        rel.oldloadno = "";
-    }
-    if (isblank(rel.Releasenumber)) rel.Releasenumber = rel.relno;
-}
 
 } // namespace tlv

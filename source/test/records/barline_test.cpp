@@ -1,4 +1,4 @@
-#include "store/barline.h"
+#include "records/barline.h"
 
 #include "store/golden.h"
 
