@@ -1,6 +1,6 @@
 // Evaluation of custom-shape length formulas of the longest stored size (40 characters),
 // as the tag run and the bend-type engine do once per line.
-#include "barlist/formula.h"
+#include "common/formula.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // (for a formula of ASCII characters) and with "X" written "*".
 #include "core/settings.h"
 #include "core/state.h"
-#include "barlist/formula.h"
+#include "common/formula.h"
 #include "common/text.h"
 #include "platform/drives.h"
 

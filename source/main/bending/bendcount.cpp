@@ -14,7 +14,7 @@
 #include "common/lengthforms.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "printing/lineweight.h"
+#include "weights/lineweight.h"
 #include "store/smallsettings.h"
 #include "core/tagformatflags.h"
 

@@ -4,7 +4,7 @@
 #include "core/state.h"
 #include "barlist/fcnlines.h"
 #include "bending/checkedstep.h"
-#include "printing/lineweight.h"
+#include "weights/lineweight.h"
 #include "records/barline.h"
 
 #include <cmath>

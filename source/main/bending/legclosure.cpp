@@ -2,7 +2,7 @@
 #include "bending/legclosure.h"
 
 #include "core/settings.h"
-#include "barlist/formula.h"
+#include "common/formula.h"
 #include "bending/bendtypecodes.h"
 #include "bending/specialshapes.h"
 #include "common/bendtypegroups.h"

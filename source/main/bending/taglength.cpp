@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "barlist/bardiameter.h"
-#include "barlist/formula.h"
+#include "common/formula.h"
 #include "bending/bendtypecodes.h"
 #include "bending/checkedstep.h"
 #include "store/shapetable.h"

@@ -2,7 +2,7 @@
 #include "bending/tiedefaults.h"
 
 #include "core/settings.h"
-#include "detailing/geometry.h"
+#include "common/geometry.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "common/lengthconv.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "detailing/metricbarsize.h"
+#include "common/metricbarsize.h"
 #include "records/barline.h"
 #include "records/jobline.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
-#include "barlist/inchzero.h"
+#include "common/inchzero.h"
 #include "common/lengthconv.h"
 #include "common/number.h"
 #include "common/prompts.h"

@@ -7,7 +7,6 @@
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "store/fileaccess.h"
 #include "records/jobline.h"
 
 namespace tlv {
@@ -66,15 +65,4 @@ bool isestrelease(std::string_view release) {
     const std::string r = trimvalue(release);
     return app.custswitch25 && !r.empty() && r.back() == '_';
 }
-
-int16_t barlistlinecount(std::string_view name) {
-    const std::string path = barlistfilepath(name);
-    if (!fileexists(path)) return 0;
-    const double lines = truncate_toward_zero((static_cast<double>(filelenretry(path)) - 3000) / 500);
-    // A file shorter than its header holds no lines; more than 32767 is beyond the lists'
-    // limits.
-    if (lines < 0 || lines > 32767) return 0;
-    return static_cast<int16_t>(lines);
-}
-
 } // namespace tlv

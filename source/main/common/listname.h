@@ -20,8 +20,5 @@ std::string jobnopart(std::string_view name);
 bool isrsrelease(std::string_view release);
 // True for "EST" (any case), or, for the customer variant 25, a name ending in "_".
 bool isestrelease(std::string_view release);
-// The number of 500-byte line records after the 3000-byte header of the list's file; 0 when
-// it is missing, shorter than its header or cannot be measured.
-int16_t barlistlinecount(std::string_view name);
 
 } // namespace tlv

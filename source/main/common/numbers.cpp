@@ -8,7 +8,7 @@
 #include "common/text.h"
 // The formula evaluator is a pure function of the text and number helpers; typed dimension
 // entries are evaluated with it.
-#include "barlist/formula.h"
+#include "common/formula.h"
 
 #include <array>
 #include <climits>

@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "barlist/fcnlines.h"
 #include "bending/bendtypecodes.h"
-#include "common/barlinelist.h"
+#include "barlist/barlinelist.h"
 #include "common/lengthconv.h"
 #include "common/materials.h"
 #include "common/number.h"

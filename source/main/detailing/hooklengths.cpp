@@ -7,7 +7,7 @@
 #include "common/barsize.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "detailing/metricbarsize.h"
+#include "common/metricbarsize.h"
 #include "store/barlinerange.h"
 #include "store/shapetable.h"
 

@@ -127,6 +127,16 @@ std::size_t barlistlinecount(std::int64_t filelength) {
                                     static_cast<std::int64_t>(line_size));
 }
 
+std::int16_t barlistlinecount(std::string_view name) {
+    const std::string path = barlistfilepath(name);
+    if (!fileexists(path)) return 0;
+    const double lines = truncate_toward_zero((static_cast<double>(filelenretry(path)) - 3000) / 500);
+    // A file shorter than its header holds no lines; more than 32767 is beyond the lists'
+    // limits.
+    if (lines < 0 || lines > 32767) return 0;
+    return static_cast<int16_t>(lines);
+}
+
 // --- Readers ---------------------------------------------------------------------------
 
 store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines, bool forcefile) {

@@ -23,6 +23,9 @@ inline constexpr std::size_t barlist_lines_offset = 3000;
 
 // Number of whole lines in a bar-list file of that length: (length - 3000) div 500, at least 0.
 std::size_t barlistlinecount(std::int64_t filelength);
+// The number of 500-byte line records after the 3000-byte header of the list's file; 0 when
+// it is missing, shorter than its header or cannot be measured.
+std::int16_t barlistlinecount(std::string_view name);
 
 // `name` is a list name or a full path (barlistfilepath); `path` is used as given.
 // A missing list leaves the targets as they were; the line readers then still apply

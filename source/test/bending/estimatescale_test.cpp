@@ -2,7 +2,7 @@
 
 #include "core/state.h"
 #include "common/material_fixture.h"
-#include "printing/lineweight.h"
+#include "weights/lineweight.h"
 #include "records/barline.h"
 #include "records/matline.h"
 

@@ -3,7 +3,6 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
-#include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +93,3 @@ TEST(ListNames, SpecialReleases) {
     EXPECT_FALSE(isestrelease("_05"));
 }
 
-TEST(ListNames, LineCountFromFileSize) {
-    temp_drive drive("C");
-    app.barlistingmode = true;
-    struct {
-        std::size_t bytes;
-        int16_t lines;
-    } cases[] = {{3000, 0}, {3500, 1}, {4499, 2}, {4500, 3}, {2000, 0}, {0, 0}};
-    for (const auto& c : cases) {
-        drive.write_file("C:\\TALVERN\\DATA\\BARLISTS\\1234-05.DAT", std::string(c.bytes, '\0'));
-        EXPECT_EQ(barlistlinecount("1234-05"), c.lines) << c.bytes;
-    }
-    EXPECT_EQ(barlistlinecount("1234-06"), 0);
-}

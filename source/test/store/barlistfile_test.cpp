@@ -323,5 +323,19 @@ TEST_F(barlistfile_test, header_getters_give_one_trimmed_field) {
     EXPECT_EQ(getbarlstepoxylbs(list_path), 812);
 }
 
+TEST(BarListLineCount, FromTheFileSizeByName) {
+    temp_drive drive("C");
+    app.barlistingmode = true;
+    struct {
+        std::size_t bytes;
+        int16_t lines;
+    } cases[] = {{3000, 0}, {3500, 1}, {4499, 2}, {4500, 3}, {2000, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        drive.write_file("C:\\TALVERN\\DATA\\BARLISTS\\1234-05.DAT", std::string(c.bytes, '\0'));
+        EXPECT_EQ(barlistlinecount("1234-05"), c.lines) << c.bytes;
+    }
+    EXPECT_EQ(barlistlinecount("1234-06"), 0);
+}
+
 } // namespace
 } // namespace tlv::test

@@ -1,4 +1,4 @@
-#include "barlist/formula.h"
+#include "common/formula.h"
 
 #include "support/recording_sound.h"
 #include "support/temp_drive.h"

@@ -1,5 +1,5 @@
 // F-field status tests and the bend pictures of a range of lines.
-#include "common/barlinestatus.h"
+#include "barlist/barlinestatus.h"
 
 #include "barlist/linecategories.h"
 #include "common/bendpicturefiles.h"

@@ -1,5 +1,5 @@
 // The blanked inch zero of feet-inch texts.
-#include "barlist/inchzero.h"
+#include "common/inchzero.h"
 
 #include "common/text.h"
 

@@ -1,5 +1,5 @@
 // Line weights.
-#include "printing/lineweight.h"
+#include "weights/lineweight.h"
 
 #include "core/settings.h"
 #include "core/state.h"

@@ -1,6 +1,6 @@
 // Bar-line list helpers: pieces, feet, vary groups, copies, special bend notes, merged lines,
 // mark clashes and the duplicate-mark scan.
-#include "common/barlinelist.h"
+#include "barlist/barlinelist.h"
 
 #include "core/settings.h"
 #include "barlist/linecompare.h"

@@ -1,4 +1,4 @@
-#include "detailing/geometry.h"
+#include "common/geometry.h"
 
 #include <gtest/gtest.h>
 

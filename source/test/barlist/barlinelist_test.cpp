@@ -1,6 +1,6 @@
 // Bar-line list helpers: pieces and feet, vary groups, copies, special bend notes, merged
 // lines, mark clashes between lists and the duplicate-mark dialogue.
-#include "common/barlinelist.h"
+#include "barlist/barlinelist.h"
 
 #include "core/settings.h"
 #include "core/state.h"

@@ -1,5 +1,5 @@
 // Small geometry helpers.
-#include "detailing/geometry.h"
+#include "common/geometry.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The length formula evaluator. It rewrites the formula text step by step: each step
 // replaces an operator or function with its operands by the number it gives.
-#include "barlist/formula.h"
+#include "common/formula.h"
 
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
-#include "detailing/geometry.h"
+#include "common/geometry.h"
 
 #include <algorithm>
 #include <cmath>

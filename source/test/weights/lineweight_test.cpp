@@ -1,4 +1,4 @@
-#include "printing/lineweight.h"
+#include "weights/lineweight.h"
 
 #include "core/settings.h"
 #include "core/state.h"

@@ -1,5 +1,5 @@
 // Hard-metric bar size tests.
-#include "detailing/metricbarsize.h"
+#include "common/metricbarsize.h"
 
 namespace tlv {
 

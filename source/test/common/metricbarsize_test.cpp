@@ -1,4 +1,4 @@
-#include "detailing/metricbarsize.h"
+#include "common/metricbarsize.h"
 
 #include <gtest/gtest.h>
 
