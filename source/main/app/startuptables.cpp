@@ -1,7 +1,9 @@
 // The shared tables of the start-up.
 #include "app/startuptables.h"
 
+#include "barlist/linevalues.h"
 #include "bending/pinsizes.h"
+#include "detailing/fcntable.h"
 #include "store/filelocks.h"
 #include "store/letterheads.h"
 #include "store/macrofile.h"
@@ -31,10 +33,9 @@ const std::array<startup_table, 12> tables = {{
          fgetcustomshapes(shapetable, "");
      },
      true},
-    // Bar unit weights (bar-line rules), not loaded yet.
-    {"bar unit weights", notloadedyet, false},
-    // The function-code table (function-code generator), not loaded yet.
-    {"function codes", notloadedyet, false},
+    // Sets the escape prefix of label-printer commands; the unit-weight table is read by nothing.
+    {"bar unit weights", initbarweighttable, true},
+    {"function codes", fcncodetableinit, true},
     {"lock-file template", createlockfile, true},
     // The automark reference lines (function-code generator), not reset yet.
     {"automark lines", notloadedyet, false},

@@ -1,5 +1,5 @@
 // Bar-line list helpers: pieces, feet, vary groups, copies, special bend notes, merged lines,
-// mark clashes and the duplicate-mark scan.
+// mark clashes, the duplicate-mark scan and the reversal of a block of lines.
 #include "barlist/barlinelist.h"
 
 #include "core/settings.h"
@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <unordered_set>
@@ -99,6 +100,30 @@ void setvarygroup(std::vector<barline>& lines, std::int32_t first, std::int32_t 
         } while (used.count(group) > 0 && used.size() < 1000000);
     }
     for (std::int32_t k = begin; k <= end; ++k) lines[k].varygroup = group;
+}
+
+void reversebarlines(std::vector<barline>& lines) {
+    if (lines.size() < 2) return;
+    const std::size_t n = lines.size() - 1;
+    std::vector<barline> work(lines.size());
+    for (std::size_t i = 1; i <= n; ++i) work[i] = lines[n + 1 - i];
+    for (std::size_t i = 1; i <= n; ++i) {
+        const std::int16_t group = work[i].functiongroup;
+        if (group == 0) continue;
+        std::size_t j = i;
+        for (std::size_t k = n; k > i; --k) {
+            if (work[k].functiongroup == group) {
+                j = k;
+                break;
+            }
+        }
+        if (j > i) {
+            std::rotate(work.begin() + static_cast<std::ptrdiff_t>(i), work.begin() + static_cast<std::ptrdiff_t>(j),
+                        work.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            i = j;
+        }
+    }
+    for (std::size_t i = 1; i <= n; ++i) lines[i] = work[i];
 }
 
 void copybarlines(const std::vector<barline>& source, std::vector<barline>& target) {

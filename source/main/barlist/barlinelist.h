@@ -30,6 +30,11 @@ bool checkvarygroups(const std::vector<barline>& lines, bool& found);
 // 0 with `clear`. The number is drawn from 1..1,000,000 until no line of the array uses it.
 void setvarygroup(std::vector<barline>& lines, std::int32_t first, std::int32_t last, bool clear);
 
+// Lines 1..n in the opposite order, each function group then led again by its function line:
+// within a group the last line of the reversed order moves in front of the group's first,
+// the lines between moving down one place.
+void reversebarlines(std::vector<barline>& lines);
+
 // The target becomes a copy of the source's lines 1..n, sized to at least one line.
 void copybarlines(const std::vector<barline>& source, std::vector<barline>& target);
 

@@ -1,8 +1,14 @@
 // Field-by-field comparison of bar lines and the empty-line test.
 #include "barlist/linecompare.h"
 
+#include "barlist/linecategories.h"
 #include "core/state.h"
 #include "common/text.h"
+#include "records/jobline.h"
+#include "records/matline.h"
+#include "records/shiprec.h"
+
+#include <utility>
 
 namespace tlv {
 
@@ -68,6 +74,7 @@ bool samebenddims(const barline& a, const barline& b) {
 }
 
 bool isemptybarline(const barline& line) {
+    // The probe is a copy, so the caller's line is never changed.
     barline probe = line;
     probe.line = 0;
     probe.req = 0;
@@ -76,6 +83,125 @@ bool isemptybarline(const barline& line) {
     probe.varygroup = 0;
     barline cleared{};
     return samebarlinequiet(probe, cleared);
+}
+
+bool isemptyexceptnote(const barline& line) {
+    barline probe = line;
+    probe.comment = "";
+    return isemptybarline(probe);
+}
+
+bool isemptyjobline(const jobline& job) { return isblank(job.Jobnumber); }
+bool isemptyrelline(const relline& release) {
+    return isblank(release.relno) && isblank(release.Releasenumber);
+}
+bool isemptycertrec(const certrec& cert) {
+    return isblank(cert.certfld[1]) && isblank(cert.certfld[2]) && isblank(cert.certfld[3]);
+}
+
+namespace {
+
+template <typename T, typename Empty>
+std::int16_t lastused(const std::vector<T>& items, Empty empty) {
+    std::size_t last = items.size() > 32768 ? 32768 : items.size();
+    for (std::size_t i = last; i-- > 1;)
+        if (!empty(items[i])) return static_cast<std::int16_t>(i);
+    return 0;
+}
+
+} // namespace
+
+std::int16_t lastusedbarline(const std::vector<barline>& lines) {
+    return lastused(lines, [](const barline& l) { return isemptybarline(l); });
+}
+std::int16_t lastusedjobline(const std::vector<jobline>& jobs) {
+    return lastused(jobs, [](const jobline& j) { return isemptyjobline(j); });
+}
+std::int16_t lastusedrelline(const std::vector<relline>& releases) {
+    return lastused(releases, [](const relline& r) { return isemptyrelline(r); });
+}
+std::int16_t lastusedcertrec(const std::vector<certrec>& certs) {
+    return lastused(certs, [](const certrec& c) { return isemptycertrec(c); });
+}
+
+void clearbarline(barline& line) { line = barline{}; }
+void clearjobline(jobline& job) { job = jobline{}; }
+void clearrelline(relline& release) { release = relline{}; }
+void clearcertrec(certrec& cert) { cert = certrec{}; }
+
+bool samelineignoringf(const barline& a, const barline& b) {
+    barline ca = a, cb = b;
+    ca.fab = "";
+    cb.fab = "";
+    ca.relcode = 0;
+    cb.relcode = 0;
+    return samebarlinequiet(ca, cb);
+}
+
+bool samelinemirroredag(const barline& a, const barline& b) {
+    if (!sametext(a.typ, b.typ)) return false;
+    const std::string type = ucase(trimvalue(a.typ));
+    if (type != "1" && type != "2" && type != "T17") return false;
+    if (a.dim[1] == a.dim[7]) return false;
+    barline mirrored = a;
+    std::swap(mirrored.dim[1], mirrored.dim[7]);
+    return samebenddims(mirrored, b);
+}
+
+bool samelinemirroredbcde(const barline& a, const barline& b, std::string& difference) {
+    difference.clear();
+    if (!sametext(a.typ, b.typ)) return false;
+    const std::string type = ucase(trimvalue(a.typ));
+    if (type != "T2" && type != "T1") return false;
+    barline ca = a, cb = b;
+    if (!samebarlinefields(ca, cb, difference, false)) return false;
+    if (a.dim[2] == a.dim[3]) return false;
+    std::swap(ca.dim[2], ca.dim[3]);
+    std::swap(ca.dim[4], ca.dim[5]);
+    return samebarlinefields(ca, cb, difference, true);
+}
+
+bool samematerial(const matline& a, const matline& b) {
+    return sametext(a.category, b.category) && sametext(a.ish, b.ish) && sametext(a.mat6, b.mat6) &&
+           sametext(a.mat12, b.mat12) && sametext(a.wtfactor, b.wtfactor) &&
+           a.lbsperunit == b.lbsperunit && a.price1 == b.price1 && a.price2 == b.price2 &&
+           a.price3 == b.price3 && sametext(a.priceunits, b.priceunits) &&
+           sametext(a.fabcode, b.fabcode) && sametext(a.keycode, b.keycode) &&
+           sametext(a.Tagsizetoprint, b.Tagsizetoprint) &&
+           sametext(a.Taggradetoprint, b.Taggradetoprint) &&
+           sametext(a.Millcerttoprint, b.Millcerttoprint) && a.sqftper == b.sqftper &&
+           a.qtyperbag == b.qtyperbag && a.tagqtyperbundle == b.tagqtyperbundle &&
+           a.Qbiitemname == b.Qbiitemname;
+}
+
+void blanklinekeepheader(barline& line) {
+    barline kept{};
+    kept.structure = line.structure;
+    kept.line = line.line;
+    kept.req = line.req;
+    kept.times = line.times;
+    kept.estmult = line.estmult;
+    kept.fab = line.fab;
+    kept.adde = line.adde;
+    line = kept;
+}
+
+void resetcopiedbarline(barline& line) {
+    line.callno = 0;
+    line.functiongroup = 0;
+    line.calloutondrawing = 0;
+    line.cadentityhandle = "";
+    if (sametext(line.code, "PANL")) line.dfinputs[47] = 0;
+    if (sametext(line.code, "BEAM") || sametext(line.code, "STIF") || sametext(line.code, "FCON") ||
+        sametext(line.code, "FPAD") || isdrprcode(line.code) || iscolmcode(line.code))
+        line.dfinputs[49] = 0;
+}
+
+std::int16_t maxfunctiongroup(const std::vector<barline>& lines) {
+    std::int16_t best = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i].functiongroup > best) best = lines[i].functiongroup;
+    return best;
 }
 
 } // namespace tlv

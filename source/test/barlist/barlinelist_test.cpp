@@ -284,3 +284,51 @@ TEST(Checkduplicatemarks, DifferentCutLengths) {
 
 } // namespace
 } // namespace tlv
+
+namespace tlv {
+namespace {
+
+// Lines named by their mark, with their function groups.
+std::vector<barline> grouped(std::initializer_list<std::pair<const char*, std::int16_t>> lines) {
+    std::vector<barline> v(1);
+    for (const auto& [mark, group] : lines) {
+        barline l{};
+        l.mark = mark;
+        l.functiongroup = group;
+        v.push_back(l);
+    }
+    return v;
+}
+
+std::string marks_of(const std::vector<barline>& lines) {
+    std::string s;
+    for (std::size_t i = 1; i < lines.size(); ++i) s += (i > 1 ? " " : "") + trimvalue(lines[i].mark);
+    return s;
+}
+
+TEST(Reversebarlines, FunctionLinesLeadTheirGroups) {
+    const struct {
+        const char* what;
+        std::vector<barline> lines;
+        const char* reversed;
+    } cases[] = {
+        {"one line", grouped({{"A", 0}}), "A"},
+        {"no groups", grouped({{"A", 0}, {"B", 0}, {"C", 0}}), "C B A"},
+        {"function line and three bars", grouped({{"F", 4}, {"G1", 4}, {"G2", 4}, {"G3", 4}, {"X", 0}}),
+         "X F G3 G2 G1"},
+        {"group of one", grouped({{"A", 0}, {"F", 2}, {"B", 0}}), "B F A"},
+        // Reversed: G2 F2 X G1 F1; the last line of group 3 anywhere (F1) moves in front of G2.
+        {"two runs of one group", grouped({{"F1", 3}, {"G1", 3}, {"X", 0}, {"F2", 3}, {"G2", 3}}),
+         "F1 G2 F2 X G1"},
+    };
+    for (auto c : cases) {
+        reversebarlines(c.lines);
+        EXPECT_EQ(marks_of(c.lines), c.reversed) << c.what;
+    }
+    std::vector<barline> none(1);
+    reversebarlines(none);
+    EXPECT_EQ(none.size(), 1u);
+}
+
+} // namespace
+} // namespace tlv
