@@ -73,7 +73,7 @@ void makedefaultmaterials() {
         m.ish = r.ish;
         m.mat6 = r.code;
         m.mat12 = r.name;
-        m.wtfactor = "";
+        m.wtfactor = "L"; // weighed by the foot: pieces x feet x pounds per foot
         m.lbsperunit = round_places(r.lbsperfoot, 4);
         m.priceunits = "";
         m.fabcode = "";
