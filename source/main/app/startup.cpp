@@ -24,6 +24,7 @@
 #include "store/smallsettings.h"
 #include "store/sqltwin.h"
 #include "core/tagformatflags.h"
+#include "weights/totalsengine.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ void install_program_links() {
     install_program_end(unloadallandend);
     install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();
+    install_chart_engine();
 }
 
 void TlvMain::checkpreviousinstance() {

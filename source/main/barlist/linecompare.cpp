@@ -111,8 +111,10 @@ std::int16_t lastused(const std::vector<T>& items, Empty empty) {
 
 } // namespace
 
-std::int16_t lastusedbarline(const std::vector<barline>& lines) {
-    return lastused(lines, [](const barline& l) { return isemptybarline(l); });
+std::int32_t lastusedbarline(const std::vector<barline>& lines) {
+    for (std::size_t i = lines.size(); i-- > 1;)
+        if (!isemptybarline(lines[i])) return static_cast<std::int32_t>(i);
+    return 0;
 }
 std::int16_t lastusedjobline(const std::vector<jobline>& jobs) {
     return lastused(jobs, [](const jobline& j) { return isemptyjobline(j); });

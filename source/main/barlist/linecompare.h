@@ -40,8 +40,9 @@ bool isemptyjobline(const jobline& job);        // Jobnumber blank
 bool isemptyrelline(const relline& release);    // relno and Releasenumber blank
 bool isemptycertrec(const certrec& cert);       // mill, heat number and size-grade blank
 
-// The index of the last element of 1..size-1 that is not empty; 0 when all are.
-std::int16_t lastusedbarline(const std::vector<barline>& lines);
+// The index of the last element of 1..size-1 that is not empty; 0 when all are. Line arrays
+// have no fixed limit; the other record arrays are looked at up to element 32767.
+std::int32_t lastusedbarline(const std::vector<barline>& lines);
 std::int16_t lastusedjobline(const std::vector<jobline>& jobs);
 std::int16_t lastusedrelline(const std::vector<relline>& releases);
 std::int16_t lastusedcertrec(const std::vector<certrec>& certs);

@@ -84,7 +84,8 @@ void scalefcnlineweight(barline& line, double factor) {
             }
         }
     }
-    set_step(line.lineweightlbs, roundtolong(lineweight(line)));
+    // A weight that is not known yet (no function-code generator) is not stored as 0.
+    if (const auto w = lineweightknown(line, !app.metricmode)) set_step(line.lineweightlbs, roundtolong(*w));
 }
 
 } // namespace tlv

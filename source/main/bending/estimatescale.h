@@ -13,7 +13,7 @@ struct barline;
 // misses the target by more than one weight unit, one corrected factor is tried and the
 // closer result kept. Every scaled value is rounded (half to even); a value whose result
 // does not fit 32 bits, or a square root of a negative factor, is left as it was. Finally
-// lineweightlbs becomes the line's weight, rounded.
+// lineweightlbs becomes the line's weight, rounded (kept while the weight is not known).
 void scalefcnlineweight(barline& line, double factor);
 
 } // namespace tlv

@@ -139,13 +139,15 @@ std::string linecoatingtext(std::string_view text, const barline& line) {
     return trimmed + chosen.suffix;
 }
 
-int16_t linecoatinggroup(const barline& line) {
+int16_t linecoatinggroup(const barline& line) { return linecoatinggroup(line, app.coatingbreakdown); }
+
+int16_t linecoatinggroup(const barline& line, bool twelvegroups) {
     const std::string ep = ucase(line.ep);
     const std::string trimmed = trimvalue(ep);
     int16_t base = 2;
     if (leftchars(trimmed, 1) == "G") base = 4;
     else if (ep.find_first_of("E17") != std::string::npos) base = 3;
-    if (!app.coatingbreakdown) return base;
+    if (!twelvegroups) return base;
 
     const std::string c = leftchars(trimmed, 2);
     if (is_one_of(c, {"EP", "E", "7", "1"})) return 3;

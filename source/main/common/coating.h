@@ -39,6 +39,8 @@ std::string linecoatingtext(std::string_view text, const barline& line);
 // The totals group of a line: 2 black, 3 epoxy, 4 galvanized; while the coating breakdown
 // flag is on, the coating index for the codes that have one.
 int16_t linecoatinggroup(const barline& line);
+// linecoatinggroup with the twelve-group breakdown given instead of the flag.
+int16_t linecoatinggroup(const barline& line, bool twelvegroups);
 // True when the release has a grade and coating code and every line 1.. has the release's
 // coating index (or no coating code) and a size name of the release's grade. lines[0] is not
 // used; a line without a size makes it false.

@@ -64,22 +64,22 @@ bool is_header(const barline& line) {
 
 // The blocks of lines[first..last]: a header opens one, the next header or the range's end
 // closes it.
-void find_blocks(const std::vector<barline>& lines, size_t first, size_t last, std::int16_t& count,
+void find_blocks(const std::vector<barline>& lines, size_t first, size_t last, std::int32_t& count,
                  std::vector<linegroup>& groups) {
     groups.assign(1, linegroup{});
     for (size_t i = first; i <= last; ++i) {
         if (!is_header(lines[i])) continue;
-        groups.push_back(linegroup{static_cast<std::int16_t>(i), 0});
+        groups.push_back(linegroup{static_cast<std::int32_t>(i), 0});
     }
     for (size_t g = 1; g < groups.size(); ++g)
-        groups[g].end = g + 1 < groups.size() ? static_cast<std::int16_t>(groups[g + 1].start - 1)
-                                              : static_cast<std::int16_t>(last);
-    count = static_cast<std::int16_t>(groups.size() - 1);
+        groups[g].end = g + 1 < groups.size() ? static_cast<std::int32_t>(groups[g + 1].start - 1)
+                                              : static_cast<std::int32_t>(last);
+    count = static_cast<std::int32_t>(groups.size() - 1);
 }
 
 } // namespace
 
-void sortlinegroup(std::vector<barline>& lines, std::int16_t first, std::int16_t last, std::int16_t& count,
+void sortlinegroup(std::vector<barline>& lines, std::int32_t first, std::int32_t last, std::int32_t& count,
                    std::vector<linegroup>& groups) {
     count = 0;
     groups.assign(1, linegroup{});

@@ -23,8 +23,8 @@ void sortrecords(std::vector<std::string>& keys, std::vector<std::int32_t>& orde
 
 // One substructure block: the index of its header line and of its last line.
 struct linegroup {
-    std::int16_t start = 0;
-    std::int16_t end = 0;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
 };
 
 // Within lines[first..last] (1-based), a line whose structure begins with ">" or "<" heads a
@@ -32,8 +32,8 @@ struct linegroup {
 // the first of them, in their order, and the later headers of a name get a blank structure;
 // lines before the first header stay first. Without a header nothing changes. `count` and
 // `groups[1..count]` (element 0 not used) then describe the final blocks. A range reaching
-// outside the array is cut to it.
-void sortlinegroup(std::vector<barline>& lines, std::int16_t first, std::int16_t last, std::int16_t& count,
+// outside the array is cut to it. Neither the lines nor the blocks have a fixed limit.
+void sortlinegroup(std::vector<barline>& lines, std::int32_t first, std::int32_t last, std::int32_t& count,
                    std::vector<linegroup>& groups);
 
 } // namespace tlv

@@ -24,18 +24,19 @@ std::int32_t roundedvalue(const std::string& text) {
 
 } // namespace
 
-void fgetbundlingfile(std::string_view name, text_table& table) {
+read_status fgetbundlingfile(std::string_view name, text_table& table, file_retry how) {
     const std::string folder = bundlingfolder();
     makefolder(folder);
     const std::string path = data_file_path(folder, name);
-    if (path.empty() || !fileexists(path)) return;
-    const text_file in = readtextlines(path, file_retry::retry);
-    if (in.status != read_status::ok) return;
+    if (path.empty() || !fileexists(path)) return read_status::missing;
+    const text_file in = readtextlines(path, how);
+    if (in.status != read_status::ok) return in.status;
     table.reset(bundlingrows, bundlingvalues);
     std::size_t next = 0;
     for (int r = 1; r <= bundlingrows; ++r)
         for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v)
             table(r, v) = in.lines[next++];
+    return read_status::ok;
 }
 
 store_result fputbundlingfile(std::string_view name, const text_table& table) {
@@ -56,12 +57,14 @@ int bundlingsizerow(int filerow) {
     return 0;
 }
 
-void loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
-                        bundlestock_table& stock) {
+store_result loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
+                                bundlestock_table& stock, file_retry how) {
     limits = bundlelimits_table{};
     stock = bundlestock_table{};
     text_table texts(bundlingrows, bundlingvalues);
-    fgetbundlingfile(name, texts);
+    if (fgetbundlingfile(name, texts, how) == read_status::failed)
+        return store_result::failure("The bundling file " + std::string(name) +
+                                     " could not be read.");
     for (int i = 1; i <= bundlingrows; ++i) {
         const int s = bundlingsizerow(i);
         if (s == 0) continue;
@@ -81,6 +84,7 @@ void loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
             }
         }
     }
+    return {};
 }
 
 } // namespace tlv

@@ -8,6 +8,7 @@
 
 #include "store/setuptables.h"
 #include "store/storeresult.h"
+#include "store/textlines.h"
 
 #include <cstdint>
 #include <string_view>
@@ -27,8 +28,10 @@ using bundlestock_table = array3d<std::int32_t, 30, 2, 5>;
 // Reads the file of that name into the table (made 30 x 18 first), one line a cell, lines as
 // they stand; the file's end leaves the rest empty. Creates the BUNDLING folder when missing.
 // A missing file (or a name that is no plain file name) leaves the table as the caller gave
-// it. Failing reads go through the retry policy.
-void fgetbundlingfile(std::string_view name, text_table& table);
+// it. Failing reads go through the retry policy (`how`); a read that failed for good is
+// `failed` with the table as given.
+read_status fgetbundlingfile(std::string_view name, text_table& table,
+                             file_retry how = file_retry::retry);
 
 // Writes the 540 cells of a 30 x 18 table row by row (the folder is not created). Nothing in
 // read-only mode.
@@ -40,8 +43,9 @@ int bundlingsizerow(int filerow);
 
 // Reads the file and fills both tables (all 0 first; a missing file leaves them 0). Values 1
 // to 8 and the stock pieces are the leading number of the text rounded (halves to even);
-// stock lengths are imperial length texts (parselengthunits) in quarter inches.
-void loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
-                        bundlestock_table& stock);
+// stock lengths are imperial length texts (parselengthunits) in quarter inches. A file that
+// could not be read fails with the reason, both tables 0.
+store_result loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
+                                bundlestock_table& stock, file_retry how = file_retry::retry);
 
 } // namespace tlv

@@ -27,29 +27,26 @@ namespace tlv {
 namespace {
 
 constexpr double kilogramstopounds = 2.2046;
+constexpr const char* noengine = "Weights not computed: the totals engine is not installed.";
 
 std::int32_t rounded(double x) {
     return to_int32(round_half_even(x));
 }
 
-// Puts the working mode (and the report options 2 and 3) back when it goes out of scope.
+// Puts the working mode back when it goes out of scope.
 class mode_hold {
   public:
     mode_hold()
-        : barlisting_(app.barlistingmode), detailing_(app.detailingmode),
-          estimating_(app.estimatingmode), option2_(reportchoices[2]), option3_(reportchoices[3]) {}
+        : barlisting_(app.barlistingmode), detailing_(app.detailingmode) {}
     ~mode_hold() {
         app.barlistingmode = barlisting_;
         app.detailingmode = detailing_;
-        app.estimatingmode = estimating_;
-        reportchoices[2] = option2_;
-        reportchoices[3] = option3_;
     }
     mode_hold(const mode_hold&) = delete;
     mode_hold& operator=(const mode_hold&) = delete;
 
   private:
-    bool barlisting_, detailing_, estimating_, option2_, option3_;
+    bool barlisting_, detailing_;
 };
 
 // The job number goes onto the web service's pending list while the service is offline.
@@ -74,10 +71,11 @@ store_result updatejobmastotals(bool fromrels) {
     // Without a release there is no list to sum from; the stored totals stay as they are.
     if (!fromrels && isblank(currelline.Releasenumber)) return {};
     std::vector<relline> rels(2);
+    store_result weights;
     if (fromrels) {
         if (store_result read = fgetahrellst(job, rels); !read) return read;
     } else {
-        reltotalsfrombarlst();
+        weights = reltotalsfrombarlst();
         if (store_result read = fgetahrellst(job, rels); !read) return read;
         std::size_t found = 0;
         for (std::size_t k = 1; k < rels.size() && found == 0; ++k)
@@ -95,25 +93,29 @@ store_result updatejobmastotals(bool fromrels) {
         webclient().jtmputjob(curjobline);
         if (!fromrels) webclient().jtmputrel(currelline, curjobline);
     }
+    if (!weights) return weights;
     return result;
 }
 
-void updatejoblinefrombarlst(bool forcefull) {
+store_result updatejoblinefrombarlst(bool forcefull) {
     const std::string job = trimvalue(curjobline.Jobnumber);
-    if (job.empty() || matcount < 1 || totalsengine() == nullptr) return;
+    if (job.empty() || matcount < 1) return {};
+    if (totalsengine() == nullptr) return store_result::failure(noengine);
     std::vector<barline> lines;
-    if (!fgetahbarlst(barlistfilepath(job), lines)) return;
+    if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
     totals_chart chart;
-    totalsengine()->fill(lines, chart, true);
-    if (chart.materials() < matcount || chart.coatings() < 1) return;
+    const chart_outcome outcome = totalsengine()->fill(lines, chart, currentchartoptions(true));
+    if (!outcome.complete()) return store_result::failure(outcome.message());
+    if (chart.materials() < matcount || chart.coatings() < 1) return {};
     std::int32_t weight = rounded(chart(matcount, 5, 2, 1, 1));
     if (app.metricmode) weight = rounded(weight * kilogramstopounds);
     curjobline.jobtotals(20, 3) = weight;
     storejobline(false, app.estjobsavepending, forcefull);
+    return {};
 }
 
-bool reltotalsfrombarlst() {
-    if (totalsengine() == nullptr) return false;
+store_result reltotalsfrombarlst() {
+    if (totalsengine() == nullptr) return store_result::failure(noengine);
     std::string path = barlistfilepath(currelline.Releasenumber);
     std::vector<barline> lines;
     if (app.detailingmode) {
@@ -125,18 +127,24 @@ bool reltotalsfrombarlst() {
     } else {
         fgetahbarlst(path, lines);
     }
-    totals_chart chart;
+    // A bar list is totalled as an estimate's production lines would be: categories from the
+    // bend types, without the stock-length rule.
+    chart_options options = currentchartoptions(false);
     if (app.barlistingmode) {
-        mode_hold keep;
-        app.barlistingmode = false;
-        app.estimatingmode = true;
-        reportchoices[2] = true;
-        reportchoices[3] = true;
-        totalsengine()->fill(lines, chart, false);
-    } else {
-        totalsengine()->fill(lines, chart, false);
+        options.estimating = true;
+        options.prodlines = true;
+        options.nostockrule = true;
     }
-    if (chart.materials() < matcount - 1 || chart.coatings() < 1) return false;
+    totals_chart chart;
+    const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
+    if (!outcome.complete())
+        return store_result::failure("The weights of release " +
+                                     trimvalue(currelline.Releasenumber) +
+                                     " were not updated.\r\n" + outcome.message());
+    if (chart.materials() < matcount - 1 || chart.coatings() < 1)
+        return store_result::failure("The weights of release " +
+                                     trimvalue(currelline.Releasenumber) +
+                                     " were not updated: the totals chart is incomplete.");
     if (isrsrelease(currelline.Releasenumber)) absallvalues5d(chart);
     if (app.metricmode) {
         for (int m = 1; m <= chart.materials(); ++m)
@@ -184,7 +192,7 @@ bool reltotalsfrombarlst() {
     for (int r = 1; r <= 16; ++r)
         for (int c = 1; c <= 4; ++c)
             currelline.reltotals(20, c) += currelline.reltotals(r, c);
-    return true;
+    return {};
 }
 
 void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q) {

@@ -2,8 +2,10 @@
 // relline) and of a job (jobtotals of the jobline) recomputed from the bar lists after work on
 // a list, written back to the release file, the release's bar-list header and the job master;
 // and the store of the job line, the one short hold of the job-master lock (or, while another
-// workstation holds it, a record in the pending updates file). Works on curjobline and
-// currelline. Totals rows: 1-13 the rebar size columns of sizepricecolumn, 16 mesh, 17
+// workstation holds it, a record in the pending updates file). The weights come from the
+// installed totals engine; when it cannot count every line (a function-code line whose bars
+// cannot be generated yet, a file it could not read) no weight is replaced and the result
+// says why. Works on curjobline and currelline. Totals rows: 1-13 the rebar size columns of sizepricecolumn, 16 mesh, 17
 // accessories (quantities), 20 the sum of rows 1-16; columns 1 shipped straight, 2 shipped
 // bent, 3 unshipped straight, 4 unshipped bent; pounds, whole numbers rounded half to even.
 #pragma once
@@ -27,17 +29,21 @@ store_result updatejobmastotalsfromrels();
 // Then the job's totals are summed from the releases, the job line is stored (bar-listing
 // pending file, slot `jobsavepending`), the job is put on the web service's pending list
 // while it is offline, and the job (and release) are sent when the service is in use. Errors
-// of the release file reach the caller.
+// of the release file reach the caller; so does, after the rest was stored, the reason the
+// release's weights could not be recomputed (its stored weights then stay).
 store_result updatejobmastotals(bool fromrels);
 // Estimating: cell (20, 3) of the job's totals becomes the total weight of the job's
 // estimating list (pounds; kilograms times 2.2046 in metric mode), the other cells stay, and
-// the job line is stored (estimating pending file, slot `estjobsavepending`). Any error ends
-// it silently.
-void updatejoblinefrombarlst(bool forcefull);
+// the job line is stored (estimating pending file, slot `estjobsavepending`). A file error
+// ends it silently; a weight the engine could not compute ends it with the reason, nothing
+// stored.
+store_result updatejoblinefrombarlst(bool forcefull);
 
-// The current release's weights from its bar list (the production list in detailing mode).
-// False, with currelline untouched, when no totals engine is installed.
-bool reltotalsfrombarlst();
+// The current release's weights from its bar list (the production list in detailing mode; a
+// bar list counted as production lines in estimating form, without the stock-length rule).
+// Fails with the reason, currelline untouched, when no totals engine is installed or the
+// engine could not count every line.
+store_result reltotalsfrombarlst();
 // curjobline.jobtotals from the releases (1-based), estimate releases left out; an addition
 // that would overflow 32 bits is skipped.
 void jobtotalsfromrels(const std::vector<relline>& list);

@@ -1,6 +1,7 @@
 // The totals chart, the report options and the installed totals engine.
 #include "store/totalschart.h"
 
+#include "core/settings.h"
 #include "core/state.h"
 
 #include <cassert>
@@ -55,6 +56,32 @@ double totals_chart::operator()(int material, int category, int measure, int set
 void absallvalues5d(totals_chart& chart) {
     for (double& v : chart.cells())
         v = std::fabs(v);
+}
+
+chart_options currentchartoptions(bool countlabor) {
+    chart_options o;
+    o.estimating = app.estimatingmode;
+    o.imperial = app.imperialmode;
+    o.prodlines = reportchoices[2];
+    o.nostockrule = reportchoices[3];
+    o.twelvecoatings = reportchoices[4];
+    o.stockrule = cfg.parmline397;
+    o.rebaronly = cfg.parmline398;
+    o.countlabor = countlabor;
+    return o;
+}
+
+std::string chart_outcome::message() const {
+    std::string text;
+    if (notexpanded > 0)
+        text = "Weights not computed: " + std::to_string(notexpanded) +
+               (notexpanded == 1 ? " function-code line needs" : " function-code lines need") +
+               " the function-code bar generator, which is not in this version yet.";
+    if (!error.empty()) {
+        if (!text.empty()) text += "\r\n";
+        text += error;
+    }
+    return text;
 }
 
 totals_engine* totalsengine() {

@@ -7,6 +7,7 @@
 #include "records/barline.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -24,6 +25,7 @@ class totals_chart {
     double operator()(int material, int category, int measure, int set, int coating) const;
     // Every cell, for whole-chart changes.
     std::vector<double>& cells() { return cells_; }
+    const std::vector<double>& cells() const { return cells_; }
 
   private:
     std::size_t index(int material, int category, int measure, int set, int coating) const;
@@ -35,20 +37,46 @@ class totals_chart {
 // Makes every value of the chart non-negative.
 void absallvalues5d(totals_chart& chart);
 
-// The report option flags 1 to 10 (element 0 is not used): 2 classifies lines by the bend
-// rules also in estimating mode, 3 leaves out the estimating bundling test, 4 breaks the
-// totals out by twelve coating groups.
+// The report option flags 1 to 10 (element 0 is not used) that reports set around a chart
+// run: 2 production lines totalled in estimating form (categories from the bend types,
+// function-code lines not expanded), 3 leaves out the stock-length rule, 4 breaks the totals
+// out by twelve coating groups. The chart engine never reads them itself: callers that set
+// them hand them over through currentchartoptions.
 extern std::array<bool, 11> reportchoices;
 
-// The engine that fills a chart from a line list (1-based) in the current mode; the flag is
-// that of the estimating list's totals.
+// What the engine counts and how, passed with every run.
+struct chart_options {
+    bool estimating = false;     // the estimating rules (categories H/L/M, coating columns)
+    bool imperial = true;        // weights in pounds; kilograms (x 0.4536) otherwise
+    bool prodlines = false;      // production lines in estimating form
+    bool nostockrule = false;    // the stock-length rule is off
+    bool twelvecoatings = false; // 12 coating columns instead of 5
+    bool stockrule = false;      // the stock-length rule is wanted (preference line 397)
+    bool rebaronly = false;      // the estimating total row adds rebar weights only (line 398)
+    bool countlabor = false;     // labor codes that name a material count their pieces there
+};
+// The options of the working mode: the mode and unit flags, report options 2 to 4 and the
+// two preference lines.
+chart_options currentchartoptions(bool countlabor);
+
+// What a run could not count. The chart holds everything else.
+struct chart_outcome {
+    int notexpanded = 0; // function-code lines whose bars could not be generated
+    std::string error;   // a file the run needed could not be read
+    bool complete() const { return notexpanded == 0 && error.empty(); }
+    // The text for the user; "" when complete.
+    std::string message() const;
+};
+
+// The engine that fills a chart from a line list (1-based).
 class totals_engine {
   public:
     virtual ~totals_engine() = default;
-    virtual void fill(const std::vector<barline>& lines, totals_chart& chart, bool flag) = 0;
+    virtual chart_outcome fill(const std::vector<barline>& lines, totals_chart& chart,
+                               const chart_options& options) = 0;
 };
-// The engine in use; nullptr until the estimating list installs one (a data store that has no
-// engine leaves the stored totals as they are).
+// The engine in use; nullptr until start-up installs it (a data store that has no engine
+// leaves the stored totals as they are and says so).
 totals_engine* totalsengine();
 // Installs an engine; nullptr removes it. Not owned.
 void install_totals_engine(totals_engine* engine);

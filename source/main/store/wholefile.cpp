@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -192,6 +193,17 @@ std::optional<std::int64_t> file_length(std::string_view path) {
     const auto size = fs::file_size(*p, ec);
     if (ec) return std::nullopt;
     return static_cast<std::int64_t>(size);
+}
+
+std::optional<std::int64_t> file_change_time(std::string_view path) {
+    auto p = native_of(path);
+    if (!p) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
+    const auto changed = fs::last_write_time(*p, ec);
+    if (ec) return std::nullopt;
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(changed.time_since_epoch()).count());
 }
 
 std::optional<std::int64_t> file_day_number(std::string_view path) {

@@ -43,6 +43,10 @@ store_result readfilebytes(std::string_view path, std::string& bytes);
 // The length in bytes of a plain file; nothing when it cannot be read.
 std::optional<std::int64_t> file_length(std::string_view path);
 
+// The file's last change time (nanoseconds of the file clock); nothing when there is no such
+// plain file.
+std::optional<std::int64_t> file_change_time(std::string_view path);
+
 // The calendar day (a day number) of the file's last change, in the workstation's time zone;
 // nothing when the file cannot be read. today_day_number is the day of system_date_text.
 std::optional<std::int64_t> file_day_number(std::string_view path);

@@ -31,18 +31,35 @@ fcnweight_generator& generator() {
     return g;
 }
 
+fcnbars_generator& barsgenerator() {
+    static fcnbars_generator g;
+    return g;
+}
+
 const bool reset_registered = register_state_reset([] {
     wtmarkuppersize = {};
     wtmarkupon = false;
     markupfilesought = false;
     generator() = nullptr;
+    barsgenerator() = nullptr;
 });
 
 } // namespace
 
 void install_fcnweight_generator(fcnweight_generator g) { generator() = std::move(g); }
 
-double lineweightexpand(barline& line, bool imperial) {
+void install_fcnbars_generator(fcnbars_generator g) { barsgenerator() = std::move(g); }
+
+bool fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& accunits) {
+    bars.assign(1, barline{});
+    accunits = 0;
+    if (!barsgenerator()) return false;
+    barsgenerator()(line, bars, accunits);
+    if (bars.empty()) bars.assign(1, barline{});
+    return true;
+}
+
+std::optional<double> lineweightknown(barline& line, bool imperial) {
     std::string code = line.code.str();
     const std::int16_t number = fcnlookup(code);
     if (number < 2) {
@@ -50,8 +67,13 @@ double lineweightexpand(barline& line, bool imperial) {
         return accunitscompute(line, imperial);
     }
     line.code = code;
-    if (!app.estimatingmode || !generator()) return 0;
+    if (!app.estimatingmode) return 0.0;
+    if (!generator()) return std::nullopt;
     return generator()(line, imperial);
+}
+
+double lineweightexpand(barline& line, bool imperial) {
+    return lineweightknown(line, imperial).value_or(0);
 }
 
 double lineweight(barline& line) { return lineweightexpand(line, !app.metricmode); }
@@ -80,8 +102,10 @@ void loadmarkuppersize() {
     }
 }
 
-double lineweightmarkup(barline& line) {
-    const double w = lineweight(line);
+namespace {
+
+// The weight w with the scrap mark-up of the line's size.
+double withmarkup(const barline& line, double w) {
     if (!(cfg.scrappercent > 0) || cfg.scrappercent > 99) return w;
     if (!wtmarkupon) loadmarkuppersize();
     double m = 0;
@@ -97,6 +121,16 @@ double lineweightmarkup(barline& line) {
     }
     if (m == 0) m = cfg.scrappercent;
     return (m + 100) / 100 * w;
+}
+
+} // namespace
+
+double lineweightmarkup(barline& line) { return withmarkup(line, lineweight(line)); }
+
+std::optional<double> lineweightmarkupknown(barline& line) {
+    const std::optional<double> w = lineweightknown(line, !app.metricmode);
+    if (!w) return std::nullopt;
+    return withmarkup(line, *w);
 }
 
 double linemultiplier(const barline& line) {

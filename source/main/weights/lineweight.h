@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tlv {
 
@@ -19,18 +21,32 @@ extern std::array<std::array<double, 2>, 21> wtmarkuppersize;
 extern bool wtmarkupon;
 
 // The weight of the bars a function-code line generates (the function-code generator
-// installs it; tests install their own). Without one, a function-code line weighs 0 in
-// estimating mode too. An empty function removes it.
+// installs it; tests install their own). An empty function removes it.
 using fcnweight_generator = std::function<double(const barline& line, bool imperial)>;
 void install_fcnweight_generator(fcnweight_generator generator);
+
+// The bar lines a function-code line generates (1-based, element 0 unused; each carries the
+// function line's F, L, coating, required, size-grade, sign, times and multiplier) and its
+// accessory units; installed by the function-code generator beside the weight. An empty
+// function removes it.
+using fcnbars_generator =
+    std::function<void(const barline& line, std::vector<barline>& bars, double& accunits)>;
+void install_fcnbars_generator(fcnbars_generator generator);
+// Fills `bars` (element 0 and the generated lines) through the installed generator; false,
+// with `bars` holding element 0 only, while none is installed.
+bool fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& accunits);
 
 // lineweightexpand with the job's length unit.
 double lineweight(barline& line);
 // The weight of a line. Its code is looked up and rewritten to its table form (fcnlookup);
 // a line without a function code (its code then cleared) weighs what its material gives
 // (accunitscompute); a function-code line weighs 0 outside estimating mode, and in
-// estimating mode the bars it generates.
+// estimating mode the bars it generates. While no function-code generator is installed that
+// weight is not known: 0 here, and lineweightknown says so.
 double lineweightexpand(barline& line, bool imperial);
+// lineweightexpand, or nothing for a function-code line in estimating mode while no
+// function-code generator is installed. What shows or stores a weight asks this one.
+std::optional<double> lineweightknown(barline& line, bool imperial);
 // The material weight alone (accunitscompute), with no function-code handling.
 double lineweightplain(const barline& line);
 // lineweight with the scrap mark-up, while scrappercent is above 0 and at most 99: the
@@ -38,6 +54,8 @@ double lineweightplain(const barline& line);
 // its epoxy percentage when the line or the current release is epoxy-coated and the file
 // gives one; scrappercent where the file gives nothing.
 double lineweightmarkup(barline& line);
+// lineweightmarkup, or nothing when the line's weight is not known (lineweightknown).
+std::optional<double> lineweightmarkupknown(barline& line);
 // Reads markuppersize.txt the first time it is called in a run: lines "size,plain[,epoxy]";
 // lines without a comma and sizes outside 1..20 are skipped.
 void loadmarkuppersize();

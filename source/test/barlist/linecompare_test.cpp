@@ -183,6 +183,9 @@ TEST(Lastused, FromTheEndDownToOne) {
     lines[0].qty = 1; // element 0 is never looked at
     lines[3].qty = 0;
     EXPECT_EQ(lastusedbarline(lines), 0);
+    lines.resize(40001);
+    lines[40000].qty = 1;
+    EXPECT_EQ(lastusedbarline(lines), 40000) << "no limit of 32767 lines";
 
     std::vector<jobline> jobs(4);
     jobs[2].Jobnumber = "J1";

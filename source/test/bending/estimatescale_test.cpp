@@ -125,3 +125,14 @@ TEST(Scalefcnlineweight, OneCorrectedTryWhenTheFirstMisses) {
     EXPECT_EQ(rti.dfinputs[1], 60);
     install_fcnweight_generator(nullptr);
 }
+
+TEST(Scalefcnlineweight, WithoutTheGeneratorTheStoredWeightStays) {
+    app.estimatingmode = true;
+    barline grid;
+    grid.code = "GRID";
+    grid.dfinputs[1] = 100;
+    grid.lineweightlbs = 321;
+    scalefcnlineweight(grid, 2);
+    EXPECT_EQ(grid.dfinputs[1], 141) << "scaled all the same";
+    EXPECT_EQ(grid.lineweightlbs, 321) << "not known, so not stored as 0";
+}

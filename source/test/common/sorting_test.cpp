@@ -88,7 +88,7 @@ numbers line_numbers(const std::vector<barline>& lines) {
 
 TEST(Sortlinegroup, GathersBlocksOfTheSameName) {
     auto lines = lines_with_structures({">A", "", ">B", "", ">a", ""});
-    std::int16_t count = -1;
+    std::int32_t count = -1;
     std::vector<linegroup> groups;
     sortlinegroup(lines, 1, 6, count, groups);
     EXPECT_EQ(line_numbers(lines), (numbers{1, 2, 5, 6, 3, 4}));
@@ -104,7 +104,7 @@ TEST(Sortlinegroup, GathersBlocksOfTheSameName) {
 
 TEST(Sortlinegroup, LeadInLinesAndLinesOutsideTheRangeStay) {
     auto lines = lines_with_structures({"WALL", "lead", ">X", "x1", "<Y", ">X", "x2", ">Z", "after"});
-    std::int16_t count = 0;
+    std::int32_t count = 0;
     std::vector<linegroup> groups;
     sortlinegroup(lines, 2, 7, count, groups);
     EXPECT_EQ(line_numbers(lines), (numbers{1, 2, 3, 4, 6, 7, 5, 8, 9}));
@@ -119,7 +119,7 @@ TEST(Sortlinegroup, LeadInLinesAndLinesOutsideTheRangeStay) {
 TEST(Sortlinegroup, WithoutHeadersNothingChanges) {
     auto lines = lines_with_structures({"A", "", "B"});
     const auto before = lines;
-    std::int16_t count = 5;
+    std::int32_t count = 5;
     std::vector<linegroup> groups;
     sortlinegroup(lines, 1, 3, count, groups);
     EXPECT_EQ(count, 0);

@@ -20,7 +20,7 @@
 namespace tlv::test {
 namespace {
 
-// Fills every chart with the cells a test set, and notes the modes it was asked in.
+// Fills every chart with the cells a test set, and notes the options it was given.
 struct preset_engine : totals_engine {
     preset_engine() { install_totals_engine(this); }
     ~preset_engine() override { install_totals_engine(nullptr); }
@@ -29,16 +29,17 @@ struct preset_engine : totals_engine {
         double value;
     };
     std::vector<cell> cells;
-    bool sawestimating = false, sawbarlisting = false, sawoptions = false;
+    chart_options options;
+    chart_outcome outcome;
     int fills = 0;
-    void fill(const std::vector<barline>&, totals_chart& chart, bool) override {
+    chart_outcome fill(const std::vector<barline>&, totals_chart& chart,
+                       const chart_options& o) override {
         ++fills;
-        sawestimating = app.estimatingmode;
-        sawbarlisting = app.barlistingmode;
-        sawoptions = reportchoices[2] && reportchoices[3];
+        options = o;
         chart.resize(matcount, 5);
         for (const cell& c : cells)
             chart(c.m, c.c, c.q, c.s, c.g) = c.value;
+        return outcome;
     }
 };
 
@@ -132,16 +133,43 @@ TEST_F(jobtotals_test, ReleaseWeightsGoToTheReleaseFileTheHeaderAndTheJob) {
     EXPECT_EQ(list[1].jobtotals(20, 3), 0);
 }
 
-TEST_F(jobtotals_test, BarListingTotalsAreCountedAsEstimatingAndTheModeComesBack) {
+TEST_F(jobtotals_test, BarListingTotalsAreCountedAsEstimatingProductionLinesWithoutTouchingTheMode) {
     rebar_release();
     reportchoices[2] = false;
     updatejobmastotalsforcurrel();
-    EXPECT_TRUE(engine.sawestimating);
-    EXPECT_FALSE(engine.sawbarlisting);
-    EXPECT_TRUE(engine.sawoptions);
+    EXPECT_TRUE(engine.options.estimating);
+    EXPECT_TRUE(engine.options.prodlines);
+    EXPECT_TRUE(engine.options.nostockrule);
+    EXPECT_FALSE(engine.options.countlabor);
     EXPECT_TRUE(app.barlistingmode);
     EXPECT_FALSE(app.estimatingmode);
     EXPECT_FALSE(reportchoices[2]);
+}
+
+TEST_F(jobtotals_test, OtherModesPassTheReportOptionsTheCallerSet) {
+    app.barlistingmode = false;
+    reportchoices[3] = reportchoices[4] = true;
+    cfg.parmline397 = true;
+    ASSERT_TRUE(reltotalsfrombarlst());
+    EXPECT_FALSE(engine.options.estimating);
+    EXPECT_FALSE(engine.options.prodlines);
+    EXPECT_TRUE(engine.options.nostockrule);
+    EXPECT_TRUE(engine.options.twelvecoatings);
+    EXPECT_TRUE(engine.options.stockrule);
+}
+
+TEST_F(jobtotals_test, WeightsTheEngineCouldNotComputeReplaceNothingAndSaySo) {
+    rebar_release();
+    engine.outcome.notexpanded = 3;
+    currelline.reltotals(20, 3) = 55;
+    const store_result r = updatejobmastotalsforcurrel();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, "The weights of release 1234-001 were not updated.\r\nWeights not computed: 3 "
+                       "function-code lines need the function-code bar generator, which is not in "
+                       "this version yet.");
+    EXPECT_EQ(currelline.reltotals(20, 3), 55);
+    EXPECT_EQ(releases()[1].reltotals(20, 3), 55) << "the release is stored as it was";
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 55 + 70) << "the job from the release file";
 }
 
 TEST_F(jobtotals_test, MetricWeightsBecomePounds) {
@@ -291,14 +319,25 @@ TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
 
     app.metricmode = true;
     engine.cells = {{matcount, 5, 2, 1, 1, 100}};
-    updatejoblinefrombarlst(false);
+    EXPECT_TRUE(updatejoblinefrombarlst(false));
     EXPECT_EQ(curjobline.jobtotals(20, 3), 220);
+    EXPECT_TRUE(engine.options.countlabor);
+
+    engine.outcome.notexpanded = 1;
+    engine.cells = {{matcount, 5, 2, 1, 1, 5}};
+    const store_result r = updatejoblinefrombarlst(false);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("1 function-code line needs"), std::string::npos);
+    EXPECT_EQ(curjobline.jobtotals(20, 3), 220) << "no partial estimate weight";
+    EXPECT_EQ(master()[2].jobtotals(20, 3), 220);
 }
 
-TEST_F(jobtotals_test, WithoutAnEngineTheWeightsStay) {
+TEST_F(jobtotals_test, WithoutAnEngineTheWeightsStayAndTheResultSaysSo) {
     install_totals_engine(nullptr);
     currelline.reltotals(4, 1) = 77;
-    EXPECT_FALSE(reltotalsfrombarlst());
+    const store_result r = reltotalsfrombarlst();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, "Weights not computed: the totals engine is not installed.");
     EXPECT_EQ(currelline.reltotals(4, 1), 77);
 }
 

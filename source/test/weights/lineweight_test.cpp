@@ -87,6 +87,30 @@ TEST(Lineweight, FunctionCodeLinesWeighTheirGeneratedBars) {
     EXPECT_DOUBLE_EQ(lineweight(grid), 100);
     install_fcnweight_generator(nullptr);
     EXPECT_DOUBLE_EQ(lineweight(grid), 0);
+    EXPECT_EQ(lineweightknown(grid, true), std::nullopt) << "not computed without the generator";
+    EXPECT_EQ(lineweightmarkupknown(grid), std::nullopt);
+    app.estimatingmode = false;
+    EXPECT_EQ(lineweightknown(grid, true), 0.0) << "outside estimating mode 0 is the weight";
+    barline bars = ten_bars();
+    EXPECT_EQ(lineweightknown(bars, true), 104.0);
+}
+
+TEST(Lineweight, TheBarsOfAFunctionLineComeFromTheInstalledGenerator) {
+    barline grid;
+    grid.code = "GRID";
+    std::vector<barline> bars(3);
+    double acc = 5;
+    EXPECT_FALSE(fcngeneratebarlines(grid, bars, acc));
+    EXPECT_EQ(bars.size(), 1u);
+    EXPECT_EQ(acc, 0);
+    install_fcnbars_generator([](const barline&, std::vector<barline>& out, double& units) {
+        out.push_back(ten_bars());
+        units = 2;
+    });
+    EXPECT_TRUE(fcngeneratebarlines(grid, bars, acc));
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[1].qty, 10);
+    EXPECT_EQ(acc, 2);
 }
 
 TEST(Lineweight, MarkupPerSize) {

@@ -1,0 +1,28 @@
+// Whether a bar line is a real bar line, whether it counts in the totals, and its bending
+// class. None of these changes the line (the code is looked at on a copy).
+#pragma once
+
+#include "records/barline.h"
+
+#include <cstdint>
+
+namespace tlv {
+
+// No function code, total pieces not 0, a size-grade, and a length (tag or cut) unless the
+// size is no rebar material.
+bool isrealbarline(const barline& line);
+// isrealbarline, or a function-code line in estimating mode (`estimating`; the one-argument
+// form takes the working mode).
+bool isrealorestfcnline(const barline& line, bool estimating);
+bool isrealorestfcnline(const barline& line);
+
+// 1 heavy bent, 2 light bent, 0 straight or a dowel type (DT, DTT, DTB, DTF). Custom shapes
+// are light when their flag begins with L or below size 4; L-, S- and T-types, spirals, the
+// 3-group and the listed light types are light; 9, 10, 37 and 9A are heavy (light in
+// estimating mode with preference line 367); any other type is heavy from size 4 up. The size
+// is the imperial bar number of the line's size. `estimating` is the working mode the rule
+// reads; the one-argument form takes the current one.
+std::int16_t bendclassofline(const barline& line, bool estimating);
+std::int16_t bendclassofline(const barline& line);
+
+} // namespace tlv
