@@ -10,6 +10,8 @@
 #include "app/tlvmain.h"
 #include "app/upgradenotices.h"
 #include "app/winseek.h"
+#include "bender/bendercode.h"
+#include "bending/bendcount.h"
 #include "common/files.h"
 #include "common/sizetable.h"
 #include "common/text.h"
@@ -80,6 +82,7 @@ void install_program_links() {
     install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();
     install_chart_engine();
+    install_bendercode_builder(bendercodestring);
 }
 
 void TlvMain::checkpreviousinstance() {

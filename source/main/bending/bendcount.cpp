@@ -323,6 +323,9 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             if (!count) return std::nullopt;
             bends = *count;
         } else {
+            // Without its builder the string is not there: the count fails rather than
+            // passing 0 off as the deduction.
+            if (!builder()) return std::nullopt;
             code = build_bender_code(t, dims, shapevalue, size);
             bends = static_cast<std::int32_t>(code.size() / 11) - 1;
         }

@@ -26,9 +26,9 @@ namespace tlv {
 // extra deduction in inches. "" when no string can be built.
 using bendercode_builder = std::function<std::string(const std::vector<std::string>& tagfields,
                                                      double& shapevalue, std::int16_t size, bool fallback)>;
-// The bender code string builder the bend count asks (the bender data of the tags installs
-// it; tests install their own). Without one every string is "": the types that no fixed rule
-// counts get the count -1 and no deduction. An empty function removes it.
+// The bender code string builder the bend count asks (bender/bendercode.h, installed at
+// start-up; tests install their own). Without one the types that no fixed rule counts get no
+// count and no deduction (the bend count gives nothing). An empty function removes it.
 void install_bendercode_builder(bendercode_builder builder);
 
 // The bend deduction (a real, half inches) of the line's bend type, imperial size number

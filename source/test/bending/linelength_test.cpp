@@ -1,5 +1,7 @@
 #include "bending/linelength.h"
 
+#include "bender/bendercode.h"
+#include "bending/bendcount.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "bending/solver_fixture.h"
@@ -30,8 +32,12 @@ bool compute(barline& l) {
 
 class LineLength : public testing::Test {
 protected:
-    // Bend deductions off, so a computed cut length equals its tag length.
-    void SetUp() override { cfg.parmline153 = true; }
+    // Bend deductions off, so a computed cut length equals its tag length; the bend count
+    // has the program's bender code strings.
+    void SetUp() override {
+        cfg.parmline153 = true;
+        install_bendercode_builder(bendercodestring);
+    }
 };
 
 } // namespace
