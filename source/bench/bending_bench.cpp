@@ -1,6 +1,8 @@
 // Tag and cut lengths of 1,000,000 bar lines of mixed bend types: the tag-length rule of
 // each line's type, then its bend deduction, as the length computation runs them for every
-// line it brings up to date.
+// line it brings up to date; once without and once with the bender code string builder.
+#include "bender/bendercode.h"
+#include "bending/bendcount.h"
 #include "bending/deductions.h"
 #include "bending/taglength.h"
 
@@ -40,24 +42,39 @@ std::vector<benchline> mixed_lines() {
     return lines;
 }
 
+// The tag length and the cut length of a million lines; the sum of the cut lengths.
+std::int64_t million_lines(const std::vector<benchline>& lines) {
+    std::int64_t total = 0;
+    for (int n = 0; n < 1000000; ++n) {
+        const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
+        const std::int32_t tag = tlv::calctaglen(l.typ, l.dims, l.szgr).value_or(0);
+        std::int16_t size = static_cast<std::int16_t>(4 + (n & 7));
+        tlv::benddims dims = l.dims;
+        std::int32_t length = tag, bends = 0;
+        const std::int16_t deduction = tlv::calclinebd(l.typ, size, dims, length, bends).value_or(0);
+        total += tag - deduction;
+    }
+    return total;
+}
+
+// Without the bender code string: the types that read their bends from it get no deduction.
 void BM_TagAndCutLengthMillionLines(benchmark::State& state) {
     tlv::reset_all_state();
     const std::vector<benchline> lines = mixed_lines();
-    for (auto _ : state) {
-        std::int64_t total = 0;
-        for (int n = 0; n < 1000000; ++n) {
-            const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
-            const std::int32_t tag = tlv::calctaglen(l.typ, l.dims, l.szgr).value_or(0);
-            std::int16_t size = static_cast<std::int16_t>(4 + (n & 7));
-            tlv::benddims dims = l.dims;
-            std::int32_t length = tag, bends = 0;
-            const std::int16_t deduction = tlv::calclinebd(l.typ, size, dims, length, bends).value_or(0);
-            total += tag - deduction;
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(million_lines(lines));
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_TagAndCutLengthMillionLines)->Unit(benchmark::kMillisecond);
+
+// The same lines with the program's bender code string builder.
+void BM_TagAndCutLengthMillionLinesWithBenderCode(benchmark::State& state) {
+    tlv::reset_all_state();
+    tlv::install_bendercode_builder(tlv::bendercodestring);
+    const std::vector<benchline> lines = mixed_lines();
+    for (auto _ : state) benchmark::DoNotOptimize(million_lines(lines));
+    state.SetItemsProcessed(state.iterations() * 1000000);
+    tlv::install_bendercode_builder(nullptr);
+}
+BENCHMARK(BM_TagAndCutLengthMillionLinesWithBenderCode)->Unit(benchmark::kMillisecond);
 
 } // namespace
