@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -39,6 +44,24 @@ QString prompt_text(std::string_view prompt) {
 
 QString title_text(std::string_view title) {
     return title.empty() ? QString::fromLatin1(default_title) : ansi_to_qstring(title);
+}
+
+// The width a dialog needs to show its whole title: the title in the bold dialog font, and
+// room for the window manager's icon and buttons; at most the screen's available width.
+int title_width(const QWidget& dialog) {
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    constexpr int window_buttons = 160;
+    int width = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + window_buttons;
+    if (const QScreen* s = dialog.screen()) width = std::min(width, s->availableGeometry().width());
+    return width;
+}
+
+// A message box sizes itself to its layout: a spacer as wide as the title widens it.
+void fit_title(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title_width(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 struct button_set {
@@ -121,6 +144,7 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt_text(prompt));
         box.setIcon(icon_of(style));
+        fit_title(box);
         std::vector<std::pair<QPushButton*, int>> answers;
         QPushButton* escape = nullptr;
         for (auto [kind, answer] : set.buttons) {
@@ -148,7 +172,12 @@ public:
         dlg.setWindowTitle(title_text(title));
         dlg.setLabelText(prompt_text(prompt));
         dlg.setTextValue(ansi_to_qstring(initial));
-        for (QLabel* l : dlg.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+        // The dialog's layout sets its size from the controls: the label widens it.
+        constexpr int margins = 24;
+        for (QLabel* l : dlg.findChildren<QLabel*>()) {
+            l->setTextFormat(Qt::PlainText);
+            l->setMinimumWidth(title_width(dlg) - margins);
+        }
         if (dlg.exec() != QDialog::Accepted) return "";
         if (cancelled) *cancelled = false;
         return qstring_to_ansi(dlg.textValue());

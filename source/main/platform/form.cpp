@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtDebug>
 
 #include <algorithm>
@@ -82,11 +84,43 @@ QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent)
     return nullptr;
 }
 
+// The frame margins last seen on a framed window of ours: the guess for a window the window
+// manager has not framed yet.
+QMargins& last_margins() {
+    static QMargins m;
+    return m;
+}
+
+bool frameless(const QWidget& w) {
+    const Qt::WindowFlags f = w.windowFlags();
+    const Qt::WindowType type = w.windowType();
+    return (f & Qt::FramelessWindowHint) || type == Qt::SplashScreen || type == Qt::Popup || type == Qt::ToolTip;
+}
+
 } // namespace
 
 int twips_to_pixels(int twips) { return round_away(twips * screen_dpi() / 1440.0); }
 
 int pixels_to_twips(int pixels) { return round_away(pixels * 1440.0 / screen_dpi()); }
+
+QRect available_area() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+QRect client_for_frame(QRect frame, QMargins margins, QRect available) {
+    QRect f = frame;
+    if (!available.isEmpty()) {
+        f.setWidth(std::min(f.width(), available.width()));
+        f.setHeight(std::min(f.height(), available.height()));
+        f.moveLeft(std::clamp(f.left(), available.left(), available.right() + 1 - f.width()));
+        f.moveTop(std::clamp(f.top(), available.top(), available.bottom() + 1 - f.height()));
+    }
+    QRect client = f.marginsRemoved(margins);
+    client.setWidth(std::max(client.width(), 1));
+    client.setHeight(std::max(client.height(), 1));
+    return client;
+}
 
 form::form(std::string_view name, std::string_view caption, int width, int height,
            std::span<const control_spec> controls, QWidget* parent)
@@ -168,9 +202,28 @@ bool not_wired(const std::string& form_name, std::string_view control, const cha
 }
 } // namespace
 
+std::function<void()> form::guarded(std::function<void()> handler) {
+    return [this, h = std::move(handler)] { run_command(h); };
+}
+
+bool form::run_command(const std::function<void()>& command) {
+    if (commands_running_ > 0) return false;
+    QPointer<form> alive(this);
+    struct scope {
+        QPointer<form>& f;
+        explicit scope(QPointer<form>& form) : f(form) { ++f->commands_running_; }
+        ~scope() {
+            if (f) --f->commands_running_;
+        }
+    } running(alive);
+    command();
+    return true;
+}
+
 bool form::on_click(std::string_view name, std::function<void()> handler) {
     const entry* e = find(name);
     if (!e) return not_wired(name_, name, "Click");
+    handler = guarded(std::move(handler));
     switch (e->kind) {
     case control_kind::command_button:
     case control_kind::check_box:
@@ -192,6 +245,7 @@ bool form::on_click(std::string_view name, std::function<void()> handler) {
 bool form::on_dblclick(std::string_view name, std::function<void()> handler) {
     const entry* e = find(name);
     if (!e || e->kind != control_kind::list_box) return not_wired(name_, name, "DblClick");
+    handler = guarded(std::move(handler));
     connect(static_cast<QListWidget*>(e->object), &QListWidget::itemDoubleClicked, this,
             [h = std::move(handler)] { h(); });
     return true;
@@ -218,12 +272,84 @@ bool form::on_timer(std::string_view name, std::function<void()> handler) {
     return true;
 }
 
+void form::set_cancel_button(std::string_view name) { cancel_ = std::string(name); }
+
+void form::keyPressEvent(QKeyEvent* e) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->window() != this) focused = nullptr;
+    if (e->key() == Qt::Key_Escape && !cancel_.empty()) {
+        if (QPushButton* b = button(cancel_); b && b->isEnabled() && b->isVisible()) b->click();
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focused) {
+        if (focused->isEnabled()) focused->click();
+        e->accept();
+        return;
+    }
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && focused) {
+        focusNextPrevChild(e->key() == Qt::Key_Down);
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     emit hidden();
 }
 
+// --- Placement -------------------------------------------------------------------------------
+
+void form::place_frame(QRect frame) {
+    placement_ = placement::frame;
+    wanted_ = frame;
+    apply_placement();
+}
+
+void form::place_frame_at(QPoint topleft) {
+    placement_ = placement::topleft;
+    wanted_ = QRect(topleft, size());
+    apply_placement();
+}
+
+void form::place_frame_centred() {
+    placement_ = placement::centred;
+    wanted_ = QRect(QPoint(0, 0), size());
+    apply_placement();
+}
+
+QMargins form::frame_margins() const {
+    if (frameless(*this)) return {};
+    if (isVisible() && windowHandle()) {
+        const QMargins real = windowHandle()->frameMargins();
+        if (!real.isNull()) return last_margins() = real;
+    }
+    return last_margins();
+}
+
+void form::apply_placement() {
+    const QMargins m = frame_margins();
+    placed_with_ = m;
+    const QRect available = available_area();
+    QRect frame = wanted_;
+    if (placement_ != placement::frame) frame = QRect(wanted_.topLeft(), wanted_.size().grownBy(m));
+    if (placement_ == placement::centred) frame.moveCenter(available.center());
+    const QRect client = client_for_frame(frame, m, available);
+    if (minimumSize() == maximumSize()) setFixedSize(client.size());
+    else resize(client.size());
+    // A window's position is its frame's.
+    move(client.topLeft() - QPoint(m.left(), m.top()));
+}
+
 bool form::event(QEvent* e) {
+    // The window manager framed the window: place it again with the real frame.
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize) &&
+        placement_ != placement::none && isVisible() && windowHandle() && !frameless(*this)) {
+        const QMargins real = windowHandle()->frameMargins();
+        if (!real.isNull() && real != placed_with_) QTimer::singleShot(0, this, [this] { apply_placement(); });
+    }
     if (e->type() == QEvent::WindowActivate) {
         auto& forms = registry();
         auto it = std::find(forms.begin(), forms.end(), this);

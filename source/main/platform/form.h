@@ -6,8 +6,17 @@
 // it when destroyed. Event handlers are members named after the control and the event
 // (`cmdExit_Click`), wired in the form's constructor:
 //     on_click("cmdExit", [this] { cmdExit_Click(); });
+//
+// Command handlers (Click, DblClick) do not run inside one another: while one handler of a
+// form runs - a pause or a message box lets events in - a further click, Enter or F1 on that
+// form is dropped, so a key pressed twice quickly runs the command once.
+//
+// Windows are placed by their frame (title bar and borders included), inside the available
+// area of the screen, so the title bar is always on the screen.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -59,6 +68,13 @@ struct control_spec {
 int twips_to_pixels(int twips);
 int pixels_to_twips(int pixels);
 
+// The available area of the primary screen (without panels and task bars), in pixels.
+QRect available_area();
+// The client rectangle of a window whose frame should be `frame`: the frame moved, and
+// shrunk where it is larger, to lie inside `available`, less the frame's `margins`. The
+// client is at least 1 x 1 pixel.
+QRect client_for_frame(QRect frame, QMargins margins, QRect available);
+
 class form : public QWidget {
     Q_OBJECT
 
@@ -103,11 +119,38 @@ public:
     // Timer: each time a timer's interval has passed while it runs.
     bool on_timer(std::string_view name, std::function<void()> handler);
 
+    // The button that Esc presses from anywhere in the form (once no control took the key);
+    // "" for none. A disabled or hidden button is not pressed.
+    void set_cancel_button(std::string_view name);
+
+    // True while a command handler of this form runs.
+    bool command_running() const { return commands_running_ > 0; }
+    // Runs `command` as a command handler: not at all while another one of this form runs.
+    // False when it was dropped.
+    bool run_command(const std::function<void()>& command);
+
+    // Places the window by its frame: the frame's outer rectangle (pixels, screen
+    // coordinates) becomes `frame`, kept inside the available area; the client area is what
+    // the frame leaves. Until the window manager has framed the window the frame is taken
+    // to be as wide as the last one seen; the place is set again once the real frame is known.
+    void place_frame(QRect frame);
+    // The same keeping the client area's size: the frame's top-left corner at `topleft`, or
+    // with `centred` the frame centred in the available area.
+    void place_frame_at(QPoint topleft);
+    void place_frame_centred();
+    // The frame's margins: the window manager's once it has framed the window, else the last
+    // ones seen on another window (none for a window without a frame).
+    QMargins frame_margins() const;
+
 signals:
     // The form was hidden or closed; ends a modal show.
     void hidden();
 
 protected:
+    // Keys no control took: Esc presses the cancel button; Enter presses the command button
+    // that has the focus; Up and Down move from a command button to the previous or next
+    // control.
+    void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
@@ -118,9 +161,18 @@ private:
         QObject* object;
     };
     const entry* find(std::string_view name) const;
+    std::function<void()> guarded(std::function<void()> handler);
+    void apply_placement();
 
     std::string name_;
     std::vector<entry> controls_;
+    int commands_running_ = 0;
+    std::string cancel_;
+    // The placement asked for, set again when the frame's margins become known.
+    enum class placement { none, frame, topleft, centred };
+    placement placement_ = placement::none;
+    QRect wanted_;
+    QMargins placed_with_;
 };
 
 // True when a loaded form has that name (ASCII case ignored, compared as given).

@@ -27,6 +27,7 @@ enum vk : int {
     vk_insert = 45,
     vk_delete = 46,
     vk_f1 = 112, // F2..F24 follow in order
+    vk_f2 = 113,
     vk_f4 = 115,
     vk_f12 = 123,
 };

@@ -24,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -257,7 +258,9 @@ spreadgrid::spreadgrid(QWidget* parent, int maxrows, int maxcols) : QWidget(pare
     view_->setCornerButtonEnabled(false);
     view_->setWordWrap(false);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    view_->verticalScrollBar()->installEventFilter(this);
     view_->setFocusPolicy(Qt::StrongFocus);
     for (QHeaderView* h : {view_->horizontalHeader(), view_->verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);
@@ -413,6 +416,15 @@ void spreadgrid::setactivecell(int row, int col) {
 
 bool spreadgrid::editing() const {
     return editor_ != nullptr;
+}
+
+bool spreadgrid::clear_active_cell() {
+    if (editor_ || !in_data(active_row_, active_col_)) return false;
+    const cell& c = at(active_row_, active_col_);
+    if (c.locked || c.kind == cell_kind::check) return false;
+    const bool had_text = !display_text(c).empty();
+    set_text(active_row_, active_col_, "");
+    return had_text;
 }
 
 QString spreadgrid::editor_text() const {
@@ -572,6 +584,36 @@ int spreadgrid::next_visible_col(int col, int step) const {
     return 0;
 }
 
+void spreadgrid::wheel(QWheelEvent* e) {
+    if (!scroll_bar_ || busy()) return;
+    // Vertical turns only; columns scroll by setleftcol, never by pixels.
+    wheel_rest_ += e->angleDelta().y();
+    const int notches = wheel_rest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheel_rest_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) return;
+    QScrollBar* bar = view_->verticalScrollBar();
+    bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
+}
+
+void spreadgrid::set_scroll_bar(bool on) {
+    scroll_bar_ = on;
+    view_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int spreadgrid::full_width() const {
+    int w = cols_[0].hidden ? 0 : col_pixels(0);
+    for (int c = 1; c <= maxcols_; ++c)
+        if (!cols_[size_t(c)].hidden) w += col_pixels(c);
+    w += 2 * view_->frameWidth();
+    if (scroll_bar_) w += view_->verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+int spreadgrid::top_row() const {
+    const int row = view_->rowAt(0);
+    return row < 0 ? (maxrows_ > 0 ? 1 : 0) : row + 1;
+}
+
 int spreadgrid::page_rows() const {
     const int h = maxrows_ > 0 ? view_->rowHeight(0) : 0;
     return h > 0 ? std::max(1, view_->viewport()->height() / h) : 1;
@@ -631,7 +673,12 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         in_data(active_row_, active_col_) && at(active_row_, active_col_).kind == cell_kind::combo;
     switch (key) {
     case vk_return:
-        step_across(1);
+        if (enter_move_ == enter_move::down) user_move(std::min(active_row_ + 1, maxrows_), active_col_);
+        else step_across(1);
+        return key_outcome::handled;
+    case vk_f2: // edit in place: the cell's text, the caret at its end
+        if (!editor_ && in_data(active_row_, active_col_) && at(active_row_, active_col_).kind == cell_kind::text)
+            open_editor(true);
         return key_outcome::handled;
     case vk_tab:
         if (shift & ctrl_mask) { // the way out of the grid by keyboard
@@ -757,6 +804,11 @@ void spreadgrid::mouse_on_header(QObject* header_viewport, QMouseEvent* e) {
 }
 
 bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->verticalScrollBar()) { // the bar takes the mouse itself
+        if (event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+        wheel(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     QWidget* const viewport = view_->viewport();
     const bool on_header = watched == view_->horizontalHeader()->viewport() ||
                            watched == view_->verticalHeader()->viewport();
@@ -825,7 +877,10 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::Wheel:
-        if (watched == viewport) return true; // the screens page with their own scroll bar
+        if (watched == viewport) {
+            wheel(static_cast<QWheelEvent*>(event));
+            return true;
+        }
         break;
     case QEvent::Resize:
         if (watched == viewport) ensure_col_visible(active_col_);

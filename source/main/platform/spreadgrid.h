@@ -15,6 +15,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace tlv {
 
@@ -77,6 +78,9 @@ enum class cell_align { left, right };
 // How typing into a cell that is not being edited starts the edit: the typed character
 // replaces the cell's text, or is added to it (caret at the end).
 enum class edit_mode { replace, append };
+// Where Enter moves the active cell: to the next visible column (then the next row), or down
+// to the next row in the same column.
+enum class enter_move { across, down };
 
 class spreadgrid : public QWidget {
     Q_OBJECT
@@ -120,6 +124,9 @@ class spreadgrid : public QWidget {
     void commitpendingedit();
     // True while an editor is open on the active cell.
     bool editing() const;
+    // Empties the active cell when it is an unlocked text or list cell and no editor is open,
+    // as a code write (no Change). True when its text was not empty.
+    bool clear_active_cell();
 
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---
     // A cell, heading cell (row 0) or row-header cell (col 0). Empty when its column is
@@ -197,6 +204,19 @@ class spreadgrid : public QWidget {
     // How the next edits start (until set again); replace at first.
     void set_edit_mode(edit_mode m) { edit_mode_ = m; }
     edit_mode current_edit_mode() const { return edit_mode_; }
+    // Where Enter moves (across at first). Tab always moves across.
+    void set_enter_move(enter_move m) { enter_move_ = m; }
+    enter_move current_enter_move() const { return enter_move_; }
+    // The grid's own vertical scroll bar, shown when the rows do not all fit, and the mouse
+    // wheel scrolling it (on at first). A screen that pages with a scroll bar of its own turns
+    // it off; the wheel then does nothing. Scrolling does not move the active cell.
+    void set_scroll_bar(bool on);
+    bool scroll_bar() const { return scroll_bar_; }
+    // The first data row shown at the top.
+    int top_row() const;
+    // The width in pixels that shows the row header and every column that is not hidden,
+    // with the grid's frame and its vertical scroll bar when that is on.
+    int full_width() const;
     // Drawing off around a batch of changes; on again draws everything once.
     void set_redraw(bool on);
     bool redraw() const { return redraw_; }
@@ -275,6 +295,7 @@ class spreadgrid : public QWidget {
     void mouse_on_header(QObject* header_viewport, QMouseEvent* e);
     void user_move(int row, int col);
     void step_across(int step);
+    void wheel(QWheelEvent* e);
     void set_active(int row, int col);
     bool focus_inside() const;
     void sync_focus();
@@ -295,6 +316,9 @@ class spreadgrid : public QWidget {
     int active_row_ = 1, active_col_ = 1;
     int frozen_ = 0, leftcol_ = 1;
     edit_mode edit_mode_ = edit_mode::replace;
+    enter_move enter_move_ = enter_move::across;
+    bool scroll_bar_ = true;
+    int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
     QColor grid_line_colour_{192, 192, 192};
 

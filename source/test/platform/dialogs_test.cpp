@@ -3,6 +3,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -214,4 +215,28 @@ TEST_F(QtDialogs, InputBoxGivesTheTextOrCancel) {
     when_shown([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(inputbox("Mark:", "Marks", "A1", &cancelled), "");
     EXPECT_TRUE(cancelled);
+}
+
+TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {
+    const std::string title = "Browse for the DATA DRIVE of this workstation";
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title));
+    int width = 0;
+    when_shown([&](QWidget* w) {
+        width = w->width();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("OK", vbOKOnly, title);
+    EXPECT_GT(width, needed) << "a short text keeps the box narrow";
+
+    width = 0;
+    when_shown([&](QWidget* w) {
+        width = w->width();
+        qobject_cast<QInputDialog*>(w)->reject();
+    });
+    inputbox("Enter search string", "Search the Parameters of every workstation", "");
+    bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance("Search the Parameters of every workstation"));
 }

@@ -2,7 +2,10 @@
 
 #include "support/modal_driver.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QTest>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tlv;
@@ -219,4 +223,124 @@ TEST(Form, RealModalShowReturnsWhenTheFormIsHiddenOrDestroyed) {
         EXPECT_FALSE(form_loaded("frmAsk"));
     }
     install_modal_hook(std::move(saved));
+}
+
+// ---- command handlers, keys and placement ----------------------------------------------------
+
+TEST(Form, ACommandHandlerDoesNotRunInsideItself) {
+    sample_form f;
+    f.show();
+    QPushButton* exit = f.button("cmdExit");
+    int runs = 0, depth = 0, deepest = 0;
+    f.on_click("cmdExit", [&] {
+        ++runs;
+        deepest = std::max(deepest, ++depth);
+        // Input read during a pause (pauseseconds and message boxes let events in): a second
+        // Enter, a click, F1 pressing the button.
+        if (runs == 1) {
+            QTest::keyClick(exit, Qt::Key_Return);
+            exit->click();
+        }
+        --depth;
+    });
+    int other = 0;
+    f.on_click("chkAll", [&] { ++other; });
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_FALSE(f.command_running());
+    QTest::keyClick(exit, Qt::Key_Return); // after it, the button runs again
+    EXPECT_EQ(runs, 2);
+
+    // Inside a handler a click on another control of the form is dropped too.
+    f.on_click("cmdExit", [&] { f.checkbox("chkAll")->click(); });
+    exit->click();
+    EXPECT_EQ(other, 0);
+    f.checkbox("chkAll")->click();
+    EXPECT_EQ(other, 1);
+    EXPECT_TRUE(f.run_command([] {}));
+}
+
+TEST(Form, EscapePressesTheCancelButtonFromAnywhere) {
+    sample_form f;
+    int exits = 0;
+    f.on_click("cmdExit", [&] { ++exits; });
+    f.show();
+    QTest::keyClick(f.textbox("txtJob"), Qt::Key_Escape);
+    EXPECT_EQ(exits, 0) << "no cancel button yet";
+    f.set_cancel_button("cmdExit");
+    for (const char* from : {"txtJob", "chkAll", "lstJobs"}) {
+        QTest::keyClick(f.control(from), Qt::Key_Escape);
+        EXPECT_EQ(exits, 1) << from;
+        exits = 0;
+    }
+    QTest::keyClick(&f, Qt::Key_Escape); // no control has the focus
+    EXPECT_EQ(exits, 1);
+    f.button("cmdExit")->setEnabled(false);
+    QTest::keyClick(f.textbox("txtJob"), Qt::Key_Escape);
+    EXPECT_EQ(exits, 1) << "a disabled cancel button is not pressed";
+}
+
+TEST(Form, EnterPressesTheFocusedButtonAndArrowsMoveOn) {
+    constexpr control_spec column[] = {
+        {"cmdOne", k::command_button, "One", 100, 100, 1500, 375},
+        {"cmdTwo", k::command_button, "Two", 100, 700, 1500, 375},
+    };
+    form f("frmColumn", "Column", 2000, 1500, column);
+    std::vector<std::string> pressed;
+    f.on_click("cmdOne", [&] { pressed.push_back("One"); });
+    f.on_click("cmdTwo", [&] { pressed.push_back("Two"); });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.button("cmdOne")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.button("cmdTwo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Two", "One"}));
+}
+
+TEST(Form, AFrameIsKeptInsideTheAvailableArea) {
+    const QRect area(0, 30, 1000, 700); // a panel across the top
+    const QMargins frame(4, 24, 4, 4);  // title bar 24 pixels
+    const struct {
+        const char* what;
+        QRect wanted;
+        QRect client;
+    } cases[] = {
+        {"inside", {100, 100, 300, 200}, {104, 124, 292, 172}},
+        {"at the top left corner", {0, 30, 1000, 700}, {4, 54, 992, 672}},
+        {"above the area: moved down", {100, 0, 300, 200}, {104, 54, 292, 172}},
+        {"past the right edge: moved left", {900, 100, 300, 200}, {704, 124, 292, 172}},
+        {"taller than the area: shrunk", {0, 0, 300, 900}, {4, 54, 292, 672}},
+        {"left of the screen", {-50, 100, 300, 200}, {4, 124, 292, 172}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(client_for_frame(c.wanted, frame, area), c.client) << c.what;
+    EXPECT_EQ(client_for_frame({0, 0, 6, 6}, QMargins(4, 4, 4, 4), area).size(), QSize(1, 1));
+}
+
+TEST(Form, AWindowIsPlacedByItsFrame) {
+    sample_form f;
+    const QRect area = available_area();
+    f.place_frame_at(area.topLeft() + QPoint(40, 30));
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.frameGeometry().topLeft(), area.topLeft() + QPoint(40, 30));
+    EXPECT_EQ(f.size(), QSize(twips_to_pixels(6000), twips_to_pixels(5000))) << "the client keeps its size";
+
+    f.place_frame_at(area.bottomRight()); // would leave the screen
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y();
+
+    f.place_frame(QRect(area.x(), area.y(), area.width() * 2, area.height() * 2));
+    QApplication::processEvents();
+    EXPECT_EQ(f.frameGeometry(), area);
+
+    f.resize(100, 80);
+    f.place_frame_centred();
+    QApplication::processEvents();
+    EXPECT_EQ(f.frameGeometry().center(), area.center());
 }

@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -816,3 +819,122 @@ TEST_F(SpreadGrid, RightAlignedTextSitsAtTheRight) {
 }
 
 } // namespace
+
+// ---- editing in place, Enter downwards, scrolling ------------------------------------------
+
+TEST_F(SpreadGrid, F2EditsTheActiveCellInPlace) {
+    grid->set_text(1, 1, "12");
+    grid->set_text(1, 2, "locked");
+    grid->set_locked(grid_block::cell(1, 2), true);
+    rec.keys = true;
+    key(Qt::Key_F2);
+    ASSERT_TRUE(grid->editing());
+    type("3"); // the caret is at the end of the cell's text
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, 1), "123");
+    EXPECT_THAT(take(), ElementsAre("KeyDown 113,0", "KeyUp 113,0", "KeyDown 51,0", "KeyPress 51",
+                                    "KeyUp 51,0", "KeyDown 13,0", "Change 1,1", "LeaveCell 1,1,2,1",
+                                    "KeyUp 13,0"));
+    key(Qt::Key_F2); // on the locked cell: nothing
+    EXPECT_FALSE(grid->editing());
+    EXPECT_TRUE(form.keys.empty()) << "F2 is the grid's key";
+
+    rec.key_down = [](int& keycode, int) {
+        if (keycode == vk_f2) keycode = 0;
+    };
+    grid->setactivecell(1, 1);
+    key(Qt::Key_F2); // the screen took the key first
+    EXPECT_FALSE(grid->editing());
+}
+
+TEST_F(SpreadGrid, EnterCanMoveDownToTheNextRow) {
+    grid->set_enter_move(enter_move::down);
+    grid->setactivecell(4, 2);
+    type("7");
+    key(Qt::Key_Return);
+    EXPECT_THAT(take(), ElementsAre("Change 2,4", "LeaveCell 2,4,2,5"));
+    EXPECT_EQ(grid->active_row(), 5);
+    EXPECT_EQ(grid->active_col(), 2);
+    key(Qt::Key_Return); // the last row: it stays
+    EXPECT_EQ(grid->active_row(), 5);
+    EXPECT_THAT(take(), IsEmpty());
+    key(Qt::Key_Tab); // Tab still goes across
+    EXPECT_EQ(grid->active_col(), 3);
+}
+
+TEST_F(SpreadGrid, ClearingTheActiveCellKeepsLocksAndRaisesNothing) {
+    grid->set_text(1, 1, "abc");
+    grid->set_text(1, 2, "kept");
+    grid->set_locked(grid_block::cell(1, 2), true);
+    EXPECT_TRUE(grid->clear_active_cell());
+    EXPECT_EQ(grid->text(1, 1), "");
+    EXPECT_FALSE(grid->clear_active_cell()) << "already empty";
+    grid->setactivecell(1, 2);
+    EXPECT_FALSE(grid->clear_active_cell());
+    EXPECT_EQ(grid->text(1, 2), "kept");
+    grid->setactivecell(1, 3);
+    grid->set_text(1, 3, "x");
+    type("y"); // an edit is open: the editor has Delete
+    EXPECT_FALSE(grid->clear_active_cell());
+    EXPECT_THAT(take(), IsEmpty());
+}
+
+// A grid with more rows than fit, in a window of its own.
+class SpreadGridScroll : public testing::Test {
+  protected:
+    QWidget window;
+    spreadgrid* grid = nullptr;
+    recorder rec;
+
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        grid = new spreadgrid(&window, 200, 2);
+        layout->addWidget(grid);
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents(); // the view lays out its rows and scroll bar
+        grid->set_listener(&rec);
+    }
+    QScrollBar* vertical() const { return grid->findChild<QTableView*>()->verticalScrollBar(); }
+    void wheel(int delta_y, int delta_x = 0) {
+        QWidget* cells = grid->findChild<QTableView*>()->viewport();
+        const QPoint at = cells->rect().center();
+        QWheelEvent e(at, cells->mapToGlobal(at), QPoint(), QPoint(delta_x, delta_y), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cells, &e);
+    }
+};
+
+TEST_F(SpreadGridScroll, TheWheelScrollsTheGridsOwnScrollBar) {
+    ASSERT_NE(vertical(), nullptr);
+    EXPECT_TRUE(vertical()->isVisible()) << "200 rows do not fit";
+    EXPECT_EQ(grid->top_row(), 1);
+    wheel(-120); // one notch down
+    const int lines = QApplication::wheelScrollLines();
+    EXPECT_EQ(grid->top_row(), 1 + lines);
+    wheel(-60); // half a notch waits for the other half
+    EXPECT_EQ(grid->top_row(), 1 + lines);
+    wheel(-60);
+    EXPECT_EQ(grid->top_row(), 1 + 2 * lines);
+    wheel(240);
+    EXPECT_EQ(grid->top_row(), 1);
+    wheel(0, -120); // sideways: columns never scroll by pixels
+    EXPECT_EQ(grid->top_row(), 1);
+    EXPECT_EQ(grid->active_row(), 1) << "scrolling does not move the active cell";
+    EXPECT_THAT(rec.log, IsEmpty());
+
+    vertical()->setValue(50); // the bar itself, as by the mouse
+    EXPECT_EQ(grid->top_row(), 51);
+}
+
+TEST_F(SpreadGridScroll, AScreenWithItsOwnScrollBarTurnsTheGridsOff) {
+    grid->set_scroll_bar(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(vertical()->isVisible());
+    wheel(-120);
+    EXPECT_EQ(grid->top_row(), 1);
+    grid->set_scroll_bar(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(vertical()->isVisible());
+}
