@@ -2,12 +2,14 @@
 #include "app/defaultinstall.h"
 
 #include "app/prefapply.h"
+#include "app/upgradenotices.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "bending/pinsizes.h"
 #include "common/files.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
+#include "setup/logopicture.h"
 #include "store/filelocks.h"
 #include "store/letterheads.h"
 #include "store/macrofile.h"
@@ -15,6 +17,7 @@
 #include "store/parmsfile.h"
 #include "store/pricingfiles.h"
 #include "store/stocklap.h"
+#include "store/wholefile.h"
 
 #include <QCoreApplication>
 
@@ -141,6 +144,9 @@ store_result writedefaultinstall(const fs::path& folder) {
     fgetmacrosfile("");
     fgetbupfile();
     keepfirst(all, fputpricparm());
+
+    keepfirst(all, replace_file(cfg.systemfolder + "tlvlogo.bmp", logopicture(), write_gate::always));
+    writeupgrademarkers();
 
     if (savedc) set_drive('C', *savedc);
     else remove_drive('C');

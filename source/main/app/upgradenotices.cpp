@@ -228,6 +228,10 @@ bool shownotice(const notice& n) {
 
 } // namespace
 
+void writeupgrademarkers() {
+    for (const notice& n : notices()) writetextfile(cfg.miscfolder + std::string(n.marker));
+}
+
 void showupgradenotices() {
     bool showall = false;
     for (;;) {

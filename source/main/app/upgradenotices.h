@@ -11,4 +11,8 @@ namespace tlv {
 // that cannot be written is passed over: its notice comes again at the next start.
 void showupgradenotices();
 
+// Writes the marker of every notice into `miscfolder`: the default installation carries them,
+// so a new installation shows none (the notices speak to users of an older one).
+void writeupgrademarkers();
+
 } // namespace tlv

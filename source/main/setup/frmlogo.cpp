@@ -27,7 +27,9 @@ void loadpicture(QLabel* pic) {
     const native_path p = resolve_path(cfg.systemfolder + "tlvlogo.bmp");
     if (!p.ok || !pic) return;
     QPixmap picture;
-    if (picture.load(QString::fromStdString(p.path.string()))) pic->setPixmap(picture);
+    if (!picture.load(QString::fromStdString(p.path.string()))) return;
+    pic->setAlignment(Qt::AlignLeft | Qt::AlignTop); // a picture box draws from its corner
+    pic->setPixmap(picture);
 }
 
 } // namespace

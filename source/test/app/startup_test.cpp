@@ -3,6 +3,7 @@
 #include "app/startup_fixture.h"
 
 #include "app/defaultinstall.h"
+#include "setup/logopicture.h"
 #include "core/settings.h"
 #include "common/text.h"
 #include "common/passwordhash.h"
@@ -11,12 +12,14 @@
 #include "records/matline.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tlv {
 
@@ -35,25 +38,45 @@ std::vector<std::string> enabledbuttons(TlvMain& m) {
 
 } // namespace
 
-TEST_F(empty_drive_menu_test, a_first_start_reaches_the_menu_and_the_notices_show_once) {
+TEST_F(empty_drive_menu_test, a_first_start_shows_the_logo_and_the_menu_without_notices) {
     EXPECT_TRUE(firststartinstall());
     EXPECT_TRUE(drive.exists("C:\\TALVERN\\DATA\\BARLISTS"));
-    expect_notices();
+    QSize logo;
+    clk.on_events = [&] {
+        for (form* f : loaded_forms())
+            if (f->name() == "FrmLogo" && f->picture("picLogo") && !f->picture("picLogo")->pixmap().isNull())
+                logo = f->picture("picLogo")->pixmap().size();
+    };
     TlvMain& m = startmenu();
+    clk.on_events = nullptr;
+    EXPECT_EQ(logo, QSize(logo_width, logo_height)) << "the installed logo picture";
     EXPECT_FALSE(app.programended);
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(m.caption(), "TALVERN MASTER MENU");
     EXPECT_GT(matcount, 0);
     EXPECT_TRUE(app.logindone);
     EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
-    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(dialogs.shown().empty()) << "the notices are for users of an older installation";
 
-    // The second start of the program: nothing is laid down again and no notice shows.
-    restart();
+    restart(); // the second start lays nothing down again
     EXPECT_FALSE(firststartinstall());
-    const size_t shown = dialogs.shown().size();
+    startmenu();
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(menu_test, an_older_installation_shows_each_notice_once) {
+    // An installation from before the notices: none of their markers.
+    for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\SYSTEM\\misc")))
+        if (e.path().filename().string().rfind("mx", 0) == 0) std::filesystem::remove(e.path());
+    EXPECT_FALSE(firststartinstall());
+    expect_notices();
     startmenu();
     EXPECT_FALSE(app.programended);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    restart();
+    const size_t shown = dialogs.shown().size();
+    startmenu();
     EXPECT_EQ(dialogs.shown().size(), shown);
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace tlv {
 
 namespace {
@@ -21,7 +23,12 @@ constexpr const char* misc = "C:\\TALVERN\\SYSTEM\\misc\\";
 
 class notices_test : public ::testing::Test {
 protected:
-    notices_test() : drive("C", temp_drive::fill::install) { makedefaultparmslines(); }
+    // An installation older than the notices: the default one without their markers.
+    notices_test() : drive("C", temp_drive::fill::install) {
+        makedefaultparmslines();
+        for (const auto& e : std::filesystem::directory_iterator(drive.path(misc)))
+            if (e.path().filename().string().rfind("mx", 0) == 0) std::filesystem::remove(e.path());
+    }
     void expectall(int lastanswer = vbYes, int lines566answer = vbNo) {
         for (int i = 1; i <= 27; ++i)
             dialogs.expect_message("STUDY this message", i == 19 ? lines566answer : i == 27 ? lastanswer : vbOK);
@@ -37,7 +44,13 @@ protected:
 
 } // namespace
 
-TEST_F(notices_test, a_fresh_installation_shows_every_notice_once_in_order) {
+TEST_F(notices_test, the_markers_of_a_new_installation_hold_back_every_notice) {
+    writeupgrademarkers();
+    showupgradenotices();
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(notices_test, an_older_installation_shows_every_notice_once_in_order) {
     expectall();
     showupgradenotices();
     const auto& shown = dialogs.shown();
