@@ -1,6 +1,7 @@
 // The preferences editor.
 #include "app/frmprefs.h"
 
+#include "app/menulinks.h"
 #include "app/prefapply.h"
 #include "core/settings.h"
 #include "common/number.h"
@@ -10,18 +11,15 @@
 #include "common/wait.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
-#include "printing/printtext.h"
+#include "platform/keys.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/textlines.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 
@@ -98,6 +96,9 @@ std::vector<std::string> setupfileprintout(const preference_lines& lines, int fi
 frmGetparms::frmGetparms() : form("frmGetparms", "Talvern - Input Preferences", 12000, 9000, controls) {
     grid_ = new spreadgrid(this, line_count, 2);
     grid_->setObjectName(QStringLiteral("zgrid"));
+    grid_->set_listener(&events_);
+    grid_->set_enter_move(enter_move::down);
+    set_cancel_button("cmdExit");
     on_click("cmdPrintfile", [this] { cmdPrintfile_Click(); });
     on_click("cmdFind", [this] { cmdFind_Click(); });
     on_click("cmdExit", [this] { cmdExit_Click(); });
@@ -106,10 +107,9 @@ frmGetparms::frmGetparms() : form("frmGetparms", "Talvern - Input Preferences", 
 
 void frmGetparms::Form_Load() {
     set_caption("Talvern Preferences Entry Screen");
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect r = s->availableGeometry();
-        setGeometry(r.x(), r.y(), r.width(), std::max(r.height() - twips_to_pixels(360), twips_to_pixels(3000)));
-    }
+    const QRect area = available_area();
+    QRect frame(area.x(), area.y(), area.width(), std::max(area.height() - twips_to_pixels(360), twips_to_pixels(3000)));
+    place_frame(frame);
 
     if (store_result read = getparms(); !read) {
         playerrorsound();
@@ -119,11 +119,14 @@ void frmGetparms::Form_Load() {
 
     const int left = twips_to_pixels(grid_left);
     setupgrid();
-    // Two columns of 42 characters and the line numbers, with room for the grid lines.
-    const int digit = QFontMetrics(QFont(QStringLiteral("Courier"), 10)).horizontalAdvance(QLatin1Char('0'));
-    const int gridwidth = digit * (42 + 42 + 5) + 8;
+    // The line numbers, the two columns of 42 characters and the scroll bar.
+    const int gridwidth = grid_->full_width();
     grid_->setGeometry(left, twips_to_pixels(grid_top), gridwidth, gridheight());
-    if (gridwidth * 1.05 + left < 0.95 * width()) resize(static_cast<int>(gridwidth * 1.05 + left), height());
+    if (gridwidth * 1.05 + left < 0.95 * width()) {
+        const QMargins m = frame_margins();
+        frame.setWidth(static_cast<int>(gridwidth * 1.05 + left) + m.left() + m.right());
+        place_frame(frame);
+    }
 
     // "Esc to Exit" ends at the grid's right edge.
     QPushButton* exit = button("cmdExit");
@@ -271,7 +274,7 @@ void frmGetparms::cmdPrintfile_Click() {
 
     const std::vector<std::string> printout = setupfileprintout(parmslines, first, last);
     if (writetextlines(cfg.temptxtpath, printout, write_gate::always, file_retry::retry))
-        printtextreport(false, cfg.parmline35, 6, cfg.temptxtpath, "Printout Setup File", 9999);
+        menulinks().printtextreport(false, cfg.parmline35, 6, cfg.temptxtpath, "Printout Setup File", 9999);
     grid_->set_focus();
 }
 
@@ -290,19 +293,16 @@ void frmGetparms::closeEvent(QCloseEvent* e) {
     form::closeEvent(e);
 }
 
-void frmGetparms::keyPressEvent(QKeyEvent* e) {
-    // "Esc to Exit" is the cancel button; Enter presses the button that has the focus.
-    if (e->key() == Qt::Key_Escape) {
-        button("cmdExit")->click();
-        return;
+void frmGetparms::showEvent(QShowEvent* e) {
+    form::showEvent(e);
+    grid_->set_focus();
+}
+
+void frmGetparms::grid_events::on_key_down(spreadgrid& grid, int& keycode, int) {
+    if ((keycode == vk_delete || keycode == vk_back) && !grid.editing()) {
+        grid.clear_active_cell();
+        keycode = 0;
     }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
-            b->click();
-            return;
-        }
-    }
-    form::keyPressEvent(e);
 }
 
 void show_frmGetparms() {

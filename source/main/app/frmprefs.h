@@ -1,5 +1,6 @@
 // The preferences editor frmGetparms: the 800 setup preference lines in a grid (label and
-// value), edited in place, searched for a text, and printed by line range. Closing saves the
+// value), edited in place (Enter moves down to the next value), searched for a text, and
+// printed by line range. Closing saves the
 // values that changed over the file as it is then, and applies the lines at once.
 #pragma once
 
@@ -10,8 +11,8 @@
 #include <vector>
 
 class QCloseEvent;
-class QKeyEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace tlv {
 
@@ -54,11 +55,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    // The grid has the focus when the form opens.
+    void showEvent(QShowEvent* e) override;
     // The grid keeps to the form's height.
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Delete and BackSpace (no edit open) clear the active value cell.
+    struct grid_events : spreadgrid_listener {
+        void on_key_down(spreadgrid& grid, int& keycode, int shift) override;
+    };
+    grid_events events_;
+
     int gridheight() const;
     // Searches lines s to e; false when the user cancelled at a find.
     bool searchpass(int s, int e);

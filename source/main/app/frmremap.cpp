@@ -9,17 +9,17 @@
 #include "common/text.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/keys.h"
 #include "store/columnfiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,9 @@ frmRemap::frmRemap() : form("frmRemap", form_caption, 12000, 9000, controls) {
     QFont courier(QStringLiteral("Courier"));
     courier.setPointSizeF(9.75);
     help_->setFont(courier);
-    help_->setEnabled(false);
+    help_->setReadOnly(true);
+    help_->setFocusPolicy(Qt::NoFocus);
+    help_->setTextInteractionFlags(Qt::NoTextInteraction);
     help_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     grid_ = new spreadgrid(this, 1, remap_fields);
@@ -79,7 +81,7 @@ frmRemap::frmRemap() : form("frmRemap", form_caption, 12000, 9000, controls) {
 }
 
 void frmRemap::Form_Load() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    place_frame(available_area());
     help_->setPlainText(QStringLiteral("New Max Char can't exceed Std.\r\n"
                                        "Edit 'New Col#' to rearrange.\r\n"
                                        "OFF means column won't show.\r\n"
@@ -97,8 +99,20 @@ void frmRemap::Form_Activate() {
 }
 
 void frmRemap::choose(remap_screen screen) {
-    if (chosen_ && screen == screen_) return;
-    newscreen(screen);
+    if (!chosen_ || screen != screen_) newscreen(screen);
+    focusgridlater();
+}
+
+void frmRemap::focusgridlater() {
+    // An option button chosen by an arrow key takes the focus after its click.
+    QTimer::singleShot(0, this, [this] { grid_->set_focus(); });
+}
+
+void frmRemap::grid_events::on_key_down(spreadgrid& grid, int& keycode, int) {
+    if ((keycode != vk_delete && keycode != vk_back) || grid.editing()) return;
+    keycode = 0;
+    const int row = grid.active_row(), col = grid.active_col();
+    if (grid.clear_active_cell()) f.vaSpread1_Change(col, row);
 }
 
 void frmRemap::optJobmas_Click() { choose(remap_screen::jobs); }

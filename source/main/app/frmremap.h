@@ -82,9 +82,13 @@ private:
         frmRemap& f;
         explicit grid_events(frmRemap& form) : f(form) {}
         void on_change(spreadgrid&, int col, int row) override { f.vaSpread1_Change(col, row); }
+        // Delete and BackSpace (no edit open) clear the active cell, as an edit.
+        void on_key_down(spreadgrid& grid, int& keycode, int shift) override;
     };
 
     void choose(remap_screen screen);
+    // The grid takes the focus once the option button that was used has let it go.
+    void focusgridlater();
 
     grid_events events_{*this};
 

@@ -1,6 +1,7 @@
 // The standard links to the neighbours that are not built yet.
 #include "app/menulinks.h"
 
+#include "app/frmsetup.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/launch.h"
@@ -25,8 +26,8 @@ bool menu_links::showshipment() {
     return false;
 }
 bool menu_links::showsetupmenu() {
-    notavailable("The Setup menu");
-    return false;
+    show_frmSetup();
+    return true;
 }
 bool menu_links::printtagrun() {
     notavailable("Tag printing");
@@ -44,8 +45,50 @@ bool menu_links::showtextviewer(std::string_view, std::string_view) {
     notavailable("The text viewer");
     return false;
 }
-bool menu_links::printtextreport(std::string_view, std::string_view) {
-    notavailable("Printing");
+bool menu_links::printtextreport(bool, bool, std::int16_t, std::string_view, std::string_view title,
+                                 std::int16_t) {
+    notavailable("The printout \"" + std::string(title) + "\"");
+    return false;
+}
+bool menu_links::printclipboardpicture() {
+    notavailable("The printout of the clipboard picture");
+    return false;
+}
+
+bool menu_links::showmaterials() {
+    notavailable("The Materials screen");
+    return false;
+}
+bool menu_links::showbundling() {
+    notavailable("The Bundling files editor");
+    return false;
+}
+bool menu_links::showbenddeducts() {
+    notavailable("The Bend deduction files editor");
+    return false;
+}
+bool menu_links::showcompanypick() {
+    notavailable("The Company name(s) editor");
+    return false;
+}
+bool menu_links::showstocklap() {
+    notavailable("The Stock and lap file editor");
+    return false;
+}
+bool menu_links::showbendtypesprint() {
+    notavailable("The Bend types screen");
+    return false;
+}
+bool menu_links::showunitpricing() {
+    notavailable("The Unit pricing files screen");
+    return false;
+}
+bool menu_links::showmacros() {
+    notavailable("The Macro formulas files editor");
+    return false;
+}
+bool menu_links::showuseraccountsetup() {
+    notavailable("The User Account Setup screen");
     return false;
 }
 

@@ -1,11 +1,13 @@
-// The master menu's and the start-up's one way to each neighbour that is not built yet: the
-// screens its buttons open, the SQL user accounts, the QuickBooks session and the web
-// service. Each call goes through `menulinks()`. Until a neighbour exists its standard link
-// says so: a screen link tells the user in a message box that the screen is not available
-// yet and answers false; the others do nothing (a login link finds no user). When a
-// neighbour lands, its link here is replaced by the real call; tests install their own.
+// The master menu's, the setup menu's and the start-up's one way to each neighbour that is
+// not built yet: the screens their buttons open, the printouts, the SQL user accounts, the
+// QuickBooks session and the web service. Each call goes through `menulinks()`. Until a
+// neighbour exists its standard link says so: a screen or printout link tells the user in a
+// message box that it is not available yet and answers false; the others do nothing (a
+// login link finds no user). When a neighbour lands, its link here is replaced by the real
+// call; tests install their own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,11 +34,27 @@ public:
     // The text viewer frmViewfile: the text locked against editing, on the whole screen,
     // modally.
     virtual bool showtextviewer(std::string_view caption, std::string_view text);
-    // The text file printed on the print preview after the printer dialog.
-    virtual bool printtextreport(std::string_view path, std::string_view title);
+    // The text file printed on the print preview after the printer dialog: a form-feed line
+    // starts a page, at most `pagelimit` pages; with `drawrules` rules from line
+    // `firstrulerow` on, under every line with `ruleeveryline`, else every second line.
+    virtual bool printtextreport(bool ruleeveryline, bool drawrules, std::int16_t firstrulerow,
+                                 std::string_view path, std::string_view title, std::int16_t pagelimit);
+    // The picture on the clipboard printed on one page.
+    virtual bool printclipboardpicture();
     // A PDF document opened in the PDF reader; this one hands it to the desktop's program
     // for PDF files.
     virtual bool openpdffile(std::string_view path, std::string_view title);
+
+    // --- The setup menu's screens, each modally ---------------------------------------
+    virtual bool showmaterials();        // the materials screen frmMaterial
+    virtual bool showbundling();         // the bundling files editor frmBundling
+    virtual bool showbenddeducts();      // the bend deductions editor frmBenddeduct
+    virtual bool showcompanypick();      // the company letterheads editor frmCompanypick
+    virtual bool showstocklap();         // the stock and lap editor frmStocklap
+    virtual bool showbendtypesprint();   // the bend-type picture sheets frmZZprintbendtypes
+    virtual bool showunitpricing();      // the unit pricing files screen frmUnitPric
+    virtual bool showmacros();           // the macro formulas files editor frmGetmacros
+    virtual bool showuseraccountsetup(); // the SQL user account setup zEDBfrmuseraccountsetup
 
     // --- SQL user accounts -------------------------------------------------------------
     // The stored password hash of a user (true when the user exists).

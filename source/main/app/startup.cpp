@@ -29,6 +29,7 @@
 #include "weights/totalsengine.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -180,15 +181,16 @@ void TlvMain::Form_Load() {
     step(loadsharedtables);
     if (app.programended) return;
 
-    // The menu sized to its buttons and centred.
-    const int width = twips_to_pixels(2 * 360 + 5895);
-    const int height = twips_to_pixels(static_cast<int>(1.09 * 7875));
-    const QRect screen = screenrect();
-    setFixedSize(width, height);
-    move(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2);
+    // The menu sized to its controls: as wide as the BARLISTING button with its left margin
+    // on both sides, 1.09 times as high as the date label's top; centred by its frame.
+    const QPushButton* first = button("cmdBarlisting");
+    const QLabel* date = label("Label1");
+    setFixedSize(2 * first->x() + first->width(), static_cast<int>(1.09 * date->y()));
+    place_frame_centred();
 
     std::int16_t lastindex = 0;
     lastcommandget(lastindex);
+    set_cancel_button("cmdExit");
     show();
     raise();
     activateWindow();

@@ -198,7 +198,7 @@ void TlvMain::cmdPlendrix_Click() {
         const std::string feature = cfg.systemdrive + "\\talvern\\system\\misc\\PLENDRIX.TXT";
         if (fileexists(feature)) {
             menulinks().showtextviewer("Plendrix Cad Detailing", readtextfile(feature));
-            menulinks().printtextreport(feature, "Plendrix Cad Detailing");
+            menulinks().printtextreport(false, false, 0, feature, "Plendrix Cad Detailing", 9999);
         }
     }
     pauseseconds(4);
@@ -328,14 +328,10 @@ bool TlvMain::eventFilter(QObject* watched, QEvent* e) {
             return false;
         }
         if (auto* b = qobject_cast<QPushButton*>(watched)) {
-            // F1, Enter and Space press the focused button; Esc presses EXIT, the cancel button;
-            // the arrow keys move between the buttons.
+            // F1, Enter and Space press the focused button; the arrow keys move between the
+            // buttons. Esc goes on to the form, whose cancel button EXIT is.
             if (k->key() == Qt::Key_F1 || enter) {
                 if (b->isEnabled() && sametext(leftchars(qstring_to_ansi(b->objectName()), 3), "CMD")) b->click();
-                return true;
-            }
-            if (k->key() == Qt::Key_Escape) {
-                if (QPushButton* exit = button("cmdExit"); exit && exit->isEnabled()) exit->click();
                 return true;
             }
             if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {

@@ -14,6 +14,7 @@
 #include "support/temp_drive.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -358,6 +359,44 @@ TEST_F(frmremap_test, keyboard_alone_edits_cells_changes_screen_and_closes) {
     EXPECT_NE(jobs.find("Ctons\r\n6\r\n5\r\nON\r\n6\r\n5\r\nOFF\r\n"), std::string::npos);
     const std::string releases = drives.read_file(remapfilepath(remap_screen::releases));
     EXPECT_NE(releases.find("DESC\r\n2\r\n5\r\nOFF\r\n2\r\n5\r\nON\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST_F(frmremap_test, after_a_screen_choice_the_grid_has_the_keys_and_delete_clears_a_cell) {
+    modal_driver driver([](form& form) {
+        auto& f = static_cast<frmRemap&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(available_area().contains(f.frameGeometry()));
+        auto* help = f.findChild<QPlainTextEdit*>("txtHelp");
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isEnabled()) << "readable, not greyed";
+        EXPECT_TRUE(help->isReadOnly());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the releases screen
+        QApplication::processEvents();
+        EXPECT_EQ(f.screen(), remap_screen::releases);
+        ASSERT_TRUE(f.grid().has_focus());
+
+        f.grid().setactivecell(3, 7);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(f.grid().text(3, 7), "");
+        EXPECT_TRUE(f.changed()) << "a cleared cell is an edit";
+        f.grid().setactivecell(3, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); // locked: stays
+        EXPECT_FALSE(f.grid().text(3, 2).empty());
+        scripted_dialogs dialogs;
+        dialogs.expect_message("'New ON or OFF' must be either: ON or OFF", vbOK)
+            .expect_message("Save changes to file", vbNo)
+            .expect_message("discarded", vbOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    show_frmRemap();
 }
 
 } // namespace

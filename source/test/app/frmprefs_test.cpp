@@ -234,7 +234,9 @@ TEST_F(frmprefs_test, print_asks_the_range_and_writes_the_temporary_file) {
     for (const auto& c : cases) {
         frmGetparms f;
         scripted_dialogs dialogs;
-        dialogs.expect_input("Starting Line Number", c.first).expect_input("Ending Line Number", c.last);
+        dialogs.expect_input("Starting Line Number", c.first)
+            .expect_input("Ending Line Number", c.last)
+            .expect_message("The printout \"Printout Setup File\" is not available in this version", vbOK);
         f.cmdPrintfile_Click();
         // The end line offered is the last line that is not blank.
         EXPECT_EQ(dialogs.shown()[0].detail, "1");
@@ -271,6 +273,49 @@ TEST_F(frmprefs_test, keyboard_edits_a_value_and_esc_saves_and_closes) {
     });
     show_frmGetparms();
     EXPECT_EQ(fileline(5), padded(lines[5], 40) + "Y");
+}
+
+TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_the_values) {
+    modal_driver driver([](form& form) {
+        auto& f = static_cast<frmGetparms&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        spreadgrid& g = f.grid();
+        ASSERT_TRUE(g.has_focus()) << "not the hidden focus of Print Hardcopy";
+        EXPECT_TRUE(available_area().contains(f.frameGeometry()));
+        EXPECT_EQ(f.frameGeometry().topLeft(), available_area().topLeft());
+        EXPECT_TRUE(g.scroll_bar());
+        EXPECT_FALSE(g.cell_rect(1, 1).isEmpty()) << "the labels stay in view beside the scroll bar";
+        EXPECT_TRUE(g.rect().contains(g.cell_rect(1, 2)));
+        auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        key(Qt::Key_Down);
+        EXPECT_EQ(g.active_row(), 2);
+        key(Qt::Key_PageDown);
+        EXPECT_GT(g.active_row(), 3);
+        EXPECT_EQ(g.active_col(), 2);
+
+        // Typed values, each Enter going down to the next line's value.
+        g.setactivecell(5, 2);
+        QTest::keyClicks(QApplication::focusWidget(), "no");
+        key(Qt::Key_Return);
+        EXPECT_EQ(g.active_row(), 6);
+        EXPECT_EQ(g.active_col(), 2);
+        key(Qt::Key_Delete); // clears line 6's value
+        EXPECT_EQ(g.text(6, 2), "");
+        g.setactivecell(480, 2);
+        key(Qt::Key_F2); // edits the value in place
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        key(Qt::Key_Return);
+        EXPECT_EQ(g.text(480, 2), "XEDB2");
+        g.setactivecell(8, 1);
+        key(Qt::Key_Backspace); // a label stays
+        EXPECT_EQ(g.text(8, 1), "Prompt of line 8");
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    show_frmGetparms();
+    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "N");
+    EXPECT_EQ(fileline(6), "Prompt of line 6");
+    EXPECT_EQ(fileline(480), padded("Second store switch", 40) + "XEDB2");
 }
 
 } // namespace

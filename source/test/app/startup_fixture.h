@@ -40,9 +40,20 @@ struct recording_links : menu_links {
     bool showtextviewer(std::string_view caption, std::string_view) override {
         return record("showtextviewer " + std::string(caption));
     }
-    bool printtextreport(std::string_view, std::string_view title) override {
+    bool printtextreport(bool, bool, std::int16_t, std::string_view, std::string_view title,
+                         std::int16_t) override {
         return record("printtextreport " + std::string(title));
     }
+    bool printclipboardpicture() override { return record("printclipboardpicture"); }
+    bool showmaterials() override { return record("showmaterials"); }
+    bool showbundling() override { return record("showbundling"); }
+    bool showbenddeducts() override { return record("showbenddeducts"); }
+    bool showcompanypick() override { return record("showcompanypick"); }
+    bool showstocklap() override { return record("showstocklap"); }
+    bool showbendtypesprint() override { return record("showbendtypesprint"); }
+    bool showunitpricing() override { return record("showunitpricing"); }
+    bool showmacros() override { return record("showmacros"); }
+    bool showuseraccountsetup() override { return record("showuseraccountsetup"); }
     bool openpdffile(std::string_view, std::string_view) override { return record("openpdffile"); }
     bool EDBusernameisvalid(std::string_view user, std::string& storedhash) override {
         calls.push_back("EDBusernameisvalid " + std::string(user));

@@ -4,11 +4,14 @@
 #include "core/settings.h"
 #include "common/passwordhash.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace tlv {
 
@@ -209,7 +212,60 @@ TEST_F(master_menu_test, f1_and_enter_press_the_focused_button_and_escape_presse
     pw->hide();
 
     QTest::keyClick(tagging, Qt::Key_Escape);
-    EXPECT_TRUE(app.programended);
+    EXPECT_TRUE(app.programended) << "EXIT is the cancel button";
+}
+
+TEST_F(master_menu_test, two_quick_enters_on_a_button_run_it_once) {
+    // The pause of a mode button lets input in: the second Enter arrives while the first
+    // press still runs.
+    QPushButton* barlisting = menu->button("cmdBarlisting");
+    bool second = false;
+    clk.on_events = [&] {
+        if (second) return;
+        second = true;
+        QTest::keyClick(barlisting, Qt::Key_Return);
+    };
+    QTest::keyClick(barlisting, Qt::Key_Return);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "showjobmaster"), 1);
+    clk.on_events = nullptr;
+
+    showmainmenu();
+    QTest::keyClick(barlisting, Qt::Key_Return); // once it has run, the button works again
+    EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "showjobmaster"), 2);
+}
+
+TEST_F(master_menu_test, escape_presses_exit_from_anywhere_in_the_menu) {
+    const struct {
+        const char* what;
+        std::function<QWidget*(TlvMain&)> where;
+    } cases[] = {
+        {"a button", [](TlvMain& m) -> QWidget* { return m.button("cmdSetup"); }},
+        {"the password box", [](TlvMain& m) -> QWidget* {
+             m.textbox("txtPassword")->show();
+             return m.textbox("txtPassword");
+         }},
+        {"the date label", [](TlvMain& m) -> QWidget* { return m.label("Label1"); }},
+        {"the menu itself", [](TlvMain& m) -> QWidget* { return &m; }},
+    };
+    for (const auto& c : cases) {
+        restart();
+        startmenu();
+        QTest::keyClick(c.where(*menu), Qt::Key_Escape);
+        EXPECT_TRUE(app.programended) << c.what;
+    }
+}
+
+TEST_F(menu_test, the_menu_is_sized_by_its_controls_and_centred_by_its_frame) {
+    markallnoticesseen();
+    menu = std::make_unique<TlvMain>();
+    // Controls placed otherwise than designed: the menu follows them.
+    menu->button("cmdBarlisting")->setGeometry(30, 8, 400, 30);
+    menu->label("Label1")->move(360, 500);
+    menu->Form_Load();
+    EXPECT_EQ(menu->size(), QSize(2 * 30 + 400, 545)); // 1.09 x 500
+    QApplication::processEvents(); // the window is framed: placed again by its real frame
+    EXPECT_EQ(menu->frameGeometry().center(), available_area().center());
 }
 
 TEST_F(master_menu_test, setmenubuttons_turns_every_button_off_and_on) {
