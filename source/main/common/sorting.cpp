@@ -5,6 +5,9 @@
 #include "common/text.h"
 #include "records/barline.h"
 
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace tlv {
@@ -57,6 +60,9 @@ void sortrecords(std::vector<std::string>& keys, std::vector<std::int32_t>& orde
 
 namespace {
 
+// A structure name as sametext compares it.
+std::string samekey(std::string_view structure) { return ucase(trimvalue(structure)); }
+
 bool is_header(const barline& line) {
     const char c = line.structure[0];
     return c == '>' || c == '<';
@@ -96,13 +102,18 @@ void sortlinegroup(std::vector<barline>& lines, std::int32_t first, std::int32_t
     work.reserve(hi - lo + 1);
     for (size_t i = lo; i < static_cast<size_t>(groups[1].start); ++i) work.push_back(lines[i]);
 
+    // Blocks by name (as sametext compares), so long lists with many blocks stay linear.
     const size_t blocks = static_cast<size_t>(count);
+    std::unordered_map<std::string, std::vector<size_t>> byname;
+    std::vector<std::string> names(blocks + 1);
+    for (size_t g = 1; g <= blocks; ++g) {
+        names[g] = samekey(lines[static_cast<size_t>(groups[g].start)].structure);
+        byname[names[g]].push_back(g);
+    }
     std::vector<bool> done(blocks + 1, false);
     for (size_t s = 1; s <= blocks; ++s) {
         if (done[s]) continue;
-        const std::string name = lines[static_cast<size_t>(groups[s].start)].structure.str();
-        for (size_t g = 1; g <= blocks; ++g) {
-            if (!sametext(lines[static_cast<size_t>(groups[g].start)].structure, name)) continue;
+        for (const size_t g : byname[names[s]]) {
             for (size_t i = static_cast<size_t>(groups[g].start); i <= static_cast<size_t>(groups[g].end); ++i)
                 work.push_back(lines[i]);
             done[g] = true;
@@ -110,11 +121,13 @@ void sortlinegroup(std::vector<barline>& lines, std::int32_t first, std::int32_t
     }
     for (size_t i = 0; i < work.size(); ++i) lines[lo + i] = work[i];
 
-    // A repeated header becomes an ordinary line of the block above it.
+    // A repeated header becomes an ordinary line of the block above it: every line after a
+    // header that bears a header's name is blanked.
+    std::unordered_set<std::string> seen;
     for (size_t i = lo; i <= hi; ++i) {
-        if (!is_header(lines[i])) continue;
-        for (size_t j = i + 1; j <= hi; ++j)
-            if (sametext(lines[j].structure, lines[i].structure)) lines[j].structure = "";
+        std::string key = samekey(lines[i].structure);
+        if (seen.count(key) != 0) lines[i].structure = "";
+        else if (is_header(lines[i])) seen.insert(std::move(key));
     }
 
     find_blocks(lines, lo, hi, count, groups);

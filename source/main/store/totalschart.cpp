@@ -58,6 +58,13 @@ void absallvalues5d(totals_chart& chart) {
         v = std::fabs(v);
 }
 
+report_choices_scope::report_choices_scope(std::initializer_list<int> on) : saved_(reportchoices) {
+    for (const int option : on)
+        if (option >= 1 && option <= 10) reportchoices[static_cast<std::size_t>(option)] = true;
+}
+
+report_choices_scope::~report_choices_scope() { reportchoices = saved_; }
+
 chart_options currentchartoptions(bool countlabor) {
     chart_options o;
     o.estimating = app.estimatingmode;

@@ -7,6 +7,7 @@
 #include "records/barline.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ void absallvalues5d(totals_chart& chart);
 // out by twelve coating groups. The chart engine never reads them itself: callers that set
 // them hand them over through currentchartoptions.
 extern std::array<bool, 11> reportchoices;
+// Switches report options on for the life of the object and puts the earlier values back when
+// it goes, also when an error leaves the scope early.
+class report_choices_scope {
+  public:
+    explicit report_choices_scope(std::initializer_list<int> on);
+    ~report_choices_scope();
+    report_choices_scope(const report_choices_scope&) = delete;
+    report_choices_scope& operator=(const report_choices_scope&) = delete;
+
+  private:
+    std::array<bool, 11> saved_;
+};
 
 // What the engine counts and how, passed with every run.
 struct chart_options {

@@ -127,3 +127,23 @@ TEST(Sortlinegroup, WithoutHeadersNothingChanges) {
     sortlinegroup(lines, 3, 40, count, groups); // a range past the end is cut to the array
     EXPECT_EQ(count, 0);
 }
+
+TEST(Sortlinegroup, LongListsWithManyBlocksHaveNoLimit) {
+    // 40,000 lines: 4,000 blocks of ten lines under 3,000 names; the last 1,000 blocks repeat
+    // the first 1,000 names and join them.
+    texts structures;
+    for (int b = 0; b < 4000; ++b) {
+        structures.push_back(">S" + std::to_string(b % 3000));
+        for (int k = 1; k < 10; ++k) structures.push_back("");
+    }
+    auto lines = lines_with_structures(structures);
+    std::int32_t count = 0;
+    std::vector<linegroup> groups;
+    sortlinegroup(lines, 1, 40000, count, groups);
+    ASSERT_EQ(count, 3000);
+    EXPECT_EQ(groups[1].start, 1);
+    EXPECT_EQ(groups[1].end, 20) << "block 1 and its repeat, block 3001";
+    EXPECT_EQ(lines[11].line, 30001);
+    EXPECT_EQ(trimvalue(lines[11].structure), "");
+    EXPECT_EQ(groups[3000].end, 40000);
+}
