@@ -15,10 +15,12 @@
 #include "common/files.h"
 #include "common/sizetable.h"
 #include "common/text.h"
+#include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
+#include "store/printright.h"
 #include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -84,6 +86,7 @@ void install_program_links() {
     install_frmZZDisplaybox();
     install_chart_engine();
     install_bendercode_builder(bendercodestring);
+    install_print_gate(reportprintallowed);
 }
 
 void TlvMain::checkpreviousinstance() {

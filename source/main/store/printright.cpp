@@ -1,0 +1,11 @@
+// The right to print reports.
+#include "store/printright.h"
+
+#include "core/state.h"
+#include "store/sqltwin.h"
+
+namespace tlv {
+
+bool reportprintallowed() { return !EDBinuse() || app.allowreportprint; }
+
+} // namespace tlv

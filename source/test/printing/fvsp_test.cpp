@@ -1,0 +1,306 @@
+// The print preview window: the page range answers, paging by keys and buttons with the page
+// indicator and the sounds, the copies and the reverse order of tag documents, the PDF printer
+// clipboard, the right to print, and saving tag documents for another workstation.
+#include "printing/fvsp.h"
+
+#include "core/printstate.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "platform/printview.h"
+#include "records/jobline.h"
+#include "support/fake_printers.h"
+#include "support/modal_driver.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+#include "support/test_clock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace tlv {
+namespace {
+
+struct range_case {
+    const char* answer;
+    bool prints;
+    int first, last;
+};
+
+class PageRange : public ::testing::TestWithParam<range_case> {};
+
+TEST_P(PageRange, OfAFivePageDocument) {
+    const range_case& c = GetParam();
+    int first = -7, last = -7;
+    EXPECT_EQ(pagerangeofanswer(c.answer, 5, first, last), c.prints);
+    if (c.prints) {
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(last, c.last);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PageRange,
+                         ::testing::Values(range_case{"2,4", true, 2, 4}, range_case{"3", true, 3, 3},
+                                           range_case{"3,", true, 3, 3}, range_case{"0,3", true, 1, 3},
+                                           range_case{"5,2", true, 1, 2}, range_case{"2,99", true, 2, 5},
+                                           range_case{",5", true, 1, 5}, range_case{"abc", true, 1, 5},
+                                           range_case{" 1, 5 ", true, 1, 5}, range_case{"", false, 0, 0},
+                                           range_case{"  ", false, 0, 0}, range_case{",", false, 0, 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(CopiesBox, ADigitOrOne) {
+    EXPECT_EQ(copiesofbox("3"), 3);
+    EXPECT_EQ(copiesofbox("9"), 9);
+    EXPECT_EQ(copiesofbox("0"), 1);
+    EXPECT_EQ(copiesofbox("x"), 1);
+    EXPECT_EQ(copiesofbox(""), 1);
+}
+
+class PreviewWindow : public ::testing::Test {
+protected:
+    PreviewWindow() {
+        cfg.errorsoundfile = "C:\\TALVERN\\error.wav";
+        drive.write_file(cfg.errorsoundfile, "RIFF");
+    }
+    // A previewed document of n pages, page i holding the text "page i".
+    static void document(int n) {
+        printdoc& d = VSPrinter();
+        d.set_preview(true);
+        d.startdoc();
+        for (int i = 1; i <= n; ++i) {
+            if (i > 1) d.newpage();
+            d.set_fontsize(40);
+            d.set_currentx(1440);
+            d.set_currenty(1440);
+            d.text("page " + std::to_string(i));
+        }
+        d.enddoc();
+    }
+    static std::string indicator(form& f) { return f.label("Label2")->text().toStdString(); }
+    static void key(FVSP& w, Qt::Key k) { QTest::keyClick(w.view(), k); }
+
+    temp_drive drive;
+    fake_printers printers;
+    recording_sound sound;
+};
+
+TEST_F(PreviewWindow, PagesByKeysWithTheIndicatorAndTheSound) {
+    document(5);
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        auto& w = static_cast<FVSP&>(f);
+        EXPECT_EQ(w.caption(), "Talvern Print Preview");
+        EXPECT_EQ(indicator(w), "Page 1 of 5");
+        EXPECT_EQ(w.button("cmdShowallonoroff")->text().toStdString(), "Show All is OFF");
+        key(w, Qt::Key_PageDown);
+        EXPECT_EQ(indicator(w), "Page 2 of 5");
+        key(w, Qt::Key_PageUp);
+        EXPECT_EQ(indicator(w), "Page 1 of 5");
+        EXPECT_TRUE(sound.played.empty());
+        key(w, Qt::Key_PageUp); // already on page 1
+        EXPECT_EQ(sound.played.size(), 1u);
+        for (int i = 0; i < 4; ++i) key(w, Qt::Key_PageDown);
+        EXPECT_EQ(indicator(w), "Page 5 of 5");
+        EXPECT_EQ(sound.played.size(), 1u);
+        key(w, Qt::Key_PageDown); // the last page
+        EXPECT_EQ(sound.played.size(), 2u);
+        EXPECT_EQ(indicator(w), "Page 5 of 5");
+
+        QTest::mouseClick(w.button("cmdShowallonoroff"), Qt::LeftButton);
+        EXPECT_EQ(indicator(w), " 5 Pages");
+        EXPECT_EQ(w.button("cmdShowallonoroff")->text().toStdString(), "Show All is ON");
+        EXPECT_EQ(w.view()->viewmode(), print_view::all_pages);
+        key(w, Qt::Key_PageUp); // right after Show All: back to page 1 without a sound
+        EXPECT_EQ(indicator(w), "Page 1 of 5");
+        EXPECT_EQ(sound.played.size(), 2u);
+        key(w, Qt::Key_PageUp); // a second time there: the sound
+        EXPECT_EQ(sound.played.size(), 3u);
+        QTest::mouseClick(w.button("cmdShowallonoroff"), Qt::LeftButton);
+        QTest::mouseClick(w.button("cmdShowallonoroff"), Qt::LeftButton); // off again: page 1
+        EXPECT_EQ(indicator(w), "Page 1 of 5");
+        w.close();
+    });
+    showFVSP();
+    EXPECT_FALSE(VSPrinter_loaded()); // released with the window
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PreviewWindow, ATagDocumentPrintsInReverseThenAscending) {
+    document(4);
+    cfg.parmline574 = true;
+    tagprintpreview = true;
+    printcopies = 3;
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "1, 4", std::string("Print Page(s)"))
+        .expect_input("Enter Starting page number", "1, 4");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        auto& w = static_cast<FVSP&>(f);
+        EXPECT_EQ(w.textbox("txtCopies")->text().toStdString(), "3");
+        EXPECT_EQ(VSPrinter().copies(), 1);
+        QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_TRUE(printerok);
+        EXPECT_EQ(printers.printed_pages(), (std::vector<int>{4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1}));
+        printers.jobs.clear();
+        QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_EQ(printers.jobs.size(), 3u);
+        EXPECT_EQ(printers.printed_pages(), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+        w.close();
+    });
+    showFVSP();
+    EXPECT_EQ(dialogs.shown()[0].detail, "1, 4");
+}
+
+TEST_F(PreviewWindow, ARangeTheBoxCopiesAndClosingAfterPrint) {
+    document(5);
+    cfg.parmline173 = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "2,3");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        auto& w = static_cast<FVSP&>(f);
+        w.textbox("txtCopies")->setText("x"); // no digit: one copy
+        QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible()); // preference line 173
+    });
+    showFVSP();
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{2, 3}));
+    EXPECT_EQ(printers.jobs[0].copies, 1);
+}
+
+TEST_F(PreviewWindow, ACancelledRangePrintsNothing) {
+    document(2);
+    scripted_dialogs dialogs;
+    dialogs.expect_input_cancelled("Enter Starting page number");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_FALSE(printerok);
+        f.close();
+    });
+    showFVSP();
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PreviewWindow, WithPreviewOffItClosesAtOnce) {
+    document(1);
+    VSPrinter().set_preview(false);
+    modal_driver driver;
+    driver.expect("FVSP", [](form& f) { EXPECT_FALSE(f.isVisible()); });
+    showFVSP();
+}
+
+TEST_F(PreviewWindow, APdfPrinterWithTheWebServiceGetsTheReleaseName) {
+    document(1);
+    ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+    cfg.jobtrackerused = true;
+    currelline.Releasenumber = "  R-17";
+    QApplication::clipboard()->setText("old");
+    scripted_dialogs dialogs;
+    dialogs.expect_input_cancelled("Enter Starting page number");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        f.close();
+    });
+    showFVSP();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "R-17"); // even though cancelled
+}
+
+TEST_F(PreviewWindow, WithoutTheRightToPrintTheButtonIsOff) {
+    document(1);
+    cfg.sqlstore = true;
+    app.allowreportprint = false;
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        EXPECT_FALSE(f.button("cmdPrint")->isEnabled());
+        f.close();
+    });
+    showFVSP();
+}
+
+class TagDocumentSaving : public PreviewWindow {
+protected:
+    TagDocumentSaving() {
+        cfg.tagdocmode = "TAGSSAVEDOC C:\\TALVERN\\SHARED\\TAGS.DOC";
+        drive.write_file("C:\\TALVERN\\SHARED\\keep", "");
+        drive.write_file(cfg.miscfolder + "keep", "");
+        tagprintmode = true;
+    }
+    test_clock clock;
+};
+
+TEST_F(TagDocumentSaving, ThePagesGoToTheTargetAndNothingPrints) {
+    document(3);
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "2,3");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        f.close();
+    });
+    showFVSP();
+    EXPECT_TRUE(printers.jobs.empty());
+    EXPECT_FALSE(drive.exists(cfg.miscfolder + "savedocf.tmp"));
+    ASSERT_TRUE(drive.exists("C:\\TALVERN\\SHARED\\TAGS.DOC"));
+    printdoc back;
+    ASSERT_TRUE(back.loaddoc(drive.path("C:\\TALVERN\\SHARED\\TAGS.DOC")));
+    EXPECT_EQ(back.pagecount(), 2);
+    EXPECT_NE(back.dump().find("\"page 2\""), std::string::npos);
+}
+
+TEST_F(TagDocumentSaving, AStaleWorkFileIsTakenAway) {
+    const std::string work = cfg.miscfolder + "savedocf.tmp";
+    drive.write_file(work, "left by a crash");
+    std::filesystem::last_write_time(drive.path(work),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    document(1);
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "1").expect_message("Tag Printing Work File in use", vbOK);
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        f.close();
+    });
+    showFVSP();
+    printdoc back;
+    EXPECT_TRUE(back.loaddoc(drive.path("C:\\TALVERN\\SHARED\\TAGS.DOC")));
+    EXPECT_FALSE(drive.exists(work));
+}
+
+TEST_F(TagDocumentSaving, TheWaitEndsOnCancelOrAfter24Rounds) {
+    drive.write_file("C:\\TALVERN\\SHARED\\TAGS.DOC", "taken by nobody");
+    for (bool cancel : {true, false}) {
+        document(1);
+        scripted_dialogs dialogs;
+        dialogs.expect_input("Enter Starting page number", "1");
+        if (cancel) {
+            dialogs.expect_message("Tag Printing Work File in use", vbCancel);
+        } else {
+            for (int i = 0; i < 24; ++i) dialogs.expect_message("Tag Printing Work File in use", vbOK);
+            dialogs.expect_message("the tag document was not saved", vbOK);
+        }
+        modal_driver driver;
+        driver.expect("FVSP", [&](form& f) {
+            QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+            f.close();
+        });
+        showFVSP();
+        EXPECT_EQ(drive.read_file("C:\\TALVERN\\SHARED\\TAGS.DOC"), "taken by nobody");
+        EXPECT_FALSE(drive.exists(cfg.miscfolder + "savedocf.tmp"));
+        EXPECT_TRUE(printers.jobs.empty());
+    }
+}
+
+} // namespace
+} // namespace tlv
