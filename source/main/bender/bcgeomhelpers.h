@@ -1,5 +1,7 @@
-// Helpers of the bar-code leg sequences and the bender code string: the leg plans of the
-// special shapes S28 and S29 and of the end-hook codes.
+// Helpers of the bar-code leg sequences and the bender code string: which bend types and
+// bar sizes get a bar code, temporary leg lengths in a tag's dimension fields, arc legs
+// masked with "*", and the leg plans of the special shapes S28 and S29 and of the end-hook
+// codes.
 #pragma once
 
 #include "bender/legplan.h"
@@ -10,6 +12,28 @@
 #include <vector>
 
 namespace tlv {
+
+// True when the bend type has a bar-code geometry: a custom shape whose leg formulas all
+// have a turn of 1 or more (a custom shape is tested before any list), one of the built-in
+// types (upper-cased, NULs and blanks trimmed), SP and T99, STR and the blank type while
+// preference line 328 is on, or a letter code of a special item (exact case).
+bool bendtypehasbcgeometry(std::string_view bendtype);
+
+// True when the bar size gets bar codes: the list of preference line 329 is blank, or one of
+// its first 20 items is the tag's imperial bar number (the digits of the size text; in a
+// metric size mode their imperial number). A blank item ends the list; an item that is not
+// a number matches nothing.
+bool bcsizeinlist(std::string_view sizetext);
+
+// Puts a leg length (quarter inches or millimetres; every 16-bit length is taken) into the
+// dimension field of a letter and gives back the field's old text. With barcodestdformat: the letter, feet in 3 digits,
+// inches in 2, the quarter digit ('R005032' for 254); otherwise the letter and 6 digits
+// ('R000254'). A length the readers could not take back (1000 feet or more, or below 0, in
+// the feet-inch form), an unknown letter or a field the array does not hold changes nothing.
+std::string putleglength(std::string_view letter, std::int32_t length, std::vector<std::string>& tagfields);
+
+// Every occurrence of each character of `letters` in the text becomes "*".
+void maskcharswithstar(std::string& text, std::string_view letters);
 
 // The plan of S28 and S29: legs ABCDEG, five bends of turn 1, the ends 135 (S28) or 180
 // (S29), bend 2 θ(C,H), bend 4 90 - θ(D,R), bend 3 θ(D,R) + (90 - θ(C,H)). Any other type
