@@ -15,11 +15,19 @@ namespace {
 // The groups in dispatch order.
 benderrowlist build_table() {
     benderrowlist rows;
+    addfirstgrouprows(rows);
     addpolygonhookrows(rows);
+    addsloperows(rows);
     addnumbered3to7rows(rows);
     addnumbered12to71rows(rows);
     addstirruprows(rows);
+    addarcrows(rows);
+    addt19tot7drows(rows);
     addstfamilyrows(rows);
+    add13bto48arows(rows);
+    add12btob3rows(rows);
+    adds9etodtsrows(rows);
+    addspecialitemrows(rows);
     return rows;
 }
 

@@ -93,10 +93,18 @@ std::vector<std::string> benderrowtypes();
 
 // The groups of rows, each appended in its order (the table in benderrows.cpp puts the
 // groups in theirs).
+void addfirstgrouprows(benderrowlist& rows);
 void addpolygonhookrows(benderrowlist& rows);
+void addsloperows(benderrowlist& rows);
 void addnumbered3to7rows(benderrowlist& rows);
 void addnumbered12to71rows(benderrowlist& rows);
 void addstirruprows(benderrowlist& rows);
+void addarcrows(benderrowlist& rows);
+void addt19tot7drows(benderrowlist& rows);
 void addstfamilyrows(benderrowlist& rows);
+void add13bto48arows(benderrowlist& rows);
+void add12btob3rows(benderrowlist& rows);
+void adds9etodtsrows(benderrowlist& rows);
+void addspecialitemrows(benderrowlist& rows);
 
 } // namespace tlv

@@ -3,6 +3,7 @@
 // line.
 #include "bender/bendercode.h"
 
+#include "bender/benderrows.h"
 #include "bender/legplan.h"
 #include "bender/tagfields_fixture.h"
 #include "core/settings.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,54 @@ TEST(BenderCode, TheFallbackServesOnlyTypesNoRowKnows) {
     EXPECT_EQ(code_of(tagfields("s1", ""), nullptr, 0, true), "");
     EXPECT_EQ(calls, 2);
     install_bcgeometry_fallback(nullptr);
+}
+
+TEST(BenderCode, Type9FXHasNoStringEvenWithTheFallback) {
+    barcodestdformat = true;
+    install_bcgeometry_fallback([](const std::vector<std::string>&) { return std::string("A010000450@<XXXX"); });
+    EXPECT_EQ(code_of(tagfields("9FX", "J100"), nullptr, 0, true), "");
+    install_bcgeometry_fallback(nullptr);
+}
+
+TEST(BenderCode, T52WritesItsDiagonalIntoItsOwnCopy) {
+    barcodestdformat = true;
+    // F 30 and J 40 quarter inches: leg E is 50 (1 ft 0 in 2 q), θ(E,J) 053.
+    const auto fields = tagfields("T52", "F30 J40 K50");
+    EXPECT_EQ(code_of(fields), "D020100901@C020100301@B020100532@E010021801@A020100000@<XXXX");
+    EXPECT_EQ(fields[19], "E002010") << "the caller's E is untouched";
+    // A diagonal beyond 16 bits, and squares beyond 32, leave leg E its own text.
+    barcodestdformat = false;
+    EXPECT_EQ(code_of(tagfields("T52", "F30000 J30000", true)),
+              "D001000901@C001000001@B001000002@E001001801@A001000000@<XXXX");
+    EXPECT_EQ(code_of(tagfields("T52", "F50000 J10", true)),
+              "D001000901@C001000001@B001000062@E001001801@A001000000@<XXXX") << "θ of E 100 over J 10";
+    EXPECT_EQ(plan_of(code_of(tagfields("T52", "F300 J400", true))), "DCBEA|1121|090 000 053 180");
+}
+
+// Every row, over random dimensions in both text forms: "" or whole elements of 11
+// characters each ending in "@", then "<XXXX"; the tag fields never change.
+TEST(BenderCode, EveryTypeGivesWholeElements) {
+    std::mt19937 random(20240517);
+    std::uniform_int_distribution<int> length(0, 4000), zero(0, 3);
+    for (const std::string& type : benderrowtypes()) {
+        for (int form = 0; form < 2; ++form) {
+            barcodestdformat = form == 0;
+            for (int n = 0; n < 1000; ++n) {
+                std::vector<std::string> fields(101);
+                fields[14] = type;
+                for (int i = 0; i < 12; ++i)
+                    fields[15 + static_cast<std::size_t>(i)] =
+                        tlv::test::dimtext("ABCDEFGHKOJR"[i], zero(random) == 0 ? 0 : length(random), form == 1);
+                const std::vector<std::string> before = fields;
+                const std::string code = code_of(fields);
+                ASSERT_EQ(fields, before) << type;
+                if (code.empty()) continue;
+                ASSERT_EQ((code.size() - 5) % 11, 0u) << type << " " << code;
+                ASSERT_EQ(code.substr(code.size() - 5), "<XXXX") << type << " " << code;
+                for (std::size_t at = 10; at + 5 < code.size(); at += 11) ASSERT_EQ(code[at], '@') << type << " " << code;
+            }
+        }
+    }
 }
 
 TEST(BenderCustomShape, FormulasGiveTheLegsAndAngles) {

@@ -83,6 +83,9 @@ const cutcase installed_cases[] = {
     {"Type3", "3", "#5", "A6 B24 C17 D36 E17 F24 G6 H12", 520, 512},
     {"Type36", "36", "#8", "A8 B36 C30 H26", 296, 292},
     {"Type1", "1", "#6", "A8 B60 G8", 304, 304},
+    // T33 #4: five 90s of class 2 at 1.2 = 6.0; T34 #5: seven at 1.7 = 11.9 -> 11 in.
+    {"T33", "T33", "#4", "A4 B12 C12 D12 E12 F12 G4", 320, 296},
+    {"T34", "T34", "#5", "A6 B12 C12 D12 E12 F12 G6 J12", 336, 292},
 };
 INSTANTIATE_TEST_SUITE_P(Default, InstalledCutLengths, ::testing::ValuesIn(installed_cases), casename);
 

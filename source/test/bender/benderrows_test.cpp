@@ -47,6 +47,30 @@ TEST_P(BenderRows, GiveTheirLegsTurnsAndAngles) {
     EXPECT_EQ(fields, tagfields(c.type, c.dims)) << "the tag fields are not changed";
 }
 
+// The first rows of the dispatch and the special items.
+const rowcase first_group_rows[] = {
+    {"T61", "T61", "H50", "BCDE|111|120 120 120"},
+    {"T61_H_above_C", "T61", "H200", "BCDE|111|090 180 090"},
+    {"T62_third_angle_minus_10", "T62", "H50 R64", ""},
+    {"T62_third_angle_minus_5", "T62", "H50 R57", "ABCD|121|090 060 000"},
+    {"T93", "T93", "C50 D50 H100 O100 K100 J50", "ABEGHOKA|1211111|165 030 000 090 090 120 105"},
+    {"Type26C_first_row", "26C", "", "ACDEG|1111|180 090 090 180"},
+    {"T1B", "T1B", "", "ABCDEFG|111111|090 090 090 090 090 090"},
+    {"B17", "B17", "J100", "ABCDCEFGJ|21111112|180 090 090 090 090 090 090 180"},
+    {"B14", "B14", "", "ABCDCDCEG|11111111|180 090 090 090 090 090 090 180"},
+    {"S5C", "S5C", "K50", "BCDEFG|11121|090 090 090 030 090"},
+    {"S5B", "S5B", "K50", "BCDEF|1112|090 030 060 090"},
+    {"S9N", "S9N", "K50", "ABCDEF|11112|090 030 060 090 090"},
+    {"T1A", "T1A", "", "ABCDEFG|111111|135 090 090 090 090 135"},
+    {"P", "P", "H50", "BCD|11|090 030"},
+    {"RL", "RL", "H50", "BCD|11|000 030"},
+    {"RT", "RT", "H50", "BCD|11|000 030"},
+    {"RR", "RR", "H50", "BCD|11|000 030"},
+    {"RLX", "RLX", "H50", "BCDE|112|000 030 030"},
+    {"RLY_fourth_bend_000", "RLY", "H50", "ABCDE|1121|090 030 030 000"},
+};
+INSTANTIATE_TEST_SUITE_P(FirstGroupAndSpecialItems, BenderRows, ::testing::ValuesIn(first_group_rows), casename);
+
 // Polygons, zigzags, hooks and the plain types of fixed angles.
 const rowcase polygon_hook_rows[] = {
     {"T3C_six_of_072", "T3C", "", "ACCCCCG|111111|072 072 072 072 072 072"},
@@ -83,6 +107,34 @@ const rowcase polygon_hook_rows[] = {
     {"Type36B", "36B", "H50", "BCDEFG|12211|150 150 090 090 090"},
 };
 INSTANTIATE_TEST_SUITE_P(PolygonsAndHooks, BenderRows, ::testing::ValuesIn(polygon_hook_rows), casename);
+
+// The types with computed slope angles.
+const rowcase slope_rows[] = {
+    {"S32", "S32", "H50", "ABCDEDCBA|21222212|180 030 030 090 090 030 030 180"},
+    {"S23", "S23", "H50", "ABCDCBA|122221|030 030 090 090 030 030"},
+    {"T50_five_bends", "T50", "H50 R50", "EDCBGA|21111|045 135 060 030 180"},
+    {"T52_diagonal_E", "T52", "F30 J40 K50", "DCBEA|1121|090 030 053 180"},
+    {"T46_F_equal_R", "T46", "F100 R100 K50", "DBFA|121|120 045 180"},
+    {"T46_without_F", "T46", "F0 R100", ""},
+    {"T51", "T51", "H50", "ABCDE|1221|090 030 180 030"},
+    {"T63", "T63", "H50", "ABCDEG|12212|090 030 180 030 090"},
+    {"T47", "T47", "K87 R50", "ABCDEFG|212222|180 030 060 090 090 090"},
+    {"T58", "T58", "K87 R50", "ABCDEFG|212122|180 030 060 090 090 090"},
+    {"T47_p_not_below_q", "T47", "K50 R50", ""},
+    {"T44", "T44", "R34 H77", "ABCCBA|12121|160 030 100 030 160"},
+    {"S26", "S26", "K34 J77", "EDCB|212|140 030 070"},
+    {"S26_p_not_below_q", "S26", "K77 J34", ""},
+    {"S24", "S24", "K34 J77", "DCBCD|1221|030 070 070 030"},
+    {"S25", "S25", "K34 J77", "DCBCD|1221|070 110 110 070"},
+    {"T45", "T45", "H77 R87", "ABCDEDCA|1111111|090 130 030 020 020 030 130"},
+    {"T45_negative_fourth", "T45", "H34 R50", "ABCDEDCA|1111111|090 160 060 000 000 060 160"},
+    {"T53_0_minus_5_reads_0", "T53", "H34 R42", "GEDCBCDEG|11211211|090 065 000 025 020 000 065 090"},
+    {"T43", "T43", "H77 R34", "ABCDEDCA|1121121|135 050 030 160 160 030 105"},
+    {"T92", "T92", "H50", "ABCEFGA|222222|135 090 030 060 090 135"},
+    {"T89", "T89", "K50", "ABCEFGA|222222|135 090 090 030 060 135"},
+    {"T91", "T91", "H50 J71 O100", "ABCDEFOG|2222222|090 090 030 060 045 045 090"},
+};
+INSTANTIATE_TEST_SUITE_P(Slopes, BenderRows, ::testing::ValuesIn(slope_rows), casename);
 
 // Types 3 to 7 with 22, 23, 27 and 33.
 const rowcase numbered_3_to_7_rows[] = {
@@ -190,6 +242,58 @@ const rowcase stirrup_rows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Stirrups, BenderRows, ::testing::ValuesIn(stirrup_rows), casename);
 
+// The arc types: w is the arc of B (C for 9F) on R; B 79 on R 100 is 45, B 80 46.
+const rowcase arc_rows[] = {
+    {"Type37A_B_equal_R", "37A", "B100 R100", "ABRG|111|090 057 090"},
+    {"Type37A_without_R", "37A", "R0", "ABRG|111|090 000 090"},
+    {"Type37B", "37B", "B100 R100", "ABRG|111|135 057 135"},
+    {"Type37C", "37C", "B100 R100", "ABRG|111|090 057 135"},
+    {"Type9FX_no_string", "9FX", "J100", ""},
+    {"Type9F", "9F", "C100 R100", "ABCDBCE|111111|090 057 090 090 057 090"},
+    {"Type9M_half_to_even", "9M", "B79 R100", "DABRGE|11111|090 068 045 068 090"},
+    {"Type9B", "9B", "B80 R100", "ABRG|111|067 046 067"},
+    {"Type9C", "9C", "B100 R100", "ABRG|212|180 057 180"},
+    {"Type9D", "9D", "B100 R100", "ABRG|111|180 057 180"},
+    {"Type9E", "9E", "B79 R100", "ABRG|212|022 045 023"},
+    {"Type9G", "9G", "B100 R100", "ABRG|111|090 057 090"},
+    {"Type9_H_equal_R", "9", "R100 H100", "BR|1|180"},
+    {"Type9_H_below_R", "9", "R100 H50", "BR|1|120"},
+    {"Type9_H_twice_R", "9", "R100 H200", "BR|1|360"},
+    {"Type9A", "9A", "R100 H50", "BR|1|120"},
+};
+INSTANTIATE_TEST_SUITE_P(Arcs, BenderRows, ::testing::ValuesIn(arc_rows), casename);
+
+// T, H and numbered types T19 to T7D.
+const rowcase t19_to_t7d_rows[] = {
+    {"T19", "T19", "", "ABCDEFG|111111|180 090 090 090 090 135"},
+    {"T29", "T29", "H50", "ACD|12|180 150"},
+    {"Type72C", "72C", "", "ABCDEF|11212|090 090 090 090 090"},
+    {"Type72B", "72B", "", "ABCDE|1121|090 090 090 090"},
+    {"T5A", "T5A", "", "ABCE|112|180 090 090"},
+    {"Type45A", "45A", "", "ABCDEFG|211112|090 090 090 090 090 090"},
+    {"H12", "H12", "H50", "ABCDE|1111|180 030 090 090"},
+    {"H12_without_H", "H12", "", "ABCDE|1111|180 000 090 090"},
+    {"H13", "H13", "H50", "ABCDE|1122|180 030 090 090"},
+    {"H14", "H14", "H50", "ABCDE|1122|090 030 090 090"},
+    {"H15", "H15", "K50", "ABCDEG|22111|060 030 090 090 180"},
+    {"H16", "H16", "K50", "ABCDEG|11111|180 030 090 090 090"},
+    {"T34", "T34", "J100", "ABCDEFJG|2222212|090 090 090 090 090 090 090"},
+    {"T55", "T55", "J100", "ABCDEFJG|1111121|135 090 090 090 090 090 135"},
+    {"T35", "T35", "H50", "ABCDEG|11111|135 090 030 150 135"},
+    {"T36", "T36", "", "ACDEG|1211|090 180 090 090"},
+    {"T59", "T59", "", "ACDEG|1211|135 180 090 135"},
+    {"T60", "T60", "", "ACDG|111|090 180 090"},
+    {"Type74E", "74E", "H50 J34", "ABCG|222|150 050 160"},
+    {"Type74C", "74C", "K50 R50", "ABCG|121|150 120 060"},
+    {"Type74D", "74D", "K50 R50", "ABCG|121|060 120 060"},
+    {"T7F", "T7F", "H50 J71", "ABCDEG|11111|150 030 135 045 135"},
+    {"T7E", "T7E", "H50 R50", "ABCDEG|22222|135 090 030 090 195"},
+    {"T7D", "T7D", "H64 J50", "ABCDEFG|222222|090 040 030 110 090 090"},
+    {"T7D_slopes_equal", "T7D", "H64 J64", ""},
+    {"T7D_without_D", "T7D", "D0", "ABCDEFG|222222|090 000 000 000 090 090"},
+};
+INSTANTIATE_TEST_SUITE_P(T19ToT7D, BenderRows, ::testing::ValuesIn(t19_to_t7d_rows), casename);
+
 // The S and T types S34 to S9H.
 const rowcase st_family_rows[] = {
     {"S34_negative_bend_2", "S34", "H50 J71 K50 R50", "ABCDEFG|111111|060 000 045 030 000 060"},
@@ -227,5 +331,125 @@ const rowcase st_family_rows[] = {
     {"S9H", "S9H", "H50 J71", "ABCDEFG|222112|090 090 030 030 045 045"},
 };
 INSTANTIATE_TEST_SUITE_P(STFamily, BenderRows, ::testing::ValuesIn(st_family_rows), casename);
+
+// Numbered and B types 13B to 48A.
+const rowcase numbered_13b_to_48a_rows[] = {
+    {"Type13B_K_not_below_B", "13B", "K100", "ABDE|211|180 270 090"},
+    {"Type13C_the_arc_wins", "13C", "K50 R100 H50", "ABDE|211|057 147 060"},
+    {"Type13B_neither", "13B", "B0", "ABDE|211|000 090 090"},
+    {"Type11", "11", "", "ABD|11|180 090"},
+    {"Type32", "32", "", "ABD|11|180 090"},
+    {"Type13", "13", "R100", "BDG|11|057 180"},
+    {"Type13A", "13A", "R100", "BDG|11|057 090"},
+    {"Type13_without_R", "13", "", "BDG|11|000 180"},
+    {"Type44", "44", "H50", "BCD|12|030 090"},
+    {"Type42", "42", "", "BCDEF|1111|090 090 090 090"},
+    {"Type45", "45", "", "BCDEF|2221|090 090 090 090", "alt"},
+    {"Type46", "46", "H50", "BCDEF|2221|090 090 030 060"},
+    {"Type46_alternative_numbering", "46", "H50", "ABCDG|2221|090 090 030 060", "alt"},
+    {"Type72", "72", "", "BCDE|121|090 090 090"},
+    {"Type72A", "72A", "H50", "BCDEF|1212|090 090 090 060"},
+    {"Type75", "75", "", "BCDEFG|12221|090 090 090 090 090"},
+    {"Type41", "41", "", "ABCDEG|11111|135 090 090 090 135"},
+    {"Type74", "74", "H100 K100", "BCDE|121|063 126 063"},
+    {"Type74A", "74A", "H100 K100", "BCDE|121|090 126 063"},
+    {"Type74B_without_C", "74B", "C0 H100 K100", "BCDE|121|180 045 180"},
+    {"Type40", "40", "", "AB|1|090"},
+    {"Type39", "39", "H50", "ABCDEFG|112211|030 060 090 090 060 030"},
+    {"Type39_without_B", "39", "B0 H50", "ABCDEFG|112211|000 090 090 090 090 000"},
+    {"Type84_half_up", "84", "A777 R1000 J100", "ABCC|122|045 045 057"},
+    {"Type84_below_the_half", "84", "A776 R1000 J100", "ABCC|122|044 044 057"},
+    {"Type84_without_J", "84", "R1000", ""},
+    {"Type83", "83", "H50 K50", "ABCD|111|060 060 030"},
+    {"Type82", "82", "H50 K71", "BCDEF|1222|030 090 090 045"},
+    {"Type82A", "82A", "H50 K71", "BCDEF|2222|030 090 090 045"},
+    {"B12", "B12", "H100 K100", "ABCDEFEDGDHK|11111111111|135 090 090 090 090 090 090 090 090 090 090"},
+    {"B11", "B11", "H100", "ABCDCEFGFH|111111111|135 090 090 090 090 090 090 090 135"},
+    {"B16", "B16", "H100", "ABCDEDFBGH|111111111|135 090 090 090 090 090 090 090 135"},
+    {"B19", "B19", "H100", "ABCDEDFBHG|111111111|135 090 090 090 090 090 090 090 135"},
+    {"B4", "B4", "", "ABCDCECFCG|111111111|135 090 090 090 090 090 090 090 135"},
+    {"Type48C", "48C", "K50 R50", "BCDE|111|060 090 030"},
+    {"Type48B", "48B", "K50 R50", "ABCD|121|150 120 150"},
+    {"Type46B", "46B", "K50 O50 R50", "ABCDE|2221|030 090 060 060"},
+    {"Type46C", "46C", "K50 O50 R50", "ABCDE|2221|150 090 060 060"},
+    {"Type48A", "48A", "K50 R50", "ABCD|222|030 120 030"},
+};
+INSTANTIATE_TEST_SUITE_P(Numbered13BTo48A, BenderRows, ::testing::ValuesIn(numbered_13b_to_48a_rows), casename);
+
+// Numbered and B types 12B to B3.
+const rowcase numbered_12b_to_b3_rows[] = {
+    {"Type12B", "12B", "", "ABCD|112|135 090 090"},
+    {"Type12C", "12C", "K50 H71", "ABC|21|150 045"},
+    {"Type20A", "20A", "", "ABCD|112|090 090 090"},
+    {"Type2E", "2E", "", "ABCD|112|090 090 090"},
+    {"B5", "B5", "", "ABCBDBDEDG|111111111|135 090 090 090 090 090 090 090 135"},
+    {"B5A", "B5A", "K100", "AKBCBDBDEDFG|11111111111|090 090 090 090 090 090 090 090 090 090 090"},
+    {"B15_turns_2", "B15", "J100 O100 H100 K100", "ABCDEFGJOHK|2222222222|090 090 090 090 090 090 090 090 090 090"},
+    {"B18", "B18", "J100 O100 H100 K100 R100", "ABCDEFGJOHKR|11111111111|090 090 090 090 090 090 090 090 090 090 090"},
+    {"B6", "B6", "J100", "ABCDEFGJ|1111111|090 090 090 090 090 090 090"},
+    {"B7", "B7", "", "ABCDCECFCGCA|11111111111|135 090 090 090 090 090 090 090 090 090 135"},
+    {"B10", "B10", "H100 R100 J100 K100", "ABCBDBEBFBGBHBRBJKJA|1111111111111111111|135 090 090 090 090 090 090 090 090 090 090 090 090 090 090 090 090 090 135"},
+    {"Type24A", "24A", "", "ABCG|212|180 180 180"},
+    {"Type25", "25", "H50", "BCDEF|1111|150 030 030 150"},
+    {"Type25_line_462", "25", "H50", "BCDEF|1111|090 090 090 090", "462"},
+    {"Type25B_two_digit_sum", "25B", "C100 J50 D2000 R1999 E1000 H996", "BCDEF|1111|150 028 097 095", "462"},
+    {"Type26", "26", "", "BCDEF|1111|090 090 090 090"},
+    {"Type80", "80", "C90 R100", "ABC|11|090 051"},
+    {"Type80_without_A", "80", "A0 C90 R100", "GBC|11|090 051"},
+    {"Type80_without_R", "80", "", "ABC|11|090 000"},
+    {"Type80A_C_equal_R", "80A", "C100 R100", "ABCD|111|090 057 033"},
+    {"Type80A_without_R", "80A", "", "ABCD|111|090 000 090"},
+    {"Type10B_171_raised", "10B", "B100 R100 C100 J100 D100 K100", "ABCDE|1111|000 060 060 060"},
+    {"Type10B_178", "10B", "B1047 R1000 C1012 J1000 D1047 K1000", "ABCDE|1111|000 061 058 061"},
+    {"Type10B_175", "10B", "B1030 R1000 C1012 J1000 D1012 K1000", "ABCDE|1111|000 061 059 060"},
+    {"Type10B_179_untouched", "10B", "B1047 R1000 C1047 J1000 D1030 K1000", "ABCDE|1111|000 060 060 059"},
+    {"Type10B_without_J", "10B", "B100 R100 C100 D100 K100", ""},
+    {"Type10A", "10A", "", "ACCG|111|090 180 090"},
+    {"Type10C", "10C", "H50", "ABCA|111|030 180 030"},
+    {"B2A", "B2A", "K100 O100 H100 J100", "AKBCDEDFDGHCJO|1111111111111|090 090 090 090 090 090 090 090 090 090 090 090 090"},
+    {"B3", "B3", "H100 K100 J100", "ABCBCDCECFCGHKJ|11111111111111|135 090 090 090 090 090 090 090 090 090 090 090 090 135"},
+};
+INSTANTIATE_TEST_SUITE_P(Numbered12BToB3, BenderRows, ::testing::ValuesIn(numbered_12b_to_b3_rows), casename);
+
+// The S and T types S9E to DTS.
+const rowcase s9e_to_dts_rows[] = {
+    {"S9E", "S9E", "H50 J100 R100", "ABCDEFGJR|22211222|090 090 030 030 030 030 090 090"},
+    {"S9R", "S9R", "", "ABCDEG|21122|090 090 090 090 180"},
+    {"S9B", "S9B", "H50", "ABCDEG|11111|135 060 030 090 135"},
+    {"S9G", "S9G", "H50", "ABCDEG|11111|180 060 030 090 180"},
+    {"T33", "T33", "", "ABCDEFEG|1111111|135 090 090 090 090 090 135"},
+    {"T22", "T22", "H50 K71", "ABCDG|1221|075 045 045 075"},
+    {"T37", "T37", "H50", "ABCDEG|21112|180 030 120 030 180"},
+    {"T57", "T57", "H50", "ABCDEG|11111|135 030 120 030 135"},
+    {"T56_four_legs", "T56", "H50", "ABCDG|1111|135 030 150 135"},
+    {"T66", "T66", "H50", "ABCDG|1111|090 030 150 090"},
+    {"T67", "T67", "H50", "ABCDEG|11111|090 030 120 030 090"},
+    {"T9B", "T9B", "H50", "ABCG|222|135 030 180"},
+    {"T23", "T23", "K50 H50", "ABCDG|2221|180 090 060 090"},
+    {"T24_copies_bend_3", "T24", "K50 H50", "ABCDG|2221|180 090 060 060"},
+    {"T25", "T25", "K50 H50", "ABCDG|2221|090 090 060 090"},
+    {"T23bad", "T23bad", "K50 H50", "ABCDG|1112|090 120 090 180"},
+    {"T24bad", "T24bad", "K50 H50", "ABCDG|1112|060 120 090 180"},
+    {"T31", "T31", "", "ABCDEFEG|1111111|090 090 090 090 090 090 090"},
+    {"T20", "T20", "J100", "ABCBDBCEFJFEFG|1111111111111|090 090 090 090 090 090 090 090 090 090 090 090 090"},
+    {"T21_C_equal_E", "T21", "", "ABCBCDEEEEG|1111111111|090 090 090 090 090 030 120 060 120 060"},
+    {"T21_without_E", "T21", "E0", "ABCBCDEEEEG|1111111111|090 090 090 090 090 090 000 180 000 180"},
+    {"T21_C_twice_E", "T21", "C200", "ABCBCDEEEEG|1111111111|090 090 090 090 090 090 000 180 000 180"},
+    {"T54", "T54", "", "ABCBCDEEEEG|1111111111|135 090 090 090 090 030 120 060 120 060"},
+    {"T90", "T90", "H50 J71", "ABCDEFGA|1111111|135 060 030 090 045 045 135"},
+    {"S12", "S12", "", "ABBG|212|090 180 090"},
+    {"S16", "S16", "", "ABBG|112|090 180 090"},
+    {"S33", "S33", "H50", "EDB|11|060 120"},
+    {"S20_K_equal_C", "S20", "K100 H50", "ABDG|212|090 180 090"},
+    {"S20_slope", "S20", "K200 H50", "ABDG|212|045 090 045"},
+    {"S20_K_below_C", "S20", "K50 H50", ""},
+    {"S21_K_equal_C", "S21", "K100 H50", "ABDG|111|135 180 135"},
+    {"S31_C_equal_R", "S31", "R100", "ABDG|212|029 057 061"},
+    {"S31_without_R", "S31", "", ""},
+    {"S19_O_equal_A", "S19", "O100", "CC|1|180"},
+    {"S19_O_below_A", "S19", "O50", ""},
+    {"DTS", "DTS", "O100", "CC|1|180"},
+};
+INSTANTIATE_TEST_SUITE_P(S9EToDTS, BenderRows, ::testing::ValuesIn(s9e_to_dts_rows), casename);
 
 } // namespace
