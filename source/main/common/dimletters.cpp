@@ -20,6 +20,16 @@ bool one_of(std::string_view type, std::initializer_list<std::string_view> types
 
 } // namespace
 
+std::string dimletter(std::int16_t n) {
+    if (n < 1 || n > 12) return "";
+    return std::string(1, dimletterorder_text[static_cast<std::size_t>(n - 1)]);
+}
+
+std::string templatedimletter(std::int16_t k) {
+    if (k < 0 || k > 11) return "";
+    return std::string(1, dimletterprintorder_text[static_cast<std::size_t>(k)]);
+}
+
 std::int16_t dimletterindex(std::string_view letter) {
     if (letter.size() != 1) return 0;
     const char c = letter[0];

@@ -85,3 +85,17 @@ TEST(Isdimletterset, TwelveDistinctLetters) {
 
 } // namespace
 } // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST(Dimletter, DimensionOrderAndPrintOrder) {
+    std::string dims, prints;
+    for (std::int16_t n = 0; n <= 13; ++n) dims += dimletter(n);
+    for (std::int16_t k = -1; k <= 12; ++k) prints += templatedimletter(k);
+    EXPECT_EQ(dims, "ABCDEFGJOHKR") << "0 and 13 give nothing";
+    EXPECT_EQ(prints, "RABCDEFGHKOJ") << "-1 and 12 give nothing";
+}
+
+} // namespace
+} // namespace tlv
