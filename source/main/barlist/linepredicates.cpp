@@ -1,4 +1,4 @@
-// Real bar lines and bending classes.
+// Real bar lines, recut data, bending classes and tie ends.
 #include "barlist/linepredicates.h"
 
 #include "core/settings.h"
@@ -10,7 +10,9 @@
 #include "common/barsize.h"
 #include "common/bendtypegroups.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/text.h"
+#include "detailing/hooklengths.h"
 #include "records/shaperec.h"
 #include "store/shapetable.h"
 
@@ -77,5 +79,15 @@ std::int16_t bendclassofline(const barline& line, bool estimating) {
 }
 
 std::int16_t bendclassofline(const barline& line) { return bendclassofline(line, app.estimatingmode); }
+
+bool hasrecutdata(const barline& line) {
+    if (hascode(line)) return false;
+    return line.k9 != 0 || line.rcshoplen != 0 || !isblank(line.rccode);
+}
+
+std::int16_t tiebendtype(std::string_view sizetext, bool firsttie) {
+    const std::int16_t size = to_int16(val(sizetext));
+    return hooklenforsize(1, firsttie ? "T1" : "T2", size, firsttie);
+}
 
 } // namespace tlv

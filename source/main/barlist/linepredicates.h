@@ -1,10 +1,12 @@
-// Whether a bar line is a real bar line, whether it counts in the totals, and its bending
-// class. None of these changes the line (the code is looked at on a copy).
+// Whether a bar line is a real bar line, whether it counts in the totals, whether it carries
+// recut data, its bending class, and the standard tie end. None of these changes the line
+// (the code is looked at on a copy).
 #pragma once
 
 #include "records/barline.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tlv {
 
@@ -24,5 +26,12 @@ bool isrealorestfcnline(const barline& line);
 // reads; the one-argument form takes the current one.
 std::int16_t bendclassofline(const barline& line, bool estimating);
 std::int16_t bendclassofline(const barline& line);
+
+// No function code, and a shipped quantity (k9), a shipped length or a recut code.
+bool hasrecutdata(const barline& line);
+
+// The standard length of dimension A of tie type T1 (first tie: the alternative tie-end
+// set) or T2, for the bar size at the start of the size text, in the job's length unit.
+std::int16_t tiebendtype(std::string_view sizetext, bool firsttie);
 
 } // namespace tlv

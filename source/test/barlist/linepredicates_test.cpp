@@ -1,9 +1,11 @@
-// Real bar lines, lines that count in the totals, and the bending class of a line.
+// Real bar lines, lines that count in the totals, recut data, the bending class of a line
+// and the standard tie end.
 #include "barlist/linepredicates.h"
 
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/material_fixture.h"
+#include "detailing/hooklengths.h"
 #include "records/shaperec.h"
 #include "store/shapetable.h"
 #include "weights/chart_fixture.h"
@@ -74,6 +76,40 @@ TEST(bend_class, custom_shapes_by_their_flag_and_size) {
     EXPECT_EQ(bendclassofline(bar("#5", 1, 480, "x1"), false), 1);
     EXPECT_EQ(bendclassofline(bar("#3", 1, 480, "X1"), false), 2);
     EXPECT_EQ(bendclassofline(bar("#5", 1, 480, "X2"), false), 2);
+}
+
+TEST(bend_class, metric_sizes_go_by_their_imperial_bar_number) {
+    put_material(1, "R", "S", "13");
+    put_material(2, "R", "S", "10");
+    app.imperialsizes = false;
+    app.softmetricsizes = true;
+    EXPECT_EQ(bendclassofline(bar("13", 1, 480, "2"), false), 1) << "13 is bar 4";
+    EXPECT_EQ(bendclassofline(bar("10", 1, 480, "2"), false), 2) << "10 is bar 3";
+}
+
+TEST(recut_data, shipped_quantity_length_or_code_and_no_function_code) {
+    materials();
+    barline shipped = bar("#5", 2, 480);
+    shipped.k9 = 1;
+    barline length = bar("#5", 2, 480);
+    length.rcshoplen = 240;
+    barline coded = bar("#5", 2, 480);
+    coded.rccode = "R";
+    barline fcn = coded;
+    fcn.code = "LINE";
+    EXPECT_TRUE(hasrecutdata(shipped));
+    EXPECT_TRUE(hasrecutdata(length));
+    EXPECT_TRUE(hasrecutdata(coded));
+    EXPECT_FALSE(hasrecutdata(fcn)) << "a function-code line never carries recut data";
+    EXPECT_FALSE(hasrecutdata(bar("#5", 2, 480)));
+}
+
+TEST(tie_ends, dimension_a_of_t1_or_t2) {
+    EXPECT_EQ(tiebendtype("5", true), hooklenforsize(1, "T1", 5, true));
+    EXPECT_EQ(tiebendtype("5", false), hooklenforsize(1, "T2", 5, false));
+    EXPECT_NE(tiebendtype("5", true), 0);
+    EXPECT_EQ(tiebendtype("4.6", false), hooklenforsize(1, "T2", 5, false)) << "the size is rounded";
+    EXPECT_EQ(tiebendtype("", false), 0);
 }
 
 } // namespace
