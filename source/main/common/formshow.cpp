@@ -2,13 +2,17 @@
 #include "common/formshow.h"
 
 #include "core/state.h"
+#include "platform/dialogs.h"
 
 namespace tlv {
 
 namespace {
 
 formshow_targets targets;
-const bool reset_registered = register_state_reset([] { targets = formshow_targets{}; });
+const bool reset_registered = register_state_reset([] {
+    targets = formshow_targets{};
+    viewfile = viewfile_values{};
+});
 
 // Runs the call, swallowing whatever it throws.
 template <class F, class... A>
@@ -21,6 +25,8 @@ void quietly(const F& f, A&... args) {
 }
 
 } // namespace
+
+viewfile_values viewfile;
 
 formshow_targets& formshowtargets() { return targets; }
 
@@ -43,5 +49,16 @@ void getfcnprompts(std::string& code, std::int16_t& count, std::vector<std::stri
 }
 
 void showtotalschart() { quietly(targets.showtotalschart); }
+
+bool showviewfilebig() {
+    if (!targets.showviewfilebig) {
+        msgbox("The report viewer is not available in this version of Talvern yet.\r\n\r\nThe text is in " +
+                   viewfile.viewfilepath,
+               vbInformation, viewfile.viewfiletitle);
+        return false;
+    }
+    quietly(targets.showviewfilebig);
+    return true;
+}
 
 } // namespace tlv

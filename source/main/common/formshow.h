@@ -1,9 +1,9 @@
 // One-line wrappers other screens call to show or drive a form of another module (the bar-list
 // screen, the general dialog, the estimating-list choices, the function prompts, the totals
-// chart, the customer list). Each wrapper makes its one call and swallows any failure of it,
-// so that a screen that closes or loads never stops on a window that cannot be shown. The
-// module that owns the form installs its target; a wrapper whose target is not installed
-// does nothing.
+// chart, the customer list, the big text viewer). Each wrapper makes its one call and
+// swallows any failure of it, so that a screen that closes or loads never stops on a window
+// that cannot be shown. The module that owns the form installs its target; a wrapper whose
+// target is not installed does nothing (the text viewer says so).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,26 @@ struct formshow_targets {
                        std::vector<std::string>& labels)>
         getfcnprompts;                     // frmBarlst.zgridfcnsetupprompts
     std::function<void()> showtotalschart; // frmMiscmenu.showchart
+    std::function<void()> showviewfilebig; // frmViewfilebig on the values of `viewfile`, modally
 };
+
+// What the callers of the big text viewer frmViewfilebig set before showing it (and may put
+// back afterwards). Widths are characters, places and window widths twips.
+struct viewfile_values {
+    std::string viewfilepath;  // the text file shown
+    std::string viewfiletitle; // the title that begins the caption
+    std::int16_t viewfilewidth = 0; // column width; below 1 means 81
+    std::int16_t viewfilecols = 0;  // 0 one column of whole lines, else the first column's width
+    std::int16_t viewfilewide = 0;  // 0, or where the third column begins
+    double viewfiletop = 0;
+    double viewfileleft = 0;
+    double viewfilewidthtw = 0; // window width when above 0 and not wider than the screen
+    bool viewfilefitheight = false;
+    bool viewfilegrid = false;
+    bool viewfileexitbutton = false;
+    bool viewfileprintbutton = false;
+};
+extern viewfile_values viewfile;
 
 // The installed targets (all empty at program start and after a state reset).
 formshow_targets& formshowtargets();
@@ -37,5 +56,8 @@ void showestlistchoices();
 void getfcnprompts(std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
                    std::vector<std::string>& labels);
 void showtotalschart();
+// Shows frmViewfilebig modally on the values of `viewfile`. Until the viewer is installed the
+// user is told that it is not there yet and where the file is; false then.
+bool showviewfilebig();
 
 } // namespace tlv

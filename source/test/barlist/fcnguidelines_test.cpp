@@ -1,0 +1,123 @@
+// Function-code guidelines: the section of the manual each code finds, where it ends, and
+// what the viewer is given.
+#include "barlist/fcnguidelines.h"
+
+#include "core/settings.h"
+#include "barlist/line_fixture.h"
+#include "common/formshow.h"
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+constexpr std::string_view manual =
+    "Contents 6.41 PANL\r\n"
+    "Talvern >> 6.10 LINE and GRID\r\n"
+    "A line of bars.\r\n"
+    "Talvern >> 6.12 GRIX\r\n"
+    "Talvern >> 6.18 Ties\r\n"
+    "Rectangular ties.\r\n"
+    "For octagons see 6.20.\r\n"
+    "never shown\r\n"
+    "Talvern >> 6.20 MLEN\r\n"
+    "Panels are in 6.41 too.\r\n"
+    "Talvern >> 6.41 PANL   \r\n"
+    "Wall panels.   \r\n"
+    "\r\n"
+    "With openings.\r\n"
+    "   \r\n"
+    "\r\n"
+    "Talvern >> 6.45 BEAM\r\n"
+    "Talvern >> 6.80 FPAD\r\n"
+    "Spread footings.\r\n"
+    "ESTIMATING\r\n"
+    "Estimates.\r\n";
+
+class fcnguidelines_test : public ::testing::Test {
+  protected:
+    test::sound_drive drive;
+    void write_manual(std::string_view text) { drive.drive.write_file("C:\\TALVERN\\SYSTEM\\MISC\\TLVMANUA.TXT", text); }
+};
+
+TEST_F(fcnguidelines_test, SectionsByCode) {
+    write_manual(manual);
+    using lines = std::vector<std::string>;
+    EXPECT_EQ(fcnguidelinelines("PANL"), (lines{"Talvern >> 6.41 PANL", "Wall panels.", "", "With openings."}))
+        << "from its marker line, trailing blanks and blank lines dropped";
+    EXPECT_EQ(fcnguidelinelines(" RTI "), (lines{"Talvern >> 6.18 Ties", "Rectangular ties."}))
+        << "a body line naming the next section ends it";
+    EXPECT_EQ(fcnguidelinelines("rtis"), fcnguidelinelines("RTI"));
+    EXPECT_EQ(fcnguidelinelines("FPAD"), (lines{"Talvern >> 6.80 FPAD", "Spread footings."}));
+    EXPECT_EQ(fcnguidelinelines("GRID"), (lines{"Talvern >> 6.10 LINE and GRID", "A line of bars."}));
+    EXPECT_TRUE(fcnguidelinelines("NONE").empty());
+    EXPECT_EQ(drive.errorsounds(), 0);
+}
+
+TEST_F(fcnguidelines_test, AtMostFiveHundredLines) {
+    std::string text = "Talvern >> 6.24 RANG\r\n";
+    for (int i = 1; i <= 600; ++i) text += "line " + std::to_string(i) + "\r\n";
+    write_manual(text);
+    const auto taken = fcnguidelinelines("RANG");
+    ASSERT_EQ(taken.size(), 500u);
+    EXPECT_EQ(taken.back(), "line 499");
+}
+
+TEST_F(fcnguidelines_test, MissingManualSoundsTheErrorSound) {
+    EXPECT_TRUE(fcnguidelinelines("PANL").empty());
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
+TEST_F(fcnguidelines_test, ViewerShowsTitleAndSectionThenItsValuesArePutBack) {
+    write_manual(manual);
+    cfg.temptxtpath = "C:\\TEMP.TXT";
+    viewfile_values seen;
+    formshowtargets().showviewfilebig = [&] { seen = viewfile; };
+    std::string code = " PANL ";
+    showfcnguidelines(code);
+    EXPECT_EQ(code, "PANL");
+    const std::string title =
+        "*****************  PANL: Guidelines from the Talvern Manual for Function Code PANL *****************";
+    EXPECT_EQ(drive.drive.read_file("C:\\TEMP.TXT"),
+              title + "\r\n\r\nTalvern >> 6.41 PANL\r\nWall panels.\r\n\r\nWith openings.\r\n\r\n");
+    EXPECT_EQ(seen.viewfiletitle, title);
+    EXPECT_EQ(seen.viewfilepath, "C:\\TEMP.TXT");
+    EXPECT_EQ(seen.viewfilewidth, 105);
+    EXPECT_TRUE(seen.viewfilegrid);
+    EXPECT_TRUE(seen.viewfileexitbutton);
+    EXPECT_TRUE(seen.viewfileprintbutton);
+    EXPECT_GT(seen.viewfilewidthtw, 0);
+    EXPECT_FALSE(viewfile.viewfilegrid);
+    EXPECT_EQ(viewfile.viewfilewidth, 0);
+    EXPECT_EQ(viewfile.viewfilewidthtw, 0);
+    EXPECT_FALSE(viewfile.viewfileexitbutton);
+}
+
+TEST_F(fcnguidelines_test, CodeWithoutSectionShowsTheTitleAlone) {
+    write_manual(manual);
+    cfg.temptxtpath = "C:\\TEMP.TXT";
+    int shown = 0;
+    formshowtargets().showviewfilebig = [&] { ++shown; };
+    std::string code = "NONE";
+    showfcnguidelines(code);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(drive.drive.read_file("C:\\TEMP.TXT"),
+              "*****************  NONE: Guidelines from the Talvern Manual for Function Code NONE "
+              "*****************\r\n\r\n\r\n");
+}
+
+TEST_F(fcnguidelines_test, WithoutTheViewerTheUserIsTold) {
+    write_manual(manual);
+    cfg.temptxtpath = "C:\\TEMP.TXT";
+    scripted_dialogs d;
+    d.expect_message("The report viewer is not available in this version of Talvern yet.", vbOK);
+    std::string code = "PANL";
+    showfcnguidelines(code);
+}
+
+} // namespace
+} // namespace tlv
