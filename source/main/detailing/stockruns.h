@@ -1,0 +1,33 @@
+// Lapped stock runs: how many full stock bars a straight run takes when they are lapped end
+// to end, whether a short bar closes it and how long that bar is, with end hooks placed and
+// short remainders optionally merged into the last full bar.
+#pragma once
+
+#include <cstdint>
+
+namespace tlv {
+
+// One straight run of length `run` from stock bars of length `stock` lapped by `lap` (one
+// length unit for all). `full` is the largest n up to 9999 with n x stock - (n-1) x lap <=
+// run (0 when one bar is longer than the run, or when 9999 would be passed, as with a lap not
+// shorter than the stock); `shortbar` the closing bar with its lap (the whole run when no
+// full bar fits; 0 when the full bars end the run), `shortcount` 1 when there is one;
+// `totalfeet` (shortcount x shortbar + full x stock) / 48. Hooks: a short bar that cannot
+// carry both hooks sets `overrun` to its length; a run that the full bars fill exactly
+// turns its last bar into the hooked one (stock up to 40 ft) or gets a hooked piece of the
+// lap (or 8 ft / 750 mm, `overrun` its negative, doubled with two hooks). With `merge`, a
+// remainder that stockremaindermerges accepts (no hooks) makes the last full bar longer.
+void stockbarsforrunopt(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,
+                        std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet, std::int32_t hook1,
+                        std::int32_t hook2, std::int32_t& overrun, bool merge, std::int16_t barsize);
+// stockbarsforrunopt without merging and without a bar size.
+void stockbarsforrun(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,
+                     std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet, std::int32_t hook1,
+                     std::int32_t hook2, std::int32_t& overrun);
+
+// True with preference line 578 when the remainder may join the last full stock bar: bar
+// size (imperial number) 3 to 6, a remainder up to 5 ft (sizes 3-5) or 6 ft (size 6), and a
+// stock length below 31 ft (quarter inches compared; millimetres converted, cut down).
+bool stockremaindermerges(std::int32_t stock, std::int32_t remainder, std::int16_t barsize);
+
+} // namespace tlv

@@ -1,0 +1,87 @@
+// Lapped stock runs: full bars, the closing bar, hooks and merged remainders.
+#include "detailing/stockruns.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv {
+namespace {
+
+struct run_result {
+    std::int32_t full, shortcount, shortbar, overrun;
+    double feet;
+};
+
+run_result run(std::int32_t length, std::int32_t stock, std::int32_t lap, std::int32_t hook1 = 0,
+               std::int32_t hook2 = 0, bool merge = false, std::int16_t size = 0) {
+    run_result r{};
+    stockbarsforrunopt(length, stock, lap, r.full, r.shortcount, r.shortbar, r.feet, hook1, hook2, r.overrun, merge,
+                       size);
+    return r;
+}
+
+TEST(Stockbarsforrun, StraightRuns) {
+    struct tcase {
+        const char* what;
+        std::int32_t length, stock, lap, hook1, hook2;
+        run_result want;
+    } const cases[] = {
+        {"two lapped bars and a short one", 1000, 480, 48, 0, 0, {2, 1, 136, 0, (136 + 960) / 48.0}},
+        {"a run shorter than one bar", 720, 1920, 120, 0, 0, {0, 1, 720, 0, 15}},
+        {"exactly one stock bar", 1920, 1920, 120, 0, 0, {1, 0, 0, 0, 40}},
+        {"full bars end the run", 4800, 1920, 120, 0, 0, {2, 1, 1200, 0, (1200 + 3840) / 48.0}},
+        {"a lap as long as the stock", 5000, 480, 480, 0, 0, {0, 1, 5000, 0, 5000 / 48.0}},
+        {"no stock length", 5000, 0, 0, 0, 0, {0, 1, 5000, 0, 5000 / 48.0}},
+        {"short stock: the last bar carries the hook", 960, 480, 0, 24, 0, {1, 1, 480, 0, 20}},
+        {"long stock: an extra hooked piece", 2880, 1440, 0, 24, 0, {2, 1, 96, -96, 62}},
+        {"two hooks double the piece", 2880, 1440, 0, 24, 24, {2, 1, 192, -96, 64}},
+        {"the piece is the lap when there is one", 2840, 1440, 40, 24, 0, {2, 1, 40, 0, (40 + 2880) / 48.0}},
+        {"a short bar that carries both hooks", 2000, 960, 0, 30, 30, {2, 1, 80, 0, (80 + 1920) / 48.0}},
+        {"a short bar that cannot carry its hooks", 2900, 1440, 0, 720, 720, {2, 1, 20, 20, (20 + 2880) / 48.0}},
+    };
+    for (const auto& c : cases) {
+        const run_result r = run(c.length, c.stock, c.lap, c.hook1, c.hook2);
+        EXPECT_EQ(r.full, c.want.full) << c.what;
+        EXPECT_EQ(r.shortcount, c.want.shortcount) << c.what;
+        EXPECT_EQ(r.shortbar, c.want.shortbar) << c.what;
+        EXPECT_EQ(r.overrun, c.want.overrun) << c.what;
+        EXPECT_DOUBLE_EQ(r.feet, c.want.feet) << c.what;
+    }
+}
+
+TEST(Stockbarsforrun, MetricHookedPiece) {
+    app.imperialmode = false;
+    app.metricmode = true;
+    const run_result r = run(24000, 12000, 0, 100, 0);
+    EXPECT_EQ(r.shortbar, 750);
+    EXPECT_EQ(r.overrun, -750);
+    EXPECT_EQ(run(24000, 12000, 0, 100, 100).shortbar, 1500);
+}
+
+TEST(Stockremaindermerges, ShortRemaindersJoinTheLastBar) {
+    const run_result off = run(1600, 1440, 40, 0, 0, true, 5);
+    EXPECT_EQ(off.full, 1) << "merging needs preference line 578";
+    cfg.parmline578 = true;
+    const run_result merged = run(1600, 1440, 40, 0, 0, true, 5);
+    EXPECT_EQ(merged.full, 0);
+    EXPECT_EQ(merged.shortcount, 1);
+    EXPECT_EQ(merged.shortbar, 1600);
+    EXPECT_EQ(run(1600, 1440, 40, 0, 0, false, 5).full, 1) << "not asked to merge";
+    EXPECT_EQ(run(1600, 1440, 40, 24, 0, true, 5).full, 1) << "not with a hook";
+
+    struct tcase {
+        std::int32_t stock, remainder;
+        std::int16_t size;
+        bool merges;
+    } const cases[] = {
+        {1440, 240, 5, true},  {1440, 241, 5, false}, {1440, 288, 6, true}, {1440, 289, 6, false},
+        {1440, 100, 2, false}, {1440, 100, 7, false}, {1487, 100, 3, true}, {1488, 100, 3, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stockremaindermerges(c.stock, c.remainder, c.size), c.merges) << c.stock << " " << c.remainder << " #" << c.size;
+}
+
+} // namespace
+} // namespace tlv
