@@ -5,6 +5,7 @@
 #include "releases/frmrelselect.h"
 
 #include "platform/ansi.h"
+#include "platform/drives.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     using namespace tlv;
+    load_drive_map();
     resetrelselect();
     bool job_given = false;
     bool current_given = false;
