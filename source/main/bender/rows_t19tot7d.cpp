@@ -85,8 +85,10 @@ void addt19tot7drows(benderrowlist& rows) {
                         r.set(2, r.th('C', 'H'));
                         r.set(3, r.th('D', 'J'));
                         if (r.an(3) >= r.an(2) && r.dim('D') != 0) return false;
-                        // Not less and D 0 (both slopes 000): bend 4 stays 000.
                         if (r.an(3) < r.an(2)) r.num(4, 180 - r.an(2) - r.an(3));
+                        // Not less and D 0 (both slopes 000): bend 4 is left unset, written 000
+                        // with turn 1.
+                        else r.plan.setturn(4, "1");
                         return true;
                     }});
 }

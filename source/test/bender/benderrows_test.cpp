@@ -290,7 +290,7 @@ const rowcase t19_to_t7d_rows[] = {
     {"T7E", "T7E", "H50 R50", "ABCDEG|22222|135 090 030 090 195"},
     {"T7D", "T7D", "H64 J50", "ABCDEFG|222222|090 040 030 110 090 090"},
     {"T7D_slopes_equal", "T7D", "H64 J64", ""},
-    {"T7D_without_D", "T7D", "D0", "ABCDEFG|222222|090 000 000 000 090 090"},
+    {"T7D_without_D", "T7D", "D0", "ABCDEFG|222122|090 000 000 000 090 090"},
 };
 INSTANTIATE_TEST_SUITE_P(T19ToT7D, BenderRows, ::testing::ValuesIn(t19_to_t7d_rows), casename);
 
