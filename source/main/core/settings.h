@@ -293,7 +293,7 @@ struct settings {
     bool parmline308 = false; // 308: detailing printout option
     bool parmline309 = false; // 309: tag run option
     int32_t parmline310 = 0; // 310: above 0 in barlisting: the File Scan offers to suspend lines
-    bool parmline311 = false; // 311: Y: two warnings of the bar-line check play no error sound
+    bool parmline311 = false; // 311: Y: the right-triangle warnings of the bar-line check are not shown
     int32_t sitevariantcode = 0; // 312: site variant code: 101 and 102 give sitecode101
     bool parmline313 = false; // 313: printout option
     bool parmline314 = false; // 314: tag style 1 option

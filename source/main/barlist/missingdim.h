@@ -1,0 +1,16 @@
+// Whether a bent line lacks a bend dimension its type needs: the dimensions present (above
+// zero, after the line is computed) must form one unbroken run in the type's list of
+// required dimensions, and that run must not be the last listed dimension alone. Missing
+// dimensions before or after the run are not reported.
+#pragma once
+
+namespace tlv {
+
+struct barline;
+
+// Pure: shows nothing and does not change the line. Always false with the check of
+// preference line 79 off, for a straight line, and for a type without a list (4A, T3 to
+// T3J, types no row names).
+bool hasmissingbenddim(const barline& line);
+
+} // namespace tlv
