@@ -119,4 +119,14 @@ void benddimtriple(std::string_view type, std::int32_t n, std::int32_t& leg, std
     if (letters.size() == 3) positions(letters, leg, offset1, offset2);
 }
 
+bool findbenddimtriple(std::string_view type, std::int32_t start, std::int32_t dim, std::int32_t& a,
+                       std::int32_t& b, std::int32_t& c) {
+    for (std::int32_t n = start; n <= 5; ++n) {
+        benddimtriple(type, n, a, b, c);
+        if (dim == b || dim == c) return true;
+    }
+    a = b = c = 0;
+    return false;
+}
+
 } // namespace tlv

@@ -14,4 +14,9 @@ namespace tlv {
 void benddimtriple(std::string_view type, std::int32_t n, std::int32_t& leg, std::int32_t& offset1,
                    std::int32_t& offset2);
 
+// The first triangle of the type, from number start up to 5, whose second or third position
+// is dim (the leg itself is never compared); false with all three 0 when there is none.
+bool findbenddimtriple(std::string_view type, std::int32_t start, std::int32_t dim, std::int32_t& a,
+                       std::int32_t& b, std::int32_t& c);
+
 } // namespace tlv

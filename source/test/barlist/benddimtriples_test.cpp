@@ -54,5 +54,29 @@ TEST(Benddimtriple, SettingsAndCustomShapes) {
     EXPECT_EQ(triple("T48", 4), "0 0 0");
 }
 
+TEST(Findbenddimtriple, SearchesFromStartByOffsetsOnly) {
+    const struct {
+        const char* type;
+        int start, dim;
+        bool found;
+        const char* positions;
+    } cases[] = {
+        {"19", 1, 11, true, "4 11 8"},  // triangle 2 holds 11 as its first offset
+        {"19", 1, 6, true, "2 10 6"},   // second offset of triangle 1
+        {"19", 2, 6, false, "0 0 0"},   // triangle 1 is before the start
+        {"19", 1, 2, false, "0 0 0"},   // the leg itself is never compared
+        {"T62", 3, 8, true, "4 12 8"},
+        {"T62", 0, 9, true, "2 9 5"},   // a start below 1 finds nothing at 0 and goes on
+        {"T62", 6, 9, false, "0 0 0"},  // past 5: nothing is asked
+        {"2", 1, 10, false, "0 0 0"},   // a type without triangles
+    };
+    for (const auto& k : cases) {
+        std::int32_t a = -1, b = -1, c = -1;
+        EXPECT_EQ(findbenddimtriple(k.type, k.start, k.dim, a, b, c), k.found) << k.type << " " << k.start;
+        EXPECT_EQ(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c), k.positions)
+            << k.type << " " << k.start << " " << k.dim;
+    }
+}
+
 } // namespace
 } // namespace tlv
