@@ -3,7 +3,7 @@
 // and ON/OFF of each column cell by cell, and offers to save the file when the table changed.
 #pragma once
 
-#include "app/columnarrange.h"
+#include "store/columnarrange.h"
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 

@@ -1,7 +1,7 @@
 // Column arrangements: the standard tables, the check with and without its messages, the
 // arrangement a screen uses, and the editor frmRemap (opening files, the cell rules, saving,
 // read-only mode and the keyboard).
-#include "app/columnarrange.h"
+#include "store/columnarrange.h"
 #include "app/frmremap.h"
 
 #include "core/settings.h"

@@ -1,5 +1,5 @@
 // Column arrangements: the standard tables, the arrangement files and their check.
-#include "app/columnarrange.h"
+#include "store/columnarrange.h"
 
 #include "core/settings.h"
 #include "common/number.h"
