@@ -163,9 +163,9 @@ private:
     };
 
     void design();
-    void keepflags();
+    void wire_commands();
     void markedited(int record);
-    void placedefaultoffers(int code, int record);
+    void defaultoffer(int code, int record);
 
     grid_events events_{*this};
     spreadgrid* grid_ = nullptr;
@@ -173,6 +173,9 @@ private:
     bool activated_once_ = false;
     bool activate_pending_ = false;
     bool closing_ = false;
+    int changes_ = 0;             // Change events so far
+    bool recorddeleted_ = false;  // the last row edit deleted its release
+    std::string lastsaveerror_;   // why the last save failed
     // The enlarged layout, kept for the life of the form object.
     struct layout_memory {
         bool done = false;

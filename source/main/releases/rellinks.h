@@ -46,6 +46,8 @@ public:
     virtual bool startwordprocessor(std::string_view program, std::string_view document);
     // The folder and file browse form winseek on the app.seek values, modally.
     virtual bool showwinseek();
+    // The web service's periodic step (at most every 5 seconds, only while it is in use).
+    virtual void periodicsync();
 };
 
 // The links in use: the standard ones unless others were installed.

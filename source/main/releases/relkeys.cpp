@@ -1,0 +1,232 @@
+// The releases grid's keys (paging, Home and End, next line, Insert and Delete of lines), the
+// check that a row has a release number, and the default values offered when the cursor enters
+// the material code, grade, order number and initials columns.
+#include "releases/frmrelmaster.h"
+
+#include "barlist/linecompare.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "releases/relcommon.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+
+namespace tlv {
+
+void frmRelmaster::zgrid_KeyDown(int& keycode, int /*shift*/) {
+    spreadgrid& g = *grid_;
+    const int row = g.active_row();
+    if (row < 1 || row > screenlines) return;
+    const int col = g.active_col();
+    // The row edit processor runs for the active cell before the page moves: through the
+    // Change of a pending edit, or on its own when there is none.
+    auto process_active = [&] {
+        const int before = changes_;
+        if (g.editing()) g.commitpendingedit();
+        if (changes_ == before) aroweditedperformallchanges(recordofrow(g.active_row()), g.active_col());
+    };
+
+    if (keycode == vk_return && col == Rightmostcolpermode()) {
+        keycode = 0;
+        zactivaterowcol(row + 1, 1);
+        return;
+    }
+    if (keycode == vk_home) {
+        g.set_focus();
+        if (lastgridkey == vk_home) showpage(1);
+        zactivaterowcol(1, 1);
+        lastgridkey = vk_home;
+        keycode = 0;
+        return;
+    }
+    if (keycode == vk_end) {
+        if (lastgridkey == vk_end) {
+            const int t = count() - screenlines + 1;
+            if (t < 1) showpage(count());
+            else settop(t);
+        }
+        zactivaterowcol(screenlines, 1);
+        lastgridkey = vk_end;
+        keycode = 0;
+        return;
+    }
+    lastgridkey = keycode;
+    switch (keycode) {
+    case vk_up:
+        if (row == 1) process_active();
+        keycode = 0;
+        zactivateindex(recordofrow(row) - 1, col);
+        return;
+    case vk_down: {
+        keycode = 0;
+        int newcol = col;
+        if (row == screenlines) {
+            // The typed text is stored before the cell is shown again from its record.
+            g.commitpendingedit();
+            recordtocell(recordofrow(row), col);
+            newcol = 1;
+        }
+        zactivaterowcol(row + 1, newcol);
+        return;
+    }
+    case vk_next:
+        keycode = 0;
+        process_active();
+        if (top() + screenlines - 1 < count()) {
+            showpage(top() + screenlines);
+            zactivaterowcol(1, 1);
+        }
+        return;
+    case vk_prior:
+        keycode = 0;
+        process_active();
+        if (top() > screenlines) settop(top() - screenlines);
+        else if (top() > 1) settop(1);
+        zactivaterowcol(1, 1);
+        return;
+    default: break;
+    }
+    if (col != 1) return;
+    if (keycode == vk_insert) {
+        if (g.editing()) g.commitpendingedit();
+        const int line = std::min(top() + row - 1, count() + 1);
+        rellines.insert(rellines.begin() + line, relline{});
+        editedrows.insert(editedrows.begin() + line, 0);
+        clearrelline(rellines[static_cast<std::size_t>(line)]);
+        int c = count();
+        resetarraytotallines(c);
+        rellineschanged = true;
+        showpage(top());
+        errorbeep();
+        return;
+    }
+    if (keycode == vk_delete) {
+        if (g.editing()) return; // Delete inside the editor edits the text
+        int line = top() + row - 1;
+        if (line > count()) return;
+        if (!isblank(rellines[static_cast<std::size_t>(line)].Releasenumber)) {
+            msgbox("To delete this release, hit spacebar, then erase its release number", vbOKOnly, "Delete Release");
+            return;
+        }
+        if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + leadnum(line)) != vbYes)
+            return;
+        deletearraylines(line, line);
+        rellineschanged = true;
+        if (line > count()) line = count();
+        settop(pagetop(line - 1));
+        showpage(top());
+        zactivaterowcol(gridrow(line), 1);
+    }
+}
+
+void frmRelmaster::zgrid_KeyPress(int& charcode) {
+    spreadgrid& g = *grid_;
+    const int row = g.active_row();
+    if (row < 1 || row > screenlines) return;
+    lastgridkey = 0;
+    if (charcode != '+' || g.active_col() == rmOTNcolno(4)) return;
+    charcode = 0;
+    if (row == screenlines) {
+        g.commitpendingedit();
+        recordtocell(recordofrow(row), g.active_col());
+    }
+    zactivaterowcol(row + 1, 1);
+}
+
+void frmRelmaster::zgrid_LeaveCell(int col, int row, int newcol, int newrow, bool& cancel) {
+    if (row < 1 || row > screenlines || recordofrow(row) > count()) return;
+    const int r = recordofrow(row);
+    if (col == 1 && newcol >= 2 && newrow == row && isblank(rellines[static_cast<std::size_t>(r)].Releasenumber)) {
+        msgbox("Release Number must not be empty");
+        cancel = true;
+        zactivaterowcol(row, 1);
+        return;
+    }
+    // Offers write records and preferences: never in read-only mode.
+    if (cfg.parmline85 && !cfg.readonlymode && newcol >= 1 && newcol <= gridcolcount &&
+        (newcol == col + 1 || (customcolumns && newcol > col))) {
+        defaultoffer(colcodes[static_cast<std::size_t>(newcol)], r);
+        recordtocell(r, newcol);
+    }
+    zpromptit(newcol);
+}
+
+void frmRelmaster::defaultoffer(int code, int record) {
+    relline& rel = rellines[static_cast<std::size_t>(record)];
+    auto accepted = [&] {
+        rellineschanged = true;
+        markedited(record);
+    };
+    switch (code) {
+    case 5: {
+        if (!isblank(rel.Matcode)) return;
+        std::string value = ucase(trimvalue(cfg.relmatcodedefault));
+        if (value.empty()) value = "B";
+        if (msgbox("Material Code: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
+            rel.Matcode = value;
+            accepted();
+        }
+        return;
+    }
+    case 6: {
+        if (!isblank(rel.grade)) return;
+        std::string value;
+        if (cfg.sitecode101) value = "400";
+        else if (app.imperialsizes) {
+            const std::string mat = trimvalue(rel.Matcode);
+            value = sametext(mat, "FX") || sametext(mat, "F2") || sametext(mat, "F4") ? "100" : "60";
+        } else if (app.hardmetricsizes) value = "400";
+        else value = "420";
+        if (!isblank(cfg.defaultgrade)) value = trimvalue(cfg.defaultgrade);
+        if (cfg.sitecode101) {
+            rel.grade = value;
+            accepted();
+            return;
+        }
+        const std::string text =
+            "CAUTION: You MUST Leave this Grade EMPTY if you will be mixing different grades in this release!\r\n\r\n"
+            "If you enter the Grade here on the release screen, that grade will be assumed to apply for EVERY "
+            "barlist line!\r\n\r\n\r\n" +
+            std::string(app.hardmetricsizes ? "Example Grade Field inputs are: 400, 420, 300, 520"
+                                            : "Example Grade Field inputs are: 60, 40, 706, 75, 100") +
+            "\r\n\r\nChoose YES only if the Grade will be " + value + " For EVERY bar line in this release.";
+        if (msgbox(text, vbYesNo, "Default Value for Grade: " + value) == vbYes) {
+            rel.grade = value;
+            accepted();
+        }
+        return;
+    }
+    case 14: {
+        if (app.custswitch01 || !isblank(rel.orderno)) return;
+        const std::int32_t next = cfg.nextordernumber;
+        const bool fromcounter = next >= 1;
+        const std::string value = fromcounter ? numtext(static_cast<double>(next)) : curjobline.Jobnumber.str();
+        if (msgbox("Order Number: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
+            rel.orderno = value;
+            accepted();
+            if (fromcounter) {
+                cfg.nextordernumber = next + 1;
+                parmslines.setvaluenumber(540, next + 1);
+                putparms();
+            }
+        }
+        return;
+    }
+    case 19: {
+        if (!isblank(rel.inputby) || isblank(cfg.parmline45)) return;
+        const std::string value = trimvalue(cfg.parmline45);
+        if (msgbox("Detailer: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
+            rel.inputby = value;
+            accepted();
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,578 @@
+// The releases screen on fixture jobs: paging and cell binding, the life cycle and its save,
+// the columns and the arrangement file, the new-release offer and the bar-list headers, the
+// keys, the default values and the size layouts.
+#include "releases/frmrelmaster.h"
+
+#include "barlist/line_fixture.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/keys.h"
+#include "releases/rellinks.h"
+#include "store/barlistfile.h"
+#include "store/columnarrange.h"
+#include "store/columnfiles.h"
+#include "store/lastused.h"
+#include "store/parmslines.h"
+#include "store/releasefile.h"
+#include "store/retry.h"
+#include "store/wholefile.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+// The neighbours the screen hands over to, counted.
+struct counting_links : release_links {
+    int jobscreens = 0, barlists = 0;
+    bool showjobmaster() override { return ++jobscreens, true; }
+    bool showbarlist() override { return ++barlists, true; }
+};
+
+class frmrelmaster_test : public ::testing::Test {
+  protected:
+    test::sound_drive drive;
+    counting_links links;
+    std::unique_ptr<frmRelmaster> screen;
+
+    frmrelmaster_test() {
+        makefolder("C:\\TALVERN\\DATA\\REL");
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        makefolder("C:\\TALVERN\\SYSTEM\\misc");
+        app.barlistingmode = true;
+        curjobline = jobline{};
+        curjobline.Jobnumber = "1234";
+        curjobline.Jobname = "RIVERSIDE MALL";
+        curjobline.customer = "ACME CONCRETE";
+        install_release_links(&links);
+    }
+    ~frmrelmaster_test() override {
+        if (screen) screen->hide();
+        screen.reset();
+        install_release_links(nullptr);
+    }
+
+    // The job's release file: releases 1234-1 .. 1234-n, release k weighing k x 1000 lb.
+    static void writejob(int n) {
+        std::vector<relline> rels(1);
+        for (int k = 1; k <= n; ++k) {
+            relline r{};
+            r.Releasenumber = "1234-" + std::to_string(k);
+            r.relno = "1234-" + std::to_string(k);
+            r.Materialusage = "LEVEL " + std::to_string(k);
+            r.reltotals(20, 1) = k * 1000;
+            rels.push_back(r);
+        }
+        fputahrellst("1234", rels);
+    }
+    static std::vector<relline> onfile() {
+        std::vector<relline> rels(2);
+        fgetahrellst("1234", rels);
+        return rels;
+    }
+
+    frmRelmaster& open() {
+        screen = std::make_unique<frmRelmaster>();
+        screen->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        screen->activateWindow();
+        (void)QTest::qWaitForWindowActive(screen.get());
+        screen->grid().set_focus();
+        return *screen;
+    }
+    QWidget* focused() const {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : &screen->grid();
+    }
+    void key(int qt_key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(focused(), Qt::Key(qt_key), mods); }
+    void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(focused(), *c);
+    }
+    // Closes as the close box does; true when the screen went.
+    bool closescreen() {
+        screen->close();
+        return !screen->isVisible();
+    }
+};
+
+TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
+    writejob(40);
+    frmRelmaster& f = open();
+    EXPECT_EQ(f.count(), 40);
+    EXPECT_EQ(f.grid().maxrows(), 25);
+    EXPECT_EQ(f.caption(), "Job 1234 RELEASES Screen -  (Barlisting)");
+    EXPECT_EQ(f.textbox("txtWhichline")->text().toStdString(), " 40 Releases");
+    EXPECT_EQ(f.grid().text(1, 1), "1234-1");
+    EXPECT_EQ(f.grid().text(1, 4), "LEVEL 1");
+
+    struct { int top, record, pagetop; } tops[] = {{1, 30, 26}, {25, 10, 1}, {25, 30, 25}, {1, 25, 1}, {1, 26, 26}, {7, 40, 32}};
+    for (auto t : tops) {
+        f.settop(t.top);
+        EXPECT_EQ(f.pagetop(t.record), t.pagetop) << "top " << t.top << " record " << t.record;
+    }
+    f.settop(26);
+    EXPECT_EQ(f.gridrow(30), 5);
+    EXPECT_EQ(f.recordofrow(1), 26);
+    EXPECT_EQ(f.recordofrow(16), 41); // one past the last record
+    EXPECT_EQ(f.recordofrow(25), 40); // further rows: the last record
+    // Rows past the last record: their number, blank cells; writing one back changes nothing.
+    EXPECT_EQ(f.grid().text(15, 1), "1234-40");
+    EXPECT_EQ(f.grid().text(16, 0), "41");
+    EXPECT_EQ(f.grid().text(25, 0), "50");
+    EXPECT_EQ(f.grid().text(16, 1), "");
+    f.celltexttorecord(41, "X", 4);
+    EXPECT_EQ(f.count(), 40);
+
+    // Page Down from the first page shows 26..50 with the cursor on row 1; again does nothing.
+    f.settop(1);
+    f.zactivaterowcol(3, 4);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(f.top(), 26);
+    EXPECT_EQ(f.grid().active_row(), 1);
+    EXPECT_EQ(f.grid().active_col(), 1);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(f.top(), 26);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(f.top(), 1);
+    // Down on row 25: with exactly one record below the page it scrolls by one; with more it
+    // shows the next page on row 1.
+    f.settop(15);
+    f.zactivaterowcol(25, 4);
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.top(), 16);
+    EXPECT_EQ(f.grid().active_row(), 25);
+    EXPECT_EQ(f.grid().active_col(), 1);
+    f.settop(1);
+    f.zactivaterowcol(25, 4);
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.top(), 26);
+    EXPECT_EQ(f.grid().active_row(), 1);
+    // The scroll bar pages too.
+    f.scrollbar()->setValue(11);
+    EXPECT_EQ(f.grid().text(1, 1), "1234-11");
+    // Home, Home: record 1; End, End: the last record on the last row.
+    key(Qt::Key_End);
+    key(Qt::Key_End);
+    EXPECT_EQ(f.top(), 16);
+    EXPECT_EQ(f.grid().active_row(), 25);
+    key(Qt::Key_Home);
+    EXPECT_EQ(f.top(), 16);
+    key(Qt::Key_Home);
+    EXPECT_EQ(f.top(), 1);
+    EXPECT_EQ(f.grid().active_row(), 1);
+}
+
+TEST_F(frmrelmaster_test, CellsShowTheirFields) {
+    writejob(3);
+    frmRelmaster& f = open();
+    relline& r = f.rellines[2];
+    r.reltotals(20, 1) = 60000;
+    r.reltotals(20, 3) = 40000;
+    r.notes[3] = "THIRD NOTE";
+    r.Matcode = "ep";
+    EXPECT_EQ(f.recordtocelltext(2, 9), "50");
+    EXPECT_EQ(f.recordtocelltext(2, 10), "30");
+    EXPECT_EQ(f.recordtocelltext(2, 11), "20");
+    EXPECT_EQ(f.recordtocelltext(2, 22), "THIRD NOTE");
+    EXPECT_EQ(f.recordtocelltext(2, 5), "EP");
+    app.parmsossizemode = true;
+    EXPECT_EQ(f.recordtocelltext(2, 9), "45");
+    r.reltotals(20, 1) = r.reltotals(20, 3) = 0;
+    EXPECT_EQ(f.recordtocelltext(2, 9), "");
+    EXPECT_EQ(f.recordtocelltext(0, 4), "");
+    EXPECT_EQ(f.recordtocelltext(4, 4), "");
+    EXPECT_EQ(f.recordtocelltext(4, 0), "4");
+    // A number of 9 or more characters sets the release number and leaves the short one.
+    f.celltexttorecord(2, "1234-12345", 1);
+    EXPECT_EQ(trimvalue(r.Releasenumber), "1234-12345");
+    EXPECT_EQ(trimvalue(r.relno), "1234-2");
+    f.celltexttorecord(2, "1234-9", 1);
+    EXPECT_EQ(trimvalue(r.relno), "1234-9");
+    f.celltexttorecord(2, "x3", 6);
+    EXPECT_EQ(trimvalue(r.grade), "X3");
+}
+
+TEST_F(frmrelmaster_test, TheActiveRowIsShaded) {
+    writejob(3);
+    cfg.relrowshade = 3;
+    frmRelmaster& f = open();
+    f.zactivaterowcol(2, 4);
+    EXPECT_EQ(f.grid().back_colour(2, 7), QColor(0, 215, 215));
+    EXPECT_EQ(f.grid().back_colour(1, 7), QColor(0, 255, 255));
+    f.hide();
+    screen.reset();
+    cfg.relrowshade = 0;
+    cfg.relrowhighlightoff = true;
+    frmRelmaster& g = open();
+    g.zactivaterowcol(2, 4);
+    EXPECT_EQ(g.grid().back_colour(2, 7), QColor(0, 255, 255));
+}
+
+TEST_F(frmrelmaster_test, ClosingWritesTheReleaseFileOnlyAfterAnEdit) {
+    writejob(40);
+    frmRelmaster& f = open();
+    // The file changes behind the screen: a close without edits leaves it alone.
+    std::vector<relline> other = onfile();
+    other[5].Materialusage = "WRITTEN ELSEWHERE";
+    fputahrellst("1234", other);
+    ASSERT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[5].Materialusage), "WRITTEN ELSEWHERE");
+    EXPECT_EQ(links.jobscreens, 1);
+
+    frmRelmaster& g = open();
+    g.zactivaterowcol(2, 4);
+    g.grid().set_focus();
+    type("X");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(g.rellineschanged);
+    ASSERT_TRUE(closescreen());
+    const std::vector<relline> saved = onfile();
+    EXPECT_EQ(saved.size(), 41u);
+    EXPECT_EQ(trimvalue(saved[2].Materialusage), "LEVEL 2X");
+    EXPECT_EQ(trimvalue(saved[5].Materialusage), "WRITTEN ELSEWHERE");
+}
+
+TEST_F(frmrelmaster_test, AFailedSaveIsReportedAndTheUserMayStay) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.rellines[1].Materialusage = "CHANGED";
+    f.rellineschanged = true;
+    io_fault_injection().failing_writes = -1;
+    scripted_dialogs dialogs;
+    for (int answer : {vbRetry, vbCancel}) {
+        for (int round = 0; round < file_error_rounds; ++round)
+            dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
+        dialogs.expect_message("could not be saved", answer, std::string("Save Releases"));
+    }
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.rellineschanged);
+    EXPECT_EQ(links.jobscreens, 0);
+    EXPECT_EQ(trimvalue(onfile()[1].Materialusage), "LEVEL 1");
+    // The next try goes through.
+    io_fault_injection().failing_writes = 0;
+    ASSERT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[1].Materialusage), "CHANGED");
+}
+
+TEST_F(frmrelmaster_test, TheLockStaysForTheBarListAndGoesOnExit) {
+    writejob(3);
+    cfg.locksjobmas = true;
+    const std::string lock = "C:\\TALVERN\\DATA\\REL\\1234.LOC";
+    drive.drive.write_file(lock, "locked");
+    frmRelmaster& f = open();
+    f.zactivaterowcol(2, 1);
+    f.cmdGotolist_Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(links.barlists, 1);
+    EXPECT_TRUE(fileexists(lock));
+    EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-2");
+    std::string last;
+    fgetlastlist(last);
+    EXPECT_EQ(last, "1234-2");
+    // Coming back: the cursor is on the release last opened; Esc frees the lock.
+    screen.reset();
+    frmRelmaster& g = open();
+    EXPECT_EQ(g.grid().active_row(), 2);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(fileexists(lock));
+    EXPECT_EQ(links.jobscreens, 1);
+}
+
+TEST_F(frmrelmaster_test, GotoListOnABlankReleaseStays) {
+    writejob(2);
+    frmRelmaster& f = open();
+    f.rellines.push_back(relline{});
+    f.rellines[3].Materialusage = "NO NUMBER";
+    f.editedrows.push_back(0);
+    f.showpage(1);
+    f.grid().setactivecell(3, 4);
+    f.cmdGotolist_Click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(trimvalue(currelline.Materialusage), "NO NUMBER");
+}
+
+TEST_F(frmrelmaster_test, AnArrangementFileMovesResizesAndHidesColumns) {
+    writejob(3);
+    cfg.remapallowed = true;
+    text_table t = standardremaptable(remap_screen::releases);
+    // Material usage (code 4) to grid column 6, grade (code 6) to 4; usage 20 characters; the
+    // drawing number off.
+    t(4, 5) = "6";
+    t(6, 5) = "4";
+    t(4, 6) = "20";
+    t(12, 7) = "OFF";
+    ASSERT_TRUE(checkremaparray(t, false));
+    fputremapfile(cfg.miscfolder + "rmrel.dat", t, "Custom");
+    frmRelmaster& f = open();
+    EXPECT_TRUE(f.customcolumns);
+    EXPECT_EQ(f.colcodes[6], 4);
+    EXPECT_EQ(f.colcodes[4], 6);
+    EXPECT_EQ(f.rmOTNcolno(4), 6);
+    EXPECT_EQ(f.grid().text(0, 6), "Material Usage");
+    EXPECT_EQ(f.grid().text(0, 4), "Grd");
+    EXPECT_EQ(f.grid().max_length(6), 20);
+    EXPECT_EQ(f.grid().col_width(6), 22);
+    EXPECT_TRUE(f.iscolhidden(12));
+    EXPECT_EQ(f.grid().text(1, 6), "LEVEL 1");
+    // Typed text goes to the field of the column's code.
+    f.grid().setactivecell(1, 6);
+    f.grid().set_focus();
+    type("A");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].Materialusage), "LEVEL 1A");
+    // Desc and SAC BidItem stay hidden without line 244, even when the file switches them on.
+    EXPECT_TRUE(f.iscolhidden(f.rmOTNcolno(2)));
+    EXPECT_TRUE(f.iscolhidden(f.rmOTNcolno(3)));
+    f.hide();
+    screen.reset();
+
+    // Another first line, or two rows on one position: the standard columns.
+    fputremapfile(cfg.miscfolder + "rmrel.dat", t, "Standard");
+    EXPECT_FALSE(open().customcolumns);
+    screen->hide();
+    screen.reset();
+    t(5, 5) = "6";
+    fputremapfile(cfg.miscfolder + "rmrel.dat", t, "Custom");
+    frmRelmaster& g = open();
+    EXPECT_FALSE(g.customcolumns);
+    EXPECT_EQ(g.grid().text(0, 4), "Material Usage");
+    EXPECT_EQ(g.grid().max_length(4), 30);
+    EXPECT_EQ(g.grid().col_width(4), 31);
+}
+
+TEST_F(frmrelmaster_test, StandardColumns) {
+    writejob(1);
+    frmRelmaster& f = open();
+    spreadgrid& g = f.grid();
+    EXPECT_EQ(g.maxcols(), 32);
+    EXPECT_EQ(g.frozen_cols(), 4);
+    EXPECT_EQ(g.text(0, 20), "Note # 1");
+    EXPECT_EQ(g.text(0, 29), "Note # 10");
+    EXPECT_EQ(g.text(0, 15), "Delivery Date");
+    EXPECT_TRUE(g.locked(1, 9));
+    EXPECT_TRUE(g.locked(1, 30));
+    EXPECT_FALSE(g.locked(1, 31));
+    EXPECT_TRUE(g.locked(1, 32));
+    EXPECT_EQ(g.col_align(9), cell_align::right);
+    EXPECT_TRUE(g.col_hidden(2));
+    EXPECT_EQ(g.back_colour(3, 5), QColor(0, 255, 255));
+    f.zpromptit(9);
+    EXPECT_EQ(f.textbox("FieldPrompt")->text().toStdString().substr(0, 20), "Release Total Imperi");
+}
+
+TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
+    writejob(3);
+    // The bar list of the new release exists already (made by another workstation).
+    currelline = relline{};
+    currelline.Releasenumber = "1234-4";
+    fputahbarlstwithheader(barlistfilepath("1234-4"), std::vector<barline>(2));
+    frmRelmaster& f = open();
+    f.zactivaterowcol(3, 1);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Do you want to continue ?", vbYes, std::string("Add New Release 1234-   (At Line 4)"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_EQ(f.grid().active_row(), 4);
+    EXPECT_EQ(f.grid().text(4, 1), "1234-");
+    type("4");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), "1234-4");
+    EXPECT_TRUE(f.editedrows[4]);
+    type("SLAB");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(closescreen());
+    jobline job;
+    relline rel;
+    fgetahbarlstheaderonly("1234-4", job, rel);
+    EXPECT_EQ(trimvalue(rel.Releasenumber), "1234-4");
+    EXPECT_EQ(trimvalue(rel.Materialusage), "SLAB");
+    EXPECT_EQ(trimvalue(job.Jobname), "RIVERSIDE MALL");
+    EXPECT_EQ(onfile().size(), 5u);
+}
+
+TEST_F(frmrelmaster_test, TheNewReleaseOffer) {
+    struct {
+        const char* above; // number of the release above the empty line; nullptr: empty job
+        bool line86;
+        const char* title;  // nullptr: no question
+    } cases[] = {
+        {nullptr, false, "Add New Release 1234-   (At Line 1)"},
+        {"1234-3", true, "Add New Release 1234   (At Line 2)"},
+        {"B-7", false, nullptr},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.above ? c.above : "empty job");
+        cfg.parmline86 = c.line86;
+        std::vector<relline> rels(2);
+        if (c.above) rels[1].Releasenumber = c.above;
+        killfilewithretry("C:\\TALVERN\\DATA\\REL\\1234.REL");
+        if (c.above) fputahrellst("1234", rels);
+        scripted_dialogs dialogs;
+        if (c.title && !c.above) dialogs.expect_message("Click YES below to proceed with:", vbNo, std::string(c.title));
+        frmRelmaster& f = open();
+        EXPECT_EQ(f.textbox("txtWhichline")->text().toStdString(), " 1 Release");
+        if (c.above) {
+            if (c.title) dialogs.expect_message("Do you want to continue ?", vbYes, std::string(c.title));
+            f.zactivaterowcol(2, 1);
+            EXPECT_EQ(f.grid().text(2, 1), c.title ? (c.line86 ? "1234" : "1234-") : "");
+        }
+        f.hide();
+        screen.reset();
+    }
+}
+
+TEST_F(frmrelmaster_test, LinesAreInsertedAndDeletedInColumnOne) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.editedrows[3] = 1;
+    f.zactivaterowcol(2, 1);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_TRUE(isblank(f.rellines[2].Releasenumber));
+    EXPECT_EQ(trimvalue(f.rellines[3].Releasenumber), "1234-2");
+    EXPECT_TRUE(f.editedrows[4]); // the flag moved down with its release
+    EXPECT_TRUE(f.rellineschanged);
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Are you SURE", vbNo, std::string("Delete Line  2"),
+                               vbYesNo | vbQuestion | vbDefaultButton2);
+        dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Line  2"));
+        dialogs.expect_message("To delete this release, hit spacebar, then erase its release number", vbOK,
+                               std::string("Delete Release"));
+        f.zactivaterowcol(2, 1);
+        key(Qt::Key_Delete);
+        EXPECT_EQ(f.count(), 4);
+        key(Qt::Key_Delete);
+        EXPECT_EQ(f.count(), 3);
+        EXPECT_EQ(trimvalue(f.rellines[2].Releasenumber), "1234-2");
+        EXPECT_TRUE(f.editedrows[3]);
+        key(Qt::Key_Delete);
+        EXPECT_EQ(f.count(), 3);
+    }
+    // Not in another column.
+    f.zactivaterowcol(2, 4);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(f.count(), 3);
+}
+
+TEST_F(frmrelmaster_test, PlusIsTypedInTheUsageColumnOnly) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.zactivaterowcol(1, 4);
+    type("+");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].Materialusage), "LEVEL 1+");
+    f.zactivaterowcol(1, 12);
+    type("D+");
+    EXPECT_EQ(f.grid().active_row(), 2);
+    EXPECT_EQ(f.grid().active_col(), 1);
+    EXPECT_EQ(trimvalue(f.rellines[1].dwgno), "D");
+}
+
+TEST_F(frmrelmaster_test, LeavingAnEmptyReleaseNumberSidewaysIsRefused) {
+    writejob(1);
+    frmRelmaster& f = open();
+    f.rellines.push_back(relline{});
+    f.editedrows.push_back(0);
+    f.showpage(1);
+    f.grid().setactivecell(2, 1);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Release Number must not be empty", vbOK);
+    // Back in column 1 of the empty last line, the new release is offered.
+    dialogs.expect_message("Do you want to continue ?", vbNo, std::string("Add New Release 1234-   (At Line 2)"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(f.grid().active_col(), 1);
+}
+
+TEST_F(frmrelmaster_test, DefaultValuesOfferedOnEnteringAColumn) {
+    writejob(2);
+    cfg.parmline85 = true;
+    cfg.nextordernumber = 1000;
+    cfg.parmline45 = "JD";
+    parmslines.setvalue(540, " 1000");
+    parmslines.setvalue(1, "C:"); // a preferences file with a first line is written
+    frmRelmaster& f = open();
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Material Code: Use B", vbYes, std::string("Default Value B"));
+    f.zactivaterowcol(1, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].Matcode), "B");
+    EXPECT_EQ(f.grid().text(1, 5), "B");
+    EXPECT_TRUE(f.rellineschanged);
+    EXPECT_TRUE(f.editedrows[1]);
+    dialogs.expect_message("CAUTION: You MUST Leave this Grade EMPTY", vbNo, std::string("Default Value for Grade: 60"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isblank(f.rellines[1].grade));
+    dialogs.expect_message("Order Number: Use 1000", vbYes, std::string("Default Value 1000"));
+    f.zactivaterowcol(1, 13);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].orderno), "1000");
+    EXPECT_EQ(cfg.nextordernumber, 1001);
+    EXPECT_EQ(trimvalue(parmslines.value(540)), "1001");
+    EXPECT_EQ(parmslines.value(540).substr(0, 5), " 1001");
+    EXPECT_TRUE(drive.drive.exists("C:\\TALVERN\\SYSTEM\\PARMS.TXT"));
+    dialogs.expect_message("Detailer: Use JD", vbYes, std::string("Default Value JD"));
+    f.zactivaterowcol(1, 18);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].inputby), "JD");
+    // Moving left or down, or onto a filled field, offers nothing.
+    f.zactivaterowcol(1, 6);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    f.zactivaterowcol(1, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(frmrelmaster_test, TheGradeOfSite101IsTakenAtOnceAndReadOnlyOffersNothing) {
+    writejob(1);
+    cfg.parmline85 = true;
+    cfg.sitecode101 = true;
+    frmRelmaster& f = open();
+    f.zactivaterowcol(1, 5);
+    f.rellines[1].Matcode = "E";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].grade), "400");
+    f.hide();
+    screen.reset();
+    cfg.sitecode101 = false;
+    cfg.readonlymode = true;
+    frmRelmaster& g = open();
+    g.zactivaterowcol(1, 4);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isblank(g.rellines[1].Matcode));
+    EXPECT_TRUE(g.grid().locked(1, 4));
+}
+
+TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
+    writejob(40);
+    struct { int preference, lines; } cases[] = {{0, 25}, {40, 40}, {60, 25}};
+    for (auto c : cases) {
+        cfg.linesperjobscreen = c.preference;
+        frmRelmaster& f = open();
+        EXPECT_EQ(f.screenlines, c.lines);
+        EXPECT_EQ(f.grid().maxrows(), c.lines);
+        const double gridheight = f.grid().height();
+        EXPECT_NEAR(f.scrollbar()->height(), c.lines * gridheight / (c.lines + 1), 2.0);
+        EXPECT_NEAR(f.scrollbar()->y(), f.grid().y() + gridheight / (c.lines + 1), 2.0);
+        f.hide();
+        screen.reset();
+    }
+}
+
+} // namespace
+} // namespace tlv
