@@ -435,8 +435,20 @@ void frmRelmaster::recordtocell(int record, int col) {
     grid_->set_text(gridrow(record), col, recordtocelltext(record, col));
 }
 
-void frmRelmaster::showrow(int record) {
+void frmRelmaster::redrawoff() {
     grid_->set_redraw(false);
+    // Drawing is on again at the latest when the event that switched it off has been handled.
+    if (!redrawpending_) {
+        redrawpending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            redrawpending_ = false;
+            grid_->set_redraw(true);
+        });
+    }
+}
+
+void frmRelmaster::showrow(int record) {
+    redrawoff();
     const int row = gridrow(record);
     for (int col = 0; col <= gridcolcount; ++col) grid_->set_text(row, col, recordtocelltext(record, col));
 }
@@ -565,7 +577,7 @@ std::string frmRelmaster::zcelltext(int row, int col) { return grid_->text(row, 
 int frmRelmaster::Rightmostcolpermode() const { return grid_->maxcols(); }
 
 void frmRelmaster::leftmostcolpermodeset() {
-    grid_->set_redraw(false);
+    redrawoff();
     grid_->setleftcol(1);
 }
 

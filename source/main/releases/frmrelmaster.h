@@ -163,6 +163,7 @@ private:
     };
 
     void design();
+    void redrawoff();
     void wire_commands();
     void markedited(int record);
     void defaultoffer(int code, int record);
@@ -173,6 +174,7 @@ private:
     bool activated_once_ = false;
     bool activate_pending_ = false;
     bool closing_ = false;
+    bool redrawpending_ = false;
     int changes_ = 0;             // Change events so far
     bool recorddeleted_ = false;  // the last row edit deleted its release
     std::string lastsaveerror_;   // why the last save failed
