@@ -27,6 +27,7 @@
 #include "store/retry.h"
 #include "store/smallsettings.h"
 #include "store/sqltwin.h"
+#include "store/wholefile.h"
 #include "core/tagformatflags.h"
 #include "weights/totalsengine.h"
 
@@ -67,6 +68,15 @@ void step(F&& f) {
         f();
     } catch (...) {
     }
+}
+
+// The leftovers of saves interrupted in an earlier run: the data tree, the system and work
+// folders.
+void removeleftovertemporaries() {
+    remove_stale_temporaries(cfg.datadrive + "\\TALVERN\\DATA", 3);
+    if (!isblank(cfg.systemfolder)) remove_stale_temporaries(cfg.systemfolder, 1);
+    if (!isblank(cfg.miscfolder)) remove_stale_temporaries(cfg.miscfolder, 0);
+    if (!isblank(cfg.workfolder)) remove_stale_temporaries(trimvalue(cfg.workfolder) + "\\", 0);
 }
 
 QRect screenrect() {
@@ -166,6 +176,7 @@ void TlvMain::Form_Load() {
     if (app.programended) return;
 
     setcustomerswitches();
+    step(removeleftovertemporaries);
     step(fgetahmaterials);
     step(loadsizetable);
     if (app.programended) return;

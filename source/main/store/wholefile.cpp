@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -42,7 +45,8 @@ std::string system_error_text(int code) {
     return std::generic_category().message(code);
 }
 
-// A temporary name beside the target, unique within this process and among workstations.
+// A temporary name beside the target, unique within this process and among workstations:
+// "~", the target's name, ".", the process id, ".", a counter, ".tmp".
 fs::path temporary_beside(const fs::path& target) {
     static unsigned long counter = 0;
     std::string name = "~" + target.filename().string() + "." + std::to_string(::getpid()) + "." +
@@ -50,12 +54,87 @@ fs::path temporary_beside(const fs::path& target) {
     return target.parent_path() / name;
 }
 
-// Writes the bytes to a new file, flushed to the disk. The write seam may cut it short.
-store_result write_new_file(const fs::path& p, std::string_view bytes) {
+bool all_digits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The target's name and the process id of a temporary file of our naming; nothing for any
+// other name.
+struct temporary_name {
+    std::string target;
+    long pid = 0;
+};
+std::optional<temporary_name> parse_temporary(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 1 + suffix.size() || name.front() != '~' || !name.ends_with(suffix))
+        return std::nullopt;
+    std::string_view rest = name.substr(1, name.size() - 1 - suffix.size());
+    const std::size_t dot2 = rest.rfind('.');
+    if (dot2 == std::string_view::npos || !all_digits(rest.substr(dot2 + 1))) return std::nullopt;
+    rest = rest.substr(0, dot2);
+    const std::size_t dot1 = rest.rfind('.');
+    if (dot1 == std::string_view::npos || dot1 == 0) return std::nullopt;
+    const std::string_view pid = rest.substr(dot1 + 1);
+    if (!all_digits(pid) || pid.size() > 9) return std::nullopt;
+    return temporary_name{std::string(rest.substr(0, dot1)), std::stol(std::string(pid))};
+}
+
+// A save under way holds a lock on its temporary file from its creation to the rename. A
+// temporary nobody holds whose process is gone (or that is older than a few minutes, for an id
+// that may belong to another workstation) is the leftover of an interrupted save.
+constexpr auto stale_temporary_age = std::chrono::minutes(5);
+
+bool remove_if_stale(const fs::path& p, long pid) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const bool gone = pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        const auto age = std::chrono::system_clock::now() -
+                         std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+        if (gone || age > stale_temporary_age) removed = ::unlink(p.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
+}
+
+// Removes the stale temporaries of one target (of every target, with an empty name) in a
+// native folder; the number removed.
+int remove_stale_in(const fs::path& folder, const std::string& target) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto parsed = parse_temporary(it->path().filename().string());
+        if (!parsed || (!target.empty() && parsed->target != target)) continue;
+        if (remove_if_stale(it->path(), parsed->pid)) ++removed;
+    }
+    return removed;
+}
+
+// The same in a folder and its subfolders down to `depth` levels (symbolic links not followed).
+int remove_stale_below(const fs::path& folder, int depth) {
+    int removed = remove_stale_in(folder, "");
+    if (depth <= 0) return removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_symlink(ec) || !it->is_directory(ec)) continue;
+        removed += remove_stale_below(it->path(), depth - 1);
+    }
+    return removed;
+}
+
+// Writes the bytes to a new file, flushed to the disk, and keeps it open (and locked) for the
+// rename: the open descriptor, or -1 and the failure. The write seam may cut it short.
+int write_new_file(const fs::path& p, std::string_view bytes, store_result& result) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return store_result::failure("cannot create " + p.string() + ": " +
-                                     system_error_text(errno));
+    if (fd < 0) {
+        result = store_result::failure("cannot create " + p.string() + ": " +
+                                       system_error_text(errno));
+        return -1;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
     std::size_t limit = bytes.size();
     bool cut = false;
     if (take_fault(faults.failing_writes)) {
@@ -76,11 +155,13 @@ store_result write_new_file(const fs::path& p, std::string_view bytes) {
     }
     if (error == 0 && cut) error = EIO;
     if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0)
-        return store_result::failure("cannot write " + p.string() + ": " +
-                                     system_error_text(error));
-    return {};
+    if (error != 0) {
+        ::close(fd);
+        result = store_result::failure("cannot write " + p.string() + ": " +
+                                       system_error_text(error));
+        return -1;
+    }
+    return fd;
 }
 
 void sync_folder(const fs::path& folder) {
@@ -147,24 +228,34 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
     std::error_code ec;
     if (fs::is_directory(r.path, ec))
         return store_result::failure(std::string(path) + ": is a folder");
+    remove_stale_in(r.path.parent_path(), r.path.filename().string());
     const fs::path temp = temporary_beside(r.path);
-    store_result written = write_new_file(temp, bytes);
-    if (!written) {
+    store_result written;
+    const int fd = write_new_file(temp, bytes, written);
+    if (fd < 0) {
         fs::remove(temp, ec);
         return written;
     }
-    if (take_fault(faults.failing_renames)) {
+    // The temporary stays open, and so locked, until it has taken the target's place.
+    const auto fail = [&](std::string text) {
         fs::remove(temp, ec);
-        return store_result::failure("cannot rename over " + std::string(path));
-    }
+        ::close(fd);
+        return store_result::failure(std::move(text));
+    };
+    if (take_fault(faults.failing_renames)) return fail("cannot rename over " + std::string(path));
     if (std::rename(temp.c_str(), r.path.c_str()) != 0) {
         const int error = errno;
-        fs::remove(temp, ec);
-        return store_result::failure("cannot rename over " + std::string(path) + ": " +
-                                     system_error_text(error));
+        return fail("cannot rename over " + std::string(path) + ": " + system_error_text(error));
     }
+    ::close(fd); // flushed before the rename
     sync_folder(r.path.parent_path());
     return {};
+}
+
+int remove_stale_temporaries(std::string_view folder, int depth) {
+    native_path r = resolve_path(folder);
+    if (!r.ok) return 0;
+    return remove_stale_below(r.path, depth);
 }
 
 bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,

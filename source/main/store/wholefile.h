@@ -28,8 +28,16 @@ file_bytes read_whole_file(std::string_view path);
 
 // Replaces the file (or creates it) with exactly `bytes`, atomically. The folder must exist.
 // Refused in read-only mode for write_gate::data_file. On failure the old file is untouched
-// and no temporary file is left behind.
+// and no temporary file is left behind. The temporary file ("~NAME.pid.n.tmp" beside it) is
+// locked from its creation to the rename; the temporaries of the same file that an
+// interrupted save left (nobody holds them and their process is gone, or they are older than
+// five minutes) are removed first.
 store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate);
+
+// Removes the stale temporary files of interrupted saves (as replace_file does for its own
+// file) in the folder and its subfolders down to `depth` levels; the number removed. Run at
+// start-up over the data folders.
+int remove_stale_temporaries(std::string_view folder, int depth);
 
 // Copies a plain file over the target atomically, as replace_file does; with `failifexists`
 // an existing target makes it fail. True on success.
