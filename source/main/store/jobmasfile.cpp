@@ -339,7 +339,10 @@ void updatejobsfromfile(bool forjobmas, bool& changed) {
             }
         }
     }
-    fputahjoblst(list);
+    // The taken-over records are gone from the disk until the merged job master is saved: a
+    // failed save puts them back for the next merge.
+    if (!fputahjoblsttodrive(list, cfg.datadrive) && !taken.bytes.empty())
+        appendtosharedfile(updpath, taken.bytes, slotsize);
 }
 
 void erasedupjoblines(std::vector<jobline>& list) {

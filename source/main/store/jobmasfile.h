@@ -67,7 +67,8 @@ store_result addjoblinetoupdate(const jobline& job, bool forjobmas);
 // with a job number replaces the first job line of that number (later records win; records of
 // jobs no longer listed are dropped; `changed` is set when one replaced a line), and the job
 // master is saved. Nothing in read-only mode or without a file. When the job master cannot
-// be loaded the records go back into the pending updates file.
+// be loaded, or the merged job master cannot be saved, the records go back into the pending
+// updates file.
 void updatejobsfromfile(bool forjobmas, bool& changed);
 
 // Removes the lines without a job number and every later line repeating an earlier job

@@ -8,6 +8,8 @@
 #include "store/datafile_fixture.h"
 #include "store/filelocks.h"
 #include "store/golden.h"
+#include "store/retry.h"
+#include "store/wholefile.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +289,25 @@ TEST_F(jobmasfile_test, RecordsAppendedDuringAMergeWaitForTheNext) {
     ASSERT_TRUE(drive.exists(jobmasupd));
     updatejobsfromfile(true, changed);
     EXPECT_EQ(trimvalue(load()[2].Jobname), "LATE");
+}
+
+TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
+    std::vector<jobline> list = jobs(2);
+    fputahjoblst(list);
+    addjoblinetoupdate(job("J2", "PENDING"), true);
+    io_fault_injection().failing_renames = -1;
+    for (int round = 0; round < file_error_rounds; ++round)
+        dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + jobmas);
+    bool changed = false;
+    updatejobsfromfile(true, changed);
+    io_fault_injection().failing_renames = 0;
+    EXPECT_EQ(trimvalue(load()[2].Jobname), "J2") << "the job master is as it was";
+    ASSERT_TRUE(drive.exists(jobmasupd)) << "the taken-over record waits for the next merge";
+    EXPECT_EQ(drive.read_file(jobmasupd), encode_record(job("J2", "PENDING")));
+
+    updatejobsfromfile(true, changed);
+    EXPECT_EQ(trimvalue(load()[2].Jobname), "PENDING");
+    EXPECT_FALSE(drive.exists(jobmasupd));
 }
 
 TEST_F(jobmasfile_test, ATornRecordAtTheEndIsCutBeforeAnAppend) {
