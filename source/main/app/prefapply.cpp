@@ -99,6 +99,10 @@ bool prefapply_links::edbinuse() {
     return EDBinuse();
 }
 
+bool prefapply_links::sqlstoreavailable() {
+    return tlv::sqlstoreavailable();
+}
+
 bool prefapply_links::userhasprivilege(std::string_view) {
     return false;
 }

@@ -23,6 +23,8 @@ class prefapply_links {
                                           std::string_view drive, std::string_view folder);
     // The SQL store is in use: its switch is on and its one-time creation switch off.
     virtual bool edbinuse();
+    // The SQL back end is there to be switched on (store/sqltwin.h, sqlstoreavailable).
+    virtual bool sqlstoreavailable();
     // The logged-in SQL user holds the right ("ALLOWREADONLY"); none here.
     virtual bool userhasprivilege(std::string_view right);
     // The SQL user name, "" until a user has logged in; "" here.
@@ -42,7 +44,8 @@ void install_prefapply_links(prefapply_links* links);
 // 2, 518, 519, with the data-drive browse when line 518 asks for it), the folders, lines 3
 // to 618, then the closing repairs. Sets `changed` true when it rewrote a repaired line
 // (only lines 22, 23, 33, 34 and 69 are ever rewritten); never sets it false. May show
-// the browse's questions and messages; otherwise silent.
+// the browse's questions and messages, and once a run the notice that the SQL store is not
+// available (line 468 on without the SQL back end); otherwise silent.
 void applyparmslines(bool& changed);
 // applyparmslines with a flag of its own that is then dropped.
 void applyparms();

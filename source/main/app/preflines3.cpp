@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "store/sqltwin.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,9 +57,14 @@ void spacingfractionrule(prefpass& p) {
         p.s.qtycalcspacingfraction = x;
 }
 
-// Line 468: the SQL store is never turned off here once it is on.
+// Line 468: the SQL store is never turned off here once it is on. Without the SQL back end
+// the switch is not taken: the program says so once and runs on its files.
 void sqlstorerule(prefpass& p) {
-    p.s.sqlstore = p.s.sqlstore || readflag(kw, p.value(468), "EDBUSING");
+    if (p.s.sqlstore || !readflag(kw, p.value(468), "EDBUSING")) return;
+    if (p.links.sqlstoreavailable())
+        p.s.sqlstore = true;
+    else
+        saysqlstorenotavailable();
 }
 
 // Line 469: taken only until an SQL user has logged in.

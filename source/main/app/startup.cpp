@@ -161,8 +161,11 @@ void TlvMain::restrictbuttons() {
 void TlvMain::Form_Load() {
     if (QLineEdit* pw = textbox("txtPassword")) pw->hide();
 
-    // The SQL store's marker: the preferences are read after the SQL login.
-    if (fileexists("c:\\talvern\\system\\EDBusing")) {
+    // The SQL store's marker: the preferences are read after the SQL login. Without the SQL
+    // back end the marker is not taken: the program says so once and runs on its files.
+    const bool sqlmarker = fileexists("c:\\talvern\\system\\EDBusing");
+    if (sqlmarker && !sqlstoreavailable()) saysqlstorenotavailable();
+    if (sqlmarker && sqlstoreavailable()) {
         cfg.sqlstore = true;
         cfg.sqlonetimecreate = false;
         cfg.systemdrive = "C:";

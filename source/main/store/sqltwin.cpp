@@ -2,6 +2,8 @@
 #include "store/sqltwin.h"
 
 #include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
 
 namespace tlv {
 
@@ -11,6 +13,8 @@ const char* const not_in_use = "The SQL store is not available.";
 
 sql_twin standard_twin;
 sql_twin* installed_twin = nullptr;
+bool notavailablesaid = false;
+const bool said_reset_registered = register_state_reset([] { notavailablesaid = false; });
 
 } // namespace
 
@@ -76,6 +80,18 @@ sql_twin& sqltwin() {
 
 void install_sql_twin(sql_twin* twin) {
     installed_twin = twin;
+}
+
+bool sqlstoreavailable() {
+    return installed_twin != nullptr;
+}
+
+void saysqlstorenotavailable() {
+    if (notavailablesaid) return;
+    notavailablesaid = true;
+    msgbox("The SQL store is not available in this version of Talvern yet.\r\n\r\n"
+           "Talvern runs on its data files.",
+           vbOKOnly + vbInformation, "Talvern SQL Store");
 }
 
 } // namespace tlv

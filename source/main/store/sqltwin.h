@@ -56,6 +56,12 @@ class sql_twin {
 
 // The twin in use: the "not in use" one unless the SQL back end installed its own.
 sql_twin& sqltwin();
+// True when the SQL back end installed its twin; until then the SQL store's switches are
+// not taken and the program runs on its files.
+bool sqlstoreavailable();
+// Says once a run (OK button) that the SQL store is not available and the program runs on
+// its files.
+void saysqlstorenotavailable();
 // Installs a twin; nullptr puts the "not in use" one back. Not owned.
 void install_sql_twin(sql_twin* twin);
 

@@ -25,6 +25,7 @@ struct test_links : prefapply_links {
         std::string caption, pattern, drive, folder;
     };
     bool sqlinuse = false;
+    bool sqlavailable = true; // as if the SQL back end were there
     bool readonlyright = false;
     std::string user;
     bool trackeroff = false;
@@ -42,6 +43,7 @@ struct test_links : prefapply_links {
         return f;
     }
     bool edbinuse() override { return sqlinuse; }
+    bool sqlstoreavailable() override { return sqlavailable; }
     bool userhasprivilege(std::string_view right) override {
         return readonlyright && right == "ALLOWREADONLY";
     }

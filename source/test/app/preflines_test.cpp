@@ -1,6 +1,9 @@
 // The preference line tables: each read-as code, the rules of single lines and the closing
 // repairs, as (line, value) -> setting cases.
 #include "app/prefapply_fixture.h"
+#include "platform/dialogs.h"
+#include "store/sqltwin.h"
+#include "support/scripted_dialogs.h"
 
 #include "common/colour.h"
 
@@ -270,6 +273,23 @@ TEST_F(preflines_test, quickbooks_group_is_read_only_while_line_416_enables_it) 
     apply();
     EXPECT_EQ(cfg.qbmode, 1);
     EXPECT_TRUE(cfg.qbestimates);
+}
+
+TEST_F(preflines_test, the_sql_switch_without_the_sql_store_says_so_once_and_stays_off) {
+    links.sqlavailable = false;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The SQL store is not available in this version of Talvern yet.\r\n\r\n"
+                           "Talvern runs on its data files.",
+                           vbOK, "Talvern SQL Store", vbOKOnly + vbInformation);
+    line(468, "EDBUSING");
+    line(470, "");
+    apply();
+    EXPECT_FALSE(cfg.sqlstore);
+    EXPECT_FALSE(EDBinuse()) << "every read and write stays on the files";
+    EXPECT_FALSE(cfg.locksjobmas) << "no job-line change is diverted for good";
+    apply();
+    applyparms();
+    EXPECT_FALSE(cfg.sqlstore) << "said once a run";
 }
 
 TEST_F(preflines_test, sql_lines) {

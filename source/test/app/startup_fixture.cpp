@@ -17,12 +17,14 @@ namespace tlv {
 menu_test::menu_test(temp_drive::fill how) : drive("C", how) {
     install_program_links();
     install_menu_links(&links);
+    install_sql_twin(&sqlback);
     set_instance_lock_path(drive.folder('C').parent_path() / "talvern.lock");
 }
 
 menu_test::~menu_test() {
     menu.reset();
     install_menu_links(nullptr);
+    install_sql_twin(nullptr);
     install_prefapply_links(nullptr);
     install_parms_applier({});
     install_program_end({});

@@ -10,6 +10,7 @@
 #include "support/recording_launcher.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
+#include "store/sqltwin.h"
 #include "support/temp_drive.h"
 #include "support/test_clock.h"
 
@@ -122,6 +123,7 @@ protected:
     recording_sound sound;
     recording_launcher launcher;
     recording_links links;
+    sql_twin sqlback; // an SQL back end is there, so the SQL marker is taken
     std::unique_ptr<TlvMain> menu;
 };
 

@@ -203,6 +203,22 @@ TEST_F(menu_test, quickbooks_without_the_question_is_used_at_once) {
     EXPECT_TRUE(links.called("qbiitemsquery"));
 }
 
+TEST_F(menu_test, without_the_sql_store_its_marker_and_switch_are_said_once_and_files_are_used) {
+    install_sql_twin(nullptr);
+    markallnoticesseen();
+    write("C:\\TALVERN\\SYSTEM\\EDBusing", "");
+    setpreference(22, "Arial");
+    setpreference(468, "EDBUSING");
+    dialogs.expect_message("The SQL store is not available in this version of Talvern yet.", vbOK,
+                           "Talvern SQL Store");
+    startmenu();
+    EXPECT_FALSE(app.programended);
+    EXPECT_EQ(cfg.tagfontname, "Arial") << "the preferences are read from the files";
+    EXPECT_FALSE(cfg.sqlstore);
+    EXPECT_FALSE(EDBinuse());
+    EXPECT_FALSE(links.called("login BOB"));
+}
+
 TEST_F(menu_test, with_the_sql_marker_the_preferences_are_read_only_after_the_login) {
     markallnoticesseen();
     write("C:\\TALVERN\\SYSTEM\\EDBusing", "");
