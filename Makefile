@@ -26,7 +26,8 @@ test: build
 bench: build
 	$(BUILD)/talvern_bench
 
-# Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS.
+# Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
+# seeds of source/fuzz/seeds/<target>/ when there are any.
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/deps fuzz
@@ -35,6 +36,8 @@ fuzz:
 	mkdir -p build-fuzz/corpus
 	for f in build-fuzz/*_fuzz; do \
 	  mkdir -p build-fuzz/corpus/$$(basename $$f); \
+	  if [ -d source/fuzz/seeds/$$(basename $$f) ]; then \
+	    cp -n source/fuzz/seeds/$$(basename $$f)/* build-fuzz/corpus/$$(basename $$f)/; fi; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$(basename $$f) || exit 1; \
 	done
 

@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include <zip.h>
+
 namespace tlv {
 
 namespace {
@@ -66,9 +68,16 @@ bool iszipstorefile(std::string_view path, bool& seenbefore) {
             return true;
         }
     }
-    ring.slot = ring.slot % ring_slots + 1;
-    ring.names[ring.slot] = name;
     return true;
+}
+
+void notezipstorefile(std::string_view path) {
+    bool seen = false;
+    const std::string trimmed = trimvalue(path);
+    if (!iszipstorefile(trimmed, seen) || seen || !sametext(leftchars(trimmed, 2), cfg.datadrive))
+        return;
+    ring.slot = ring.slot % ring_slots + 1;
+    ring.names[ring.slot] = ucase(filenamepart(trimmed));
 }
 
 const std::string& recentzipfile(int slot) {
@@ -108,12 +117,28 @@ opened_file openzipstorefile(std::string_view path) {
         if (use) {
             const std::string name = filenamepart(p);
             const std::string folder = zipworkfolder();
-            if (!retry_or_ask(
-                    unzip_retry, [&] { return unzipfile(archive, name, folder); },
-                    file_error(archive))) {
+            // A damaged archive says so once: trying again cannot mend its bytes. Failures
+            // that may pass (a read, the work file's write) are tried again.
+            int damaged = ZIP_ER_OK;
+            const bool unzipped = retry_or_ask(
+                unzip_retry,
+                [&] {
+                    const int code = unzipfilecode(archive, name, folder);
+                    if (code == ZIP_ER_OK) return true;
+                    if (zipdamaged(code)) {
+                        damaged = code;
+                        return true;
+                    }
+                    reportunzipfailure(archive, name, code);
+                    return false;
+                },
+                file_error(archive));
+            if (damaged != ZIP_ER_OK) reportunzipfailure(archive, name, damaged);
+            if (!unzipped || damaged != ZIP_ER_OK) {
                 out.error = file_error(archive);
                 return out;
             }
+            notezipstorefile(p);
             out.workpath = folder + name;
             out.made_work_file = true;
             read_into(out, out.workpath);
@@ -194,6 +219,7 @@ store_result zipspeedupsubjustafterput(std::string_view path, std::string_view w
         file_error(workpath));
     if (!zipped)
         return store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
+    notezipstorefile(path);
     if (!isblank(cfg.workfolder)) killfilewithretry(workpath);
     return {};
 }

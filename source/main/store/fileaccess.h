@@ -20,10 +20,13 @@ namespace tlv {
 // True when the zip store is on (`zipstoreon`) and the bare name of the path, upper-cased, is
 // JOBMAS.TXT, EJOBMAS.TXT, MATERIAL.TXT, CERTFILE or PARMS.TXT, or ends in ".REL". For such
 // a file on the data drive (the path's first two characters are `datadrive`) `seenbefore`
-// tells whether its name is in the ring of the 30 names opened or saved since start-up, and
-// a new name goes into the next slot of the ring (after slot 30, slot 1). For one on another
-// drive `seenbefore` is false and the ring is not touched. Otherwise `seenbefore` is untouched.
+// tells whether its name is in the ring of the 30 names whose archive was read or written
+// since start-up; for one on another drive it is false. Otherwise `seenbefore` is untouched.
 bool iszipstorefile(std::string_view path, bool& seenbefore);
+// Records a zip-store file of the data drive in the ring, once its archive was found (and
+// unzipped) or made: a new name goes into the next slot (after slot 30, slot 1). A name is
+// never recorded before its archive exists, so a missing file is not taken for an archive.
+void notezipstorefile(std::string_view path);
 // The ring (slots 1 to 30, "" for an empty slot) and the slot written last (0 at start).
 const std::string& recentzipfile(int slot);
 int recentzipslot();
@@ -52,7 +55,9 @@ struct opened_file {
 // its local copy and read there (or read itself when 5 copies failed); otherwise the file is
 // read. `workpath` names the unzipped file or the local copy (also when the copy failed), or
 // the archive of a zip-store file whose archive could neither be found nor made, else the
-// trimmed path. Failing unzips and reads go through the retry policy and its quit question.
+// trimmed path. Failing unzips and reads go through the retry policy and its quit question,
+// but a damaged archive (zipdamaged) gives its one unzip message and is not tried again;
+// `ok` is then false and the caller keeps the data it had.
 opened_file openzipstorefile(std::string_view path);
 // Deletes the work file the open made (killfilewithretry), if it made one.
 void discard_work_file(const opened_file& opened);

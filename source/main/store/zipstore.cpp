@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -41,8 +42,10 @@ zip_handle open_archive(const std::string& bytes, int& code) {
     return zip_handle(z);
 }
 
-// The whole content of entry i; nothing (and the code) when it cannot be read or its
-// checksum fails.
+// The whole content of entry i; nothing (and the code) when it cannot be read, its checksum
+// fails, or it claims more bytes than any file of the zip store holds. The content is read in
+// bounded chunks and must come to exactly the size claimed: nothing is reserved on the word
+// of the archive.
 std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
     zip_stat_t st;
     zip_stat_init(&st);
@@ -50,23 +53,27 @@ std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
         code = zip_error_code_zip(zip_get_error(z));
         return std::nullopt;
     }
+    if (st.size > zipstoremaxentrybytes) {
+        code = ZIP_ER_INCONS;
+        return std::nullopt;
+    }
     zip_file_t* f = zip_fopen_index(z, i, 0);
     if (!f) {
         code = zip_error_code_zip(zip_get_error(z));
         return std::nullopt;
     }
-    std::string out(static_cast<std::size_t>(st.size), '\0');
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const zip_int64_t n = zip_fread(f, out.data() + done, out.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
+    constexpr std::size_t chunk = 1 << 16;
+    std::string out;
+    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, 1 << 20)));
+    char buffer[chunk];
+    zip_int64_t n = 0;
+    // Reading to the end verifies the checksum.
+    while ((n = zip_fread(f, buffer, chunk)) > 0) {
+        if (out.size() + static_cast<std::size_t>(n) > st.size) break; // more than it claimed
+        out.append(buffer, static_cast<std::size_t>(n));
     }
-    // A read to the end verifies the checksum.
-    char probe;
-    const zip_int64_t tail = zip_fread(f, &probe, 1);
-    if (done != out.size() || tail != 0) {
-        code = zip_error_code_zip(zip_file_get_error(f));
+    if (n != 0 || out.size() != st.size) {
+        code = n < 0 ? zip_error_code_zip(zip_file_get_error(f)) : ZIP_ER_INCONS;
         if (code == ZIP_ER_OK) code = ZIP_ER_EOF;
         zip_fclose(f);
         return std::nullopt;
@@ -184,35 +191,69 @@ bool zipfile(std::string_view source, std::string_view archive, write_gate gate)
     return false;
 }
 
-bool unzipfile(std::string_view archive, std::string_view entryname, std::string_view folder) {
-    int code = ZIP_ER_OK;
-    const file_bytes in = read_whole_file(archive);
-    if (in.status != read_status::ok) {
-        code = in.status == read_status::missing ? ZIP_ER_NOENT : ZIP_ER_READ;
-    } else if (zip_handle z = open_archive(in.bytes, code); !z) {
+std::optional<std::string> unzipentry(const std::string& archive, std::string_view entryname,
+                                      int& code) {
+    code = ZIP_ER_OK;
+    zip_handle z = open_archive(archive, code);
+    if (!z) {
         if (code == ZIP_ER_OK) code = ZIP_ER_NOZIP;
-    } else {
-        const std::string name(entryname);
-        const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
-        if (i < 0) {
-            code = ZIP_ER_NOENT;
-        } else if (auto content = read_entry(z.get(), static_cast<zip_uint64_t>(i), code)) {
-            if (!replace_file(std::string(folder) + name, *content, write_gate::always))
-                code = ZIP_ER_WRITE;
-        } else if (code == ZIP_ER_OK) {
-            code = ZIP_ER_READ;
-        }
+        return std::nullopt;
     }
+    const std::string name(entryname);
+    const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+    if (i < 0) {
+        code = ZIP_ER_NOENT;
+        return std::nullopt;
+    }
+    auto content = read_entry(z.get(), static_cast<zip_uint64_t>(i), code);
+    if (!content && code == ZIP_ER_OK) code = ZIP_ER_READ;
+    return content;
+}
+
+bool zipdamaged(int code) {
+    switch (code) {
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_EOF:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+    case ZIP_ER_MULTIDISK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int unzipfilecode(std::string_view archive, std::string_view entryname, std::string_view folder) {
+    const file_bytes in = read_whole_file(archive);
+    if (in.status != read_status::ok)
+        return in.status == read_status::missing ? ZIP_ER_NOENT : ZIP_ER_READ;
+    int code = ZIP_ER_OK;
+    auto content = unzipentry(in.bytes, entryname, code);
+    if (!content) return code;
+    if (!replace_file(std::string(folder) + std::string(entryname), *content, write_gate::always))
+        return ZIP_ER_WRITE;
+    return ZIP_ER_OK;
+}
+
+void reportunzipfailure(std::string_view archive, std::string_view entryname, int code) {
+    report_unzip_failure(archive, entryname, code);
+}
+
+bool unzipfile(std::string_view archive, std::string_view entryname, std::string_view folder) {
+    const int code = unzipfilecode(archive, entryname, folder);
     if (code == ZIP_ER_OK) return true;
     report_unzip_failure(archive, entryname, code);
     return false;
 }
 
-std::int64_t getzippedfilesize(std::string_view archive) {
-    const file_bytes in = read_whole_file(archive);
-    if (in.status != read_status::ok) return 0;
+std::int64_t zippedsize(const std::string& archive) {
     int code = ZIP_ER_OK;
-    zip_handle z = open_archive(in.bytes, code);
+    zip_handle z = open_archive(archive, code);
     if (!z) return 0;
     std::int64_t total = 0;
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
@@ -220,11 +261,20 @@ std::int64_t getzippedfilesize(std::string_view archive) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
-            !(st.valid & ZIP_STAT_SIZE))
+            !(st.valid & ZIP_STAT_SIZE) || st.size > zipstoremaxentrybytes)
             return 0;
+        // Each size is bounded, so the sum of at most 2^63 / 2^28 of them cannot overflow;
+        // it is checked all the same against the bound of one archive's content.
         total += static_cast<std::int64_t>(st.size);
+        if (total > zipstoremaxentrybytes) return 0;
     }
     return total;
+}
+
+std::int64_t getzippedfilesize(std::string_view archive) {
+    const file_bytes in = read_whole_file(archive);
+    if (in.status != read_status::ok) return 0;
+    return zippedsize(in.bytes);
 }
 
 } // namespace tlv

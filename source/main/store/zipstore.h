@@ -7,6 +7,7 @@
 #include "store/dispatch.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ namespace tlv {
 bool zipfile(std::string_view source, std::string_view archive,
              write_gate gate = write_gate::data_file);
 
+// The most bytes one entry (and the whole content of one archive) may hold: more than the
+// largest file the zip store keeps. An archive claiming more is refused as inconsistent
+// before anything is read.
+inline constexpr std::uint64_t zipstoremaxentrybytes = std::uint64_t{1} << 28;
+
 // Writes the archive's entry of that name (found without regard to case, folders in the
 // archive ignored) into the folder as a file named `entryname`, replacing a file of that name;
 // no name or path stored in the archive is used. True on success; otherwise shows (OK button)
@@ -27,9 +33,24 @@ bool zipfile(std::string_view source, std::string_view archive,
 // Error # ", the result code, " occurred. ", "Description: " and the code's description.
 // `folder` ends with a backslash.
 bool unzipfile(std::string_view archive, std::string_view entryname, std::string_view folder);
+// unzipfile without the message: the result code (ZIP_ER_OK on success).
+int unzipfilecode(std::string_view archive, std::string_view entryname, std::string_view folder);
+// The message unzipfile shows for a failure code.
+void reportunzipfailure(std::string_view archive, std::string_view entryname, int code);
+// True for a code that says the archive's bytes are bad (not a zip archive, inconsistent, a
+// failed checksum, a size beyond zipstoremaxentrybytes, ...): trying again cannot help.
+bool zipdamaged(int code);
 
-// The uncompressed size in bytes of the archive's content; 0 when it cannot be read.
+// The content of the archive's entry of that name (as unzipfile finds it) from the archive's
+// bytes; nothing and the code when it cannot be read.
+std::optional<std::string> unzipentry(const std::string& archive, std::string_view entryname,
+                                      int& code);
+
+// The uncompressed size in bytes of the archive's content; 0 when it cannot be read or its
+// entries claim more than zipstoremaxentrybytes together.
 std::int64_t getzippedfilesize(std::string_view archive);
+// The same of an archive's bytes.
+std::int64_t zippedsize(const std::string& archive);
 
 // The description of a result code (libzip's).
 std::string zipresulttext(int code);

@@ -59,8 +59,7 @@ TEST_F(fileaccess_test, zip_store_files_are_named_by_bare_name_in_any_case) {
 
 TEST_F(fileaccess_test, the_ring_holds_30_names_of_the_data_drive_only) {
     bool seen = true;
-    EXPECT_TRUE(iszipstorefile("D:\\TALVERN\\DATA\\REL\\1.REL", seen));
-    EXPECT_FALSE(seen);
+    notezipstorefile("D:\\TALVERN\\DATA\\REL\\1.REL");
     EXPECT_TRUE(iszipstorefile("D:\\TALVERN\\DATA\\REL\\1.REL", seen));
     EXPECT_FALSE(seen) << "another drive never enters the ring";
     EXPECT_EQ(recentzipslot(), 0);
@@ -69,16 +68,43 @@ TEST_F(fileaccess_test, the_ring_holds_30_names_of_the_data_drive_only) {
         const std::string path = "x:\\TALVERN\\DATA\\REL\\" + std::to_string(job) + ".rel";
         EXPECT_TRUE(iszipstorefile(path, seen));
         EXPECT_FALSE(seen);
+        notezipstorefile(path);
     }
     EXPECT_TRUE(iszipstorefile("X:\\TALVERN\\DATA\\REL\\7.REL", seen));
     EXPECT_TRUE(seen);
+    notezipstorefile("X:\\TALVERN\\DATA\\REL\\7.REL");
+    EXPECT_EQ(recentzipslot(), 30) << "a name in the ring is not recorded twice";
     EXPECT_EQ(recentzipfile(1), "1.REL");
     EXPECT_TRUE(iszipstorefile("X:\\TALVERN\\DATA\\REL\\31.REL", seen));
     EXPECT_FALSE(seen);
+    EXPECT_EQ(recentzipslot(), 30) << "asking records nothing";
+    notezipstorefile("X:\\TALVERN\\DATA\\REL\\31.REL");
     EXPECT_EQ(recentzipslot(), 1);
     EXPECT_EQ(recentzipfile(1), "31.REL");
     EXPECT_TRUE(iszipstorefile("X:\\TALVERN\\DATA\\REL\\1.REL", seen));
     EXPECT_FALSE(seen) << "pushed out of the ring";
+}
+
+TEST_F(fileaccess_test, a_missing_file_is_recorded_only_once_its_archive_exists) {
+    const std::string path = "X:\\TALVERN\\DATA\\REL\\404.REL";
+    for (int open = 0; open < 3; ++open) {
+        // No prompt at all: the loader gives the one message of a missing file.
+        opened_file opened = openzipstorefile(path);
+        EXPECT_TRUE(opened.ok);
+        EXPECT_TRUE(opened.missing);
+        EXPECT_EQ(recentzipslot(), 0) << "open " << open;
+    }
+    ASSERT_TRUE(putzipstorefile(path, "saved", write_gate::data_file));
+    bool seen = false;
+    EXPECT_TRUE(iszipstorefile(path, seen));
+    EXPECT_TRUE(seen) << "recorded once its archive was made";
+    EXPECT_EQ(openzipstorefile(path).bytes, "saved");
+
+    const std::string made = "X:\\TALVERN\\DATA\\REL\\405.REL";
+    drive.write_file(made, "plain");
+    EXPECT_EQ(openzipstorefile(made).bytes, "plain");
+    EXPECT_TRUE(iszipstorefile(made, seen));
+    EXPECT_TRUE(seen) << "recorded once its archive was made from the plain file";
 }
 
 TEST_F(fileaccess_test, first_load_makes_the_archive_and_later_loads_read_it) {
@@ -135,9 +161,21 @@ TEST_F(fileaccess_test, unzip_finds_the_entry_in_any_case_and_writes_only_our_ba
     EXPECT_FALSE(std::filesystem::exists(drive.folder('D').parent_path() / "evil"));
 }
 
-TEST_F(fileaccess_test, a_failed_unzip_reports_and_asks_and_reads_nothing) {
+TEST_F(fileaccess_test, a_damaged_archive_says_so_once_and_reads_nothing) {
     const std::string path = "X:\\TALVERN\\DATA\\REL\\9.REL";
     drive.write_file(path + ".zip", "not an archive");
+    dialogs.expect_message("Unzipping " + path + ".zip to 9.REL\r\n\r\nUnzip Unsuccessful. Error # 19 "
+                           "occurred. Description: Not a zip archive",
+                           vbOK);
+    opened_file opened = openzipstorefile(path);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_TRUE(opened.bytes.empty());
+}
+
+TEST_F(fileaccess_test, an_unzip_that_may_pass_is_tried_again_and_then_asks) {
+    const std::string path = "X:\\TALVERN\\DATA\\REL\\9.REL";
+    ASSERT_TRUE(putzipstorefile(path, "good", write_gate::data_file));
+    cfg.miscfolder = "Q:\\MISC\\"; // the work file cannot be written: drive not ready
     for (int round = 0; round < file_error_rounds; ++round) {
         for (int i = 0; i < unzip_retry.tries; ++i)
             dialogs.expect_message("Unzip Unsuccessful. Error # ", vbOK);
