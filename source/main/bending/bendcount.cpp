@@ -18,6 +18,7 @@
 #include "store/smallsettings.h"
 #include "core/tagformatflags.h"
 
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 
@@ -33,7 +34,12 @@ bendercode_builder& builder() {
     return b;
 }
 
-const bool reset_registered = register_state_reset([] { builder() = nullptr; });
+std::string refusal;
+
+const bool reset_registered = register_state_reset([] {
+    builder() = nullptr;
+    refusal.clear();
+});
 
 bool is_one_of(std::string_view t, std::initializer_list<std::string_view> codes) {
     for (std::string_view c : codes)
@@ -245,9 +251,12 @@ std::string build_bender_code(std::string_view t, const benddims& dims, double& 
 
 void install_bendercode_builder(bendercode_builder b) { builder() = std::move(b); }
 
+const std::string& bendcountrefusal() { return refusal; }
+
 std::int32_t roundquarterstoinch(std::int32_t& quarters) {
     const std::int32_t r = quarters % 4;
     if (r == 1 || r == 2) quarters -= r;
+    else if (r == 3 && quarters > INT32_MAX - 1) quarters -= r;
     else if (r == 3) quarters += 1;
     if (quarters < 0) quarters = 0;
     return quarters;
@@ -258,6 +267,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
                                 std::int32_t& bends) {
     bends = 0;
     pindiameter = 0;
+    refusal.clear();
     if (size < 1) return 0.0;
     std::string t = ltrimnul(rtrimnul(ucase(bendtype)));
 
@@ -342,6 +352,14 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
                            : long_product(2, turns(dims[dim_j]));
             if (!count) return std::nullopt;
             bends = *count;
+        }
+
+        if (bends > maxbendsperbar) {
+            refusal = "Bend type " + t + " with these dimensions has " + std::to_string(bends) +
+                      " bends: no bender makes more than " + std::to_string(maxbendsperbar) +
+                      " on one bar. Check the dimensions.";
+            bends = 0;
+            return std::nullopt;
         }
 
         bendclass = bending_class(t, group3, size, bends);

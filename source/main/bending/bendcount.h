@@ -36,10 +36,17 @@ void install_bendercode_builder(bendercode_builder builder);
 // `bendclass`, `pindiameter` (inches) and `bends` receive the class, the pin and the count.
 // `length` is rounded to whole inches (roundquarterstoinch) in imperial mode unless the call
 // ends early (a size below 1, a type of preference line 317, an impossible ladder, a size
-// beyond the pin table: 0). Nothing when a step fails (a count or run beyond its range).
+// beyond the pin table: 0). Nothing when a step fails (a count or run beyond its range) or
+// the line would have more than maxbendsperbar bends.
 std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, const benddims& dims,
                                 std::int32_t& length, std::int16_t& bendclass, double& pindiameter,
                                 std::int32_t& bends);
+// More bends than any bender makes on one bar: the bend count refuses a line that would have
+// more (nothing, and the refusal's text below) rather than counting them one by one.
+inline constexpr std::int32_t maxbendsperbar = 10000;
+// Why the last bend count was refused for its number of bends; "" when it was not.
+const std::string& bendcountrefusal();
+
 // bendcount with a scratch pin diameter.
 std::optional<double> bendcountdbl(std::string_view bendtype, std::int16_t size, const benddims& dims,
                                    std::int32_t& length, std::int16_t& bendclass, std::int32_t& bends);
@@ -50,7 +57,8 @@ std::optional<std::int16_t> bendcountint(std::string_view bendtype, std::int16_t
                                          std::int32_t& bends);
 
 // A quarter-inch length to a multiple of 4: a remainder of 1 or 2 quarters is dropped, 3
-// goes up; a negative result gives 0. The length is changed and returned.
+// goes up (but for the largest length, which has no multiple of 4 above it: it goes down); a
+// negative result gives 0. The length is changed and returned.
 std::int32_t roundquarterstoinch(std::int32_t& quarters);
 
 } // namespace tlv

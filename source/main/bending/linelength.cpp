@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "barlist/linecategories.h"
+#include "bending/bendcount.h"
 #include "bending/bendtypecodes.h"
 #include "bending/checkedstep.h"
 #include "bending/deductions.h"
@@ -13,6 +14,7 @@
 #include "common/barsize.h"
 #include "common/lengthconv.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 
 #include <string>
 
@@ -48,6 +50,8 @@ void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int3
             std::int32_t length = line.taglen, bends = 0;
             if (const auto bd = calclinebd(line.typ.view(), bdsize, line.dim, length, bends))
                 set_step(line.cutlen, long_sum({line.taglen, -std::int64_t{*bd}}));
+            else if (showwarnings && !bendcountrefusal().empty())
+                msgbox(bendcountrefusal(), vbOKOnly + vbExclamation, "Bend Count");
             line.cutlenentered = 0;
         }
     }

@@ -17,7 +17,8 @@ namespace tlv {
 // (taglenentered) or present on a line whose type isknownbendtype rejects, and likewise its
 // cut length from the new tag length. A tag length still 0 takes a positive cut length.
 // With roundto5 the line is rounded by roundlinemetric5. A step that fails leaves its length
-// as it was. `solveone`, `solvedim` and `showwarnings` are passed to the solver.
+// as it was. `solveone`, `solvedim` and `showwarnings` are passed to the solver; with
+// `showwarnings` a line the bend count refuses for its number of bends says why.
 void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int32_t solvedim,
                       bool showwarnings);
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,40 @@ TEST(Bendcount, ImpossibleLaddersAndEarlyExitsGiveZero) {
     EXPECT_EQ(listed.deduction, 0.0);
 }
 
+TEST(Bendcount, MoreBendsThanABenderMakesAreRefusedWithoutCountingThem) {
+    fake_builder none;
+    app.imperialmode = false; // metric: a 9FX turn is one unit of J
+    const struct {
+        const char* type;
+        const char* dims;
+        std::int32_t bends; // 0: refused
+    } cases[] = {
+        {"9FX", "J100000000", 0}, // 2 x 10^8 bends
+        {"9FX", "J5000", 10000},  // the most a bar can have
+        {"9FX", "J5001", 0},
+        {"S4B", "O400000000 J1", 0}, // 1.6 x 10^9 bends of a ladder
+        {"S4B", "O2499 J1", 2499 * 4 + 3},
+    };
+    for (const auto& c : cases) {
+        const counted r = count(c.type, c.dims);
+        if (c.bends == 0) {
+            EXPECT_FALSE(r.deduction.has_value()) << c.type << " " << c.dims;
+            EXPECT_EQ(r.bends, 0) << c.type << " " << c.dims;
+            EXPECT_NE(bendcountrefusal().find(" bends: no bender makes more than 10000 on one bar."),
+                      std::string::npos)
+                << bendcountrefusal();
+        } else {
+            EXPECT_TRUE(r.deduction.has_value()) << c.type << " " << c.dims;
+            EXPECT_EQ(r.bends, c.bends) << c.type << " " << c.dims;
+            EXPECT_EQ(bendcountrefusal(), "");
+        }
+    }
+    count("9FX", "J100000000");
+    EXPECT_EQ(bendcountrefusal(),
+              "Bend type 9FX with these dimensions has 200000000 bends: no bender makes more than "
+              "10000 on one bar. Check the dimensions.");
+}
+
 TEST(Bendcount, DeductionOfNinetyDegreeBends) {
     // Two bends of the default #8 heavy deduction 2.8: 5.6 inches, less the half inch of the
     // weight rounding, doubled to half inches.
@@ -209,7 +244,9 @@ TEST(Bendcount, ReadsItsOwnTagTextsInTheFixedFormWhateverTheSetting) {
 }
 
 TEST(Bendcount, RoundQuartersToInch) {
-    struct { std::int32_t in, out; } cases[] = {{12, 12}, {13, 12}, {14, 12}, {15, 16}, {0, 0}, {-1, 0}, {-6, 0}};
+    struct { std::int32_t in, out; } cases[] = {{12, 12}, {13, 12}, {14, 12}, {15, 16}, {0, 0}, {-1, 0}, {-6, 0},
+                                                {INT32_MAX, INT32_MAX - 3}, // no multiple of 4 above it
+                                                {INT32_MAX - 1, INT32_MAX - 3}, {INT32_MAX - 4, INT32_MAX - 3}};
     for (auto c : cases) {
         std::int32_t q = c.in;
         EXPECT_EQ(roundquarterstoinch(q), c.out) << c.in;

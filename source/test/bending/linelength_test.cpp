@@ -6,6 +6,8 @@
 #include "core/state.h"
 #include "bending/solver_fixture.h"
 #include "records/barline.h"
+#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -170,4 +172,18 @@ TEST_F(LineLength, ArcHeight) {
     app.metricmode = true;
     barline metric = line_of("9", "B500 O400 H254 R1000");
     EXPECT_EQ(getlinearcheight(metric, false), 40);
+}
+
+TEST_F(LineLength, ALineWithMoreBendsThanABenderMakesSaysSoAndKeepsItsCutLength) {
+    app.imperialmode = false;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Bend type 9FX with these dimensions has 200000000 bends", vbOK,
+                           "Bend Count");
+    barline l = line_of("9FX", "J100000000", 0, 777);
+    bool bad = false;
+    solveandcalclens(l, bad, false, 0, true);
+    EXPECT_EQ(l.cutlen, 777) << "no cut length is made up";
+    barline quiet = line_of("9FX", "J100000000", 0, 777);
+    compute(quiet); // without warnings: refused silently
+    EXPECT_EQ(quiet.cutlen, 777);
 }
