@@ -104,10 +104,11 @@ std::string replaceall(std::string_view text, std::string_view sought, std::stri
         if (holds_sought) {
             start = at + replacement.size();
         } else {
-            // Looking again from the same place: text before `at` held no occurrence, so an
-            // occurrence can begin no earlier than sought.size() - 1 characters before it.
+            // Looking again from the same place: no occurrence began before `at`, so one the
+            // replacement forms with the text before it begins at most sought.size() - 1
+            // characters before `at` (which may be before the last start).
             const size_t back = sought.size() - 1;
-            start = at > start + back ? at - back : start;
+            start = at > back ? at - back : 0;
         }
     }
     return out;

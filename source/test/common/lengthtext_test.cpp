@@ -116,6 +116,7 @@ TEST(Parselength, MillimetreTexts) {
         {"12", 12, "12"},
         {"  1234  ", 1234, "  1234  "},
         {"1000SQ", 32, "1000"}, // the square root, rounded
+        {"100SSSQQQ", 10, "100"}, // an SQ the removal re-forms goes too
     };
     for (const auto& c : cases) expect_parse(c, false);
 }

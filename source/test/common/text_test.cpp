@@ -58,6 +58,9 @@ TEST(TextReplace, RestartRule) {
         {" ", " ", "  ", "  "},
         {"aXbX", "X", "", "ab"},
         {"aab", "ab", "b", "b"}, // what the replacement forms with its left neighbour goes too
+        {"SSSQQQ", "SQ", "", ""}, // each removal re-forms one, behind the last start
+        {"xSSSQQQ", "SQ", "", "x"},
+        {"aaabbb", "ab", "", ""},
         {"Abc", "a", "z", "Abc"},
     };
     for (const auto& c : cases)
