@@ -206,18 +206,29 @@ std::int32_t parsespacing(std::string_view list, std::int32_t span) {
         l = end == std::string::npos ? std::string() : l.substr(end + 1);
     }
 
+    // Every item is read and checked before any is counted, so a count or spacing beyond the
+    // list's limits gives 0 wherever it stands and whatever the span.
+    struct spacing_item {
+        std::int32_t n = 0, d = 0;
+    };
+    std::vector<spacing_item> read(items.size());
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        bool ok = false;
+        read[place].n = to_int16(val(items[place].count), &ok);
+        if (!ok) return 0;
+        std::string spacing = items[place].spacing;
+        inchestexttofeet(spacing);
+        read[place].d = parselength(spacing);
+        if (read[place].d < INT16_MIN || read[place].d > INT16_MAX) return 0;
+    }
+
     std::int32_t bars = 1;
     std::int64_t left = span;
     for (std::size_t place = 0; place < 50; ++place) {
         std::int32_t n = 0, d = 0;
-        if (place < items.size()) {
-            bool ok = false;
-            n = to_int16(val(items[place].count), &ok);
-            if (!ok) return 0;
-            std::string spacing = items[place].spacing;
-            inchestexttofeet(spacing);
-            d = parselength(spacing);
-            if (d < INT16_MIN || d > INT16_MAX) return 0;
+        if (place < read.size()) {
+            n = read[place].n;
+            d = read[place].d;
         }
         if (n < 1 || d < 1) {
             if (remainder == 0) break;

@@ -117,6 +117,20 @@ TEST(Parsespacing, BarsOverASpan) {
     EXPECT_EQ(parsespacing("25-2,12@6\"", -48), 0);
 }
 
+TEST(Parsespacing, AnItemBeyondTheLimitsAnywhereInTheListGivesNothing) {
+    const struct {
+        const char* list;
+        std::int32_t span;
+    } cases[] = {
+        {"0,1@6\",1@700", 23}, // the span ends before the bad item is reached
+        {"0,1@6\",1@700", 25},
+        {"0,1@6\",100000@6\"", 23},
+        {"0,1@6\",0@6\",1@800-0", 100}, // behind an item that ends the count
+    };
+    for (const auto& c : cases) EXPECT_EQ(parsespacing(c.list, c.span), 0) << c.list << " over " << c.span;
+    EXPECT_EQ(parsespacing("0,1@6\",1@7", 23), 2) << "a good list still counts";
+}
+
 TEST(Parsespacing, AtMostFiftyItemsAreRead) {
     std::string list = "X";
     for (int k = 0; k < 60; ++k) list += ",1@1";
