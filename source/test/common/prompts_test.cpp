@@ -14,6 +14,10 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +33,8 @@ struct sound_case {
     std::int16_t kind;
     const char* played;             // Windows path, "" for silence
 };
+
+void PrintTo(const sound_case& c, std::ostream* os) { *os << c.what; }
 
 class sounds_test : public ::testing::TestWithParam<sound_case> {};
 

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -25,6 +29,10 @@ struct family_case {
     const char* name;
     const char* family; // "" refused
 };
+
+void PrintTo(const family_case& c, std::ostream* os) {
+    *os << '"' << c.name << "\" -> \"" << c.family << '"';
+}
 
 class PrintFontFamily : public ::testing::TestWithParam<family_case> {};
 

@@ -19,6 +19,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace tlv {
 namespace {
 
@@ -91,6 +95,8 @@ struct copies_case {
     int copies;
 };
 
+void PrintTo(const copies_case& c, std::ostream* os) { *os << "typed \"" << c.typed << '"'; }
+
 class PrinterDialogCopies : public PrinterDialog, public ::testing::WithParamInterface<copies_case> {};
 
 // Typed, then left with Tab; the Okay afterwards keeps what the box was left with.
@@ -115,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Typed, PrinterDialogCopies,
                          ::testing::Values(copies_case{"12", true, 1}, copies_case{"0", true, 1},
                                            copies_case{"ab", true, 1}, copies_case{"2.6", false, 3},
                                            copies_case{"9", false, 9}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             std::string name = "typed_";
+                             for (char ch : std::string(info.param.typed))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
 
 TEST_F(PrinterDialog, CopiesTypedAndEnterArePrinted) {
     show([&](form& f) {

@@ -24,6 +24,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include <chrono>
 #include <filesystem>
 
@@ -35,6 +39,16 @@ struct range_case {
     bool prints;
     int first, last;
 };
+
+void PrintTo(const range_case& c, std::ostream* os) { *os << "answer \"" << c.answer << '"'; }
+
+// A test name of a typed text: its letters and digits, '_' for any other character.
+std::string typedname(std::size_t index, const char* typed) {
+    std::string name = "case" + std::to_string(index) + "_";
+    for (const char* p = typed; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
 
 class PageRange : public ::testing::TestWithParam<range_case> {};
 
@@ -55,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PageRange,
                                            range_case{",5", true, 1, 5}, range_case{"abc", true, 1, 5},
                                            range_case{" 1, 5 ", true, 1, 5}, range_case{"", false, 0, 0},
                                            range_case{"  ", false, 0, 0}, range_case{",", false, 0, 0}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return typedname(info.index, info.param.answer); });
 
 TEST(CopiesBox, ADigitOrOne) {
     EXPECT_EQ(copiesofbox("3"), 3);
