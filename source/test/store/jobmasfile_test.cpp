@@ -295,6 +295,7 @@ TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
     std::vector<jobline> list = jobs(2);
     fputahjoblst(list);
     addjoblinetoupdate(job("J2", "PENDING"), true);
+    load(); // today's backups are made: only the save is left to fail
     io_fault_injection().failing_renames = -1;
     for (int round = 0; round < file_error_rounds; ++round)
         dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + jobmas);

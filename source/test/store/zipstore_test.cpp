@@ -19,11 +19,11 @@ constexpr std::uint64_t huge64 = ~std::uint64_t{0} - 15; // 2^64 - 16
 
 TEST(Zipentry, AnHonestCraftedArchiveReadsBack) {
     int code = -1;
-    const auto content = unzipentry(crafted_zip({{"12.REL", "release records"}}), "12.rel", code);
+    const auto content = unzipentry(crafted_zip({{"12.REL", "release records", std::nullopt, false}}), "12.rel", code);
     ASSERT_TRUE(content.has_value()) << zipresulttext(code);
     EXPECT_EQ(*content, "release records");
     EXPECT_EQ(code, ZIP_ER_OK);
-    EXPECT_EQ(zippedsize(crafted_zip({{"A", "abc"}, {"B", "defg", std::nullopt, true}})), 7);
+    EXPECT_EQ(zippedsize(crafted_zip({{"A", "abc", std::nullopt, false}, {"B", "defg", std::nullopt, true}})), 7);
 }
 
 TEST(Zipentry, ClaimedSizesBeyondTheContentOrAnyDataFileAreRefusedAsDamaged) {
@@ -55,7 +55,7 @@ TEST(Zipentry, SizeSumsAreChecked) {
     const crafted_entry big{"A", "a", zipstoremaxentrybytes - 1, false};
     EXPECT_EQ(zippedsize(crafted_zip({big})), static_cast<std::int64_t>(zipstoremaxentrybytes - 1))
         << "a claim within the bound is the size the archive states";
-    EXPECT_EQ(zippedsize(crafted_zip({big, {"B", "bb"}})), 0) << "together beyond the bound";
+    EXPECT_EQ(zippedsize(crafted_zip({big, {"B", "bb", std::nullopt, false}})), 0) << "together beyond the bound";
     EXPECT_EQ(zippedsize("not an archive"), 0);
 }
 
