@@ -54,5 +54,11 @@ static_assert(fields_are_packed(barline_fields, record_layout<barline>::size));
 } // namespace
 
 std::span<const field_desc> record_layout<barline>::fields() { return barline_fields; }
+void record_layout<barline>::encode(const barline& rec, char* image) {
+    encode_fixed<barline_fields>(&rec, image);
+}
+void record_layout<barline>::decode(barline& rec, const char* image) {
+    decode_fixed<barline_fields>(&rec, image);
+}
 
 } // namespace tlv

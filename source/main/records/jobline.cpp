@@ -89,7 +89,19 @@ const bool current_records_reset_registered = register_state_reset([] {
 } // namespace
 
 std::span<const field_desc> record_layout<jobline>::fields() { return jobline_fields; }
+void record_layout<jobline>::encode(const jobline& rec, char* image) {
+    encode_fixed<jobline_fields>(&rec, image);
+}
+void record_layout<jobline>::decode(jobline& rec, const char* image) {
+    decode_fixed<jobline_fields>(&rec, image);
+}
 std::span<const field_desc> record_layout<relline>::fields() { return relline_fields; }
+void record_layout<relline>::encode(const relline& rec, char* image) {
+    encode_fixed<relline_fields>(&rec, image);
+}
+void record_layout<relline>::decode(relline& rec, const char* image) {
+    decode_fixed<relline_fields>(&rec, image);
+}
 
 jobline curjobline;
 relline currelline;

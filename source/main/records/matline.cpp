@@ -35,9 +35,12 @@ static_assert(fields_are_packed(matline_fields, record_layout<matline>::size));
 
 constexpr std::size_t materials_lines = 1500;
 
+std::uint64_t generation = 0;
+
 void reset_materials() {
     mattable.assign(materials_lines + 1, matline{});
     matcount = 0;
+    ++generation;
 }
 
 const bool materials_reset_registered = register_state_reset(reset_materials);
@@ -45,8 +48,17 @@ const bool materials_reset_registered = register_state_reset(reset_materials);
 } // namespace
 
 std::span<const field_desc> record_layout<matline>::fields() { return matline_fields; }
+void record_layout<matline>::encode(const matline& rec, char* image) {
+    encode_fixed<matline_fields>(&rec, image);
+}
+void record_layout<matline>::decode(matline& rec, const char* image) {
+    decode_fixed<matline_fields>(&rec, image);
+}
 
 std::vector<matline> mattable(materials_lines + 1);
 int matcount = 0;
+
+void materials_changed() { ++generation; }
+std::uint64_t materials_generation() { return generation; }
 
 } // namespace tlv

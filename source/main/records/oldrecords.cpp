@@ -40,6 +40,18 @@ static_assert(fields_are_packed(olddetline_fields, record_layout<olddetline>::si
 } // namespace
 
 std::span<const field_desc> record_layout<oldbarline>::fields() { return oldbarline_fields; }
+void record_layout<oldbarline>::encode(const oldbarline& rec, char* image) {
+    encode_fixed<oldbarline_fields>(&rec, image);
+}
+void record_layout<oldbarline>::decode(oldbarline& rec, const char* image) {
+    decode_fixed<oldbarline_fields>(&rec, image);
+}
 std::span<const field_desc> record_layout<olddetline>::fields() { return olddetline_fields; }
+void record_layout<olddetline>::encode(const olddetline& rec, char* image) {
+    encode_fixed<olddetline_fields>(&rec, image);
+}
+void record_layout<olddetline>::decode(olddetline& rec, const char* image) {
+    decode_fixed<olddetline_fields>(&rec, image);
+}
 
 } // namespace tlv

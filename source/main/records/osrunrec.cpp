@@ -17,5 +17,11 @@ static_assert(fields_are_packed(osrunrec_fields, record_layout<osrunrec>::size))
 } // namespace
 
 std::span<const field_desc> record_layout<osrunrec>::fields() { return osrunrec_fields; }
+void record_layout<osrunrec>::encode(const osrunrec& rec, char* image) {
+    encode_fixed<osrunrec_fields>(&rec, image);
+}
+void record_layout<osrunrec>::decode(osrunrec& rec, const char* image) {
+    decode_fixed<osrunrec_fields>(&rec, image);
+}
 
 } // namespace tlv

@@ -26,5 +26,11 @@ static_assert(fields_are_packed(shaperec_fields, record_layout<shaperec>::size))
 } // namespace
 
 std::span<const field_desc> record_layout<shaperec>::fields() { return shaperec_fields; }
+void record_layout<shaperec>::encode(const shaperec& rec, char* image) {
+    encode_fixed<shaperec_fields>(&rec, image);
+}
+void record_layout<shaperec>::decode(shaperec& rec, const char* image) {
+    decode_fixed<shaperec_fields>(&rec, image);
+}
 
 } // namespace tlv

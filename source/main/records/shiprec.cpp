@@ -56,6 +56,18 @@ static_assert(fields_are_packed(certrec_fields, record_layout<certrec>::size));
 } // namespace
 
 std::span<const field_desc> record_layout<shiprec>::fields() { return shiprec_fields; }
+void record_layout<shiprec>::encode(const shiprec& rec, char* image) {
+    encode_fixed<shiprec_fields>(&rec, image);
+}
+void record_layout<shiprec>::decode(shiprec& rec, const char* image) {
+    decode_fixed<shiprec_fields>(&rec, image);
+}
 std::span<const field_desc> record_layout<certrec>::fields() { return certrec_fields; }
+void record_layout<certrec>::encode(const certrec& rec, char* image) {
+    encode_fixed<certrec_fields>(&rec, image);
+}
+void record_layout<certrec>::decode(certrec& rec, const char* image) {
+    decode_fixed<certrec_fields>(&rec, image);
+}
 
 } // namespace tlv
