@@ -1,7 +1,7 @@
 // Load and save of a 10,000-line bar list and of a 2,000-record release file through the
 // data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
-// write of the same bytes. The store's fixed pauses are taken out by a clock that skips
-// ahead, so the figures show the file work.
+// write of the same bytes (flushed to the disk too). The store's fixed pauses are taken out
+// by a clock that skips ahead, so the figures show the file work.
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,9 +96,17 @@ std::string read_plain(const fs::path& p) {
     return bytes;
 }
 
+// The plain write is flushed to the disk as the store's save is, so the comparison is of the
+// file work and not of the disk.
 void write_plain(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) std::abort();
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) std::abort();
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) std::abort();
 }
 
 void BM_SaveBarlist(benchmark::State& state) {

@@ -50,12 +50,14 @@ template <class R> void read_record_at(std::string_view bytes, std::size_t offse
     decode_record(image, rec);
 }
 
-// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line).
+// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line). The decode
+// overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
 void read_lines(std::string_view bytes, std::vector<barline>& lines) {
     const std::size_t n = barlistlinecount(static_cast<std::int64_t>(bytes.size()));
-    lines.assign(std::max<std::size_t>(n, 1) + 1, barline{});
-    if (n > 0)
-        decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
+    lines.resize(std::max<std::size_t>(n, 1) + 1);
+    lines[0] = barline{};
+    if (n == 0) lines[1] = barline{};
+    else decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
 }
 
 // Line images 1.. of the array, back to back, written at `out`.
