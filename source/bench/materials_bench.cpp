@@ -1,5 +1,6 @@
 // The materials lookup by code over a full table of 1500 lines, as the bar-line edit rules
-// and every printout loop call it: a code near the end, and one that no line has.
+// and every printout loop call it: a code near the end, and one that no line has. (The
+// first lookup after the table is filled builds the index.)
 #include "common/materials.h"
 #include "records/matline.h"
 
@@ -18,6 +19,7 @@ void fill_table() {
         m.mat6 = "M" + std::to_string(i);
     }
     tlv::matcount = 1501;
+    tlv::materials_changed();
 }
 
 void BM_MaterialIndexFound(benchmark::State& state) {

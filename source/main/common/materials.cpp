@@ -12,6 +12,9 @@
 #include "records/matline.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace tlv {
 
@@ -47,11 +50,64 @@ bool fits_size_mode(const matline& m) {
            (ish == "H" && app.hardmetricsizes);
 }
 
+// The lines of each code (mat6 trimmed), in table order, for the lookups by whole code. It
+// is built again when the table changed (materials_changed), was replaced or resized, or
+// matcount moved; a line found through it is checked against the table as it is now.
+struct code_index {
+    std::uint64_t generation = 0;
+    const matline* data = nullptr;
+    std::size_t size = 0;
+    int count = -1;
+    std::unordered_map<std::string, std::vector<int16_t>> lines;
+
+    bool current() const {
+        return count >= 0 && generation == materials_generation() && data == mattable.data() &&
+               size == mattable.size() && count == matcount;
+    }
+    void build() {
+        lines.clear();
+        const int last = last_scanned_line();
+        for (int i = 1; i <= last; ++i)
+            lines[std::string(trimmed_view(mattable[static_cast<std::size_t>(i)].mat6.view()))]
+                .push_back(static_cast<int16_t>(i));
+        generation = materials_generation();
+        data = mattable.data();
+        size = mattable.size();
+        count = matcount;
+    }
+};
+
+code_index& index_of_codes() {
+    static code_index index;
+    return index;
+}
+
+// findmaterial by whole code through the index. nullopt when the index no longer matches a
+// line it names (the table was changed without materials_changed): it is rebuilt then.
+std::optional<int16_t> indexed_lookup(const std::string& t, bool modecheck) {
+    const code_index& index = index_of_codes();
+    const auto found = index.lines.find(t);
+    if (found == index.lines.end()) return int16_t{0};
+    for (const int16_t i : found->second) {
+        const matline& m = mattable[static_cast<std::size_t>(i)];
+        if (trimmed_view(m.mat6.view()) != t) return std::nullopt;
+        if (!modecheck || fits_size_mode(m)) return i;
+    }
+    return int16_t{0};
+}
+
 } // namespace
 
 int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t prefixlen) {
     const std::string t = trimvalue(text);
     if (isblank(t)) return 0;
+    if (bycode && prefixlen < 1) {
+        code_index& index = index_of_codes();
+        if (!index.current()) index.build();
+        if (const auto hit = indexed_lookup(t, modecheck)) return *hit;
+        index.build();
+        return indexed_lookup(t, modecheck).value_or(0);
+    }
     const int last = last_scanned_line();
     for (int i = 1; i <= last; ++i) {
         const matline& m = mattable[static_cast<std::size_t>(i)];

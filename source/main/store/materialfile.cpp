@@ -154,6 +154,8 @@ store_result fputahmaterials() {
 }
 
 void setmaterialcount() {
+    // Every load and every edit of the table ends here.
+    materials_changed();
     for (std::size_t i = mattable.size(); i-- > 1;) {
         if (!isblank(mattable[i].mat6)) {
             matcount = static_cast<int>(i) + 1;

@@ -246,3 +246,39 @@ TEST(MaterialsLookup, HardMetricMaterial) {
         EXPECT_EQ(hashardmetricmaterial(), c.expected) << c.lines.size();
     }
 }
+
+// The lookup by code goes through an index of the codes, built again when the table changes.
+TEST(MaterialsLookup, IndexFollowsTheTable) {
+    put_material(5, "R", "", "B4");
+    put_material(7, "A", "", "CHAIR");
+    EXPECT_EQ(materialindex("B4"), 5);
+    EXPECT_EQ(materialindex("CHAIR"), 7);
+
+    // A changed code, announced: the old code is gone, the new one found.
+    mattable[5].mat6 = "B5";
+    materials_changed();
+    EXPECT_EQ(materialindex("B4"), 0);
+    EXPECT_EQ(materialindex("B5"), 5);
+
+    // An earlier line with the same code takes the lookup.
+    put_material(2, "R", "", "B5");
+    EXPECT_EQ(materialindex("B5"), 2);
+
+    // matcount cut below a line hides it; a replaced table is indexed afresh.
+    matcount = 6;
+    EXPECT_EQ(materialindex("CHAIR"), 0);
+    mattable.assign(mattable.size(), matline{});
+    mattable[9].mat6 = "B5";
+    matcount = 10;
+    materials_changed();
+    EXPECT_EQ(materialindex("B5"), 9);
+    EXPECT_EQ(materialindex("CHAIR"), 0);
+}
+
+TEST(MaterialsLookup, ALineChangedWithoutNoticeIsNotFoundByItsOldCode) {
+    put_material(3, "R", "", "B6");
+    EXPECT_EQ(materialindex("B6"), 3);
+    mattable[3].mat6 = "B7"; // no materials_changed(): the index's answer is checked
+    EXPECT_EQ(materialindex("B6"), 0);
+    EXPECT_EQ(materialindex("B7"), 3);
+}
