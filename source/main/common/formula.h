@@ -4,6 +4,7 @@
 
 #include "records/fieldtable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -26,6 +27,13 @@ namespace tlv {
 double formulaevaluate(std::string_view formula, std::span<const std::int32_t> dims);
 // A bar line's dim array.
 double formulaevaluate(std::string_view formula, const based_array<std::int32_t, 0, 12>& dims);
+
+// A formula is parsed once into a compiled form, kept by its text, which gives the same
+// numbers (a formula outside the usual grammar is evaluated from its text every time).
+// formulaevaluate_by_text always evaluates the text; formula_compilations counts the parses
+// (for tests).
+double formulaevaluate_by_text(std::string_view formula, std::span<const std::int32_t> dims);
+std::size_t formula_compilations();
 
 // True when the text is a calculation of numbers only: it holds an operator or function
 // name, and once those and the points are removed a run of digits is left ("10+20",
