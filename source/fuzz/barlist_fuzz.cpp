@@ -1,0 +1,49 @@
+// Fuzz target of the bar-list file loader (libFuzzer).
+//
+// The input is a bar-list file from another workstation. It is loaded with its header; the
+// lines and header records are saved and loaded again, and must come back the same.
+#include "core/state.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+
+#include "fuzz_files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string images(const std::vector<tlv::barline>& lines) {
+    std::string out;
+    for (std::size_t i = 1; i < lines.size(); ++i) out += tlv::encode_record(lines[i]);
+    return out + tlv::encode_record(tlv::curjobline) + tlv::encode_record(tlv::currelline);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzfiles::start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzfiles::fresh();
+    fuzzfiles::put("TALVERN/DATA/BARLISTS/F.DAT",
+                   std::string_view(reinterpret_cast<const char*>(data), size));
+    std::vector<tlv::barline> lines;
+    if (!tlv::fgetahbarlstwithheader("F", lines)) return 0;
+    tlv::barlistlinecount("F");
+    tlv::getbarlstjobnumber("F");
+    const std::string first = images(lines);
+    if (!tlv::fputahbarlstwithheader(tlv::barlistfilepath("F"), lines)) std::abort();
+    std::vector<tlv::barline> again;
+    tlv::curjobline = {};
+    tlv::currelline = {};
+    if (!tlv::fgetahbarlstwithheader("F", again)) std::abort();
+    if (images(again) != first) std::abort();
+    return 0;
+}

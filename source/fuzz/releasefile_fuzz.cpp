@@ -1,0 +1,45 @@
+// Fuzz target of the release file loader (libFuzzer).
+//
+// The input is a job's release file from another workstation. It is loaded (and counted);
+// the list is saved and loaded again and must come back the same.
+#include "core/state.h"
+#include "records/jobline.h"
+#include "store/releasefile.h"
+
+#include "fuzz_files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string images(const std::vector<tlv::relline>& list) {
+    std::string out;
+    for (std::size_t i = 1; i < list.size(); ++i) out += tlv::encode_record(list[i]);
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzfiles::start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzfiles::fresh();
+    fuzzfiles::put("TALVERN/DATA/REL/J.REL", std::string_view(reinterpret_cast<const char*>(data), size));
+    tlv::countjobreleases("J");
+    std::vector<tlv::relline> list;
+    if (!tlv::fgetahrellst("J", list)) return 0;
+    if (list.empty()) std::abort();
+    if (!tlv::fputahrellst("J", list)) std::abort();
+    const std::string saved = images(list); // the save may lengthen the list, never shortens the file
+    std::vector<tlv::relline> again;
+    if (!tlv::fgetahrellst("J", again)) std::abort();
+    if (images(again) != saved) std::abort();
+    return 0;
+}
