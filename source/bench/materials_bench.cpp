@@ -2,6 +2,7 @@
 // and every printout loop call it: a code near the end, and one that no line has. (The
 // first lookup after the table is filled builds the index.)
 #include "common/materials.h"
+#include "common/materialschange.h"
 #include "records/matline.h"
 
 #include <benchmark/benchmark.h>

@@ -387,6 +387,7 @@ class formula_parser {
         ++at_;
         if (!operand(canonical)) return false;
         emit({opcode::negate});
+        canonical = false; // "-0" reads back as 0
         return true;
     }
     bool number_literal(bool& canonical) {
@@ -478,7 +479,7 @@ class formula_parser {
 // Runs the program; false when the text machine must decide (a sign before a negative
 // operand). The SQRT error sounds are counted and played only for a finished run.
 bool run_program(const program& p, std::span<const std::int32_t> dims, double& result) {
-    double stack[max_stack];
+    double stack[max_stack] = {};
     std::size_t top = 0;
     int sounds = 0;
     for (const auto& i : p.code) {
@@ -532,6 +533,7 @@ bool run_program(const program& p, std::span<const std::int32_t> dims, double& r
         }
         }
     }
+    if (top != 1) return false;
     result = stack[0];
     for (int s = 0; s < sounds; ++s) playerrorsound();
     return true;

@@ -1,6 +1,8 @@
 // Lookups over the materials table.
 #include "common/materials.h"
 
+#include "common/materialschange.h"
+
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/altsize.h"
@@ -50,6 +52,9 @@ bool fits_size_mode(const matline& m) {
            (ish == "H" && app.hardmetricsizes);
 }
 
+std::uint64_t change_count = 0;
+const bool change_reset_registered = register_state_reset([] { ++change_count; });
+
 // The lines of each code (mat6 trimmed), in table order, for the lookups by whole code. It
 // is built again when the table changed (materials_changed), was replaced or resized, or
 // matcount moved; a line found through it is checked against the table as it is now.
@@ -97,6 +102,9 @@ std::optional<int16_t> indexed_lookup(const std::string& t, bool modecheck) {
 }
 
 } // namespace
+
+void materials_changed() { ++change_count; }
+std::uint64_t materials_generation() { return change_count; }
 
 int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t prefixlen) {
     const std::string t = trimvalue(text);

@@ -1,6 +1,8 @@
 // The bar-line record's field table.
 #include "records/barline.h"
 
+#include "records/fixedcodec.h"
+
 namespace tlv {
 
 namespace {
@@ -50,15 +52,10 @@ constexpr std::array barline_fields = {
 };
 static_assert(barline_fields.size() == 41);
 static_assert(fields_are_packed(barline_fields, record_layout<barline>::size));
+const bool barline_fields_unrolled = register_fixed_codec<barline_fields>();
 
 } // namespace
 
 std::span<const field_desc> record_layout<barline>::fields() { return barline_fields; }
-void record_layout<barline>::encode(const barline& rec, char* image) {
-    encode_fixed<barline_fields>(&rec, image);
-}
-void record_layout<barline>::decode(barline& rec, const char* image) {
-    decode_fixed<barline_fields>(&rec, image);
-}
 
 } // namespace tlv

@@ -60,8 +60,6 @@ template <>
 struct record_layout<barline> {
     static constexpr int size = 500;
     static std::span<const field_desc> fields();
-    static void encode(const barline& rec, char* image);
-    static void decode(barline& rec, const char* image);
 };
 
 } // namespace tlv

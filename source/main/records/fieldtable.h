@@ -8,15 +8,12 @@
 #include "records/fixedtext.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace tlv {
 
@@ -214,68 +211,10 @@ inline void* element_ptr(void* record, const field_desc& f, int k) {
 void encode_fields(std::span<const field_desc> fields, const void* record, char* image);
 void decode_fields(std::span<const field_desc> fields, void* record, const char* image);
 
-// Host order <-> little-endian for the elements of a number field's image.
-void swap_field_elements(char* p, const field_desc& f);
-
-// The same engine unrolled at compile time for a table that is a constexpr array: every
-// field's offsets, width and accessor are constants, so each copy is a fixed-size move and
-// a whole record costs little more than copying its bytes. Record types whose images are
-// read and written in bulk give their record_layout `encode` and `decode` built on these.
-template <const auto& Fields>
-void encode_fixed(const void* record, char* image) {
-    void* rec = const_cast<void*>(record);
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                constexpr field_desc f = Fields[I];
-                char* dst = image + f.offset;
-                std::memcpy(dst, f.at(rec), static_cast<std::size_t>(f.bytes()));
-                if constexpr (std::endian::native == std::endian::big &&
-                              f.kind != field_kind::text && f.kind != field_kind::bytes)
-                    swap_field_elements(dst, f);
-            }(),
-            ...);
-    }(std::make_index_sequence<Fields.size()>{});
-}
-template <const auto& Fields>
-void decode_fixed(void* record, const char* image) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                constexpr field_desc f = Fields[I];
-                char* dst = static_cast<char*>(f.at(record));
-                std::memcpy(dst, image + f.offset, static_cast<std::size_t>(f.bytes()));
-                if constexpr (std::endian::native == std::endian::big &&
-                              f.kind != field_kind::text && f.kind != field_kind::bytes)
-                    swap_field_elements(dst, f);
-            }(),
-            ...);
-    }(std::make_index_sequence<Fields.size()>{});
-}
-
-// True when the record's layout has the unrolled `encode` / `decode`.
-template <class R>
-concept has_fixed_codec = requires(const R& in, R& out, char* image, const char* bytes) {
-    record_layout<R>::encode(in, image);
-    record_layout<R>::decode(out, bytes);
-};
-
-// One record's image by the unrolled codec when the layout has it, else by the table.
-template <class R>
-void encode_one_record(const R& rec, char* image) {
-    if constexpr (has_fixed_codec<R>) record_layout<R>::encode(rec, image);
-    else encode_fields(record_layout<R>::fields(), &rec, image);
-}
-template <class R>
-void decode_one_record(R& rec, const char* image) {
-    if constexpr (has_fixed_codec<R>) record_layout<R>::decode(rec, image);
-    else decode_fields(record_layout<R>::fields(), &rec, image);
-}
-
 // A record to its disk image, written at `image` (record_size<R> bytes) or returned.
 template <class R>
 void encode_record(const R& rec, char* image) {
-    encode_one_record(rec, image);
+    encode_fields(record_layout<R>::fields(), &rec, image);
 }
 template <class R>
 std::string encode_record(const R& rec) {
@@ -290,11 +229,11 @@ template <class R>
 void decode_record(std::string_view image, R& rec) {
     constexpr auto size = static_cast<std::size_t>(record_size<R>);
     if (image.size() >= size) {
-        decode_one_record(rec, image.data());
+        decode_fields(record_layout<R>::fields(), &rec, image.data());
     } else {
         std::string padded(image);
         padded.resize(size, '\0');
-        decode_one_record(rec, padded.data());
+        decode_fields(record_layout<R>::fields(), &rec, padded.data());
     }
 }
 template <class R>
@@ -321,7 +260,8 @@ std::size_t decode_records(std::string_view bytes, std::span<R> recs) {
     constexpr auto size = static_cast<std::size_t>(record_size<R>);
     std::size_t n = bytes.size() / size;
     if (n > recs.size()) n = recs.size();
-    for (std::size_t i = 0; i < n; ++i) decode_one_record(recs[i], bytes.data() + i * size);
+    for (std::size_t i = 0; i < n; ++i)
+        decode_fields(record_layout<R>::fields(), &recs[i], bytes.data() + i * size);
     return n;
 }
 

@@ -2,6 +2,8 @@
 // release record repair.
 #include "records/jobline.h"
 
+#include "records/fixedcodec.h"
+
 #include "core/state.h"
 
 namespace tlv {
@@ -46,6 +48,7 @@ constexpr std::array jobline_fields = {
 };
 static_assert(jobline_fields.size() == 34);
 static_assert(fields_are_packed(jobline_fields, record_layout<jobline>::size));
+const bool jobline_fields_unrolled = register_fixed_codec<jobline_fields>();
 
 constexpr std::array relline_fields = {
     field<&relline::relno>("relno", 0),
@@ -80,6 +83,7 @@ constexpr std::array relline_fields = {
 };
 static_assert(relline_fields.size() == 29);
 static_assert(fields_are_packed(relline_fields, record_layout<relline>::size));
+const bool relline_fields_unrolled = register_fixed_codec<relline_fields>();
 
 const bool current_records_reset_registered = register_state_reset([] {
     curjobline = jobline{};
@@ -89,19 +93,7 @@ const bool current_records_reset_registered = register_state_reset([] {
 } // namespace
 
 std::span<const field_desc> record_layout<jobline>::fields() { return jobline_fields; }
-void record_layout<jobline>::encode(const jobline& rec, char* image) {
-    encode_fixed<jobline_fields>(&rec, image);
-}
-void record_layout<jobline>::decode(jobline& rec, const char* image) {
-    decode_fixed<jobline_fields>(&rec, image);
-}
 std::span<const field_desc> record_layout<relline>::fields() { return relline_fields; }
-void record_layout<relline>::encode(const relline& rec, char* image) {
-    encode_fixed<relline_fields>(&rec, image);
-}
-void record_layout<relline>::decode(relline& rec, const char* image) {
-    decode_fixed<relline_fields>(&rec, image);
-}
 
 jobline curjobline;
 relline currelline;

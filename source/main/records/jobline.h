@@ -88,16 +88,12 @@ template <>
 struct record_layout<jobline> {
     static constexpr int size = 1000;
     static std::span<const field_desc> fields();
-    static void encode(const jobline& rec, char* image);
-    static void decode(jobline& rec, const char* image);
 };
 
 template <>
 struct record_layout<relline> {
     static constexpr int size = 693;
     static std::span<const field_desc> fields();
-    static void encode(const relline& rec, char* image);
-    static void decode(relline& rec, const char* image);
 };
 
 // The current job and release; empty records after a state reset.

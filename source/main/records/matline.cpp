@@ -1,6 +1,8 @@
 // The materials record's field table and the materials table.
 #include "records/matline.h"
 
+#include "records/fixedcodec.h"
+
 #include "core/state.h"
 
 namespace tlv {
@@ -32,15 +34,13 @@ constexpr std::array matline_fields = {
 };
 static_assert(matline_fields.size() == 21);
 static_assert(fields_are_packed(matline_fields, record_layout<matline>::size));
+const bool matline_fields_unrolled = register_fixed_codec<matline_fields>();
 
 constexpr std::size_t materials_lines = 1500;
-
-std::uint64_t generation = 0;
 
 void reset_materials() {
     mattable.assign(materials_lines + 1, matline{});
     matcount = 0;
-    ++generation;
 }
 
 const bool materials_reset_registered = register_state_reset(reset_materials);
@@ -48,17 +48,8 @@ const bool materials_reset_registered = register_state_reset(reset_materials);
 } // namespace
 
 std::span<const field_desc> record_layout<matline>::fields() { return matline_fields; }
-void record_layout<matline>::encode(const matline& rec, char* image) {
-    encode_fixed<matline_fields>(&rec, image);
-}
-void record_layout<matline>::decode(matline& rec, const char* image) {
-    decode_fixed<matline_fields>(&rec, image);
-}
 
 std::vector<matline> mattable(materials_lines + 1);
 int matcount = 0;
-
-void materials_changed() { ++generation; }
-std::uint64_t materials_generation() { return generation; }
 
 } // namespace tlv

@@ -40,8 +40,6 @@ template <>
 struct record_layout<matline> {
     static constexpr int size = 150;
     static std::span<const field_desc> fields();
-    static void encode(const matline& rec, char* image);
-    static void decode(matline& rec, const char* image);
 };
 
 // The materials table, indexed from 1 (element 0 is not used): 1..1500 empty lines until
@@ -49,12 +47,5 @@ struct record_layout<matline> {
 extern std::vector<matline> mattable;
 // One more than the number of the last line whose mat6 is not blank; 0 when none is.
 extern int matcount;
-
-// Every change of the table (a line's code, category or size system, its size, matcount) is
-// followed by materials_changed(): the lookups keep an index of the codes and build it again
-// on their next call. The loaders do it through setmaterialcount; a state reset does it too.
-void materials_changed();
-// The number of changes so far; an index built at another count is out of date.
-std::uint64_t materials_generation();
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 // Field tables of the earlier product's line records.
 #include "records/oldrecords.h"
 
+#include "records/fixedcodec.h"
+
 namespace tlv {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr std::array oldbarline_fields = {
 };
 static_assert(oldbarline_fields.size() == 13);
 static_assert(fields_are_packed(oldbarline_fields, record_layout<oldbarline>::size));
+const bool oldbarline_fields_unrolled = register_fixed_codec<oldbarline_fields>();
 
 constexpr std::array olddetline_fields = {
     field<&olddetline::oldnums>("oldnums", 0),
@@ -36,22 +39,11 @@ constexpr std::array olddetline_fields = {
 };
 static_assert(olddetline_fields.size() == 9);
 static_assert(fields_are_packed(olddetline_fields, record_layout<olddetline>::size));
+const bool olddetline_fields_unrolled = register_fixed_codec<olddetline_fields>();
 
 } // namespace
 
 std::span<const field_desc> record_layout<oldbarline>::fields() { return oldbarline_fields; }
-void record_layout<oldbarline>::encode(const oldbarline& rec, char* image) {
-    encode_fixed<oldbarline_fields>(&rec, image);
-}
-void record_layout<oldbarline>::decode(oldbarline& rec, const char* image) {
-    decode_fixed<oldbarline_fields>(&rec, image);
-}
 std::span<const field_desc> record_layout<olddetline>::fields() { return olddetline_fields; }
-void record_layout<olddetline>::encode(const olddetline& rec, char* image) {
-    encode_fixed<olddetline_fields>(&rec, image);
-}
-void record_layout<olddetline>::decode(olddetline& rec, const char* image) {
-    decode_fixed<olddetline_fields>(&rec, image);
-}
 
 } // namespace tlv

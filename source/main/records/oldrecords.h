@@ -48,16 +48,12 @@ template <>
 struct record_layout<oldbarline> {
     static constexpr int size = 160;
     static std::span<const field_desc> fields();
-    static void encode(const oldbarline& rec, char* image);
-    static void decode(oldbarline& rec, const char* image);
 };
 
 template <>
 struct record_layout<olddetline> {
     static constexpr int size = 64;
     static std::span<const field_desc> fields();
-    static void encode(const olddetline& rec, char* image);
-    static void decode(olddetline& rec, const char* image);
 };
 
 } // namespace tlv

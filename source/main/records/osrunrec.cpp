@@ -1,6 +1,8 @@
 // The run record's field table.
 #include "records/osrunrec.h"
 
+#include "records/fixedcodec.h"
+
 namespace tlv {
 
 namespace {
@@ -13,15 +15,10 @@ constexpr std::array osrunrec_fields = {
     field<&osrunrec::runtext50>("runtext50", 1902),
 };
 static_assert(fields_are_packed(osrunrec_fields, record_layout<osrunrec>::size));
+const bool osrunrec_fields_unrolled = register_fixed_codec<osrunrec_fields>();
 
 } // namespace
 
 std::span<const field_desc> record_layout<osrunrec>::fields() { return osrunrec_fields; }
-void record_layout<osrunrec>::encode(const osrunrec& rec, char* image) {
-    encode_fixed<osrunrec_fields>(&rec, image);
-}
-void record_layout<osrunrec>::decode(osrunrec& rec, const char* image) {
-    decode_fixed<osrunrec_fields>(&rec, image);
-}
 
 } // namespace tlv

@@ -21,8 +21,6 @@ template <>
 struct record_layout<osrunrec> {
     static constexpr int size = 1952;
     static std::span<const field_desc> fields();
-    static void encode(const osrunrec& rec, char* image);
-    static void decode(osrunrec& rec, const char* image);
 };
 
 } // namespace tlv

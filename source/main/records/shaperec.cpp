@@ -1,6 +1,8 @@
 // The custom bend-shape record's field table.
 #include "records/shaperec.h"
 
+#include "records/fixedcodec.h"
+
 namespace tlv {
 
 namespace {
@@ -22,15 +24,10 @@ constexpr std::array shaperec_fields = {
 };
 static_assert(shaperec_fields.size() == 13);
 static_assert(fields_are_packed(shaperec_fields, record_layout<shaperec>::size));
+const bool shaperec_fields_unrolled = register_fixed_codec<shaperec_fields>();
 
 } // namespace
 
 std::span<const field_desc> record_layout<shaperec>::fields() { return shaperec_fields; }
-void record_layout<shaperec>::encode(const shaperec& rec, char* image) {
-    encode_fixed<shaperec_fields>(&rec, image);
-}
-void record_layout<shaperec>::decode(shaperec& rec, const char* image) {
-    decode_fixed<shaperec_fields>(&rec, image);
-}
 
 } // namespace tlv

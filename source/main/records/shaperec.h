@@ -31,8 +31,6 @@ template <>
 struct record_layout<shaperec> {
     static constexpr int size = 831;
     static std::span<const field_desc> fields();
-    static void encode(const shaperec& rec, char* image);
-    static void decode(shaperec& rec, const char* image);
 };
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 // Field tables of the shipper and mill certificate records.
 #include "records/shiprec.h"
 
+#include "records/fixedcodec.h"
+
 namespace tlv {
 
 namespace {
@@ -47,27 +49,17 @@ constexpr std::array shiprec_fields = {
 };
 static_assert(shiprec_fields.size() == 38);
 static_assert(fields_are_packed(shiprec_fields, record_layout<shiprec>::size));
+const bool shiprec_fields_unrolled = register_fixed_codec<shiprec_fields>();
 
 constexpr std::array certrec_fields = {
     field<&certrec::certfld>("certfld", 0),
 };
 static_assert(fields_are_packed(certrec_fields, record_layout<certrec>::size));
+const bool certrec_fields_unrolled = register_fixed_codec<certrec_fields>();
 
 } // namespace
 
 std::span<const field_desc> record_layout<shiprec>::fields() { return shiprec_fields; }
-void record_layout<shiprec>::encode(const shiprec& rec, char* image) {
-    encode_fixed<shiprec_fields>(&rec, image);
-}
-void record_layout<shiprec>::decode(shiprec& rec, const char* image) {
-    decode_fixed<shiprec_fields>(&rec, image);
-}
 std::span<const field_desc> record_layout<certrec>::fields() { return certrec_fields; }
-void record_layout<certrec>::encode(const certrec& rec, char* image) {
-    encode_fixed<certrec_fields>(&rec, image);
-}
-void record_layout<certrec>::decode(certrec& rec, const char* image) {
-    decode_fixed<certrec_fields>(&rec, image);
-}
 
 } // namespace tlv

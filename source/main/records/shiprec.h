@@ -65,16 +65,12 @@ template <>
 struct record_layout<shiprec> {
     static constexpr int size = 21609;
     static std::span<const field_desc> fields();
-    static void encode(const shiprec& rec, char* image);
-    static void decode(shiprec& rec, const char* image);
 };
 
 template <>
 struct record_layout<certrec> {
     static constexpr int size = 368;
     static std::span<const field_desc> fields();
-    static void encode(const certrec& rec, char* image);
-    static void decode(certrec& rec, const char* image);
 };
 
 } // namespace tlv

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "common/altsize.h"
 #include "common/files.h"
+#include "common/materialschange.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"

@@ -29,8 +29,7 @@ store_result fgetahmaterials();
 // Writes mattable (nothing in read-only mode; an empty table, matcount 0, never overwrites
 // the file). The file is replaced atomically.
 store_result fputahmaterials();
-// matcount: one more than the last line whose mat6 is not blank, 0 when none is. Tells the
-// lookups the table changed (materials_changed).
+// matcount: one more than the last line whose mat6 is not blank, 0 when none is.
 void setmaterialcount();
 // mathashcode of every line from its mat6.
 void setmathashcodes();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/matline.h"
+#include "common/materialschange.h"
 
 #include <string_view>
 

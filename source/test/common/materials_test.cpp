@@ -1,4 +1,5 @@
 #include "common/materials.h"
+#include "common/materialschange.h"
 
 #include "core/settings.h"
 #include "core/state.h"

@@ -1,4 +1,5 @@
 #include "records/fieldtable.h"
+#include "records/fixedcodec.h"
 
 #include "records/barline.h"
 #include "records/jobline.h"
@@ -170,20 +171,22 @@ TYPED_TEST(RecordImage, AnyBytesDecodeAndEncodeBackUnchanged) {
     EXPECT_EQ(encode_records(std::span<const TypeParam>(recs)), three);
 }
 
-// The unrolled codec and the table engine give the same images and the same records.
+// Each record's unrolled copies and the table engine give the same images and records.
 TYPED_TEST(RecordImage, UnrolledCodecAgreesWithTheTable) {
-    static_assert(has_fixed_codec<TypeParam>);
+    const auto fields = record_layout<TypeParam>::fields();
+    const fixed_codec codec = fixed_codec_of(fields);
+    ASSERT_TRUE(codec.encode && codec.decode) << "every record type registers its unrolled copies";
     const auto size = static_cast<std::size_t>(record_size<TypeParam>);
     for (unsigned seed : {11u, 12u}) {
         const std::string img = random_bytes(size, seed);
         TypeParam by_table{}, unrolled{};
-        decode_fields(record_layout<TypeParam>::fields(), &by_table, img.data());
-        record_layout<TypeParam>::decode(unrolled, img.data());
+        decode_fields_by_table(fields, &by_table, img.data());
+        codec.decode(&unrolled, img.data());
         // (Compared through images: random floats may be NaN, which never compare equal.)
         std::string out_table(size, '\0'), out_unrolled(size, '\1');
-        encode_fields(record_layout<TypeParam>::fields(), &unrolled, out_table.data());
+        encode_fields_by_table(fields, &unrolled, out_table.data());
         EXPECT_EQ(out_table, img) << "seed " << seed;
-        record_layout<TypeParam>::encode(by_table, out_unrolled.data());
+        codec.encode(&by_table, out_unrolled.data());
         EXPECT_EQ(out_unrolled, img) << "seed " << seed;
     }
 }
