@@ -2,6 +2,7 @@
 //
 // The input is a bar-list file from another workstation. It is loaded with its header; the
 // lines and header records are saved and loaded again, and must come back the same.
+#include "common/datapaths.h"
 #include "core/state.h"
 #include "records/barline.h"
 #include "records/jobline.h"
