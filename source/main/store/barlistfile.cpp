@@ -10,13 +10,21 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
+#include "platform/drives.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/releasefile.h"
+#include "store/retry.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tlv {
 
@@ -58,6 +66,123 @@ void read_lines(std::string_view bytes, std::vector<barline>& lines) {
     lines[0] = barline{};
     if (n == 0) lines[1] = barline{};
     else decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
+}
+
+// --- Plain list files, streamed --------------------------------------------------------
+
+// 64 KB pieces: a piece is decoded while it is still in the cache.
+constexpr std::size_t piece_bytes = 128 * line_size;
+
+// Reads up to `length` bytes; fewer only at the end of the file. -1 on a read error.
+std::int64_t read_up_to(int fd, char* out, std::size_t length) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::read(fd, out + done, length - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+// One try at a plain list file: the header bytes (up to barlist_lines_offset) and the lines,
+// read piece by piece into one reused buffer and decoded as each piece arrives, so the bytes
+// of a long list pass through the cache once and are never held whole. The lines are sized
+// 1..n (1..1 without a whole line); a file that grows meanwhile is read to its end. `missing`
+// when there is no file; false (with `error`) when it cannot be read.
+bool stream_list(std::string_view path, std::string& header, std::vector<barline>& lines,
+                 bool& missing, std::string& error) {
+    namespace fs = std::filesystem;
+    missing = false;
+    const native_path r = resolve_path(path);
+    if (!r.ok) {
+        error = std::string(path) + ": " + r.error;
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status st = fs::status(r.path, ec);
+    if (st.type() == fs::file_type::not_found) {
+        missing = true;
+        return true;
+    }
+    if (st.type() != fs::file_type::regular) {
+        error = std::string(path) + ": not a readable file";
+        return false;
+    }
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string(path) + ": cannot open: " + std::generic_category().message(errno);
+        return false;
+    }
+    const auto fail = [&] {
+        ::close(fd);
+        error = std::string(path) + ": read error";
+        return false;
+    };
+    header.resize(barlist_lines_offset);
+    const std::int64_t head = read_up_to(fd, header.data(), header.size());
+    if (head < 0) return fail();
+    header.resize(static_cast<std::size_t>(head));
+    std::size_t count = 0;
+    if (header.size() == barlist_lines_offset) {
+        const auto size = fs::file_size(r.path, ec);
+        if (!ec) lines.resize(std::max<std::size_t>(barlistlinecount(static_cast<std::int64_t>(size)), 1) + 1);
+        static std::string piece(piece_bytes, '\0');
+        for (;;) {
+            const std::int64_t got = read_up_to(fd, piece.data(), piece.size());
+            if (got < 0) return fail();
+            const std::size_t whole = static_cast<std::size_t>(got) / line_size;
+            if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
+            for (std::size_t i = 0; i < whole; ++i)
+                decode_record(std::string_view(piece.data() + i * line_size, line_size), lines[count + 1 + i]);
+            count += whole;
+            if (static_cast<std::size_t>(got) < piece.size()) break;
+        }
+    }
+    ::close(fd);
+    lines.resize(std::max<std::size_t>(count, 1) + 1);
+    lines[0] = barline{};
+    if (count == 0) lines[1] = barline{};
+    return true;
+}
+
+// Loads a list file's lines (and with `header` its header into curjobline and currelline).
+// Without the zip store and work copies the file is streamed into a scratch array that takes
+// the place of the lines only once the read succeeded; otherwise it is read whole through
+// openzipstorefile. A read that fails leaves the targets as they were.
+store_result load_list_file(const std::string& path, std::vector<barline>& lines, bool header) {
+    if (!cfg.zipstoreon && !cfg.workcopyfiles) {
+        static std::vector<barline> scratch;
+        std::string head, error;
+        bool missing = false;
+        if (!retry_or_ask(
+                file_step_retry, [&] { return stream_list(path, head, scratch, missing, error); },
+                "File error " + path))
+            return store_result::failure(error);
+        if (missing) return {};
+        lines.swap(scratch);
+        if (header) {
+            read_record_at(head, barlist_job_offset, curjobline);
+            read_record_at(head, barlist_rel_offset, currelline);
+            repairrelline(currelline);
+        }
+        return {};
+    }
+    opened_file opened = openzipstorefile(path);
+    if (!opened.ok) return store_result::failure(opened.error);
+    if (!opened.missing) {
+        read_lines(opened.bytes, lines);
+        if (header) {
+            read_record_at(opened.bytes, barlist_job_offset, curjobline);
+            read_record_at(opened.bytes, barlist_rel_offset, currelline);
+            repairrelline(currelline);
+        }
+    }
+    discard_work_file(opened);
+    return {};
 }
 
 // Line images 1.. of the array, back to back, written at `out`.
@@ -145,12 +270,8 @@ store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines, bo
     if (reads_sql(forcefile)) return sqltwin().EDBfgetahbarlst(name, lines);
     const std::string path = barlistfilepath(name);
     if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
-    if (fileexists(path)) {
-        opened_file opened = openzipstorefile(path);
-        if (!opened.ok) return store_result::failure(opened.error);
-        if (!opened.missing) read_lines(opened.bytes, lines);
-        discard_work_file(opened);
-    }
+    if (fileexists(path))
+        if (store_result r = load_list_file(path, lines, false); !r) return r;
     altsizesinlines(lines);
     return {};
 }
@@ -163,17 +284,8 @@ store_result fgetahbarlstwithheader(std::string_view name, std::vector<barline>&
             return r;
         return sqltwin().EDBfgetahbarlst(path, lines);
     }
-    if (fileexists(path)) {
-        opened_file opened = openzipstorefile(path);
-        if (!opened.ok) return store_result::failure(opened.error);
-        if (!opened.missing) {
-            read_lines(opened.bytes, lines);
-            read_record_at(opened.bytes, barlist_job_offset, curjobline);
-            read_record_at(opened.bytes, barlist_rel_offset, currelline);
-            repairrelline(currelline);
-        }
-        discard_work_file(opened);
-    }
+    if (fileexists(path))
+        if (store_result r = load_list_file(path, lines, true); !r) return r;
     altsizesinlines(lines);
     return {};
 }

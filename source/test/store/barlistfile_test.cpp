@@ -125,6 +125,32 @@ TEST_F(barlistfile_test, header_fields_past_the_end_of_a_short_file_are_not_read
     EXPECT_EQ(trimvalue(rel.orderno), "KEPT");
 }
 
+// A long list is read in pieces; the same lines come from the whole-file route of the local
+// work copies, and a list that cannot be read leaves the lines as they were.
+TEST_F(barlistfile_test, a_long_list_reads_the_same_in_pieces_and_whole) {
+    golden g = sample_list_image(300, "TALVRNX");
+    g.bytes += std::string(499, 'P'); // a partial line at the end is not read
+    drive.write_file(list_path, g.bytes);
+    std::vector<barline> streamed = sample_lines(500);
+    ASSERT_TRUE(fgetahbarlstwithheader(list_path, streamed));
+    ASSERT_EQ(streamed.size(), 301u);
+    EXPECT_EQ(streamed, sample_lines(300));
+    EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-1");
+
+    cfg.workcopyfiles = true;
+    std::vector<barline> whole;
+    ASSERT_TRUE(fgetahbarlstwithheader(list_path, whole));
+    EXPECT_EQ(whole, streamed);
+    cfg.workcopyfiles = false;
+
+    const std::string folder_path = "X:\\TALVERN\\DATA\\BARLISTS\\FOLDER.DAT";
+    std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\BARLISTS") / "FOLDER.DAT");
+    dialogs.expect_message("FOLDER.DAT", vbNo).expect_message("FOLDER.DAT", vbNo);
+    std::vector<barline> kept = sample_lines(2);
+    EXPECT_FALSE(fgetahbarlst(folder_path, kept));
+    EXPECT_EQ(kept, sample_lines(2));
+}
+
 TEST_F(barlistfile_test, a_missing_list_leaves_its_targets_alone) {
     std::vector<barline> lines = sample_lines(2);
     ASSERT_TRUE(fgetahbarlst(list_path, lines));
