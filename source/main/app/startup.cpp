@@ -10,6 +10,7 @@
 #include "app/tlvmain.h"
 #include "app/upgradenotices.h"
 #include "app/winseek.h"
+#include "barlist/sortaccumulate.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "common/files.h"
@@ -20,6 +21,7 @@
 #include "platform/instancelock.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
+#include "setup/frmsortoptions.h"
 #include "store/printright.h"
 #include "store/filelocks.h"
 #include "store/materialfile.h"
@@ -97,6 +99,7 @@ void install_program_links() {
     install_chart_engine();
     install_bendercode_builder(bendercodestring);
     install_print_gate(reportprintallowed);
+    install_sort_links({show_frmSortoptions, applyparms});
 }
 
 void TlvMain::checkpreviousinstance() {

@@ -102,10 +102,12 @@ store_result fputparmelis() {
 }
 
 void fgetparmsort() {
+    // Every flag is set from its line, so an option a caller overrode for one sort never
+    // shows as the user's choice (nor is written back as it).
     const auto lines = firstlines(parmsortpath(), 11, file_retry::retry);
     const auto flags = parmsort_flags();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (sametext(lines[i], "T")) *flags[i] = true;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        *flags[i] = i < lines.size() && sametext(lines[i], "T");
 }
 
 store_result fputparmsort() {

@@ -82,8 +82,9 @@ void fgetparmelis();
 // Writes the ten lines "T" or "F" (line 10 "T" for pounds).
 store_result fputparmelis();
 
-// parmsort.TXT in `systemfolder`: lines 1 to 11 reading "T" (trimmed, any case) turn their
-// flag on. Failing reads and writes go through the retry policy.
+// parmsort.TXT in `systemfolder`: each flag is true when its line (1 to 11) reads "T"
+// (trimmed, any case) and false otherwise, also when the line or the whole file is missing.
+// Failing reads and writes go through the retry policy.
 void fgetparmsort();
 // Writes the eleven lines "T" or "F".
 store_result fputparmsort();

@@ -76,11 +76,16 @@ TEST_F(smallsettings_test, MissingEstimatingChoicesSetOnlyTheWeightUnit) {
 }
 
 TEST_F(smallsettings_test, SortOptionsRoundTripAndLowerCaseTCounts) {
+    // A flag an earlier sort overrode is set back from its line, and lines the file lacks
+    // read as off.
+    sortopts.sortopt2 = true;
+    sortopts.sortmeshaccfirst = true;
     drive.write_file(parmsort, "t\r\nF\r\nT\r\n");
     fgetparmsort();
     EXPECT_TRUE(sortopts.sortbysize);
     EXPECT_FALSE(sortopts.sortopt2);
     EXPECT_TRUE(sortopts.dotsort);
+    EXPECT_FALSE(sortopts.sortmeshaccfirst);
     sortopts = sortoptions{};
     sortopts.sortmeshaccfirst = true;
     sortopts.sortopt2 = true;

@@ -1,0 +1,84 @@
+// The sort and accumulate of a 10,000-line bar list as the printouts call it (bent bars first,
+// by mark, like lines merged), beside a baseline that orders copies of the same lines with the
+// standard library by size, mark and length: what the exact Shell sort, the keys and the
+// accumulation cost over a plain ordering.
+#include "barlist/sortaccumulate.h"
+
+#include "core/state.h"
+#include "records/barline.h"
+#include "records/matline.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+void fill_table() {
+    tlv::reset_all_state();
+    tlv::mattable.assign(1501, tlv::matline{});
+    int row = 0;
+    auto add = [&](const char* category, const std::string& code) {
+        auto& m = tlv::mattable[static_cast<std::size_t>(++row)];
+        m.category = category;
+        m.mat6 = code;
+        m.lbsperunit = 1;
+        m.wtfactor = "L";
+    };
+    for (int size = 3; size <= 11; ++size) add("R", "#" + std::to_string(size));
+    add("A", "CHAIR");
+    add("M", "W2.9");
+    tlv::matcount = row + 1;
+}
+
+// 10,000 lines: marks repeat every 2,000 lines so about a fifth of the lines merge; straight
+// and bent bars of nine sizes, a few accessories and mesh lines, some with notes.
+std::vector<tlv::barline> list_of_lines() {
+    std::vector<tlv::barline> lines(1);
+    const char* types[] = {"", "", "2", "T1", "17", "", "S1", "3"};
+    for (int i = 0; i < 10000; ++i) {
+        tlv::barline l;
+        const int k = i % 2000;
+        if (k % 100 == 99) l.szgr = "CHAIR";
+        else if (k % 100 == 98) l.szgr = "W2.9";
+        else l.szgr = "#" + std::to_string(3 + k % 9);
+        l.qty = 1 + i % 17;
+        l.taglen = 240 + (k * 37) % 1700;
+        l.typ = types[k % 8];
+        if (!std::string(types[k % 8]).empty()) l.dim[2] = l.taglen;
+        l.mark = (k % 8 >= 2 ? "B" : "S") + std::to_string(k);
+        if (i % 13 == 0) l.comment = "TOP";
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+void BM_SortAndAccumulate10000Lines(benchmark::State& state) {
+    fill_table();
+    const auto lines = list_of_lines();
+    for (auto _ : state) {
+        auto work = lines;
+        tlv::sortandaccumulate(work, tlv::sortmode_printout);
+        benchmark::DoNotOptimize(work.size());
+    }
+}
+BENCHMARK(BM_SortAndAccumulate10000Lines)->Unit(benchmark::kMillisecond);
+
+void BM_StdSort10000LinesBaseline(benchmark::State& state) {
+    fill_table();
+    const auto lines = list_of_lines();
+    for (auto _ : state) {
+        auto work = lines;
+        std::sort(work.begin() + 1, work.end(), [](const tlv::barline& a, const tlv::barline& b) {
+            if (a.szgr.view() != b.szgr.view()) return a.szgr.view() > b.szgr.view();
+            if (a.mark.view() != b.mark.view()) return a.mark.view() < b.mark.view();
+            return a.taglen > b.taglen;
+        });
+        benchmark::DoNotOptimize(work.size());
+    }
+}
+BENCHMARK(BM_StdSort10000LinesBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
