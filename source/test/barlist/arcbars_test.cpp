@@ -145,11 +145,18 @@ TEST_F(arcbars_test, RingOfTenFeetNeedsThreePieces) {
 }
 
 TEST_F(arcbars_test, ThirtySevenBecomesNineAndAHopelessLapIsTold) {
-    barline b = arc(40 * ft, 20 * ft);
-    b.typ = "37";
+    // 40 ft on a radius of 10 ft: more than half a circle, so a type 37 arc.
+    barline b = bar("5", 3, "37");
+    b.dim[2] = 40 * ft;
+    b.dim[12] = 10 * ft;
+    bool bad = false;
+    calctagcutlen(b, bad, false, 0);
+    ASSERT_NE(b.dim[9], 0);
     std::int32_t lap = 2 * ft;
     arcbarsplit(b, false, lap, "");
     EXPECT_EQ(trimvalue(b.typ), "9");
+    EXPECT_EQ(b.qty, 6);
+    EXPECT_EQ(b.dim[2], 21 * ft);
 
     // A lap longer than half the circle keeps every piece more than half a circle.
     barline hopeless = arc(40 * ft, 20 * ft);
