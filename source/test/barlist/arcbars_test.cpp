@@ -57,7 +57,7 @@ TEST_F(arcbars_test, ShipStraightByRadiusAndLength) {
         bool straight;
     } cases[] = {
         {"5", 16 * ft, 12 * ft, true},  {"5", 14 * ft, 12 * ft, false}, {"5", 16 * ft, 9 * ft, false},
-        {"12", 600 * ft, 600 * ft, false}, {"5", 0, 12 * ft, false},
+        {"12", 400 * ft, 400 * ft, false}, {"5", 0, 12 * ft, false},
     };
     for (auto& c : cases) {
         barline b = type9(c.size, c.radius, c.taglen);

@@ -27,6 +27,10 @@ const std::string barlists = "X:\\TALVERN\\DATA\\BARLISTS\\";
 
 class services_test : public test::datafile_test {
   protected:
+    services_test() {
+        std::vector<jobline> none(2);
+        fputahjoblst(none);
+    }
     void write_list(std::string_view name, std::vector<barline> lines, const jobline& job = {},
                     const relline& rel = {}) {
         curjobline = job;
@@ -89,7 +93,7 @@ TEST_F(services_test, FunctionCodeAndCommentLinesAreCleared) {
     barline comment{};
     comment.code = "C";
     barline note{};
-    note.comment = "ONLY A NOTE";
+    note.commentexpanded = "ONLY A NOTE";
     barline bar = tagged("");
     bar.mark = "A1";
     std::vector<barline> lines = {barline{}, fcn, comment, note, bar};
@@ -233,6 +237,8 @@ TEST_F(services_test, MergeJobNumberFromTheHeaderAndRebuild) {
 
 TEST_F(services_test, MergeEstimateTouchesOnlyTheJobMaster) {
     app.estimatingmode = true;
+    std::vector<jobline> none(2);
+    fputahjoblst(none);
     std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\ESTIMATE"));
     curjobline = job_of("E55");
     currelline = rel_of("E55-1", "U");

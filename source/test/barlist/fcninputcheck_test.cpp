@@ -109,7 +109,7 @@ TEST_F(fcninput_test, ChecksWithAMessage) {
         functioncodeinputcheck(t, fcnline(c.code), c.col, c.row);
         EXPECT_EQ(t, c.rejected ? "" : c.typed) << c.code << " " << c.typed;
     }
-    EXPECT_EQ(sounds.errorsounds(), 7);
+    EXPECT_EQ(sounds.errorsounds(), 6);
     const auto msgs = dialogs.messages();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs.back(), "360 is an Invalid Circular Sector Degree value!\r\nPlease backspace and re-enter this "

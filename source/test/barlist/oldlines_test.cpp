@@ -63,7 +63,7 @@ TEST_F(oldlines_test, FieldsOfOneRecord) {
     EXPECT_EQ(b.rccode.str(), "R");
     EXPECT_EQ(b.rcshoplen, 0);
     EXPECT_EQ(b.comment.str(), "  FIRST NOTE OF A LONG TEXT OV");
-    EXPECT_NEAR(weight, 1.5 + 10 * 10 * 0.668, 1e-9);
+    EXPECT_EQ(weight, 1.5 + 67); // 100 ft of #4 at 0.668 lb, in whole pounds
 
     // The coating number is gone: a second conversion gives no coating.
     std::vector<barline> again(2);

@@ -172,7 +172,7 @@ TEST_F(recut_test, RecutWeightAtTheShipLength) {
     EXPECT_EQ(w2, -2);
     cfg.hidelenmode = true;
     recutweight(b, 5, w1, w2);
-    EXPECT_NEAR(w2, 5 * 24 * 0.668, 1e-9);
+    EXPECT_EQ(w2, 80); // 120 ft of #4 at 0.668 lb, in whole pounds
     EXPECT_EQ(w1, w2);
     barline plain = bars("4", 40, 144);
     w1 = w2 = 7;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace tlv;
 
 namespace {
@@ -25,7 +27,10 @@ const std::string parmsort = "C:\\TALVERN\\SYSTEM\\parmsort.TXT";
 class sortoptions_test : public ::testing::Test {
   protected:
     temp_drive drive{"C"};
-    sortoptions_test() { cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\"; }
+    sortoptions_test() {
+        cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\";
+        std::filesystem::create_directories(drive.folder('C') / "TALVERN" / "SYSTEM");
+    }
 };
 
 bool on(form& f, std::string_view name) {
