@@ -126,6 +126,19 @@ void setpaper11x17() { setpaperorusersize(paper_11x17, 15840, 24480); }
 
 void setpaperlegal() { setpaperorusersize(paper_legal, 12240, 20160); }
 
+void setpaperbinfromsetup() {
+    if (cfg.papersource != 0) VSPrinter().set_paperbin(cfg.papersource);
+}
+
+void drawreportline(bool boxed, std::int16_t row, double left, double right, std::int16_t) {
+    printdoc& d = VSPrinter();
+    const double y = row * 1440.0 / 6;
+    const double top = boxed ? y - 1440.0 / 12 : y - 1440.0 / 40;
+    const double bottom = boxed ? y + 1440.0 / 6 + 120 : y + 2880.0 / 6 - 36;
+    d.set_brushstyle(1); // an outline
+    d.drawrectangle(left * 1440 / 10, top, right * 1440 / 10, bottom);
+}
+
 double linearfeetfromweight(const barline& line) {
     return lengthfromweight(line.lineweightlbs, line.szgr) / 48.0;
 }
