@@ -61,6 +61,12 @@ void frmZZDisplaybox::showEvent(QShowEvent* e) {
 void frmZZDisplaybox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
+    // A black frame 4 pixels wide around the whole window.
+    const int w = width(), h = height(), line = framewidth;
+    p.fillRect(0, 0, w, line, Qt::black);
+    p.fillRect(0, h - line, w, line, Qt::black);
+    p.fillRect(0, 0, line, h, Qt::black);
+    p.fillRect(w - line, 0, line, h, Qt::black);
     p.setPen(Qt::black);
     p.setFont(font());
     // Centred; a text wider than the window runs over both edges.

@@ -1,5 +1,6 @@
 // The timed display box: a borderless window in the middle of the screen that shows
-// `displaytext` in large type and closes itself after `displayseconds` (common/prompts.h).
+// `displaytext` in large type inside a black frame and closes itself after `displayseconds`
+// (common/prompts.h).
 #pragma once
 
 #include "platform/form.h"
@@ -13,6 +14,9 @@ class frmZZDisplaybox : public form {
     Q_OBJECT
 
 public:
+    // The width of the black frame around the window, pixels.
+    static constexpr int framewidth = 4;
+
     frmZZDisplaybox();
 
     // Sizes and places the window (half the screen wide, a quarter high, a quarter of the
