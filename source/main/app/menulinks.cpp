@@ -2,9 +2,12 @@
 #include "app/menulinks.h"
 
 #include "app/frmsetup.h"
+#include "core/printstate.h"
 #include "platform/dialogs.h"
-#include "platform/drives.h"
-#include "platform/launch.h"
+#include "printing/frmviewfile.h"
+#include "printing/printscreen.h"
+#include "printing/printtext.h"
+#include "store/pdfdocuments.h"
 
 namespace tlv {
 
@@ -41,18 +44,18 @@ bool menu_links::jtminitialize() {
     notavailable("The Rez Izadeda initialization");
     return false;
 }
-bool menu_links::showtextviewer(std::string_view, std::string_view) {
-    notavailable("The text viewer");
-    return false;
+bool menu_links::showtextviewer(std::string_view caption, std::string_view text) {
+    tlv::showtextviewer(caption, text);
+    return true;
 }
-bool menu_links::printtextreport(bool, bool, std::int16_t, std::string_view, std::string_view title,
-                                 std::int16_t) {
-    notavailable("The printout \"" + std::string(title) + "\"");
-    return false;
+bool menu_links::printtextreport(bool ruleeveryline, bool drawrules, std::int16_t firstrulerow,
+                                 std::string_view path, std::string_view title, std::int16_t pagelimit) {
+    tlv::printtextreport(ruleeveryline, drawrules, firstrulerow, path, title, pagelimit);
+    return !printcancelled;
 }
 bool menu_links::printclipboardpicture() {
-    notavailable("The printout of the clipboard picture");
-    return false;
+    tlv::printclipboardpicture();
+    return true;
 }
 
 bool menu_links::showmaterials() {
@@ -98,9 +101,9 @@ bool menu_links::EDBusernameisvalid(std::string_view, std::string& storedhash) {
 }
 void menu_links::EDBusernamelogin(bool, std::string_view, bool& done) { done = false; }
 void menu_links::EDBgetprivileges(std::string_view) {}
-bool menu_links::openpdffile(std::string_view path, std::string_view) {
-    const native_path p = resolve_path(path);
-    return p.ok && launch().open_document(p.path);
+bool menu_links::openpdffile(std::string_view path, std::string_view title) {
+    tlv::openpdffile(path, title);
+    return true;
 }
 
 void menu_links::resetqbcustomers() {}

@@ -32,17 +32,15 @@ public:
     // The web service's first bulk upload, asked interactively.
     virtual bool jtminitialize();
     // The text viewer frmViewfile: the text locked against editing, on the whole screen,
-    // modally.
+    // modally (printing/frmviewfile.h).
     virtual bool showtextviewer(std::string_view caption, std::string_view text);
-    // The text file printed on the print preview after the printer dialog: a form-feed line
-    // starts a page, at most `pagelimit` pages; with `drawrules` rules from line
-    // `firstrulerow` on, under every line with `ruleeveryline`, else every second line.
+    // The text report printer (printing/printtext.h); false when the user said No or
+    // cancelled the printer dialog.
     virtual bool printtextreport(bool ruleeveryline, bool drawrules, std::int16_t firstrulerow,
                                  std::string_view path, std::string_view title, std::int16_t pagelimit);
-    // The picture on the clipboard printed on one page.
+    // The picture on the clipboard printed on one page (printing/printscreen.h).
     virtual bool printclipboardpicture();
-    // A PDF document opened in the PDF reader; this one hands it to the desktop's program
-    // for PDF files.
+    // A PDF document opened in the PDF reader (store/pdfdocuments.h).
     virtual bool openpdffile(std::string_view path, std::string_view title);
 
     // --- The setup menu's screens, each modally ---------------------------------------

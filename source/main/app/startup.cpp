@@ -19,6 +19,7 @@
 #include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
+#include "printing/frmviewfile.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
 #include "setup/frmsortoptions.h"
@@ -96,6 +97,7 @@ void install_program_links() {
     install_program_end(unloadallandend);
     install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();
+    install_frmViewfilebig();
     install_chart_engine();
     install_bendercode_builder(bendercodestring);
     install_print_gate(reportprintallowed);

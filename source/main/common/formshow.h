@@ -56,8 +56,9 @@ void showestlistchoices();
 void getfcnprompts(std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
                    std::vector<std::string>& labels);
 void showtotalschart();
-// Shows frmViewfilebig modally on the values of `viewfile`. Until the viewer is installed the
-// user is told that it is not there yet and where the file is; false then.
+// Shows frmViewfilebig modally on the values of `viewfile` (printing/frmviewfile.h, installed
+// at start-up). When no viewer is installed the user is told so and where the file is; false
+// then.
 bool showviewfilebig();
 
 } // namespace tlv

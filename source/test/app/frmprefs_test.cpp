@@ -236,7 +236,7 @@ TEST_F(frmprefs_test, print_asks_the_range_and_writes_the_temporary_file) {
         scripted_dialogs dialogs;
         dialogs.expect_input("Starting Line Number", c.first)
             .expect_input("Ending Line Number", c.last)
-            .expect_message("The printout \"Printout Setup File\" is not available in this version", vbOK);
+            .expect_message("Click YES below to proceed with:", vbNo, "Printout Setup File");
         f.cmdPrintfile_Click();
         // The end line offered is the last line that is not blank.
         EXPECT_EQ(dialogs.shown()[0].detail, "1");

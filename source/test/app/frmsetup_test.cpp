@@ -7,9 +7,13 @@
 #include "core/settings.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "platform/printdoc.h"
+#include "support/fake_printers.h"
 #include "support/modal_driver.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -113,11 +117,18 @@ TEST_F(setup_menu_test, print_screen_explains_the_key_then_prints_the_clipboard)
     click("cmdPrintscreen");
     EXPECT_EQ(links.calls, std::vector<std::string>{"printclipboardpicture"});
 
-    install_menu_links(nullptr); // until the printout exists it says so
-    dialogs.expect_message("Print Screen", vbOK, "Print Clipboard")
-        .expect_message("The printout of the clipboard picture is not available in this version of Talvern yet.",
-                        vbOK);
+    install_menu_links(nullptr); // the real printout: the clipboard picture on one landscape page
+    fake_printers printers;
+    cfg.parmline168 = false;
+    QImage shot(16, 9, QImage::Format_RGB32);
+    shot.fill(Qt::gray);
+    QApplication::clipboard()->setImage(shot);
+    dialogs.expect_message("Print Screen", vbOK, "Print Clipboard");
     click("cmdPrintscreen");
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_NE(VSPrinter().dump().find("page 1 15840x12240 landscape letter\n1 picture 720,720-15120,11520 16x9"),
+              std::string::npos)
+        << VSPrinter().dump();
 }
 
 TEST_F(setup_menu_test, return_closes_the_menu_outside_the_sql_store) {

@@ -1,0 +1,21 @@
+// Opening PDF documents (manuals, mill certificates) in the workstation's PDF reader: the
+// program named in acrobatpathfile.txt of the misc folder when it exists, else the desktop's
+// program for PDF files.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace tlv {
+
+// The reader of acrobatpathfile.txt (its first line: a program on a drive, a native path or a
+// program name on PATH) when the file is there and names a program that exists; an empty
+// path means the desktop's program for PDF files. Always true: the desktop is the last choice.
+bool findpdfreader(std::filesystem::path& reader);
+
+// Opens the document (a Windows path). A missing document plays the error sound and shows
+// "File NOT FOUND: " with the path under `title`; a reader that cannot be started plays the
+// error sound and shows "Adobe PDF Reader Not Found". Nothing waits for the reader.
+void openpdffile(std::string_view path, std::string_view title);
+
+} // namespace tlv
