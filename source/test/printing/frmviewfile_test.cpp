@@ -165,6 +165,7 @@ protected:
 };
 
 TEST_F(SmallViewer, EntryTipsHoldThePartsTexts) {
+    drive.write_file(cfg.temptxtpath, "old"); // the misc folder
     std::string shown;
     driver.expect("frmViewfile", [&](form& f) {
         auto& v = static_cast<frmViewfile&>(f);
@@ -174,6 +175,7 @@ TEST_F(SmallViewer, EntryTipsHoldThePartsTexts) {
         EXPECT_EQ(v.Text1()->font().pointSizeF(), 9.75);
         EXPECT_EQ(v.Text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(v.Text1()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        v.close();
     });
     showentrytips();
     EXPECT_EQ(shown.rfind("Entry Tips:\n\n", 0), 0u);
@@ -220,6 +222,7 @@ TEST_F(SmallViewer, TotalsAndACallersText) {
         EXPECT_EQ(v.text(), "TOTALS\n  12 LB\n");
         EXPECT_FALSE(v.Text1()->isReadOnly());
         EXPECT_EQ(v.width() - v.Text1()->width(), twips_to_pixels(540));
+        v.close();
     });
     showtotals20displaytoscreen();
     driver.expect("frmViewfile", [](form& f) {
@@ -227,6 +230,7 @@ TEST_F(SmallViewer, TotalsAndACallersText) {
         EXPECT_EQ(v.caption(), "Plendrix Cad Detailing");
         EXPECT_EQ(v.text(), "one\ntwo");
         EXPECT_TRUE(v.Text1()->isReadOnly());
+        v.close();
     });
     showtextviewer("Plendrix Cad Detailing", "one\r\ntwo");
 }

@@ -279,7 +279,7 @@ TEST_F(WideReport, CharactersCentreInTheirSlots) {
         const print_item& it = *texts[size_t(i - 1)];
         const double width = std::round(print_text_width(it.text, it.fontname, it.fontsize, false, false));
         const double centre = it.x1 + width / 2;
-        EXPECT_NEAR(centre, 288 + 14832.0 * i / 116, 1e-6) << i;
+        EXPECT_NEAR(centre, 288 + 14832.0 * i / 116, 0.01) << i; // 10.3 inches as a single
     }
     EXPECT_EQ(texts[0]->y1, 720);
     EXPECT_NE(VSPrinter().dump().find("page 1 15840x12240 landscape letter"), std::string::npos);
