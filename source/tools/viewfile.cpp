@@ -1,10 +1,11 @@
 // Shows the big text viewer or the timed display box on its own, for trying them out before
 // the screens that call them exist:
-//   talvern_viewfile FILE [--title T] [--cols N] [--wide N] [--width N] [--widthtw TWIPS]
+//   talvern_viewfile FILE [--caption T] [--cols N] [--wide N] [--width N] [--widthtw TWIPS]
 //                    [--top TWIPS] [--left TWIPS] [--fit] [--exit] [--print]
 //   talvern_viewfile --box TEXT SECONDS
-// FILE is a Windows path on the mapped drives (drive C: as mapped for the user). Print Screen
-// prints on the preview as the program does.
+// FILE is a Windows path on the mapped drives (drive C: as mapped for the user); the caption
+// begins with T (Qt takes --title for itself). Print Screen prints on the preview as the
+// program does.
 #include "common/formshow.h"
 #include "common/number.h"
 #include "common/prompts.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
             showdisplaybox(text, seconds);
             std::printf("display box closed\n");
             return 0;
-        } else if (a == "--title" && more) {
+        } else if (a == "--caption" && more) {
             viewfile.viewfiletitle = arg(++i);
         } else if (a == "--cols" && more) {
             viewfile.viewfilecols = static_cast<std::int16_t>(val(arg(++i)));
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!file_given) {
-        std::fprintf(stderr, "usage: talvern_viewfile FILE [--title T] [--cols N] [--wide N] [--width N] "
+        std::fprintf(stderr, "usage: talvern_viewfile FILE [--caption T] [--cols N] [--wide N] [--width N] "
                              "[--widthtw TWIPS] [--top TWIPS] [--left TWIPS] [--fit] [--exit] [--print]\n"
                              "       talvern_viewfile --box TEXT SECONDS\n");
         return 2;
