@@ -1,0 +1,238 @@
+// The bar-list screen frmBarlst: the lines of one production bar list, detailing list or
+// estimate in a paged grid of 43 columns under its own scroll bar. It converts each cell to
+// and from its bar-line field, hands every changed cell to the line processor, settles each
+// cell the cursor leaves, and saves the list atomically with a backup copy.
+//
+// Open it with loadshowbarlst (barlistscreen/barlstopen.h).
+#pragma once
+
+#include "platform/form.h"
+#include "platform/spreadgrid.h"
+#include "records/barline.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QCloseEvent;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+
+namespace tlv {
+
+// Size and place of the screen when it last closed, in twips, by mode number (1 barlisting,
+// 2 detailing, 3 estimating; element 0 unused). 0 or less: none stored.
+extern std::array<double, 4> barlstscreenwidth, barlstscreenheight, barlstscreentop, barlstscreenleft;
+// The line range of the CAD callout export; cleared when the screen closes.
+extern std::int16_t cadcalloutstart, cadcalloutend;
+// The shipment screen opened the list to look at it: read-only, no totals, no return screen.
+extern bool barlstlocked;
+
+class frmBarlst : public form {
+    Q_OBJECT
+
+public:
+    frmBarlst();
+    ~frmBarlst() override;
+
+    // ---- lifecycle ----------------------------------------------------------------------------
+    void Form_Load();
+    void formloadsub();
+    // The first activation of an opening; later ones do nothing.
+    void Form_Activate();
+    // `unloadmode` 0: the close box or Esc; 1: the program; 2 or more: the system.
+    void Form_QueryUnload(bool& cancel, int unloadmode);
+    void Form_Resize();
+    void Form_Terminate();
+    // Called once after the screen closed, in place of the screen it returns to.
+    std::function<void()> on_return;
+
+    // ---- the one read-only state ---------------------------------------------------------------
+    // True when the list must not change: read-only mode, a SQL user without the data-entry
+    // right, a list opened from the shipment screen, or a locked tagged list. The save, the
+    // line processor, every command that changes lines and the revert refuse while it holds.
+    bool listreadonly() const;
+
+    // ---- saving, backup, revert ----------------------------------------------------------------
+    // Writes the lines to barlistpath: atomically, the backup refreshed before the write. A
+    // final save first cuts the empty lines at the end. A save arriving while one runs does
+    // nothing. True when the file holds the lines (or there was nothing to do).
+    bool savebarlst(bool final);
+    // Replaces the list by its backup after two confirmations.
+    void Reverttobackupfile();
+    std::string Jobrelinfoline() const;
+
+    // ---- lines and paging ------------------------------------------------------------------------
+    std::int32_t linecount() const { return static_cast<std::int32_t>(barlines.size()) - 1; }
+    std::int32_t top() const;
+    std::string barlinecelltext(std::int32_t line, int column);
+    void celltexttobarline(std::int32_t line, std::string& text, int column);
+    void celltobarline(std::int32_t line, int column);
+    void barlinetocell(std::int32_t line, int column);
+    void barlinetogridrow(std::int32_t line);
+    std::int32_t pagetopforbarline(std::int32_t line) const;
+    int gridrowforbarline(std::int32_t line) const;
+    std::int32_t barlineforgridrow(int row) const;
+    bool samescreen(std::int32_t a, std::int32_t b) const;
+    void showbarlinepage(std::int32_t line);
+    // The other lines of the shown page with the same mark, in page order.
+    void samemarkonpage(std::int32_t line, bool& found, std::vector<std::int32_t>& list);
+    void zactivaterowcol(int row, int column);
+    void zactivateindex(std::int32_t line, int column);
+    void resetarraytotallines(std::int32_t& count);
+    void insertarraylines(std::int32_t at);
+    void deletearraylines(std::int32_t& first, std::int32_t& last);
+    void renumberlines();
+    std::string zcelltext(int row, int column);
+    int Leftmostcolpermode();
+    int Leftmostcolpermodeminus() const { return 9; }
+    void zgridhidecol(int column);
+    void zgridhidecolundo(int column);
+    void zpromptit(int column);
+
+    // ---- columns ---------------------------------------------------------------------------------
+    void setupgrid();
+    void setmodevisible();
+    void readonlylockgridmaybe();
+    void zzzsetvalueforxor25lines();
+    void zfrmbarlstadjustforxor25lines();
+    void zfrmbarlstadjustvsbCurrenttopindex(bool opening);
+    // Grows the grid (and what lies below it) to show every row of a page.
+    void fitgridtorows();
+
+    // ---- top buttons and caption ---------------------------------------------------------------
+    void Topbuttonshide();
+    void Topbuttonsshow();
+    void Topbuttonsset();
+    void gobarlistdetailcaptionset();
+    std::string captionaddmacro(std::string caption) const;
+
+    // ---- the line processor's entry points --------------------------------------------------------
+    // The one call every edited cell goes through (column -1: the comment box, 999: the
+    // vertical dimensions grid). Refused while the list is read-only.
+    void aroweditedperformallchanges(std::int32_t line, int column);
+    void leavingline(std::int32_t line);
+    void zactivaterowcolsetbackgroundcolormaybe(int row);
+    // Stores the comment box of a grid row as the line's comment.
+    void Savecommentexpanded(int row);
+    void Settxtcomment(int row);
+
+    // ---- grid events -------------------------------------------------------------------------------
+    void zgrid_Change(int column, int row);
+    void zgrid_Click(int column, int row);
+    void zgrid_DblClick(int column, int row);
+    void zgrid_KeyDown(int& keycode, int shift);
+    void zgrid_KeyPress(int& keyascii);
+    void zgrid_KeyUp(int keycode, int shift);
+    void zgrid_LeaveCell(int column, int row, int newcolumn, int newrow, bool& cancel);
+    void vsbCurrenttopindex_Change();
+    void txtComment_KeyDown(int index, int& keycode, int shift);
+    void txtComment_KeyPress(int index, int& keyascii);
+    void txtComment_LostFocus(int index);
+
+    // ---- pick lists --------------------------------------------------------------------------------
+    void zpickfunctioncode(std::string& code, std::int16_t& scode);
+    void Zmatlistrebuildandshow(const std::string& partial);
+    std::string Markdata(std::int32_t line);
+
+    // ---- controls ----------------------------------------------------------------------------------
+    spreadgrid& zgrid() { return *grid_; }
+    QScrollBar* vsbCurrenttopindex() { return vsb_; }
+    QLineEdit* txtComment(int row);
+    QListWidget* lstFunctioncodes() { return list("lstFunctioncodes"); }
+    QListWidget* lstMats() { return list("lstMats"); }
+
+    // ---- form state (names as the screen's rules name them) ----------------------------------------
+    std::vector<barline> barlines;     // 1-based, never empty
+    std::vector<barline> insertbuffer; // 1-based
+    std::string barlistpath;
+    std::int32_t linesperpage = 25;
+    bool reversedlengthmode = false;
+    bool accessoriesmode = false;
+    bool recuttingmode = false;
+    bool hasaccline = false;
+    bool multfieldhasvalues = false;
+    std::array<std::string, 51> columnprompts{};
+    int activegridrow = 0;
+    std::int32_t pendingnewline = 0;
+    bool skipnextcellactivate = false;
+    std::int32_t forceleaveline = 0;
+    bool activatingcell = false;
+    bool savinginprogress = false;
+    double lastsavetime = 0; // seconds on the monotonic clock
+    bool taggedlistlocked = false;
+    bool formclosing = false;
+    bool unloadingscreen = false;
+    bool fcninputsdone = false;
+    bool jobstocklapfile = false;
+    int lastgridkey = 0;
+    bool keynavigating = false;
+    bool advancekey = false;
+    bool reprocessonly = false;
+    bool cadpickmode = false;
+    std::int32_t cadpickstart = 0, cadpickend = 0;
+    bool dimsgridbusy = false;
+    bool cancelnextmove = false;
+    bool markcopied = false;
+    std::int32_t dimsline = 0;
+    barline dimslinebefore{};
+    std::string dimsbendtype;
+    bool widebendpicture = false;
+    bool reprocessafterdims = false;
+    double tallgridheight = 0;
+    double gridgrowth = 0;
+    std::int32_t totalwtleft = 0;
+    bool commentkeyleft = false;
+    bool fcnlistleft = false;
+    bool fcnlistrightclicked = false;
+    bool fcnpickbusy = false;
+    bool matlistclicked = false;
+    bool layoutrecorded = false;
+    std::array<double, 7> recordedgeometry{};
+    int shadedrow = 0; // the row shaded as the active row (0: none)
+    bool activated = false;
+    // Save retries of the size check before "File error " is reported.
+    static constexpr int save_size_tries = 5;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct grid_events : spreadgrid_listener {
+        frmBarlst& f;
+        explicit grid_events(frmBarlst& form) : f(form) {}
+        void on_change(spreadgrid&, int col, int row) override { f.zgrid_Change(col, row); }
+        void on_click(spreadgrid&, int col, int row) override { f.zgrid_Click(col, row); }
+        void on_dbl_click(spreadgrid&, int col, int row) override { f.zgrid_DblClick(col, row); }
+        void on_key_down(spreadgrid&, int& keycode, int shift) override { f.zgrid_KeyDown(keycode, shift); }
+        void on_key_press(spreadgrid&, int& charcode) override { f.zgrid_KeyPress(charcode); }
+        void on_key_up(spreadgrid&, int keycode, int shift) override { f.zgrid_KeyUp(keycode, shift); }
+        void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) override {
+            f.zgrid_LeaveCell(col, row, newcol, newrow, cancel);
+        }
+    };
+
+    void buildcomments();
+    void autosavemaybe();
+    void processcursorline();
+    void keydownmap(int& keycode, int shift);
+    void leavecellrest(int column, int row, int newcolumn, int newrow, std::int32_t L, const std::string& bt);
+    void notyet(const std::string& what);
+    void wirebuttons();
+    void setvsbrange();
+
+    grid_events events_{*this};
+    spreadgrid* grid_ = nullptr;
+    QScrollBar* vsb_ = nullptr;
+    std::vector<QLineEdit*> comments_; // index = grid row; element 0 unused
+    bool closed_ = false;
+    bool terminated_ = false;
+};
+
+} // namespace tlv
