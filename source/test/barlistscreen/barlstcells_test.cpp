@@ -4,6 +4,7 @@
 
 #include "barlist/line_fixture.h"
 #include "common/material_fixture.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "store/parmslines.h"
