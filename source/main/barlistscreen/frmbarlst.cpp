@@ -766,6 +766,7 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
         bool changed = false;
         // Each grid row is as tall as the grid's font needs; the grid grows by the rows it
         // adds or by as much as its rows need, whichever is more.
+        grid_->set_grid_font("courier", 12, false); // the rows are measured in the grid's own font
         const int rowpixels = grid_->row_rect(1).height() > 0 ? grid_->row_rect(1).height() : 20;
         for (;;) {
             const double needed = pixels_to_twips(rowpixels * (n + 1) + 6) - g.height;
