@@ -1,5 +1,5 @@
 // The report print routines on the print document.
-#include "common/reportlines.h"
+#include "common/printprims.h"
 
 #include "core/settings.h"
 #include "platform/printdoc.h"
