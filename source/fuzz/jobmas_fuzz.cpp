@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tlv::fgetahjoblstfromdrive(list, "C:", ok);
         if (!ok) return 0;
         if (!tlv::fputahjoblsttodrive(list, "C:")) std::abort();
+        // The save stamps records 1 and n in memory too; a load clears every stamp.
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            list[i].jobmarker = 0;
+            list[i].jobupdcount = 0;
+        }
         const std::string saved = images(list);
         std::vector<tlv::jobline> again;
         ok = false;
