@@ -19,13 +19,9 @@
 
 namespace {
 
-// The first line 1..matcount (within the table) whose code, trimmed, is the text.
-int scanned(const std::string& code) {
-    const int last = std::min<int>(tlv::matcount, static_cast<int>(tlv::mattable.size()) - 1);
-    for (int i = 1; i <= last; ++i)
-        if (tlv::trimvalue(tlv::mattable[static_cast<std::size_t>(i)].mat6) == code) return i;
-    return 0;
-}
+// The first line 1..matcount (within the table) with that code, by a scan of the table: the
+// lookup by a prefix as long as the code field compares the whole field, line by line.
+int scanned(const std::string& code) { return tlv::findmaterial(code, false, true, 6); }
 
 std::string images() {
     std::string out;
@@ -51,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (tlv::isblank(code)) continue;
         if (tlv::materialindexmode(code, false) != scanned(code)) std::abort();
         const int16_t withmode = tlv::materialindex(code);
-        if (withmode != 0 && tlv::trimvalue(tlv::mattable[static_cast<std::size_t>(withmode)].mat6) != code)
-            std::abort();
+        if (withmode != tlv::findmaterial(code, true, true, 6)) std::abort();
         tlv::materialkind(withmode);
         tlv::tagsizeofsize(code);
     }
