@@ -2,7 +2,8 @@
 //
 // The first input byte picks how the twelve dimension values are read from the next 24 bytes
 // (16-bit values, or scaled far out to the ends of the 32-bit range); the rest is the
-// formula. Besides running without a fault, the evaluator must give a finite number, and the
+// formula. Besides running without a fault, the evaluator must give a finite number, the
+// number of the text evaluator (the compiled form must not differ), and the
 // same one for the formula with blanks and commas between its characters, in lower case
 // (for a formula of ASCII characters) and with "X" written "*".
 #include "core/settings.h"
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double value = tlv::formulaevaluate(formula, dims);
     if (!std::isfinite(value)) std::abort();
+    // The compiled form gives the text evaluator's number, to the last bit.
+    const double by_text = tlv::formulaevaluate_by_text(formula, dims);
+    if (value != by_text || std::signbit(value) != std::signbit(by_text)) std::abort();
     tlv::isformula(formula);
 
     // Blanks and commas are dropped before anything else.
