@@ -1,7 +1,7 @@
 // The start-up road: the master menu's load event and its steps.
 #include "app/startup.h"
 
-#include "app/custswitches.h"
+#include "store/custswitches.h"
 #include "app/menulinks.h"
 #include "app/prefapply.h"
 #include "core/settings.h"
@@ -11,6 +11,7 @@
 #include "app/upgradenotices.h"
 #include "app/winseek.h"
 #include "barlist/sortaccumulate.h"
+#include "releases/rellinks.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "common/files.h"
@@ -87,10 +88,20 @@ QRect screenrect() {
     return QRect(0, 0, 1024, 768);
 }
 
+// The releases screen's neighbours that the start-up layer has: the browse form winseek.
+struct release_screen_links : release_links {
+    bool showwinseek() override {
+        show_winseek();
+        return true;
+    }
+};
+
 } // namespace
 
 void install_program_links() {
     static startup_links links;
+    static release_screen_links releaselinks;
+    install_release_links(&releaselinks);
     install_prefapply_links(&links);
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });

@@ -115,6 +115,31 @@ public:
     // ---- commands ---------------------------------------------------------------------------------
     void cmdGotolist_Click();
     void cmdExit_Click();
+    void cmdEntrytips_Click();
+    void cmdGotorelno_Click();
+    void cmdJobnotes_Click();
+    void cmdPrintbarlistforeveryrelease_Click();
+    void cmdRegeneraterelfile_Click();
+    void cmdReport_Click();
+    void cmdReportbyshipper_Click();
+    void cmdreportbyshippersub();
+    void cmdTotalweight_Click();
+
+    // ---- sorts ----------------------------------------------------------------------------------
+    // Reorders records 1..m by the keys (with their edited flags), marks the list changed and,
+    // with `redisplay`, shows it from the first release. Fewer than two keys change nothing.
+    void finishsort(const std::vector<std::string>& keys, bool ascending, bool blankslast, bool redisplay);
+    void sortnotenumber1sub(bool redisplay);
+    void cmdSortbyrelno_Click();
+    void cmdSortbymatusage_Click();
+    void cmdSorttagdate_Click();
+    void cmdSortorderororderdate_Click();
+
+    // ---- the vertical view --------------------------------------------------------------------
+    // One line per shown column of the grid row: heading and value.
+    std::string verticalviewtext(int row);
+    std::vector<std::string> verticalviewlines(int row);
+    void relviewvertically(int row);
 
     // ---- state (the form variables) -----------------------------------------------------------
     // Records 1..n (element 0 unused), never fewer than one.
@@ -165,6 +190,12 @@ private:
     void design();
     void redrawoff();
     void wire_commands();
+    int usedreleases() const;
+    bool taggedreleaserefused(const std::string& oldnumber, const std::string& newnumber);
+    bool renamerelease(int record, int row, const std::string& oldnumber, const std::string& newnumber);
+    void deleterelease(int record, int row, const std::string& oldnumber);
+    void copyreleaseinfo(int record, const std::string& source);
+    void openjobnotes(const std::string& document);
     void markedited(int record);
     void defaultoffer(int code, int record);
 

@@ -4,6 +4,7 @@
 #include "records/jobline.h"
 
 #include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -16,5 +17,8 @@ std::string relweighttext(const relline& r, int c1, int c2);
 // and "-", or the job number alone while release names have no separator (preference lines
 // 86, 243, 304).
 std::string releaseprefix();
+// The resource of a release ("releases/" job "/" release) or of a whole job ("jobs/" job) on the
+// job-tracking service, each name percent-encoded as one path segment.
+std::string jtmresource(std::string_view job, std::string_view release, bool wholejob);
 
 } // namespace tlv

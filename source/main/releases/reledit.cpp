@@ -1,42 +1,171 @@
 // The release row edit processor: what happens to a release record after one of its cells
-// changed. The release number is cleaned into a file name and checked; the other cells are
-// stored into the record.
+// changed. In the release number column a changed number renames the release with its files
+// or, erased, deletes it; then the cell is stored into the record and the field rules run
+// (duplicate and job-number checks, copies of release information, date shortcuts, the order
+// number check, initials and notes copied from another line).
 #include "releases/frmrelmaster.h"
 
+#include "barlist/linecompare.h"
 #include "common/datapaths.h"
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "platform/dialogs.h"
 #include "releases/relcommon.h"
+#include "releases/relfiles.h"
 #include "releases/rellinks.h"
+#include "store/barlistfile.h"
+#include "store/jobtotals.h"
+
+#include <cmath>
 
 namespace tlv {
+
+namespace {
+
+const char* const crlf = "\r\n";
+
+} // namespace
+
+bool frmRelmaster::taggedreleaserefused(const std::string& oldnumber, const std::string& newnumber) {
+    if (!cfg.parmline528) return false;
+    const std::string file = replaceall(ucase(barlistfilepath(trimvalue(oldnumber))), ".DET", ".DAT");
+    const std::string wanted = trimvalue(newnumber);
+    if (!wanted.empty() && wanted.back() == '_') return false;
+    if (file.empty() || !filehastaggedlines(file)) return false;
+    msgbox("You can't DELETE or RENAME a Release which has been TAGGED!", vbOKOnly, "Releases Screen");
+    return true;
+}
+
+bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, const std::string& newnumber) {
+    auto putback = [&] { grid_->set_text(row, 1, rtrimnul(oldnumber)); };
+    const std::string oldfile = ucase(barlistfilepath(trimvalue(oldnumber)));
+    const std::string newfile = ucase(barlistfilepath(newnumber));
+    if (oldfile.empty() || newfile.empty()) {
+        putback();
+        return false;
+    }
+    if (taggedreleaserefused(oldnumber, newnumber)) {
+        putback();
+        return false;
+    }
+    std::string drawing;
+    bool perjob = false;
+    readcadparm(drawing, perjob);
+    const release_rename plan = planreleaserename(oldfile, newfile, drawing, perjob);
+    // Nothing is touched when the number is taken: by another line, or by any file of it.
+    bool taken = !plan.existingtarget.empty();
+    for (int k = 1; k <= count() && !taken; ++k)
+        if (k != r && sametext(rellines[static_cast<std::size_t>(k)].Releasenumber, newnumber)) taken = true;
+    if (taken) {
+        msgbox("You can't Change the name to an Existing Release Number!", vbOKOnly, "Releases Screen");
+        putback();
+        return false;
+    }
+    const std::string title = "Rename Release " + trimvalue(oldnumber) + " to " + trimvalue(newnumber);
+    const std::string note = std::string(isblank(drawing) ? "Note: This will NOT rename the Plendrix drawing"
+                                                          : "Note: This will ALSO rename the Plendrix drawing") +
+                             crlf + crlf + crlf;
+    if (msgbox(note + title + crlf + crlf + "Are you SURE?", vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes) {
+        putback();
+        return false;
+    }
+    std::string failed;
+    if (!runreleaserename(plan, failed)) {
+        playerrorsound();
+        msgbox("Release " + trimvalue(oldnumber) + " could not be renamed: " + failed + crlf + crlf +
+                   "Every file keeps its old name and the release keeps the number " + trimvalue(oldnumber) + ".",
+               vbOKOnly | vbExclamation, "Rename Release");
+        putback();
+        return false;
+    }
+    msgbox("Release " + filenamepart(oldfile) + " has just been RENAMED TO: " + filenamepart(newfile), vbOKOnly,
+           "Rename Release");
+    return true;
+}
+
+void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
+    auto putback = [&] { grid_->set_text(row, 1, rtrimnul(oldnumber)); };
+    const std::string title = "Delete Release " + trimvalue(oldnumber);
+    if (taggedreleaserefused(oldnumber, "")) {
+        putback();
+        return;
+    }
+    if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes) {
+        putback();
+        return;
+    }
+    if (cfg.jobtrackerused) {
+        std::string why;
+        if (!rellinks().jtmdeletejoborrel(oldnumber, curjobline.Jobnumber.str(), false, why)) {
+            playerrorsound();
+            msgbox("Release " + trimvalue(oldnumber) + " could not be deleted on the job-tracking service:" + crlf +
+                       why,
+                   vbOKOnly | vbExclamation, title);
+        }
+    }
+    const std::vector<std::string> kept = deletebarlstfiles(oldnumber);
+    if (!kept.empty()) {
+        std::string names;
+        for (const std::string& k : kept) names += crlf + k;
+        playerrorsound();
+        msgbox("These files of release " + trimvalue(oldnumber) +
+                   " could not be moved to the DELETED folder and were kept:" + names,
+               vbOKOnly | vbExclamation, title);
+    }
+    deletearraylines(r, r);
+    recorddeleted_ = true;
+    if (gridrow(r) != 1) settop(pagetop(r - 1));
+    showpage(top());
+    zactivaterowcol(gridrow(r), 1);
+    if (!saverellst()) {
+        playerrorsound();
+        msgbox("The releases file of job " + trimvalue(curjobline.Jobnumber) + " could not be saved:" + crlf +
+                   lastsaveerror_ + crlf + crlf + "It is saved again when the Releases screen closes.",
+               vbOKOnly | vbExclamation, title);
+    } else {
+        const store_result totals = updatejobmastotalsfromrels();
+        if (!totals.ok)
+            msgbox("The job totals could not be brought up to date:" + std::string(crlf) + totals.error,
+                   vbOKOnly | vbExclamation, title);
+    }
+}
 
 void frmRelmaster::aroweditedperformallchanges(int r, int c) {
     if (r < 1 || r > count()) return;
     const int row = gridrow(r);
     std::string celltext = rtrimnul(zcelltext(row, c));
     const int code = c >= 1 && c < static_cast<int>(colcodes.size()) ? colcodes[static_cast<std::size_t>(c)] : 0;
-    relline& rel = rellines[static_cast<std::size_t>(r)];
     if (c == 1) {
+        const std::string oldnumber = rellines[static_cast<std::size_t>(r)].Releasenumber.str();
         if (!isblank(celltext)) {
-            celltext = fixfilename(celltext);
+            const std::string cleaned = fixfilename(celltext);
+            if (cleaned.empty()) {
+                // A reserved or empty name is refused; it never erases the release.
+                grid_->set_text(row, 1, rtrimnul(oldnumber));
+                return;
+            }
+            celltext = cleaned;
             grid_->set_text(row, 1, celltext);
         }
-        const std::string oldnumber = rel.Releasenumber.str();
-        const std::string job = ucase(trimvalue(curjobline.Jobnumber));
-        const bool newline = ucase(trimvalue(oldnumber)) == releaseprefix() || isblank(oldnumber) ||
-                             sametext(celltext, oldnumber);
-        if (!newline) {
-            // Renaming and deleting move the release's files: refused until that is built.
-            relnotavailable(isblank(celltext) ? "Deleting a release" : "Renaming a release");
-            grid_->set_text(row, 1, rtrimnul(oldnumber));
-            return;
+        const bool plainentry = ucase(trimvalue(oldnumber)) == releaseprefix() || isblank(oldnumber) ||
+                                sametext(celltext, oldnumber);
+        if (!plainentry) {
+            if (isblank(celltext)) {
+                deleterelease(r, row, oldnumber);
+                return;
+            }
+            if (!renamerelease(r, row, oldnumber, celltext)) return;
         }
     }
     celltorecord(r, c);
-    if (code == 1) {
+    relline& rel = rellines[static_cast<std::size_t>(r)];
+    switch (code) {
+    case 1: {
         rel.Releasenumber = fixfilename(zcelltext(row, c));
         if (!isblank(rel.Releasenumber)) {
             for (int k = 1; k <= count(); ++k) {
@@ -51,9 +180,8 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
         if (cfg.parmline235) {
             const std::string job = ucase(trimvalue(curjobline.Jobnumber));
             for (int k = 1; k <= count(); ++k) {
-                const std::string prefix =
-                    leftchars(ucase(trimvalue(rellines[static_cast<std::size_t>(k)].Releasenumber)),
-                              static_cast<int>(job.size()));
+                const std::string prefix = leftchars(
+                    ucase(trimvalue(rellines[static_cast<std::size_t>(k)].Releasenumber)), static_cast<int>(job.size()));
                 if (!isblank(prefix) && prefix != job &&
                     msgbox("Release Number on" + leadnum(k), vbOKCancel | vbExclamation,
                            "Warning: Release Number does not start with Job Number") == vbCancel)
@@ -61,6 +189,127 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
             }
         }
         showrow(r);
+        return;
+    }
+    case 4: {
+        const std::string typed = ucase(trimvalue(celltext));
+        if (typed.rfind("*CI", 0) == 0) {
+            copyreleaseinfo(r, typed.substr(3));
+            return;
+        }
+        if (isblank(rel.Materialusage)) return;
+        for (int k = 1; k <= count(); ++k) {
+            if (k == r || !sametext(rellines[static_cast<std::size_t>(k)].Materialusage, rel.Materialusage)) continue;
+            msgbox("Caution: Duplicate Material Usage found on line" + leadnum(k) + crlf + crlf +
+                       trimvalue(rel.Materialusage),
+                   vbOKOnly, "Caution: Duplicate Material Usage");
+        }
+        return;
+    }
+    case 7:
+    case 8:
+    case 15:
+    case 16: {
+        const std::string today = datetommddyy(system_date_text());
+        const bool shortcut = (code == 7 || code == 15) && (sametext(celltext, ".") || sametext(celltext, "-"));
+        const std::string text = shortcut ? today : rtrimnul(zcelltext(row, c));
+        if (shortcut) grid_->set_text(row, c, today);
+        switch (code) {
+        case 7: rel.dateordered = datetommddyy(text); break;
+        case 8: rel.datetagged = startswithnondigit(text) ? text : datetommddyy(text); break;
+        case 15: rel.datetodeliver = normalizedate(text); break;
+        default: rel.datetofab = datetommddyy(text); break;
+        }
+        showrow(r);
+        return;
+    }
+    case 14: {
+        if (!cfg.vistrelorders) return;
+        const std::string s = ucase(trimvalue(zcelltext(row, c)));
+        if (s.rfind("DW", 0) == 0 && s.size() > 2) {
+            grid_->set_text(row, c, s.substr(2));
+        } else {
+            playerrorsound();
+            msgbox(s + " is an Invalid Order Number Entry" + crlf + crlf + "Please consult system administrator",
+                   vbOKOnly, "Invalid Order Number");
+            grid_->set_text(row, c, "");
+        }
+        rel.orderno = zcelltext(row, c);
+        showrow(r);
+        return;
+    }
+    case 19: {
+        if (app.custswitch06 || !isnumeric(trimvalue(celltext))) return;
+        const double n = round_half_even(val(trimvalue(celltext)));
+        if (n >= 1 && n <= count()) {
+            const relline& from = rellines[static_cast<std::size_t>(n)];
+            rel.inputby = from.inputby;
+            rel.notes = from.notes;
+            showrow(r);
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+void frmRelmaster::copyreleaseinfo(int r, const std::string& after) {
+    const std::string source = barlistfilepath(fixfilename(after));
+    if (source.empty() || !fileexists(source)) {
+        playerrorsound();
+        return;
+    }
+    const std::string sourcename = filenamenodat(source);
+    int howmany = 1;
+    int s = 0;
+    for (int k = 1; k < r; ++k) {
+        if (sametext(rellines[static_cast<std::size_t>(k)].Releasenumber, sourcename)) {
+            s = k;
+            break;
+        }
+    }
+    if (s > 0) {
+        const int maximum = std::min(r - s, 20);
+        const std::string title = "Copy Release Information for HOW MANY Line(s)";
+        for (;;) {
+            bool cancelled = false;
+            const std::string answer = inputbox("Starting from line" + leadnum(s) + " on the Turqoise screen," + crlf +
+                                                    crlf + "HOW MANY Total Release lines do you want to copy:",
+                                                title, "1", &cancelled);
+            // Cancel or an empty answer ends the copy: nothing is copied.
+            if (cancelled || isblank(answer)) return;
+            howmany = static_cast<int>(round_half_even(val(answer)));
+            if (howmany >= 1 && howmany <= maximum) break;
+            playerrorsound();
+            msgbox("Please try again. You either clicked Cancel or entered" + leadnum(howmany) + crlf + crlf +
+                       "Minimum lines to copy is 1, Maximum lines you can copy in this case is" + leadnum(maximum),
+                   vbOKOnly | vbExclamation, title);
+        }
+    }
+    for (int j = 1; j <= howmany; ++j) {
+        int t = r + j - 1;
+        if (t > count()) resetarraytotallines(t);
+        std::string from = source;
+        if (j > 1) {
+            const std::string number = trimvalue(rellines[static_cast<std::size_t>(s + j - 1)].Releasenumber);
+            from = barlistfilepath(fixfilename(number));
+            if (from.empty() || !fileexists(from)) {
+                // No bar list to copy from: that line keeps what it has.
+                playerrorsound();
+                msgbox("Release " + number + " has no bar list: line" + leadnum(t) + " was not copied.", vbOKOnly,
+                       "Copy Release Information");
+                continue;
+            }
+        }
+        jobline job;
+        relline header;
+        if (!fgetahbarlstheaderonly(from, job, header).ok) continue;
+        relline& target = rellines[static_cast<std::size_t>(t)];
+        const auto keep = target.Releasenumber;
+        target = header;
+        target.Releasenumber = keep;
+        markedited(t);
+        showrow(t);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "common/formshow.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "platform/launch.h"
 
 #include <string>
 
@@ -69,8 +71,15 @@ bool release_links::printeveryreleasebarlist(std::string_view) {
     return false;
 }
 
-bool release_links::startwordprocessor(std::string_view, std::string_view) {
-    relnotavailable("Starting the word processor");
+bool release_links::startwordprocessor(std::string_view program, std::string_view document) {
+    const native_path exe = resolve_path(program);
+    const native_path doc = resolve_path(document);
+    if (!exe.ok || !doc.ok) return false;
+    return launch().start(exe.path, {doc.path.string()});
+}
+
+bool release_links::jtmdeletejoborrel(std::string_view, std::string_view, bool, std::string& why) {
+    why = "The job-tracking web client is not available in this version of Talvern yet.";
     return false;
 }
 

@@ -42,10 +42,14 @@ public:
                                      bool rulenonblank, bool controllines);
     // The bar list of every release of the job printed (printeveryreleasebarlist).
     virtual bool printeveryreleasebarlist(std::string_view jobnumber);
-    // The word processor started with the document (argument list, no shell).
+    // The word processor started with the document (argument list, no shell); the standard
+    // link starts it through the launcher.
     virtual bool startwordprocessor(std::string_view program, std::string_view document);
     // The folder and file browse form winseek on the app.seek values, modally.
     virtual bool showwinseek();
+    // Deletes a release (or with `wholejob` the job) on the job-tracking service; false with
+    // the reason when it did not.
+    virtual bool jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why);
     // The web service's periodic step (at most every 5 seconds, only while it is in use).
     virtual void periodicsync();
 };

@@ -222,7 +222,7 @@ TEST_F(frmrelmaster_test, TheActiveRowIsShaded) {
 
 TEST_F(frmrelmaster_test, ClosingWritesTheReleaseFileOnlyAfterAnEdit) {
     writejob(40);
-    frmRelmaster& f = open();
+    open();
     // The file changes behind the screen: a close without edits leaves it alone.
     std::vector<relline> other = onfile();
     other[5].Materialusage = "WRITTEN ELSEWHERE";

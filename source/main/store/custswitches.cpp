@@ -1,5 +1,5 @@
 // Customer switches from the own letterhead's name: the single setters, the chain and the tests.
-#include "app/custswitches.h"
+#include "store/custswitches.h"
 
 #include "core/state.h"
 #include "common/text.h"

@@ -1,6 +1,6 @@
 // The customer switches: which firm names turn which switches on, the chain's order, and the
 // tests of the current job's company.
-#include "app/custswitches.h"
+#include "store/custswitches.h"
 
 #include "core/state.h"
 #include "records/jobline.h"
