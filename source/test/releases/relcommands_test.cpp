@@ -16,6 +16,7 @@
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -441,6 +442,46 @@ TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {
     EXPECT_EQ(numbers(f.rellines), (names{"1234-2", "1234-1"}));
     EXPECT_EQ(trimvalue(f.rellines[1].Materialusage), "UNSAVED EDIT");
     EXPECT_FALSE(f.rellineschanged);
+}
+
+TEST_F(relcommands_test, JobNotesStartTheWordProcessorWithTheDocument) {
+    writereleases({"1234-1"});
+    frmRelmaster& f = open();
+    // No document, no template: nothing is created.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Browse for Job Notes File?", vbNo, std::string("Browse for Job Notes File?"));
+    dialogs.expect_message("Job Notes File Not Found. Template file missing.", vbOK, std::string("Job Notes Not Found"));
+    f.cmdJobnotes_Click();
+    // Only the system template: it is copied to the data folder, then the document is made
+    // from it and the word processor gets the document as its one argument.
+    drive.drive.write_file(cfg.miscfolder + "TEMPLATEJOBNOTES.DOC", "template");
+    drive.drive.write_file("c:\\Program Files\\Microsoft Office\\Office16\\winword.exe", "program");
+    dialogs.expect_message("Browse for Job Notes File?", vbNo);
+    dialogs.expect_message("Job Notes File Not Found. Create from Template File?", vbYes, std::string("Job Notes"));
+    recording_launcher launched;
+    f.cmdJobnotes_Click();
+    EXPECT_TRUE(fileexists("C:\\TALVERN\\DATA\\REL\\TEMPLATEJOBNOTES.DOC"));
+    EXPECT_EQ(drive.drive.read_file("C:\\TALVERN\\DATA\\REL\\1234.DOC"), "template");
+    ASSERT_EQ(launched.starts.size(), 1u);
+    EXPECT_EQ(launched.starts[0].program, drive.drive.path("c:\\Program Files\\Microsoft Office\\Office16\\winword.exe"));
+    EXPECT_EQ(launched.starts[0].args,
+              std::vector<std::string>{drive.drive.path("C:\\TALVERN\\DATA\\REL\\1234.DOC").string()});
+    // The document exists now: no question.
+    f.cmdJobnotes_Click();
+    EXPECT_EQ(launched.starts.size(), 2u);
+}
+
+TEST_F(relcommands_test, ReleaseWeightNeedsAReleaseAndSaysTheChartIsNotThereYet) {
+    writereleases({"", "1234-1"});
+    frmRelmaster& f = open();
+    scripted_dialogs dialogs;
+    dialogs.expect_message("No Release selected -- Please click on a release", vbOK);
+    f.grid().setactivecell(1, 4);
+    f.cmdTotalweight_Click();
+    dialogs.expect_message("The release weight chart is not available in this version of Talvern yet.", vbOK);
+    f.grid().setactivecell(2, 4);
+    f.cmdTotalweight_Click();
+    EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-1");
 }
 
 TEST_F(relcommands_test, TheWebResourcesAreEncoded) {
