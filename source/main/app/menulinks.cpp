@@ -3,6 +3,7 @@
 
 #include "app/frmsetup.h"
 #include "core/printstate.h"
+#include "jobs/frmjobmaster.h"
 #include "platform/dialogs.h"
 #include "printing/frmviewfile.h"
 #include "printing/printscreen.h"
@@ -21,8 +22,8 @@ void notavailable(std::string_view what) {
 }
 
 bool menu_links::showjobmaster() {
-    notavailable("The Jobmaster screen");
-    return false;
+    show_frmJobmaster();
+    return true;
 }
 bool menu_links::showshipment() {
     notavailable("The Invoice and Shipping screen");

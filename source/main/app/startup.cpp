@@ -15,6 +15,9 @@
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "common/files.h"
+#include "common/formshow.h"
+#include "jobs/contractors.h"
+#include "jobs/joblinks.h"
 #include "common/sizetable.h"
 #include "common/text.h"
 #include "platform/printdoc.h"
@@ -113,6 +116,13 @@ void install_program_links() {
     install_bendercode_builder(bendercodestring);
     install_print_gate(reportprintallowed);
     install_sort_links({show_frmSortoptions, applyparms});
+    formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
+    formshowtargets().showmainmenu = [] { showmainmenu(); };
+    formshowtargets().contractorlistinit = [] {
+        if (app.qbactive) menulinks().contractorlistinit();
+        else contractorlistinit();
+    };
+    joblinks().browse = show_winseek;
 }
 
 void TlvMain::checkpreviousinstance() {

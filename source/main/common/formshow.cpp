@@ -32,6 +32,23 @@ formshow_targets& formshowtargets() { return targets; }
 
 void showbarlst() { quietly(targets.showbarlst); }
 
+bool showrelmaster() {
+    if (!targets.showrelmaster) {
+        msgbox("The Releases screen is not available in this version of Talvern yet.", vbInformation, "Talvern");
+        return false;
+    }
+    quietly(targets.showrelmaster);
+    return true;
+}
+
+bool showjobmaster() {
+    if (!targets.showjobmaster) return false;
+    quietly(targets.showjobmaster);
+    return true;
+}
+
+void backtomainmenu() { quietly(targets.showmainmenu); }
+
 void loadshowbarlst() {
     quietly(targets.loadbarlst);
     quietly(targets.showbarlst);

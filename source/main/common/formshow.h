@@ -15,6 +15,9 @@ namespace tlv {
 
 struct formshow_targets {
     std::function<void()> showbarlst;         // show frmBarlst, not modally
+    std::function<void()> showrelmaster;      // show frmRelmaster on curjobline, not modally
+    std::function<void()> showjobmaster;      // show frmJobmaster in the mode set, not modally
+    std::function<void()> showmainmenu;       // show the master menu TlvMain again
     std::function<void()> loadbarlst;         // load frmBarlst without showing it
     std::function<void()> contractorlistinit; // build the customer list
     std::function<void(std::int16_t function)> showcustomdialog; // frmCustomdialog1.main(function)
@@ -48,6 +51,14 @@ extern viewfile_values viewfile;
 formshow_targets& formshowtargets();
 
 void showbarlst();
+// Shows the releases screen frmRelmaster of `curjobline`, not modally. Until that screen is
+// installed the user is told that it is not there yet; false then.
+bool showrelmaster();
+// Shows the jobs screen frmJobmaster again (the releases and bar-list screens call it when
+// they close without going on); false when it is not installed.
+bool showjobmaster();
+// Shows the master menu again (a screen that closes without going on calls it).
+void backtomainmenu();
 // Loads the bar-list screen, then shows it; the show is tried even when the load failed.
 void loadshowbarlst();
 void callcontractorlistinit();

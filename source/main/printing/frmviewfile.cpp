@@ -144,6 +144,16 @@ void showtextviewer(std::string_view caption, std::string_view text) {
     show_modal(f);
 }
 
+void show_frmViewfile(std::string_view caption, std::string_view text, double left, double top, double width,
+                      double height) {
+    frmViewfile f;
+    f.set_caption(caption);
+    f.set_text(text);
+    f.set_locked(true);
+    if (width > 0 && height > 0) f.place(left, top, width, height);
+    show_modal(f);
+}
+
 void showentrytips() {
     frmViewfile f;
     f.entrytips();

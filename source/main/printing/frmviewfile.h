@@ -55,6 +55,10 @@ private:
 
 // The small viewer on a caller's text: locked, on the whole screen, modally.
 void showtextviewer(std::string_view caption, std::string_view text);
+// The small viewer on a caller's text, locked, at the caller's place and size (twips; a width
+// or height of 0 keeps the window's own), modally.
+void show_frmViewfile(std::string_view caption, std::string_view text, double left, double top, double width,
+                      double height);
 // frmViewfile.entrytips and frmViewfile.totals20displaytoscreen on a fresh window.
 void showentrytips();
 void showtotals20displaytoscreen();

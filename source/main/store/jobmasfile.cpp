@@ -231,7 +231,18 @@ void fputahjoblst(std::vector<jobline>& list) {
     fputahjoblsttodrive(list, cfg.datadrive);
 }
 
+namespace {
+store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool keeplength);
+} // namespace
+
 store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view drive) {
+    return putjoblist(list, drive, true);
+}
+
+store_result fputahjoblstshortened(std::vector<jobline>& list) { return putjoblist(list, cfg.datadrive, false); }
+
+namespace {
+store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool keeplength) {
     if (write_blocked(write_gate::data_file)) return {};
     const write_route route = write_route_for();
     if (route.sql) {
@@ -246,7 +257,7 @@ store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view dr
     stamp(list[1], n);
     stamp(list[n], n);
     for (int pass = 1; pass <= save_passes; ++pass) {
-        if (!cfg.zipstoreon && fileexists(path)) {
+        if (keeplength && !cfg.zipstoreon && fileexists(path)) {
             const std::size_t slots = slotsof(filelenretry(path));
             if (slots > list.size() - 1) list.resize(slots + 1);
         }
@@ -274,6 +285,7 @@ store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view dr
     quitonfileerror(error);
     return store_result::failure(error);
 }
+} // namespace
 
 void fputjoblinetotals(const jobline& record, int slot, bool& done) {
     done = false;

@@ -46,6 +46,10 @@ void fputahjoblst(std::vector<jobline>& list);
 // file never gets shorter. The stamps are read back and the save repeated (a bounded number
 // of passes) while they differ.
 store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view drive);
+// The same on the data drive, except that the file takes exactly the list's records: a file
+// with more slots gets shorter. The file is replaced atomically, so a failed save leaves the
+// old file whole.
+store_result fputahjoblstshortened(std::vector<jobline>& list);
 
 // Writes the record's jobtotals into that slot of the current mode's file on the data drive,
 // in place, when the slot holds the same job (Jobnumber and Jobname, sametext); `done` tells

@@ -1,0 +1,289 @@
+// The job master's modify permission, the layouts that follow it, the grid lock, saving the
+// job list, giving the permission up, erasing empty job lines and handing a job on.
+#include "jobs/frmjobmaster.h"
+
+#include "barlist/linecompare.h"
+#include "common/files.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/barsize.h"
+#include "common/wait.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "store/dispatch.h"
+#include "store/filelocks.h"
+#include "store/jobmasfile.h"
+#include "store/lastused.h"
+#include "store/sqltwin.h"
+#include "store/wholefile.h"
+#include "store/zipstore.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace tlv {
+
+namespace {
+
+bool sqlinuse() { return EDBinuse(); }
+
+std::string inuse_text(const std::string& job) {
+    return job + ": Job File is Being Used by Someone Else - Please Try Later\r\n" + std::string(71, '_') +
+           "\r\n\r\nNote: If you are SURE nobody else is in this job, then you can clear this condition by going\r\n"
+           "back to the Master Menu, clicking on SETUP then clicking on 'Clear All File Locks'";
+}
+
+void showinuse(const std::string& job) {
+    msgbox(inuse_text(job), vbOKOnly, "Job " + ucase(job) + " Is In Use");
+}
+
+} // namespace
+
+// --- Permission -------------------------------------------------------------------------------
+
+void frmJobmaster::cmdModify_Click() {
+    QPushButton* b = button("cmdModify");
+    b->setEnabled(false);
+    hourglass();
+    std::string holder, when;
+    if (Locjobmasfileis(holder, when)) {
+        if (app.jobmasmodified) {
+            if (msgbox("You currently have Permission to Modify the Job File\r\n\r\nDo you want to Give Up this Permission?",
+                       vbYesNo, "Request to Modify Job Master") == vbYes) {
+                Locsavethenunlocjobmasmaybe();
+                Locunlocjobmasterscreen();
+                msgbox("You just Relinquished your Permission to modify the Job Master file", vbExclamation,
+                       "Job Master File Modify");
+            }
+        } else {
+            playerrorsound();
+            std::string text = "Someone else already has permission to modify the Job Master file";
+            if (!holder.empty()) text += "\r\n\r\n" + holder + " locked this file on " + when;
+            msgbox(text, vbCritical, "Job Master File Modify - Permission Denied");
+        }
+    } else if (msgbox("You just requested permission to Add, Modify, or Delete Job(s)\r\n\r\nProceed with your request?",
+                      vbYesNo, "Request to Modify Job Master") == vbYes) {
+        // Taking the lock is one exclusive step: of two workstations asking at once only one
+        // gets it, and the other is told so.
+        if (!Locjobmasfilenow(true)) {
+            playerrorsound();
+            msgbox("Someone else already has permission to modify the Job Master file", vbCritical,
+                   "Job Master File Modify - Permission Denied");
+        } else {
+            app.jobmasmodified = true;
+            if (!sqlinuse()) {
+                const std::string path = jobmasfilepath(cfg.datadrive);
+                std::int64_t bytes = 0;
+                if (cfg.zipstoreon) bytes = getzippedfilesize(path + ".zip");
+                else bytes = file_length(path).value_or(0);
+                if (bytes / 1000 > count()) {
+                    playdonesound();
+                    jobarray.assign(2, jobline{});
+                    fgetahjoblst(jobarray);
+                    if (jobarray.size() < 2) jobarray.resize(2);
+                    int n = count();
+                    resetarraytotallines(n);
+                    showjoblinepage(count());
+                    zactivateindex(count(), Leftmostcolpermode());
+                    pauseseconds(0.5f);
+                }
+            }
+            Locunlocjobmasterscreen();
+            msgbox("You now have permission to modify the Job Master file", vbOKOnly,
+                   "Job Master File Modify - Permission Granted");
+            b->setText(QStringLiteral("Clear Modify"));
+        }
+    }
+    b->setEnabled(true);
+    restorepointer();
+    focusgrid();
+}
+
+void frmJobmaster::Locunlocjobmasterscreen() {
+    const bool est = app.estimatingmode;
+    QPushButton* modify = button("cmdModify");
+    auto layout = [&](bool unlocked) {
+        button("cmdEzentry")->setVisible(unlocked && !est);
+        if (est) button("cmdSavejobs")->setVisible(unlocked);
+        if (est) button("cmdDeletejobs")->setVisible(unlocked);
+        else if (unlocked) button("cmdDeletejobs")->show();
+        button("cmdTruncatejobmasemptylinesatend")->setEnabled(unlocked);
+        for (const char* n : {"cmdImportmergedatdetfiles", "cmdJobandrelstofromfloppyorzip", "cmdArchivejobstoorfromdatadrive"}) {
+            QPushButton* p = button(n);
+            p->setEnabled(unlocked && !p->isHidden() && (std::string_view(n) != "cmdArchivejobstoorfromdatadrive" || isblank(cfg.chosendatadrive)));
+        }
+        Locunloczgrid(!unlocked);
+    };
+    if (sqlinuse() && !app.allowmodifyjobs) {
+        modify->setVisible(true);
+        modify->setEnabled(false);
+        layout(false);
+        return;
+    }
+    if (cfg.readonlymode) modify->hide();
+    if (!cfg.locksjobmas) {
+        modify->hide();
+        return;
+    }
+    std::string holder, when;
+    layout(Locjobmasfileis(holder, when) && app.jobmasmodified);
+}
+
+void frmJobmaster::Locunloczgrid(bool lock) {
+    // Every column is locked together, the contract tons with the rest; unlocking leaves the
+    // computed columns (shipped and unshipped tons) locked.
+    spreadgrid& g = *grid_;
+    g.set_locked(grid_block{1, 0, g.maxrows(), g.maxcols()}, lock);
+    if (!lock) {
+        for (int c : {7, 8}) {
+            const int p = rmOTNcolno(c);
+            if (p >= 1 && p <= g.maxcols()) g.set_locked(grid_block{1, p, g.maxrows(), p}, true);
+        }
+    }
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+void frmJobmaster::savejoblst() {
+    if (cfg.locksjobmas && !app.jobmasmodified) return;
+    if (sqlinuse() && !app.allowmodifyjobs) return;
+    int n = lastusedjobline(jobarray);
+    resetarraytotallines(n);
+    if (count() == 1 && isblank(jobarray[1].Jobnumber)) return;
+    fputahjoblst(jobarray);
+}
+
+void frmJobmaster::Locsavethenunlocjobmasmaybe() {
+    if (!cfg.locksjobmas || !app.jobmasmodified) return;
+    savejoblst();
+    bool changed = false;
+    updatejobsfromfile(notestimatingscreen, changed);
+    if (changed) {
+        jobarray.assign(2, jobline{});
+        fgetahjoblst(jobarray);
+        if (jobarray.size() < 2) jobarray.resize(2);
+        int n = count();
+        resetarraytotallines(n);
+        showjoblinepage(top());
+    }
+    app.jobmasmodified = false;
+    button("cmdModify")->setText(QStringLiteral("Modify Jobs"));
+    Locjobmasfilenow(false);
+}
+
+void frmJobmaster::jobmastruncateemptylinesatend() {
+    const char* title = "Erase empty job lines";
+    if (cfg.locksjobmas && !app.jobmasmodified) {
+        playerrorsound();
+        msgbox("You first need to get permission to modify jobs", vbOKOnly, title);
+        return;
+    }
+    const int last = lastusedjobline(jobarray);
+    // The list on screen is saved first, then read back whole, so the count is the file's.
+    const std::vector<jobline> shown = jobarray;
+    savejoblst();
+    jobarray.assign(2, jobline{});
+    fgetahjoblst(jobarray);
+    if (jobarray.size() < 2) jobarray.resize(2);
+    int n = count();
+    resetarraytotallines(n);
+    showjoblinepage(top());
+    if (last >= count() - 1 || last == 0) {
+        msgbox("There are no empty Job Lines to erase", vbOKOnly, title);
+        return;
+    }
+    if (msgbox("Job Lines " + std::to_string(last + 1) + " thru " + std::to_string(count()) + " appear to be empty.\r\n" +
+                   "Do you want to erase these empty lines?",
+               vbYesNo + vbDefaultButton2, title) != vbYes) {
+        msgbox("No Job Lines have been erased", vbOKOnly, title);
+        return;
+    }
+    hourglass();
+    // The shortened list replaces the file in one atomic step: a failed write leaves the
+    // whole old file, never a deleted one.
+    int used = lastusedjobline(jobarray);
+    resetarraytotallines(used);
+    const store_result written = fputahjoblstshortened(jobarray);
+    pauseseconds(0.1f);
+    restorepointer();
+    showjoblinepage(top());
+    if (!written) {
+        playerrorsound();
+        msgbox("The empty Job Lines could not be erased: " + written.error, vbExclamation, title);
+        return;
+    }
+    msgbox("Empty Job Lines have been successfully erased", vbOKOnly, title);
+}
+
+void frmJobmaster::cmdTruncatejobmasemptylinesatend_Click() {
+    jobmastruncateemptylinesatend();
+    focusgrid();
+}
+
+// --- Handing a job on -------------------------------------------------------------------------
+
+void frmJobmaster::cmdmenubutton_Click() {
+    if (menubuttonbusy) return;
+    menubuttonbusy = true;
+    struct clear_busy {
+        bool& b;
+        ~clear_busy() { b = false; }
+    } busy{menubuttonbusy};
+    if (!validindex(static_cast<std::int16_t>(grid_->active_row()), linesperscreen)) return;
+    if (Lineswithbadszorlencancel()) return;
+    if (app.estimatingmode) {
+        gotoestlist();
+        return;
+    }
+    int k = joblineforgridrow(grid_->active_row());
+    if (k > count()) k = count();
+    curjobline = jobarray[static_cast<std::size_t>(k)];
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty()) return;
+    fputlastjob(job);
+    if (!sqlinuse() && !cfg.locksjobmas) savejoblst();
+    if (cfg.locksjobmas) {
+        if (Locrelfileis(job) || !Locrelfilenow(true, job)) {
+            showinuse(job);
+            focusgrid();
+            return;
+        }
+    }
+    Locsavethenunlocjobmasmaybe();
+    hourglass();
+    hide();
+    gotorelsonexit = true;
+    app.jobsavepending = k;
+    restorepointer();
+    close();
+}
+
+void frmJobmaster::gotoestlist() {
+    if (!validindex(static_cast<std::int16_t>(grid_->active_row()), linesperscreen)) return;
+    int k = joblineforgridrow(grid_->active_row());
+    if (k > count()) k = count();
+    curjobline = jobarray[static_cast<std::size_t>(k)];
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (!job.empty()) fputlastjob(job);
+    setunitsfromjob();
+    currelline = relline{};
+    currelline.Releasenumber = job;
+    if (job.empty()) return;
+    if (cfg.locksjobmas) {
+        if (Locrelfileis(job) || !Locrelfilenow(true, job)) {
+            showinuse(job);
+            setEnabled(true);
+            restorepointer();
+            focusgrid();
+            return;
+        }
+    }
+    Locsavethenunlocjobmasmaybe();
+    gotobarlstonexit = true;
+    app.estjobsavepending = k;
+    close();
+}
+
+} // namespace tlv

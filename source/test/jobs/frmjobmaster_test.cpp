@@ -1,0 +1,481 @@
+// The jobs screen on a job master of 60 jobs: opening in each mode, the columns and their
+// arrangement, paging by keys and by the scroll bar, typing a job line, the double-click hand
+// over, the vertical view, the colours and the locked layouts.
+#include "jobs/frmjobmaster.h"
+
+#include "barlist/line_fixture.h"
+#include "common/files.h"
+#include "common/formshow.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/ansi.h"
+#include "printing/frmviewfile.h"
+#include "store/columnarrange.h"
+#include "store/columnfiles.h"
+#include "store/jobmasfile.h"
+#include "store/lastused.h"
+#include "support/modal_driver.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+jobline job(const std::string& number, const std::string& name, const std::string& customer = "ACME") {
+    jobline j{};
+    j.Jobnumber = number;
+    j.Jobname = name;
+    j.customer = customer;
+    j.szish = "I";
+    j.lenim = "I";
+    return j;
+}
+
+// Sets one working mode.
+void setmode(int mode) {
+    app.barlistingmode = mode == 0;
+    app.detailingmode = mode == 1;
+    app.estimatingmode = mode == 2;
+}
+
+class frmjobmaster_test : public ::testing::Test {
+  protected:
+    test::sound_drive drive;
+
+    frmjobmaster_test() {
+        makefolder("C:\\TALVERN\\DATA\\REL");
+        makefolder("C:\\TALVERN\\SYSTEM\\misc");
+        setmode(0);
+        writejobs(60);
+    }
+    ~frmjobmaster_test() override {
+        if (frmJobmaster* f = loadedjobmaster()) {
+            f->close();
+            QApplication::processEvents();
+        }
+    }
+
+    // Jobs 1001..1000+n named JOB 1..JOB n.
+    static void writejobs(int n) {
+        std::vector<jobline> jobs(1);
+        for (int i = 1; i <= n; ++i) jobs.push_back(job(std::to_string(1000 + i), "JOB " + std::to_string(i)));
+        fputahjoblst(jobs);
+    }
+    static std::vector<jobline> readjobs() {
+        std::vector<jobline> jobs(2);
+        fgetahjoblst(jobs);
+        return jobs;
+    }
+
+    static frmJobmaster& open() {
+        show_frmJobmaster();
+        frmJobmaster* f = loadedjobmaster();
+        EXPECT_NE(f, nullptr);
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->grid().set_focus();
+        return *f;
+    }
+
+    static void key(int qt_key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(qt_key), mods);
+    }
+    static void type(const std::string& text) {
+        for (char c : text) QTest::keyClick(QApplication::focusWidget(), c);
+    }
+    static QPoint at(frmJobmaster& f, int row, int col) {
+        spreadgrid& g = f.grid();
+        return g.mapTo(&f, g.cell_rect(row, col).center());
+    }
+    static std::string txt(frmJobmaster& f, const char* box) { return qstring_to_ansi(f.textbox(box)->text()); }
+};
+
+TEST_F(frmjobmaster_test, OpensInEachModeWithItsCaptionColumnsAndFile) {
+    {
+        std::vector<jobline> est(1);
+        est.push_back(job("E1", "ESTIMATE ONE"));
+        setmode(2);
+        fputahjoblst(est);
+    }
+    struct mode_case {
+        int mode;
+        std::string caption, menubutton, col8;
+        std::vector<int> hidden;
+        int lines;
+    };
+    const mode_case cases[] = {
+        {0, "Talvern JOBMASTER Screen - (Barlisting)", "Releases", "Unsh", {10, 21, 25, 30}, 60},
+        {1, "Talvern JOBMASTER Screen - (Detailing)", "Releases", "Unsh", {10, 21, 30}, 60},
+        {2, "Talvern ESTIMATING Job Screen", "Estimate List", "Tons", {6, 7, 11, 12, 13, 14, 18, 20, 31, 32}, 1},
+    };
+    for (const mode_case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        setmode(c.mode);
+        frmJobmaster& f = open();
+        EXPECT_EQ(f.caption(), c.caption);
+        EXPECT_EQ(qstring_to_ansi(f.button("cmdMenubutton")->text()), c.menubutton);
+        spreadgrid& g = f.grid();
+        EXPECT_EQ(g.maxrows(), 25);
+        EXPECT_EQ(g.maxcols(), 39);
+        EXPECT_EQ(g.text(0, 1), "Job #");
+        EXPECT_EQ(g.text(0, 2), "Job Name");
+        EXPECT_EQ(g.text(0, 3), "Contractor");
+        EXPECT_EQ(g.text(0, 8), c.col8);
+        EXPECT_EQ(g.text(0, 21), "Estimating Note # 1");
+        EXPECT_EQ(g.text(0, 30), "Estimating Note # 10");
+        for (int col : c.hidden) EXPECT_TRUE(g.col_hidden(col)) << col;
+        EXPECT_FALSE(g.col_hidden(9));
+        EXPECT_FALSE(g.col_hidden(15));
+        EXPECT_EQ(g.col_width(2), 26);
+        EXPECT_EQ(g.max_length(1), 8);
+        EXPECT_EQ(txt(f, "txtWhichline"), " " + std::to_string(c.lines) + (c.lines == 1 ? " Job" : " Jobs"));
+        EXPECT_EQ(g.text(1, 0), "1");
+        EXPECT_EQ(g.text(1, 1), c.mode == 2 ? "E1" : "1001");
+        EXPECT_EQ(g.active_row(), 1);
+        EXPECT_EQ(g.active_col(), 1);
+        EXPECT_EQ(f.button("cmdVYXprogram")->isVisible(), false);
+        EXPECT_EQ(f.button("cmdProductionreport")->isVisible(), c.mode == 0);
+        EXPECT_EQ(qstring_to_ansi(f.button("cmdDeletejobs")->text()), c.mode == 2 ? "Delete Jobs" : "Unit Pricing");
+        f.close();
+        QApplication::processEvents();
+        EXPECT_EQ(loadedjobmaster(), nullptr);
+    }
+}
+
+TEST_F(frmjobmaster_test, PagesWithPageKeysHomeEndAndTheScrollBar) {
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(f.top(), 26);
+    EXPECT_EQ(g.text(1, 1), "1026");
+    EXPECT_EQ(g.active_row(), 1);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(f.top(), 51);
+    EXPECT_EQ(g.text(10, 1), "1060");
+    EXPECT_EQ(g.text(11, 0), "61") << "rows past the last line show only their line number";
+    EXPECT_EQ(g.text(11, 1), "");
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(f.top(), 51) << "the last page stays";
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(f.top(), 26);
+    key(Qt::Key_Home);
+    key(Qt::Key_Home);
+    EXPECT_EQ(f.top(), 1);
+    key(Qt::Key_End);
+    key(Qt::Key_End);
+    EXPECT_EQ(f.top(), 36);
+    EXPECT_EQ(g.active_row(), 25);
+    EXPECT_EQ(g.text(25, 1), "1060");
+    f.scrollbar().setValue(30);
+    EXPECT_EQ(g.text(1, 1), "1030");
+    EXPECT_EQ(f.scrollbar().maximum(), 60);
+    // Down from the last row of a full page with exactly one line below scrolls one line.
+    f.scrollbar().setValue(35);
+    f.zactivaterowcol(25, 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.top(), 36);
+    EXPECT_EQ(g.active_row(), 25);
+    EXPECT_EQ(g.text(25, 1), "1060");
+}
+
+TEST_F(frmjobmaster_test, PagingArithmetic) {
+    frmJobmaster& f = open();
+    struct arith {
+        int top, index, pagetop, row;
+    };
+    for (const arith& a : {arith{1, 30, 26, 5}, arith{25, 10, 1, 11}, arith{25, 30, 25, 6}, arith{5, 3, 1, 24}, arith{5, 30, 30, 1}}) {
+        f.scrollbar().setValue(a.top);
+        EXPECT_EQ(f.pagetopforjobline(a.index), a.pagetop) << a.top << " " << a.index;
+        EXPECT_EQ(f.gridrowforjobline(a.index), a.row) << a.top << " " << a.index;
+    }
+    f.scrollbar().setValue(51);
+    EXPECT_EQ(f.joblineforgridrow(10), 60);
+    EXPECT_EQ(f.joblineforgridrow(11), 61) << "the row after the last line";
+    EXPECT_EQ(f.joblineforgridrow(12), 60);
+    f.zactivateindex(0, 1);
+    EXPECT_EQ(f.top(), 1);
+    f.zactivateindex(65, 1);
+    EXPECT_EQ(f.joblineforgridrow(f.grid().active_row()), 60);
+}
+
+TEST_F(frmjobmaster_test, CellTextsAndEntriesByColumn) {
+    frmJobmaster& f = open();
+    jobline& j = f.jobarray[2];
+    j.jobtotals(20, 1) = 2000;
+    j.jobtotals(20, 2) = 1100; // 3100 pounds shipped: 2 tons
+    j.contracttons = 150000;   // more than an entry may give
+    j.companyindex = 0;
+    EXPECT_EQ(f.joblinecoltext(2, 7), "2");
+    app.parmsossizemode = true;
+    EXPECT_EQ(f.joblinecoltext(2, 7), "1") << "3100 x 0.9072 is 2812 pounds";
+    app.parmsossizemode = false;
+    EXPECT_EQ(f.joblinecoltext(2, 6), "150000 ");
+    EXPECT_EQ(f.jobarray[2].contracttons, 150000) << "showing never rewrites the record";
+    EXPECT_EQ(f.joblinecoltext(2, 33), "0");
+    EXPECT_EQ(f.joblinecoltext(99, 1), "");
+    EXPECT_EQ(f.joblinecoltext(99, 0), "99");
+
+    struct entry {
+        std::string typed;
+        std::int32_t stored;
+        int sounds;
+    };
+    int sounds = 0;
+    for (const entry& e : {entry{"12*3", 36, 0}, entry{"12x3", 36, 0}, entry{"2.4*3", 7, 0}, entry{"100000", 0, 1},
+                           entry{"500*300", 0, 1}, entry{"-4", 0, 0}, entry{"abc", 0, 0}}) {
+        f.joblinecolset(3, e.typed, 6);
+        sounds += e.sounds;
+        EXPECT_EQ(f.jobarray[3].contracttons, e.stored) << e.typed;
+        EXPECT_EQ(drive.errorsounds(), sounds) << e.typed;
+    }
+}
+
+TEST_F(frmjobmaster_test, ContractTonsTurnRedWhenShippedAndUnshippedExceedThem) {
+    std::vector<jobline> jobs = readjobs();
+    auto set = [&](int i, int ctons, int shipped, int unshipped) {
+        jobs[static_cast<std::size_t>(i)].contracttons = ctons;
+        jobs[static_cast<std::size_t>(i)].jobtotals(20, 1) = shipped * 2000;
+        jobs[static_cast<std::size_t>(i)].jobtotals(20, 3) = unshipped * 2000;
+    };
+    set(1, 100, 60, 41);
+    set(2, 100, 60, 40);
+    set(3, 0, 60, 40);
+    fputahjoblst(jobs);
+    frmJobmaster& f = open();
+    EXPECT_EQ(f.grid().text_colour(1, 6), QColor(255, 0, 0));
+    EXPECT_EQ(f.grid().text_colour(2, 6), QColor(0, 0, 0)) << "equal is not more";
+    EXPECT_EQ(f.grid().text_colour(3, 6), QColor(0, 0, 0)) << "no contract tons";
+    EXPECT_EQ(f.grid().back_colour(1, 1), QColor(245, 245, 245)) << "the active row is shaded";
+    EXPECT_EQ(f.grid().back_colour(1, 0), QColor(255, 255, 255)) << "the line number never";
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.grid().back_colour(1, 1), QColor(255, 255, 255));
+    EXPECT_EQ(f.grid().back_colour(2, 5), QColor(245, 245, 245));
+}
+
+TEST_F(frmjobmaster_test, TheArrangementFileMovesResizesAndHidesColumns) {
+    cfg.remapallowed = true;
+    text_table t = standardremaptable(remap_screen::jobs);
+    // Phone # (15) to place 2, Job Name (2) to place 15; Contact (19) off; Contractor 12 wide.
+    t(15, remap_newcol) = "2";
+    t(2, remap_newcol) = "15";
+    t(19, remap_newonoff) = "OFF";
+    t(3, remap_newchars) = "12";
+    ASSERT_TRUE(checkremaparray(t, false));
+    ASSERT_TRUE(fputremapfile(remapfilepath(remap_screen::jobs), t, "Custom"));
+
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    EXPECT_EQ(g.text(0, 2), "Phone #");
+    EXPECT_EQ(g.text(0, 15), "Job Name");
+    EXPECT_EQ(g.text(1, 15), "JOB 1");
+    EXPECT_EQ(f.stdcol(2), 15);
+    EXPECT_EQ(g.col_width(2), 17) << "its custom maximum of 15 + 2";
+    EXPECT_EQ(g.col_width(3), 14);
+    EXPECT_EQ(g.max_length(3), 12);
+    EXPECT_TRUE(g.col_hidden(19));
+    EXPECT_FALSE(g.col_hidden(10)) << "the arrangement decides what is hidden, not the mode";
+    f.zactivaterowcol(1, 2);
+    EXPECT_EQ(txt(f, "FieldPrompt"), "") << "Phone # has no prompt";
+    f.zactivaterowcol(1, 15);
+    EXPECT_EQ(txt(f, "FieldPrompt"), "Job Name appears on many documents, including tags, barlists, etc.");
+    // Typing into the moved column stores the moved field.
+    f.grid().set_text(1, 2, "555-1234");
+    f.aroweditedperformallchanges(1, 2);
+    EXPECT_EQ(trimvalue(f.jobarray[1].phoneno), "555-1234");
+}
+
+TEST_F(frmjobmaster_test, TypingAJobLineWithRealKeys) {
+    cfg.parmline240 = "S";
+    cfg.parmline241 = "M";
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Size Mode: Use S", vbYes, std::string("Default Value"));
+    dialogs.expect_message("Length Mode: Use M", vbYes, std::string("Default Value"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    key(Qt::Key_End);
+    key(Qt::Key_End);
+    key(Qt::Key_Down); // onto the row after the last line: a new line
+    EXPECT_EQ(f.count(), 61);
+    EXPECT_EQ(txt(f, "txtWhichline"), " 61 Jobs");
+    EXPECT_EQ(f.joblineforgridrow(g.active_row()), 61);
+    type("ab 12");
+    key(Qt::Key_Tab);
+    type("New School");
+    key(Qt::Key_Tab);
+    type("Builder Co");
+    key(Qt::Key_Tab); // into Sz: the default size mode is offered
+    key(Qt::Key_Tab); // into Ln: the default length mode
+    key(Qt::Key_Tab);
+    type("12x3");
+    key(Qt::Key_Tab);
+    const jobline& j = f.jobarray[61];
+    EXPECT_EQ(trimvalue(j.Jobnumber), "AB12");
+    EXPECT_EQ(trimvalue(j.Jobname), "New School");
+    EXPECT_EQ(trimvalue(j.customer), "Builder Co");
+    EXPECT_EQ(trimvalue(j.szish), "S");
+    EXPECT_EQ(trimvalue(j.lenim), "M");
+    EXPECT_EQ(j.contracttons, 36);
+    EXPECT_EQ(g.text(g.active_row(), 1), "AB12");
+    f.close();
+    QApplication::processEvents();
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), 62u);
+    EXPECT_EQ(trimvalue(saved[61].Jobnumber), "AB12");
+    EXPECT_EQ(saved[61].contracttons, 36);
+}
+
+TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("To delete this job, hit spacebar, then erase its job number", vbOK, std::string("Delete Job"));
+    dialogs.expect_message("Job Number must not be empty", vbOK);
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    f.zactivaterowcol(5, 39);
+    key(Qt::Key_Return);
+    EXPECT_EQ(g.active_row(), 6) << "Enter in the last column goes to the next line";
+    EXPECT_EQ(g.active_col(), 1);
+    type("+");
+    EXPECT_EQ(g.active_row(), 7) << "+ jumps to the next line";
+    EXPECT_EQ(g.text(6, 1), "1006") << "and is not typed";
+    key(Qt::Key_Delete);
+    key(Qt::Key_Insert);
+    EXPECT_EQ(f.count(), 61);
+    EXPECT_EQ(g.text(7, 1), "");
+    EXPECT_EQ(g.text(8, 1), "1007") << "the lines move down";
+    key(Qt::Key_Right); // out of the empty job number
+    EXPECT_EQ(g.active_col(), 1);
+}
+
+TEST_F(frmjobmaster_test, DeletingAnEmptyLineAsksFirst) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Line  7"));
+    frmJobmaster& f = open();
+    f.zactivaterowcol(7, 1);
+    key(Qt::Key_Insert);
+    ASSERT_EQ(f.count(), 61);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(f.count(), 60);
+    EXPECT_EQ(f.grid().text(7, 1), "1007");
+}
+
+TEST_F(frmjobmaster_test, DoubleClickHandsTheJobToTheReleasesScreen) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The Releases screen is not available in this version of Talvern yet.", vbOK);
+    frmJobmaster& f = open();
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, at(f, 3, 0));
+    QTRY_VERIFY(loadedjobmaster() != nullptr && loadedjobmaster() != &f);
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber), "1003");
+    EXPECT_EQ(app.jobsavepending, 3);
+    std::string last;
+    fgetlastjob(last);
+    EXPECT_EQ(trimvalue(last), "1003");
+    frmJobmaster& again = *loadedjobmaster();
+    QTRY_VERIFY(again.isVisible());
+    EXPECT_EQ(again.joblineforgridrow(again.grid().active_row()), 3) << "back on the job used last";
+}
+
+TEST_F(frmjobmaster_test, TheInstalledReleasesScreenReceivesTheJob) {
+    int shown = 0;
+    formshowtargets().showrelmaster = [&] { ++shown; };
+    frmJobmaster& f = open();
+    f.zactivaterowcol(4, 2);
+    key(Qt::Key_F1);
+    QTRY_COMPARE(shown, 1);
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber), "1004");
+}
+
+TEST_F(frmjobmaster_test, RightClickShowsTheJobVertically) {
+    std::string caption, text;
+    modal_driver driver;
+    driver.expect("frmViewfile", [&](form& v) {
+        auto& view = static_cast<frmViewfile&>(v);
+        caption = view.caption();
+        text = view.text();
+        EXPECT_TRUE(view.Text1()->isReadOnly());
+        view.close();
+    });
+    frmJobmaster& f = open();
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, at(f, 2, 3));
+    EXPECT_EQ(caption, "View JOB 1002   . . . . . .     (Click on X to EXIT) > > > > > ");
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t p; (p = text.find('\n', from)) != std::string::npos; from = p + 1) lines.push_back(text.substr(from, p - from));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "JOB #" + std::string(14, '.') + "1002" + std::string(75 - 23, '.'));
+    EXPECT_EQ(lines[1].substr(0, 27), "JOB NAME...........JOB 2...");
+    EXPECT_EQ(lines[0].size(), 75u);
+    EXPECT_EQ(f.grid().active_row(), 2) << "the row is then clicked";
+    // Hidden columns give no line: Bid Date and the estimating notes.
+    EXPECT_EQ(text.find("BID DATE"), std::string::npos);
+    EXPECT_EQ(lines.size(), 28u);
+    // A right click past the last line only sounds.
+    f.scrollbar().setValue(51);
+    QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, at(f, 20, 2));
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
+TEST_F(frmjobmaster_test, JobLockingLocksEveryColumnUntilThePermissionIsHeld) {
+    cfg.locksjobmas = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("You just requested permission to Add, Modify, or Delete Job(s)", vbYes);
+    dialogs.expect_message("You now have permission to modify the Job Master file", vbOK);
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    for (int c : {1, 2, 6, 7, 8, 39}) EXPECT_TRUE(g.locked(3, c)) << c;
+    EXPECT_FALSE(f.button("cmdTruncatejobmasemptylinesatend")->isEnabled());
+    f.button("cmdModify")->click();
+    EXPECT_TRUE(app.jobmasmodified);
+    EXPECT_EQ(qstring_to_ansi(f.button("cmdModify")->text()), "Clear Modify");
+    for (int c : {1, 2, 6, 39}) EXPECT_FALSE(g.locked(3, c)) << c;
+    for (int c : {7, 8}) EXPECT_TRUE(g.locked(3, c)) << "computed columns stay locked: " << c;
+    EXPECT_TRUE(f.button("cmdTruncatejobmasemptylinesatend")->isEnabled());
+}
+
+TEST_F(frmjobmaster_test, ReadOnlyModeLocksTheGridAndTheDataButtons) {
+    cfg.readonlymode = true;
+    frmJobmaster& f = open();
+    for (int c : {1, 6, 20}) EXPECT_TRUE(f.grid().locked(1, c)) << c;
+    EXPECT_FALSE(f.button("cmdDeletejobs")->isVisible());
+    EXPECT_FALSE(f.button("cmdTruncatejobmasemptylinesatend")->isEnabled());
+    EXPECT_FALSE(f.button("cmdImportmergedatdetfiles")->isEnabled());
+    EXPECT_TRUE(f.button("Command1")->isEnabled());
+}
+
+TEST_F(frmjobmaster_test, TheSizeAndPlaceOfTheLastCloseComeBack) {
+    frmJobmaster& f = open();
+    const QRect first = f.frameGeometry();
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(jobscreen.jobscreenwidth, pixels_to_twips(first.width()));
+    frmJobmaster& g = open();
+    EXPECT_NEAR(g.frameGeometry().width(), first.width(), 2);
+}
+
+TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Line 3", vbCancel, std::string("WARNING: 1 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    f.jobarray[3].szish = "";
+    f.jobarray[5].Jobname = "RENAMED";
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), &f) << "Cancel keeps the screen open";
+    EXPECT_EQ(f.joblineforgridrow(f.grid().active_row()), 3);
+    EXPECT_EQ(f.grid().active_col(), 4);
+    EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED") << "the list was saved all the same";
+    f.jobarray[3].szish = "I";
+}
+
+} // namespace
+} // namespace tlv
