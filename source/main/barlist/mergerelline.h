@@ -1,0 +1,18 @@
+// Merging an incoming bar-list file into the job and release lists: the job line and the
+// release line of the file's own header are added (or the release line updated) in the job
+// master file and the job's release file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// `listname` is trimmed, upper-cased and stripped of ".DAT" and ".DET". The list is loaded
+// whole (its header becomes curjobline and currelline). `jobadded` and `reladded` tell
+// whether a job line or a release line was added. A job number or list name that cannot
+// stand as a file name merges nothing.
+void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
+                          std::string_view path, bool estimating);
+
+} // namespace tlv

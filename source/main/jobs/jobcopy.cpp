@@ -1,0 +1,303 @@
+// Copying jobs to and from an archive drive or a removable drive, copying estimates to a
+// removable drive and deleting estimating jobs.
+#include "jobs/frmjobmaster.h"
+
+#include "barlist/linecompare.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "jobs/joblinks.h"
+#include "platform/dialogs.h"
+#include "store/archivecopy.h"
+#include "store/barlistfile.h"
+#include "store/deletefiles.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+#include "store/wholefile.h"
+
+#include <QApplication>
+
+namespace tlv {
+
+namespace {
+
+std::string numbertext(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+// The drive letter of a typed drive: colons removed, trimmed, upper-cased.
+std::string driveletter(const std::string& typed) { return ucase(trimvalue(replaceall(typed, ":", ""))); }
+
+} // namespace
+
+// --- Archive drive -----------------------------------------------------------------------------
+
+void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, bool toarchive, bool xdeletejobs) {
+    const std::string letter = driveletter(archivedrive).substr(0, 1);
+    std::vector<jobline> archive(2);
+    bool read = true;
+    if (!toarchive) {
+        read = false;
+        fgetahjoblstfromdrive(archive, letter + ":", read);
+        if (archive.size() < 2 || isblank(archive[1].Jobnumber)) {
+            playerrorsound();
+            return;
+        }
+    }
+    std::vector<std::string> picked;
+    const std::vector<jobline>& offered = toarchive ? jobarray : archive;
+    bool chosen = false;
+    if (joblinks().pickjobs) chosen = joblinks().pickjobs(offered, picked);
+    else runjoblink(std::function<void()>(), "The job selection of the production report");
+    if (!chosen || picked.empty() || (picked.size() == 1 && isblank(picked[0])) || !read) {
+        playerrorsound();
+        return;
+    }
+    int copied = 0;
+    bool failed = false;
+    for (const std::string& raw : picked) {
+        const std::string job = ucase(trimvalue(raw));
+        if (job.empty()) continue;
+        bool ok = false;
+        copyjobtofromarchive(archivedrive, job, notestimatingscreen, toarchive, xdeletejobs, ok);
+        showdisplaybox((app.estimatingmode ? "Estimating Job " : "Job ") + job, 0.2f);
+        if (!ok) {
+            msgbox("Error copying job " + job + "\r\n\r\nJob copying terminated", vbCritical, "Error Copy Jobs");
+            msgbox("Error copying JOB = " + job + "\r\n\r\nCopying process must now cancel.", vbCritical,
+                   "Error copying JOB " + job);
+            failed = true;
+            break;
+        }
+        ++copied;
+        if (toarchive) copyjoblinetolist(job, jobarray, archive, xdeletejobs);
+        else copyjoblinetolist(job, archive, jobarray, xdeletejobs);
+    }
+    // Both job lists are written for the jobs copied so far, also after a failure, so each
+    // drive's job master names the jobs whose files it now holds.
+    if (toarchive || xdeletejobs) fputahjoblsttodrive(archive, letter + ":");
+    if (!toarchive || xdeletejobs) {
+        int n = count();
+        resetarraytotallines(n);
+        savejoblst();
+    }
+    showjoblinepage(top());
+    if (failed) return;
+    playdonesound();
+    msgbox(std::to_string(copied) + " Jobs have just been Successfully Copied.\r\n", vbOKOnly, "Copy/Archive Jobs");
+}
+
+// --- Removable drive -------------------------------------------------------------------------
+
+void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const std::string& fdrive, std::string renameto,
+                                               bool tofloppy, bool& tfsuccess) {
+    const char* usbtitle = "Copy Job to/from USB Flash Drive";
+    renameto = ucase(trimvalue(renameto));
+    if (tofloppy && !renameto.empty()) {
+        playerrorsound();
+        msgbox("Renaming is only allowed if copying FROM USB Flash Drive", vbOKOnly, usbtitle);
+        renameto.clear();
+    }
+    tfsuccess = false;
+    const std::string job = ucase(trimvalue(jobno));
+    if (job.empty()) {
+        playerrorsound();
+        msgbox("Job Number Empty", vbCritical, "Copy Job to/from USB Flash Drive. Can not proceed.");
+        return;
+    }
+    // Names that become part of paths must stand as file names.
+    if (!is_safe_file_name(job) || (!renameto.empty() && (!is_safe_file_name(renameto) || renameto.size() > 8))) {
+        playerrorsound();
+        msgbox("Invalid Name: " + (is_safe_file_name(job) ? renameto : job), vbCritical,
+               "Copy Job to/from USB Flash Drive. Can not proceed.");
+        return;
+    }
+    const bool renaming = !renameto.empty();
+    if (!tofloppy) {
+        const std::string want = renaming ? renameto : job;
+        for (int i = 1; i <= count(); ++i) {
+            if (!sametext(trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber), want)) continue;
+            playerrorsound();
+            msgbox("Job Number Already in Jobmaster: " + want, vbCritical, "Copy Job from USB Flash Drive. Can not proceed.");
+            return;
+        }
+    } else {
+        bool found = false;
+        for (int i = 1; i <= count() && !found; ++i) found = sametext(trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber), job);
+        if (!found) {
+            playerrorsound();
+            msgbox("Job Number not found in Jobmaster: " + job, vbCritical, "Copy Job to USB Flash Drive. Can not proceed.");
+            return;
+        }
+    }
+    const std::string d = driveletter(fdrive);
+    const std::string dataletter = ucase(trimvalue(cfg.datadrive)).substr(0, 1);
+    if (d.size() != 1 || d[0] < 'A' || d[0] > 'Z' || (d == dataletter && !(renaming && !tofloppy))) {
+        msgbox(d + " is an Invalid Drive. Must cancel.", vbCritical, "Copy Job to/from USB Flash Drive. Can not proceed.");
+        return;
+    }
+    msgbox("Insert USB Flash Drive into Drive " + d, vbOKOnly, "Copy Job + Releases To/From USB Flash Drive");
+    std::string relfolder, barfolder; // below the drive's root, ending in a backslash or empty
+    if (!tofloppy && d[0] >= 'C' && folderexists(d + ":\\talvern\\data\\")) {
+        if (msgbox("Utilize folder " + d + ":\\talvern\\data\\\r\nInstead of " + d + ":\\", vbYesNo,
+                   "Copy Job from Drive " + d) == vbYes) {
+            relfolder = "talvern\\data\\rel\\";
+            barfolder = "talvern\\data\\barlists\\";
+        }
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct pointer_back {
+        ~pointer_back() { QApplication::restoreOverrideCursor(); }
+    } pointer;
+    const std::string newjob = renaming ? renameto : job;
+    // Each step that fails offers Retry (the step again) and Cancel (the copy stops). The copy
+    // is reported successful only when every step succeeded.
+    auto step = [&](const std::function<bool()>& work) {
+        for (;;) {
+            if (work()) return true;
+            if (msgbox("Error saving JOB (try a new disk?)", vbRetryCancel, "Saving Job To USB Flash Drive") != vbRetry)
+                return false;
+        }
+    };
+    auto copyover = [](const std::string& from, const std::string& to) {
+        if (!fileexists(from)) return true;
+        makefolder(folderpart(to));
+        return copyfileapi(from, to, false, write_gate::data_file);
+    };
+    const std::string datarel = trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\REL\\";
+    std::vector<std::string> relnames{job + ".REL"};
+    if (cfg.zipstoreon) relnames.push_back(job + ".REL.zip");
+    for (const std::string& name : relnames) {
+        const std::string local = datarel + (renaming ? replaceall(name, job, newjob) : name);
+        const std::string there = d + ":\\" + relfolder + name;
+        if (!step([&] { return tofloppy ? copyover(local, there) : copyover(there, local); })) return;
+    }
+    std::vector<relline> rels(2);
+    fgetahrellst(newjob, rels);
+    if (tofloppy) {
+        std::int64_t total = 0;
+        for (std::size_t i = 1; i < rels.size(); ++i) {
+            const std::string r = ucase(trimvalue(rels[i].Releasenumber));
+            if (r.empty() || !is_safe_file_name(r)) continue;
+            const std::string base = barlistfilepath(r);
+            for (const char* ext : {".DAT", ".DET"}) total += file_length(base.substr(0, base.size() - 4) + ext).value_or(0);
+        }
+        bool failed = false;
+        const std::int64_t space = freediskspace(d + ":", failed);
+        if (!failed && 0.9 * static_cast<double>(space) < static_cast<double>(total)) {
+            playerrorsound();
+            if (msgbox("Apparently, there is Not enough free space on USB Flash Drive " + d +
+                           "\r\n\r\nOnly if you are sure there really is enough space, you can answer: No\r\n\r\n"
+                           "Suggest you exit this procedure now by answering: Yes.\r\n\r\nExit this procedure?",
+                       vbYesNo + vbCritical, "Copy Job to/from USB Flash Drive - Problem.") == vbYes)
+                return;
+        }
+    }
+    jobline record{};
+    for (std::size_t i = 1; i < rels.size(); ++i) {
+        std::string r = ucase(trimvalue(rels[i].Releasenumber));
+        if (r.empty()) continue;
+        if (!is_safe_file_name(r)) continue; // a release name from the file must stand as a file name
+        const std::string oldr = renaming ? replaceall(r, newjob, job) : r;
+        for (const char* ext : {".DAT", ".DET"}) {
+            const std::string base = barlistfilepath(oldr);
+            const std::string local = base.substr(0, base.size() - 4) + ext;
+            const std::string there = d + ":\\" + barfolder + filenamepart(local);
+            const bool ok = step([&] {
+                if (tofloppy) return copyover(local, there);
+                if (!fileexists(there)) return true;
+                if (!renaming) {
+                    if (!copyover(there, local)) return false;
+                    if (isblank(record.Jobnumber)) {
+                        relline rel{};
+                        fgetbarlstheaderfile(local, record, rel);
+                        record.Jobnumber = job;
+                    }
+                    return true;
+                }
+                const std::string renamed = replaceall(local, job, newjob);
+                if (!copyover(there, renamed)) return false;
+                relline rel{};
+                jobline header{};
+                if (!fgetbarlstheaderfile(renamed, header, rel)) return false;
+                header.Jobnumber = newjob;
+                rel.Releasenumber = replaceall(trimvalue(rel.Releasenumber), job, newjob);
+                if (!fputahbarlstheaderonly(renamed, header, rel)) return false;
+                record = header;
+                return true;
+            });
+            if (!ok) return;
+        }
+        if (renaming) rels[i].Releasenumber = replaceall(r, job, newjob);
+    }
+    if (renaming && !step([&] { return static_cast<bool>(fputahrellst(newjob, rels)); })) return;
+    if (!tofloppy) {
+        if (renaming) record.Jobnumber = newjob;
+        if (isblank(record.Jobnumber)) record.Jobnumber = newjob;
+        int last = lastusedjobline(jobarray);
+        if (last >= count()) {
+            int n = count() + 1;
+            resetarraytotallines(n);
+        }
+        jobarray[static_cast<std::size_t>(last + 1)] = record;
+        zactivateindex(last + 1, Leftmostcolpermode());
+        showjoblinepage(last + 1);
+    }
+    tfsuccess = true;
+    playdonesound();
+    msgbox("Copy Procedure successfully completed", vbOKOnly, usbtitle);
+}
+
+// --- Estimates ------------------------------------------------------------------------------------
+
+void frmJobmaster::Copyestimatestofloppy(int first, int last, const std::string& drive) {
+    if (last > count() || first <= 0 || last < first) {
+        msgbox("Invalid Line Numbers" + numbertext(first) + " thru" + numbertext(last), vbOKOnly, "Copy To USB Flash Drive");
+        return;
+    }
+    const std::string d = driveletter(drive);
+    if (d.size() != 1 || std::string("ABDEFGH").find(d) == std::string::npos) {
+        msgbox(d + " is an Invalid Drive. Must cancel.", vbOKOnly, "");
+        return;
+    }
+    msgbox("Insert USB Flash Drive into Drive " + d, vbOKOnly, "Copy To USB Flash Drive");
+    for (int i = first; i <= last; ++i) {
+        const std::string job = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
+        if (job.empty() || !is_safe_file_name(job)) continue;
+        const std::string source = barlistfilepath(job);
+        if (!fileexists(source)) continue;
+        const std::string target = d + ":\\" + filenamepart(source);
+        while (!copyfileapi(source, target, false, write_gate::data_file)) {
+            killfilewithretry(target);
+            if (msgbox("Error saving ESTIMATE " + job + " (try a new disk?)", vbRetryCancel, "Saving Estimates To USB Flash Drive") !=
+                vbRetry)
+                return;
+        }
+    }
+}
+
+void frmJobmaster::Deleteestimates(int first, int last) {
+    if (last > count() || first <= 0 || last < first) {
+        msgbox("Invalid Line Numbers" + numbertext(first) + " thru" + numbertext(last), vbOKOnly, "Delete Estimates");
+        return;
+    }
+    for (int i = last; i >= first; --i) {
+        const std::string job = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
+        if (job.empty()) continue;
+        if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2,
+                   "Delete Estimating Job " + job + " , Estimating List and Pricing?") != vbYes)
+            continue;
+        const delete_result gone = deleteestimatefiles(job);
+        deletearraylines(i, i);
+        settop(pagetopforjobline(i - 1));
+        showjoblinepage(top());
+        zactivaterowcol(gridrowforjobline(i), 1);
+        if (!gone.ok())
+            msgbox("Some files of estimate " + job + " were not deleted: no copy of them could be kept.", vbExclamation,
+                   "Delete Estimates");
+    }
+    // The deleted lines leave the estimating job file with the next save, together with the files.
+    savejoblst();
+}
+
+} // namespace tlv

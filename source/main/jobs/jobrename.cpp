@@ -1,0 +1,99 @@
+// Renaming a job with its files, and deleting a job with its releases and files. Either way
+// the job master is saved at once, so no job line points at files that have gone.
+#include "jobs/frmjobmaster.h"
+
+#include "common/datapaths.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "store/deletefiles.h"
+#include "store/filelocks.h"
+#include "store/renumber.h"
+
+#include <QApplication>
+
+namespace tlv {
+
+void frmJobmaster::renamejob(int k, const std::string& oldtext, const std::string& newtext) {
+    jobline& job = jobarray[static_cast<std::size_t>(k)];
+    const int row = gridrowforjobline(k);
+    const std::string old = trimvalue(oldtext);
+    const std::string oldname = ucase(old);
+    const std::string newname = ucase(trimvalue(replaceall(newtext, " ", "")));
+    auto giveback = [&] { grid_->set_text(row, 1, trimvalue(job.Jobnumber)); };
+
+    std::string text = "Rename Job # from " + old + " to " + newname + "\r\n\r\n";
+    text += app.estimatingmode ? "This will rename all associated files (Estimate List, Pricing, Macros file)\r\n\r\n"
+                               : "This will rename all associated files (except the Plendrix Dwg file)\r\n"
+                                 "(Releases screen, Barlists, Detailing lists, Macros, Bundling, Unit Pricing)\r\n\r\n";
+    const int style = vbYesNo + vbExclamation + vbDefaultButton2;
+    const char* title = "Rename Job # - Are you Sure ??";
+    if (msgbox(text, style, title) != vbYes || msgbox(text + "Are you SURE you are sure??", style, title) != vbYes)
+        return giveback();
+    for (int i = 1; i <= count(); ++i) {
+        if (!sametext(jobarray[static_cast<std::size_t>(i)].Jobnumber, newname)) continue;
+        msgbox("Duplicate Job Name: " + newtext, vbOKOnly, "");
+        return giveback();
+    }
+    if (cfg.locksjobmas && Locrelfileis(old)) {
+        msgbox("Renaming NOT Allowed! " + old + ": Job File is Being Used by Someone Else - Please Try Later\r\n" +
+                   std::string(71, '_') + "\r\n\r\n",
+               vbExclamation, "Renaming Failed: Job " + oldname + " Is In Use");
+        return giveback();
+    }
+    bool ok = false;
+    std::string why;
+    checkrelname(app.estimatingmode, oldname, newname, ok, why);
+    if (!ok) {
+        msgbox("Job Renaming failed: " + why, vbOKOnly, "Job Renaming Failed");
+        return giveback();
+    }
+    const renumber_result r = changejobnumber(app.estimatingmode, oldname, newname);
+    if (!r.refused.empty()) {
+        msgbox("Job Renaming failed: " + r.refused, vbOKOnly, "Job Renaming Failed");
+        return giveback();
+    }
+    job.Jobnumber = newname;
+    giveback();
+    savejoblst();
+    if (!r.notrenamed.empty()) {
+        std::string list;
+        for (const std::string& f : r.notrenamed) list += f + "\r\n";
+        msgbox("These files could not be renamed and keep their old names:\r\n\r\n" + list, vbExclamation,
+               "Job Renaming");
+    }
+}
+
+void frmJobmaster::deletejob(int k, const std::string& oldtext) {
+    const int row = gridrowforjobline(k);
+    const std::string old = trimvalue(oldtext);
+    const std::string title = app.estimatingmode ? "Delete Estimating Job " + old + " and Estimating List and Pricing files?"
+                                                 : "Delete Job " + old + " and ALL of its Releases?";
+    if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) {
+        grid_->set_text(row, 1, old);
+        return;
+    }
+    bool archive = false;
+    if (!app.estimatingmode && !isblank(cfg.detailerfolder))
+        archive = msgbox("Delete Kovrit Archive Too", vbYesNo + vbQuestion + vbDefaultButton2, "Job Deletion") == vbYes;
+    hourglass();
+    delete_result gone;
+    if (!fixfilename(old).empty()) gone = app.estimatingmode ? deleteestimatefiles(old) : deletejobfiles(old, archive);
+    deletearraylines(k, k);
+    if (gridrowforjobline(k) != 1) settop(pagetopforjobline(k - 1));
+    showjoblinepage(top());
+    zactivaterowcol(gridrowforjobline(k), 1);
+    savejoblst();
+    restorepointer();
+    if (!gone.ok()) {
+        std::string list;
+        for (const std::string& f : gone.kept) list += f + "\r\n";
+        for (const std::string& f : gone.notgone) list += f + "\r\n";
+        msgbox("These files of job " + old + " were not deleted (no copy could be kept, or they could not be removed):\r\n\r\n" +
+                   list,
+               vbExclamation, "Job Deletion");
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,104 @@
+// Deleting job, release and estimate files with a kept copy.
+#include "store/deletefiles.h"
+
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "store/releasefile.h"
+#include "store/wholefile.h"
+
+namespace tlv {
+
+void delete_result::add(const delete_result& r) {
+    kept.insert(kept.end(), r.kept.begin(), r.kept.end());
+    notgone.insert(notgone.end(), r.notgone.begin(), r.notgone.end());
+}
+
+namespace {
+
+std::string datafolder() { return trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\"; }
+
+} // namespace
+
+delete_result movetodeleted(std::string_view rawspec) {
+    delete_result out;
+    const std::string spec = ucase(trimvalue(rawspec));
+    if (spec.empty()) return out;
+    const std::string folder = folderpart(spec);
+    std::vector<std::string> names;
+    listfiles(spec, names);
+    const std::string data = ucase(datafolder());
+    const bool keep = cfg.savedeletedfiles && spec.size() >= data.size() && sametext(spec.substr(0, data.size()), data);
+    std::string target;
+    if (keep) {
+        target = data + "DELETED\\" + folder.substr(data.size());
+        makefolder(target);
+    }
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const std::string name = ucase(trimvalue(names[i]));
+        if (name.empty()) continue;
+        const std::string source = folder + name;
+        if (!fileexists(source)) continue;
+        if (keep && !copyfileapi(source, target + name, false, write_gate::data_file)) {
+            out.kept.push_back(source); // without its copy the file stays
+            continue;
+        }
+        killfilewithretry(source);
+        if (fileexists(source)) out.notgone.push_back(source);
+    }
+    return out;
+}
+
+delete_result deleteestimatefiles(std::string_view job) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return {};
+    return movetodeleted(datafolder() + "ESTIMATE\\" + j + ".*");
+}
+
+delete_result deletebarlstfiles(std::string_view release) {
+    const std::string r = ucase(trimvalue(release));
+    if (r.empty() || !is_safe_file_name(r)) return {};
+    return movetodeleted(datafolder() + "BARLISTS\\" + r + ".*");
+}
+
+void deletearchivedbarlists(std::string_view release) {
+    const std::string folder = trimvalue(cfg.detailerfolder);
+    if (folder.empty()) return;
+    const std::string list = folder + "\\barlists\\detailer.txt";
+    if (!fileexists(list)) return;
+    const file_bytes f = read_whole_file(list);
+    if (f.status != read_status::ok) return;
+    const std::string r = ucase(trimvalue(release));
+    if (r.empty() || !is_safe_file_name(r)) return;
+    for (const std::string& raw : split_file_lines(f.bytes)) {
+        const std::string line = trimvalue(raw);
+        if (line.size() <= 10) continue;
+        const std::string detailer = trimvalue(line.substr(0, 8));
+        // a detailer name that is no plain folder name cannot lead anywhere else
+        if (!is_safe_file_name(detailer)) continue;
+        const std::string pattern = folder + "\\BARLISTS\\" + detailer + "\\archived\\" + r + ".*";
+        std::vector<std::string> names;
+        listfiles(pattern, names);
+        for (std::size_t i = 1; i < names.size(); ++i)
+            if (!names[i].empty()) killfilewithretry(folderpart(pattern) + names[i]);
+    }
+}
+
+delete_result deletejobfiles(std::string_view job, bool alsoarchive) {
+    delete_result out;
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return out;
+    std::vector<relline> rels(2);
+    fgetahrellst(j, rels);
+    for (std::size_t i = 1; i < rels.size(); ++i) {
+        const std::string r = trimvalue(rels[i].Releasenumber);
+        if (r.empty()) continue;
+        out.add(deletebarlstfiles(r));
+        if (alsoarchive && !isblank(cfg.detailerfolder)) deletearchivedbarlists(r);
+    }
+    out.add(movetodeleted(datafolder() + "REL\\" + j + ".*"));
+    return out;
+}
+
+} // namespace tlv
