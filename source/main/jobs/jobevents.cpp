@@ -79,7 +79,9 @@ void frmJobmaster::zgrid_DblClick(int col, int row) {
 }
 
 void frmJobmaster::zgrid_RightClick(int col, int row) {
-    const int k = joblineforgridrow(row);
+    // A row below the last job line holds no job, however far down: the paging rule would
+    // give the last job's index there, and the view would list an empty row under its name.
+    const int k = top() + row - 1;
     if (k > count() || k < 1 || row < 1 || row > linesperscreen) {
         playerrorsound();
         return;

@@ -221,7 +221,9 @@ void frmJobmaster::zpromptit(int col) {
     if (col <= 0 || col > 50) return;
     const int c = stdcol(col);
     if (c < 0 || c >= static_cast<int>(fieldprompts.size())) return;
-    textbox("FieldPrompt")->setText(QString::fromLatin1(fieldprompts[static_cast<std::size_t>(c)].c_str()));
+    QLineEdit* box = textbox("FieldPrompt");
+    box->setText(QString::fromLatin1(fieldprompts[static_cast<std::size_t>(c)].c_str()));
+    box->setCursorPosition(0); // the prompt is read from its start
 }
 
 // --- Paging arithmetic -----------------------------------------------------------------------

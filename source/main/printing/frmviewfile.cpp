@@ -13,6 +13,7 @@
 #include "store/wholefile.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
@@ -142,6 +143,14 @@ void showtextviewer(std::string_view caption, std::string_view text) {
     f.set_locked(true);
     f.place(0, 0, screen_width_twips(), screen_height_twips());
     show_modal(f);
+}
+
+void frmViewfile::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    form::keyPressEvent(e);
 }
 
 void show_frmViewfile(std::string_view caption, std::string_view text, double left, double top, double width,

@@ -47,6 +47,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Esc closes the viewer, as its close box does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPlainTextEdit* text1_ = nullptr;

@@ -8,6 +8,7 @@
 #include "barlist/mergerelline.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "jobs/joblinks.h"
@@ -55,6 +56,7 @@ class jobfiles_test : public ::testing::Test {
         for (const char* f : {"C:\\TALVERN\\DATA\\REL", "C:\\TALVERN\\DATA\\BARLISTS", "C:\\TALVERN\\SYSTEM\\misc",
                               "C:\\TALVERN\\DATA\\MACROS"})
             makefolder(f);
+        createlockfile();
         app.barlistingmode = true;
         std::vector<jobline> jobs(1);
         for (const char* n : {"1200", "1201", "98-05"}) jobs.push_back(jobrec(n));
@@ -102,8 +104,10 @@ class jobfiles_test : public ::testing::Test {
         f->grid().set_focus();
         return *f;
     }
+    // Types into a cell of a job line; the line after the last one is made as the cursor makes it.
     static void typeinto(frmJobmaster& f, int index, int col, const std::string& text) {
-        f.zactivateindex(index, col);
+        if (index > f.count()) f.zactivaterowcol(f.gridrowforjobline(index), col);
+        else f.zactivateindex(index, col);
         f.grid().set_text(f.gridrowforjobline(index), col, text);
         f.aroweditedperformallchanges(index, col);
     }
@@ -408,7 +412,6 @@ TEST_F(jobfiles_test, ImportingAFolderMergesNewJobsAndReleases) {
     EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\3300-2.DAT"));
     EXPECT_FALSE(exists("E:\\IMPORT\\3300-1.DAT")) << "emptied";
     EXPECT_TRUE(exists("E:\\IMPORT\\NOTES.TXT")) << "only the listed files go";
-    std::string last;
     EXPECT_EQ(removable.read_file("E:\\IMPORT\\NOTES.TXT"), "not a bar list");
 }
 
@@ -418,7 +421,6 @@ TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {
     currelline = relline{};
     currelline.Releasenumber = "3300-1";
     fputahbarlstwithheader("E:\\IMPORT\\3300-1.DAT", {barline{}, test::bar("#4", 2)});
-    makefolder("C:\\TALVERN\\DATA\\BARLISTS\\3300-1.DAT"); // a folder where the copy must go
     scripted_dialogs dialogs;
     dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
     dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
@@ -429,8 +431,11 @@ TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {
     dialogs.expect_message("Would you like to EMPTY", vbYes);
     dialogs.expect_message("Import FOLDER has been Emptied", vbOK);
     frmJobmaster& f = open();
+    io_fault_injection().failing_renames = 1; // the copy into the data folder fails
     f.cmdImportmergedatdetfiles_Click();
+    io_fault_injection() = {};
     EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "1201", "98-05"}));
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\BARLISTS\\3300-1.DAT"));
     EXPECT_TRUE(exists("E:\\IMPORT\\3300-1.DAT")) << "a file that failed to import is kept";
     const std::string summary = dialogs.messages().at(dialogs.messages().size() - 3);
     EXPECT_NE(summary.find("Files that could not be copied (not imported) = 1: 3300-1"), std::string::npos) << summary;
@@ -521,13 +526,19 @@ TEST_F(jobfiles_test, DelEmptyLnReportsAFailedWrite) {
     std::vector<jobline> jobs = readjobs();
     jobs.resize(21);
     fputahjoblst(jobs);
-    scripted_dialogs dialogs;
+    // The write fails from the moment the user agrees.
+    struct faulting_dialogs : scripted_dialogs {
+        int message(std::string_view prompt, int style, std::string_view title) override {
+            const int answer = scripted_dialogs::message(prompt, style, title);
+            if (prompt.find("appear to be empty") != std::string_view::npos) io_fault_injection().failing_renames = 100;
+            return answer;
+        }
+    } dialogs;
     dialogs.expect_message("appear to be empty.", vbYes);
     dialogs.expect_message("File error", vbNo);
     dialogs.expect_message("File error", vbNo);
     dialogs.expect_message("The empty Job Lines could not be erased", vbOK);
     frmJobmaster& f = open();
-    io_fault_injection().failing_renames = 100;
     f.button("cmdTruncatejobmasemptylinesatend")->click();
     io_fault_injection() = {};
     EXPECT_EQ(file_length("C:\\TALVERN\\DATA\\JOBMAS.TXT").value_or(0), 20000) << "the old file stays whole";
