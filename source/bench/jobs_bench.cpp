@@ -95,6 +95,18 @@ void BM_LoadJobMaster(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJobMaster)->Unit(benchmark::kMillisecond);
 
+// The same load into a new list each time, as every opening of the screen does: the memory
+// of the 10,000 records is fresh each time.
+void BM_LoadJobMasterFresh(benchmark::State& state) {
+    drive();
+    for (auto _ : state) {
+        std::vector<tlv::jobline> jobs(2);
+        tlv::fgetahjoblst(jobs);
+        benchmark::DoNotOptimize(jobs.data());
+    }
+}
+BENCHMARK(BM_LoadJobMasterFresh)->Unit(benchmark::kMillisecond);
+
 void BM_OpenJobsScreen(benchmark::State& state) {
     drive();
     for (auto _ : state) {
