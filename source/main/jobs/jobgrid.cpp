@@ -18,6 +18,7 @@
 #include "store/parmslines.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -472,6 +473,8 @@ void frmJobmaster::zactivaterowcol(int r, int c) {
     }
     if (c < 1) c = 1;
     if (r < 1) r = 1;
+    // the type-ahead list belongs to the cell being left, whoever moves the cursor
+    if (r != grid_->active_row() || c != grid_->active_col()) list("lstContractors")->hide();
     grid_->setactivecell(r, c);
     zactivaterowcolsetbackgroundcolormaybejobscreen(grid_->active_row());
     zpromptit(c);

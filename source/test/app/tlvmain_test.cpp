@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "common/passwordhash.h"
+#include "jobs/frmjobmaster.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -63,10 +64,19 @@ TEST_F(master_menu_test, a_screen_that_is_not_available_leaves_the_menu_shown) {
     EXPECT_TRUE(menu->isVisible());
 }
 
-TEST_F(master_menu_test, the_standard_links_say_that_a_screen_is_not_available_yet) {
+TEST_F(master_menu_test, the_standard_links_open_the_jobs_screen_and_say_when_a_screen_is_not_there_yet) {
     install_menu_links(nullptr);
-    dialogs.expect_message("The Jobmaster screen is not available in this version of Talvern yet.", vbOK);
     click("cmdBarlisting");
+    frmJobmaster* jobs = loadedjobmaster();
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_TRUE(jobs->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(jobs->caption(), "Talvern JOBMASTER Screen - (Barlisting)");
+    jobs->close();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    dialogs.expect_message("The Invoice and Shipping screen is not available in this version of Talvern yet.", vbOK);
+    click("cmdShipper");
     EXPECT_TRUE(menu->isVisible());
 }
 

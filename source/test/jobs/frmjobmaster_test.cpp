@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/formshow.h"
 #include "core/settings.h"
+#include "jobs/contractors.h"
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "printing/frmviewfile.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -480,6 +482,37 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     EXPECT_EQ(f.grid().active_col(), 4);
     EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED") << "the list was saved all the same";
     f.jobarray[3].szish = "I";
+}
+
+TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
+    drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\contractors.txt",
+                           "ACM,ACME STEEL\r\n\"ACE\",\"ACE SUPPLY\"\r\nBD,BUILDCO\r\n,NO KEY\r\n");
+    cfg.qbcompanyfile = "C:\\TALVERN\\SYSTEM\\misc\\contractors.txt";
+    contractorlistinit();
+    ASSERT_TRUE(qbcustomerpick);
+    frmJobmaster& f = open();
+    for (int k : {1, 2}) {
+        f.jobarray[static_cast<std::size_t>(k)].customer = "";
+        f.joblinetogridrow(k);
+    }
+    QListWidget* l = f.list("lstContractors");
+    f.zactivaterowcol(1, 3);
+    type("ac");
+    EXPECT_TRUE(l->isVisible());
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(qstring_to_ansi(l->item(0)->text()), "ACE  ACE SUPPLY") << "keys of 3 characters: names from the sixth";
+    EXPECT_EQ(l->currentRow(), 0);
+    key(Qt::Key_Down);
+    EXPECT_FALSE(l->isVisible()) << "hidden when the cell is left";
+    EXPECT_EQ(trimvalue(f.jobarray[1].customer), "ACE SUPPLY");
+    type("acm");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.jobarray[2].customer), "ACME STEEL");
+    f.zactivaterowcol(3, 3);
+    type("ZZ");
+    EXPECT_EQ(l->count(), 0) << "nothing begins so";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.jobarray[3].customer), "ACMEZZ") << "the typed text stands";
 }
 
 } // namespace
