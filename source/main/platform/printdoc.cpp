@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
+#include "platform/wmf.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -258,6 +259,7 @@ void write_item(writer& w, const print_item& it) {
     w.u8(static_cast<std::uint8_t>(it.align));
     w.u8(static_cast<std::uint8_t>(it.valign));
     std::string png;
+    if (it.kind == item_kind::metafile && it.metafile) png = it.metafile->bytes();
     if (it.kind == item_kind::picture && !it.image.isNull()) {
         QByteArray a;
         QBuffer buf(&a);
@@ -277,7 +279,7 @@ bool read_colour(reader& r, printcolour& c) {
 
 bool read_item(reader& r, print_item& it) {
     std::uint8_t kind = 0, flags = 0, align = 0, valign = 0;
-    if (!r.u8(kind) || kind > static_cast<std::uint8_t>(item_kind::picture)) return false;
+    if (!r.u8(kind) || kind > static_cast<std::uint8_t>(item_kind::metafile)) return false;
     it.kind = static_cast<item_kind>(kind);
     if (!r.f64(it.x1, -max_coordinate, max_coordinate) || !r.f64(it.y1, -max_coordinate, max_coordinate) ||
         !r.f64(it.x2, -max_coordinate, max_coordinate) || !r.f64(it.y2, -max_coordinate, max_coordinate))
@@ -301,6 +303,10 @@ bool read_item(reader& r, print_item& it) {
         if (png.empty()) return false;
         it.image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
         if (it.image.isNull()) return false;
+    } else if (it.kind == item_kind::metafile) {
+        auto m = std::make_shared<const wmf_picture>(png);
+        if (!m->valid()) return false;
+        it.metafile = std::move(m);
     } else if (!png.empty()) {
         return false;
     }
@@ -842,6 +848,18 @@ bool printdoc::drawpicture(const QImage& picture, double x, double y, double wid
     return add(std::move(it));
 }
 
+bool printdoc::drawpicture(const picture& pic, double x, double y, double width, double height) {
+    if (!pic.ismetafile()) return drawpicture(pic.image, x, y, width, height);
+    print_item it = styled(item_kind::metafile);
+    it.x1 = x;
+    it.y1 = y;
+    it.x2 = x + width;
+    it.y2 = y + height;
+    it.metafile = pic.metafile;
+    it.filled = false;
+    return add(std::move(it));
+}
+
 std::string printdoc::dump() const {
     std::string out;
     int n = 0;
@@ -888,6 +906,10 @@ std::string printdoc::dump() const {
                 out += "picture " + corners() + " " + std::to_string(it.image.width()) + "x" +
                        std::to_string(it.image.height());
                 break;
+            case item_kind::metafile:
+                out += "metafile " + corners() + " " + std::to_string(it.metafile ? it.metafile->records() : 0) +
+                       " records";
+                break;
             }
             out += "\n";
         }
@@ -929,6 +951,9 @@ void render_page(QPainter& p, const print_page& page) {
             break;
         case item_kind::picture:
             p.drawImage(QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized(), it.image);
+            break;
+        case item_kind::metafile:
+            if (it.metafile) it.metafile->play(p, QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized());
             break;
         }
     }

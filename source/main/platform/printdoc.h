@@ -13,6 +13,8 @@
 // what it was and `status()` reads 1 until the next accepted setting.
 #pragma once
 
+#include "platform/picture.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -46,11 +48,11 @@ std::string print_font_family(std::string_view name);
 enum class box_align : std::int8_t { left, centre, right };
 enum class box_valign : std::int8_t { top, middle, bottom };
 
-enum class item_kind : std::uint8_t { text, textbox, line, rectangle, roundrect, circle, picture };
+enum class item_kind : std::uint8_t { text, textbox, line, rectangle, roundrect, circle, picture, metafile };
 
 struct print_item {
     item_kind kind = item_kind::text;
-    // text: x1, y1 its top-left. textbox, rectangle, roundrect, picture: x1, y1 the top-left
+    // text: x1, y1 its top-left. textbox, rectangle, roundrect, picture, metafile: x1, y1 the top-left
     // corner, x2, y2 the bottom-right. line: from x1, y1 to x2, y2. circle: x1, y1 the centre,
     // x2 the radius.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -67,6 +69,7 @@ struct print_item {
     box_align align = box_align::left;
     box_valign valign = box_valign::top;
     QImage image;              // picture
+    std::shared_ptr<const wmf_picture> metafile; // metafile: played into the box when drawn
 };
 
 struct print_page {
@@ -207,6 +210,9 @@ public:
     bool drawcircle(double x, double y, double radius);
     // The picture scaled into the box; an empty picture draws nothing and is refused.
     bool drawpicture(const QImage& picture, double x, double y, double width, double height);
+    // A loaded picture (loadpicture): an image as above, a metafile as its records, played
+    // into the box whenever the page is drawn. An empty picture is refused.
+    bool drawpicture(const picture& pic, double x, double y, double width, double height);
 
     // One line per page and item, stable across runs.
     std::string dump() const;
