@@ -7,11 +7,17 @@ namespace tlv {
 
 bool barcodestdformat = false;
 bool tagprintersato = false;
+bool tagoptionoff = false;
+bool tagrunflag2 = false;
+bool parmdetfactor = false;
 
 namespace {
 const bool reset_registered = register_state_reset([] {
     barcodestdformat = false;
     tagprintersato = false;
+    tagoptionoff = false;
+    tagrunflag2 = false;
+    parmdetfactor = false;
 });
 } // namespace
 

@@ -1,0 +1,483 @@
+// Dimension values, labels and words on bend pictures.
+#include "pictures/dimplacement.h"
+
+#include "barlist/bendtypefamilies.h"
+#include "barlist/sizecodemode.h"
+#include "bending/bendtypecodes.h"
+#include "common/bendtypegroups.h"
+#include "common/lengthforms.h"
+#include "common/lengthtext.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "records/shaperec.h"
+
+#include <cmath>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::size_t linewidth = 30;
+
+struct placementstate {
+    dimtemplatedata data;
+    dimtemplatetables tables;
+    bool templatesloaded = false;
+};
+
+placementstate& state() {
+    static placementstate s;
+    return s;
+}
+
+const bool reset_registered = register_state_reset([] { state() = placementstate{}; });
+
+// The texts written at their row and column while one picture is placed (rows 0 to 10).
+using linetexts = std::array<std::string, 11>;
+
+// Mid(line, col) = text: the characters from column `col` (1-based) are overwritten, up to the
+// line's end.
+void putat(std::string& line, int col, std::string_view text) {
+    if (col < 1 || static_cast<std::size_t>(col) > line.size()) return;
+    const std::size_t at = static_cast<std::size_t>(col - 1);
+    const std::size_t n = std::min(text.size(), line.size() - at);
+    line.replace(at, n, text.substr(0, n));
+}
+
+std::string midtext(const std::string& s, std::size_t p, std::size_t n) {
+    if (p < 1 || p > s.size()) return {};
+    return s.substr(p - 1, n);
+}
+
+int twodigits(std::string_view group, std::size_t at) { return static_cast<int>(val(group.substr(at, 2))); }
+
+bool blankrange(const std::string& line, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i <= to && i <= line.size(); ++i)
+        if (line[i - 1] != ' ') return false;
+    return true;
+}
+
+// A number as the platform's Str writes it: a leading blank for 0 and up.
+std::string strnumber(double v) { return (v >= 0 ? " " : "") + numtext(v); }
+
+// The number before the first "-" of a text.
+double numberbeforedash(const std::string& t) {
+    const auto dash = t.find('-');
+    return val(dash == std::string::npos ? t : t.substr(0, dash));
+}
+
+double letteredshift(char letter) {
+    switch (letter) {
+    case 'D': case 'R': return -1.0 / 3;
+    case 'C': case 'Q': return -2.0 / 3;
+    case 'F': case 'T': return 1.0 / 3;
+    case 'G': case 'U': return 2.0 / 3;
+    default: return 0;
+    }
+}
+
+bool startsatcolumn(char letter) {
+    return letter == 'S' || letter == 'R' || letter == 'T' || letter == 'Q' || letter == 'U';
+}
+
+bool isoneof(std::string_view bt, std::initializer_list<std::string_view> list) {
+    for (std::string_view t : list)
+        if (bt == t) return true;
+    return false;
+}
+
+// The slot of the bend field set for a dimension letter: A to J in the order A B C D E F G H
+// K O J (1 to 11), R 0; -1 for any other letter.
+int letterslot(char letter) {
+    static constexpr std::string_view order = "ABCDEFGHKOJ";
+    if (letter == 'R') return 0;
+    const auto at = order.find(letter);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
+}
+
+class placement {
+public:
+    placement(bendfieldset& fields, picturerows& rows, double x, double y, double scale, bool printvalues)
+        : f_(fields), rows_(rows), x_(x), y_(y), s_(scale), print_(printvalues), doc_(VSPrinter()) {
+        bt_ = trimvalue(fields[12]);
+        for (auto& l : lines_) l.assign(linewidth, ' ');
+    }
+
+    // T: the groups of every template of the type (the custom one alone when given).
+    void templatevalues(const std::string* customtemplate) {
+        if (bt_ == "STR") return;
+        if (customtemplate) {
+            placegroups(*customtemplate);
+            return;
+        }
+        const dimtemplatetables& t = state().tables;
+        for (int n = 1; n <= dimtemplatecount; ++n) {
+            const std::string tpl = rtrimnul(t.templates[static_cast<std::size_t>(n)]);
+            if (tpl.size() < 3 || trimvalue(std::string_view(tpl).substr(0, 3)) != bt_) continue;
+            placegroups(tpl);
+            eraseregions(t.erase[static_cast<std::size_t>(n)]);
+        }
+    }
+
+    // W: coupler words, the type label and the fixed words into the lines.
+    void wordsandlabel() {
+        if (parmdetfactor) return;
+        if (bt_.find("STR") == std::string::npos) {
+            if (isletterbendcode(bt_)) {
+                int row = 3, col = 10;
+                if (bt_ == "DTS") row = 4, col = 23;
+                else if (bt_ == "MT") row = 1, col = 10;
+                else if (isoneof(bt_, {"TR1", "TR2", "DTF"})) row = 2, col = 21;
+                else if (bt_ == "RT" || bt_ == "RLX") row = 7, col = 1;
+                else if (bt_ == "LKY" || bt_ == "LKZ") row = 10, col = 7;
+                else if (bt_ == "RLY") row = 7, col = 18;
+                putat(lines_[static_cast<std::size_t>(row)], col, couplername(bt_));
+            }
+            if (!cfg.parmline302 && !cfg.sitecode101) typelabel();
+        }
+        if (isoneof(bt_, {"DA", "AA", "UA"})) putat(lines_[1], 15, "STANDARD");
+        else if (isoneof(bt_, {"DP", "AP", "UP"})) putat(lines_[1], 15, "POSITION");
+        else if (bt_ == "GP") putat(lines_[2], 2, "POSITION");
+        else if (bt_ == "26C") putat(lines_[10], 10, "HOOKS OUT OF PLANE");
+        else if (bt_ == "9FX") putat(lines_[3], 15, " ARCS TOTAL");
+    }
+
+    // L: the first line holding "TYPE" is printed.
+    void printtypelabel(bool reserved) {
+        for (std::size_t i = 0; i <= 10; ++i) {
+            const auto at = lines_[i].find("TYPE");
+            if (at == std::string::npos) continue;
+            if (reserved || cfg.installcode == 36) return;
+            const std::size_t p = at + 1;
+            const double r = i == 0 ? 1 : static_cast<double>(i);
+            double cy = y_ + s_ * r * 160;
+            doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
+            doc_.set_currenty(cy);
+            if (print_) {
+                if (s_ > 0.6) {
+                    settagfont();
+                } else {
+                    setboldarialfont(7.2f, 0);
+                    cy = r > 4 ? y_ + 144 + s_ * r * 160 : y_ - 144 + s_ * r * 160;
+                }
+                // The label of the first row moves up at every scale.
+                if (r == 1) cy -= app.custswitch05 ? 216 : 108;
+                doc_.set_currenty(cy);
+                doc_.text(midtext(lines_[i], p, 8));
+            }
+            return;
+        }
+    }
+
+    // K: the coupler and fixed words written into rows 1 to 10.
+    void printcouplerwords() {
+        static constexpr std::string_view words[] = {"TERMINATOR", "TERM",     "POSITION",
+                                                     "STANDARD",   "NATIONAL", "THREADED",
+                                                     "HOOKS OUT OF PLANE", "SA FEMALE", " ARCS TOTAL"};
+        for (std::size_t row = 1; row <= 10; ++row) {
+            std::size_t at = std::string::npos;
+            for (std::string_view w : words)
+                if ((at = lines_[row].find(w)) != std::string::npos) break;
+            if (at == std::string::npos) continue;
+            const std::size_t p = at + 1;
+            doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
+            doc_.set_currenty(y_ + s_ * static_cast<double>(row) * 160);
+            if (print_) doc_.text(trimvalue(midtext(lines_[row], p, 25)));
+        }
+    }
+
+    // P: the three lines of the spiral SPR.
+    void spirallines() {
+        const bool right = cfg.parmline377;
+        const double column = right ? 22 : 12;
+        const std::string lines[3] = {
+            "X TRN BOT=" + strnumber(numberbeforedash(f_[1])) + "   " + " TURNS TOP=" +
+                strnumber(numberbeforedash(f_[6])),
+            "TURNS BOT=" + strnumber(numberbeforedash(f_[2])) + "   " + "X TRN TOP=" +
+                strnumber(numberbeforedash(f_[8])),
+            "TURNS MID=" + trimvalue(strnumber(numberbeforedash(f_[4]))),
+        };
+        for (int k = 1; k <= 3; ++k) {
+            const double shift = (k - (right ? 1.5 : 3.5)) * 144;
+            doc_.set_currentx(x_ + s_ * column * 144);
+            doc_.set_currenty(y_ + shift + s_ * lastrow_ * 160);
+            if (print_) {
+                setboldarialfont(7, 0);
+                doc_.text(lines[k - 1]);
+            }
+        }
+    }
+
+    // D: one line a dimension, "A= ..." down the frame's left side (and a second column).
+    void dimensionlist(const std::string& letters, bool listmode, bool reserved) {
+        const std::string list = trimvalue(ucase(letters));
+        const double step = cfg.installcode == 42 ? 1440.0 / 7 : 1440.0 / 6;
+        int n = 0;
+        for (char letter : list) {
+            const int slot = letterslot(letter);
+            const std::string v = slot < 0 ? std::string() : f_[static_cast<std::size_t>(slot)];
+            ++n;
+            if (reserved) continue;
+            double cx, cy;
+            if (n <= 6) {
+                cx = x_ - 144;
+                cy = y_ + (n + 1) * step;
+            } else {
+                cx = x_ + 1008;
+                cy = y_ + (n - 6 + 1) * step;
+            }
+            cy -= 36;
+            if (cfg.installcode == 42) cy -= 129.6;
+            if (listmode) {
+                cy -= 172.8;
+                cx += n <= 6 ? 1584 : 2016;
+            }
+            doc_.set_currentx(cx);
+            doc_.set_currenty(cy);
+            if (print_)
+                doc_.text(std::string(1, letter) + (list.size() <= 6 ? "= " : "=") + trimvalue(v));
+        }
+    }
+
+    void setline(std::size_t row, std::string_view text) { putat(lines_[row], 1, text); }
+    const std::string& bendtype() const { return bt_; }
+
+private:
+    void placegroups(const std::string& tpl) {
+        for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) placegroup(std::string_view(tpl).substr(at, 7));
+    }
+
+    void placegroup(std::string_view g) {
+        const int d = twodigits(g, 0), r = twodigits(g, 2);
+        int c = twodigits(g, 4);
+        const char letter = g[6];
+        if (d < 0 || d > 11 || r < 0 || r > 10) return; // a slot or row outside the arrays
+        std::string v = f_[static_cast<std::size_t>(d)];
+
+        if (cfg.sitecode101) {
+            if ((bt_ == "19" && d == 10) || ((bt_ == "T99" || bt_ == "SP") && d == 4) ||
+                (isoneof(bt_, {"3", "4", "5", "6", "4B"}) && (d == 9 || d == 10)))
+                v.clear();
+            if (cfg.tagvariation != 252) {
+                const auto point = v.find('.');
+                if (point != std::string::npos && v.size() - point - 1 == 3) v.pop_back();
+            }
+        }
+
+        auto noturnmarks = [](std::string t) {
+            t = replaceall(t, "-0", "");
+            t = replaceall(t, "-00", "");
+            return replaceall(t, "- 0", "");
+        };
+        if (r == 10 && (sametext(bt_, "SP") || sametext(bt_, "SPS") || sametext(bt_, "T99")) && d == 4)
+            v = noturnmarks(v) + " TURNS";
+        if (bt_ == "SPS" && r == 3 && d == 6 && !isblank(v)) v += " HK RT";
+        if (bt_ == "9FX" && r == 3 && d == 11) v = " " + noturnmarks(v);
+
+        if (d == 11 && ((bt_ == "S4E" && ((c == 7 && isblank(f_[1])) || (c == 24 && isblank(f_[7])))) ||
+                        (bt_ == "T5B" && ((c == 8 && isblank(f_[1])) || (c == 22 && isblank(f_[7]))))))
+            v = " ";
+
+        if (!startsatcolumn(letter)) c = c - static_cast<int>(v.size()) + 1;
+        if (c <= 0) c = 1;
+        const double shift = letteredshift(letter);
+
+        putat(lines_[static_cast<std::size_t>(r)], c, v);
+        c -= 2;
+
+        if (s_ > 0.9) settagfont();
+        else if (s_ > 0.6) setboldarialfont(8, 0);
+        else setboldarialfont(6, 0);
+        doc_.set_currentx(x_ + s_ * c * 144);
+        doc_.set_currenty(y_ + s_ * (r + shift) * 160);
+        if (print_) doc_.text(v);
+        if (s_ <= 0.6) settagfont();
+        lastrow_ = r;
+    }
+
+    void eraseregions(const std::string& regions) {
+        for (std::size_t at = 0; at + 10 < regions.size(); at += 11) {
+            const std::string_view g = std::string_view(regions).substr(at, 11);
+            const int d = twodigits(g, 0);
+            if (d < 0 || d > 11 || !isblank(f_[static_cast<std::size_t>(d)])) continue;
+            const int r1 = twodigits(g, 2), cc1 = twodigits(g, 4), r2 = twodigits(g, 6), cc2 = twodigits(g, 8);
+            const int c1 = cc1 == 1 ? 1 : cc1 * 6;
+            const int c2 = std::min<int>(cc2 * 6, static_cast<int>(picturecolumns));
+            for (int row = std::max(r1, 1); row <= std::min(r2, 10); ++row) {
+                std::string& bytes = rows_[static_cast<std::size_t>(row)];
+                if (bytes.size() < picturecolumns) bytes.resize(picturecolumns, '\0');
+                for (int col = std::max(c1, 1); col <= c2; ++col) bytes[static_cast<std::size_t>(col - 1)] = '\0';
+            }
+        }
+    }
+
+    void typelabel() {
+        const std::string label = "TYPE " + bt_;
+        if (app.custswitch05 &&
+            isoneof(bt_, {"T21", "T20", "13", "5", "43", "S4A", "S7", "T7", "T7A", "T11", "T14", "T18", "5A"})) {
+            putat(lines_[0], 1, label);
+            return;
+        }
+        if (blankrange(lines_[1], 1, 9) && !isoneof(bt_, {"6E", "T18", "46", "43"})) putat(lines_[1], 1, label);
+        else if (blankrange(lines_[10], 1, 9)) putat(lines_[10], 1, label);
+        else if (blankrange(lines_[8], 1, 9)) putat(lines_[8], 1, label);
+        else if (blankrange(lines_[10], 20, 28)) putat(lines_[10], 20, label);
+    }
+
+    bendfieldset& f_;
+    picturerows& rows_;
+    double x_, y_, s_;
+    bool print_;
+    printdoc& doc_;
+    std::string bt_;
+    linetexts lines_;
+    double lastrow_ = 0;
+};
+
+} // namespace
+
+picturerows emptypicturerows() {
+    picturerows rows;
+    for (std::size_t j = 1; j <= 10; ++j) rows[j].assign(picturecolumns, '\0');
+    return rows;
+}
+
+void install_dimtemplate_data(dimtemplatedata data) {
+    state().data = std::move(data);
+    state().templatesloaded = false;
+}
+
+bool dimtemplate_data_installed() { return static_cast<bool>(state().data); }
+
+const dimtemplatetables& dimtemplates() { return state().tables; }
+
+void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, double x, double y, bool custom,
+                         const shaperec* shape, std::string& letters, double scale, bool printvalues,
+                         bool reserved) {
+    if (fields.size() < bendfieldcount) fields.resize(bendfieldcount);
+    const std::string type = trimvalue(fields[12]);
+
+    placementstate& st = state();
+    if (st.data) {
+        const bool full = isbendtype3group(type) || isbendtypes4group(type) || !st.templatesloaded;
+        if (full) st.templatesloaded = true;
+        st.data(st.tables, fields, !full);
+    }
+
+    for (std::size_t i = 1; i <= 11; ++i) fields[i] = dimtextforpicture(fields[i], type);
+
+    placement p(fields, rows, x, y, scale, printvalues);
+    if (found) {
+        if (!st.data) {
+            // No template data yet: the given values are listed rather than left out.
+            std::string given;
+            static constexpr std::string_view order = "RABCDEFGHKOJ";
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (!isblank(fields[i])) given += order[i];
+            p.dimensionlist(given, true, reserved);
+        } else {
+            p.templatevalues(nullptr);
+        }
+        p.wordsandlabel();
+        p.printtypelabel(reserved);
+        if (isletterbendcode(type) || sametext(type, "26C") || sametext(type, "9FX")) p.printcouplerwords();
+        if (type == "SPR") p.spirallines();
+        return;
+    }
+
+    if (custom) {
+        const std::string t = shape ? customshapetemplate(*shape) : std::string();
+        if (!isblank(t)) p.templatevalues(&t);
+        else p.dimensionlist(letters, false, reserved);
+    } else if (cfg.parmline559 && !reserved) {
+        static constexpr std::string_view order = "RABCDEFGHKOJ";
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (!isblank(fields[i])) letters += order[i];
+        p.dimensionlist(letters, true, reserved);
+    }
+    p.setline(1, "TYPE " + type);
+    p.printtypelabel(reserved);
+}
+
+std::string dimtextforpicture(std::string_view input, std::string_view bendtype) {
+    std::string text(input);
+    std::string mark;
+    if (text.find("FB") != std::string::npos) {
+        text = replaceall(text, "FB", "");
+        mark = "FB";
+    }
+    if (text.find("CR") != std::string::npos) {
+        text = replaceall(text, "CR", "");
+        mark = "CR";
+    }
+    const bool formatted = (ossizecodeimperial() || !app.parmsossizemode || cfg.sitecode101 || cfg.sitecode102) &&
+                           !tagoptionoff;
+    if (!formatted) return mark + text;
+    if (isblank(text)) return mark;
+    if (text.find('.') != std::string::npos && cfg.sitecode102) return mark + text;
+
+    std::string f;
+    if (!cfg.sitecode101 && text.size() >= 7) {
+        switch (text[6]) {
+        case '1': f = trimvalue(cfg.labelstring2); break;
+        case '2': f = trimvalue(cfg.labelstring1); break;
+        case '3': f = trimvalue(cfg.labelstring3); break;
+        default: break;
+        }
+    }
+
+    std::string t = midtext(text, 2, 3) + "-" + midtext(text, 5, 2);
+    if (t.size() >= 5 && t[4] == '0') t = t.substr(0, 4) + t.substr(t.size() - 1);
+
+    if (val(t) == 0) {
+        const double inches = t.size() >= 5 ? val(std::string_view(t).substr(4)) : 0;
+        if (inches > 0) t = strnumber(inches) + f + "\"";
+        else t = f.empty() ? std::string() : f + "\"";
+    } else if ((isstypeor37abc(bendtype) || istorbtype(bendtype)) && cfg.parmline515) {
+        std::string parsed = t;
+        t = trimvalue(lengthtotextinches(parselength(parsed)));
+        if (!f.empty()) t = replaceall(t, "\"", "") + f + "\"";
+    } else {
+        t += f;
+    }
+    return mark + replaceall(t, " ", "");
+}
+
+std::string couplername(std::string_view bendtype) {
+    const std::string code = ucase(trimvalue(bendtype));
+    if (!isletterbendcode(code)) return {};
+    if (isoneof(code, {"TR1", "TR2"})) return "THREADED";
+    if (code == "DTS") return "TERM EE";
+    if (isoneof(code, {"DTT", "MT"})) return "TERMINATOR BOTH ENDS";
+    if (isoneof(code, {"DT", "DTB", "DTH", "RT", "GT", "DTF"})) return "TERMINATOR";
+    if (isoneof(code, {"DA", "UA", "AA"})) return "STANDARD COUPLER";
+    if (isoneof(code, {"UP", "AP", "DP", "DPB", "GP"})) return "POSITION COUPLER";
+    if (isoneof(code, {"NC", "NCB"})) return "NATIONAL COARSE THREAD";
+    if (code == "NLT") return "NATIONAL COARSE 1 END ONLY";
+    if (code == "LKY") return "TERMINATOR TO LK";
+    if (code == "LKZ") return "TERMINATOR TO LK9";
+    if (isoneof(code, {"RLX", "RLY"})) return "SA FEMALE";
+    return {};
+}
+
+std::string customshapetemplate(const shaperec& shape) {
+    std::string groups;
+    for (int i = 1; i <= 15; ++i) {
+        const std::string e = ucase(trimvalue(shape.shapex6[i].view()));
+        if (e.empty()) continue;
+        if (e.size() != 6 || (e[5] != 'S' && e[5] != 'E')) return {};
+        const int slot = letterslot(e[0]);
+        if (slot < 0) return {};
+        const char code[3] = {static_cast<char>('0' + slot / 10), static_cast<char>('0' + slot % 10), '\0'};
+        groups += code + e.substr(1);
+    }
+    if (groups.empty()) return {};
+    std::string name = "   " + ucase(trimvalue(shape.shapetype.view()));
+    return name.substr(name.size() - 3) + groups;
+}
+
+} // namespace tlv

@@ -1,0 +1,312 @@
+// Dimension placement on bend pictures: template positions, alignments and shifts, turns,
+// the type label, coupler words, spiral lines, the dimension list, erase regions, the picture
+// texts of dimensions and custom-shape templates.
+#include "pictures/dimplacement.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "pictures/picture_fixture.h"
+#include "records/shaperec.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+constexpr double X = 1000, Y = 2000;
+
+struct placement_test : ::testing::Test {
+    template_rows rows;
+    void SetUp() override {
+        rows.install();
+        VSPrinter().startdoc();
+    }
+    // Places the fields of a found picture at (X, Y) and returns the rows it left.
+    picturerows place(bendfieldset& f, double scale = 1, bool found = true, bool printvalues = true) {
+        picturerows r = emptypicturerows();
+        std::string letters;
+        placebenddimensions(f, found, r, X, Y, false, nullptr, letters, scale, printvalues, false);
+        return r;
+    }
+};
+
+TEST_F(placement_test, template_values_start_or_end_at_their_column) {
+    cfg.labelstring1 = "\xBD";
+    bendfieldset f = fields_of("80", {{1, "   1060"}, {10, "  12062"}});
+    place(f);
+    const drawn_text a = text_named("1-6");
+    EXPECT_DOUBLE_EQ(a.x, X + 288);
+    EXPECT_DOUBLE_EQ(a.y, Y + 160);
+    EXPECT_EQ(a.font, "courier") << "the tag font at full scale";
+    // O: five characters ending at column 14 start at column 10.
+    const drawn_text o = text_named("12-6\xBD");
+    EXPECT_DOUBLE_EQ(o.x, X + 8 * 144);
+    EXPECT_DOUBLE_EQ(o.y, Y + 8 * 160);
+    EXPECT_EQ(f[1], "1-6") << "the set holds the picture texts afterwards";
+}
+
+TEST_F(placement_test, letters_shift_the_text_by_thirds_of_a_row) {
+    bendfieldset f = fields_of("6D", {{6, "   2000"}, {4, "   3000"}, {3, "   1000"}, {5, "   4000"}});
+    place(f);
+    const drawn_text d = text_named("2-0"); // F: 060227D, up a third
+    EXPECT_DOUBLE_EQ(d.x, X + 23 * 144);
+    EXPECT_NEAR(d.y, Y + 320 - 53.333, 0.001);
+    const drawn_text p = text_named("3-0"); // D: 040721P, as E
+    EXPECT_DOUBLE_EQ(p.x, X + 17 * 144);
+    EXPECT_DOUBLE_EQ(p.y, Y + 7 * 160);
+    EXPECT_NEAR(text_named("1-0").y, Y + 4 * 160 - 53.333, 0.001);        // C: R, up a third
+    EXPECT_NEAR(text_named("4-0").y, Y + 5 * 160 - 2 * 53.333, 0.001);    // E: Q, up two thirds
+}
+
+TEST_F(placement_test, smaller_scales_use_smaller_fonts) {
+    bendfieldset f = fields_of("80", {{1, "   1060"}});
+    place(f, 0.8);
+    drawn_text a = text_named("1-6");
+    EXPECT_EQ(a.font, "Arial");
+    EXPECT_EQ(a.size, 8);
+    EXPECT_DOUBLE_EQ(a.x, X + 0.8 * 288);
+    VSPrinter().startdoc();
+    f = fields_of("80", {{1, "   1060"}});
+    place(f, 0.5);
+    a = text_named("1-6");
+    EXPECT_EQ(a.size, 6);
+}
+
+TEST_F(placement_test, a_type_with_two_groups_for_a_slot_prints_it_twice) {
+    bendfieldset f = fields_of("T88", {{8, "   1000"}});
+    place(f);
+    int n = 0;
+    for (const drawn_text& t : drawn_texts()) n += t.text == "1-0";
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(placement_test, spiral_turns_and_double_j) {
+    bendfieldset sp = fields_of("SP", {{4, "  12000"}});
+    place(sp);
+    const drawn_text turns = text_named("12 TURNS");
+    EXPECT_DOUBLE_EQ(turns.x, X + 3 * 144);
+    EXPECT_DOUBLE_EQ(turns.y, Y + 10 * 160);
+
+    VSPrinter().startdoc();
+    bendfieldset s4e = fields_of("S4E", {{11, "   1000"}, {7, "   2000"}});
+    place(s4e);
+    const drawn_text blank = text_named(" ");
+    EXPECT_DOUBLE_EQ(blank.x, X + 5 * 144) << "J at column 7 with A blank is a blank";
+    EXPECT_DOUBLE_EQ(text_named("1-0").x, X + (24 - 3 + 1 - 2) * 144) << "J at column 24 with G given";
+}
+
+TEST_F(placement_test, the_type_label_takes_the_first_free_row) {
+    bendfieldset f = fields_of("80", {{1, "   1060"}});
+    place(f);
+    const drawn_text label = text_named("TYPE 80");
+    EXPECT_DOUBLE_EQ(label.x, X - 144) << "row 1 holds A, so the label goes to row 10";
+    EXPECT_DOUBLE_EQ(label.y, Y + 1600);
+}
+
+TEST_F(placement_test, the_first_row_label_moves_up_at_every_scale) {
+    struct {
+        double scale;
+        bool switch05;
+        double y;
+        double size;
+    } cases[] = {
+        {1, false, Y + 160 - 108, 12},
+        {1, true, Y + 160 - 216, 12},
+        {0.5, false, Y - 144 + 80 - 108, 7.2},
+        {0.5, true, Y - 144 + 80 - 216, 7.2},
+    };
+    for (const auto& c : cases) {
+        VSPrinter().startdoc();
+        app.custswitch05 = c.switch05;
+        bendfieldset f = fields_of("SP", {{4, "  12000"}});
+        place(f, c.scale);
+        const drawn_text label = text_named("TYPE SP");
+        EXPECT_DOUBLE_EQ(label.y, c.y) << c.scale << " " << c.switch05;
+        EXPECT_DOUBLE_EQ(label.x, X - c.scale * 144);
+        EXPECT_NEAR(label.size, c.size, 1e-6);
+    }
+}
+
+TEST_F(placement_test, no_label_when_a_setting_forbids_it) {
+    cfg.parmline302 = true;
+    bendfieldset f = fields_of("SP", {{4, "  12000"}});
+    place(f);
+    for (const drawn_text& t : drawn_texts()) EXPECT_EQ(t.text.find("TYPE"), std::string::npos);
+    cfg.parmline302 = false;
+    parmdetfactor = true;
+    VSPrinter().startdoc();
+    f = fields_of("DT", {});
+    place(f);
+    EXPECT_TRUE(drawn_texts().empty()) << "no coupler words nor label with the detailing flag";
+}
+
+TEST_F(placement_test, coupler_words_of_letter_codes) {
+    bendfieldset f = fields_of("DT", {});
+    place(f);
+    const drawn_text word = text_named("TERMINATOR");
+    EXPECT_DOUBLE_EQ(word.x, X + 8 * 144);
+    EXPECT_DOUBLE_EQ(word.y, Y + 3 * 160);
+    EXPECT_DOUBLE_EQ(text_named("TYPE DT").y, Y + 160 - 108);
+
+    struct {
+        const char* code;
+        const char* words;
+    } names[] = {{"TR1", "THREADED"},        {"DTS", "TERM EE"},
+                 {"MT", "TERMINATOR BOTH ENDS"}, {"ua", "STANDARD COUPLER"},
+                 {"GP", "POSITION COUPLER"}, {"NCB", "NATIONAL COARSE THREAD"},
+                 {"NLT", "NATIONAL COARSE 1 END ONLY"}, {"LKZ", "TERMINATOR TO LK9"},
+                 {"RLY", "SA FEMALE"},        {"C", ""},
+                 {"80", ""},                  {"TR3", ""}};
+    for (const auto& n : names) EXPECT_EQ(couplername(n.code), n.words) << n.code;
+}
+
+TEST_F(placement_test, spiral_lines_of_spr) {
+    bendfieldset f = fields_of("SPR", {{1, "   5000"}, {6, "   3000"}, {2, "   2000"}, {8, "   1000"}, {4, "   7000"}});
+    place(f);
+    const drawn_text one = text_named("X TRN BOT= 5    TURNS TOP= 3");
+    EXPECT_DOUBLE_EQ(one.x, X + 12 * 144);
+    EXPECT_DOUBLE_EQ(one.y, Y - 2.5 * 144 + 9 * 160);
+    EXPECT_DOUBLE_EQ(text_named("TURNS BOT= 2    X TRN TOP= 1").y, Y - 1.5 * 144 + 9 * 160);
+    EXPECT_DOUBLE_EQ(text_named("TURNS MID=7").y, Y - 0.5 * 144 + 9 * 160);
+    VSPrinter().startdoc();
+    cfg.parmline377 = true;
+    f = fields_of("SPR", {{4, "   7000"}});
+    place(f);
+    const drawn_text mid = text_named("TURNS MID=7");
+    EXPECT_DOUBLE_EQ(mid.x, X + 22 * 144);
+    EXPECT_DOUBLE_EQ(mid.y, Y + 1.5 * 144 + 9 * 160);
+}
+
+TEST_F(placement_test, without_its_own_picture_the_type_and_optionally_the_list) {
+    bendfieldset f = fields_of("Q5", {{1, "   1000"}, {2, "   2000"}, {0, "30"}});
+    place(f, 1, false);
+    ASSERT_EQ(drawn_texts().size(), 1u);
+    const drawn_text label = text_named("TYPE Q5");
+    EXPECT_DOUBLE_EQ(label.x, X - 144);
+    EXPECT_DOUBLE_EQ(label.y, Y + 160 - 108);
+
+    VSPrinter().startdoc();
+    cfg.parmline559 = true;
+    f = fields_of("Q5", {{1, "   1000"}, {2, "   2000"}, {0, "30"}});
+    place(f, 1, false);
+    const std::vector<drawn_text> t = drawn_texts();
+    ASSERT_EQ(t.size(), 4u);
+    const char* lines[] = {"R= 30", "A= 1-0", "B= 2-0"};
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(t[static_cast<std::size_t>(n - 1)].text, lines[n - 1]);
+        EXPECT_DOUBLE_EQ(t[static_cast<std::size_t>(n - 1)].x, X - 144 + 1584);
+        EXPECT_NEAR(t[static_cast<std::size_t>(n - 1)].y, Y + (n + 1) * 240.0 - 36 - 172.8, 1e-9);
+    }
+}
+
+TEST_F(placement_test, custom_shapes_place_by_their_letters_or_list_them) {
+    shaperec shape{};
+    shape.shapetype = "Z1";
+    shape.shapex12 = "AB";
+    shape.shapex6[1] = "A0104S";
+    shape.shapex6[3] = "b0208e";
+    EXPECT_EQ(customshapetemplate(shape), " Z1010104S020208E");
+    bendfieldset f = fields_of("Z1", {{1, "   1000"}, {2, "   2000"}});
+    picturerows r = emptypicturerows();
+    std::string letters = shape.shapex12.str();
+    placebenddimensions(f, false, r, X, Y, true, &shape, letters, 1, true, false);
+    EXPECT_DOUBLE_EQ(text_named("1-0").x, X + 2 * 144);
+    EXPECT_DOUBLE_EQ(text_named("2-0").x, X + (8 - 3 + 1 - 2) * 144);
+    text_named("TYPE Z1");
+
+    // An entry that ends in neither S nor E: no template, the list of the shape's letters.
+    for (const char* bad : {"A0104X", "A010", "X0104S"}) {
+        VSPrinter().startdoc();
+        shape.shapex6[1] = bad;
+        EXPECT_EQ(customshapetemplate(shape), "") << bad;
+        f = fields_of("Z1", {{1, "   1000"}, {2, "   2000"}});
+        letters = shape.shapex12.str();
+        placebenddimensions(f, false, r, X, Y, true, &shape, letters, 1, true, false);
+        const drawn_text a = text_named("A= 1-0");
+        EXPECT_DOUBLE_EQ(a.x, X - 144);
+        EXPECT_DOUBLE_EQ(a.y, Y + 2 * 240 - 36);
+        EXPECT_DOUBLE_EQ(text_named("B= 2-0").y, Y + 3 * 240 - 36);
+    }
+}
+
+TEST_F(placement_test, erase_regions_clear_the_bytes_of_blank_dimensions) {
+    bendfieldset f = fields_of("80", {{2, "   1000"}, {7, "   2000"}}); // A blank
+    picturerows r = emptypicturerows();
+    for (int j = 1; j <= 10; ++j) r[static_cast<std::size_t>(j)].assign(160, '\xFF');
+    std::string letters;
+    placebenddimensions(f, true, r, X, Y, false, nullptr, letters, 1, false, false);
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(r[static_cast<std::size_t>(j)].substr(0, 18), std::string(18, '\0')) << j;
+        EXPECT_EQ(r[static_cast<std::size_t>(j)][18], '\xFF') << j;
+    }
+    EXPECT_EQ(r[4], std::string(160, '\xFF')) << "rows of given dimensions stay";
+    EXPECT_TRUE(drawn_texts().empty()) << "nothing printed without printvalues";
+
+    f = fields_of("80", {{1, "   1000"}, {2, "   1000"}}); // G blank: rows 4-10, columns 1-42
+    for (int j = 1; j <= 10; ++j) r[static_cast<std::size_t>(j)].assign(160, '\xFF');
+    placebenddimensions(f, true, r, X, Y, false, nullptr, letters, 1, false, false);
+    EXPECT_EQ(r[3], std::string(160, '\xFF'));
+    EXPECT_EQ(r[10].substr(0, 42), std::string(42, '\0'));
+    EXPECT_EQ(r[10][42], '\xFF');
+}
+
+TEST_F(placement_test, the_tables_fill_once_and_again_for_the_bar_dependent_types) {
+    bendfieldset f = fields_of("4", {});
+    place(f);
+    place(f);
+    EXPECT_EQ(rows.fills, 1);
+    EXPECT_EQ(rows.refreshes, 1);
+    f = fields_of("3A", {});
+    place(f);
+    EXPECT_EQ(rows.fills, 2) << "a 3A bar fills the tables again";
+    EXPECT_EQ(dimtemplates().templates[100].substr(0, 3), " 80");
+}
+
+TEST(placement_without_data, found_pictures_list_their_given_values) {
+    VSPrinter().startdoc();
+    bendfieldset f = fields_of("80", {{1, "   1000"}});
+    picturerows r = emptypicturerows();
+    std::string letters;
+    placebenddimensions(f, true, r, X, Y, false, nullptr, letters, 1, true, false);
+    EXPECT_DOUBLE_EQ(text_named("A= 1-0").x, X - 144 + 1584);
+}
+
+TEST(dim_text_for_picture, short_texts_with_fractions_and_marks) {
+    cfg.labelstring1 = "\xBD";
+    cfg.labelstring2 = "\xBC";
+    cfg.labelstring3 = "\xBE";
+    struct {
+        const char* text;
+        const char* type;
+        const char* picture;
+    } cases[] = {
+        {"   3031", "2", "3-3\xBC"},
+        {"  12062", "2", "12-6\xBD"},
+        {"  10103", "2", "10-10\xBE"},
+        {"   3000", "2", "3-0"},
+        {"   0063", "2", "6\xBE\""},
+        {"   0003", "2", "\xBE\""},
+        {"   0000", "2", ""},
+        {"FB   3031", "2", "FB3-3\xBC"},
+        {"CR   3031FB", "2", "CR3-3\xBC"},
+        {"FB   3031CR", "2", "CR3-3\xBC"},
+        {"FB", "2", "FB"},
+        {"", "2", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dimtextforpicture(c.text, c.type), c.picture) << c.text;
+
+    cfg.parmline515 = true;
+    EXPECT_EQ(dimtextforpicture("   3031", "S1"), "39\xBC\"") << "S types in inches";
+    EXPECT_EQ(dimtextforpicture("   3030", "T5"), "39\"");
+    EXPECT_EQ(dimtextforpicture("   3031", "2"), "3-3\xBC");
+
+    tagoptionoff = true;
+    EXPECT_EQ(dimtextforpicture("FB1.500", "2"), "FB1.500") << "metric texts as they come";
+    tagoptionoff = false;
+    cfg.sitecode101 = true;
+    EXPECT_EQ(dimtextforpicture("   3031", "2"), "3-3") << "no fractions for site 101";
+}
+
+} // namespace
+} // namespace tlv::test
