@@ -144,24 +144,24 @@ TEST(bend_fields, held_dimensions_carry_their_mark) {
     barline line = bar("#5", 1, "2");
     line.holddims = 102; // A and B held, fabricator
     const filled f = fill(line, {48, 96, 144}, true, true);
-    EXPECT_EQ(f.tags[15], "FB  1000 ");
-    EXPECT_EQ(f.tags[16], "FB  2000 ");
-    EXPECT_EQ(f.tags[17], "  3000 ");
+    EXPECT_EQ(f.tags[15], "FB   100 ");
+    EXPECT_EQ(f.tags[16], "FB   200 ");
+    EXPECT_EQ(f.tags[17], "   300 ");
     line.holddims = -3;
-    EXPECT_EQ(fill(line, {48, 96, 144}, true, true).tags[17], "CR  3000 ");
+    EXPECT_EQ(fill(line, {48, 96, 144}, true, true).tags[17], "CR   300 ");
 }
 
 TEST(bend_fields, the_set_goes_where_the_mode_says) {
     materials();
     filled one = fill(bar("#5", 1, "2"), {48, 96}, true, true, false, false, 1);
-    EXPECT_EQ(one.set[1], "  1000 ");
-    EXPECT_EQ(one.set[2], "  2000 ");
+    EXPECT_EQ(one.set[1], "   100 ");
+    EXPECT_EQ(one.set[2], "   200 ");
     EXPECT_EQ(one.set[12], "2");
     EXPECT_EQ(one.set[13], "12-06");
     EXPECT_EQ(one.set[14], "");
     EXPECT_EQ(one.alt, std::vector<std::string>(15)) << "mode 1 empties the other set";
     filled other = fill(bar("#5", 1, "2"), {48}, true, true, false, false, 2);
-    EXPECT_EQ(other.alt[1], "  1000 ");
+    EXPECT_EQ(other.alt[1], "   100 ");
     EXPECT_EQ(other.alt[13], "12-06");
 }
 

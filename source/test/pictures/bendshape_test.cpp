@@ -61,7 +61,7 @@ TEST_F(shape_test, each_type_reads_t_and_its_name_else_the_frame) {
         EXPECT_DOUBLE_EQ(dots()[0].second, 180) << c.type;
     }
     // A refused code still gets its type label.
-    text_named("TYPE ..");
+    text_named("TYPE .. ");
 }
 
 TEST_F(shape_test, a_full_byte_is_eight_dots_down_the_column) {
@@ -110,9 +110,8 @@ TEST_F(shape_test, dot_size_zero_becomes_ten_in_memory_only) {
 }
 
 TEST_F(shape_test, values_go_on_first_and_dots_over_them) {
-    put("T1.PCS", pcs_with(2, 5, 0x01));
     bendfieldset f = fields_of(" 80 ", {{1, "   1060"}});
-    put("T80.PCS", pcs_with(2, 5, 0x01));
+    put("T80.PCS", pcs_with(5, 100, 0x01));
     drawbendshapedefault(f, X, Y);
     const auto& items = VSPrinter().pages().back().items;
     ASSERT_GE(items.size(), 2u);
@@ -139,9 +138,12 @@ TEST_F(shape_test, the_document_values_are_put_back) {
 }
 
 struct custom_test : shape_test {
+    std::size_t z1 = 0;
     void SetUp() override {
         shape_test::SetUp();
+        shapetable.clear();
         add_shape("Z1", "", "AB");
+        z1 = shapetable.size() - 1;
         drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\bendswmf\\Z1.wmf", line_picture_wmf());
         put("TZ1.PCS", pcs_with(1, 1, 0xFF));
     }
@@ -174,10 +176,10 @@ TEST_F(custom_test, a_full_size_custom_shape_lists_or_places_its_values) {
     EXPECT_DOUBLE_EQ(m[0].x1, X + 0.7 * 1440) << "short letters";
     EXPECT_DOUBLE_EQ(m[0].x2 - m[0].x1, 2.2 * 1440);
     EXPECT_DOUBLE_EQ(text_named("A= 1-0").x, X - 144);
-    text_named("TYPE Z1");
+    text_named("TYPE Z1 ");
 
     VSPrinter().startdoc();
-    shapetable[1].shapex6[1] = "A0104S";
+    shapetable[z1].shapex6[1] = "A0104S";
     f = fields_of("Z1", {{1, "   1000"}});
     drawbendshapedefault(f, X, Y);
     m = metafiles();

@@ -96,10 +96,11 @@ TEST_F(placement_test, spiral_turns_and_double_j) {
     EXPECT_DOUBLE_EQ(text_named("1-0").x, X + (24 - 3 + 1 - 2) * 144) << "J at column 24 with G given";
 }
 
+// The label is the 8 characters from "TYPE": a short type keeps a blank behind it.
 TEST_F(placement_test, the_type_label_takes_the_first_free_row) {
     bendfieldset f = fields_of("80", {{1, "   1060"}});
     place(f);
-    const drawn_text label = text_named("TYPE 80");
+    const drawn_text label = text_named("TYPE 80 ");
     EXPECT_DOUBLE_EQ(label.x, X - 144) << "row 1 holds A, so the label goes to row 10";
     EXPECT_DOUBLE_EQ(label.y, Y + 1600);
 }
@@ -121,7 +122,7 @@ TEST_F(placement_test, the_first_row_label_moves_up_at_every_scale) {
         app.custswitch05 = c.switch05;
         bendfieldset f = fields_of("SP", {{4, "  12000"}});
         place(f, c.scale);
-        const drawn_text label = text_named("TYPE SP");
+        const drawn_text label = text_named("TYPE SP ");
         EXPECT_DOUBLE_EQ(label.y, c.y) << c.scale << " " << c.switch05;
         EXPECT_DOUBLE_EQ(label.x, X - c.scale * 144);
         EXPECT_NEAR(label.size, c.size, 1e-6);
@@ -147,7 +148,7 @@ TEST_F(placement_test, coupler_words_of_letter_codes) {
     const drawn_text word = text_named("TERMINATOR");
     EXPECT_DOUBLE_EQ(word.x, X + 8 * 144);
     EXPECT_DOUBLE_EQ(word.y, Y + 3 * 160);
-    EXPECT_DOUBLE_EQ(text_named("TYPE DT").y, Y + 160 - 108);
+    EXPECT_DOUBLE_EQ(text_named("TYPE DT ").y, Y + 160 - 108);
 
     struct {
         const char* code;
@@ -167,7 +168,7 @@ TEST_F(placement_test, spiral_lines_of_spr) {
     const drawn_text one = text_named("X TRN BOT= 5    TURNS TOP= 3");
     EXPECT_DOUBLE_EQ(one.x, X + 12 * 144);
     EXPECT_DOUBLE_EQ(one.y, Y - 2.5 * 144 + 9 * 160);
-    EXPECT_DOUBLE_EQ(text_named("TURNS BOT= 2    X TRN TOP= 1").y, Y - 1.5 * 144 + 9 * 160);
+    EXPECT_DOUBLE_EQ(text_named("TURNS BOT= 2   X TRN TOP= 1").y, Y - 1.5 * 144 + 9 * 160);
     EXPECT_DOUBLE_EQ(text_named("TURNS MID=7").y, Y - 0.5 * 144 + 9 * 160);
     VSPrinter().startdoc();
     cfg.parmline377 = true;
@@ -182,7 +183,7 @@ TEST_F(placement_test, without_its_own_picture_the_type_and_optionally_the_list)
     bendfieldset f = fields_of("Q5", {{1, "   1000"}, {2, "   2000"}, {0, "30"}});
     place(f, 1, false);
     ASSERT_EQ(drawn_texts().size(), 1u);
-    const drawn_text label = text_named("TYPE Q5");
+    const drawn_text label = text_named("TYPE Q5 ");
     EXPECT_DOUBLE_EQ(label.x, X - 144);
     EXPECT_DOUBLE_EQ(label.y, Y + 160 - 108);
 
@@ -213,7 +214,7 @@ TEST_F(placement_test, custom_shapes_place_by_their_letters_or_list_them) {
     placebenddimensions(f, false, r, X, Y, true, &shape, letters, 1, true, false);
     EXPECT_DOUBLE_EQ(text_named("1-0").x, X + 2 * 144);
     EXPECT_DOUBLE_EQ(text_named("2-0").x, X + (8 - 3 + 1 - 2) * 144);
-    text_named("TYPE Z1");
+    text_named("TYPE Z1 ");
 
     // An entry that ends in neither S nor E: no template, the list of the shape's letters.
     for (const char* bad : {"A0104X", "A010", "X0104S"}) {
