@@ -20,6 +20,9 @@ namespace {
 QGuiApplication* app = nullptr;
 }
 
+// The font library keeps its caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     app = new QGuiApplication(*argc, *argv);

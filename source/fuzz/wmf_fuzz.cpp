@@ -5,6 +5,9 @@
 // made-right header (so the fuzzer reaches the record reader), then played onto a small image.
 #include "platform/wmf.h"
 
+#include "platform/printdoc.h"
+
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -42,9 +45,20 @@ std::string with_headers(std::string_view records) {
 }
 } // namespace
 
+// The font library keeps its caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     app = new QGuiApplication(*argc, *argv);
+    // The font database loads once, on the first text: do it before the inputs so its
+    // allocations are not taken for leaks of one.
+    QImage warm(16, 16, QImage::Format_RGB32);
+    QPainter p(&warm);
+    QFont font(QString::fromStdString(tlv::print_font_family("Arial")));
+    font.setPixelSize(100);
+    p.setFont(font);
+    p.drawText(QPointF(0, 10), "Ag");
     return 0;
 }
 
