@@ -7,6 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/launch.h"
+#include "printing/frmviewfile.h"
+#include "printing/printtext.h"
 
 #include <string>
 
@@ -40,19 +42,25 @@ bool release_links::showbarlist() {
     return false;
 }
 
-bool release_links::showtextviewer(std::string_view, std::string_view, int, int, int, int) {
-    relnotavailable("The text viewer");
-    return false;
+bool release_links::showtextviewer(std::string_view caption, std::string_view text, int left, int top, int width,
+                                   int height) {
+    frmViewfile f;
+    f.set_caption(caption);
+    f.set_text(text);
+    f.set_locked(true);
+    if (left || top || width || height) f.place(left, top, width, height);
+    show_modal(f);
+    return true;
 }
 
 bool release_links::showentrytips() {
-    relnotavailable("The entry tips viewer");
-    return false;
+    tlv::showentrytips();
+    return true;
 }
 
 bool release_links::showtotals20() {
-    relnotavailable("The text viewer");
-    return false;
+    showtotals20displaytoscreen();
+    return true;
 }
 
 bool release_links::jobweightreportbymode(const relline&, std::string_view, bool) {
@@ -60,10 +68,14 @@ bool release_links::jobweightreportbymode(const relline&, std::string_view, bool
     return false;
 }
 
-bool release_links::printwidetextreport(std::string_view, std::string_view, std::int16_t, std::int16_t, double, bool,
-                                        double, bool, bool, std::int16_t, bool, bool) {
-    relnotavailable("The wide text report printout");
-    return false;
+bool release_links::printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit,
+                                        std::int16_t charsperline, double fontsize, bool portrait, double printwidth,
+                                        bool fixedpitch, bool drawrules, std::int16_t firstrulerow, bool rulenonblank,
+                                        bool controllines) {
+    tlv::printwidetextreport(path, title, pagelimit, charsperline, static_cast<float>(fontsize), portrait,
+                             static_cast<float>(printwidth), fixedpitch, drawrules, firstrulerow, rulenonblank,
+                             controllines);
+    return true;
 }
 
 bool release_links::printeveryreleasebarlist(std::string_view) {
