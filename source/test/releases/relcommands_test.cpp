@@ -417,6 +417,7 @@ TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {
     dialogs.expect_message("is not available in this version of Talvern yet", vbOK); // the big viewer
     dialogs.expect_message("Export Job-Releases Report to File", vbYes, std::string("Job-Releases Report"));
     dialogs.expect_save_file("Export Job-Releases Report", "C:\\EXPORT.TXT");
+    dialogs.expect_message("Do you want to continue ?", vbNo, std::string("Printout Report For This Job"));
     f.cmdReport_Click();
     const std::string text = drive.drive.read_file("C:\\EXPORT.TXT");
     EXPECT_LT(text.find("ALPHA"), text.find("ZULU")); // the report in note order
@@ -434,7 +435,7 @@ TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {
     dialogs.expect_message("Show Tons rather than Lbs", vbNo, stitle);
     dialogs.expect_message("Include subtotals per shipper number", vbNo, stitle);
     dialogs.expect_message("is not available in this version of Talvern yet", vbOK); // the big viewer
-    dialogs.expect_message("is not available in this version of Talvern yet", vbOK); // the wide printout
+    dialogs.expect_message("Do you want to continue ?", vbNo, stitle); // the wide printout, declined
     dialogs.expect_message("Shipper report for job 1234: Export to File", vbNo, stitle);
     f.cmdReportbyshipper_Click();
     const std::string shipper = drive.drive.read_file(cfg.temptxtpath);
