@@ -42,19 +42,14 @@ bool release_links::showbarlist() {
     return false;
 }
 
-bool release_links::showtextviewer(std::string_view caption, std::string_view text, int left, int top, int width,
-                                   int height) {
-    frmViewfile f;
-    f.set_caption(caption);
-    f.set_text(text);
-    f.set_locked(true);
-    if (left || top || width || height) f.place(left, top, width, height);
-    show_modal(f);
+// The text viewer takes its own place on the screen.
+bool release_links::showtextviewer(std::string_view caption, std::string_view text, int, int, int, int) {
+    ::tlv::showtextviewer(caption, text);
     return true;
 }
 
 bool release_links::showentrytips() {
-    tlv::showentrytips();
+    ::tlv::showentrytips();
     return true;
 }
 
@@ -72,9 +67,9 @@ bool release_links::printwidetextreport(std::string_view path, std::string_view 
                                         std::int16_t charsperline, double fontsize, bool portrait, double printwidth,
                                         bool fixedpitch, bool drawrules, std::int16_t firstrulerow, bool rulenonblank,
                                         bool controllines) {
-    tlv::printwidetextreport(path, title, pagelimit, charsperline, static_cast<float>(fontsize), portrait,
-                             static_cast<float>(printwidth), fixedpitch, drawrules, firstrulerow, rulenonblank,
-                             controllines);
+    ::tlv::printwidetextreport(path, title, pagelimit, charsperline, static_cast<float>(fontsize), portrait,
+                               static_cast<float>(printwidth), fixedpitch, drawrules, firstrulerow, rulenonblank,
+                               controllines);
     return true;
 }
 

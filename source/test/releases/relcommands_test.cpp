@@ -39,6 +39,15 @@ struct quiet_links : release_links {
         viewertext = text;
         return true;
     }
+    std::string widereport;
+    int widechars = 0, widepages = 0;
+    bool printwidetextreport(std::string_view path, std::string_view, std::int16_t pagelimit, std::int16_t chars,
+                             double, bool, double, bool, bool, std::int16_t, bool, bool) override {
+        widereport = path;
+        widechars = chars;
+        widepages = pagelimit;
+        return true;
+    }
 };
 
 using names = std::vector<std::string>;
@@ -417,7 +426,7 @@ TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {
     dialogs.expect_message("is not available in this version of Talvern yet", vbOK); // the big viewer
     dialogs.expect_message("Export Job-Releases Report to File", vbYes, std::string("Job-Releases Report"));
     dialogs.expect_save_file("Export Job-Releases Report", "C:\\EXPORT.TXT");
-    dialogs.expect_message("Do you want to continue ?", vbNo, std::string("Printout Report For This Job"));
+    dialogs.expect_message("", vbNo, std::string("Printout Report For This Job"));
     f.cmdReport_Click();
     const std::string text = drive.drive.read_file("C:\\EXPORT.TXT");
     EXPECT_LT(text.find("ALPHA"), text.find("ZULU")); // the report in note order
@@ -435,9 +444,11 @@ TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {
     dialogs.expect_message("Show Tons rather than Lbs", vbNo, stitle);
     dialogs.expect_message("Include subtotals per shipper number", vbNo, stitle);
     dialogs.expect_message("is not available in this version of Talvern yet", vbOK); // the big viewer
-    dialogs.expect_message("Do you want to continue ?", vbNo, stitle); // the wide printout, declined
     dialogs.expect_message("Shipper report for job 1234: Export to File", vbNo, stitle);
     f.cmdReportbyshipper_Click();
+    EXPECT_EQ(links.widereport, cfg.temptxtpath);
+    EXPECT_EQ(links.widechars, 115);
+    EXPECT_EQ(links.widepages, 200);
     const std::string shipper = drive.drive.read_file(cfg.temptxtpath);
     EXPECT_LT(shipper.find("1234-1"), shipper.find("1234-2"));
     EXPECT_EQ(numbers(f.rellines), (names{"1234-2", "1234-1"}));
