@@ -18,6 +18,7 @@
 #include "common/formshow.h"
 #include "jobs/contractors.h"
 #include "jobs/joblinks.h"
+#include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
 #include "common/text.h"
 #include "platform/printdoc.h"
@@ -117,6 +118,7 @@ void install_program_links() {
     install_print_gate(reportprintallowed);
     install_sort_links({show_frmSortoptions, applyparms});
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
+    formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };
     formshowtargets().contractorlistinit = [] {
         if (app.qbactive) menulinks().contractorlistinit();

@@ -10,6 +10,7 @@
 #include "jobs/contractors.h"
 #include "jobs/joblinks.h"
 #include "platform/dialogs.h"
+#include "printing/frmviewfile.h"
 
 #include <QListWidget>
 
@@ -134,7 +135,7 @@ void frmJobmaster::cmdGotojobnumber_Click() {
 void frmJobmaster::cmdExit_Click() { close(); }
 
 void frmJobmaster::cmdEntrytips_Click() {
-    runjoblink(joblinks().entrytips, "The Entry Tips viewer");
+    showentrytips();
     focusgrid();
 }
 

@@ -29,6 +29,13 @@ std::string numbertext(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 // The drive letter of a typed drive: colons removed, trimmed, upper-cased.
 std::string driveletter(const std::string& typed) { return ucase(trimvalue(replaceall(typed, ":", ""))); }
 
+// The name with its leading job number replaced by the new one; a name that does not begin with
+// the job number stays as it is. Only the leading part changes, never a later occurrence.
+std::string leadingrenamed(const std::string& name, const std::string& job, const std::string& newjob) {
+    if (name.size() < job.size() || !sametext(name.substr(0, job.size()), job)) return name;
+    return newjob + name.substr(job.size());
+}
+
 } // namespace
 
 // --- Archive drive -----------------------------------------------------------------------------
@@ -168,12 +175,30 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
     std::vector<std::string> relnames{job + ".REL"};
     if (cfg.zipstoreon) relnames.push_back(job + ".REL.zip");
     for (const std::string& name : relnames) {
-        const std::string local = datarel + (renaming ? replaceall(name, job, newjob) : name);
+        const std::string local = datarel + (renaming ? leadingrenamed(name, job, newjob) : name);
         const std::string there = d + ":\\" + relfolder + name;
         if (!step([&] { return tofloppy ? copyover(local, there) : copyover(there, local); })) return;
     }
     std::vector<relline> rels(2);
     fgetahrellst(newjob, rels);
+    if (renaming) {
+        // Every release must begin with the old number and stay within 12 characters renamed;
+        // otherwise the copy stops and the release file just copied in goes again.
+        for (std::size_t i = 1; i < rels.size(); ++i) {
+            const std::string r = ucase(trimvalue(rels[i].Releasenumber));
+            if (r.empty()) continue;
+            std::string why;
+            if (r.size() < job.size() || !sametext(r.substr(0, job.size()), job))
+                why = "Release Name prefix does not match Job: " + r + " versus " + job;
+            else if (leadingrenamed(r, job, newjob).size() > 12)
+                why = "Release Name would be too long: " + leadingrenamed(r, job, newjob);
+            if (why.empty()) continue;
+            for (const std::string& name : relnames) killfilewithretry(datarel + leadingrenamed(name, job, newjob));
+            playerrorsound();
+            msgbox(why, vbCritical, "Copy Job from USB Flash Drive. Can not proceed.");
+            return;
+        }
+    }
     if (tofloppy) {
         std::int64_t total = 0;
         for (std::size_t i = 1; i < rels.size(); ++i) {
@@ -198,7 +223,7 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
         std::string r = ucase(trimvalue(rels[i].Releasenumber));
         if (r.empty()) continue;
         if (!is_safe_file_name(r)) continue; // a release name from the file must stand as a file name
-        const std::string oldr = renaming ? replaceall(r, newjob, job) : r;
+        const std::string oldr = r;
         for (const char* ext : {".DAT", ".DET"}) {
             const std::string base = barlistfilepath(oldr);
             const std::string local = base.substr(0, base.size() - 4) + ext;
@@ -215,20 +240,20 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
                     }
                     return true;
                 }
-                const std::string renamed = replaceall(local, job, newjob);
+                const std::string renamed = folderpart(local) + leadingrenamed(filenamepart(local), job, newjob);
                 if (!copyover(there, renamed)) return false;
                 relline rel{};
                 jobline header{};
                 if (!fgetbarlstheaderfile(renamed, header, rel)) return false;
                 header.Jobnumber = newjob;
-                rel.Releasenumber = replaceall(trimvalue(rel.Releasenumber), job, newjob);
+                rel.Releasenumber = leadingrenamed(ucase(trimvalue(rel.Releasenumber)), job, newjob);
                 if (!fputahbarlstheaderonly(renamed, header, rel)) return false;
                 record = header;
                 return true;
             });
             if (!ok) return;
         }
-        if (renaming) rels[i].Releasenumber = replaceall(r, job, newjob);
+        if (renaming) rels[i].Releasenumber = leadingrenamed(r, job, newjob);
     }
     if (renaming && !step([&] { return static_cast<bool>(fputahrellst(newjob, rels)); })) return;
     if (!tofloppy) {

@@ -58,7 +58,17 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
             setcell(fixed);
         }
         if (old.empty() || sametext(celltext(), old)) {
-            if (sametext(celltext(), "NEXT")) setcell(std::to_string(maxvaljobs() + 1));
+            if (sametext(celltext(), "NEXT")) {
+                // A job number has at most 8 characters: a NEXT number beyond that is refused.
+                const std::string next = std::to_string(static_cast<std::int64_t>(maxvaljobs()) + 1);
+                if (next.size() > 8) {
+                    playerrorsound();
+                    msgbox("The NEXT job number " + next + " would be longer than 8 characters", vbExclamation, "NEXT");
+                    setcell("");
+                } else {
+                    setcell(next);
+                }
+            }
         } else if (isblank(celltext())) {
             deletejob(k, old);
             return;

@@ -53,7 +53,13 @@ void frmJobmaster::jobviewvertically(int r) {
     const double height = 0.8 * sh - top;
     const std::string caption =
         "View JOB " + trimvalue(zcelltext(r, 1)) + "   . . . . . .     (Click on X to EXIT) > > > > > ";
-    show_frmViewfile(caption, text, left, top, width, height);
+    frmViewfile view;
+    view.set_caption(caption);
+    view.set_text(text);
+    view.set_locked(true);
+    view.place(left, top, width, height);
+    show_modal(view);
+    view.close();
     focusgrid();
 }
 

@@ -1,5 +1,5 @@
 // The jobs screen's one way to each report, screen and dialog that is not built yet: the job
-// reports, the unit pricing screen, the custom dialog of the block operations, the entry tips.
+// reports, the unit pricing screen, the custom dialog of the block operations.
 // Each link is empty until its subsystem installs it; an empty link tells the user that it
 // is not there yet.
 #pragma once
@@ -27,7 +27,6 @@ struct job_links {
     std::function<void(frmJobmaster&)> prodversusestcomparisonreport;      // "Fab vs.Est"
     std::function<void()> unitpricing;                                     // frmUnitPric, modally
     std::function<void(std::int16_t function)> customdialog;               // frmCustomdialog1
-    std::function<void()> entrytips;                                       // frmViewfile.entrytips
     // The production report's job selection: the job lines with a job number offered, the
     // picked job numbers handed back (one blank entry when none); false when cancelled.
     std::function<bool(const std::vector<jobline>& jobs, std::vector<std::string>& picked)> pickjobs;

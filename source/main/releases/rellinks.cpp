@@ -29,6 +29,7 @@ void relnotavailable(std::string_view what) {
 }
 
 bool release_links::showjobmaster() {
+    if (tlv::showjobmaster()) return true;
     relnotavailable("The jobs screen");
     return false;
 }

@@ -301,6 +301,43 @@ TEST_F(jobfiles_test, RetryRepeatsTheFailingStepAndSuccessNeedsEveryStep) {
     EXPECT_FALSE(exists("E:\\1201-1.DAT")) << "the copy stopped at the failing step";
 }
 
+TEST_F(jobfiles_test, NextRefusesANumberLongerThanEightCharacters) {
+    std::vector<jobline> jobs = readjobs();
+    jobs.push_back(jobrec("99999999"));
+    fputahjoblst(jobs);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The NEXT job number 100000000 would be longer than 8 characters", vbOK);
+    frmJobmaster& f = open();
+    typeinto(f, 5, 1, "NEXT");
+    EXPECT_EQ(trimvalue(f.jobarray[5].Jobnumber), "");
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
+TEST_F(jobfiles_test, CopyingInUnderANewNumberRenamesOnlyTheLeadingPart) {
+    addjob("12", {"12-12", "12-ABCDEFGHI"});
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Insert USB Flash Drive into Drive E", vbOK);
+    dialogs.expect_message("Copy Procedure successfully completed", vbOK);
+    dialogs.expect_message("Insert USB Flash Drive into Drive E", vbOK);
+    dialogs.expect_message("Copy Procedure successfully completed", vbOK);
+    dialogs.expect_message("Insert USB Flash Drive into Drive E", vbOK);
+    dialogs.expect_message("Release Name would be too long: 4567-ABCDEFGHI", vbOK);
+    frmJobmaster& f = open();
+    f.jobarray.push_back(jobrec("12"));
+    bool ok = false;
+    f.Copyjobwithrelstofromfloppy("12", "E", "", true, ok);
+    ASSERT_TRUE(ok);
+    f.Copyjobwithrelstofromfloppy("12", "E", "45", false, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\45-12.DAT")) << "not 45-45";
+    std::vector<relline> rels(2);
+    fgetahrellst("45", rels);
+    EXPECT_EQ(trimvalue(rels[1].Releasenumber), "45-12");
+    f.Copyjobwithrelstofromfloppy("12", "E", "4567", false, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\REL\\4567.REL")) << "the refused copy leaves no release file";
+}
+
 // --- Archive drive ------------------------------------------------------------------------
 
 TEST_F(jobfiles_test, ArchivingAndRestoringJobs) {
