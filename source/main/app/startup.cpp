@@ -4,6 +4,7 @@
 #include "store/custswitches.h"
 #include "app/menulinks.h"
 #include "app/prefapply.h"
+#include "barlistscreen/barlstopen.h"
 #include "core/settings.h"
 #include "app/startuptables.h"
 #include "core/state.h"
@@ -116,6 +117,7 @@ void install_program_links() {
     install_chart_engine();
     install_bendercode_builder(bendercodestring);
     install_print_gate(reportprintallowed);
+    install_barlst_screen();
     install_sort_links({show_frmSortoptions, applyparms});
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };

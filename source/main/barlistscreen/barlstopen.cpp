@@ -2,7 +2,11 @@
 #include "barlistscreen/barlstopen.h"
 
 #include "barlistscreen/frmbarlst.h"
+#include "common/formshow.h"
 #include "core/state.h"
+#include "releases/frmrelmaster.h"
+
+#include <QPointer>
 
 #include <QTimer>
 
@@ -26,6 +30,26 @@ frmBarlst* loadshowbarlst(const jobline& job, const relline& release, int modenu
     f->activateWindow();
     f->zgrid().set_focus();
     return f;
+}
+
+void install_barlst_screen() {
+    static QPointer<frmBarlst> loaded;
+    formshowtargets().loadbarlst = [] {
+        if (loaded) return;
+        loaded = new frmBarlst();
+        loaded->on_return = [f = loaded.data()] {
+            if (!barlstlocked && !app.estimatingmode) show_frmRelmaster(curjobline);
+            f->deleteLater();
+        };
+        loaded->Form_Load();
+    };
+    formshowtargets().showbarlst = [] {
+        if (!loaded) return;
+        loaded->show();
+        loaded->raise();
+        loaded->activateWindow();
+        loaded->zgrid().set_focus();
+    };
 }
 
 } // namespace tlv

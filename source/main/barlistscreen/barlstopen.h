@@ -17,4 +17,10 @@ class frmBarlst;
 frmBarlst* loadshowbarlst(const jobline& job, const relline& release, int modenumber,
                           std::function<void()> on_return = {});
 
+// Installs the bar-list screen as the target of the form links (`loadshowbarlst()` of
+// common/formshow.h, which the releases screen's Goto List calls): the screen opens for the
+// current job and release in the working mode already set, and the releases screen shows
+// again when it closes (not in estimating mode, whose jobs screen comes later).
+void install_barlst_screen();
+
 } // namespace tlv

@@ -11,6 +11,7 @@
 #include "barlistscreen/barlstopen.h"
 #include "barlistscreen/lineprocessor.h"
 #include "common/datapaths.h"
+#include "common/formshow.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -428,6 +429,22 @@ TEST_F(frmbarlst_test, FiftyRowsAPage) {
     screen.reset();
     open(1, 40);
     EXPECT_EQ(screen->linesperpage, 25);
+}
+
+TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {
+    mode(1);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, fixture(12));
+    install_barlst_screen();
+    loadshowbarlst(); // what the releases screen's Goto List calls
+    frmBarlst* opened = nullptr;
+    for (form* f : loaded_forms())
+        if (f->name() == "frmBarlst") opened = static_cast<frmBarlst*>(f);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->linecount(), 12);
+    EXPECT_EQ(opened->barlistpath, path);
+    delete opened;
 }
 
 } // namespace
