@@ -12,6 +12,7 @@
 #include "app/upgradenotices.h"
 #include "app/winseek.h"
 #include "barlist/sortaccumulate.h"
+#include "releases/frmrelmaster.h"
 #include "releases/rellinks.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
@@ -93,8 +94,10 @@ QRect screenrect() {
     return QRect(0, 0, 1024, 768);
 }
 
-// The releases screen's neighbours that the start-up layer has: the browse form winseek.
+// The releases screen's neighbours that the start-up layer has: the jobs screen it returns to
+// and the browse form winseek.
 struct release_screen_links : release_links {
+    bool showjobmaster() override { return ::tlv::showjobmaster(); }
     bool showwinseek() override {
         show_winseek();
         return true;
