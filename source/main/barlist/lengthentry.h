@@ -1,5 +1,5 @@
 // Length entry with codes and formulas: a hook code (S90, S135, S180), a number of bar
-// diameters (30D), minus-inches (-30I) or, where allowed, a lap-splice specification typed
+// diameters (30D), minus-inches (-30I) or, where allowed, a lap-splice code typed
 // into a length field becomes the length it stands for; a length formula asked for in an
 // input box is computed by the macro-formula generator.
 #pragma once
@@ -15,11 +15,11 @@ namespace tlv {
 
 // The lap-splice table and the macro-formula generator of the structural elements, which
 // install them (tests install their own). Until they do, no entry is taken for a lap-splice
-// specification and formula entry says it is not there yet.
+// code and formula entry says it is not there yet.
 struct lengthentry_links {
-    // True when the text is a lap-splice specification the table computes.
+    // True when the text is a lap-splice code the table computes.
     std::function<bool(std::string_view text)> lapspectolen;
-    // The lap-splice length (current length unit) of the specification for the line, its bar
+    // The lap-splice length (current length unit) of the code for the line, its bar
     // size number and whether the bar is epoxy coated.
     std::function<std::int32_t(std::string_view spec, const barline& line, std::int16_t size, bool epoxy)>
         laplenfromtable;
@@ -33,7 +33,7 @@ void install_lengthentry_links(lengthentry_links links);
 
 // The length text (current length mode) of a coded entry for the line's bar size, or the
 // entry unchanged: always for a line without a bar size, and for anything not recognised.
-// In order: a lap-splice specification when `lapallowed` (epoxy from the line's or the
+// In order: a lap-splice code when `lapallowed` (epoxy from the line's or the
 // release's coating); "-<n>I" in imperial mode, n inches (rounded, halves to even); "<n>D", n
 // bar diameters, in imperial mode raised to the next whole inch (a fraction up to 0.001 is
 // dropped); "S90" or "/90" (end code S4 for the S-, T- and B-types of a bent line outside
