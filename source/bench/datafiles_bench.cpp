@@ -2,6 +2,7 @@
 // data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
 // write of the same bytes (flushed to the disk too). The store's fixed pauses are taken out
 // by a clock that skips ahead, so the figures show the file work.
+#include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
@@ -26,36 +27,9 @@ constexpr int bench_barlines = 10000;
 constexpr int bench_releases = 2000;
 const std::string bench_list = "X:\\TALVERN\\DATA\\BARLISTS\\BENCH-1.DAT";
 
-// A clock whose every round of events moves a second on: every pause ends at once.
-class skipping_clock : public tlv::clock_source {
-  public:
-    double now() override { return seconds_; }
-    void process_events() override { seconds_ += 1.0; }
-
-  private:
-    double seconds_ = 0;
-};
-
 // A data drive X: on a fresh temporary folder, removed at exit.
-struct bench_drive {
-    fs::path root;
-    skipping_clock clock;
-
-    bench_drive() {
-        std::string pattern = (fs::temp_directory_path() / "talvern-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern;
-        fs::create_directories(root / "TALVERN" / "DATA" / "BARLISTS");
-        fs::create_directories(root / "TALVERN" / "DATA" / "REL");
-        tlv::set_drive('X', root);
-        tlv::cfg.datadrive = "X:";
-        tlv::install_clock(&clock);
-    }
-    ~bench_drive() {
-        tlv::install_clock(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+struct bench_drive : tlvbench::temp_data_drive {
+    bench_drive() : temp_data_drive('X', "talvern-bench", {"TALVERN/DATA/BARLISTS", "TALVERN/DATA/REL"}) {}
     fs::path native(std::string_view winpath) const { return tlv::resolve_path(winpath).path; }
 };
 

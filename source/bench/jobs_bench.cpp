@@ -1,6 +1,7 @@
 // The jobs screen on a job master of 10,000 jobs: opening it (the load of the whole file, the
 // grid set up and the first page shown) and paging through it, beside a plain load of the
 // same job master through the data store. The goal is under 100 ms to show the screen.
+#include "benchdrive.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "jobs/frmjobmaster.h"
@@ -23,32 +24,12 @@ namespace fs = std::filesystem;
 
 constexpr int bench_jobs = 10000;
 
-class skipping_clock : public tlv::clock_source {
-  public:
-    double now() override { return seconds_; }
-    void process_events() override { seconds_ += 1.0; }
-
-  private:
-    double seconds_ = 0;
-};
-
 // A data drive Y: holding the job master, removed at exit.
-struct jobs_drive {
-    fs::path root;
-    skipping_clock clock;
-
-    jobs_drive() {
-        std::string pattern = (fs::temp_directory_path() / "talvern-jobsbench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern;
-        fs::create_directories(root / "TALVERN" / "DATA" / "REL");
-        fs::create_directories(root / "TALVERN" / "SYSTEM" / "misc");
-        tlv::set_drive('Y', root);
-        tlv::cfg.datadrive = "Y:";
+struct jobs_drive : tlvbench::temp_data_drive {
+    jobs_drive() : temp_data_drive('Y', "talvern-jobsbench", {"TALVERN/DATA/REL", "TALVERN/SYSTEM/misc"}) {
         tlv::cfg.systemfolder = "Y:\\TALVERN\\SYSTEM\\";
         tlv::cfg.miscfolder = "Y:\\TALVERN\\SYSTEM\\misc\\";
         tlv::app.barlistingmode = true;
-        tlv::install_clock(&clock);
         std::vector<tlv::jobline> jobs(bench_jobs + 1);
         for (int i = 1; i <= bench_jobs; ++i) {
             tlv::jobline& j = jobs[static_cast<std::size_t>(i)];
@@ -61,11 +42,6 @@ struct jobs_drive {
             j.jobtotals(20, 1) = i * 10;
         }
         tlv::fputahjoblst(jobs);
-    }
-    ~jobs_drive() {
-        tlv::install_clock(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 
