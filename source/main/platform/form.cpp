@@ -133,6 +133,9 @@ form::form(std::string_view name, std::string_view caption, int width, int heigh
         QObject* object = nullptr;
         if (spec.kind == control_kind::timer) {
             auto* t = new QTimer(this);
+            // A form's timer never fires before its interval (a coarse timer may fire 5% early,
+            // closing a timed box before its time).
+            t->setTimerType(Qt::PreciseTimer);
             t->setInterval(0);
             object = t;
         } else {
