@@ -5,7 +5,11 @@
 #include "core/state.h"
 #include "common/barsize.h"
 #include "common/lengthconv.h"
+#include "common/lengthforms.h"
+#include "common/lengthtext.h"
 #include "common/number.h"
+#include "common/text.h"
+#include "store/stocklap.h"
 
 #include <cmath>
 
@@ -21,6 +25,31 @@ std::int32_t in_quarters(std::int32_t length) {
 }
 
 } // namespace
+
+void stklapforsize(const barline& line, std::int32_t& lap, std::int32_t& stock) {
+    std::int16_t slot = sizeslot(sizenumberfromtext(line.szgr));
+    if (slot < 1) slot = 1;
+    const auto unit = [](std::int32_t v) {
+        if (app.hardmetricsizes && app.imperialmode) return to_int32(v * 4 * 0.03937);
+        if (!app.hardmetricsizes && !app.imperialmode) return to_int32(v / 4.0 * 25.4);
+        return v;
+    };
+    stock = unit(stklaptable(slot, 1));
+    lap = unit(stklaptable(slot, 2));
+}
+
+std::string stocklentext(std::int32_t stock) {
+    if (stock <= 0) return " stock";
+    std::string t = trimvalue(lengthtotext(stock));
+    if (app.metricmode) {
+        if (t.size() > 3 && t.ends_with("000")) t = t.substr(0, t.size() - 3) + "m";
+        return "x" + t;
+    }
+    t = feetinchmarks(t);
+    const std::size_t mark = t.find('\'');
+    if (mark != std::string::npos && t.substr(mark) == "'-0\"") t.erase(mark + 1);
+    return "x" + t;
+}
 
 bool stockremaindermerges(std::int32_t stock, std::int32_t remainder, std::int16_t barsize) {
     if (!cfg.parmline578) return false;

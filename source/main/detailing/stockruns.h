@@ -3,9 +3,22 @@
 // short remainders optionally merged into the last full bar.
 #pragma once
 
+#include "records/barline.h"
+
 #include <cstdint>
+#include <string>
 
 namespace tlv {
+
+// The stock length and lap length of the line's bar size from the active stock-and-lap table
+// (the size's row, at least the first), in the job's length unit: the table holds
+// millimetres for hard-metric sizes and quarter inches otherwise; conversions are rounded.
+void stklapforsize(const barline& line, std::int32_t& lap, std::int32_t& stock);
+
+// The stock length of a run note: " stock" for 0 or less; else "x" and the length with foot
+// and inch marks, a zero-inch part dropped (20 feet "x20'"), or in metric mode the
+// millimetres, a whole number of metres as metres and "m" (6000 "x6m").
+std::string stocklentext(std::int32_t stock);
 
 // One straight run of length `run` from stock bars of length `stock` lapped by `lap` (one
 // length unit for all). `full` is the largest n up to 9999 with n x stock - (n-1) x lap <=
