@@ -76,8 +76,12 @@ std::string lengthtotextinchesunder49(std::int32_t length) {
 }
 
 std::string lengthtotextinchesunder37(std::int32_t length) {
-    const std::string standard = lengthtotext(length);
-    if (!app.imperialmode || length >= 148) return standard;
+    return lengthtotextinchesunder37units(length, app.imperialmode);
+}
+
+std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial) {
+    const std::string standard = lengthtotextunits(length, imperial);
+    if (!imperial || length >= 148) return standard;
     if (whole_inches(length)) return inches_text(length);
     return inches_with_fraction(length, standard);
 }

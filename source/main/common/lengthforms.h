@@ -26,6 +26,8 @@ std::string lengthtotextinches(std::int32_t length);
 std::string lengthtotextinchesunder49(std::int32_t length);
 // Below 37 inches: as the under-49 form, with the fraction always used ('36½"').
 std::string lengthtotextinchesunder37(std::int32_t length);
+// The same with the unit given (true: quarter inches) in place of the job's.
+std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial);
 
 // A feet-inch text with foot and inch marks: ' 5-063' "5'-6¾\"", ' 5-00 ' "5'-0\"".
 std::string feetinchmarks(std::string_view text);
