@@ -1,0 +1,154 @@
+#include "tags/taglistoptions.h"
+
+#include "common/colour.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+
+namespace tlv {
+
+namespace {
+
+constexpr int user_colour_first = 8;
+constexpr int user_colour_last = 17;
+constexpr std::size_t stored_name_width = 6;
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, std::min(text.size(), width)));
+    s.resize(width, ' ');
+    return s;
+}
+
+// NULs of a never-written note read as blanks.
+std::string note_text(const fixedtext<15>& note) {
+    std::string s = note.str();
+    for (char& c : s)
+        if (c == '\0') c = ' ';
+    return s;
+}
+
+// The colour number (as text) of a stored name: the colour of that name, else, for a name
+// of the full stored width, the first user colour whose name begins with it; "" for none.
+std::string stored_colour_number(std::string_view stored) {
+    std::string number = colournumbertext(stored);
+    const std::string name = ucase(trimvalue(stored));
+    if (!number.empty() || name.size() != stored_name_width) return number;
+    for (int16_t n = user_colour_first; n <= user_colour_last; ++n) {
+        const std::string user = ucase(trimvalue(colourname(n)));
+        if (user.size() > name.size() && user.compare(0, name.size(), name) == 0) return numtext(static_cast<double>(n));
+    }
+    return {};
+}
+
+std::optional<int16_t> column_number(const taglistcells& list, int row, int column) {
+    bool ok = true;
+    const int16_t n = to_int16(val(list(row, column)), &ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+std::string colour_of(const taglistcells& list, int row, int column) {
+    const std::optional<int16_t> n = column_number(list, row, column);
+    return colourname(n.value_or(0));
+}
+
+std::string symbol_of(const taglistcells& list, int row, int column) {
+    const std::optional<int16_t> n = column_number(list, row, column);
+    return digitorletter(n.value_or(0));
+}
+
+// The row's bar list, when its name is a plain file name and the file is there; a refused
+// name is passed over without a message, as a missing list is.
+std::string list_path(const std::string& name) {
+    if (!is_safe_file_name(name)) return {};
+    const std::string path = barlistfilepath(name);
+    if (path.empty() || !fileexists(path)) return {};
+    return path;
+}
+
+void load_row(int row, const taglistcells& list) {
+    const std::string path = list_path(trimvalue(list(row, 1)));
+    if (path.empty()) return;
+    jobline job{};
+    relline rel{};
+    if (!fgetahbarlstheaderonly(path, job, rel)) return;
+    const std::string n9 = note_text(rel.notes[9]);
+    list(row, 4) = symbolcharcode(n9.substr(0, 1));
+    list(row, 3) = stored_colour_number(n9.substr(1, 6));
+    list(row, 6) = symbolcharcode(n9.substr(8, 1));
+    list(row, 5) = stored_colour_number(n9.substr(9, 6));
+    if (cfg.installcode == 38) {
+        const std::string n8 = note_text(rel.notes[8]);
+        list(row, 8) = symbolcharcode(n8.substr(0, 1));
+        list(row, 7) = stored_colour_number(n8.substr(1, 6));
+        if (val(list(row, 7)) < 1) {
+            list(row, 7).clear();
+            list(row, 8).clear();
+        }
+    }
+}
+
+void save_row(int row, const taglistcells& list) {
+    bool any = false;
+    for (int c = 3; c <= 8; ++c) any = any || !isblank(list(row, c));
+    if (!any) return;
+    const std::string path = list_path(trimvalue(list(row, 1)));
+    if (path.empty()) return;
+    jobline job{};
+    relline rel{};
+    if (!fgetahbarlstheaderonly(path, job, rel)) return;
+    rel.notes[9] = padded(symbol_of(list, row, 4), 1) + padded(colour_of(list, row, 3), 6) + " " +
+                   padded(symbol_of(list, row, 6), 1) + padded(colour_of(list, row, 5), 6);
+    if (cfg.installcode == 38) {
+        const std::optional<int16_t> symbol3 = column_number(list, row, 8);
+        rel.notes[8] = symbol3.value_or(0) > 0
+                           ? padded(padded(symbol_of(list, row, 8), 1) + padded(colour_of(list, row, 7), 6), 15)
+                           : std::string(15, ' ');
+    }
+    fputahbarlstheaderonly(path, job, rel);
+}
+
+} // namespace
+
+void loadsavetaglistoptions(bool load, std::int32_t row, const taglistcells& list) {
+    if (!cfg.parmline587) return;
+    for (int r = 1; r <= taglistrows; ++r) {
+        if (isblank(list(r, 1))) continue;
+        if (load) {
+            load_row(r, list);
+        } else if (row == 0 || row == r) {
+            save_row(r, list);
+        }
+    }
+}
+
+void tagcoloursfromtaglist(std::int32_t row, const taglistcells& list, tagfieldarray& fields) {
+    struct pair {
+        int column;
+        std::size_t field;
+        bool colour;
+    };
+    static constexpr pair pairs[] = {{3, 61, true}, {4, 62, false}, {5, 63, true},
+                                     {6, 64, false}, {7, 95, true}, {8, 96, false}};
+    if (row < 1 || row > taglistrows) return;
+    for (const pair& p : pairs) {
+        const std::optional<int16_t> n = column_number(list, row, p.column);
+        if (!n) continue;
+        settagfield(fields, p.field, p.colour ? colourname(*n) : digitorletter(*n));
+    }
+}
+
+void linedimsprintorder(bool rslot12, const barline& line, tagdimarray& dims) {
+    static constexpr int from[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 8};
+    dims.assign(tagdimensioncount + 1, 0);
+    for (int slot = 1; slot <= 11; ++slot) dims[static_cast<std::size_t>(slot)] = line.dim[from[slot]];
+    if (line.dim[12] > 0) dims[rslot12 ? 12 : 11] = line.dim[12];
+}
+
+} // namespace tlv
