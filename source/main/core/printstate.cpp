@@ -24,7 +24,7 @@ std::string loadlistsymbol;
 std::string loadlistcolour1;
 std::string loadlistcolour2;
 std::string loadlistcolour3;
-std::string shippertotag;
+std::string tagrunshipperno;
 
 namespace {
 const bool reset_registered = register_state_reset([] {
@@ -44,7 +44,7 @@ const bool reset_registered = register_state_reset([] {
     loadlistcolour1.clear();
     loadlistcolour2.clear();
     loadlistcolour3.clear();
-    shippertotag.clear();
+    tagrunshipperno.clear();
     release_VSPrinter();
 });
 } // namespace

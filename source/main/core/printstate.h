@@ -34,6 +34,6 @@ extern std::string loadlistcolour2;
 extern std::string loadlistcolour3;
 // The shipper whose releases the tag run tags, set by the shipment screen around the run;
 // blank otherwise.
-extern std::string shippertotag;
+extern std::string tagrunshipperno;
 
 } // namespace tlv

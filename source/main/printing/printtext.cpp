@@ -162,7 +162,7 @@ void printlines(std::string_view path, const report_layout& layout, const rule_c
         if (!blank && (pendingbreak || (leadingff && pageinked))) {
             pendingbreak = false;
             ++breaks;
-            if (breaks == 1 && layout.loadlist && isblank(shippertotag)) marks.step();
+            if (breaks == 1 && layout.loadlist && isblank(tagrunshipperno)) marks.step();
             if (breaks >= pagelimit) break;
             d.newpage();
             d.set_currentx(0);
