@@ -5,6 +5,7 @@
 #include "app/upgradenotices.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/picturemaker.h"
 #include "bending/pinsizes.h"
 #include "common/files.h"
 #include "platform/dialogs.h"
@@ -147,6 +148,7 @@ store_result writedefaultinstall(const fs::path& folder) {
 
     keepfirst(all, replace_file(cfg.systemfolder + "tlvlogo.bmp", logopicture(), write_gate::always));
     writeupgrademarkers();
+    keepfirst(all, writeshippedpictures());
 
     if (savedc) set_drive('C', *savedc);
     else remove_drive('C');

@@ -26,6 +26,7 @@
 #include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
+#include "pictures/dimtemplatedata.h"
 #include "printing/frmviewfile.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
@@ -122,6 +123,7 @@ void install_program_links() {
     install_print_gate(reportprintallowed);
     install_barlst_screen();
     install_sort_links({show_frmSortoptions, applyparms});
+    install_shipped_dimtemplates();
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };

@@ -1,0 +1,397 @@
+// The shipped bend pictures: drawings from the leg plans, dot pictures, metafiles, the
+// generated placement slots and their source text.
+#include "pictures/picturemaker.h"
+
+#include "bender/benderrows.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/tagformatflags.h"
+#include "pictures/dimtemplatedata.h"
+#include "pictures/wmfwriter.h"
+#include "store/wholefile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+namespace tlv {
+
+namespace {
+
+constexpr int columns = 160, dotrows = 80;
+// The box the drawing is fitted into, leaving room for the texts around it.
+constexpr double fitleft = 24, fitright = 136, fittop = 14, fitbottom = 66;
+
+// Nominal leg lengths (millimetres as the leg-plan rows read them) by dimension letter.
+double nominal(char letter) {
+    switch (letter) {
+    case 'A': case 'G': return 300;
+    case 'B': case 'D': case 'F': return 600;
+    case 'C': case 'E': return 450;
+    case 'H': case 'K': case 'O': case 'J': return 150;
+    case 'R': return 100;
+    default: return 300;
+    }
+}
+
+// The tag field of each dimension letter (15 to 26: A B C D E F G H K O J R).
+constexpr std::string_view fieldletters = "ABCDEFGHKOJR";
+
+std::vector<std::string> nominalfields(std::string_view type) {
+    std::vector<std::string> f(40);
+    f[14] = std::string(type);
+    for (std::size_t i = 0; i < fieldletters.size(); ++i)
+        f[15 + i] = std::to_string(static_cast<int>(nominal(fieldletters[i])));
+    return f;
+}
+
+// A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
+// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90).
+std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
+    const benderrow* row = findbenderrow(type);
+    if (!row) return std::nullopt;
+    const bool stdformat = barcodestdformat;
+    barcodestdformat = false;
+    legplan plan;
+    const std::vector<std::string> fields = nominalfields(type);
+    rowctx ctx(type, fields, plan);
+    const bool ok = row->fill(ctx);
+    barcodestdformat = stdformat;
+    if (!ok || plan.legs.empty()) return std::nullopt;
+
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    double x = 0, y = 0, heading = 0; // y upwards while walking
+    const double radius = 40;
+    for (std::size_t i = 0; i < plan.legs.size(); ++i) {
+        const char letter = plan.legs[i];
+        const double len = nominal(letter);
+        drawnleg leg;
+        leg.letter = letter;
+        leg.points.push_back({x, y});
+        x += len * std::cos(heading);
+        y += len * std::sin(heading);
+        leg.points.push_back({x, y});
+        d.legs.push_back(leg);
+        if (i + 1 == plan.legs.size()) break;
+        double angle = std::atof(plan.angle(static_cast<int>(i) + 1).c_str());
+        if (!(angle > 0)) angle = 90;
+        angle = std::min(angle, 180.0) * std::numbers::pi / 180;
+        const double side = plan.turn(static_cast<int>(i) + 1) == "2" ? -1 : 1;
+        // The centre of the arc lies to the turning side.
+        const double cx = x + radius * std::cos(heading + side * std::numbers::pi / 2);
+        const double cy = y + radius * std::sin(heading + side * std::numbers::pi / 2);
+        const double start = heading - side * std::numbers::pi / 2;
+        std::vector<dotpoint> arc;
+        const int steps = 8;
+        for (int k = 0; k <= steps; ++k) {
+            const double a = start + side * angle * k / steps;
+            arc.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+        }
+        x = arc.back().x;
+        y = arc.back().y;
+        heading += side * angle;
+        d.bends.push_back(arc);
+    }
+    // Fit: y downwards, the whole scaled alike on both axes and centred in the box.
+    double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
+    auto each = [&](auto&& fn) {
+        for (drawnleg& l : d.legs)
+            for (dotpoint& p : l.points) fn(p);
+        for (auto& b : d.bends)
+            for (dotpoint& p : b) fn(p);
+    };
+    each([&](dotpoint& p) {
+        p.y = -p.y;
+        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    });
+    const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
+    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
+    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
+    const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
+    each([&](dotpoint& p) {
+        p.x = ox + s * p.x;
+        p.y = oy + s * p.y;
+    });
+    return d;
+}
+
+// --- The given slots' layout -------------------------------------------------------------
+
+int field2(std::string_view t, std::size_t at) {
+    return (t[at] - '0') * 10 + (t[at + 1] - '0');
+}
+
+constexpr std::string_view slotletters = "RABCDEFGHKOJ"; // slot 0 R, 1 to 11 A to J
+
+// A point inside an erase region: the middle of its rows and columns.
+dotpoint regioncentre(std::string_view g) {
+    const int r1 = field2(g, 2), c1 = field2(g, 4), r2 = field2(g, 6), c2 = field2(g, 8);
+    const double left = c1 == 1 ? 1 : c1 * 6, right = std::min(c2 * 6, columns);
+    return {std::round((left + right) / 2), std::round(((r1 - 1) * 8 + 1 + r2 * 8) / 2.0)};
+}
+
+// A point beside a placed text: its column, half a row below the row it is printed on.
+dotpoint besidetext(std::string_view g) {
+    const int r = field2(g, 2), c = field2(g, 4);
+    return {std::clamp(6.0 * (c - 2) + 3, 2.0, columns - 1.0), std::clamp(r * 8.0 + 4, 2.0, dotrows - 1.0)};
+}
+
+std::optional<bendpicturedrawing> fromgiventexts(int slot) {
+    const std::vector<std::string> templates = givendimtemplates(slot);
+    if (templates.empty()) return std::nullopt;
+    bendpicturedrawing d;
+    d.type = std::string(dimtemplatekey(slot));
+    d.handset = true;
+    drawnleg leg;
+    leg.letter = ' ';
+    std::vector<std::pair<int, dotpoint>> points; // (slot letter, point)
+    for (const std::string& e : givenerasetexts(slot))
+        for (std::size_t at = 0; at + 11 <= e.size(); at += 11) {
+            const std::string_view g = std::string_view(e).substr(at, 11);
+            points.push_back({field2(g, 0), regioncentre(g)});
+        }
+    if (points.empty())
+        for (std::size_t at = 3; at + 7 <= templates[0].size(); at += 7) {
+            const std::string_view g = std::string_view(templates[0]).substr(at, 7);
+            points.push_back({field2(g, 0), besidetext(g)});
+        }
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [n, p] : points) leg.points.push_back(p);
+    if (leg.points.size() == 1) leg.points.push_back({leg.points[0].x + 6, leg.points[0].y});
+    d.legs.push_back(leg);
+    return d;
+}
+
+// --- Generated slots ----------------------------------------------------------------------
+
+std::string two(int n) {
+    char b[3];
+    std::snprintf(b, sizeof b, "%02d", std::clamp(n, 0, 99));
+    return b;
+}
+
+std::string keyof(std::string_view type) {
+    std::string k = "   " + std::string(type);
+    return k.substr(k.size() - 3);
+}
+
+int slotofletter(char letter) {
+    const auto at = slotletters.find(letter);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// A group per dimension letter beside the middle of its longest leg, on the side away from
+// the middle of the drawing: right of a standing leg from the column after it, left of it
+// ending before it, above or below a lying leg from the column before its middle.
+std::string generatedtemplate(const bendpicturedrawing& d) {
+    double cx = 0, cy = 0;
+    int n = 0;
+    for (const drawnleg& l : d.legs)
+        for (const dotpoint& p : l.points) cx += p.x, cy += p.y, ++n;
+    if (n) cx /= n, cy /= n;
+    std::string t = keyof(d.type);
+    for (char letter : slotletters) {
+        const drawnleg* best = nullptr;
+        double bestlen = -1;
+        for (const drawnleg& l : d.legs) {
+            if (l.letter != letter) continue;
+            const double len = std::hypot(l.points.back().x - l.points.front().x, l.points.back().y - l.points.front().y);
+            if (len > bestlen) best = &l, bestlen = len;
+        }
+        if (!best) continue;
+        const dotpoint a = best->points.front(), b = best->points.back();
+        const double mx = 24 * (a.x + b.x) / 2, my = 160 + 20 * (a.y + b.y) / 2; // twips
+        const double dx = 24 * (b.x - a.x), dy = 20 * (b.y - a.y);
+        int r, c;
+        char align;
+        if (std::fabs(dy) > std::fabs(dx)) {
+            r = static_cast<int>(std::lround((my - 90) / 160));
+            if (mx >= 24 * cx) {
+                c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
+                align = 'S';
+            } else {
+                c = static_cast<int>(std::floor((mx - 40) / 144)) + 1;
+                align = 'E';
+            }
+        } else {
+            c = static_cast<int>(std::lround((mx - 72) / 144)) + 2;
+            align = 'S';
+            r = my >= 160 + 20 * cy ? static_cast<int>(std::ceil((my + 20) / 160))
+                                    : static_cast<int>(std::floor((my - 170) / 160));
+        }
+        r = std::clamp(r, 0, 10);
+        c = std::clamp(c, 1, 28);
+        t += two(slotofletter(letter)) + two(r) + two(c) + align;
+    }
+    return t;
+}
+
+// Erase regions for the end legs of a bar with three legs or more whose end letter names no
+// other leg: the rows and columns of the leg's dots away from its bend.
+std::string generatederase(const bendpicturedrawing& d) {
+    if (d.legs.size() < 3) return {};
+    std::string e;
+    for (std::size_t end : {std::size_t{0}, d.legs.size() - 1}) {
+        const drawnleg& leg = d.legs[end];
+        const int slot = slotofletter(leg.letter);
+        if (slot < 0) continue;
+        bool alone = true;
+        for (std::size_t i = 0; i < d.legs.size(); ++i)
+            if (i != end && d.legs[i].letter == leg.letter) alone = false;
+        if (!alone) continue;
+        // The outer 60% of the leg: from its free end towards the bend.
+        dotpoint freeend = end == 0 ? leg.points.front() : leg.points.back();
+        dotpoint joint = end == 0 ? leg.points.back() : leg.points.front();
+        const dotpoint inner = {freeend.x + 0.6 * (joint.x - freeend.x), freeend.y + 0.6 * (joint.y - freeend.y)};
+        const dotset dots = linedots({freeend, inner});
+        if (dots.empty()) continue;
+        int minc = columns, maxc = 1, mind = dotrows, maxd = 1;
+        for (const auto& [c, r] : dots)
+            minc = std::min(minc, c), maxc = std::max(maxc, c), mind = std::min(mind, r), maxd = std::max(maxd, r);
+        const int cc1 = std::max(1, minc / 6), cc2 = std::min(27, (maxc + 5) / 6);
+        e += two(slot) + two((mind - 1) / 8 + 1) + two(cc1) + two((maxd - 1) / 8 + 1) + two(cc2) + "-";
+    }
+    return e;
+}
+
+// A type without a picture: its letters listed down the right of the frame.
+std::string listedtemplate(std::string_view type) {
+    std::string t = keyof(type);
+    int row = 2;
+    for (char letter : std::string_view("ABCDEFGHKOJR"))
+        if (row <= 10) t += two(slotofletter(letter)) + two(row++) + "22S";
+    return t.substr(0, 3 + 7 * 9);
+}
+
+std::string cstring(std::string_view s) {
+    std::string out = "\"";
+    for (char ch : s) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
+    const int slot = dimtemplateslot(type);
+    if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
+    return fromlegplan(type);
+}
+
+dotset linedots(const std::vector<dotpoint>& points) {
+    dotset dots;
+    auto put = [&](int c, int r) {
+        if (c >= 1 && c <= columns && r >= 1 && r <= dotrows) dots.insert({c, r});
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        int x0 = static_cast<int>(std::lround(points[i].x)), y0 = static_cast<int>(std::lround(points[i].y));
+        const int x1 = static_cast<int>(std::lround(points[i + 1].x)), y1 = static_cast<int>(std::lround(points[i + 1].y));
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            put(x0, y0);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) err += dy, x0 += sx;
+            if (e2 <= dx) err += dx, y0 += sy;
+        }
+    }
+    if (points.size() == 1) put(static_cast<int>(std::lround(points[0].x)), static_cast<int>(std::lround(points[0].y)));
+    return dots;
+}
+
+dotset drawingdots(const bendpicturedrawing& d) {
+    dotset all;
+    for (const drawnleg& l : d.legs) all.merge(linedots(l.points));
+    for (const auto& b : d.bends) all.merge(linedots(b));
+    return all;
+}
+
+std::string pcsfromdots(const dotset& dots) {
+    std::string bytes(10 * columns, '\0');
+    for (const auto& [c, r] : dots) {
+        const std::size_t at = static_cast<std::size_t>((r - 1) / 8 * columns + (c - 1));
+        bytes[at] = static_cast<char>(static_cast<unsigned char>(bytes[at]) | (0x80 >> ((r - 1) % 8)));
+    }
+    return bytes;
+}
+
+std::string framepcs() {
+    dotset dots = linedots({{1, 1}, {columns, 1}, {columns, dotrows}, {1, dotrows}, {1, 1}});
+    return pcsfromdots(dots);
+}
+
+std::string wmffromdrawing(const bendpicturedrawing& d) {
+    // 9 units a dot: 1440 x 720 units at 600 to the inch.
+    wmfwriter w(columns * 9, dotrows * 9, 600);
+    w.pen(12);
+    auto line = [&](const std::vector<dotpoint>& pts) {
+        std::vector<std::pair<std::int16_t, std::int16_t>> p;
+        for (const dotpoint& q : pts)
+            p.push_back({static_cast<std::int16_t>(std::lround(q.x * 9)), static_cast<std::int16_t>(std::lround(q.y * 9))});
+        w.polyline(p);
+    };
+    for (const drawnleg& l : d.legs) line(l.points);
+    for (const auto& b : d.bends) line(b);
+    return w.bytes();
+}
+
+dimslottexts shippedslottexts(int slot) {
+    if (slot < 1 || slot > dimtemplatecount || slot == 57) return {};
+    if (isvaryingdimslot(slot)) return {};
+    const std::vector<std::string> given = givendimtemplates(slot);
+    if (!given.empty()) {
+        const std::vector<std::string> erase = givenerasetexts(slot);
+        return {given[0], erase.empty() ? std::string() : erase[0]};
+    }
+    const std::string_view type = dimtemplatekey(slot);
+    const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
+    if (!d) return {listedtemplate(type), {}};
+    return {generatedtemplate(*d), generatederase(*d)};
+}
+
+std::string generatedtemplatesource() {
+    std::string s =
+        "// Generated by talvern_mkpictures from the shipped bend pictures; do not edit by hand.\n"
+        "// The placement slots that are not kept as given: a template and erase regions a slot.\n"
+        "#include \"pictures/dimtemplatedata.h\"\n\n"
+        "namespace tlv {\n\n"
+        "const std::array<generatedslot, dimtemplatecount + 1> generateddimtemplates = {{\n"
+        "    {\"\", \"\"},\n";
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const dimslottexts t = shippedslottexts(n);
+        s += "    {" + cstring(t.templ) + ", " + cstring(t.erase) + "}, // " + std::to_string(n) + "\n";
+    }
+    s += "}};\n\n} // namespace tlv\n";
+    return s;
+}
+
+store_result writeshippedpictures() {
+    const std::string pix = cfg.systemdrive + "\\TALVERN\\SYSTEM\\pix\\";
+    const std::string wmf = cfg.miscfolder + "bendswmf\\";
+    makefolder(pix);
+    makefolder(wmf);
+    store_result all = replace_file(pix + "TBOX.PCS", framepcs(), write_gate::always);
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string_view type = dimtemplatekey(n);
+        if (type.empty()) continue;
+        const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
+        if (!d) continue;
+        store_result r = replace_file(pix + "T" + std::string(type) + ".PCS", pcsfromdots(drawingdots(*d)),
+                                      write_gate::always);
+        if (all && !r) all = r;
+        r = replace_file(wmf + std::string(type) + ".wmf", wmffromdrawing(*d), write_gate::always);
+        if (all && !r) all = r;
+    }
+    return all;
+}
+
+} // namespace tlv

@@ -1,0 +1,77 @@
+// The bend pictures the installation ships and the placement slots that fit them.
+//
+// Each bend type is drawn from its bender leg plan (bender/benderrows.h) with nominal leg
+// lengths, turn 1 to the left and 2 to the right, every bend a small arc, and the whole
+// fitted into the 160 x 80 dot box of a dot picture. The types whose slots are kept as
+// given are laid out from their own texts: a line through a point in each erase region (or,
+// without regions, beside each placed text). A type with neither gets no picture: the frame
+// and its "TYPE" label stand for it.
+//
+// From a drawing come the dot picture "T" + type + ".PCS" (1600 bytes), the same drawing as
+// a placeable metafile type + ".wmf", and, for the generated slots, a template with a group
+// per dimension letter beside the middle of its longest leg and erase regions for the end
+// legs (the hooks).
+//
+// Dots are counted from 1: column 1 to 160, dot row 1 to 80 (dot row d lies in picture row
+// (d - 1) / 8 + 1). On the page dot (c, d) is at X + 24 c, Y + 160 + 20 d twips.
+#pragma once
+
+#include "pictures/dimplacement.h"
+#include "store/storeresult.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tlv {
+
+struct dotpoint {
+    double x = 0, y = 0;
+};
+
+struct drawnleg {
+    char letter = ' ';
+    std::vector<dotpoint> points;
+};
+
+struct bendpicturedrawing {
+    std::string type;
+    bool handset = false;          // laid out from the given texts
+    std::vector<drawnleg> legs;    // in bending order
+    std::vector<std::vector<dotpoint>> bends; // the arcs between legs
+};
+
+using dotset = std::set<std::pair<int, int>>; // (column, dot row)
+
+// The drawing of a bend type; none for a type that is not drawn.
+std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type);
+
+// The dots of a line through the points, and of a whole drawing.
+dotset linedots(const std::vector<dotpoint>& points);
+dotset drawingdots(const bendpicturedrawing& d);
+
+// The 1600 bytes of a dot picture with these dots; the frame TBOX.PCS.
+std::string pcsfromdots(const dotset& dots);
+std::string framepcs();
+// The drawing as a placeable metafile, 2.4 x 1.2 inches.
+std::string wmffromdrawing(const bendpicturedrawing& d);
+
+// The slot texts the table holds for slot n (1 to 382): the given ones as they stand, the
+// generated ones for the rest; both empty for the slots whose texts depend on a setting or
+// on the bar (the table's fill writes those).
+struct dimslottexts {
+    std::string templ, erase;
+};
+dimslottexts shippedslottexts(int slot);
+
+// The source text of pictures/dimtemplatedata_generated.cpp.
+std::string generatedtemplatesource();
+
+// Writes every shipped picture: T<type>.PCS and TBOX.PCS to the pix folder of the system
+// drive, <type>.wmf to the bendswmf folder of the misc folder.
+store_result writeshippedpictures();
+
+} // namespace tlv

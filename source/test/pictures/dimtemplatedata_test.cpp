@@ -1,0 +1,290 @@
+// The shipped placement template data and the shipped pictures it fits: the keys and slot
+// order, the given texts as they stand, the slots that follow a setting or the bar, the
+// generated slots as committed, and the pictures themselves (they play, the texts land
+// beside their legs, every erase region clears dots).
+#include "pictures/dimtemplatedata.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "pictures/bendshape.h"
+#include "pictures/picture_fixture.h"
+#include "pictures/picturemaker.h"
+#include "platform/wmf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace tlv::test {
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+struct template_data_test : ::testing::Test {
+    void SetUp() override { reset_all_state(); }
+    void TearDown() override { reset_all_state(); }
+    dimtemplatetables fill(const std::string& type = "4", const std::string& r = "") {
+        dimtemplatetables t;
+        bendfieldset f = emptybendfields();
+        f[12] = type;
+        f[0] = r;
+        filldimtemplatedata(t, f, false);
+        return t;
+    }
+};
+
+TEST_F(template_data_test, keys_stand_in_slot_order_with_slot_57_empty) {
+    const dimtemplatetables t = fill();
+    std::set<std::string> keys;
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string& tpl = t.templates[static_cast<std::size_t>(n)];
+        ASSERT_EQ(tpl.size(), 160u) << "slot " << n;
+        if (n == 57) {
+            EXPECT_EQ(trimmed(tpl), "");
+            EXPECT_EQ(trimmed(t.erase[57]), "");
+            continue;
+        }
+        std::string key = "   " + std::string(dimtemplatekey(n));
+        EXPECT_EQ(tpl.substr(0, 3), key.substr(key.size() - 3)) << "slot " << n;
+        keys.insert(std::string(dimtemplatekey(n)));
+        const std::string body = trimmed(tpl);
+        EXPECT_GE(body.size(), 10u) << "slot " << n << " holds at least one group";
+        EXPECT_EQ((body.size() - 3) % 7, 0u) << "slot " << n;
+        EXPECT_EQ(trimmed(t.erase[static_cast<std::size_t>(n)]).size() % 11, 0u) << "slot " << n;
+    }
+    EXPECT_EQ(keys.size(), 381u);
+    EXPECT_EQ(dimtemplatekey(1), "4");
+    EXPECT_EQ(dimtemplatekey(100), "80");
+    EXPECT_EQ(dimtemplatekey(326), "SPR");
+    EXPECT_EQ(dimtemplatekey(382), "T7G");
+}
+
+TEST_F(template_data_test, the_given_slots_stand_as_given) {
+    const dimtemplatetables t = fill();
+    struct given {
+        int slot;
+        const char* templ;
+        const char* erase;
+    };
+    const given cases[] = {
+        {1, "  4010306E020108R030314S040516S050321E060126D070426E080401T090712S100916S",
+         "0101041006-0201041009-0201040410-0301041014-1001010128-0401131016-0501161028-0601211028-0701251028-"},
+        {2, "  3010707R020307R030413Q040519E050420C060323R070725R080403E090811R100915S",
+         "0101021005-0106030807-0201031008-0210011008-1001010328-0302061012-0304080911-0401121016-0501161028-"
+         "0601201028-0701241028-0706200828-"},
+        {3, " 10010808E020113Q030822S100913S000616S", "0108010910-0308100923-"},
+        {4, "  1010411R021017R070424R110702R", "0101071012-0701221028-0701190628-"},
+        {100, " 80010104S020208S030320S070703S080828E100814E000518E", "0101010303-0201010312-0704011007-"},
+        {112, "T88010611S020508E030115E040318E050619E060819E071015G080322S090120R080822T091020U", ""},
+        {155, " 6D010705E020304U030413R040721P050524Q060227D080408U090711S100913R", ""},
+        {326, "SPR031004T051012T071019T100110S080528S090925R", ""},
+        {382, "T7G070707T010908Q020605S030308S040618S050912S080728E090218S", ""},
+    };
+    for (const given& g : cases) {
+        EXPECT_EQ(trimmed(t.templates[static_cast<std::size_t>(g.slot)]), g.templ) << "slot " << g.slot;
+        EXPECT_EQ(trimmed(t.erase[static_cast<std::size_t>(g.slot)]), g.erase) << "slot " << g.slot;
+    }
+}
+
+TEST_F(template_data_test, settings_pick_the_texts_of_their_slots) {
+    struct pick {
+        int slot;
+        bool* setting;
+        const char* whenset;
+        const char* otherwise;
+    };
+    const pick cases[] = {
+        {18, &cfg.sitecode101, " 19020505E030416E040624S060806E080308S100114S090804S",
+         " 19020504D030416D040624R060806G080308T090721D100114S110324D"},
+        {49, &cfg.altbendnumbers, " 35010911S020407E030209S040413E050716E000218S070922S110423S100114S090823S",
+         " 35010911S020407E030209S040413E050717E060119S070922S080427E090114S101012S110922S000827E"},
+        {50, &cfg.altbendnumbers, " 36010710E020916S030528E090124S080705E090109S080518S",
+         " 36010507S020613S030522S080628E090220S"},
+        {54, &cfg.altbendnumbers, "T11070105E060505E050811S040822S030420E020112S010309S080325S090123S",
+         "T11010105E020505E030811S040822S050420E060112S070309S080325S090122C"},
+        {74, &cfg.altbendnumbers, " 46010209S020323E030921E040714S070705S080811E091012S",
+         " 46020215E030323E040921E050613S060405S080711E091012S"},
+    };
+    for (const pick& p : cases) {
+        *p.setting = true;
+        EXPECT_EQ(trimmed(fill().templates[static_cast<std::size_t>(p.slot)]), p.whenset) << "slot " << p.slot;
+        *p.setting = false;
+        EXPECT_EQ(trimmed(fill().templates[static_cast<std::size_t>(p.slot)]), p.otherwise) << "slot " << p.slot;
+    }
+    cfg.sitecode101 = true;
+    EXPECT_EQ(trimmed(fill().erase[18]), "0201011008-0401191028-");
+    cfg.altbendnumbers = true;
+    EXPECT_EQ(trimmed(fill().erase[50]), "0101011013-0301171028-");
+    EXPECT_EQ(trimmed(fill().erase[74]), "0101010228-0201211028-0405011013-0705010609-");
+}
+
+TEST_F(template_data_test, the_bars_r_picks_the_erase_regions_of_its_own_type) {
+    auto has = [](const std::string& e, const std::string& g) { return e.find(g) != std::string::npos; };
+    EXPECT_TRUE(has(fill("3A", "  10").erase[67], "0701221028-")) << "3A with R given";
+    EXPECT_TRUE(has(fill("3A", "").erase[67], "0704251028-")) << "3A with R blank";
+    EXPECT_TRUE(has(fill("4", "  10").erase[67], "0704251028-")) << "another type's R does not count";
+    EXPECT_TRUE(has(fill("15", "  10").erase[135], "0701211028-"));
+    EXPECT_TRUE(has(fill("15", "").erase[135], "0705251028-"));
+
+    // S4C is written only for an S4C bar; other fills keep what it held.
+    dimtemplatetables t;
+    bendfieldset f = fields_of("S4C", {{0, "  10"}});
+    filldimtemplatedata(t, f, false);
+    EXPECT_EQ(trimmed(t.erase[216]), "0108010805-0708230828-0601221028-");
+    f = fields_of("4", {});
+    filldimtemplatedata(t, f, false);
+    EXPECT_EQ(trimmed(t.erase[216]), "0108010805-0708230828-0601221028-");
+    f = fields_of("S4C", {});
+    filldimtemplatedata(t, f, false);
+    EXPECT_EQ(trimmed(t.erase[216]), "0108010805-0708230828-");
+    dimtemplatetables fresh;
+    f = fields_of("4", {});
+    filldimtemplatedata(fresh, f, false);
+    EXPECT_EQ(trimmed(fresh.erase[216]), "");
+}
+
+TEST_F(template_data_test, erase_slot_49_is_refreshed_on_every_placement) {
+    install_shipped_dimtemplates();
+    VSPrinter().startdoc();
+    auto place = [](const std::string& type) {
+        bendfieldset f = fields_of(type, {});
+        picturerows rows = emptypicturerows();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, false, false);
+        return trimmed(dimtemplates().erase[49]);
+    };
+    EXPECT_EQ(place("4"), "0108011013-0201011007-0301011011-1108201028-0503131020-");
+    tagrunflag2 = true;
+    EXPECT_EQ(place("4"), "0108011013-0201011007-1108201028-0503131020-0710011028-") << "a refresh, not a fill";
+    cfg.altbendnumbers = true;
+    EXPECT_EQ(place("5"), "0108011013-0706181028-0710011028-");
+}
+
+TEST_F(template_data_test, t11_places_a_by_altbendnumbers) {
+    install_shipped_dimtemplates();
+    for (bool alt : {true, false}) {
+        reset_all_state();
+        install_shipped_dimtemplates();
+        cfg.altbendnumbers = alt;
+        VSPrinter().startdoc();
+        bendfieldset f = fields_of("T11", {{1, "  12345"}});
+        picturerows rows = emptypicturerows();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        const drawn_text a = text_named(f[1]);
+        if (alt) {
+            EXPECT_DOUBLE_EQ(a.x, (9 - 2) * 144.0) << "row 3 from column 9";
+            EXPECT_DOUBLE_EQ(a.y, 3 * 160.0);
+        } else {
+            EXPECT_DOUBLE_EQ(a.x, (5 - static_cast<double>(f[1].size()) + 1 - 2) * 144) << "row 1 ending at column 5";
+            EXPECT_DOUBLE_EQ(a.y, 160.0);
+        }
+    }
+}
+
+TEST_F(template_data_test, the_generated_slots_are_what_the_pictures_give) {
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const dimslottexts t = shippedslottexts(n);
+        EXPECT_EQ(generateddimtemplates[static_cast<std::size_t>(n)].templ, t.templ)
+            << "slot " << n << " differs; run talvern_mkpictures on the source tree";
+        EXPECT_EQ(generateddimtemplates[static_cast<std::size_t>(n)].erase, t.erase) << "slot " << n;
+    }
+}
+
+// --- The shipped pictures ----------------------------------------------------------------
+
+struct shipped_picture_test : ::testing::Test {
+    void SetUp() override { reset_all_state(); }
+    void TearDown() override { reset_all_state(); }
+};
+
+// Twips of a dot on a picture at (0, 0), full scale.
+double dotx(int c) { return 24.0 * c; }
+double doty(int d) { return 160.0 + 20.0 * d; }
+
+TEST_F(shipped_picture_test, every_picture_plays_and_its_dots_fill_the_box) {
+    int drawn = 0;
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string type(dimtemplatekey(n));
+        const auto d = bendpicturedrawingfor(type);
+        if (!d) continue;
+        ++drawn;
+        const wmf_picture w(wmffromdrawing(*d));
+        EXPECT_TRUE(w.valid() && w.placeable()) << type;
+        EXPECT_EQ(w.error(), "") << type;
+        EXPECT_GT(w.records(), 0) << type;
+        EXPECT_DOUBLE_EQ(w.frame().width(), 1440) << type;
+        const std::string pcs = pcsfromdots(drawingdots(*d));
+        EXPECT_EQ(pcs.size(), 1600u);
+        EXPECT_NE(pcs, std::string(1600, '\0')) << type << " has dots";
+    }
+    EXPECT_GT(drawn, 200) << "most types have a leg plan";
+    EXPECT_FALSE(bendpicturedrawingfor("ZZ9")) << "a type in neither table is not drawn";
+    const std::string frame = framepcs();
+    EXPECT_EQ(static_cast<unsigned char>(frame[0]), 0xFF) << "the frame's top left corner";
+}
+
+TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_beside_its_leg) {
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string type(dimtemplatekey(n));
+        const auto d = bendpicturedrawingfor(type);
+        if (!d) continue;
+        std::vector<std::string> templates = givendimtemplates(n);
+        const bool given = !templates.empty();
+        if (!given) templates = {shippedslottexts(n).templ};
+        for (const std::string& t : templates)
+            for (std::size_t at = 3; at + 7 <= t.size(); at += 7) {
+                const std::string g = t.substr(at, 7);
+                const int slot = std::stoi(g.substr(0, 2)), r = std::stoi(g.substr(2, 2)), c = std::stoi(g.substr(4, 2));
+                const bool starts = std::string("SRTQU").find(g[6]) != std::string::npos;
+                // The anchor: where the text starts (or ends), halfway down its row.
+                const double ax = (c - (starts ? 2 : 1)) * 144.0, ay = r * 160.0 + 80;
+                EXPECT_TRUE(r >= 0 && r <= 10 && c >= 1 && c <= 29) << type << " group " << g << " inside the box";
+                if (given) continue;
+                const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(slot)];
+                double best = 1e9;
+                for (const drawnleg& l : d->legs) {
+                    if (l.letter != letter) continue;
+                    for (const auto& [dc, dr] : linedots(l.points))
+                        best = std::min(best, std::hypot(dotx(dc) - ax, doty(dr) - ay));
+                }
+                EXPECT_LE(best, 288) << type << " group " << g << " lies within 0.2 inch of its leg";
+            }
+    }
+}
+
+TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string type(dimtemplatekey(n));
+        const auto d = bendpicturedrawingfor(type);
+        if (!d) continue;
+        std::vector<std::string> erase = givenerasetexts(n);
+        if (erase.empty() && givendimtemplates(n).empty()) erase = {shippedslottexts(n).erase};
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+        for (const std::string& e : erase)
+            for (std::size_t at = 0; at + 11 <= e.size(); at += 11) {
+                // The region alone, with its dimension blank.
+                const std::string region = e.substr(at, 11);
+                std::string tpl = "   " + type;
+                dimtemplatetables t;
+                t.templates[1] = tpl.substr(tpl.size() - 3);
+                t.erase[1] = region;
+                install_dimtemplate_data([&](dimtemplatetables& tables, const bendfieldset&, bool) { tables = t; });
+                picturerows rows = full;
+                bendfieldset f = fields_of(type, {});
+                std::string letters;
+                VSPrinter().startdoc();
+                placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, false, false);
+                EXPECT_NE(rows, full) << type << " region " << region << " clears no dot";
+            }
+    }
+}
+
+} // namespace
+} // namespace tlv::test
