@@ -4,7 +4,9 @@
 #include "store/custswitches.h"
 #include "app/menulinks.h"
 #include "app/prefapply.h"
+#include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/barlstopen.h"
+#include "app/frmsetup.h"
 #include "core/settings.h"
 #include "app/startuptables.h"
 #include "core/state.h"
@@ -105,12 +107,26 @@ struct release_screen_links : release_links {
     }
 };
 
+// The bar-list screen's links that this layer fills: the setup editors and the preference
+// applier.
+class barlist_screen_links : public barlst_links {
+public:
+    bool materialseditor() override { return menulinks().showmaterials(); }
+    bool setupmenu() override {
+        show_frmSetup();
+        return true;
+    }
+    void applyparms() override { ::tlv::applyparms(); }
+};
+
 } // namespace
 
 void install_program_links() {
     static startup_links links;
     static release_screen_links releaselinks;
     install_release_links(&releaselinks);
+    static barlist_screen_links barlistlinks;
+    install_barlst_links(&barlistlinks);
     install_prefapply_links(&links);
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });

@@ -179,22 +179,24 @@ frmBarlst::frmBarlst() : form("frmBarlst", "Barlist Screen", form_width, form_he
 frmBarlst::~frmBarlst() = default;
 
 void frmBarlst::wirebuttons() {
-    on_click("cmdExit", [this] { close(); });
-    on_click("cmdSavefile", [this] {
-        savebarlst(false);
-        grid_->set_focus();
-    });
-    // The other buttons' commands come with the screen's menus; until then each says so.
-    for (const char* name : {"cmdEntrytips", "cmdBarlistingordetailing", "cmdAccessoriesonoroff", "cmdVertdimsonoroff",
-                             "cmdMaterialsfile", "cmdSetup", "cmdAutocadcall", "cmdLenmode", "cmdRecuttingonoroff",
-                             "cmdMatlistonoff", "cmdRecutalllines", "cmdRecutallbutRorIlines", "cmdConvert",
-                             "cmdMenubuttons", "cmdMiscmenu", "cmdTotalweight"}) {
-        on_click(name, [this, name] {
-            const std::string caption = trimvalue(qstring_to_ansi(button(name)->text()));
-            notyet("The \"" + caption + "\" command");
-            grid_->set_focus();
-        });
-    }
+    on_click("cmdExit", [this] { cmdExit_Click(); });
+    on_click("cmdEntrytips", [this] { cmdEntrytips_Click(); });
+    on_click("cmdBarlistingordetailing", [this] { cmdBarlistingordetailing_Click(); });
+    on_click("cmdAccessoriesonoroff", [this] { cmdAccessoriesonoroff_Click(); });
+    on_click("cmdVertdimsonoroff", [this] { cmdVertdimsonoroff_Click(); });
+    on_click("cmdMaterialsfile", [this] { cmdMaterialsfile_Click(); });
+    on_click("cmdSetup", [this] { cmdSetup_Click(); });
+    on_click("cmdAutocadcall", [this] { cmdAutocadcall_Click(); });
+    on_click("cmdLenmode", [this] { cmdLenmode_Click(); });
+    on_click("cmdRecuttingonoroff", [this] { cmdRecuttingonoroff_Click(); });
+    on_click("cmdMatlistonoff", [this] { cmdMatlistonoff_Click(); });
+    on_click("cmdRecutalllines", [this] { cmdRecutalllines_Click(); });
+    on_click("cmdRecutallbutRorIlines", [this] { cmdRecutallbutRorIlines_Click(); });
+    on_click("cmdConvert", [this] { cmdConvert_Click(); });
+    on_click("cmdSavefile", [this] { cmdSavefile_Click(); });
+    on_click("cmdMenubuttons", [this] { cmdMenubuttons_Click(); });
+    on_click("cmdMiscmenu", [this] { cmdMiscmenu_Click(); });
+    on_click("cmdTotalweight", [this] { cmdTotalweight_Click(); });
 }
 
 void frmBarlst::notyet(const std::string& what) {

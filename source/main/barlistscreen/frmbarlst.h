@@ -110,6 +110,43 @@ public:
     void gobarlistdetailcaptionset();
     std::string captionaddmacro(std::string caption) const;
 
+    // ---- the top and bottom buttons (barlstbuttons.cpp) -----------------------------------------
+    void cmdExit_Click();
+    void cmdEntrytips_Click();
+    void cmdBarlistingordetailing_Click();
+    void cmdAccessoriesonoroff_Click();
+    void cmdVertdimsonoroff_Click();
+    void cmdMaterialsfile_Click();
+    void cmdSetup_Click();
+    void cmdAutocadcall_Click();
+    void cmdLenmode_Click();
+    void cmdRecuttingonoroff_Click();
+    void cmdMatlistonoff_Click();
+    void cmdRecutalllines_Click();
+    void cmdRecutallbutRorIlines_Click();
+    void cmdConvert_Click();
+    void cmdSavefile_Click();
+    void cmdMenubuttons_Click();
+    void cmdMiscmenu_Click();
+    void cmdTotalweight_Click();
+    // The hand-offs to the printouts and runs (barlstmenus.cpp).
+    void wrapdtags(bool tagsnotloadlist);
+    void wrapalaserfrovorak();
+    void wrapestlist();
+    void wrapdarlstsu();
+    // The sort question before printing; sets sortscreen.sortcancelled on Cancel.
+    void Sortandaccumulatemaybe();
+    // The totals chart of the list in the temporary text file; false when it is not there.
+    bool charttofile();
+    // samescreen, but false for a line 0 or less.
+    bool onsamepage(std::int32_t a, std::int32_t b) const;
+    void arraytogrid1lineifonsamepage(std::int32_t line);
+    // Find and replace in notes and long comments (findreplace.cpp).
+    void Findtextinnoteorcommentmaybereplace();
+    // The CAD callout export of a line range; `activatethisafter` gets the title of the CAD
+    // window to bring to the front, or "" (cadcallout.cpp).
+    void zacadexport(std::string& activatethisafter);
+
     // ---- the line processor's entry points --------------------------------------------------------
     // The one call every edited cell goes through (column -1: the comment box, 999: the
     // vertical dimensions grid). Refused while the list is read-only.
@@ -127,6 +164,8 @@ public:
     void zgrid_KeyDown(int& keycode, int shift);
     void zgrid_KeyPress(int& keyascii);
     void zgrid_KeyUp(int keycode, int shift);
+    // A right click on the Note column in detailing or estimating mode finds and replaces.
+    void zgrid_RightClick(int column, int row);
     void zgrid_LeaveCell(int column, int row, int newcolumn, int newrow, bool& cancel);
     void vsbCurrenttopindex_Change();
     void txtComment_KeyDown(int index, int& keycode, int shift);
@@ -193,6 +232,11 @@ public:
     bool layoutrecorded = false;
     std::array<double, 7> recordedgeometry{};
     int shadedrow = 0; // the row shaded as the active row (0: none)
+    std::string savedcaption;  // the caption kept while reversed length mode shows its own
+    std::string findtext, replacetext, lastfindtext; // find and replace: defaults, last went to
+    std::int32_t lastfoundline = 0;
+    std::int16_t clickedfirstline = 0, clickedlastline = 0; // last clicked CAD callout range
+
     bool activated = false;
     // Save retries of the size check before "File error " is reported.
     static constexpr int save_size_tries = 5;
@@ -213,6 +257,7 @@ private:
         void on_key_down(spreadgrid&, int& keycode, int shift) override { f.zgrid_KeyDown(keycode, shift); }
         void on_key_press(spreadgrid&, int& charcode) override { f.zgrid_KeyPress(charcode); }
         void on_key_up(spreadgrid&, int keycode, int shift) override { f.zgrid_KeyUp(keycode, shift); }
+        void on_right_click(spreadgrid&, int col, int row, int, int) override { f.zgrid_RightClick(col, row); }
         void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) override {
             f.zgrid_LeaveCell(col, row, newcol, newrow, cancel);
         }

@@ -1,0 +1,69 @@
+// The bar-list screen's links to its neighbours, and the standard ones that say they are not
+// there yet.
+#include "barlistscreen/barlstlinks.h"
+
+#include "core/state.h"
+#include "platform/dialogs.h"
+
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+barlst_links standard_links;
+barlst_links* installed = nullptr;
+
+const bool links_reset = register_state_reset([] { installed = nullptr; });
+
+bool missing(std::string_view what) {
+    barlstnotavailable(what);
+    return false;
+}
+
+} // namespace
+
+void barlstnotavailable(std::string_view what) {
+    msgbox(std::string(what) + " is not available in this version of Talvern yet.", vbOKOnly | vbInformation,
+           "Barlist Screen");
+}
+
+barlst_links& barlstlinks() { return installed ? *installed : standard_links; }
+void install_barlst_links(barlst_links* links) { installed = links; }
+
+bool barlst_links::barlistprintout(std::vector<barline>&, std::string_view) { return missing("The bar-list printout"); }
+bool barlst_links::estimatinglistprint(std::vector<barline>&, std::string_view) {
+    return missing("The estimating list printout");
+}
+bool barlst_links::detailinglistprintout(std::vector<barline>&) { return missing("The placement list printout"); }
+bool barlst_links::totalschartreport(std::vector<barline>&, bool) { return missing("The totals chart"); }
+bool barlst_links::linerangetotals(std::vector<barline>&, std::string_view) {
+    return missing("The release weight totals of a line range");
+}
+bool barlst_links::asafilecreate(std::string_view, std::string_view, std::string_view, std::string_view,
+                                 std::string_view) {
+    return missing("The ASA bar-list file export");
+}
+std::string barlst_links::sqfttotalstext(const std::vector<barline>&) {
+    return "The square feet totals are not available in this version of Talvern yet.";
+}
+bool barlst_links::printtagrun(bool tagsnotloadlist, std::string_view) {
+    return missing(tagsnotloadlist ? "The tag run" : "The load-list run");
+}
+bool barlst_links::writekrblstfiles() { return missing("The KRB Console files"); }
+bool barlst_links::shipmentscreen() { return missing("The shipment screen"); }
+bool barlst_links::pricingscreen() { return missing("The pricing screen"); }
+bool barlst_links::customdialog(frmBarlst&, int) { return missing("The block operations dialog"); }
+bool barlst_links::recuttingonoroff(frmBarlst&) { return missing("Recutting mode"); }
+bool barlst_links::marksupdateotherrels(frmBarlst&) { return missing("Updating the marks of other releases"); }
+bool barlst_links::materialseditor() { return missing("The materials editor"); }
+bool barlst_links::setupmenu() { return missing("The setup menu"); }
+void barlst_links::applyparms() {}
+bool barlst_links::massageallbentlines(frmBarlst&, std::int32_t&, std::int32_t&) {
+    return missing("Recomputing all tag and cut lengths");
+}
+bool barlst_links::errorandadjustmentscan(frmBarlst&, bool, bool&) {
+    return missing("The error and adjustment scan");
+}
+
+} // namespace tlv
