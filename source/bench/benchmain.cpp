@@ -1,11 +1,14 @@
 // Benchmarks entry point: a QApplication on the offscreen platform, so fonts and painting
 // work without a display.
+#include "platform/memory.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    tlv::keep_freed_memory(); // as the program does
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -71,8 +71,8 @@ void BM_LoadJobMaster(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJobMaster)->Unit(benchmark::kMillisecond);
 
-// The same load into a new list each time, as every opening of the screen does: the memory
-// of the 10,000 records is fresh each time.
+// The same load into a new list each time, as every opening of the screen does (the memory
+// comes back from the list freed before, as the program keeps freed memory).
 void BM_LoadJobMasterFresh(benchmark::State& state) {
     drive();
     for (auto _ : state) {

@@ -6,10 +6,12 @@
 #include "core/state.h"
 #include "app/tlvmain.h"
 #include "platform/drives.h"
+#include "platform/memory.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    tlv::keep_freed_memory();
     QApplication qapp(argc, argv);
     // The program ends through the master menu's exit, never because a window closed.
     qapp.setQuitOnLastWindowClosed(false);

@@ -18,9 +18,11 @@ void swap_field_elements(char* p, const field_desc& f);
 template <const auto& Fields>
 void encode_fixed(const void* record, char* image) {
     void* rec = const_cast<void*>(record);
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    // The pointers are captured by value: a copy through char* could alias a captured
+    // reference, which would reload both pointers before every field.
+    [rec, image]<std::size_t... I>(std::index_sequence<I...>) {
         (
-            [&] {
+            [rec, image] {
                 constexpr field_desc f = Fields[I];
                 char* dst = image + f.offset;
                 std::memcpy(dst, f.at(rec), static_cast<std::size_t>(f.bytes()));
@@ -34,9 +36,9 @@ void encode_fixed(const void* record, char* image) {
 
 template <const auto& Fields>
 void decode_fixed(void* record, const char* image) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [record, image]<std::size_t... I>(std::index_sequence<I...>) {
         (
-            [&] {
+            [record, image] {
                 constexpr field_desc f = Fields[I];
                 char* dst = static_cast<char*>(f.at(record));
                 std::memcpy(dst, image + f.offset, static_cast<std::size_t>(f.bytes()));

@@ -70,8 +70,8 @@ void read_lines(std::string_view bytes, std::vector<barline>& lines) {
 
 // --- Plain list files, streamed --------------------------------------------------------
 
-// 64 KB pieces: a piece is decoded while it is still in the cache.
-constexpr std::size_t piece_bytes = 128 * line_size;
+// 256 KB pieces: a piece is decoded while it is still in the cache, in few reads.
+constexpr std::size_t piece_bytes = 512 * line_size;
 
 // Reads up to `length` bytes; fewer only at the end of the file. -1 on a read error.
 std::int64_t read_up_to(int fd, char* out, std::size_t length) {
@@ -136,8 +136,8 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             if (got < 0) return fail();
             const std::size_t whole = static_cast<std::size_t>(got) / line_size;
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
-            for (std::size_t i = 0; i < whole; ++i)
-                decode_record(std::string_view(piece.data() + i * line_size, line_size), lines[count + 1 + i]);
+            decode_records(std::string_view(piece.data(), whole * line_size),
+                           std::span<barline>(lines).subspan(count + 1, whole));
             count += whole;
             if (static_cast<std::size_t>(got) < piece.size()) break;
         }
