@@ -24,6 +24,8 @@ std::int32_t roundedvalue(const std::string& text) {
 
 } // namespace
 
+std::string bundlingfilepath(std::string_view name) { return data_file_path(bundlingfolder(), name); }
+
 read_status fgetbundlingfile(std::string_view name, text_table& table, file_retry how) {
     const std::string folder = bundlingfolder();
     makefolder(folder);

@@ -11,6 +11,7 @@
 #include "store/textlines.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tlv {
@@ -24,6 +25,9 @@ using bundlelimits_table = array3d<std::int32_t, 30, 2, 4>;
 // (size row 1..30, 1 pieces per stock bundle or 2 stock length in quarter inches, stock
 // entry 1..5).
 using bundlestock_table = array3d<std::int32_t, 30, 2, 5>;
+
+// The path of the bundling file of that name; "" when the name is no plain file name.
+std::string bundlingfilepath(std::string_view name);
 
 // Reads the file of that name into the table (made 30 x 18 first), one line a cell, lines as
 // they stand; the file's end leaves the rest empty. Creates the BUNDLING folder when missing.
