@@ -29,7 +29,6 @@ struct tagfillrun {
     std::string tagrunletter;      // the text after a master bundle number
     std::int32_t masterbundle = 0; // the master bundle number of the current row
     std::int32_t taglistrow = 0;   // the row of the tag file list the file came from
-    taglistcells taglist;          // the tag file list (none: fields 61 to 64, 95, 96 stay)
     std::string tagchars;          // the characters the operator gave for each tag
     std::int16_t pairstart = 1;    // the two-tags-per-page position (bend field set 1 or 2)
     bool eighthswanted = false;    // the answer to the run's eighths question

@@ -46,19 +46,19 @@ std::string stored_colour_number(std::string_view stored) {
     return {};
 }
 
-std::optional<int16_t> column_number(const taglistcells& list, int row, int column) {
+std::optional<int16_t> column_number(const tagfiletable& list, int row, int column) {
     bool ok = true;
     const int16_t n = to_int16(val(list(row, column)), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
 
-std::string colour_of(const taglistcells& list, int row, int column) {
+std::string colour_of(const tagfiletable& list, int row, int column) {
     const std::optional<int16_t> n = column_number(list, row, column);
     return colourname(n.value_or(0));
 }
 
-std::string symbol_of(const taglistcells& list, int row, int column) {
+std::string symbol_of(const tagfiletable& list, int row, int column) {
     const std::optional<int16_t> n = column_number(list, row, column);
     return digitorletter(n.value_or(0));
 }
@@ -72,7 +72,7 @@ std::string list_path(const std::string& name) {
     return path;
 }
 
-void load_row(int row, const taglistcells& list) {
+void load_row(int row, tagfiletable& list) {
     const std::string path = list_path(trimvalue(list(row, 1)));
     if (path.empty()) return;
     jobline job{};
@@ -94,7 +94,7 @@ void load_row(int row, const taglistcells& list) {
     }
 }
 
-void save_row(int row, const taglistcells& list) {
+void save_row(int row, const tagfiletable& list) {
     bool any = false;
     for (int c = 3; c <= 8; ++c) any = any || !isblank(list(row, c));
     if (!any) return;
@@ -116,9 +116,9 @@ void save_row(int row, const taglistcells& list) {
 
 } // namespace
 
-void loadsavetaglistoptions(bool load, std::int32_t row, const taglistcells& list) {
+void loadsavetaglistoptions(bool load, std::int32_t row, tagfiletable& list) {
     if (!cfg.parmline587) return;
-    for (int r = 1; r <= taglistrows; ++r) {
+    for (int r = 1; r <= tagfiletable::rows; ++r) {
         if (isblank(list(r, 1))) continue;
         if (load) {
             load_row(r, list);
@@ -128,7 +128,7 @@ void loadsavetaglistoptions(bool load, std::int32_t row, const taglistcells& lis
     }
 }
 
-void tagcoloursfromtaglist(std::int32_t row, const taglistcells& list, tagfieldarray& fields) {
+void tagcoloursfromtaglist(std::int32_t row, tagfieldarray& fields, const tagfiletable& list) {
     struct pair {
         int column;
         std::size_t field;
@@ -136,7 +136,7 @@ void tagcoloursfromtaglist(std::int32_t row, const taglistcells& list, tagfielda
     };
     static constexpr pair pairs[] = {{3, 61, true}, {4, 62, false}, {5, 63, true},
                                      {6, 64, false}, {7, 95, true}, {8, 96, false}};
-    if (row < 1 || row > taglistrows) return;
+    if (row < 1 || row > tagfiletable::rows) return;
     for (const pair& p : pairs) {
         const std::optional<int16_t> n = column_number(list, row, p.column);
         if (!n) continue;

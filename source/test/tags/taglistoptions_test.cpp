@@ -17,20 +17,16 @@
 namespace tlv::test {
 namespace {
 
-// A tag file list of the test's own: 30 rows of 8 texts.
+// Sets and reads the six option columns of a row of a tag file list.
 struct filelist {
-    std::array<std::array<std::string, 9>, 31> cells{};
-    taglistcells access() {
-        return [this](int row, int col) -> std::string& {
-            return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        };
-    }
+    tagfiletable cells;
+    tagfiletable& access() { return cells; }
     void options(int row, std::array<const char*, 6> texts) {
-        for (int c = 0; c < 6; ++c) cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c + 3)] = texts[static_cast<std::size_t>(c)];
+        for (int c = 0; c < 6; ++c) cells(row, c + 3) = texts[static_cast<std::size_t>(c)];
     }
     std::array<std::string, 6> optionsof(int row) const {
         std::array<std::string, 6> out;
-        for (int c = 0; c < 6; ++c) out[static_cast<std::size_t>(c)] = cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c + 3)];
+        for (int c = 0; c < 6; ++c) out[static_cast<std::size_t>(c)] = cells(row, c + 3);
         return out;
     }
 };
@@ -55,7 +51,7 @@ class taglistoptions : public datafile_test {
         std::vector<barline> lines(2);
         lines[1].qty = 5;
         EXPECT_TRUE(fputahbarlstwithheader(path, lines));
-        list.cells[1][1] = "1234-1";
+        list.cells(1, 1) = "1234-1";
     }
 };
 
@@ -122,8 +118,8 @@ TEST_F(taglistoptions, NothingIsTouchedWithoutLine587OrOptions) {
     loadsavetaglistoptions(false, 2, list.access());
     EXPECT_EQ(drive.read_file(path), before);
     // A row whose list is missing or whose name is no file name is passed over.
-    list.cells[2][1] = "1234-9";
-    list.cells[3][1] = "..\\X";
+    list.cells(2, 1) = "1234-9";
+    list.cells(3, 1) = "..\\X";
     list.options(2, {"5", "4", "", "", "", ""});
     list.options(3, {"5", "4", "", "", "", ""});
     loadsavetaglistoptions(false, 0, list.access());
@@ -147,7 +143,7 @@ TEST(tagcolours, FieldsFromOneRow) {
     list.options(2, {"5", "4", "", "", "x", "11"});
     list.options(3, {"1", "99999", "2", "", "", ""});
     tagfieldarray f = newtagfields();
-    tagcoloursfromtaglist(2, list.access(), f);
+    tagcoloursfromtaglist(2, f, list.access());
     EXPECT_EQ(f[61], "Purple");
     EXPECT_EQ(f[62], "3");
     EXPECT_EQ(f[63], " ");
@@ -155,7 +151,7 @@ TEST(tagcolours, FieldsFromOneRow) {
     EXPECT_EQ(f[95], " ");
     EXPECT_EQ(f[96], "A");
     // A number that does not fit skips its own field only.
-    tagcoloursfromtaglist(3, list.access(), f);
+    tagcoloursfromtaglist(3, f, list.access());
     EXPECT_EQ(f[61], "Black");
     EXPECT_EQ(f[62], "3");
     EXPECT_EQ(f[63], "Blue");

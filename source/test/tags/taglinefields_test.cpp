@@ -1,0 +1,253 @@
+// The line-level tag fields: threading notes, the length texts of the shop-tag pass, the
+// coupler allowance of the special items, the length difference, item texts, the angle
+// note, the pin size of style 23, the line marker; and a line's fields never reaching the
+// next line.
+#include "tags/taglinefields.h"
+
+#include "barlist/line_fixture.h"
+#include "bending/pinsizes.h"
+#include "common/material_fixture.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "records/jobline.h"
+#include "store/datafile_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+class taglinefields : public datafile_test {
+  protected:
+    tagfillrun run;
+    tagbundlelimits bundles;
+    tagfieldarray f = newtagfields();
+    releasetexts texts;
+    taglinevalues values;
+    taglineresult out;
+    std::vector<std::pair<std::string, std::string>> notes; // what the angle note was made from
+    anglenote_maker note = [this](std::string_view legs, std::string_view type) {
+        notes.emplace_back(legs, type);
+        return "NOTE";
+    };
+
+    taglinefields() {
+        curjobline.Jobnumber = "1234";
+        currelline.Releasenumber = "1234-05";
+        currelline.Matcode = "B";
+        put_material(1, "R", "I", "5", "#5");
+        put_material(2, "R", "I", "6", "#6");
+        put_material(3, "R", "I", "9", "#9");
+        put_material(4, "R", "I", "8", "#8");
+        put_material(5, "M", "", "SW2.9", "SHEETS");
+        put_material(6, "A", "", "ACC", "ACCESSORY");
+        texts = loadreleasetexts();
+    }
+
+    // The first step and the line fields of one line, as the run does them.
+    linestart fill(barline& line) {
+        const linestart s = linetagstart(run, texts, line, f, bundles, values);
+        if (s == linestart::tag) filltaglinefields(run, texts, line, f, values, out, note);
+        return s;
+    }
+};
+
+TEST_F(taglinefields, Style4ThreadingNotes) {
+    cfg.installcode = 4;
+    const struct {
+        const char* size;
+        const char* type;
+        std::string f43;
+        std::string f44;
+    } cases[] = {
+        {"6", "NC", "THREAD ONE END 2\"", "TO FIT A 3/4\" NC"},
+        {"9", "NC", "THREAD ONE END 2\"", "TO FIT AN NC"},
+        {"5", "C", "LENTON THREAD ONE END", ""},
+        {"5", "17", "", ""},
+    };
+    for (const auto& c : cases) {
+        f = newtagfields();
+        barline line = bar(c.size, 2, c.type, "A10");
+        line.taglen = 480;
+        ASSERT_EQ(fill(line), linestart::tag) << c.size << c.type;
+        EXPECT_EQ(f[43], c.f43) << c.size << c.type;
+        EXPECT_EQ(f[44], c.f44) << c.size << c.type;
+    }
+}
+
+TEST_F(taglinefields, ShopTagPassPrintsTheCutLengthOrNothing) {
+    run.talverntagpass = true;
+    barline line = bar("5", 2, "Z9Q", "A10");
+    line.taglen = 500;
+    line.cutlen = 480;
+    ASSERT_EQ(fill(line), linestart::tag);
+    EXPECT_EQ(f[4], "");
+    EXPECT_EQ(f[39], "");
+    EXPECT_EQ(out.lengthused, 480);
+    line.cutlenentered = 1;
+    ASSERT_EQ(fill(line), linestart::tag);
+    EXPECT_EQ(f[4], "10-00 ");
+    EXPECT_EQ(out.lengthtext, "10-00 ");
+    EXPECT_EQ(out.lengthused, 480);
+    run.talverntagpass = false;
+    fill(line);
+    EXPECT_EQ(out.lengthused, 500);
+    EXPECT_EQ(f[38], "  3048") << "the cut length, in millimetres while the format switch is off";
+}
+
+TEST_F(taglinefields, CouplerAllowanceOfTheSpecialItems) {
+    run.lengthfieldformat = true;
+    // Size 5 doubled: -3.46 inches, 14 quarter inches; 494 rounds to 496 (10 ft 4 in).
+    const struct {
+        const char* type;
+        const char* dims;
+        std::string f38;
+    } cases[] = {{"555", "A10 B5", "10-04 "}, {"555", "A10", "10-02 "}, {"111", "A10 B5", "10-02 "}, {"17", "A10 B5", "10-00 "}};
+    for (const auto& c : cases) {
+        barline line = bar("5", 2, c.type, c.dims);
+        line.taglen = 480;
+        fill(line);
+        EXPECT_EQ(f[38], c.f38) << c.type << " " << c.dims;
+    }
+    // Style 5: no second length when the cut length equals the tag length.
+    cfg.installcode = 5;
+    barline line = bar("5", 2, "17", "A10");
+    line.taglen = line.cutlen = 480;
+    fill(line);
+    EXPECT_EQ(f[38], "");
+}
+
+TEST_F(taglinefields, LengthDifferenceInWholeInches) {
+    const struct {
+        const char* type;
+        std::int32_t taglen, cutlen;
+        std::string f78;
+    } cases[] = {{"17", 464, 480, "+4"}, {"17", 480, 465, "-4"}, {"17", 480, 480, "-0"}, {"", 464, 480, ""}};
+    for (const auto& c : cases) {
+        barline line = bar("5", 2, c.type, "A10");
+        line.taglen = c.taglen;
+        line.cutlen = c.cutlen;
+        fill(line);
+        EXPECT_EQ(f[78], c.f78) << c.taglen << " " << c.cutlen;
+    }
+    // Metric: 100 mm are 16 quarter inches, 4 inches.
+    app.imperialmode = false;
+    app.metricmode = true;
+    barline line = bar("5", 2, "17", "A10");
+    line.taglen = 1000;
+    line.cutlen = 1100;
+    fill(line);
+    EXPECT_EQ(f[78], "+4");
+}
+
+TEST_F(taglinefields, AccessoryAndMeshItems) {
+    barline acc = bar("ACC", 12);
+    acc.accunits = "EA";
+    acc.accdesc = "CHAIRS 3 INCH";
+    acc.taglen = 48;
+    fill(acc);
+    EXPECT_EQ(f[58], "ACCESSORIES ITEM");
+    EXPECT_EQ(f[59], "12 EA");
+    EXPECT_EQ(f[60], "CHAIRS 3 INCH" + std::string(17, ' '));
+    EXPECT_EQ(f[4], "");
+    EXPECT_EQ(out.lengthtext, "");
+
+    barline mesh = bar("SW2.9", 3);
+    mesh.code = "MESH";
+    mesh.taglen = 480;
+    fill(mesh);
+    EXPECT_EQ(f[58], "MESH SHEETS");
+    EXPECT_EQ(f[59], "Qty : 3   Length: 10-00");
+    EXPECT_EQ(f[60], "Desc: SHEETS");
+    EXPECT_EQ(f[4], "") << "a tags pass loses the length text after field 59 took it";
+    // A load-list pass of form 3 keeps it.
+    run.tagspass = false;
+    cfg.parmline514 = 3;
+    fill(mesh);
+    EXPECT_EQ(f[4], "10-00 ");
+    cfg.itemkinddot = true;
+    fill(mesh);
+    EXPECT_EQ(f[58], ".");
+}
+
+TEST_F(taglinefields, AngleNoteOf9FXFromArcAndRadius) {
+    cfg.parmline238 = true;
+    barline line = bar("5", 2, "9FX", "C314 R100");
+    line.taglen = 480;
+    fill(line);
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().first, "180");
+    EXPECT_EQ(notes.back().second, "9FX");
+    EXPECT_EQ(f[68], "Angles NOTE");
+    // No radius: no arc angle, and nothing fails.
+    notes.clear();
+    f[68] = "old";
+    barline noradius = bar("5", 2, "9FX", "C314");
+    noradius.taglen = 480;
+    fill(noradius);
+    for (const auto& n : notes) EXPECT_NE(n.first, "180");
+    // Without line 238 there is no note at all.
+    cfg.parmline238 = false;
+    notes.clear();
+    fill(line);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(f[68], "");
+}
+
+TEST_F(taglinefields, PinSizeOfStyle23) {
+    cfg.installcode = 23;
+    barline line = bar("8", 2, "82", "C5 E5");
+    line.taglen = 480;
+    fill(line);
+    EXPECT_EQ(f[94], "76"); // the default 3-inch pin of a #8, in millimetres
+    bdtableint[1][8] = 48;  // 12 inches
+    fill(line);
+    EXPECT_EQ(f[94], "72");
+    bdtableint[1][8] = 24;
+    fill(line);
+    EXPECT_EQ(f[94], "40");
+}
+
+TEST_F(taglinefields, MarkAndLineNumberMarker) {
+    barline line = bar("5", 2, "17", "A10");
+    line.taglen = 480;
+    line.mark = "5A01";
+    line.line = 12;
+    fill(line);
+    EXPECT_EQ(f[5], "5A01    ");
+    EXPECT_EQ(f[69], "");
+    cfg.installcode = 39;
+    cfg.tagvariation = 3901;
+    line.mark = "";
+    fill(line);
+    EXPECT_EQ(f[5], "");
+    EXPECT_EQ(f[69], "12");
+}
+
+TEST_F(taglinefields, NextLineStartsWithTheLineFieldsEmpty) {
+    cfg.installcode = 4;
+    currelline.Matcode = "B";
+    texts = loadreleasetexts();
+    ASSERT_TRUE(releaseheaderfields(run, texts, f, bundles));
+    barline line = bar("6", 2, "NC", "A1 B2 C3 D4 E5 F6 G7 J8 O9 H10 K11 R12");
+    line.taglen = 480;
+    line.cutlen = 470;
+    line.mark = "6A01";
+    line.comment = "NOTE";
+    ASSERT_EQ(fill(line), linestart::tag);
+    ASSERT_FALSE(f[15].empty());
+    ASSERT_FALSE(f[43].empty());
+    clearlinetagfields(f, false);
+    for (std::size_t i = 2; i <= 100; ++i) {
+        if (i >= 6 && i <= 10) continue;
+        EXPECT_EQ(f[i], "") << "field " << i;
+    }
+    EXPECT_EQ(f[1], "05");
+    EXPECT_EQ(f[10], "      BLACK");
+    // Style 4 never gets a tag number text from these steps.
+    ASSERT_EQ(fill(line), linestart::tag);
+    EXPECT_EQ(f[32], "");
+}
+
+} // namespace
+} // namespace tlv::test
