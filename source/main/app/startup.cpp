@@ -7,6 +7,7 @@
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/barlstopen.h"
 #include "app/frmsetup.h"
+#include "barlistscreen/lineprocessor.h"
 #include "core/settings.h"
 #include "app/startuptables.h"
 #include "core/state.h"
@@ -138,6 +139,7 @@ void install_program_links() {
     install_bendercode_builder(bendercodestring);
     install_print_gate(reportprintallowed);
     install_barlst_screen();
+    install_lineprocessor();
     install_sort_links({show_frmSortoptions, applyparms});
     install_shipped_dimtemplates();
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };

@@ -237,6 +237,14 @@ public:
     std::int32_t lastfoundline = 0;
     std::int16_t clickedfirstline = 0, clickedlastline = 0; // last clicked CAD callout range
 
+    // The line processor's state between edits.
+    bool varyentrymode = false;       // the varied-bar entry of one line is on
+    bool varygeneratepending = false; // its generation runs at the next edit's end
+    std::array<std::string, 13> varydimtexts{}; // 1..12
+    bool mustchangemark = false;
+    bool syncmarkspending = false; // the end brings the lines of the same mark into step
+    barline fcnlinecopy{};         // the function line the function-input sub-grid edits
+    std::int32_t fcnlineindex = 0;
     bool activated = false;
     // Save retries of the size check before "File error " is reported.
     static constexpr int save_size_tries = 5;

@@ -10,6 +10,8 @@
 #include "barlist/linecategories.h"
 #include "barlist/linecompare.h"
 #include "barlistscreen/barlstcells.h"
+#include "barlistscreen/linebranches.h"
+#include "barlistscreen/lineproccells.h"
 #include "barlistscreen/lineprocessor.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
@@ -81,8 +83,7 @@ void frmBarlst::celltobarline(std::int32_t line, int column) {
 void frmBarlst::barlinetocell(std::int32_t line, int column) {
     const int row = gridrowforbarline(line);
     grid_->set_text(row, column, barlinecelltext(line, column));
-    // The cell colours of typed lengths, held dimensions and line numbers are the line
-    // processor's; they come with it.
+    colourbarlinecell(*this, line, column);
 }
 
 std::int32_t frmBarlst::pagetopforbarline(std::int32_t line) const {
@@ -116,7 +117,10 @@ void frmBarlst::barlinetogridrow(std::int32_t line) {
             box->setVisible(false);
         }
     }
-    for (int c = 1; c <= grid_->maxcols(); ++c) grid_->set_text(r, c, barlinecelltext(line, c));
+    for (int c = 1; c <= grid_->maxcols(); ++c) {
+        grid_->set_text(r, c, barlinecelltext(line, c));
+        colourbarlinecell(*this, line, c);
+    }
 }
 
 void frmBarlst::showbarlinepage(std::int32_t line) {
@@ -772,8 +776,8 @@ void frmBarlst::leavecellrest(int column, int row, int newcolumn, int newrow, st
             if (!recuttingmode) zactivaterowcol(row + 1, leftmost);
             return;
         }
-        // A bent line with vertical dimensions on: the vertical dimensions grid comes with
-        // the line processor; until then the dimensions are entered across the row.
+        // A bent line: the vertical dimensions grid, when it is switched on.
+        if (verticaldimsgrid(*this, L, row)) return;
     }
     if (newrow != row) {
         zactivaterowcol(newrow, leftmost);
