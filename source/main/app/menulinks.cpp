@@ -4,6 +4,7 @@
 #include "app/frmsetup.h"
 #include "core/printstate.h"
 #include "jobs/frmjobmaster.h"
+#include "pictures/frmzzprintbendtypes.h"
 #include "platform/dialogs.h"
 #include "printing/frmviewfile.h"
 #include "printing/printscreen.h"
@@ -80,8 +81,8 @@ bool menu_links::showstocklap() {
     return false;
 }
 bool menu_links::showbendtypesprint() {
-    notavailable("The Bend types screen");
-    return false;
+    show_frmZZprintbendtypes();
+    return true;
 }
 bool menu_links::showunitpricing() {
     notavailable("The Unit pricing files screen");
