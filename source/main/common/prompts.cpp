@@ -36,6 +36,8 @@ const bool registered = register_state_reset([] {
     displaytext.clear();
     displayseconds = 0;
     proceedanswer = false;
+    // A test that installed the program's links must not leave the display box to the next.
+    display_box() = nullptr;
 });
 
 constexpr std::string_view crlf = "\r\n";
