@@ -94,17 +94,18 @@ std::string labellengthquarter(std::string& text) {
     return text;
 }
 
-std::string taglabellengthtext(std::int32_t length) {
+std::string quarterslabeltext(std::int32_t quarters) {
     std::string t;
-    if (app.imperialmode) {
-        lengthtofixedtext(length, t);
-        if (length > 0) t = leftchars(t, 4) + "-" + (t.size() > 4 ? t.substr(4) : std::string());
-        labellengthquarter(t);
-    } else {
-        const std::int32_t quarters = to_int32(round_half_even(length / 6.35));
-        t = lengthtotextunits(roundtoinch(quarters, true, false), true);
-    }
+    lengthtofixedtext(quarters, t);
+    if (quarters > 0) t = leftchars(t, 4) + "-" + (t.size() > 4 ? t.substr(4) : std::string());
+    labellengthquarter(t);
     return without_leading_blanks(t);
+}
+
+std::string taglabellengthtext(std::int32_t length) {
+    if (app.imperialmode) return quarterslabeltext(length);
+    const std::int32_t quarters = to_int32(round_half_even(length / 6.35));
+    return without_leading_blanks(lengthtotextunits(roundtoinch(quarters, true, false), true));
 }
 
 std::string dropg40g60(std::string_view text) { return replaceall(replaceall(text, "G40", ""), "G60", ""); }

@@ -41,6 +41,10 @@ void filltaglengthfields(std::int32_t length, bool imperial, bool feet, std::str
 void filltagcutlengthfield(std::int32_t length, bool imperial, bool feet, std::string& textout,
                            tagfieldarray& fields);
 
+// Quarter inches as the label tags write them: the fixed digit run with "-" after its fourth
+// character (when above 0), then labellengthquarter, without leading blanks ('5-03+').
+std::string quarterslabeltext(std::int32_t quarters);
+
 // The length text of the label tags, without leading blanks. Imperial job: the fixed digit
 // run with "-" after its fourth character (when the length is above 0), then
 // labellengthquarter. Metric job: the millimetres as quarter inches (/ 6.35, rounded),
