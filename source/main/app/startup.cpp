@@ -18,6 +18,7 @@
 #include "releases/frmrelmaster.h"
 #include "releases/rellinks.h"
 #include "bender/bendercode.h"
+#include "bvbs/bcgeometry.h"
 #include "bending/bendcount.h"
 #include "common/files.h"
 #include "common/formshow.h"
@@ -137,6 +138,7 @@ void install_program_links() {
     install_frmViewfilebig();
     install_chart_engine();
     install_bendercode_builder(bendercodestring);
+    install_bcgeometry_fallback(bcgeometryforbender);
     install_print_gate(reportprintallowed);
     install_barlst_screen();
     install_lineprocessor();

@@ -6,6 +6,7 @@
 #include "bender/bcgeomhelpers.h"
 #include "bending/benderfields.h"
 #include "bending/bendtypecodes.h"
+#include "bvbs/bcnotes.h"
 #include "common/barsize.h"
 #include "common/dimletters.h"
 #include "common/formula.h"
@@ -327,6 +328,13 @@ std::string buildbcgeometry(std::vector<std::string>& tagfields, std::int64_t& r
     bcrowctx ctx(type, own, mode, d);
     const bcrow* row = findbcrow(type, ctx);
     return row ? runbcrow(*row, ctx) : std::string();
+}
+
+std::string bcgeometryforbender(const std::vector<std::string>& tagfields) {
+    std::vector<std::string> copy = tagfields;
+    std::int64_t scratch = 0;
+    const std::string legs = buildbcgeometry(copy, scratch, benderstringmode);
+    return legs.size() > 5 ? dropzeroanglelegs(legs) : std::string();
 }
 
 } // namespace tlv

@@ -24,6 +24,13 @@ namespace tlv {
 // tag layouts; the bender string passes its own value (only the spiral and 1A/1B rows read it).
 std::string buildbcgeometry(std::vector<std::string>& tagfields, std::int64_t& reserved, std::int16_t mode);
 
+// The mode the bender string passes to the builder.
+inline constexpr std::int16_t benderstringmode = 1;
+
+// The fallback of the bender string: the leg text of a copy of the tag fields (bender string
+// mode) without its zero-angle legs; "" when the tag has none.
+std::string bcgeometryforbender(const std::vector<std::string>& tagfields);
+
 // The 5-character length of a dimension text: without "FB" and "CR"; feet-inch tags with an
 // inch code give characters 3-7 (FFIIQ, blanks as "0"); otherwise millimetres, zero-filled
 // (metres with a point times 1000; feet-inch tags with a millimetre code converted).

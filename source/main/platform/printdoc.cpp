@@ -240,6 +240,24 @@ std::string sha256(std::string_view body) {
     return std::string(h.constData(), static_cast<size_t>(h.size()));
 }
 
+// The row length of a bar-code module grid; 0 when it is empty, not rectangular or holds
+// anything but "0", "1" and the row breaks.
+std::size_t grid_width(std::string_view grid) {
+    std::size_t width = 0, row = 0;
+    for (std::size_t i = 0; i <= grid.size(); ++i) {
+        if (i == grid.size() || grid[i] == '\n') {
+            if (row == 0 || (width && row != width)) return 0;
+            width = row;
+            row = 0;
+        } else if (grid[i] == '0' || grid[i] == '1') {
+            ++row;
+        } else {
+            return 0;
+        }
+    }
+    return width;
+}
+
 void write_item(writer& w, const print_item& it) {
     w.u8(static_cast<std::uint8_t>(it.kind));
     w.f64(it.x1);
@@ -279,7 +297,7 @@ bool read_colour(reader& r, printcolour& c) {
 
 bool read_item(reader& r, print_item& it) {
     std::uint8_t kind = 0, flags = 0, align = 0, valign = 0;
-    if (!r.u8(kind) || kind > static_cast<std::uint8_t>(item_kind::metafile)) return false;
+    if (!r.u8(kind) || kind > static_cast<std::uint8_t>(item_kind::bars)) return false;
     it.kind = static_cast<item_kind>(kind);
     if (!r.f64(it.x1, -max_coordinate, max_coordinate) || !r.f64(it.y1, -max_coordinate, max_coordinate) ||
         !r.f64(it.x2, -max_coordinate, max_coordinate) || !r.f64(it.y2, -max_coordinate, max_coordinate))
@@ -311,6 +329,7 @@ bool read_item(reader& r, print_item& it) {
         return false;
     }
     if ((it.kind == item_kind::text || it.kind == item_kind::textbox) && it.fontsize <= 0) return false;
+    if (it.kind == item_kind::bars && grid_width(it.text) == 0) return false;
     return true;
 }
 
@@ -343,6 +362,37 @@ QPen item_pen(const print_item& it) {
     if (it.penwidth <= 0) pen.setCosmetic(true);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
+}
+
+// Each run of dark modules of a grid row as one filled rectangle, edges on device pixels.
+void render_bars(QPainter& p, const print_item& it) {
+    const std::size_t width = grid_width(it.text);
+    if (width == 0) return;
+    const auto rows = static_cast<std::size_t>(std::count(it.text.begin(), it.text.end(), '\n') + 1);
+    const QRectF box = QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized();
+    const double mw = box.width() / static_cast<double>(width), mh = box.height() / static_cast<double>(rows);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(qcolour(it.colour)));
+    std::size_t r = 0, at = 0;
+    while (at <= it.text.size() && r < rows) {
+        const std::size_t end = std::min(it.text.find('\n', at), it.text.size());
+        for (std::size_t c = 0; c < width;) {
+            if (it.text[at + c] != '1') {
+                ++c;
+                continue;
+            }
+            std::size_t e = c;
+            while (e < width && it.text[at + e] == '1') ++e;
+            p.drawRect(QRectF(box.left() + static_cast<double>(c) * mw, box.top() + static_cast<double>(r) * mh,
+                              static_cast<double>(e - c) * mw, mh));
+            c = e;
+        }
+        at = end + 1;
+        ++r;
+    }
+    p.restore();
 }
 
 void render_text(QPainter& p, const print_item& it) {
@@ -825,6 +875,20 @@ bool printdoc::drawroundrectangle(double x1, double y1, double x2, double y2) {
     return shape(item_kind::roundrect, x1, y1, x2, y2);
 }
 
+bool printdoc::drawbars(std::string_view grid, double x1, double y1, double x2, double y2) {
+    if (grid_width(grid) == 0) {
+        status_ = 1;
+        return false;
+    }
+    print_item it = styled(item_kind::bars);
+    it.x1 = x1;
+    it.y1 = y1;
+    it.x2 = x2;
+    it.y2 = y2;
+    it.text = std::string(grid);
+    return add(std::move(it));
+}
+
 bool printdoc::drawcircle(double x, double y, double radius) {
     print_item it = styled(item_kind::circle);
     it.x1 = x;
@@ -910,6 +974,11 @@ std::string printdoc::dump() const {
                 out += "metafile " + corners() + " " + std::to_string(it.metafile ? it.metafile->records() : 0) +
                        " records";
                 break;
+            case item_kind::bars:
+                out += "bars " + corners() + " " + std::to_string(grid_width(it.text)) + "x" +
+                       std::to_string(std::count(it.text.begin(), it.text.end(), '\n') + 1) + " " +
+                       hexcolour(it.colour);
+                break;
             }
             out += "\n";
         }
@@ -955,6 +1024,7 @@ void render_page(QPainter& p, const print_page& page) {
         case item_kind::metafile:
             if (it.metafile) it.metafile->play(p, QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized());
             break;
+        case item_kind::bars: render_bars(p, it); break;
         }
     }
     p.restore();

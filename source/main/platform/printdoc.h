@@ -48,13 +48,14 @@ std::string print_font_family(std::string_view name);
 enum class box_align : std::int8_t { left, centre, right };
 enum class box_valign : std::int8_t { top, middle, bottom };
 
-enum class item_kind : std::uint8_t { text, textbox, line, rectangle, roundrect, circle, picture, metafile };
+enum class item_kind : std::uint8_t { text, textbox, line, rectangle, roundrect, circle, picture, metafile, bars };
 
 struct print_item {
     item_kind kind = item_kind::text;
     // text: x1, y1 its top-left. textbox, rectangle, roundrect, picture, metafile: x1, y1 the top-left
     // corner, x2, y2 the bottom-right. line: from x1, y1 to x2, y2. circle: x1, y1 the centre,
-    // x2 the radius.
+    // x2 the radius. bars (a bar-code symbol): x1, y1 - x2, y2 the box its module grid fills;
+    // text the grid, rows of "0" and "1" of one length joined by "\n", "1" dark in `colour`.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;          // text, textbox
     std::string fontname;      // as set (courier, Arial ...)
@@ -213,6 +214,11 @@ public:
     // A loaded picture (loadpicture): an image as above, a metafile as its records, played
     // into the box whenever the page is drawn. An empty picture is refused.
     bool drawpicture(const picture& pic, double x, double y, double width, double height);
+
+    // A bar-code symbol: the module grid (rows of "0" and "1" of one length, joined by "\n";
+    // "1" a dark module) stretched over the box, drawn in the text colour without outlines.
+    // A grid that is empty or not rectangular is refused.
+    bool drawbars(std::string_view grid, double x1, double y1, double x2, double y2);
 
     // One line per page and item, stable across runs.
     std::string dump() const;

@@ -1,0 +1,284 @@
+// The BVBS record: header, geometry, check block, the reverse-bends list and the CSV form.
+#include "bvbs/bvbsrecord.h"
+
+#include "bending/checkedstep.h"
+#include "bending/bendtypecodes.h"
+#include "common/lengthconv.h"
+#include "common/lengthtext.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "platform/dialogs.h"
+#include "store/shapetable.h"
+#include "store/textlines.h"
+
+#include <stdexcept>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::size_t reverse_lines = 300;
+
+struct reverselist {
+    bool loaded = false;
+    std::vector<std::string> lines;
+};
+
+reverselist& reverse() {
+    static reverselist r;
+    return r;
+}
+
+const bool reset_registered = register_state_reset([] { reverse() = {}; });
+
+std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
+
+// A header value without "@", CR, LF and the other control bytes.
+std::string clean(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c != '@' && u >= 32 && u != 127) out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> cleaned(const std::optional<std::string>& v) {
+    if (!v) return std::nullopt;
+    return clean(*v);
+}
+
+struct recorderror : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void bcassert(bool condition) {
+    if (!condition) throw recorderror("Assertion failed");
+}
+
+bool alldigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int whole(std::string_view s) {
+    bcassert(alldigits(s));
+    return static_cast<int>(val(s));
+}
+
+// The l/w (or r/w) pairs of the leg codes of a 2D leg text ending in "@".
+std::string legpairs(std::string_view legtext, bool reversed, bool& lastarc) {
+    bcassert(!legtext.empty() && legtext.back() == '@');
+    std::string body(legtext.substr(0, legtext.size() - 1));
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t end = body.find('@', at);
+        const std::string leg = body.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        bcassert(leg.size() == 10);
+        lastarc = leg[0] == '*';
+        const int angle = whole(leg.substr(6, 3));
+        const bool positive = (leg[9] == '1') != reversed;
+        std::string length;
+        if (!cfg.parmline327 && barcodestdformat) {
+            const int inches = whole(leg.substr(1, 2)) * 12 + whole(leg.substr(3, 2));
+            const int quarter = whole(leg.substr(5, 1));
+            static const char* fraction[] = {"", ".25", ".50", ".75"};
+            length = std::to_string(inches) + (quarter >= 1 && quarter <= 3 ? fraction[quarter] : "");
+        } else {
+            const int mm = whole(leg.substr(1, 5));
+            length = mm == 0 ? std::string() : std::to_string(mm);
+        }
+        out += (lastarc ? "r" : "l") + length + "@w" + std::to_string(positive || angle == 0 ? angle : -angle) + "@";
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string mandrel(int d) {
+    if (d >= 57) return "610";
+    if (d >= 43) return "465";
+    if (d >= 36) return "305";
+    if (d >= 32) return "275";
+    if (d >= 29) return "240";
+    int s = 4 * d;
+    if (app.custswitch63) {
+        if (d == 12 || d == 16) s = 54;
+        if (d == 19) s = 112;
+    }
+    if (app.custswitch57) {
+        if (d == 10) s = 40;
+        if (d == 12) s = 50;
+        if (d == 16) s = 70;
+    }
+    if (app.custswitch36) {
+        if (d == 12) s = 50;
+        if (d == 16) s = 70;
+    }
+    return std::to_string(s);
+}
+
+std::string csvvalue(std::string_view s) { return "\"" + replaceall(s, "\"", "\"\"") + "\""; }
+
+} // namespace
+
+std::string bvbsnumber(double value) { return numtext(value); }
+
+void bvbsaddfield(std::string& header, std::string_view key, const std::optional<std::string>& value) {
+    if (value) header += std::string(key) + clean(*value) + "@";
+}
+
+std::string buildbvbsheader(std::int16_t& pieces, std::int16_t& diameter, const bvbsheadervalues& v) {
+    if (diameter == 13) diameter = 12;
+    auto orempty = [](const std::optional<std::string>& x) { return x ? clean(*x) : std::string(); };
+    std::string h = "H";
+    h += "j" + orempty(v.j) + "@";
+    h += "r" + orempty(v.r) + "@";
+    h += "i" + (v.i ? clean(*v.i) : std::string("1")) + "@";
+    h += "p" + orempty(v.p) + "@";
+    h += "l" + orempty(v.l) + "@";
+    h += "n" + std::to_string(pieces) + "@";
+    h += "e" + orempty(v.e) + "@";
+    h += "d" + std::to_string(diameter) + "@";
+    h += "g" + orempty(v.g) + "@";
+    std::string s = orempty(v.s);
+    if (s.empty()) s = mandrel(diameter);
+    h += "s" + s + "@";
+    bvbsaddfield(h, "m", cleaned(v.m));
+    bvbsaddfield(h, "b", cleaned(v.b));
+    h += "v" + orempty(v.v) + "@";
+    return h;
+}
+
+std::string bcweighttext(std::string_view weight, bool inpounds) {
+    const auto x = roundtolong(val(weight));
+    const double w = x ? static_cast<double>(*x) : 0;
+    auto wholepart = [](double d) {
+        const auto f = floortolong(d);
+        return std::to_string(f ? *f : 0);
+    };
+    if (!cfg.parmline327) return inpounds ? wholepart(w) : wholepart(w * 2.2046);
+    return inpounds ? wholepart(w * 0.4536) : wholepart(w);
+}
+
+std::string bclengthtext(std::string_view length, std::string_view converted, bool imperial) {
+    std::string t(cfg.parmline615 && !isblank(converted) ? converted : length);
+    if (imperial && t.size() > 1) {
+        t = replaceall(t, "\xBD", "2");
+        t = replaceall(t, "\xBE", "3");
+        t = replaceall(t, "\xBC", "1");
+    }
+    if (cfg.parmline327) {
+        if (!imperial) return trimvalue(t);
+        return std::to_string(quarterstomm(parselengthunits(t, true)));
+    }
+    if (!imperial) {
+        const auto f = floortolong(stepvalue(val(t)) * 0.03937);
+        return std::to_string(f ? *f : 0);
+    }
+    const std::int32_t q = parselength(t);
+    return std::to_string(q >= 0 ? q / 4 : -((-q + 3) / 4));
+}
+
+std::string bvbscheckblock(std::string_view text) {
+    std::int64_t s = 0;
+    for (char c : text) s += static_cast<unsigned char>(c);
+    s += 67;
+    return "C" + std::to_string(96 - static_cast<int>(s % 32)) + "@";
+}
+
+bool isbendtype3d(std::string_view bendtype) {
+    if (cfg.parmline439) return false;
+    if (const std::int32_t shape = findcustomshape(bendtype)) {
+        const shaperec& rec = shapetable[static_cast<std::size_t>(shape)];
+        for (int n = 1; n <= 9; ++n)
+            if (rec.shapenums[n] > 2) return true;
+    }
+    const std::string t = trimvalue(bendtype);
+    std::string upper;
+    for (char c : t) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    for (std::string_view x : {"25", "26", "26A", "25B", "26B", "6B", "6C", "2A", "2B", "2D", "2E", "74A", "SPR"})
+        if (upper == x) return true;
+    return false;
+}
+
+void loadreversebendslist() {
+    reverselist& r = reverse();
+    if (r.loaded) return;
+    r.loaded = true;
+    const text_file file =
+        readtextlines(cfg.datadrive + "\\talvern\\data\\\\bending\\reversebendslist.txt", file_retry::once);
+    r.lines = file.lines;
+    if (r.lines.size() > reverse_lines) {
+        r.lines.resize(reverse_lines);
+        msgbox("The reverse-bends list holds more than 300 bend types; only the first 300 are used.", vbExclamation,
+               "Reverse Bends List");
+    }
+}
+
+bool isreversebendtype(std::string_view bendtype) {
+    loadreversebendslist();
+    for (const std::string& line : reverse().lines)
+        if (sametext(line, bendtype)) return true;
+    return false;
+}
+
+std::string buildbarcodecsvtext(const std::vector<std::string>& f) {
+    std::string out;
+    for (std::size_t n = 1; n <= 8; ++n) {
+        if (n > 1) out += ",";
+        out += csvvalue(trimvalue(field(f, n)));
+    }
+    return out;
+}
+
+std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view legtext, std::string_view header) {
+    const std::string type = field(f, 14);
+    try {
+        std::string t;
+        bool wire = false;
+        if (isbendtype3d(type)) {
+            t = "BF3D@" + std::string(header) + "G" + std::string(legtext);
+        } else if (sametext(type, "SP") || sametext(type, "T99")) {
+            wire = true;
+            t = "BFWE@" + std::string(header) + "G";
+            // The CAD detailing variant gives the spiral as a polygon of leg codes.
+            std::string legs(legtext);
+            if (app.cadmode && legs.size() > 11 && legs.substr(10, 1) == "@") {
+                if (legs.ends_with("<XXXX")) legs.resize(legs.size() - 5);
+                bool lastarc = false;
+                t += legpairs(legs, isreversebendtype(type), lastarc);
+            } else {
+                t += legs;
+            }
+        } else {
+            t = "BF2D@" + std::string(header) + "G";
+            bool lastarc = false;
+            t += legpairs(legtext, isreversebendtype(type), lastarc);
+            if (cfg.parmline374 == 3 && lastarc) t += "l1@w0@";
+        }
+        if (!wire) {
+            if (cfg.debugbarcode062513) {
+                t += "P";
+                for (int k = 0; k < 10; ++k) t += "1234567890";
+                t += "@";
+            }
+            if (cfg.debugbarcode080813) return buildbarcodecsvtext(f);
+        }
+        return t + bvbscheckblock(t) + "\r\n";
+    } catch (const std::exception&) {
+        playerrorsound();
+        msgbox("Error creating Bar Code for:\r\n\r\nBend Type " + type + "    Mark " + field(f, 5) + "    " + field(f, 32),
+               vbCritical, "Error creating Bar Code");
+        return {};
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,55 @@
+// The BVBS record of a bar-code tag: type block, header block, geometry block, the optional
+// arc-end and test blocks, the check block and CR LF, built as Windows-1252 bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// The header's optional values; one left out is written with an empty value (i as 1; m and b
+// not at all). Values lose "@", CR, LF and other control bytes, so no value adds a field.
+struct bvbsheadervalues {
+    std::optional<std::string> j, r, i, p, l, e, g, s, m, b, v;
+};
+
+// A number's text for a header value, in the "C" form whatever the locale ("0.888").
+std::string bvbsnumber(double value);
+
+// "H" and the fields j r i p l n e d g s [m] [b] v, each key, value, "@". A diameter of 13
+// becomes 12 (in the caller's variable too); an empty s takes the mandrel of the diameter.
+std::string buildbvbsheader(std::int16_t& pieces, std::int16_t& diameter, const bvbsheadervalues& values);
+// Appends key, value and "@" when the value is given.
+void bvbsaddfield(std::string& header, std::string_view key, const std::optional<std::string>& value);
+
+// The weight of a tag as the bar code counts it (pounds, or kilograms with preference line 327).
+std::string bcweighttext(std::string_view weight, bool inpounds);
+// The length of a tag as the bar code counts it (inches, or millimetres with line 327); with
+// line 615 the converted length when it is not blank.
+std::string bclengthtext(std::string_view length, std::string_view converted, bool imperial);
+
+// The check block of the text: "C", 96 less (the sum of its byte codes plus 67) mod 32, "@".
+std::string bvbscheckblock(std::string_view text);
+
+// True when the bend type's record is BF3D: never with preference line 439; a custom shape
+// with a bend out of the plane; 25 26 26A 25B 26B 6B 6C 2A 2B 2D 2E 74A SPR.
+bool isbendtype3d(std::string_view bendtype);
+
+// The reverse-bends list, read once a run from "reversebendslist.txt" in the bending folder
+// of the data drive (the first 300 lines; more are told once); a missing file is an empty list.
+void loadreversebendslist();
+bool isreversebendtype(std::string_view bendtype);
+
+// Tag fields 1 to 8, each trimmed and quoted (an embedded quote doubled), joined by ",".
+std::string buildbarcodecsvtext(const std::vector<std::string>& tagfields);
+
+// The record of the tag from its leg text (the closing "<XXXX" removed for BF2D) and its header
+// text. A leg text the record cannot be made of sounds the error, tells the bend type, mark
+// and tag number in the "Error creating Bar Code" box and gives "".
+std::string buildbvbsbarcode(const std::vector<std::string>& tagfields, std::string_view legtext,
+                             std::string_view header);
+
+} // namespace tlv

@@ -1,0 +1,93 @@
+// The bar-code symbols over libzint.
+#include "platform/barcode.h"
+
+#include "platform/printdoc.h"
+
+#include <zint.h>
+
+#include <cmath>
+#include <memory>
+
+namespace tlv {
+
+namespace {
+
+struct zint_deleter {
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+using zint_ptr = std::unique_ptr<zint_symbol, zint_deleter>;
+
+std::optional<symbolgrid> encode(int symbology, std::string_view bytes, int option1, int option2, std::string* why) {
+    zint_ptr s(ZBarcode_Create());
+    if (!s) return std::nullopt;
+    s->symbology = symbology;
+    s->input_mode = DATA_MODE;
+    s->option_1 = option1;
+    s->option_2 = option2;
+    const int rc = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                   static_cast<int>(bytes.size()));
+    if (rc >= ZINT_ERROR) {
+        if (why) *why = s->errtxt;
+        return std::nullopt;
+    }
+    symbolgrid g;
+    g.width = s->width;
+    for (int r = 0; r < s->rows; ++r) {
+        std::string row(static_cast<std::size_t>(g.width), '0');
+        for (int c = 0; c < g.width; ++c)
+            if ((s->encoded_data[r][c >> 3] >> (c & 7)) & 1) row[static_cast<std::size_t>(c)] = '1';
+        const float h = s->row_height[r];
+        const int repeat = symbology == BARCODE_PDF417 ? std::max(1, static_cast<int>(std::lround(h > 0 ? h : 3))) : 1;
+        for (int k = 0; k < repeat; ++k) g.modules += row;
+        g.rows += repeat;
+    }
+    if (g.width <= 0 || g.rows <= 0) return std::nullopt;
+    return g;
+}
+
+} // namespace
+
+std::string symbolgrid::text() const {
+    std::string out;
+    out.reserve(modules.size() + static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        if (r) out += '\n';
+        out.append(modules, static_cast<std::size_t>(r * width), static_cast<std::size_t>(width));
+    }
+    return out;
+}
+
+std::optional<symbolgrid> encodepdf417(std::string_view bytes, int columns, int eclevel, std::string* why) {
+    if (columns < 1 || columns > 30 || eclevel < 0 || eclevel > 8) return std::nullopt;
+    return encode(BARCODE_PDF417, bytes, eclevel, columns, why);
+}
+
+std::optional<symbolgrid> encodeqr(std::string_view bytes, std::string* why) {
+    return encode(BARCODE_QRCODE, bytes, 2, 0, why);
+}
+
+symbolgrid rotategrid(const symbolgrid& g, int quarterturns) {
+    quarterturns = ((quarterturns % 4) + 4) % 4;
+    if (quarterturns == 0) return g;
+    symbolgrid out;
+    const bool swap = quarterturns % 2 == 1;
+    out.width = swap ? g.rows : g.width;
+    out.rows = swap ? g.width : g.rows;
+    out.modules.assign(g.modules.size(), '0');
+    for (int r = 0; r < out.rows; ++r)
+        for (int c = 0; c < out.width; ++c) {
+            int sr = 0, sc = 0;
+            if (quarterturns == 1) { sr = c; sc = g.width - 1 - r; }        // counter-clockwise
+            else if (quarterturns == 2) { sr = g.rows - 1 - r; sc = g.width - 1 - c; }
+            else { sr = g.rows - 1 - c; sc = r; }
+            out.modules[static_cast<std::size_t>(r * out.width + c)] = g.dark(sr, sc) ? '1' : '0';
+        }
+    return out;
+}
+
+bool drawsymbol(printdoc& doc, const symbolgrid& grid, double x, double y, double module) {
+    if (grid.width <= 0 || grid.rows <= 0 || !(module > 0)) return false;
+    return doc.drawbars(grid.text(), x, y, x + grid.width * module, y + grid.rows * module);
+}
+
+} // namespace tlv

@@ -1,0 +1,37 @@
+// Bar-code symbols: bytes encoded as a PDF417 or QR module grid (over libzint, the bytes taken
+// as they are), turned by quarter turns, and drawn as a vector item of the print document.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+class printdoc;
+
+// A module grid: `rows` rows of `width` modules, row-major, '1' a dark module. A PDF417 row
+// is repeated as many times as its height in modules (3), so every module is square.
+struct symbolgrid {
+    int width = 0;
+    int rows = 0;
+    std::string modules;
+
+    bool dark(int row, int col) const { return modules[static_cast<std::size_t>(row * width + col)] == '1'; }
+    // The grid as the print document's bars item takes it: rows joined by "\n".
+    std::string text() const;
+};
+
+// PDF417 of the bytes with `columns` data columns and error-correction level 0 to 8; nothing
+// when the bytes do not fit that many columns (or another encoding error, told in *why).
+std::optional<symbolgrid> encodepdf417(std::string_view bytes, int columns, int eclevel, std::string* why = nullptr);
+// QR code of the bytes (automatic size, level M); nothing when they do not fit.
+std::optional<symbolgrid> encodeqr(std::string_view bytes, std::string* why = nullptr);
+
+// The grid turned counter-clockwise by quarter turns (1 is 90 degrees, 2 180, 3 270).
+symbolgrid rotategrid(const symbolgrid& grid, int quarterturns);
+
+// Draws the grid with its top-left corner at (x, y) twips, each module `module` twips square.
+bool drawsymbol(printdoc& doc, const symbolgrid& grid, double x, double y, double module);
+
+} // namespace tlv

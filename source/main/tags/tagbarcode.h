@@ -1,0 +1,32 @@
+// The bar-code symbols of a tag page: the BVBS record as a PDF417 symbol, and the QR code that
+// names the job, release and tag for the job-tracking service.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+class printdoc;
+
+// Draws the text as a PDF417 symbol with its top-left corner at (x, y) inches, turned
+// counter-clockwise by `rotation` (90, 180 and 270; any other value draws it upright). Narrow
+// bar 0.025 cm, 3 data columns (more when the text does not fit 3; "NO BAR CODE" in its place
+// when it fits none), error level from preference line 372 (2 when 0). Nothing with
+// preference line 377 or an empty text. With "DEBUGBARCODE" the text is shown for change
+// first (the change reaches the caller's text; Cancel gives "").
+void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation);
+
+// "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
+// "#"; each trimmed, an embedded quote doubled.
+std::string buildqrcodetext(const std::vector<std::string>& tagfields, std::string_view release);
+
+// Draws the text as a QR code at (x, y) tenths of an inch, modules of preference line 488 cm
+// (0.07 when 0); only while the job-tracking service is in use and bar codes are on.
+void barcodeZAR(printdoc& doc, std::string& text, double x, double y);
+
+// The PDF417 columns chosen for a text (3, or the fewest that fit up to 30); 0 when none does.
+int pdf417columns(std::string_view text, int eclevel);
+
+} // namespace tlv

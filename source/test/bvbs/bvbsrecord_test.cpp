@@ -1,0 +1,195 @@
+// The BVBS record: header and mandrels, the weight and length texts, the geometry forms, the
+// check block, the reverse-bends list, the diagnostic forms and the error box.
+#include "bvbs/bvbsrecord.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tlv;
+
+namespace {
+
+const char* const plainheader = "Hj@r@i1@p@l@n5@e@d16@g@s64@v@";
+
+std::vector<std::string> tag(std::string_view type) {
+    std::vector<std::string> f(101);
+    f[14] = std::string(type);
+    f[5] = "M1";
+    f[32] = "TAG 7";
+    return f;
+}
+
+std::string header(std::int16_t pieces, std::int16_t d, const bvbsheadervalues& v = {}) {
+    return buildbvbsheader(pieces, d, v);
+}
+
+} // namespace
+
+TEST(BvbsRecord, GuidelineExampleInMillimetres) {
+    barcodestdformat = false;
+    std::int16_t pieces = 10, d = 12;
+    const std::string h = buildbvbsheader(
+        pieces, d, {.j = "TestPDF", .r = "417", .i = "a", .p = "1", .l = "1000", .e = bvbsnumber(0.888), .g = "B500A", .s = "48"});
+    EXPECT_EQ(buildbvbsbarcode(tag("2"), "A004000901@B006000000@", h),
+              "BF2D@HjTestPDF@r417@ia@p1@l1000@n10@e0.888@d12@gB500A@s48@v@Gl400@w90@l600@w0@C72@\r\n");
+}
+
+TEST(BvbsRecord, FormsOfTheProgram) {
+    const struct {
+        const char* name;
+        const char* type;
+        bool stdformat;
+        const char* legtext;
+        const char* geometry;
+    } cases[] = {
+        {"inches", "2", true, "A100630901@B020000000@", "BF2D@%Gl126.75@w90@l24@w0@C89@"},
+        {"3D vectors", "6B", true, "x0@y0@z-6@x12@y0@z0@x20@y15@z0@x12@y0@z0@x0@y0@z6@",
+         "BF3D@%Gx0@y0@z-6@x12@y0@z0@x20@y15@z0@x12@y0@z0@x0@y0@z6@C66@"},
+        {"spiral", "SP", true, "r150@w360@n2@g50@n8@g75@n1@g50@", "BFWE@%Gr150@w360@n2@g50@n8@g75@n1@g50@C67@"},
+        {"zero millimetres", "2", false, "A000000901@B006000000@", "BF2D@%Gl@w90@l600@w0@C"},
+        {"arc leg and turn 2", "2", false, "A004000452@*003000000@", "BF2D@%Gl400@w-45@r300@w0@C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        barcodestdformat = c.stdformat;
+        std::string expected = c.geometry;
+        expected.replace(expected.find('%'), 1, plainheader);
+        const std::string got = buildbvbsbarcode(tag(c.type), c.legtext, plainheader);
+        EXPECT_EQ(got.substr(0, expected.size()), expected);
+        EXPECT_TRUE(got.ends_with("@\r\n"));
+    }
+}
+
+TEST(BvbsRecord, ArcEndTestBlockAndCsv) {
+    barcodestdformat = false;
+    cfg.parmline374 = 3;
+    EXPECT_NE(buildbvbsbarcode(tag("2"), "A004000452@*003000000@", "H").find("Gl400@w-45@r300@w0@l1@w0@C"),
+              std::string::npos);
+    cfg.parmline374 = 0;
+    cfg.debugbarcode062513 = true;
+    std::string block = "P";
+    for (int k = 0; k < 10; ++k) block += "1234567890";
+    block += "@";
+    EXPECT_NE(buildbvbsbarcode(tag("2"), "A004000000@", "H").find("Gl400@w0@" + block + "C"), std::string::npos);
+    // The spiral gets no test block.
+    EXPECT_EQ(buildbvbsbarcode(tag("SP"), "r1@", "H").find("P1234"), std::string::npos);
+    cfg.debugbarcode062513 = false;
+
+    cfg.debugbarcode080813 = true;
+    auto f = tag("2");
+    for (std::size_t n = 1; n <= 8; ++n) f[n] = " v" + std::to_string(n) + " ";
+    f[6] = "Job \"North\"";
+    EXPECT_EQ(buildbvbsbarcode(f, "A004000000@", "H"),
+              "\"v1\",\"v2\",\"v3\",\"v4\",\"v5\",\"Job \"\"North\"\"\",\"v7\",\"v8\"");
+}
+
+TEST(BvbsRecord, ReverseBendsListSwapsTheSigns) {
+    temp_drive drive("C");
+    cfg.datadrive = "C:";
+    drive.write_file("C:\\talvern\\data\\bending\\reversebendslist.txt", "17\r\n 2 \r\n");
+    barcodestdformat = false;
+    EXPECT_NE(buildbvbsbarcode(tag("2"), "A004000901@B006000000@", "H").find("Gl400@w-90@l600@w0@"), std::string::npos);
+    EXPECT_NE(buildbvbsbarcode(tag("3"), "A004000901@B006000000@", "H").find("Gl400@w90@"), std::string::npos);
+}
+
+TEST(BvbsRecord, ReverseBendsListKeepsItsFirst300Lines) {
+    temp_drive drive("C");
+    cfg.datadrive = "C:";
+    std::string lines;
+    for (int n = 1; n <= 301; ++n) lines += "X" + std::to_string(n) + "\r\n";
+    drive.write_file("C:\\talvern\\data\\bending\\reversebendslist.txt", lines);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("more than 300", vbOK);
+    EXPECT_TRUE(isreversebendtype("X300"));
+    EXPECT_FALSE(isreversebendtype("X301"));
+    // Read once a run: told once, and a changed file is not read again.
+    drive.write_file("C:\\talvern\\data\\bending\\reversebendslist.txt", "X301\r\n");
+    EXPECT_FALSE(isreversebendtype("X301"));
+}
+
+TEST(BvbsRecord, BadLegTextShowsTheErrorBox) {
+    barcodestdformat = false;
+    for (const char* legtext : {"A00400090@B006000000@", "A004000901@B006000000", "A0040x0901@"}) {
+        SCOPED_TRACE(legtext);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Bend Type 2    Mark M1    TAG 7", vbOK, "Error creating Bar Code", vbCritical);
+        EXPECT_EQ(buildbvbsbarcode(tag("2"), legtext, "H"), "");
+    }
+}
+
+TEST(BvbsCheckBlock, Sums) {
+    EXPECT_EQ(bvbscheckblock("abcde@"), "C78@");
+    // 67 + 29 = 96, a multiple of 32: 96; 67 + 28 leaves 31: 65.
+    EXPECT_EQ(bvbscheckblock(std::string(1, static_cast<char>(29))), "C96@");
+    EXPECT_EQ(bvbscheckblock(std::string(1, static_cast<char>(28))), "C65@");
+    // Bytes above 127 count as their Windows-1252 codes.
+    EXPECT_EQ(bvbscheckblock("\xBD"), "C" + std::to_string(96 - (189 + 67) % 32) + "@");
+}
+
+TEST(BvbsHeader, FieldsAndMandrels) {
+    EXPECT_EQ(header(5, 16), plainheader);
+    std::int16_t pieces = 1, d = 13;
+    EXPECT_EQ(buildbvbsheader(pieces, d, {}), "Hj@r@i1@p@l@n1@e@d12@g@s48@v@");
+    EXPECT_EQ(d, 12);
+    const struct {
+        std::int16_t d;
+        const char* s;
+    } mandrels[] = {{28, "s112@"}, {29, "s240@"}, {31, "s240@"}, {32, "s275@"}, {36, "s305@"},
+                    {43, "s465@"}, {56, "s465@"}, {57, "s610@"}};
+    for (const auto& m : mandrels) {
+        SCOPED_TRACE(m.d);
+        EXPECT_NE(header(1, m.d).find(m.s), std::string::npos);
+    }
+    app.custswitch57 = true;
+    EXPECT_NE(header(1, 12).find("s50@"), std::string::npos);
+    EXPECT_NE(header(1, 10).find("s40@"), std::string::npos);
+    app.custswitch63 = true;
+    EXPECT_NE(header(1, 12).find("s50@"), std::string::npos);
+    EXPECT_NE(header(1, 19).find("s112@"), std::string::npos);
+    app.custswitch57 = app.custswitch63 = false;
+    // A given mandrel stands; m and b only when given.
+    EXPECT_EQ(header(1, 12, {.s = "99", .m = "x", .b = "y"}), "Hj@r@i1@p@l@n1@e@d12@g@s99@mx@by@v@");
+}
+
+TEST(BvbsHeader, ValuesCannotAddFields) {
+    EXPECT_EQ(header(1, 12, {.j = "J\r\n1", .p = "1@l9999", .v = std::string("a\x01" "b")}),
+              "HjJ1@r@i1@p1l9999@l@n1@e@d12@g@s48@vab@");
+}
+
+TEST(BvbsHeader, WeightAndLengthTexts) {
+    const struct {
+        bool mm;
+        const char* weight;
+        bool inpounds;
+        const char* expected;
+    } weights[] = {{true, "100.6", true, "45"}, {false, "100.6", true, "101"}, {false, "10", false, "22"},
+                   {true, "10.5", false, "10"}};
+    for (const auto& w : weights) {
+        SCOPED_TRACE(w.weight);
+        cfg.parmline327 = w.mm;
+        EXPECT_EQ(bcweighttext(w.weight, w.inpounds), w.expected);
+    }
+    cfg.parmline327 = false;
+    EXPECT_EQ(bclengthtext("1000", "", false), "39");
+    EXPECT_EQ(bclengthtext("10-06", "", true), "126");
+    cfg.parmline327 = true;
+    EXPECT_EQ(bclengthtext(" 1000 ", "", false), "1000");
+    EXPECT_EQ(bclengthtext("10-06", "", true), "3200");
+    cfg.parmline615 = true;
+    EXPECT_EQ(bclengthtext("1000", "1200", false), "1200");
+    EXPECT_EQ(bclengthtext("1000", " ", false), "1000");
+}
+
+TEST(BvbsRecord, ThreeDTypes) {
+    for (const char* t : {"25", "26a", "6B", "SPR", " 2E "}) EXPECT_TRUE(isbendtype3d(t)) << t;
+    for (const char* t : {"2", "6", "SP"}) EXPECT_FALSE(isbendtype3d(t)) << t;
+    cfg.parmline439 = true;
+    EXPECT_FALSE(isbendtype3d("6B"));
+}
