@@ -59,7 +59,13 @@ std::string symbolgrid::text() const {
 
 std::optional<symbolgrid> encodepdf417(std::string_view bytes, int columns, int eclevel, std::string* why) {
     if (columns < 1 || columns > 30 || eclevel < 0 || eclevel > 8) return std::nullopt;
-    return encode(BARCODE_PDF417, bytes, eclevel, columns, why);
+    auto grid = encode(BARCODE_PDF417, bytes, eclevel, columns, why);
+    // libzint widens a symbol whose data does not fit the columns asked for: that is no fit.
+    if (grid && grid->width != 69 + 17 * columns) {
+        if (why) *why = "too long for " + std::to_string(columns) + " columns";
+        return std::nullopt;
+    }
+    return grid;
 }
 
 std::optional<symbolgrid> encodeqr(std::string_view bytes, std::string* why) {

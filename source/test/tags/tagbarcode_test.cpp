@@ -1,0 +1,240 @@
+// The bar-code symbols of a tag page, read back as a bending machine and a phone would: each
+// record drawn as PDF417 at the four rotations, rendered at 300 dpi from the page and from
+// its PDF, decodes to exactly its bytes; the QR code alike.
+#include "tags/tagbarcode.h"
+
+#include "bvbs/bvbsrecord.h"
+#include "core/settings.h"
+#include "core/tagformatflags.h"
+#include "platform/barcode.h"
+#include "platform/printdoc.h"
+#include "platform/printers.h"
+#include "support/fake_printers.h"
+#include "support/pdf_reader.h"
+#include "support/scripted_dialogs.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifdef TALVERN_HAVE_ZXING
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+#endif
+
+#include <string>
+
+using namespace tlv;
+
+namespace {
+
+// A checker of the record's grammar: a type block, blocks of a capital letter and fields of a
+// small letter, a value and "@", the check block last with its right number, then CR LF.
+std::string checkrecord(const std::string& r) {
+    if (!r.ends_with("\r\n")) return "no CR LF";
+    const std::string body = r.substr(0, r.size() - 2);
+    if (!(body.starts_with("BF2D@") || body.starts_with("BF3D@") || body.starts_with("BFWE@"))) return "type block";
+    const std::size_t c = body.rfind("@C");
+    if (c == std::string::npos) return "no check block";
+    if (bvbscheckblock(body.substr(0, c + 1)) != body.substr(c + 1)) return "check number";
+    std::size_t at = 5;
+    bool inblock = false;
+    while (at < c + 1) {
+        const char k = body[at];
+        if (k >= 'A' && k <= 'Z') {
+            inblock = true;
+            ++at;
+            continue;
+        }
+        if (!inblock || k < 'a' || k > 'z') return "field at " + std::to_string(at);
+        const std::size_t end = body.find('@', at);
+        for (std::size_t i = at + 1; i < end; ++i)
+            if (static_cast<unsigned char>(body[i]) < 32) return "control byte";
+        at = end + 1;
+    }
+    return "";
+}
+
+// The part of a page image around the first item, with a quiet margin of a third of an inch.
+QImage around(const QImage& page, const printdoc& doc, double dpi) {
+    const print_item& it = doc.pages().front().items.front();
+    const double margin = 480;
+    const QRect box(static_cast<int>((it.x1 - margin) / 1440 * dpi), static_cast<int>((it.y1 - margin) / 1440 * dpi),
+                    static_cast<int>((it.x2 - it.x1 + 2 * margin) / 1440 * dpi),
+                    static_cast<int>((it.y2 - it.y1 + 2 * margin) / 1440 * dpi));
+    return page.copy(box);
+}
+
+QImage renderpage(const printdoc& doc, double dpi) {
+    const print_page& page = doc.pages().front();
+    QImage img(static_cast<int>(page.width / 1440 * dpi), static_cast<int>(page.height / 1440 * dpi),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.scale(dpi / 1440, dpi / 1440);
+    render_page(p, page);
+    p.end();
+    return img;
+}
+
+#ifdef TALVERN_HAVE_ZXING
+std::string decode(const QImage& image, ZXing::BarcodeFormat format) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(format);
+    hints.setTryRotate(true);
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    if (!r.isValid()) return "<not read>";
+    return std::string(r.bytes().begin(), r.bytes().end());
+}
+#endif
+
+std::vector<std::string> records() {
+    const std::string h = "Hj@r@i1@p@l@n5@e@d16@g@s64@v@";
+    std::vector<std::string> f(101);
+    std::vector<std::string> out;
+    barcodestdformat = false;
+    f[14] = "2";
+    std::int16_t pieces = 10, d = 12;
+    out.push_back(buildbvbsbarcode(f,
+                                   "A004000901@B006000000@",
+                                   buildbvbsheader(pieces, d,
+                                                   {.j = "TestPDF", .r = "417", .i = "a", .p = "1", .l = "1000",
+                                                    .e = "0.888", .g = "B500A", .s = "48"})));
+    barcodestdformat = true;
+    out.push_back(buildbvbsbarcode(f, "A100630901@B020000000@", h));
+    f[14] = "6B";
+    out.push_back(buildbvbsbarcode(f, "x0@y0@z-6@x12@y0@z0@x20@y15@z0@x12@y0@z0@x0@y0@z6@", h));
+    f[14] = "SP";
+    out.push_back(buildbvbsbarcode(f, "r150@w360@n2@g50@n8@g75@n1@g50@", h));
+    // A mark with a byte above 127 reaches the symbol as its Windows-1252 byte.
+    f[14] = "2";
+    out.push_back(buildbvbsbarcode(f, "A100630901@B020000000@", "HjK\xF6ln@n1@"));
+    return out;
+}
+
+} // namespace
+
+TEST(TagBarcodeSymbols, RecordsPassTheGrammarChecker) {
+    for (const std::string& r : records()) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(checkrecord(r), "");
+    }
+}
+
+#ifdef TALVERN_HAVE_ZXING
+TEST(TagBarcodeSymbols, Pdf417RoundTripAtEveryRotation) {
+    fake_printers printers;
+    QTemporaryDir dir;
+    for (const std::string& record : records())
+        for (int rotation : {0, 90, 180, 270}) {
+            SCOPED_TRACE(record + " at " + std::to_string(rotation));
+            // A small page keeps the rendering short.
+            printdoc doc;
+            ASSERT_TRUE(doc.set_papersize(paper_user));
+            doc.set_paperwidth(4 * 1440);
+            doc.set_paperheight(4 * 1440);
+            doc.startdoc();
+            std::string text = record;
+            drawpdf417barcode(doc, text, 0.5, 0.5, rotation);
+            EXPECT_EQ(decode(around(renderpage(doc, 300), doc, 300), ZXing::BarcodeFormat::PDF417), record);
+            const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
+            ASSERT_TRUE(write_pdf(pdf, print_job{&doc, {1}, 1, true, 2}));
+            EXPECT_EQ(decode(around(render_pdf_page(pdf, 0, 300), doc, 300), ZXing::BarcodeFormat::PDF417), record);
+        }
+}
+
+TEST(TagBarcodeSymbols, QrCodeNamesJobReleaseAndTag) {
+    std::vector<std::string> f(101);
+    f[37] = " J1 ";
+    f[32] = "Tag #1234";
+    std::string text = buildqrcodetext(f, "2");
+    EXPECT_EQ(text, "\"J1\",\"2\",\"1234\"");
+    cfg.jobtrackerused = true;
+    printdoc doc;
+    doc.startdoc();
+    barcodeZAR(doc, text, 10, 20);
+    EXPECT_EQ(decode(around(renderpage(doc, 300), doc, 300), ZXing::BarcodeFormat::QRCode), "\"J1\",\"2\",\"1234\"");
+}
+#endif
+
+TEST(TagBarcodeSymbols, QrValuesDoubleAQuote) {
+    std::vector<std::string> f(101);
+    f[37] = "J\"1";
+    f[32] = "tag 5";
+    EXPECT_EQ(buildqrcodetext(f, "R"), "\"J\"\"1\",\"R\",\"5\"");
+}
+
+TEST(TagBarcodeSymbols, WhatIsDrawnAndWhere) {
+    // Upright at 1 in, 1.5 in: a bars item whose corner is there and whose modules are 0.025 cm.
+    printdoc doc;
+    doc.startdoc();
+    std::string text = "BF2D@Hj@Gl400@w0@C70@\r\n";
+    drawpdf417barcode(doc, text, 1.0, 1.5, 0);
+    ASSERT_EQ(doc.pages().front().items.size(), 1u);
+    const print_item& it = doc.pages().front().items.front();
+    EXPECT_EQ(it.kind, item_kind::bars);
+    EXPECT_DOUBLE_EQ(it.x1, 1440);
+    EXPECT_DOUBLE_EQ(it.y1, 2160);
+    const auto grid = encodepdf417(text, 3, 2);
+    ASSERT_TRUE(grid);
+    EXPECT_NEAR(it.x2 - it.x1, grid->width * 0.025 / 2.54 * 1440, 1e-6);
+    EXPECT_EQ(cfg.parmline370, 3);
+
+    // Nothing for an empty text or with bar codes off; the QR code only with the service.
+    printdoc none;
+    none.startdoc();
+    std::string empty;
+    drawpdf417barcode(none, empty, 1, 1, 0);
+    std::string qr = "x";
+    barcodeZAR(none, qr, 1, 1);
+    cfg.parmline377 = true;
+    cfg.jobtrackerused = true;
+    drawpdf417barcode(none, text, 1, 1, 0);
+    barcodeZAR(none, qr, 1, 1);
+    EXPECT_TRUE(none.pages().front().items.empty());
+}
+
+TEST(TagBarcodeSymbols, LongRecordsTakeMoreColumns) {
+    const std::string fits3 = std::string(60, 'A');
+    EXPECT_EQ(pdf417columns(fits3, 2), 3);
+    const std::string longer(1400, 'x');
+    const int columns = pdf417columns(longer, 2);
+    EXPECT_GT(columns, 3);
+    EXPECT_FALSE(encodepdf417(longer, columns - 1, 2));
+    // Too long for any column count: the words in its place.
+    printdoc doc;
+    doc.startdoc();
+    std::string huge(4000, '\xB1');
+    drawpdf417barcode(doc, huge, 1, 1, 0);
+    EXPECT_NE(doc.dump().find("\"NO BAR CODE\""), std::string::npos);
+}
+
+TEST(TagBarcodeSymbols, DebugBoxesChangeTheText) {
+    cfg.debugbarcode = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_input("upcoming barcode", "BF2D@changed@C1@").expect_input_cancelled("upcoming barcode");
+    printdoc doc;
+    doc.startdoc();
+    std::string text = "BF2D@Hj@C1@";
+    drawpdf417barcode(doc, text, 1, 1, 0);
+    EXPECT_EQ(text, "BF2D@changed@C1@");
+    drawpdf417barcode(doc, text, 1, 1, 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(doc.pages().front().items.size(), 1u);
+}
+
+TEST(SymbolGrid, QuarterTurns) {
+    symbolgrid g{.width = 3, .rows = 2, .modules = "100000"};
+    const symbolgrid left = rotategrid(g, 1);
+    EXPECT_EQ(left.width, 2);
+    EXPECT_EQ(left.rows, 3);
+    EXPECT_EQ(left.modules, "000010");
+    EXPECT_EQ(rotategrid(g, 2).modules, "000001");
+    EXPECT_EQ(rotategrid(g, 3).modules, "010000");
+    EXPECT_EQ(rotategrid(rotategrid(g, 1), 3).modules, g.modules);
+    EXPECT_EQ(g.text(), "100\n000");
+}
