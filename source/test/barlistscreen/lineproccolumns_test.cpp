@@ -1,0 +1,331 @@
+// The line processor's own column branches typed through the grid: the quick commands of
+// the Qty and Code columns, span/spacing counts, labor and coating codes, size-grades, bend
+// types and classes, weights typed as lengths, and the recut shipping columns.
+#include "barlistscreen/lineprocessor.h"
+
+#include "barlist/line_fixture.h"
+#include "barlist/stockqty.h"
+#include "barlistscreen/frmbarlst.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+class lineproccolumns_test : public ::testing::Test {
+  protected:
+    test::sound_drive drive;
+    scripted_dialogs dialogs;
+    std::unique_ptr<frmBarlst> screen;
+
+    lineproccolumns_test() {
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
+        test::put_material(1, "R", "I", "5", "#5 BAR", 1.043).wtfactor = "L";
+        test::put_material(2, "R", "I", "6", "#6 BAR", 0).wtfactor = "L";
+        test::put_material(3, "R", "I", "4", "#4 BAR", 0.668).keycode = "K4";
+        curjobline.Jobnumber = "1234";
+        currelline.Releasenumber = "1234-1";
+        install_lineprocessor();
+    }
+
+    frmBarlst& open(int m, std::vector<barline> lines) {
+        app.barlistingmode = m == 1;
+        app.detailingmode = m == 2;
+        app.estimatingmode = m == 3;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (lines[i].line == 0) lines[i].line = static_cast<std::int32_t>(i);
+        fputahbarlstwithheader(barlistfilepath("1234-1"), lines);
+        screen = std::make_unique<frmBarlst>();
+        screen->Form_Load();
+        return *screen;
+    }
+    void type(std::int32_t line, int column, std::string_view text) {
+        const int row = screen->gridrowforbarline(line);
+        screen->zgrid().set_text(row, column, text);
+        screen->zgrid_Change(column, row);
+    }
+    barline& line(std::int32_t n) { return screen->barlines[static_cast<std::size_t>(n)]; }
+    std::vector<barline> three() {
+        std::vector<barline> l(1);
+        for (int i = 1; i <= 3; ++i) {
+            barline b = test::bar("5", 10 * i);
+            b.cutlen = 48 * i;
+            b.mark = ("M" + std::to_string(i)).c_str();
+            l.push_back(b);
+        }
+        return l;
+    }
+};
+
+TEST_F(lineproccolumns_test, RepeatCommandsCopyTheLineAboveOrBelow) {
+    struct repeat_case {
+        int column;
+        std::string text;
+        std::int32_t at;
+        std::int32_t qty;    // the line's quantity after the command
+        std::int32_t number; // its line number
+    };
+    // Line 1 carries number 7 (as after an insert above it), line 3 number 3.
+    const repeat_case cases[] = {
+        {15, "LL", 2, 10, 8}, {15, "ll", 2, 10, 8}, {15, " LL", 2, 0, 2}, // a leading blank: not the command
+        {15, "NL", 2, 30, 2}, {15, "NL", 3, 0, 3},                         // NL on the last line: not the command
+        {15, "LL", 1, 0, 7},  {11, "LL", 2, 10, 8}, {11, " nl", 1, 20, 1}, // the Code column trims first
+    };
+    for (const auto& c : cases) {
+        open(1, three());
+        line(1).line = 7;
+        type(c.at, c.column, c.text);
+        EXPECT_EQ(line(c.at).qty, c.qty) << c.column << " '" << c.text << "' on " << c.at;
+        EXPECT_EQ(line(c.at).line, c.number) << c.column << " '" << c.text << "' on " << c.at;
+        screen.reset();
+    }
+}
+
+TEST_F(lineproccolumns_test, CalculatorCommandsStartFromTheQuantityAtEntry) {
+    open(1, three());
+    std::int32_t seen = -1;
+    lineproc_neighbours n;
+    n.qtycalculator = [&] { seen = qtycalcresult; };
+    n.steelareapctcalc = [&] { seen = 99; };
+    install_lineproc_neighbours(n);
+    type(2, 15, "Q"); // the calculator gives back what it was given
+    EXPECT_EQ(seen, 20);
+    EXPECT_EQ(line(2).qty, 20);
+    n.qtycalculator = [&] { qtycalcresult = 33; };
+    install_lineproc_neighbours(n);
+    type(2, 15, "q");
+    EXPECT_EQ(line(2).qty, 33);
+    type(2, 15, "2X3");
+    EXPECT_EQ(line(2).qty, 6);
+    type(2, 15, "calc");
+    EXPECT_EQ(seen, 99);
+}
+
+TEST_F(lineproccolumns_test, VaryGroupsSetAndCleared) {
+    open(1, three());
+    dialogs.expect_input("Starting Line Number", "2", std::string("Set Lines as a Vary Group"))
+        .expect_input("Ending Line Number", "3");
+    type(1, 15, "VSET");
+    EXPECT_EQ(line(1).varygroup, 0);
+    EXPECT_GE(line(2).varygroup, 1);
+    EXPECT_LE(line(2).varygroup, 1000000);
+    EXPECT_EQ(line(3).varygroup, line(2).varygroup);
+    EXPECT_EQ(drive.errorsounds(), 0);
+
+    dialogs.expect_input("Starting Line Number", "3", std::string("Set Lines as NOT a Vary Group"))
+        .expect_input("Ending Line Number", "99999"); // too large: 0, so nothing
+    type(1, 15, "vsetx");
+    EXPECT_NE(line(3).varygroup, 0);
+    dialogs.expect_input("Starting Line Number", "3", std::string("NOT a Vary Group")).expect_input("Ending", "3");
+    type(1, 15, "VSETX");
+    EXPECT_EQ(line(3).varygroup, 0);
+    EXPECT_NE(line(2).varygroup, 0);
+}
+
+TEST_F(lineproccolumns_test, SpanAndSpacingCounts) {
+    struct ss_case {
+        int mode;
+        int column;
+        std::int32_t count;
+        std::int32_t qty, req, times;
+        int errors;
+    };
+    const ss_case cases[] = {
+        {1, 15, 999, 999, 0, 0, 0}, {1, 15, 1000, 0, 0, 0, 1}, {1, 15, -3, 0, 0, 0, 1},
+        {2, 8, 12, 10, 12, 0, 0},   {2, 4, 1000, 10, 0, 0, 1},  {3, 13, 7, 10, 0, 7, 0},
+    };
+    for (const auto& c : cases) {
+        open(c.mode, three());
+        lineproc_neighbours n;
+        n.spanspacingcompute = [&](std::string&, std::int32_t& count, std::string& d) {
+            count = c.count;
+            d = "SPAN 10-0 AT 12";
+            return true;
+        };
+        install_lineproc_neighbours(n);
+        const int before = drive.errorsounds();
+        type(1, c.column, "SS");
+        EXPECT_EQ(line(1).qty, c.qty) << c.mode << " " << c.column << " " << c.count;
+        EXPECT_EQ(line(1).req, c.req) << c.mode << " " << c.column << " " << c.count;
+        EXPECT_EQ(line(1).times, c.times) << c.mode << " " << c.column << " " << c.count;
+        EXPECT_EQ(drive.errorsounds() - before, c.errors) << c.mode << " " << c.column << " " << c.count;
+        EXPECT_EQ(trimvalue(line(1).comment), c.mode == 1 ? "" : "SPAN 10-0 AT 12");
+        screen.reset();
+    }
+    open(1, three()); // SS in the Rq column of barlisting is stored as a number
+    type(1, 8, "SS");
+    EXPECT_EQ(line(1).req, 0);
+}
+
+TEST_F(lineproccolumns_test, LaborAndCoatingCodes) {
+    open(1, three());
+    dialogs.expect_message("Labor Code Z  Not Found", vbOK);
+    type(1, 2, "z");
+    EXPECT_TRUE(isblank(line(1).lab.view()));
+    EXPECT_TRUE(screen->cancelnextmove);
+    screen->cancelnextmove = false;
+    type(1, 2, "5");
+    EXPECT_EQ(trimvalue(line(1).lab), "5");
+    type(1, 3, "ga");
+    EXPECT_EQ(trimvalue(line(1).ep), "GA");
+    dialogs.expect_message("ZZ is Not a Valid EP Field entry\r\n\r\nPlease correct this entry!", vbOK,
+                           std::string("ZZ is Invalid"));
+    type(1, 3, "ZZ");
+    EXPECT_TRUE(isblank(line(1).ep.view()));
+    EXPECT_TRUE(screen->cancelnextmove);
+    EXPECT_EQ(drive.errorsounds(), 2);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    screen.reset();
+
+    cfg.parmline533 = true; // the coating moved to column 17 is checked there
+    open(1, three());
+    dialogs.expect_message("QQ is Not a Valid EP Field entry", vbOK);
+    type(1, 17, "QQ");
+    EXPECT_TRUE(isblank(line(1).ep.view()));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(lineproccolumns_test, SizeGrades) {
+    open(1, three());
+    dialogs.expect_message("Material Code " + std::string(12, ' ') + " Not Found", vbOK);
+    type(1, 16, "");
+    EXPECT_TRUE(isblank(line(1).szgr.view()));
+    EXPECT_TRUE(screen->cancelnextmove);
+    type(2, 16, "k4"); // a key code becomes its material's code
+    EXPECT_EQ(trimvalue(line(2).szgr), "4");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(lineproccolumns_test, BendTypes) {
+    struct type_case {
+        std::string typed;
+        std::string stored;
+    };
+    const type_case cases[] = {{"51", "S1"}, {"519", "S19"}, {"627", "T27"}, {"60", "60"},
+                               {"513", "513"}, {"t 1.", "T1"}, {".", "T9"}};
+    for (const auto& c : cases) {
+        std::vector<barline> l(1);
+        l.push_back(test::bar("5", 1, "T9"));
+        barline bent = test::bar("5", 2, "T1", "A48 B24 C12");
+        bent.taglen = 400;
+        bent.taglenentered = -1;
+        l.push_back(bent);
+        open(1, l);
+        type(2, 21, c.typed);
+        EXPECT_EQ(trimvalue(line(2).typ), c.stored) << c.typed;
+        for (int d = 1; d <= 12; ++d) EXPECT_EQ(line(2).dim[d], 0) << c.typed << " dim " << d;
+        screen.reset();
+    }
+    open(1, {barline{}, test::bar("5", 1)});
+    type(1, 21, ".");
+    EXPECT_TRUE(isblank(line(1).typ.view())); // nothing above to copy
+}
+
+TEST_F(lineproccolumns_test, ANewBendTypeKeepsOrClearsTheLengths) {
+    barline bent = test::bar("5", 2, "ZZ8");
+    bent.taglen = 400;
+    bent.cutlen = 390;
+    bent.taglenentered = -1;
+    bent.cutlenentered = -1;
+    open(1, {barline{}, bent});
+    type(1, 21, "ZZ9");
+    EXPECT_EQ(line(1).taglen, 0);
+    EXPECT_EQ(line(1).cutlen, 0);
+    screen.reset();
+
+    cfg.parmline181 = true; // a tag length on the line is kept, as typed
+    open(1, {barline{}, bent});
+    type(1, 21, "ZZ9");
+    EXPECT_EQ(line(1).taglen, 400);
+    EXPECT_EQ(line(1).taglenentered, 1);
+    EXPECT_EQ(line(1).cutlen, 0);
+    screen.reset();
+
+    cfg.parmline181 = false;
+    cfg.parmline337 = true; // FB keeps both
+    open(1, {barline{}, bent});
+    type(1, 21, "fb");
+    EXPECT_EQ(line(1).taglen, 400);
+    EXPECT_EQ(line(1).cutlen, 390);
+}
+
+TEST_F(lineproccolumns_test, EstimatingBendClasses) {
+    barline mlen = test::bar("5", 1);
+    mlen.code = "MLEN";
+    mlen.dfinputs[12] = 7;
+    open(3, {barline{}, test::bar("5", 1), mlen});
+    type(1, 21, "1");
+    EXPECT_EQ(trimvalue(line(1).typ), "H");
+    type(1, 21, "x"); // neither a digit of the scheme nor a class
+    EXPECT_TRUE(isblank(line(1).typ.view()));
+    EXPECT_EQ(drive.errorsounds(), 1);
+    type(1, 21, "m"); // the cell is stored upper-cased before the translation
+    EXPECT_EQ(trimvalue(line(1).typ), "M");
+    type(2, 21, "2");
+    EXPECT_EQ(trimvalue(line(2).typ), "L");
+    EXPECT_EQ(line(2).dfinputs[12], 2);
+    type(2, 21, "3");
+    EXPECT_EQ(line(2).dfinputs[12], 2); // M leaves the input
+}
+
+TEST_F(lineproccolumns_test, WeightsTypedIntoTheLengthOfAnEstimateLine) {
+    struct w_case {
+        std::string szgr;
+        std::string typed;
+        std::int32_t taglen;
+        int errors;
+    };
+    const w_case cases[] = {
+        {"5", "W100", 4602, 0}, {"5", "w100k", 10146, 0},
+        {"6", "W100", 480, 1}, // no weight a foot: the error sound, the length stays
+    };
+    for (const auto& c : cases) {
+        barline b = test::bar(c.szgr, 1);
+        b.taglen = 480;
+        open(3, {barline{}, b});
+        const int before = drive.errorsounds();
+        type(1, 18, c.typed);
+        EXPECT_EQ(line(1).taglen, c.taglen) << c.szgr << " " << c.typed;
+        EXPECT_EQ(drive.errorsounds() - before, c.errors) << c.szgr << " " << c.typed;
+        screen.reset();
+    }
+    curjobline.lenim = "M";
+    open(3, {barline{}, test::bar("5", 1)});
+    type(1, 18, "W100");
+    EXPECT_EQ(line(1).taglen, 29223);
+}
+
+TEST_F(lineproccolumns_test, RecutColumnsKeepEachOtherConsistent) {
+    barline b = test::bar("5", 4);
+    b.k9 = 3;
+    b.rcshoplen = 96;
+    b.rccode = "I";
+    open(1, {barline{}, b, b});
+    type(1, 41, "r");
+    EXPECT_EQ(trimvalue(line(1).rccode), "R");
+    EXPECT_EQ(line(1).k9, 0);
+    EXPECT_EQ(line(1).rcshoplen, 0);
+    type(1, 42, "0");
+    EXPECT_EQ(trimvalue(line(1).rccode), "I");
+    type(2, 41, "I");
+    EXPECT_EQ(line(2).k9, 3);
+    EXPECT_EQ(line(2).rcshoplen, 96);
+}
+
+} // namespace
+} // namespace tlv
