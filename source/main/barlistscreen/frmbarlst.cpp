@@ -9,6 +9,7 @@
 #include "barlistscreen/barlstbackup.h"
 #include "barlistscreen/barlstcells.h"
 #include "barlistscreen/barlstcolumns.h"
+#include "barlistscreen/cadcallout.h"
 #include "barlistscreen/lineprocessor.h"
 #include "common/barsize.h"
 #include "common/datapaths.h"
@@ -500,6 +501,7 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         barlstscreenleft[m] = pixels_to_twips(f.x() - avail.x());
     }
     cadcalloutstart = cadcalloutend = 0;
+    calloutfirstline = calloutlastline = 0;
     unloadingscreen = fcninputsdone = true;
     setEnabled(false);
     if (app.estimatingmode) {
