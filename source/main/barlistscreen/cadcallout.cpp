@@ -67,7 +67,7 @@ std::string accessoryfield(const barline& row) {
         text += lead + (pieces < 0 ? "" : " ") + numtext(pieces);
     }
     text += " " + lead + trimvalue(row.accunits) + " " + lead + trimvalue(row.accdesc);
-    text = replaceall(Zcleancommas(text), "Accessories: ", "");
+    text = replaceall(cleancalloutfield(text), "Accessories: ", "");
     return padto(text, 50);
 }
 
@@ -152,14 +152,14 @@ std::vector<std::string> rowcolumns(barline& row, const calloutchoices& c, bool 
         cols = {sizefield(row, false), lengthfield(row.taglen, convert), trimvalue(row.mark)};
         break;
     }
-    if (c.calloutnotes) cols.push_back(trimvalue(Zcleancommas(rtrimnul(row.comment))));
+    if (c.calloutnotes) cols.push_back(trimvalue(cleancalloutfield(rtrimnul(row.comment))));
     // Comment and accessory rows: every column empty but the first (after the PREP column).
     const std::size_t first = withprep ? 1 : 0;
     const bool commentrow = iscommentline(row) && c.calloutcommentlines;
     const bool accrow = !commentrow && isaccline(row);
     if (commentrow || accrow) {
         const std::string text =
-            commentrow ? padto(Zcleancommas(rtrimnul(row.commentexpanded)), 50).substr(0, 50) : accessoryfield(row);
+            commentrow ? padto(cleancalloutfield(rtrimnul(row.commentexpanded)), 50).substr(0, 50) : accessoryfield(row);
         std::fill(cols.begin(), cols.end(), std::string());
         cols[first] = text;
     }
@@ -169,7 +169,7 @@ std::vector<std::string> rowcolumns(barline& row, const calloutchoices& c, bool 
 std::string joinrow(std::vector<std::string> cols, const calloutchoices& c) {
     std::string line;
     for (std::size_t k = 0; k < cols.size(); ++k) {
-        std::string v = Zcleancommas(cols[k]);
+        std::string v = cleancalloutfield(cols[k]);
         if (v.size() < 40) v = trimvalue(v);
         if (k + 1 == cols.size() && isblank(c.printheading) && c.calloutnotes && isblank(v)) v = std::string(20, '-');
         if (v.empty()) v = " ";
@@ -187,7 +187,7 @@ struct detailwidths {
 
 std::string detailtext(barline& row, const detailwidths& w, bool convert) {
     if (iscommentline(row) && calloutopts.calloutcommentlines)
-        return padto(Zcleancommas(rtrimnul(row.commentexpanded)), 50).substr(0, 50);
+        return padto(cleancalloutfield(rtrimnul(row.commentexpanded)), 50).substr(0, 50);
     if (isaccline(row)) return accessoryfield(row);
     std::string q = trimvalue(numbertowidth(row.qty, 5));
     if (q.size() > w.qty) q = q.substr(q.size() - w.qty);
@@ -208,7 +208,7 @@ std::string detailtext(barline& row, const detailwidths& w, bool convert) {
     }
     if (isbentline(row) || !isblank(row.mark)) text += (cfg.parmline89 ? "MK" : "") + trimvalue(row.mark);
     else text += "#" + trimvalue(row.szgr) + " x " + lengthtotextother(row.taglen, convert);
-    text += " " + trimvalue(Zcleancommas(rtrimnul(row.comment)));
+    text += " " + trimvalue(cleancalloutfield(rtrimnul(row.comment)));
     return text;
 }
 
@@ -225,7 +225,7 @@ void calloutdefaults(calloutchoices& c) {
     c.calloutstraightbars = false;
 }
 
-std::string Zcleancommas(std::string_view text) {
+std::string cleancalloutfield(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {
@@ -291,7 +291,7 @@ std::vector<std::string> calloutfilelines(std::vector<barline>& rows, calloutcho
     std::vector<std::string> out;
     if (detail) {
         out.push_back("0");
-        out.push_back(isblank(c.printheading) ? "" : trimvalue(Zcleancommas(c.printheading)) + fifty);
+        out.push_back(isblank(c.printheading) ? "" : trimvalue(cleancalloutfield(c.printheading)) + fifty);
         if (!isblank(c.printheading)) out.push_back(fifty);
         detailwidths w;
         for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -301,12 +301,12 @@ std::vector<std::string> calloutfilelines(std::vector<barline>& rows, calloutcho
             if (!isblank(r.detlabel)) w.label = std::max(w.label, trimvalue(r.detlabel).size());
             if (r.req > 1) w.severalreq = true;
         }
-        for (std::size_t i = 1; i < rows.size(); ++i) out.push_back(trimvalue(Zcleancommas(detailtext(rows[i], w, convert))) + fifty);
+        for (std::size_t i = 1; i < rows.size(); ++i) out.push_back(trimvalue(cleancalloutfield(detailtext(rows[i], w, convert))) + fifty);
         return out;
     }
     const int n = columncount(c, prep);
     out.push_back(c.calloutdrawboxes ? "1" : "0");
-    out.push_back(trimvalue(Zcleancommas(c.printheading)));
+    out.push_back(trimvalue(cleancalloutfield(c.printheading)));
     if (!isblank(c.printheading)) {
         std::string blanks;
         for (int k = 0; k < n; ++k) blanks += k == 0 ? " " : ", ";

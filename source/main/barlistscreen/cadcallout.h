@@ -24,9 +24,9 @@ extern bool calloutcancelled;
 // The choices of a first export without a settings file.
 void calloutdefaults(calloutchoices& c);
 
-// A note or comment made fit for the comma-separated file: commas become dashes, CR, LF and
-// NUL are removed.
-std::string Zcleancommas(std::string_view text);
+// A text field made fit for the comma-separated file: commas become dashes (as Zcleancommas
+// does), and CR, LF and NUL are removed so that no field can break a line.
+std::string cleancalloutfield(std::string_view text);
 
 // The rows of lines first..last of `lines` (1-based; the result is 1-based too) by the
 // choices: bar rows (bent or straight as chosen), and with comment lines chosen the comment,

@@ -133,8 +133,8 @@ TEST_P(cadcallout_golden, FileMatches) {
 INSTANTIATE_TEST_SUITE_P(formats, cadcallout_golden, ::testing::ValuesIn(goldencases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Zcleancommas, CommasBecomeDashesAndLineBreaksGo) {
-    EXPECT_EQ(Zcleancommas(std::string("A,B\r\nC\0D", 8)), "A-BCD");
+TEST(cleancalloutfield, CommasBecomeDashesAndLineBreaksGo) {
+    EXPECT_EQ(cleancalloutfield(std::string("A,B\r\nC\0D", 8)), "A-BCD");
 }
 
 TEST_F(cadcallout_test, LengthsInTheOtherUnitAreConverted) {
