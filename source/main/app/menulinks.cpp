@@ -10,6 +10,7 @@
 #include "printing/printscreen.h"
 #include "printing/printtext.h"
 #include "store/pdfdocuments.h"
+#include "tags/tagrun.h"
 
 namespace tlv {
 
@@ -35,8 +36,8 @@ bool menu_links::showsetupmenu() {
     return true;
 }
 bool menu_links::printtagrun() {
-    notavailable("Tag printing");
-    return false;
+    tlv::printtagrun(true, "");
+    return true;
 }
 bool menu_links::EDBcreatedatabase() {
     notavailable("The SQL database creation");

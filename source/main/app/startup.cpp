@@ -36,6 +36,7 @@
 #include "setup/frmlogo.h"
 #include "setup/frmsortoptions.h"
 #include "store/printright.h"
+#include "tags/tagrun.h"
 #include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -144,6 +145,7 @@ void install_program_links() {
     install_lineprocessor();
     install_sort_links({show_frmSortoptions, applyparms});
     install_shipped_dimtemplates();
+    install_tagrun_app_links({applyparms, [] { menulinks().jtmperiodicsync(); }});
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };
