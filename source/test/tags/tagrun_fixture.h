@@ -1,0 +1,75 @@
+// The shared fixture of the tag-run tests: drive C: and the data drive X: on temporary
+// folders, scripted dialogs, a test clock, a recorded error sound, and bar lists written
+// with a job and release of the test's choosing.
+#pragma once
+
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "core/settings.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+#include "support/test_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tlv::test {
+
+class tagrun_test_base : public ::testing::Test {
+protected:
+    temp_drive drive{"CX"};
+    test_clock clock;
+    recording_sound sound;
+    scripted_dialogs dialogs;
+
+    tagrun_test_base() {
+        cfg.datadrive = "X:";
+        cfg.portmapsuffix = "X:";
+        for (const char* folder : {"C:\\TALVERN\\SYSTEM\\misc", "X:\\TALVERN\\DATA\\BARLISTS",
+                                   "X:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS", "X:\\TALVERN\\SYSTEM\\misc"})
+            std::filesystem::create_directories(drive.path(folder));
+        drive.write_file("C:\\err.wav", "RIFF");
+        cfg.errorsoundfile = "C:\\ERR.WAV";
+    }
+
+    int errorsounds() const { return static_cast<int>(sound.played.size()); }
+
+    // A bar list of `fabs.size()` lines (quantity 1, size 4), each line's F field as given.
+    // Its job carries the name, customer, length unit and MTR field given.
+    static void writebarlist(const std::string& name, const std::vector<std::string>& fabs,
+                             const std::string& lenim = "I", const std::string& jobname = "NORTH HALL",
+                             const std::string& customer = "RIVER CONCRETE", const std::string& mtr = "") {
+        const jobline savedjob = curjobline;
+        const relline savedrel = currelline;
+        curjobline = jobline{};
+        currelline = relline{};
+        curjobline.Jobnumber = "1234";
+        curjobline.Jobname = jobname;
+        curjobline.customer = customer;
+        curjobline.lenim = lenim;
+        curjobline.mtrrequired = mtr;
+        currelline.Releasenumber = name;
+        currelline.Materialusage = "FOOTINGS";
+        std::vector<barline> lines(1);
+        for (const std::string& f : fabs) {
+            barline l{};
+            l.qty = 1;
+            l.szgr = "4";
+            l.taglen = 480;
+            l.fab = f;
+            lines.push_back(l);
+        }
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
+        curjobline = savedjob;
+        currelline = savedrel;
+    }
+};
+
+} // namespace tlv::test
