@@ -1,0 +1,221 @@
+// The Tagging Choices screen with real clicks and keys: adding bar lists from the file list,
+// refusals, removing a row, the optimum-shearing hand-over list, the switches each mode
+// allows, and what Okay, Cancel and the close box leave behind.
+#include "tags/frmtaggingchoices.h"
+
+#include "common/text.h"
+#include "core/printstate.h"
+#include "core/state.h"
+#include "platform/ansi.h"
+#include "support/modal_driver.h"
+#include "tags/tagrun.h"
+#include "tags/tagrun_fixture.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+class frmtaggingchoices_test : public tagrun_test_base {
+protected:
+    modal_driver driver;
+
+    frmtaggingchoices_test() {
+        for (const char* name : {"A1", "A2", "B7", "C3", "D4", "E5"}) writebarlist(name, {""}, name[0] == 'B' ? "M" : "I");
+    }
+
+    void show(std::function<void(frmztagsinputs&)> act) {
+        driver.expect("frmztagsinputs", [act](form& f) {
+            auto& s = static_cast<frmztagsinputs&>(f);
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+            act(s);
+            if (s.isVisible()) s.button("cmdOkay")->click();
+        });
+        show_frmztagsinputs();
+    }
+
+    static void clickfile(frmztagsinputs& s, const std::string& name) {
+        QListWidget* l = s.list("File1");
+        const auto found = l->findItems(ansi_to_qstring(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found[0]).center());
+    }
+    static void doubleclickrow(frmztagsinputs& s, int row) {
+        spreadgrid& g = s.grid();
+        const QPoint at = g.mapTo(&s, g.cell_rect(row, 1).center());
+        QTest::mouseDClick(s.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    static std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (int r = 1; r <= 6; ++r) out.push_back(tagfilelist(r, 1));
+        return out;
+    }
+};
+
+TEST_F(frmtaggingchoices_test, ClickedFilesFillTheNextRowsWithTheirUnit) {
+    show([](frmztagsinputs& s) {
+        EXPECT_EQ(s.listedfiles(), (std::vector<std::string>{"A1.DAT", "A2.DAT", "B7.DAT", "C3.DAT", "D4.DAT", "E5.DAT"}));
+        clickfile(s, "A2.DAT");
+        clickfile(s, "B7.DAT");
+        EXPECT_EQ(s.grid().text(1, 1), "A2");
+        EXPECT_EQ(s.grid().text(1, 2), "Imperial");
+        EXPECT_EQ(s.grid().text(2, 1), "B7");
+        EXPECT_EQ(s.grid().text(2, 2), "Metric");
+        // Enter on the focused entry adds it as a click does.
+        QListWidget* l = s.list("File1");
+        l->setFocus();
+        l->setCurrentRow(0);
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_EQ(s.grid().text(3, 1), "A1");
+    });
+    EXPECT_EQ(names(), (std::vector<std::string>{"A2", "B7", "A1", "", "", ""}));
+    EXPECT_EQ(tagfilelist(2, 2), "Metric");
+}
+
+TEST_F(frmtaggingchoices_test, AFileAlreadyChosenOrAFullListIsRefused) {
+    tagfilelist(1, 1) = "a2";
+    dialogs.expect_message("File Already Chosen", vbOK, std::string("Select File"), vbOKOnly);
+    show([](frmztagsinputs& s) { clickfile(s, "A2.DAT"); });
+
+    for (int r = 1; r <= 30; ++r) tagfilelist(r, 1) = "F" + std::to_string(r);
+    dialogs.expect_message("Too Many Files", vbOK, std::string("Select File"), vbOKOnly);
+    show([](frmztagsinputs& s) { clickfile(s, "C3.DAT"); });
+    EXPECT_EQ(tagfilelist(30, 1), "F30");
+}
+
+TEST_F(frmtaggingchoices_test, DoubleClickingRow2Of5RemovesItAfterTheQuestion) {
+    for (int r = 1; r <= 5; ++r) {
+        tagfilelist(r, 1) = "R" + std::to_string(r);
+        tagfilelist(r, 2) = "Imperial";
+        tagfilelist(r, 3) = std::to_string(r);
+    }
+    dialogs.expect_message("Remove Selected File R2", vbNo, std::string(""), vbYesNo + vbQuestion)
+        .expect_message("Remove Selected File R2", vbYes);
+    show([](frmztagsinputs& s) {
+        doubleclickrow(s, 2);
+        EXPECT_EQ(s.grid().text(2, 1), "R2"); // No keeps it
+        doubleclickrow(s, 2);
+        EXPECT_EQ(s.grid().text(2, 1), "R3");
+        EXPECT_EQ(s.grid().text(4, 1), "R5");
+        EXPECT_EQ(s.grid().text(5, 1), "");
+        EXPECT_EQ(s.grid().combo_index(5, 2), 2); // a blank row shows the blank unit
+        doubleclickrow(s, 7); // a blank row offers nothing
+    });
+    EXPECT_EQ(names(), (std::vector<std::string>{"R1", "R3", "R4", "R5", "", ""}));
+    EXPECT_EQ(tagfilelist(4, 3), "5");
+    EXPECT_EQ(tagfilelist(5, 3), "");
+}
+
+TEST_F(frmtaggingchoices_test, TheHandOverListFillsTheRowsAndIsDeleted) {
+    cfg.installcode = 4;
+    drive.write_file(handoverlistpath, "a1\r\n\r\n**METRIC**b7\r\n  c3  \r\n");
+    show([](frmztagsinputs& s) {
+        EXPECT_EQ(s.grid().text(1, 1), "A1");
+        EXPECT_EQ(s.grid().text(2, 1), "B7");
+        EXPECT_EQ(s.grid().text(2, 2), "Metric");
+        EXPECT_EQ(s.grid().text(3, 1), "C3");
+        EXPECT_EQ(s.grid().text(3, 2), "Imperial");
+    });
+    EXPECT_FALSE(drive.exists(handoverlistpath));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A1", "B7", "C3", "", "", ""}));
+}
+
+TEST_F(frmtaggingchoices_test, AHandOverListPast30KeepsTheUnreadLinesAndRefusesUnsafeNames) {
+    cfg.installcode = 5;
+    std::string text = "..\\OUTSIDE\r\n";
+    for (int i = 1; i <= 32; ++i) text += "L" + std::to_string(i) + "\r\n";
+    drive.write_file(handoverlistpath, text);
+    dialogs.expect_message("is Invalid for usage here", vbOK)
+        .expect_message("The first 30 were taken; 2 more stay in the list for the next run.", vbOK);
+    show([](frmztagsinputs&) {});
+    EXPECT_EQ(tagfilelist(1, 1), "L1");
+    EXPECT_EQ(tagfilelist(30, 1), "L30");
+    EXPECT_EQ(drive.read_file(handoverlistpath), "L31\r\nL32\r\n");
+}
+
+TEST_F(frmtaggingchoices_test, TheSwitchesEachModeAllows) {
+    // Tag style 24 never hides the bender bar codes.
+    cfg.installcode = 24;
+    show([](frmztagsinputs& s) {
+        EXPECT_FALSE(s.checkbox("chkHidebarcodes")->isEnabled());
+        EXPECT_FALSE(s.checkbox("chkHidebarcodes")->isChecked());
+    });
+    // A load list starts with Override T ticked under line 583; Tags and back unticks it.
+    cfg.installcode = 7;
+    cfg.parmline583 = true;
+    printtagschoice = false;
+    show([](frmztagsinputs& s) {
+        EXPECT_EQ(s.caption(), "Loadlist Choices");
+        EXPECT_TRUE(s.checkbox("chkOverrideT")->isChecked());
+        EXPECT_FALSE(s.checkbox("chkHidebarcodes")->isEnabled());
+        s.checkbox("chkOverrideS")->click();
+        s.option("optTags")->click();
+        EXPECT_EQ(s.caption(), "Tag Choices");
+        EXPECT_FALSE(s.checkbox("chkOverrideT")->isChecked());
+        EXPECT_FALSE(s.checkbox("chkOverrideS")->isChecked());
+        EXPECT_TRUE(s.checkbox("chkHidebarcodes")->isEnabled());
+        s.checkbox("chkHidebarcodes")->click();
+        s.checkbox("chkHidewts")->click();
+    });
+    EXPECT_TRUE(printtagschoice);
+    EXPECT_TRUE(hidebarcodes);
+    EXPECT_TRUE(hideweights);
+    EXPECT_FALSE(overridesuspended);
+}
+
+TEST_F(frmtaggingchoices_test, CancelAndTheCloseBoxWriteNothingAndSkipTheCustomerForm) {
+    cfg.parmline587 = true;
+    tagchoicesstyle4 = true;
+    tagfilelist(1, 1) = "A1";
+    tagfilelist(1, 2) = "Imperial";
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    for (const char* how : {"cancel", "closebox"}) {
+        tagchoicescancelled = false;
+        show([how](frmztagsinputs& s) {
+            s.grid().set_combo_index(1, 3, 2);
+            s.checkbox("chkHidewts")->click();
+            if (std::string(how) == "cancel") s.button("cmdCancel")->click();
+            else s.close();
+        });
+        EXPECT_TRUE(tagchoicescancelled) << how;
+        EXPECT_FALSE(hideweights) << how;
+        EXPECT_TRUE(drive.read_file(barlistfilepath("A1")) == before) << how;
+    }
+    // Okay shows the customer form for style 4 tags and keeps the options in the bar list.
+    tagchoicescancelled = false;
+    driver.expect("frmztagsinputs", [](form& f) {
+        auto& s = static_cast<frmztagsinputs&>(f);
+        s.grid().set_combo_index(1, 3, 2);
+        s.button("cmdOkay")->click();
+    });
+    driver.expect("zzaskdorwtag", [](form& f) {
+        f.checkbox("Check1")->setChecked(true);
+        f.close();
+    });
+    show_frmztagsinputs();
+    EXPECT_FALSE(tagchoicescancelled);
+    EXPECT_EQ(dorwtagchoice[1], 1);
+    EXPECT_TRUE(drive.read_file(barlistfilepath("A1")) != before);
+}
+
+TEST_F(frmtaggingchoices_test, TheDropDownListsKeepItemNumberEqualToTheColourNumber) {
+    const std::vector<std::string> colours = tagcolouritems();
+    ASSERT_EQ(colours.size(), 18u);
+    EXPECT_EQ(colours[0], "  ");
+    EXPECT_EQ(colours[5], "Purple");
+    EXPECT_EQ(colours[8], ""); // a blank user colour keeps its place
+    const std::vector<std::string> symbols = tagsymbolitems();
+    ASSERT_EQ(symbols.size(), 37u);
+    EXPECT_EQ(symbols[1], "0");
+    EXPECT_EQ(symbols[11], "A");
+    EXPECT_EQ(symbols[36], "Z");
+}
+
+} // namespace
+} // namespace tlv::test
