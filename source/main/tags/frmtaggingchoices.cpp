@@ -39,7 +39,7 @@ namespace {
 
 // The per-release colour-and-symbol options kept in the bar-list files (preference line 587).
 void listoptions(bool load, int row) {
-    loadsavetaglistoptions(load, row, [](int r, int c) -> std::string& { return tagfilelist(r, c); });
+    loadsavetaglistoptions(load, row);
 }
 
 using k = control_kind;

@@ -1,0 +1,149 @@
+// The customer tag choice form: the port map read with its defaults, the access code that
+// unlocks the eight boxes, the file written after an unlock, and the warning when neither
+// tag kind is ticked.
+#include "tags/frmcustomertagchoice.h"
+
+#include "common/passwordhash.h"
+#include "core/settings.h"
+#include "platform/ansi.h"
+#include "support/modal_driver.h"
+#include "tags/tagrun.h"
+#include "tags/tagrun_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace tlv::test {
+namespace {
+
+class customertagchoice_test : public tagrun_test_base {
+protected:
+    modal_driver driver;
+
+    customertagchoice_test() {
+        cfg.installcode = 4;
+        cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\";
+    }
+
+    void show(std::function<void(zzaskdorwtag&)> act) {
+        driver.expect("zzaskdorwtag", [act](form& f) { act(static_cast<zzaskdorwtag&>(f)); });
+        show_zzaskdorwtag();
+    }
+    static std::string box(zzaskdorwtag& f, const char* name) { return qstring_to_ansi(f.textbox(name)->text()); }
+    static void type(zzaskdorwtag& f, const char* name, const char* text) { f.textbox(name)->setText(QString::fromLatin1(text)); }
+    static void tickandclose(zzaskdorwtag& f) {
+        f.checkbox("Check1")->setChecked(true);
+        f.close();
+    }
+};
+
+TEST_F(customertagchoice_test, WithoutAPortMapEveryKindIsPort1AndSato) {
+    show([](zzaskdorwtag& f) {
+        EXPECT_EQ(f.caption(), "Dorwick Supply Company Tagging Choices");
+        for (const char* port : {"txtTalverntagblackport", "txtTalverntagepoxyport", "txtCustomertagblackport",
+                                 "txtCustomertagepoxyport"}) {
+            EXPECT_EQ(box(f, port), "1") << port;
+            EXPECT_TRUE(f.textbox(port)->isReadOnly()) << port;
+        }
+        EXPECT_EQ(box(f, "txtCustomertagepoxyname"), "SATO");
+        EXPECT_EQ(f.textbox("txtPassword")->echoMode(), QLineEdit::Password);
+        tickandclose(f);
+    });
+    EXPECT_FALSE(drive.exists(portmappath())); // closing without the code writes nothing
+    EXPECT_EQ(dorwtagchoice[1], 1);
+    EXPECT_EQ(dorwtagchoice[2], 0);
+}
+
+TEST_F(customertagchoice_test, AShortPortMapKeepsTheDefaultsOfTheLinesItLacks) {
+    drive.write_file(portmappath(), "2\r\nLP2\r\n3\r\n");
+    dorwtagportmapget();
+    EXPECT_EQ(dorwtagportmap(1, 1), "2");
+    EXPECT_EQ(dorwtagportmap(2, 1), "LP2");
+    EXPECT_EQ(dorwtagportmap(1, 2), "3");
+    EXPECT_EQ(dorwtagportmap(2, 2), "SATO");
+    EXPECT_EQ(dorwtagportmap(1, 3), "1");
+    EXPECT_EQ(dorwtagportmap(2, 4), "SATO");
+}
+
+TEST_F(customertagchoice_test, TheRightCodeUnlocksTheBoxesAndClosingWritesTheMap) {
+    ASSERT_TRUE(settagportaccesscode("QRST").ok);
+    const std::string stored = drive.read_file(tagportaccesscodepath());
+    EXPECT_EQ(stored.find("QRST"), std::string::npos); // only the hash is kept
+    EXPECT_TRUE(ispasswordhash(stored.substr(0, stored.find('\r'))));
+
+    dialogs.expect_message("You have permission to remap the tag printer ports.", vbOK, std::string("Remap Ports"));
+    show([](zzaskdorwtag& f) {
+        type(f, "txtPassword", "  qrst ");
+        f.button("cmdRemapports")->click();
+        EXPECT_TRUE(f.unlocked());
+        EXPECT_FALSE(f.textbox("txtCustomertagblackport")->isReadOnly());
+        EXPECT_EQ(box(f, "txtPassword"), ""); // the typed code is not kept
+        type(f, "txtCustomertagblackport", "4");
+        type(f, "txtCustomertagblackname", "Zebra 2");
+        tickandclose(f);
+    });
+    EXPECT_EQ(drive.read_file(portmappath()), "1\r\nSATO\r\n1\r\nSATO\r\n4\r\nZebra 2\r\n1\r\nSATO\r\n");
+    EXPECT_EQ(dorwtagportmap(1, 3), "4");
+}
+
+TEST_F(customertagchoice_test, AWrongCodeOrNoCodeUnlocksNothing) {
+    for (const char* code : {"QRST", ""}) {
+        ASSERT_TRUE(settagportaccesscode(code).ok);
+        for (const char* typed : {"QRSU", ""}) {
+            dialogs.expect_message("First you must enter the correct password in the box below.", vbOK,
+                                   std::string("Remap Ports"));
+            show([typed](zzaskdorwtag& f) {
+                type(f, "txtPassword", typed);
+                f.button("cmdRemapports")->click();
+                EXPECT_FALSE(f.unlocked());
+                EXPECT_TRUE(f.textbox("txtTalverntagblackport")->isReadOnly());
+                tickandclose(f);
+            });
+        }
+    }
+    EXPECT_FALSE(tagportaccessgranted("")); // none set: nothing unlocks
+    EXPECT_FALSE(drive.exists(portmappath()));
+}
+
+TEST_F(customertagchoice_test, NeitherKindTickedWarnsAndCancelKeepsTheFormOpen) {
+    dialogs.expect_message("Warning: You have chosen neither Talvern Tags nor Customer Tags", vbCancel,
+                           std::string("Tag Choices"), vbOKCancel + vbDefaultButton2)
+        .expect_message("Warning: You have chosen neither Talvern Tags nor Customer Tags", vbOK);
+    show([](zzaskdorwtag& f) {
+        f.close();
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(dorwtagchoice[1], 0);
+    EXPECT_EQ(dorwtagchoice[2], 0);
+}
+
+TEST_F(customertagchoice_test, Style5OpensWithCustomerTagsTickedAndTalvernTagsHidden) {
+    cfg.installcode = 5;
+    show([](zzaskdorwtag& f) {
+        EXPECT_EQ(f.caption(), "Wendle Steel Company Tagging Choices");
+        EXPECT_TRUE(f.checkbox("Check1")->isHidden());
+        EXPECT_TRUE(f.checkbox("Check2")->isChecked());
+        f.close();
+    });
+    EXPECT_EQ(dorwtagchoice[2], 1);
+}
+
+TEST_F(customertagchoice_test, FromTheOptimumShearingProgramOnlyKind4Shows) {
+    fromsekvo = true;
+    show([](zzaskdorwtag& f) {
+        EXPECT_TRUE(f.textbox("txtTalverntagblackport")->isHidden());
+        EXPECT_TRUE(f.textbox("txtCustomertagblackname")->isHidden());
+        EXPECT_FALSE(f.textbox("txtCustomertagepoxyport")->isHidden());
+        EXPECT_EQ(f.label("Label5")->text().toStdString(), "Customer Tags Epoxy/Black");
+        EXPECT_TRUE(f.checkbox("Check2")->isChecked());
+        f.close();
+    });
+}
+
+} // namespace
+} // namespace tlv::test
