@@ -68,7 +68,7 @@ const std::array<control_spec, 8> controls = {{
      420},
     {"txtSubset", control_kind::text_box, "ALL", 120, 600, 1500, 300},
     {"File1", control_kind::list_box, "", 120, 1000, 1700, 2600},
-    {"Label3", control_kind::label, "<< Click to Choose", 1920, 1600, 1300, 300},
+    {"Label3", control_kind::label, "<< Click to Choose", 1920, 1600, 1300, 480},
     {"Picture1", control_kind::picture_box, "", 3240, 120, boxwidth, boxheight},
     {"Label2", control_kind::label, "Type: ", 3240, 2040, boxwidth, 360},
     {"cmdPrintbendtypes", control_kind::command_button, "Print Bend Types", 3240, 2700, 1900, 420},

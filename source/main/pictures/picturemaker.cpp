@@ -160,8 +160,23 @@ std::optional<bendpicturedrawing> fromgiventexts(int slot) {
             const std::string_view g = std::string_view(templates[0]).substr(at, 7);
             points.push_back({field2(g, 0), besidetext(g)});
         }
-    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [n, p] : points) leg.points.push_back(p);
+    // One line from the leftmost point, each time on to the nearest point not yet passed.
+    std::vector<dotpoint> left;
+    for (const auto& [n, p] : points) left.push_back(p);
+    std::stable_sort(left.begin(), left.end(), [](const dotpoint& a, const dotpoint& b) { return a.x < b.x; });
+    while (!left.empty()) {
+        std::size_t next = 0;
+        if (!leg.points.empty()) {
+            const dotpoint at = leg.points.back();
+            double best = std::numeric_limits<double>::max();
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                const double d = std::hypot(left[i].x - at.x, left[i].y - at.y);
+                if (d < best) best = d, next = i;
+            }
+        }
+        leg.points.push_back(left[next]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(next));
+    }
     if (leg.points.size() == 1) leg.points.push_back({leg.points[0].x + 6, leg.points[0].y});
     d.legs.push_back(leg);
     return d;
