@@ -6,6 +6,7 @@
 #include "app/prefapply.h"
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/barlstopen.h"
+#include "barlistscreen/linefilescan.h"
 #include "app/frmsetup.h"
 #include "barlistscreen/lineprocessor.h"
 #include "core/settings.h"
@@ -120,6 +121,14 @@ public:
         return true;
     }
     void applyparms() override { ::tlv::applyparms(); }
+    bool massageallbentlines(frmBarlst& screen, std::int32_t& bent, std::int32_t& entered) override {
+        recomputebentlinesonscreen(screen, bent, entered);
+        return true;
+    }
+    bool errorandadjustmentscan(frmBarlst& screen, bool suspendoffer, bool& cancelled) override {
+        filescanonscreen(screen, suspendoffer, cancelled);
+        return true;
+    }
 };
 
 } // namespace
