@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
+#include "records/matline.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,96 @@ TEST_F(taglinefields, NextLineStartsWithTheLineFieldsEmpty) {
     // Style 4 never gets a tag number text from these steps.
     ASSERT_EQ(fill(line), linestart::tag);
     EXPECT_EQ(f[32], "");
+}
+
+TEST_F(taglinefields, MaterialTagTextsReplaceSizeAndGrade) {
+    matline& m = put_material(7, "R", "I", "7", "#7");
+    m.Tagsizetoprint = "#7 TAG";
+    m.Taggradetoprint = "GR75";
+    barline line = bar("7", 2);
+    line.taglen = 480;
+    fill(line);
+    EXPECT_EQ(f[3], "#7 TAG");
+    EXPECT_EQ(f[36], "GR75");
+    barline plain = bar("5", 2);
+    plain.taglen = 480;
+    fill(plain);
+    EXPECT_EQ(f[3], "#5");
+}
+
+TEST_F(taglinefields, AngleNoteTypesWithoutABenderString) {
+    cfg.parmline238 = true;
+    const struct {
+        const char* type;
+        bool noted;
+    } cases[] = {{"SP", false}, {"T99", false}, {"S4A", true}};
+    for (const auto& c : cases) {
+        notes.clear();
+        barline line = bar("5", 2, c.type, "A10 B10");
+        line.taglen = 480;
+        fill(line);
+        EXPECT_EQ(!notes.empty(), c.noted) << c.type;
+        EXPECT_EQ(f[68], c.noted ? "Angles NOTE" : "") << c.type;
+        if (c.noted) {
+            EXPECT_EQ(notes.front().second, c.type);
+        }
+    }
+    // Without a note maker the field stays empty.
+    note = nullptr;
+    barline line = bar("5", 2, "S4A", "A10");
+    fill(line);
+    EXPECT_EQ(f[68], "");
+}
+
+TEST_F(taglinefields, SiteVariantPinAndStyleTexts) {
+    cfg.sitecode101 = true;
+    put_material(7, "R", "I", "3", "#3");
+    barline small = bar("3", 2);
+    small.taglen = 480;
+    fill(small);
+    EXPECT_EQ(f[94], "36"); // a #3 bar is the soft metric 10
+    f[94].clear();
+    barline five = bar("5", 2);
+    five.taglen = 480;
+    fill(five);
+    EXPECT_EQ(f[94], "");
+    cfg.sitecode101 = false;
+
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    barline line = bar("5", 2);
+    line.commentexpanded = "LONG COMMENT";
+    line.structure = "`PWALL1";
+    fill(line);
+    EXPECT_EQ(f[88], "LONG COMMENT" + std::string(38, ' '));
+    EXPECT_EQ(f[89], "`PWALL1" + std::string(8, ' '));
+    EXPECT_EQ(f[100], "");
+    cfg.installcode = 41;
+    app.custswitch51 = true;
+    fill(line);
+    EXPECT_EQ(f[100], "WALL");
+    line.structure = "`PA";
+    f[100].clear();
+    fill(line);
+    EXPECT_EQ(f[100], "");
+}
+
+TEST_F(taglinefields, OperatorCharactersByStyle) {
+    run.tagchars = "XY";
+    const struct {
+        int style;
+        std::int32_t line283;
+        bool wanted;
+    } cases[] = {{22, 0, true}, {25, 0, true}, {27, 0, true}, {16, 2, true}, {16, 4, true}, {16, 3, false}, {12, 0, false}};
+    for (const auto& c : cases) {
+        cfg.installcode = static_cast<std::int16_t>(c.style);
+        cfg.parmline283 = c.line283;
+        f[93].clear();
+        barline line = bar("5", 2);
+        line.taglen = 480;
+        fill(line);
+        EXPECT_EQ(f[93], c.wanted ? "XY" : "") << c.style << " " << c.line283;
+    }
 }
 
 } // namespace
