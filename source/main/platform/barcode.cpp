@@ -5,6 +5,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -32,16 +33,15 @@ std::optional<symbolgrid> encode(int symbology, std::string_view bytes, int opti
     }
     symbolgrid g;
     g.width = s->width;
-    for (int r = 0; r < s->rows; ++r) {
-        std::string row(static_cast<std::size_t>(g.width), '0');
-        for (int c = 0; c < g.width; ++c)
-            if ((s->encoded_data[r][c >> 3] >> (c & 7)) & 1) row[static_cast<std::size_t>(c)] = '1';
-        const float h = s->row_height[r];
-        const int repeat = symbology == BARCODE_PDF417 ? std::max(1, static_cast<int>(std::lround(h > 0 ? h : 3))) : 1;
-        for (int k = 0; k < repeat; ++k) g.modules += row;
-        g.rows += repeat;
-    }
+    g.rows = s->rows;
     if (g.width <= 0 || g.rows <= 0) return std::nullopt;
+    g.modules.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows), '0');
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.width; ++c)
+            if ((s->encoded_data[r][c >> 3] >> (c & 7)) & 1)
+                g.modules[static_cast<std::size_t>(r * g.width + c)] = '1';
+    // The rows of a stacked symbol share one height (3 modules for PDF417).
+    if (symbology == BARCODE_PDF417) g.cellh = std::max(1, static_cast<int>(std::lround(s->row_height[0] > 0 ? s->row_height[0] : 3)));
     return g;
 }
 
@@ -79,6 +79,8 @@ symbolgrid rotategrid(const symbolgrid& g, int quarterturns) {
     const bool swap = quarterturns % 2 == 1;
     out.width = swap ? g.rows : g.width;
     out.rows = swap ? g.width : g.rows;
+    out.cellw = swap ? g.cellh : g.cellw;
+    out.cellh = swap ? g.cellw : g.cellh;
     out.modules.assign(g.modules.size(), '0');
     for (int r = 0; r < out.rows; ++r)
         for (int c = 0; c < out.width; ++c) {
@@ -93,7 +95,7 @@ symbolgrid rotategrid(const symbolgrid& g, int quarterturns) {
 
 bool drawsymbol(printdoc& doc, const symbolgrid& grid, double x, double y, double module) {
     if (grid.width <= 0 || grid.rows <= 0 || !(module > 0)) return false;
-    return doc.drawbars(grid.text(), x, y, x + grid.width * module, y + grid.rows * module);
+    return doc.drawbars(grid.text(), x, y, x + grid.width * grid.cellw * module, y + grid.rows * grid.cellh * module);
 }
 
 } // namespace tlv

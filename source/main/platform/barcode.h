@@ -10,12 +10,14 @@ namespace tlv {
 
 class printdoc;
 
-// A module grid: `rows` rows of `width` modules, row-major, '1' a dark module. A PDF417 row
-// is repeated as many times as its height in modules (3), so every module is square.
+// A module grid: `rows` rows of `width` cells, row-major, '1' a dark cell. A cell is `cellw`
+// modules wide and `cellh` high: a PDF417 row is one row of cells 3 modules high.
 struct symbolgrid {
     int width = 0;
     int rows = 0;
     std::string modules;
+    int cellw = 1;
+    int cellh = 1;
 
     bool dark(int row, int col) const { return modules[static_cast<std::size_t>(row * width + col)] == '1'; }
     // The grid as the print document's bars item takes it: rows joined by "\n".

@@ -875,7 +875,7 @@ bool printdoc::drawroundrectangle(double x1, double y1, double x2, double y2) {
     return shape(item_kind::roundrect, x1, y1, x2, y2);
 }
 
-bool printdoc::drawbars(std::string_view grid, double x1, double y1, double x2, double y2) {
+bool printdoc::drawbars(std::string grid, double x1, double y1, double x2, double y2) {
     if (grid_width(grid) == 0) {
         status_ = 1;
         return false;
@@ -885,7 +885,7 @@ bool printdoc::drawbars(std::string_view grid, double x1, double y1, double x2, 
     it.y1 = y1;
     it.x2 = x2;
     it.y2 = y2;
-    it.text = std::string(grid);
+    it.text = std::move(grid);
     return add(std::move(it));
 }
 

@@ -218,7 +218,7 @@ public:
     // A bar-code symbol: the module grid (rows of "0" and "1" of one length, joined by "\n";
     // "1" a dark module) stretched over the box, drawn in the text colour without outlines.
     // A grid that is empty or not rectangular is refused.
-    bool drawbars(std::string_view grid, double x1, double y1, double x2, double y2);
+    bool drawbars(std::string grid, double x1, double y1, double x2, double y2);
 
     // One line per page and item, stable across runs.
     std::string dump() const;

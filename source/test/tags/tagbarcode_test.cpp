@@ -182,6 +182,8 @@ TEST(TagBarcodeSymbols, WhatIsDrawnAndWhere) {
     const auto grid = encodepdf417(text, 3, 2);
     ASSERT_TRUE(grid);
     EXPECT_NEAR(it.x2 - it.x1, grid->width * 0.025 / 2.54 * 1440, 1e-6);
+    // Rows 3 modules high.
+    EXPECT_NEAR(it.y2 - it.y1, grid->rows * 3 * 0.025 / 2.54 * 1440, 1e-6);
     EXPECT_EQ(cfg.parmline370, 3);
 
     // Nothing for an empty text or with bar codes off; the QR code only with the service.
@@ -228,10 +230,12 @@ TEST(TagBarcodeSymbols, DebugBoxesChangeTheText) {
 }
 
 TEST(SymbolGrid, QuarterTurns) {
-    symbolgrid g{.width = 3, .rows = 2, .modules = "100000"};
+    symbolgrid g{.width = 3, .rows = 2, .modules = "100000", .cellw = 1, .cellh = 3};
     const symbolgrid left = rotategrid(g, 1);
     EXPECT_EQ(left.width, 2);
     EXPECT_EQ(left.rows, 3);
+    EXPECT_EQ(left.cellw, 3);
+    EXPECT_EQ(left.cellh, 1);
     EXPECT_EQ(left.modules, "000010");
     EXPECT_EQ(rotategrid(g, 2).modules, "000001");
     EXPECT_EQ(rotategrid(g, 3).modules, "010000");
