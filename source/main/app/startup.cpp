@@ -32,6 +32,7 @@
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
 #include "pictures/dimtemplatedata.h"
+#include "pictures/frmzzprintbendtypes.h"
 #include "printing/frmviewfile.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
@@ -154,6 +155,7 @@ void install_program_links() {
     install_lineprocessor();
     install_sort_links({show_frmSortoptions, applyparms});
     install_shipped_dimtemplates();
+    lineprocneighbours().bendtypechooser = pickbendtypepicture;
     install_tagrun_app_links({applyparms, [] { menulinks().jtmperiodicsync(); }});
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };

@@ -12,6 +12,8 @@
 #include "pictures/picturemaker.h"
 #include "platform/wmf.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,6 +221,16 @@ TEST_F(shipped_picture_test, every_picture_plays_and_its_dots_fill_the_box) {
         EXPECT_EQ(w.error(), "") << type;
         EXPECT_GT(w.records(), 0) << type;
         EXPECT_DOUBLE_EQ(w.frame().width(), 1440) << type;
+        QImage played(240, 120, QImage::Format_RGB32);
+        played.fill(Qt::white);
+        {
+            QPainter p(&played);
+            w.play(p, QRectF(0, 0, 240, 120));
+        }
+        int ink = 0;
+        for (int y = 0; y < played.height(); ++y)
+            for (int x = 0; x < played.width(); ++x) ink += played.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(ink, 20) << type << " plays";
         const std::string pcs = pcsfromdots(drawingdots(*d));
         EXPECT_EQ(pcs.size(), 1600u);
         EXPECT_NE(pcs, std::string(1600, '\0')) << type << " has dots";

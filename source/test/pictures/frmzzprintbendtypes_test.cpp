@@ -113,6 +113,24 @@ TEST_F(bendsheet_test, a_setup_sheet_sorts_its_entries) {
     EXPECT_TRUE(items(item_kind::line).empty());
 }
 
+TEST_F(bendsheet_test, cancel_at_the_count_keeps_the_window_and_in_the_printer_dialog_closes_it) {
+    std::vector<std::string> names = onebased({"T1", "T2"});
+    {
+        frmZZprintbendtypes w;
+        dialogs.expect_message("Print 2 Bend Types", vbCancel);
+        w.Printbendtypes(names);
+        EXPECT_FALSE(w.unloaded());
+        EXPECT_FALSE(VSPrinter().docstarted());
+    }
+    frmZZprintbendtypes w;
+    dialogs.expect_message("Print 2 Bend Types", vbOK);
+    driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton); });
+    w.Printbendtypes(names);
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_FALSE(VSPrinter().docstarted());
+    EXPECT_EQ(VSPrinter().pagecount(), 0);
+}
+
 TEST_F(bendsheet_test, setup_sheets_hold_fifteen_cells_a_page) {
     std::vector<std::string> names{""};
     for (const char* t : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", "12", "13", "14", "16", "17", "18"})
