@@ -112,10 +112,14 @@ struct release_screen_links : release_links {
     }
 };
 
-// The bar-list screen's links that this layer fills: the setup editors and the preference
-// applier.
+// The bar-list screen's links that this layer fills: the setup editors, the preference
+// applier and the tag run.
 class barlist_screen_links : public barlst_links {
 public:
+    bool printtagrun(bool tagsnotloadlist, std::string_view barlistpath) override {
+        ::tlv::printtagrun(tagsnotloadlist, barlistpath);
+        return true;
+    }
     bool materialseditor() override { return menulinks().showmaterials(); }
     bool setupmenu() override {
         show_frmSetup();

@@ -44,7 +44,7 @@ void listoptions(bool load, int row) {
 
 using k = control_kind;
 
-const std::array<control_spec, 15> controls = {{
+const std::array<control_spec, 14> controls = {{
     {"Label1", k::label, "Click a File to Select It", 120, 120, 1695, 255},
     {"File1", k::list_box, "", 0, 480, 1815, 7890},
     {"Label2", k::label, "Double-Click a Line Below to Remove It from the List", 2040, 120, 4095, 255},
@@ -57,15 +57,13 @@ const std::array<control_spec, 15> controls = {{
     {"chkOverrideT", k::check_box, "Override \"T\" ", 13080, 3600, 1215, 495},
     {"chkOverrideS", k::check_box, "Override \"S\"", 13080, 4200, 1215, 495},
     {"chkHidewts", k::check_box, "Hide Weights", 13080, 5040, 1455, 495},
-    {"chkDisallowcustombundling", k::check_box, "Disallow Custom Bundling", 13080, 5640, 1215, 615},
+    {"chkDisallowcustombundling", k::check_box, "Disallow Custom Bundling", 13080, 5640, 2415, 615},
     {"chkHidebarcodes", k::check_box, "Hide Bender Bar Codes", 13080, 6400, 2175, 495},
-    {"Label4", k::label, "", 13080, 7000, 2175, 255},
 }};
 
 constexpr int grid_left = 2040;
 constexpr int grid_top = 480;
 constexpr int grid_width = 10575;
-constexpr int grid_height = 7815;
 
 const QColor blue(0, 0, 255);
 const QColor white(255, 255, 255);
@@ -415,11 +413,19 @@ void frmztagsinputs::Form_Unload() {
 }
 
 void frmztagsinputs::placecontrols() {
+    // The grid shows all its columns and as many rows as the screen holds; the buttons and
+    // switches stand to its right, in their order.
     const int height = pixels_to_twips(this->height());
-    const int h = std::max(1200, std::min(grid_height, height - grid_top - 120));
-    grid_->setGeometry(twips_to_pixels(grid_left), twips_to_pixels(grid_top), twips_to_pixels(grid_width),
-                       twips_to_pixels(h));
+    const int h = std::max(1200, height - grid_top - 120);
+    const int w = std::max(twips_to_pixels(grid_width), grid_->full_width());
+    grid_->setGeometry(twips_to_pixels(grid_left), twips_to_pixels(grid_top), w, twips_to_pixels(h));
     list("File1")->setGeometry(0, twips_to_pixels(480), twips_to_pixels(1815), twips_to_pixels(h));
+    const int right = twips_to_pixels(grid_left) + w + twips_to_pixels(240);
+    for (const char* name : {"cmdOkay", "cmdCancel", "optLoadlist", "optTags", "chkOverrideT", "chkOverrideS",
+                             "chkHidewts", "chkDisallowcustombundling", "chkHidebarcodes"}) {
+        QWidget* c = control(name);
+        c->move(right, c->y());
+    }
 }
 
 void frmztagsinputs::showEvent(QShowEvent* e) {
