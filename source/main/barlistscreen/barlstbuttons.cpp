@@ -33,6 +33,8 @@
 #include "store/parmslines.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +50,16 @@ void togglepreference(int line, bool on) {
     parmslines.setvalue(line, on ? "Y" : "N");
     putparms();
     barlstlinks().applyparms();
+}
+
+// Loads the screen again in the mode just set; the window keeps the height its grown grid and
+// the controls below it need (a second load places the window at its design height).
+void reloadinmode(frmBarlst& f) {
+    f.formloadsub();
+    const int bottom = f.childrenRect().bottom() + 8;
+    const QRect avail = available_area();
+    const int most = avail.height() - f.frame_margins().top() - f.frame_margins().bottom();
+    if (bottom > f.height()) f.resize(f.width(), std::min(bottom, most));
 }
 
 } // namespace
@@ -130,7 +142,7 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
         if (recreate) barlistcreationallowed(det);
         app.barlistingmode = true;
         app.detailingmode = false;
-        formloadsub();
+        reloadinmode(*this);
         return;
     }
     if (app.barlistingmode) {
@@ -146,7 +158,7 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
         else playdonesound();
         app.barlistingmode = false;
         app.detailingmode = true;
-        formloadsub();
+        reloadinmode(*this);
     }
 }
 
@@ -278,6 +290,7 @@ void frmBarlst::cmdLenmode_Click() {
     }
     showbarlinepage(top());
     zgrid().set_focus();
+    shadedrow = 0; // the page was drawn again: shade the active row anew
     zactivaterowcol(row, col);
     errorbeep();
 }
