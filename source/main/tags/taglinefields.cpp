@@ -1,6 +1,7 @@
 #include "tags/taglinefields.h"
 
 #include "bender/bendercode.h"
+#include "bvbs/bcnotes.h"
 #include "barlist/fabclasses.h"
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
@@ -126,18 +127,18 @@ void item_texts(const tagfillrun& run, barline& line, tagfieldarray& fields, tag
     out.lengthtext.clear();
 }
 
-void angle_note(const barline& line, tagfieldarray& fields, const anglenote_maker& anglenote) {
+void angle_note(const barline& line, tagfieldarray& fields) {
     settagfield(fields, 68, "");
-    if (!cfg.parmline238 || !isbentline(line) || !anglenote) return;
+    if (!cfg.parmline238 || !isbentline(line)) return;
     const std::string type = trimvalue(tagfield(fields, 14));
     double shape = 0;
     std::string b = bendercodestring(fields, shape, 0, true);
     if (sametext(line.typ, "SP") || sametext(line.typ, "T99")) b.clear();
-    if (!isblank(b) || sametext(line.typ, "S4A")) settagfield(fields, 68, "Angles " + anglenote(b, type));
+    if (!isblank(b) || sametext(line.typ, "S4A")) settagfield(fields, 68, "Angles " + bendanglenote(b, type));
     if (sametext(line.typ, "9FX") && line.dim[12] > 0) {
         // The arc angle of the bar from its length C and radius R; no note without a radius.
         const double angle = round_half_even(line.dim[3] / static_cast<double>(line.dim[12]) * 180 / 3.14159);
-        settagfield(fields, 68, "Angles " + anglenote(trimvalue(numtext(angle)), type));
+        settagfield(fields, 68, "Angles " + bendanglenote(trimvalue(numtext(angle)), type));
     }
 }
 
@@ -194,7 +195,7 @@ void style_texts(const barline& line, tagfieldarray& fields) {
 } // namespace
 
 void filltaglinefields(const tagfillrun& run, const releasetexts& texts, barline& line, tagfieldarray& fields,
-                       taglinevalues& values, taglineresult& out, const anglenote_maker& anglenote) {
+                       taglinevalues& values, taglineresult& out) {
     // 1. The material's own tag size and grade.
     const std::string t = tagsizeofsize(line.szgr);
     if (!isblank(t)) settagfield(fields, 3, t);
@@ -222,7 +223,7 @@ void filltaglinefields(const tagfillrun& run, const releasetexts& texts, barline
     // 12. Accessory and mesh items.
     item_texts(run, line, fields, out, texts);
     // 13. The bend-angle note.
-    angle_note(line, fields, anglenote);
+    angle_note(line, fields);
     // 14. The bending pin size.
     pin_size(line, values, fields);
     // 15. The line marker.

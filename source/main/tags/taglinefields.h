@@ -10,17 +10,12 @@
 #include "tags/tagheader.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tlv {
 
 struct barline;
-
-// The bend-angle note of a bender string (or an angle text) for a bend type.
-using anglenote_maker = std::function<std::string(std::string_view legs, std::string_view bendtype)>;
 
 // What the later steps of the line use.
 struct taglineresult {
@@ -33,9 +28,8 @@ struct taglineresult {
 };
 
 // Fills the line fields in their order (see the .cpp). `texts.materialcode` is the release
-// code as releaseheaderfields left it. `anglenote` makes the note of field 68; without one
-// field 68 stays empty.
+// code as releaseheaderfields left it.
 void filltaglinefields(const tagfillrun& run, const releasetexts& texts, barline& line, tagfieldarray& fields,
-                       taglinevalues& values, taglineresult& out, const anglenote_maker& anglenote);
+                       taglinevalues& values, taglineresult& out);
 
 } // namespace tlv

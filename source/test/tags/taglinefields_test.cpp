@@ -26,11 +26,6 @@ class taglinefields : public datafile_test {
     releasetexts texts;
     taglinevalues values;
     taglineresult out;
-    std::vector<std::pair<std::string, std::string>> notes; // what the angle note was made from
-    anglenote_maker note = [this](std::string_view legs, std::string_view type) {
-        notes.emplace_back(legs, type);
-        return "NOTE";
-    };
 
     taglinefields() {
         curjobline.Jobnumber = "1234";
@@ -48,7 +43,7 @@ class taglinefields : public datafile_test {
     // The first step and the line fields of one line, as the run does them.
     linestart fill(barline& line) {
         const linestart s = linetagstart(run, texts, line, f, bundles, values);
-        if (s == linestart::tag) filltaglinefields(run, texts, line, f, values, out, note);
+        if (s == linestart::tag) filltaglinefields(run, texts, line, f, values, out);
         return s;
     }
 };
@@ -173,25 +168,19 @@ TEST_F(taglinefields, AccessoryAndMeshItems) {
 
 TEST_F(taglinefields, AngleNoteOf9FXFromArcAndRadius) {
     cfg.parmline238 = true;
+    // 314 / 100 x 180 / 3.14159 is 180 degrees.
     barline line = bar("5", 2, "9FX", "C314 R100");
     line.taglen = 480;
     fill(line);
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.back().first, "180");
-    EXPECT_EQ(notes.back().second, "9FX");
-    EXPECT_EQ(f[68], "Angles NOTE");
+    EXPECT_EQ(f[68], "Angles Arcs 180 Others 90");
     // No radius: no arc angle, and nothing fails.
-    notes.clear();
-    f[68] = "old";
     barline noradius = bar("5", 2, "9FX", "C314");
     noradius.taglen = 480;
     fill(noradius);
-    for (const auto& n : notes) EXPECT_NE(n.first, "180");
+    EXPECT_EQ(f[68].find("Arcs 180"), std::string::npos) << f[68];
     // Without line 238 there is no note at all.
     cfg.parmline238 = false;
-    notes.clear();
     fill(line);
-    EXPECT_TRUE(notes.empty());
     EXPECT_EQ(f[68], "");
 }
 
@@ -269,24 +258,15 @@ TEST_F(taglinefields, AngleNoteTypesWithoutABenderString) {
     cfg.parmline238 = true;
     const struct {
         const char* type;
-        bool noted;
-    } cases[] = {{"SP", false}, {"T99", false}, {"S4A", true}};
+        std::string f68;
+    } cases[] = {{"SP", ""}, {"T99", ""}, {"S4A", "Angles All are 90"}};
     for (const auto& c : cases) {
-        notes.clear();
+        f[68] = "old";
         barline line = bar("5", 2, c.type, "A10 B10");
         line.taglen = 480;
         fill(line);
-        EXPECT_EQ(!notes.empty(), c.noted) << c.type;
-        EXPECT_EQ(f[68], c.noted ? "Angles NOTE" : "") << c.type;
-        if (c.noted) {
-            EXPECT_EQ(notes.front().second, c.type);
-        }
+        EXPECT_EQ(f[68], c.f68) << c.type;
     }
-    // Without a note maker the field stays empty.
-    note = nullptr;
-    barline line = bar("5", 2, "S4A", "A10");
-    fill(line);
-    EXPECT_EQ(f[68], "");
 }
 
 TEST_F(taglinefields, SiteVariantPinAndStyleTexts) {
