@@ -3,6 +3,8 @@
 // types and classes, weights typed as lengths, and the recut shipping columns.
 #include "barlistscreen/lineprocessor.h"
 
+#include "barlistscreen/lineproc_fixture.h"
+
 #include "barlist/line_fixture.h"
 #include "barlist/stockqty.h"
 #include "barlistscreen/frmbarlst.h"
@@ -26,40 +28,8 @@
 namespace tlv {
 namespace {
 
-class lineproccolumns_test : public ::testing::Test {
+class lineproccolumns_test : public test::lineproc_screen {
   protected:
-    test::sound_drive drive;
-    scripted_dialogs dialogs;
-    std::unique_ptr<frmBarlst> screen;
-
-    lineproccolumns_test() {
-        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
-        makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
-        test::put_material(1, "R", "I", "5", "#5 BAR", 1.043).wtfactor = "L";
-        test::put_material(2, "R", "I", "6", "#6 BAR", 0).wtfactor = "L";
-        test::put_material(3, "R", "I", "4", "#4 BAR", 0.668).keycode = "K4";
-        curjobline.Jobnumber = "1234";
-        currelline.Releasenumber = "1234-1";
-        install_lineprocessor();
-    }
-
-    frmBarlst& open(int m, std::vector<barline> lines) {
-        app.barlistingmode = m == 1;
-        app.detailingmode = m == 2;
-        app.estimatingmode = m == 3;
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            if (lines[i].line == 0) lines[i].line = static_cast<std::int32_t>(i);
-        fputahbarlstwithheader(barlistfilepath("1234-1"), lines);
-        screen = std::make_unique<frmBarlst>();
-        screen->Form_Load();
-        return *screen;
-    }
-    void type(std::int32_t line, int column, std::string_view text) {
-        const int row = screen->gridrowforbarline(line);
-        screen->zgrid().set_text(row, column, text);
-        screen->zgrid_Change(column, row);
-    }
-    barline& line(std::int32_t n) { return screen->barlines[static_cast<std::size_t>(n)]; }
     std::vector<barline> three() {
         std::vector<barline> l(1);
         for (int i = 1; i <= 3; ++i) {

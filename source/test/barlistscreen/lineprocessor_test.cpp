@@ -3,6 +3,8 @@
 // simple column branches, and the error guard around every call.
 #include "barlistscreen/lineprocessor.h"
 
+#include "barlistscreen/lineproc_fixture.h"
+
 #include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
@@ -14,6 +16,7 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/macrofile.h"
+#include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -28,40 +31,7 @@
 namespace tlv {
 namespace {
 
-class lineprocessor_test : public ::testing::Test {
-  protected:
-    test::sound_drive drive;
-    scripted_dialogs dialogs;
-    std::unique_ptr<frmBarlst> screen;
-
-    lineprocessor_test() {
-        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
-        makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
-        test::put_material(1, "R", "I", "5", "#5 BAR", 1.043).wtfactor = "L";
-        curjobline.Jobnumber = "1234";
-        currelline.Releasenumber = "1234-1";
-        install_lineprocessor();
-    }
-
-    // Opens the screen on the lines (element 0 unused) in the mode (1, 2, 3).
-    frmBarlst& open(int m, std::vector<barline> lines) {
-        app.barlistingmode = m == 1;
-        app.detailingmode = m == 2;
-        app.estimatingmode = m == 3;
-        for (std::size_t i = 1; i < lines.size(); ++i) lines[i].line = static_cast<std::int32_t>(i);
-        fputahbarlstwithheader(barlistfilepath("1234-1"), lines);
-        screen = std::make_unique<frmBarlst>();
-        screen->Form_Load();
-        return *screen;
-    }
-    // Types the text into the cell of the line as the grid's Change event hands it over.
-    void type(std::int32_t line, int column, std::string_view text) {
-        const int row = screen->gridrowforbarline(line);
-        screen->zgrid().set_text(row, column, text);
-        screen->zgrid_Change(column, row);
-    }
-    barline& line(std::int32_t n) { return screen->barlines[static_cast<std::size_t>(n)]; }
-};
+using lineprocessor_test = test::lineproc_screen;
 
 TEST_F(lineprocessor_test, AnUnchangedCellSkipsTheCommonEnd) {
     barline b = test::bar("5", 5);
@@ -124,6 +94,67 @@ TEST_F(lineprocessor_test, AnErrorIsReportedAndTheStateRestored) {
     EXPECT_FALSE(screen->activatingcell);
     EXPECT_EQ(line(1).qty, 5); // the list is kept as it was
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// A bar lister types a straight and a bent line into a new list with real keys; the list
+// saved, opened again and saved again gives the same file, byte for byte.
+TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
+    frmBarlst& s = open(1, {barline{}, barline{}});
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    s.zactivaterowcol(1, 15);
+    auto keys = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    auto at = [&](int row, int col) { EXPECT_EQ(s.zgrid().active_row(), row); EXPECT_EQ(s.zgrid().active_col(), col); };
+    // Line 1: 5 bars #5, 20 feet, mark A1, straight.
+    keys("5"); enter(); at(1, 16);
+    keys("5"); enter(); at(1, 18);
+    keys("20-0"); enter(); at(1, 19);
+    enter(); at(1, 20);
+    keys("A1"); enter(); at(1, 21);
+    enter(); at(2, 15);
+    // Line 2: 2 bars #5, mark B1, type 2 with A 1-0, B 3-0, G 1-0.
+    keys("2"); enter();
+    keys("5"); enter();
+    enter(); enter();
+    keys("b1"); enter();
+    keys("2"); enter(); at(2, 25);
+    keys("1-0"); enter(); at(2, 26);
+    keys("3-0"); enter(); at(2, 31);
+    keys("1-0"); enter(); at(3, 15);
+
+    const barline& a = line(1);
+    EXPECT_EQ(a.qty, 5);
+    EXPECT_EQ(trimvalue(a.szgr), "5");
+    EXPECT_EQ(a.taglen, 960);
+    EXPECT_EQ(trimvalue(a.mark), "A1");
+    EXPECT_TRUE(isblank(a.typ.view()));
+    const barline& b = line(2);
+    EXPECT_EQ(b.qty, 2);
+    EXPECT_EQ(trimvalue(b.mark), "B1");
+    EXPECT_EQ(trimvalue(b.typ), "2");
+    EXPECT_EQ(b.dim[1], 48);
+    EXPECT_EQ(b.dim[2], 144);
+    EXPECT_EQ(b.dim[7], 48);
+    EXPECT_EQ(b.taglen, 240); // 12 + 36 + 12 inches
+    EXPECT_EQ(b.taglenentered, 0);
+
+    ASSERT_TRUE(s.savebarlst(true));
+    const std::string path = barlistfilepath("1234-1");
+    std::string first, again;
+    ASSERT_TRUE(readfilebytes(path, first));
+    std::vector<barline> typed(s.barlines.begin(), s.barlines.begin() + 3);
+    screen.reset();
+    screen = std::make_unique<frmBarlst>();
+    screen->Form_Load();
+    ASSERT_GE(screen->linecount(), 2);
+    EXPECT_TRUE(line(1) == typed[1]);
+    EXPECT_TRUE(line(2) == typed[2]);
+    ASSERT_TRUE(screen->savebarlst(true));
+    ASSERT_TRUE(readfilebytes(path, again));
+    EXPECT_EQ(again, first);
 }
 
 } // namespace
