@@ -5,6 +5,7 @@
 
 #include "barlistscreen/lineproc_fixture.h"
 
+#include "barlist/gridsupport.h"
 #include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
@@ -20,6 +21,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,8 @@ TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
     keys("2"); enter(); at(2, 25);
     keys("1-0"); enter(); at(2, 26);
     keys("3-0"); enter(); at(2, 31);
+    // Leaving the line checks it: its 1-0 legs are wider than a bar of the list may be.
+    dialogs.expect_message("Type 2, Mark B1 May be too wide", vbOK, std::string("Line  2 WARNING!"));
     keys("1-0"); enter(); at(3, 15);
 
     const barline& a = line(1);
@@ -155,6 +159,85 @@ TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
     ASSERT_TRUE(screen->savebarlst(true));
     ASSERT_TRUE(readfilebytes(path, again));
     EXPECT_EQ(again, first);
+}
+
+TEST_F(lineprocessor_test, TheCommentBoxIsSavedOnlyIntoACommentLine) {
+    barline note{};
+    note.code = "C";
+    note.commentexpanded = "OLD";
+    frmBarlst& s = open(2, {barline{}, test::bar("5", 5), note});
+    s.showbarlinepage(1);
+    ASSERT_NE(s.txtComment(1), nullptr);
+    s.txtComment(1)->setText("NOT A NOTE");
+    s.aroweditedperformallchanges(1, -1);
+    EXPECT_EQ(trimvalue(line(1).code), "");
+    EXPECT_EQ(line(1).qty, 5);
+    s.txtComment(2)->setText("NEW TEXT");
+    s.aroweditedperformallchanges(2, -1);
+    EXPECT_EQ(rtrimnul(line(2).commentexpanded), "NEW TEXT");
+}
+
+TEST_F(lineprocessor_test, ANoteOfAHookedBarMovesToANewLineBelow) {
+    barline hooked = test::bar("5", 2, "ZZ9");
+    hooked.dim[8] = 24; // J: a hook dimension
+    frmBarlst& s = open(2, {barline{}, test::bar("5", 1), hooked});
+    type(2, 23, "TOP BARS");
+    ASSERT_EQ(s.linecount(), 3);
+    EXPECT_TRUE(isblank(line(2).comment.view()));
+    EXPECT_EQ(line(2).noteonnextline, 1);
+    EXPECT_EQ(rtrimnul(line(3).comment), "TOP BARS");
+    EXPECT_EQ(line(3).line, 3);
+    EXPECT_EQ(s.pendingnewline, 4); // the next entry into its Code column adds a line
+    EXPECT_EQ(drive.sound.beeps, 1);
+}
+
+TEST_F(lineprocessor_test, TwoPointsCopyTheColumnOfTheLineAbove) {
+    barline a = test::bar("5", 5);
+    a.mark = "A7";
+    open(1, {barline{}, a, test::bar("5", 2)});
+    type(2, 20, "..");
+    EXPECT_EQ(trimvalue(line(2).mark), "A7");
+    EXPECT_EQ(trimvalue(screen->zgrid().text(2, 20)), "A7");
+    type(1, 20, ".."); // nothing above: stays as typed
+    EXPECT_EQ(trimvalue(line(1).mark), "..");
+}
+
+TEST_F(lineprocessor_test, AWeightTooLargeIsNotKept) {
+    test::put_material(4, "R", "I", "9", "#9 HEAVY", 1000000).wtfactor = "L";
+    barline b = test::bar("9", 1);
+    b.taglen = 48; // one foot
+    open(3, {barline{}, b});
+    type(1, 15, "999");
+    EXPECT_EQ(line(1).lineweightlbs, 999000000);
+    dialogs.expect_message("Line Weight Too Large", vbOK);
+    type(1, 15, "1000");
+    EXPECT_EQ(line(1).lineweightlbs, 0);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(lineprocessor_test, TheWholeLineProcessedAgainAfterTheDimensionsGrid) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2, "2", "A48 B144 G48")});
+    EXPECT_EQ(line(1).taglen, 0);
+    s.aroweditedperformallchanges(1, 999);
+    EXPECT_EQ(line(1).taglen, 240);
+    EXPECT_EQ(line(1).dim[1], 48);
+}
+
+TEST_F(lineprocessor_test, HeldDimensionsAndTypedLengthsAreColouredInTheGrid) {
+    barline b = test::bar("5", 2, "2", "A48 B144 G48");
+    b.holddims = 200; // B held, printed FB
+    b.taglen = 300;
+    b.taglenentered = -1;
+    frmBarlst& s = open(1, {barline{}, b});
+    s.showbarlinepage(1);
+    spreadgrid& g = s.zgrid();
+    EXPECT_EQ(g.text_colour(1, 26), QColor(255, 0, 0));
+    EXPECT_NE(g.text_colour(1, 25), QColor(255, 0, 0));
+    const colourvalue entered = gridenteredcolor();
+    EXPECT_EQ(g.text_colour(1, 18), QColor(entered & 0xFF, (entered >> 8) & 0xFF, (entered >> 16) & 0xFF));
+    line(1).holddims = -200; // the K kind
+    s.barlinetogridrow(1);
+    EXPECT_EQ(g.text_colour(1, 26), QColor(entered & 0xFF, (entered >> 8) & 0xFF, (entered >> 16) & 0xFF));
 }
 
 } // namespace
