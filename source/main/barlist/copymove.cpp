@@ -90,8 +90,9 @@ copymove_answer parsecopymoveanswer(std::string_view answer, std::int32_t lastli
         a.status = copymove_status::noanswer;
         return a;
     }
-    a.start = std::max<std::int32_t>(smallintfromtext(range.substr(0, comma)), 1);
-    a.end = std::max<std::int32_t>(smallintfromtext(range.substr(comma + 1)), 1);
+    // Line numbers are 32-bit: a list may hold more than 32,000 lines.
+    a.start = std::max<std::int32_t>(longfromtext(range.substr(0, comma)), 1);
+    a.end = std::max<std::int32_t>(longfromtext(range.substr(comma + 1)), 1);
     a.end = std::min(a.end, lastline);
     return a;
 }

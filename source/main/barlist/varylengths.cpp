@@ -269,6 +269,14 @@ varyresult varylengthsoneline(std::vector<barline>& lines, std::int32_t n,
     barline& line = lines[static_cast<std::size_t>(n)];
     const barline original = line;
     std::int32_t count = std::max<std::int32_t>(line.qty, 1);
+    if (count > varymaxbars) {
+        // The two-line command reads no count past this either; a larger one would only
+        // exhaust the memory.
+        playerrorsound();
+        msgbox("Your bar count must be at most " + std::to_string(varymaxbars) + "!", vbOKOnly + vbExclamation,
+               vbtitle);
+        return result;
+    }
     // Room for both end lines even when one bar is asked for.
     std::vector<barline> buffer(static_cast<std::size_t>(std::max<std::int32_t>(count, 2)) + 1);
     line.qty = 1;

@@ -40,6 +40,9 @@ bool varybarsgenerate(const varyoptions& options, std::int32_t& count, std::int3
 inline constexpr std::string_view varybarsnotyet =
     "Varied Lengths Function is not available in this version of Talvern yet.";
 
+// The most bars one set may have (the count the total-lines answer can give).
+inline constexpr std::int32_t varymaxbars = 32000;
+
 // The placeholder mark of a straight first line without one.
 inline constexpr std::string_view varyplaceholdermark = "!@1";
 

@@ -58,7 +58,7 @@ const answer_case answer_cases[] = {
     {"0,3", S::ok, 1, 3, 0, false, 0, "0,3"},
     {"5,0", S::ok, 5, 1, 0, false, 0, "5,0"},
     {"X,3", S::ok, 1, 3, 0, false, 0, "X,3"},
-    {"40000,3", S::ok, 1, 3, 0, false, 0, "40000,3"},
+    {"3,40000", S::ok, 3, 40, 0, false, 0, "3,40000"},
     {"M1.25", S::nolinenumbers, 0, 0, 0, false, 0, "M1,25"},
     {"m-5.5", S::nolinenumbers, 0, 0, 0, false, 0, "M,5,5"},
     {"", S::noanswer, 0, 0, 0, false, 0, ""},
@@ -67,6 +67,12 @@ const answer_case answer_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(cases, copymove_answers, ::testing::ValuesIn(answer_cases));
+
+TEST(copymove_answers_long, LineNumbersPast32000ReadInALongList) {
+    const copymove_answer a = parsecopymoveanswer("32001-40000", 50000);
+    EXPECT_EQ(a.start, 32001);
+    EXPECT_EQ(a.end, 40000);
+}
 
 TEST(copymove_texts, DescriptionsAndCommentTexts) {
     struct {

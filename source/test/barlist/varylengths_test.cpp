@@ -405,6 +405,19 @@ TEST_F(varylengths_test, AnEmptyGroupTakesNoLineAway) {
     EXPECT_EQ(lines, before2);
 }
 
+TEST_F(varylengths_test, AOneLineSetPastTheMostBarsIsRefused) {
+    fake_generator g;
+    auto lines = list(2);
+    lines[1].qty = 2000000000;
+    const auto before = lines;
+    scripted_dialogs d;
+    d.expect_message("Your bar count must be at most 32000!", vbOK, "Varying Bars");
+    std::array<std::string, 13> none{};
+    varylengthsoneline(lines, 1, none);
+    EXPECT_EQ(lines, before);
+    EXPECT_EQ(g.calls, 0);
+}
+
 TEST_F(varylengths_test, ThePromptsOfBothUnits) {
     const std::string imperial = varytotalprompt(true);
     EXPECT_EQ(std::count(imperial.begin(), imperial.end(), '\n'), 11);
