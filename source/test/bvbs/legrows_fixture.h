@@ -45,6 +45,23 @@ inline std::string anglesof(std::string_view type, std::string_view dims, const 
     return bar == std::string::npos ? p : p.substr(bar + 1);
 }
 
+// The lists the chain's row of the type left for the assembly, as "legs|turns|angles" with
+// every entry as it stands (an empty entry shows as an empty word: "090  090").
+inline std::string listsof(std::string_view type, std::string_view dims, const legopts& o = {}) {
+    barcodestdformat = !o.metric;
+    auto fields = tagfields(type, dims, o.metric);
+    bcrowctx ctx(type, fields, o.mode, o.d);
+    const bcrow* row = findbcrow(type, ctx);
+    if (!row) return "no row";
+    runbcrow(*row, ctx);
+    std::string turns, angles;
+    for (int n = 1; n <= ctx.plan.bends; ++n) {
+        turns += ctx.plan.turn(n);
+        angles += (n > 1 ? " " : "") + ctx.plan.angle(n);
+    }
+    return ctx.plan.legs + "|" + turns + "|" + angles;
+}
+
 // The 5-character length of leg k (from 1) of a leg text.
 inline std::string leglength(const std::string& text, std::size_t k) {
     return text.size() >= 11 * k ? text.substr(11 * (k - 1) + 1, 5) : std::string();
