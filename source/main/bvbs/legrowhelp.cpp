@@ -57,6 +57,20 @@ bcoutcome assembleifwhole(bcrowctx& c) {
     return bcoutcome::assemble;
 }
 
+void everyanglewhole(bcrowlist& rows, std::size_t first) {
+    for (std::size_t i = first; i < rows.size(); ++i) {
+        bcrow& row = rows[i];
+        if (!row.after) {
+            row.after = assembleifwhole;
+            continue;
+        }
+        row.after = [inner = row.after](bcrowctx& c) {
+            const bcoutcome o = inner(c);
+            return o == bcoutcome::assemble ? assembleifwhole(c) : o;
+        };
+    }
+}
+
 bcoutcome result3d(bcrowctx& c) {
     c.result = c.assemble3d();
     return bcoutcome::result;

@@ -46,6 +46,11 @@ bccalc calcs(std::initializer_list<std::pair<int, bcnamedcalc>> rules);
 // since a shortened leg code would shift every field after it and bend a wrong bar.
 bcoutcome assembleifwhole(bcrowctx& c);
 
+// Makes every row from `first` on end in assembleifwhole when it would run the common
+// assembly: an entry that a failed step left empty (an angle beyond 16 bits) gives no bar
+// code either.
+void everyanglewhole(bcrowlist& rows, std::size_t first);
+
 // The text of the 3D leg assembly as the row's result.
 bcoutcome result3d(bcrowctx& c);
 

@@ -189,6 +189,7 @@ std::optional<std::int16_t> arc9fx(const bcrowctx& r) {
 // 9FX: J (3 to 10) repeats the first loop: the first leg, j - 1 copies of legs 2 to 6, legs 2
 // to 5, then the last leg and the closing text.
 bcoutcome type9fx(bcrowctx& r) {
+    if (assembleifwhole(r) != bcoutcome::assemble) return bcoutcome::nogeometry;
     std::string text = r.assemble2d();
     double j = round_half_even(r.dim('J'));
     if (app.imperialmode) j = round_half_even(j / 48);
@@ -206,6 +207,7 @@ bcoutcome type9fx(bcrowctx& r) {
 } // namespace
 
 void addlegrows_3ato9fx(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     // Loop rows: the lists and legs follow from the loop count (their rules below).
     rows.push_back({.types = "3A 15 3B 3C 3F", .legs = "", .turns = "", .angles = "", .after = loop3a});
     rows.push_back({.types = "3D", .legs = "", .turns = "", .angles = "", .after = loop3d});
@@ -252,6 +254,7 @@ void addlegrows_3ato9fx(bcrowlist& rows) {
                              return w ? three((180.0 - *w) * 0.5) : std::string();
                          }}}),
          .after = type9fx});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

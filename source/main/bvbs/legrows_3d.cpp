@@ -141,6 +141,7 @@ bcoutcome none(bcrowctx&) { return bcoutcome::nogeometry; }
 } // namespace
 
 void addlegrows_3d(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     // The 2D rows first, each only while its setting holds.
     rows.push_back({.types = "25", .legs = "BCDEF", .turns = "1111", .angles = "090 090 090 090",
                     .when = [](const bcrowctx&) { return cfg.parmline462; }});
@@ -170,6 +171,7 @@ void addlegrows_3d(bcrowlist& rows) {
     rows.push_back({.types = "25 25B", .legs = "", .turns = "", .angles = "", .before = types25});
     rows.push_back({.types = "74A", .legs = "", .turns = "", .angles = "", .before = type74a});
     rows.push_back({.types = "6B 6C", .legs = "", .turns = "", .angles = "", .before = types6b});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

@@ -77,6 +77,7 @@ bcoutcome d_zero(bcrowctx& c) {
 } // namespace
 
 void addlegrows_9btosp1(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "9B", .legs = "ARDG", .turns = "111", .angles = "calc2 calc1 calc2", .arcs = "R",
                     .before = d_zero, .calc = arc_rules});
     rows.push_back({.types = "9D", .legs = "ARDG", .turns = "111", .angles = "180 calc1 180", .arcs = "R",
@@ -138,6 +139,7 @@ void addlegrows_9btosp1(bcrowlist& rows) {
                                         if (e == 0) return "000";
                                         return three(180 - arcsine(fdim(c, 'D') / e) * degreefactor());
                                     }}})});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

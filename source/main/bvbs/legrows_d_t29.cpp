@@ -88,6 +88,7 @@ bcoutcome from_plan(bcrowctx& c, const legplan& plan) {
 } // namespace
 
 void addlegrows_dtot29(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "D DA DP", .legs = "DE", .turns = "1", .angles = "000"});
     // T3K, T3L, T3P: each angle derives from the one before (90 - bend i); as 90 - (90 - x)
     // gives x back, the lists are these.
@@ -225,6 +226,7 @@ void addlegrows_dtot29(bcrowlist& rows) {
                     .calc = calcs({{8, [](bcrowctx& c) { return three(c.angn('C', 'H') + 90); }}})});
     rows.push_back({.types = "T29", .legs = "ACRD", .turns = "221", .angles = "180 000 180-ang(C,H)", .arcs = "R",
                     .before = r_half_j});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

@@ -57,6 +57,7 @@ bcoutcome r_half_j(bcrowctx& c) {
 } // namespace
 
 void addlegrows_s3atot31(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "S3A", .legs = "ABCDEFG", .turns = "121111", .angles = "135 calc1 calc1 090 090 135",
                     .calc = calcs({{1, [](bcrowctx& c) -> std::string {
                                         const double k = fdim(c, 'K'), h = fdim(c, 'H');
@@ -138,6 +139,7 @@ void addlegrows_s3atot31(bcrowlist& rows) {
                     .calc = calcs({{10, [](bcrowctx& c) { return three(c.angn('G', 'H') + 90 - c.angn('D', 'K')); }}})});
     rows.push_back({.types = "T24", .legs = "ABCDG", .turns = "2221", .angles = "180 090 90-ang(D,K) 90-ang(D,K)"});
     rows.push_back({.types = "T31", .legs = "ABCDEFEG", .turns = "1111111", .angles = "090 090 090 090 090 090 090"});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

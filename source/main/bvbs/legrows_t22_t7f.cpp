@@ -84,6 +84,7 @@ bcoutcome r_is_d_plus_e(bcrowctx& c) {
 } // namespace
 
 void addlegrows_continuation2(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "T22", .legs = "ABCDG", .turns = "1221", .angles = "calc1 90-ang(B,K) 90-ang(B,K) calc1",
                     .calc = calcs({{1, [](bcrowctx& c) { return three(c.angn('A', 'H') + comp(c.ang('B', 'K'))); }}})});
     rows.push_back({.types = "3E", .legs = "ABCDCECFCGA", .turns = "2122112212",
@@ -141,6 +142,7 @@ void addlegrows_continuation2(bcrowlist& rows) {
     rows.push_back({.types = "S9U", .legs = "ABCD", .turns = "111", .angles = "180-ang(B,H) ang(B,H) ang(D,J)"});
     rows.push_back({.types = "T7F", .legs = "ABCDEG", .turns = "11111",
                     .angles = "180-ang(B,H) ang(B,H) 180-ang(D,J) ang(D,J) 180-ang(D,J)"});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

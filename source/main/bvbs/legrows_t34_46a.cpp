@@ -109,6 +109,7 @@ std::optional<std::int16_t> slope39(const bcrowctx& c) {
 } // namespace
 
 void addlegrows_t34tot50(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "T34", .legs = "ABCDEFJG", .turns = "2222212", .angles = "090 090 090 090 090 090 090"});
     rows.push_back({.types = "T55", .legs = "ABCDEFJG", .turns = "1111121", .angles = "135 090 090 090 090 090 135"});
     rows.push_back({.types = "24A", .legs = "ABRCG", .turns = "2112", .angles = "180 000 180 180", .arcs = "R",
@@ -148,9 +149,11 @@ void addlegrows_t34tot50(bcrowlist& rows) {
                     .angles = "ang(B,H) 90-ang(B,H) 090 090 90-ang(F,J) ang(F,J)"});
     rows.push_back({.types = "T50", .legs = "EDOCRBGA", .turns = "2111121",
                     .angles = "045 000 135 000 90-ang(B,H) ang(F,R) 180", .arcs = "OR", .after = typet50});
+    everyanglewhole(rows, first);
 }
 
 void addlegrows_t1to46a(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "T1", .legs = "ABCDEG", .turns = "11111", .angles = "135 090 090 090 135"});
     rows.push_back({.types = "T2 T10", .legs = "ABCDEG", .turns = "11111", .angles = "090 090 090 090 090"});
     rows.push_back({.types = "T4", .legs = "ABCDEG", .turns = "22222", .angles = "- - - - -", .after = typet4});
@@ -211,6 +214,7 @@ void addlegrows_t1to46a(bcrowlist& rows) {
                                         if (h == 0) return "000";
                                         return three(degreefactor() * std::atan(k / h) + 90);
                                     }}})});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

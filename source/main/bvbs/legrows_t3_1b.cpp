@@ -109,6 +109,7 @@ std::optional<std::int16_t> arc9f(const bcrowctx& c) {
 } // namespace
 
 void addlegrows_t3to1b(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back(
         {.types = "9F", .legs = "ABRFBDBGFBE", .turns = "2111221112",
          .angles = "090 calc13 calc12 calc13 090 090 calc13 calc12 calc13 090", .arcs = "RG",
@@ -170,6 +171,7 @@ void addlegrows_t3to1b(bcrowlist& rows) {
                         if (c.mode == 0) setdimfield(c, 'G', "0");
                         return bcoutcome::assemble;
                     }});
+    everyanglewhole(rows, first);
 }
 
 } // namespace tlv

@@ -28,6 +28,7 @@ bcoutcome typet52(bcrowctx& c) {
 } // namespace
 
 void addlegrows_continuation(bcrowlist& rows) {
+    const std::size_t first = rows.size();
     rows.push_back({.types = "T7G", .legs = "ABCDEG", .turns = "22222",
                     .angles = "135 090 90-ang(D,K) 180-(90-ang(D,K)) 135"});
     rows.push_back({.types = "T41", .legs = "ABCDEF", .turns = "11111", .angles = "090 090 ang(D,H) 090 090"});
@@ -113,6 +114,7 @@ void addlegrows_continuation(bcrowlist& rows) {
     rows.push_back({.types = "74E", .legs = "ABCG", .turns = "222", .angles = "180-ang(B,H) calc9 180-ang(C,J)",
                     .calc = calcs({{9, [](bcrowctx& c) { return three(c.angn('C', 'J') + c.angn('B', 'H')); }}})});
     rows.push_back({.types = "T52", .legs = "DCBEA", .turns = "1121", .angles = "090 ang(B,K) - 180", .after = typet52});
+    everyanglewhole(rows, first);
     addlegrows_continuation2(rows);
 }
 

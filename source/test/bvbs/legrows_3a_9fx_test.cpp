@@ -137,6 +137,8 @@ TEST(LegRows3ATo9FX, Types84And83And82) {
     // C = 314 on J = 100 spans 180 degrees.
     EXPECT_EQ(anglesof("84", "A157 R100 C314 J100 B100", {.metric = true}).substr(0, 11), "090 090 180");
     EXPECT_EQ(legtext("84", "A157 R0 C100 J100 B100", {.metric = true}), "");
+    // An arc beyond 16 bits leaves its bends empty: no bar code rather than short leg codes.
+    EXPECT_EQ(legtext("84", "A969 R1 C100 J100 B100", {.metric = true}), "");
     EXPECT_EQ(anglesof("83", ""), "090 090 000");
     EXPECT_EQ(legplanof("82", "B100 H50 F100 K50"), "BCDEF|1222|030 090 090 030");
     EXPECT_EQ(legplanof("82A", "B100 H50 F100 K50"), "BCDEF|2222|030 090 090 030");
