@@ -1,6 +1,7 @@
 // The leg rows of the bend types T34 to 46A: the temporary lengths of the arc rows, the
 // negative bends of T44, the checks of T4, T13 and T12, the arc-sine rows 74 and 39, 46A,
 // and the rows split by the bend numbering.
+#include "bvbs/bcgeometry.h"
 #include "core/settings.h"
 #include "legrows_fixture.h"
 
@@ -84,4 +85,16 @@ TEST(LegRowsT34To46A, RowsSplitByTheBendNumbering) {
     EXPECT_EQ(legplanof("46", dims), "BCDEF|2221|090 090 030 030");
     EXPECT_EQ(legplanof("T11", dims), "ABCDEFG|111111|090 090 090 060 030 090");
     EXPECT_EQ(legplanof("45", dims), forty_five);
+}
+
+TEST(LegRowsT34To46A, TheTagKeepsItsTemporaryFields) {
+    barcodestdformat = false;
+    for (const char* type : {"24A", "T46", "T44", "T37", "T61", "T50"}) {
+        SCOPED_TRACE(type);
+        auto f = test::tagfields(type, "H101 F200 J10 B100 K50 C100 O60 R77", true);
+        const auto before = f;
+        std::int64_t reserved = 0;
+        EXPECT_NE(buildbcgeometry(f, reserved, 0), "");
+        EXPECT_EQ(f, before);
+    }
 }
