@@ -140,8 +140,9 @@ TEST(BuildBcGeometry, LetterCodesAndStraightBars) {
     cfg.parmline328 = false;
     EXPECT_EQ(buildbcgeometry(blank, reserved, 0), "");
     cfg.parmline328 = true;
+    // The build goes on with the type it took: 5's legs, all of zero length.
     blank[14] = "5";
-    EXPECT_EQ(buildbcgeometry(blank, reserved, 0), "");
+    EXPECT_EQ(buildbcgeometry(blank, reserved, 0), "<XXXX");
     EXPECT_EQ(blank[14], "STR");
     EXPECT_EQ(buildbcgeometry(blank, reserved, 0), "<XXXX");
 
