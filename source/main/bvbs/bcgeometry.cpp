@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace tlv {
 
@@ -322,12 +323,17 @@ std::string buildbcgeometry(std::vector<std::string>& tagfields, std::int64_t& r
     if (!bendtypehasbcgeometry(type) || !bcsizeinlist(tagfields[3])) return {};
 
     std::vector<std::string> own = tagfields;
-    if (const std::int32_t shape = findcustomshape(type))
-        return customshape(shapetable[static_cast<std::size_t>(shape)], tagfields, own, type, mode, d);
-
-    bcrowctx ctx(type, own, mode, d);
-    const bcrow* row = findbcrow(type, ctx);
-    return row ? runbcrow(*row, ctx) : std::string();
+    // A row or shape whose step cannot be done (a text past its end, an entry out of its list)
+    // gives no geometry rather than a broken leg text.
+    try {
+        if (const std::int32_t shape = findcustomshape(type))
+            return customshape(shapetable[static_cast<std::size_t>(shape)], tagfields, own, type, mode, d);
+        bcrowctx ctx(type, own, mode, d);
+        const bcrow* row = findbcrow(type, ctx);
+        return row ? runbcrow(*row, ctx) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::string bcgeometryforbender(const std::vector<std::string>& tagfields) {

@@ -71,8 +71,12 @@ void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {
     if (cfg.debugbarcode)
         text = inputbox("This is your upcoming QRcode. Modify it if you wish.", "QRcode Debug", text);
     if (text.empty()) return;
-    const auto grid = encodeqr(text);
-    if (!grid) return;
+    std::string why;
+    const auto grid = encodeqr(text, &why);
+    if (!grid) {
+        if (cfg.debugbarcode) inputbox("Error in barcodeZAR.", "ZAR QRcode Debug Error", why);
+        return;
+    }
     const double module_cm = cfg.jtmqrmodulesize > 0 ? cfg.jtmqrmodulesize : 0.07;
     drawsymbol(doc, *grid, x * 144, y * 144, module_cm * twips_per_cm);
 }

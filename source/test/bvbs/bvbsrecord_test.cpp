@@ -193,3 +193,13 @@ TEST(BvbsRecord, ThreeDTypes) {
     cfg.parmline439 = true;
     EXPECT_FALSE(isbendtype3d("6B"));
 }
+
+TEST(BvbsRecord, CadSpiralPolygonAsLegPairs) {
+    barcodestdformat = false;
+    app.cadmode = true;
+    const std::string r = buildbvbsbarcode(tag("SP"), "A001500901@B002000000@<XXXX", "H");
+    EXPECT_EQ(r.substr(0, r.find("@C") + 1), "BFWE@HGl150@w90@l200@w0@");
+    app.cadmode = false;
+    EXPECT_EQ(buildbvbsbarcode(tag("SP"), "r150@w360@", "H").substr(0, 16), "BFWE@HGr150@w360");
+}
+

@@ -200,6 +200,31 @@ TEST(TagBarcodeSymbols, WhatIsDrawnAndWhere) {
     EXPECT_TRUE(none.pages().front().items.empty());
 }
 
+TEST(TagBarcodeSymbols, ErrorLevelAndRotation) {
+    const std::string text = "BF2D@Hj@Gl400@w0@C70@\r\n";
+    const struct {
+        double level;
+        int rotation;
+        int expectedlevel;
+        bool upright;
+    } cases[] = {{0, 0, 2, true}, {5, 45, 5, true}, {2.5, 360, 2, true}, {9, 90, 2, false}, {3, 270, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.rotation));
+        cfg.parmline372 = c.level;
+        printdoc doc;
+        doc.startdoc();
+        std::string t = text;
+        drawpdf417barcode(doc, t, 1, 1, c.rotation);
+        const print_item& it = doc.pages().front().items.front();
+        const auto grid = encodepdf417(text, 3, c.expectedlevel);
+        ASSERT_TRUE(grid);
+        const double module = 0.025 / 2.54 * 1440;
+        const double across = grid->width * module, down = grid->rows * 3 * module;
+        EXPECT_NEAR(it.x2 - it.x1, c.upright ? across : down, 1e-6);
+        EXPECT_NEAR(it.y2 - it.y1, c.upright ? down : across, 1e-6);
+    }
+}
+
 TEST(TagBarcodeSymbols, LongRecordsTakeMoreColumns) {
     const std::string fits3 = std::string(60, 'A');
     EXPECT_EQ(pdf417columns(fits3, 2), 3);
