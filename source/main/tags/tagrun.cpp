@@ -192,7 +192,8 @@ void runpasses(tagrun& run) {
 // --- The phases not built yet -----------------------------------------------------------------
 
 void tagrun_links::runpass(tagrun& run) {
-    if (!run.firstpass) notavailable_tagpasses();
+    // Said once, in whichever pass comes first; the run ends there.
+    notavailable_tagpasses();
     endofrun(run);
 }
 

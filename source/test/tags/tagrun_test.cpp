@@ -165,6 +165,12 @@ TEST_F(tagrun_entry_test, WithoutThePassesTheRunSaysSoAndEnds) {
     printtagrun(true, "A1");
     EXPECT_EQ(job(), "CALLER");
     EXPECT_FALSE(labelprinterflag);
+
+    // A run of two passes says it once too: the first pass never passes for a result.
+    cfg.parmline92 = true;
+    choices("cmdOkay");
+    dialogs.expect_message("is not available in this version of Talvern yet.", vbOK);
+    printtagrun(true, "A1");
 }
 
 } // namespace
