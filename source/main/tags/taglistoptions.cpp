@@ -25,9 +25,10 @@ std::string padded(std::string_view text, std::size_t width) {
     return s;
 }
 
-// NULs of a never-written note read as blanks.
-std::string note_text(const fixedtext<15>& note) {
-    std::string s = note.str();
+// A note padded with blanks to 15 characters, NULs read as blanks.
+std::string note_text(std::string_view note) {
+    std::string s(note.substr(0, std::min<std::size_t>(note.size(), 15)));
+    s.resize(15, ' ');
     for (char& c : s)
         if (c == '\0') c = ' ';
     return s;
@@ -46,22 +47,19 @@ std::string stored_colour_number(std::string_view stored) {
     return {};
 }
 
-std::optional<int16_t> column_number(const tagfiletable& list, int row, int column) {
+std::optional<int16_t> number_of(std::string_view text) {
     bool ok = true;
-    const int16_t n = to_int16(val(list(row, column)), &ok);
+    const int16_t n = to_int16(val(text), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
 
-std::string colour_of(const tagfiletable& list, int row, int column) {
-    const std::optional<int16_t> n = column_number(list, row, column);
-    return colourname(n.value_or(0));
+std::optional<int16_t> column_number(const tagfiletable& list, int row, int column) {
+    return number_of(list(row, column));
 }
 
-std::string symbol_of(const tagfiletable& list, int row, int column) {
-    const std::optional<int16_t> n = column_number(list, row, column);
-    return digitorletter(n.value_or(0));
-}
+std::string colour_of(std::string_view text) { return colourname(number_of(text).value_or(0)); }
+std::string symbol_of(std::string_view text) { return digitorletter(number_of(text).value_or(0)); }
 
 // The row's bar list, when its name is a plain file name and the file is there; a refused
 // name is passed over without a message, as a missing list is.
@@ -78,39 +76,27 @@ void load_row(int row, tagfiletable& list) {
     jobline job{};
     relline rel{};
     if (!fgetahbarlstheaderonly(path, job, rel)) return;
-    const std::string n9 = note_text(rel.notes[9]);
-    list(row, 4) = symbolcharcode(n9.substr(0, 1));
-    list(row, 3) = stored_colour_number(n9.substr(1, 6));
-    list(row, 6) = symbolcharcode(n9.substr(8, 1));
-    list(row, 5) = stored_colour_number(n9.substr(9, 6));
-    if (cfg.installcode == 38) {
-        const std::string n8 = note_text(rel.notes[8]);
-        list(row, 8) = symbolcharcode(n8.substr(0, 1));
-        list(row, 7) = stored_colour_number(n8.substr(1, 6));
-        if (val(list(row, 7)) < 1) {
-            list(row, 7).clear();
-            list(row, 8).clear();
-        }
-    }
+    const std::array<std::string, 6> columns = taglistoptionsfromnotes(rel.notes[9].view(), rel.notes[8].view());
+    const int last = cfg.installcode == 38 ? 8 : 6;
+    for (int c = 3; c <= last; ++c) list(row, c) = columns[static_cast<std::size_t>(c - 3)];
 }
 
 void save_row(int row, const tagfiletable& list) {
+    std::array<std::string, 6> columns;
     bool any = false;
-    for (int c = 3; c <= 8; ++c) any = any || !isblank(list(row, c));
+    for (int c = 3; c <= 8; ++c) {
+        columns[static_cast<std::size_t>(c - 3)] = list(row, c);
+        any = any || !isblank(list(row, c));
+    }
     if (!any) return;
     const std::string path = list_path(trimvalue(list(row, 1)));
     if (path.empty()) return;
     jobline job{};
     relline rel{};
     if (!fgetahbarlstheaderonly(path, job, rel)) return;
-    rel.notes[9] = padded(symbol_of(list, row, 4), 1) + padded(colour_of(list, row, 3), 6) + " " +
-                   padded(symbol_of(list, row, 6), 1) + padded(colour_of(list, row, 5), 6);
-    if (cfg.installcode == 38) {
-        const std::optional<int16_t> symbol3 = column_number(list, row, 8);
-        rel.notes[8] = symbol3.value_or(0) > 0
-                           ? padded(padded(symbol_of(list, row, 8), 1) + padded(colour_of(list, row, 7), 6), 15)
-                           : std::string(15, ' ');
-    }
+    const auto [note9, note8] = notesfromtaglistoptions(columns);
+    rel.notes[9] = note9;
+    if (cfg.installcode == 38) rel.notes[8] = note8;
     fputahbarlstheaderonly(path, job, rel);
 }
 
@@ -126,6 +112,32 @@ void loadsavetaglistoptions(bool load, std::int32_t row, tagfiletable& list) {
             save_row(r, list);
         }
     }
+}
+
+std::array<std::string, 6> taglistoptionsfromnotes(std::string_view note9, std::string_view note8) {
+    const std::string n9 = note_text(note9);
+    const std::string n8 = note_text(note8);
+    std::array<std::string, 6> c;
+    c[0] = stored_colour_number(n9.substr(1, 6));
+    c[1] = symbolcharcode(n9.substr(0, 1));
+    c[2] = stored_colour_number(n9.substr(9, 6));
+    c[3] = symbolcharcode(n9.substr(8, 1));
+    c[4] = stored_colour_number(n8.substr(1, 6));
+    c[5] = symbolcharcode(n8.substr(0, 1));
+    if (val(c[4]) < 1) {
+        c[4].clear();
+        c[5].clear();
+    }
+    return c;
+}
+
+std::pair<std::string, std::string> notesfromtaglistoptions(const std::array<std::string, 6>& c) {
+    std::string note9 = padded(symbol_of(c[1]), 1) + padded(colour_of(c[0]), 6) + " " + padded(symbol_of(c[3]), 1) +
+                        padded(colour_of(c[2]), 6);
+    std::string note8 = number_of(c[5]).value_or(0) > 0
+                            ? padded(padded(symbol_of(c[5]), 1) + padded(colour_of(c[4]), 6), 15)
+                            : std::string(15, ' ');
+    return {std::move(note9), std::move(note8)};
 }
 
 void tagcoloursfromtaglist(std::int32_t row, tagfieldarray& fields, const tagfiletable& list) {

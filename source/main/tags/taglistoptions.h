@@ -11,7 +11,11 @@
 #include "tags/tagfields.h"
 #include "tags/tagrun.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace tlv {
 
@@ -28,6 +32,11 @@ struct barline;
 // that names no colour is taken as the first user colour whose name begins with it (names
 // longer than 6 characters are stored cut).
 void loadsavetaglistoptions(bool load, std::int32_t row, tagfiletable& list = tagfilelist);
+
+// The texts of columns 3 to 8 that a release's notes 9 and 8 stand for (columns 7 and 8 both
+// empty when note 8 names no colour), and the two notes that columns 3 to 8 are written as.
+std::array<std::string, 6> taglistoptionsfromnotes(std::string_view note9, std::string_view note8);
+std::pair<std::string, std::string> notesfromtaglistoptions(const std::array<std::string, 6>& columns);
 
 // Fields 61, 63 and 95 the colour names of columns 3, 5 and 7 of the row (" " for none);
 // fields 62, 64 and 96 the symbol characters of columns 4, 6 and 8 ("" for none). A column
