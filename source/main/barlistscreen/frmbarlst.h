@@ -152,6 +152,9 @@ public:
     // vertical dimensions grid). Refused while the list is read-only.
     void aroweditedperformallchanges(std::int32_t line, int column);
     void leavingline(std::int32_t line);
+    // Runs one event of the screen inside the line processor's error guard: an error is
+    // reported and the lines in memory are kept.
+    void guardedevent(const std::function<void()>& work);
     void zactivaterowcolsetbackgroundcolormaybe(int row);
     // Stores the comment box of a grid row as the line's comment.
     void Savecommentexpanded(int row);
@@ -259,15 +262,15 @@ private:
     struct grid_events : spreadgrid_listener {
         frmBarlst& f;
         explicit grid_events(frmBarlst& form) : f(form) {}
-        void on_change(spreadgrid&, int col, int row) override { f.zgrid_Change(col, row); }
-        void on_click(spreadgrid&, int col, int row) override { f.zgrid_Click(col, row); }
-        void on_dbl_click(spreadgrid&, int col, int row) override { f.zgrid_DblClick(col, row); }
-        void on_key_down(spreadgrid&, int& keycode, int shift) override { f.zgrid_KeyDown(keycode, shift); }
-        void on_key_press(spreadgrid&, int& charcode) override { f.zgrid_KeyPress(charcode); }
-        void on_key_up(spreadgrid&, int keycode, int shift) override { f.zgrid_KeyUp(keycode, shift); }
+        void on_change(spreadgrid&, int col, int row) override { f.guardedevent([&] { f.zgrid_Change(col, row); }); }
+        void on_click(spreadgrid&, int col, int row) override { f.guardedevent([&] { f.zgrid_Click(col, row); }); }
+        void on_dbl_click(spreadgrid&, int col, int row) override { f.guardedevent([&] { f.zgrid_DblClick(col, row); }); }
+        void on_key_down(spreadgrid&, int& keycode, int shift) override { f.guardedevent([&] { f.zgrid_KeyDown(keycode, shift); }); }
+        void on_key_press(spreadgrid&, int& charcode) override { f.guardedevent([&] { f.zgrid_KeyPress(charcode); }); }
+        void on_key_up(spreadgrid&, int keycode, int shift) override { f.guardedevent([&] { f.zgrid_KeyUp(keycode, shift); }); }
         void on_right_click(spreadgrid&, int col, int row, int, int) override { f.zgrid_RightClick(col, row); }
         void on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) override {
-            f.zgrid_LeaveCell(col, row, newcol, newrow, cancel);
+            f.guardedevent([&] { f.zgrid_LeaveCell(col, row, newcol, newrow, cancel); });
         }
     };
 

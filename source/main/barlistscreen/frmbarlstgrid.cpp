@@ -273,6 +273,10 @@ void frmBarlst::leavingline(std::int32_t line) {
     if (const auto& f = barlst_processor().leavingline) f(*this, line);
 }
 
+void frmBarlst::guardedevent(const std::function<void()>& work) {
+    lineprocguarded(*this, barlineforgridrow(grid_->active_row()), work);
+}
+
 void frmBarlst::aroweditedperformallchanges(std::int32_t line, int column) {
     if (listreadonly()) {
         // The grid is locked; a change that still arrives is put back.

@@ -24,6 +24,7 @@
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "pictures/frmzzprintbendtypes.h"
 #include "platform/sound.h"
 #include "records/matline.h"
 #include "store/stocklap.h"
@@ -186,8 +187,8 @@ lineedit_next bendtypeentry(frmBarlst& f, lineedit& e) {
         f.activatingcell = true;
         b.typ = "";
         std::string chosen;
-        if (auto& choose = lineprocneighbours().bendtypechooser) chosen = choose();
-        else lineprocnotthere("The bend types window");
+        chosen = lineprocneighbours().bendtypechooser ? lineprocneighbours().bendtypechooser()
+                                                       : ucase(pickbendtypepicture());
         if (isblank(chosen)) return lineedit_next::common_end;
         b.typ = leftchars(chosen, 3);
     }

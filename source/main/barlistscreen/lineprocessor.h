@@ -60,7 +60,7 @@ struct lineproc_neighbours {
     // The calculations dialog (CALC in the Qty column).
     std::function<void()> steelareapctcalc;
     // The bend types window, modally: the name of the picture chosen (upper case, no
-    // extension), blank when closed without a choice.
+    // extension), blank when closed without a choice. Empty: the bend types picker.
     std::function<std::string()> bendtypechooser;
     // The function-input sub-grid of a function line (fcnlinecopy/fcnlineindex are set).
     std::function<void(frmBarlst&, std::int32_t line, bool sizechanged)> fcninputs;

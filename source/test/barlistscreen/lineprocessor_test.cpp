@@ -240,5 +240,21 @@ TEST_F(lineprocessor_test, HeldDimensionsAndTypedLengthsAreColouredInTheGrid) {
     EXPECT_EQ(g.text_colour(1, 26), QColor(entered & 0xFF, (entered >> 8) & 0xFF, (entered >> 16) & 0xFF));
 }
 
+TEST_F(lineprocessor_test, AnErrorOutOfAGridEventIsReported) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 5)});
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    s.zactivaterowcol(1, 15);
+    install_barlst_processor({[](frmBarlst&, std::int32_t, int) { throw std::runtime_error("no processor today"); }, {}});
+    dialogs.expect_message("no processor today", vbOK, std::string("WARNING!"));
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).qty, 5); // the line in memory is kept
+    EXPECT_TRUE(s.isVisible());
+}
+
 } // namespace
 } // namespace tlv
