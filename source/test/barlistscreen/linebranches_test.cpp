@@ -115,6 +115,28 @@ TEST_F(linebranches_test, TheLineProcessedAgainKeepsItsHolds) {
     EXPECT_EQ(line(1).dim[1], 40);
 }
 
+TEST_F(linebranches_test, TheVerticalGridEntryHoldsKeepsVaryTextsAndHandsBack) {
+    barline b = test::bar("5", 2, "14", "B96");
+    b.mark = "5A1";
+    open(1, {barline{}, b});
+    bool holdchanged = false;
+    EXPECT_EQ(verticaldimsentry(*screen, 1, 10, 2, "=H", holdchanged), " 1-05 "); // 68 quarter inches
+    EXPECT_TRUE(holdchanged);
+    EXPECT_EQ(line(1).dim[10], 68);
+    EXPECT_EQ(line(1).holddims, 1000);
+    // A varied-bar entry keeps the typed ends for the generation and changes nothing.
+    screen->varyentrymode = true;
+    EXPECT_EQ(verticaldimsentry(*screen, 1, 2, 1, "8-0,9-0", holdchanged), "8-0,9-0");
+    EXPECT_EQ(screen->varydimtexts[2], "8-0,9-0");
+    EXPECT_EQ(line(1).dim[2], 96);
+    screen->varyentrymode = false;
+    const barline before = line(1);
+    line(1).dim[2] = 100;
+    verticaldimsdone(*screen, 1, before);
+    EXPECT_EQ(line(1).holddims, 1000); // processed again as a whole: the hold stays
+    EXPECT_GT(line(1).taglen, 0);
+}
+
 TEST_F(linebranches_test, AWrongMarkIsErasedOnN) {
     cfg.marksizecheck = true;
     open(1, {barline{}, straight("4", 2, 480, "")});
