@@ -147,8 +147,7 @@ const bcrowlist& bcrowtable();
 
 // The blocks of the leg table, in the order the builder tests them after its own letter-code
 // rows. Each is filled in its own file (bvbs/legrows_*.cpp); a block's function appends its
-// rows in its own order. legrows_pending.cpp holds the empty stand-in of each block not yet
-// written: the file that writes a block removes its stand-in there.
+// rows in its own order.
 void addlegrows_dtot29(bcrowlist& rows);       // D to T29, with S28 S29 and the end hooks
 void addlegrows_t34tot50(bcrowlist& rows);     // T34 up to the T50 row
 void addlegrows_continuation(bcrowlist& rows); // the 86 types handed to the continuation
