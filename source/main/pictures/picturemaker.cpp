@@ -3,6 +3,7 @@
 #include "pictures/picturemaker.h"
 
 #include "bender/benderrows.h"
+#include "bvbs/bcrows.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -48,9 +49,8 @@ std::vector<std::string> nominalfields(std::string_view type) {
     return f;
 }
 
-// A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
-// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90).
-std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
+// The leg plan of the bender row of a type; none without a row or when the row builds none.
+std::optional<legplan> benderplan(std::string_view type) {
     const benderrow* row = findbenderrow(type);
     if (!row) return std::nullopt;
     const bool stdformat = barcodestdformat;
@@ -61,6 +61,35 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
     const bool ok = row->fill(ctx);
     barcodestdformat = stdformat;
     if (!ok || plan.legs.empty()) return std::nullopt;
+    return plan;
+}
+
+// The leg plan of the bar-code row of a type, with the letters of its arc legs.
+std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
+    const bool stdformat = barcodestdformat;
+    barcodestdformat = false;
+    std::vector<std::string> fields = nominalfields(type);
+    bcrowctx ctx(type, fields, 0, 4);
+    const bcrow* row = findbcrow(type, ctx);
+    std::optional<legplan> plan;
+    if (row) {
+        runbcrow(*row, ctx);
+        if (!ctx.plan.legs.empty()) plan = ctx.plan;
+        arcs = ctx.arcs;
+    }
+    barcodestdformat = stdformat;
+    return plan;
+}
+
+// A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
+// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90). An
+// arc leg is a quarter circle of its length, turning as the bend after it does.
+std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
+    std::string arcs;
+    std::optional<legplan> found = benderplan(type);
+    if (!found) found = barcodeplan(type, arcs);
+    if (!found) return std::nullopt;
+    const legplan& plan = *found;
 
     bendpicturedrawing d;
     d.type = std::string(type);
@@ -69,18 +98,33 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
     for (std::size_t i = 0; i < plan.legs.size(); ++i) {
         const char letter = plan.legs[i];
         const double len = nominal(letter);
+        const int bend = static_cast<int>(i) + 1;
+        const double side = plan.turn(bend) == "2" ? -1 : 1;
         drawnleg leg;
         leg.letter = letter;
         leg.points.push_back({x, y});
-        x += len * std::cos(heading);
-        y += len * std::sin(heading);
-        leg.points.push_back({x, y});
+        if (arcs.find(letter) != std::string::npos) {
+            const double r = len / (std::numbers::pi / 2);
+            const double cx = x + r * std::cos(heading + side * std::numbers::pi / 2);
+            const double cy = y + r * std::sin(heading + side * std::numbers::pi / 2);
+            const double start = heading - side * std::numbers::pi / 2;
+            for (int k = 1; k <= 12; ++k) {
+                const double a = start + side * (std::numbers::pi / 2) * k / 12;
+                leg.points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+            }
+            x = leg.points.back().x;
+            y = leg.points.back().y;
+            heading += side * std::numbers::pi / 2;
+        } else {
+            x += len * std::cos(heading);
+            y += len * std::sin(heading);
+            leg.points.push_back({x, y});
+        }
         d.legs.push_back(leg);
         if (i + 1 == plan.legs.size()) break;
-        double angle = std::atof(plan.angle(static_cast<int>(i) + 1).c_str());
+        double angle = std::atof(plan.angle(bend).c_str());
         if (!(angle > 0)) angle = 90;
         angle = std::min(angle, 180.0) * std::numbers::pi / 180;
-        const double side = plan.turn(static_cast<int>(i) + 1) == "2" ? -1 : 1;
         // The centre of the arc lies to the turning side.
         const double cx = x + radius * std::cos(heading + side * std::numbers::pi / 2);
         const double cy = y + radius * std::sin(heading + side * std::numbers::pi / 2);
@@ -219,8 +263,16 @@ std::string generatedtemplate(const bendpicturedrawing& d) {
             if (len > bestlen) best = &l, bestlen = len;
         }
         if (!best) continue;
-        const dotpoint a = best->points.front(), b = best->points.back();
-        const double mx = 24 * (a.x + b.x) / 2, my = 160 + 20 * (a.y + b.y) / 2; // twips
+        // The middle of the leg and its direction there (an arc leg: its middle point).
+        const std::vector<dotpoint>& pts = best->points;
+        dotpoint a = pts.front(), b = pts.back(), m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (pts.size() > 2) {
+            const std::size_t half = pts.size() / 2;
+            m = pts[half];
+            a = pts[half - 1];
+            b = pts[std::min(half + 1, pts.size() - 1)];
+        }
+        const double mx = 24 * m.x, my = 160 + 20 * m.y; // twips
         const double dx = 24 * (b.x - a.x), dy = 20 * (b.y - a.y);
         int r, c;
         char align;
@@ -260,10 +312,17 @@ std::string generatederase(const bendpicturedrawing& d) {
             if (i != end && d.legs[i].letter == leg.letter) alone = false;
         if (!alone) continue;
         // The outer 60% of the leg: from its free end towards the bend.
-        dotpoint freeend = end == 0 ? leg.points.front() : leg.points.back();
-        dotpoint joint = end == 0 ? leg.points.back() : leg.points.front();
-        const dotpoint inner = {freeend.x + 0.6 * (joint.x - freeend.x), freeend.y + 0.6 * (joint.y - freeend.y)};
-        const dotset dots = linedots({freeend, inner});
+        std::vector<dotpoint> outer;
+        if (leg.points.size() == 2) {
+            const dotpoint freeend = end == 0 ? leg.points.front() : leg.points.back();
+            const dotpoint joint = end == 0 ? leg.points.back() : leg.points.front();
+            outer = {freeend, {freeend.x + 0.6 * (joint.x - freeend.x), freeend.y + 0.6 * (joint.y - freeend.y)}};
+        } else {
+            const std::size_t n = (leg.points.size() * 6 + 9) / 10;
+            if (end == 0) outer.assign(leg.points.begin(), leg.points.begin() + static_cast<std::ptrdiff_t>(n));
+            else outer.assign(leg.points.end() - static_cast<std::ptrdiff_t>(n), leg.points.end());
+        }
+        const dotset dots = linedots(outer);
         if (dots.empty()) continue;
         int minc = columns, maxc = 1, mind = dotrows, maxd = 1;
         for (const auto& [c, r] : dots)

@@ -4,6 +4,7 @@
 // beside their legs, every erase region clears dots).
 #include "pictures/dimtemplatedata.h"
 
+#include "bender/benderrows.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
@@ -237,6 +238,13 @@ TEST_F(shipped_picture_test, every_picture_plays_and_its_dots_fill_the_box) {
     }
     EXPECT_GT(drawn, 200) << "most types have a leg plan";
     EXPECT_FALSE(bendpicturedrawingfor("ZZ9")) << "a type in neither table is not drawn";
+    // A type with no bender leg plan is drawn from its bar-code row, its arc legs as arcs.
+    ASSERT_EQ(findbenderrow("T26"), nullptr);
+    const auto t26 = bendpicturedrawingfor("T26");
+    ASSERT_TRUE(t26);
+    bool arc = false;
+    for (const drawnleg& l : t26->legs) arc = arc || l.points.size() > 2;
+    EXPECT_TRUE(arc);
     const std::string frame = framepcs();
     EXPECT_EQ(static_cast<unsigned char>(frame[0]), 0xFF) << "the frame's top left corner";
 }
