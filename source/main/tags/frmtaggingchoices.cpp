@@ -262,15 +262,7 @@ void frmztagsinputs::gridtoarray1line(int row) {
         const std::string unit = is_safe_file_name(name) ? getbarlstlenim(name) : std::string();
         g.set_combo_index(row, 2, sametext(unit, "M") ? 1 : 0);
         tagfilelist(row, 2) = g.combo_index(row, 2) == 1 ? "Metric" : "Imperial";
-        if (cfg.parmline587) {
-            // The stored options of this row only: the other rows keep what was chosen on
-            // the screen and not saved yet.
-            const tagfiletable chosen = tagfilelist;
-            listoptions(true, 0);
-            for (int r = 1; r <= tagfiletable::rows; ++r)
-                if (r != row)
-                    for (int c = 3; c <= tagfiletable::cols; ++c) tagfilelist(r, c) = chosen(r, c);
-        }
+        listoptions(true, 0);
         arraytogrid1line(row);
     }
     tagfilelist(row, 2) = g.combo_index(row, 2) == 0 ? "Imperial" : "Metric";

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "support/modal_driver.h"
+#include "tags/taglistoptions.h"
 #include "tags/tagrun.h"
 #include "tags/tagrun_fixture.h"
 
@@ -202,6 +203,31 @@ TEST_F(frmtaggingchoices_test, CancelAndTheCloseBoxWriteNothingAndSkipTheCustome
     EXPECT_FALSE(tagchoicescancelled);
     EXPECT_EQ(dorwtagchoice[1], 1);
     EXPECT_TRUE(drive.read_file(barlistfilepath("A1")) != before);
+}
+
+TEST_F(frmtaggingchoices_test, ATypedRowLoadsItsOwnStoredOptionsAndKeepsTheOthersChoices) {
+    cfg.parmline587 = true;
+    cfg.parmline319 = true; // names are typed into the grid
+    tagfilelist(1, 1) = "A2";
+    tagfilelist(1, 3) = "2"; // Blue, stored in A2's release
+    tagfilelist(1, 4) = "1";
+    loadsavetaglistoptions(false, 0);
+    tagfilelist.clear();
+    tagfilelist(1, 1) = "A1";
+    tagfilelist(1, 2) = "Imperial";
+    show([](frmztagsinputs& s) {
+        spreadgrid& g = s.grid();
+        g.set_combo_index(1, 3, 3); // Red chosen for A1, not saved yet
+        s.zgrid_Change(3, 1);
+        g.set_text(2, 1, "a2");
+        s.zgrid_Change(1, 2);
+        EXPECT_EQ(g.combo_index(2, 2), 0); // its unit from its header
+        EXPECT_EQ(g.combo_index(2, 3), 2); // its stored colour
+        EXPECT_EQ(g.combo_index(1, 3), 3); // the choice on the screen stays
+    });
+    EXPECT_EQ(tagfilelist(1, 3), "3");
+    EXPECT_EQ(tagfilelist(2, 1), "A2");
+    EXPECT_EQ(tagfilelist(2, 3), "2");
 }
 
 TEST_F(frmtaggingchoices_test, TheDropDownListsKeepItemNumberEqualToTheColourNumber) {
