@@ -30,6 +30,7 @@
 #include <cctype>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace tlv {
 
@@ -51,9 +52,13 @@ char lastupper(const std::string& t) {
 barline& at(frmBarlst& f, std::int32_t line) { return f.barlines[static_cast<std::size_t>(line)]; }
 
 // The weight of an estimate line, rounded; 0 with a message when it is too large to keep.
+// A weight not known yet (a function line while no generator is there) is not stored as 0:
+// the line keeps the weight it has.
 void storelineweight(frmBarlst& f, std::int32_t line) {
     barline copy = at(f, line);
-    const double w = lineweight(copy);
+    const std::optional<double> known = lineweightknown(copy, !app.metricmode);
+    if (!known) return;
+    const double w = *known;
     if (std::abs(w) < 1e9) {
         at(f, line).lineweightlbs = static_cast<std::int32_t>(round_half_even(w));
     } else {

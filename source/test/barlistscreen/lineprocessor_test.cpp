@@ -18,6 +18,7 @@
 #include "store/barlistfile.h"
 #include "store/macrofile.h"
 #include "store/wholefile.h"
+#include "weights/lineweight.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -254,6 +255,19 @@ TEST_F(lineprocessor_test, AnErrorOutOfAGridEventIsReported) {
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(line(1).qty, 5); // the line in memory is kept
     EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(lineprocessor_test, AFunctionLineWeightNotKnownYetIsNotStoredAsZero) {
+    barline grid = test::bar("5", 2);
+    grid.code = "GRID";
+    grid.lineweightlbs = 55;
+    open(3, {barline{}, grid});
+    type(1, 15, "3");
+    EXPECT_EQ(line(1).lineweightlbs, 55);
+    install_fcnweight_generator([](const barline&, bool) { return 123.4; });
+    type(1, 15, "4");
+    EXPECT_EQ(line(1).lineweightlbs, 123);
+    install_fcnweight_generator({});
 }
 
 } // namespace
