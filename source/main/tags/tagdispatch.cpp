@@ -1,0 +1,86 @@
+#include "tags/tagdispatch.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "platform/printdoc.h"
+#include "tags/tagrun.h"
+
+namespace tlv {
+
+namespace {
+
+bool unavailable_said = false;
+const bool reset_registered = register_state_reset([] { unavailable_said = false; });
+
+using layoutfn = void (*)(tagfieldarray&, tagbendset&, bool);
+
+layoutfn layoutof(int style) {
+    switch (style) {
+    default: return nullptr;
+    }
+}
+
+bool sheetstyle(int style) {
+    return style == 31 || style == 32 || style == 36 || style == 38 || style == 42 || style == 104;
+}
+
+} // namespace
+
+bool tagstyleavailable(int style) { return layoutof(style) != nullptr; }
+
+void resettagdispatch() { unavailable_said = false; }
+
+bool tagpagestep() {
+    printdoc& doc = VSPrinter();
+    if (!doc.docstarted() || doc.pages().empty() || doc.pages().back().items.empty()) return false;
+    return doc.newpage();
+}
+
+tagsheetslot tagslot(std::int32_t number, std::int32_t perpage) {
+    if (perpage < 1) perpage = 1;
+    if (number < 1) number = 1;
+    tagsheetslot s;
+    s.page = (number - 1) / perpage + 1;
+    s.slot = number - (s.page - 1) * perpage;
+    return s;
+}
+
+std::int32_t tagnumber() {
+    const int style = cfg.installcode;
+    if (style == 24 || style == 36 || style == 38 || style == 42) return tagsprinted;
+    return tagsprinted + 1;
+}
+
+void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bool continued) {
+    tagrunflags[0] = continued;
+    const int style = cfg.installcode;
+
+    // A single tag, or the first of a pair, begins a page when the run asks for one document
+    // of separate tags; sheet styles collected on sheets turn their own pages at slot 1.
+    if (cfg.parmline411 && !(tagruncheck1 && cfg.parmline385) && (newtag || reprintfirsttag) && style != 24 &&
+        !sheetstyle(style))
+        tagpagestep();
+
+    layoutfn layout = layoutof(style);
+    if (!layout) {
+        if (!unavailable_said) {
+            unavailable_said = true;
+            msgbox("Tag style " + std::to_string(style) +
+                   " is not available in this version of Talvern yet: its tags are not printed.",
+                   vbInformation, "Talvern");
+        }
+        return;
+    }
+    tagfieldarray f(fields.begin(), fields.end());
+    if (f.size() < tagfieldcount + 1) f.resize(tagfieldcount + 1);
+    f[0].clear();
+    tagbendset b = bendset;
+    try {
+        layout(f, b, newtag);
+    } catch (...) {
+        // Drawing never stops a run: what was drawn of the tag stays.
+    }
+}
+
+} // namespace tlv
