@@ -12,11 +12,9 @@
 
 namespace tlv {
 
-namespace {
+std::string bundlingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\"; }
 
-std::string bundlingfolder() {
-    return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\";
-}
+namespace {
 
 std::int32_t roundedvalue(const std::string& text) {
     return to_int32(textvalue(text));

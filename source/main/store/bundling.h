@@ -26,6 +26,9 @@ using bundlelimits_table = array3d<std::int32_t, 30, 2, 4>;
 // entry 1..5).
 using bundlestock_table = array3d<std::int32_t, 30, 2, 5>;
 
+// The folder of the bundling files on the data drive, with its closing backslash.
+std::string bundlingfolder();
+
 // The path of the bundling file of that name; "" when the name is no plain file name.
 std::string bundlingfilepath(std::string_view name);
 

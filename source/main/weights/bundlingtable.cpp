@@ -10,6 +10,7 @@
 #include "common/lengthconv.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "store/bundling.h"
 #include "common/text.h"
 #include "store/retry.h"
 #include "store/wholefile.h"
@@ -24,8 +25,6 @@ namespace {
 bundling_state loaded;
 
 const bool reset_registered = register_state_reset([] { loaded = bundling_state{}; });
-
-std::string bundlingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\"; }
 
 bool one_of(std::int32_t v, std::initializer_list<std::int32_t> set) {
     for (std::int32_t s : set)
