@@ -1,8 +1,9 @@
 // The bend pictures the installation ships and the placement slots that fit them.
 //
 // Each bend type is drawn from its bender leg plan (bender/benderrows.h), else from its
-// bar-code row (bvbs/bcrows.h, arc legs as quarter circles), with nominal leg lengths, turn 1 to the left and 2 to the right, every bend a small arc, and the whole
-// fitted into the 160 x 80 dot box of a dot picture. The types whose slots are kept as
+// bar-code row (bvbs/bcrows.h, arc legs as quarter circles), with nominal leg lengths, turn
+// 1 to the left and 2 to the right, every bend a small arc, and the whole fitted into the
+// 160 x 80 dot box of a dot picture. The types whose slots are kept as
 // given are laid out from their own texts: a line through a point in each erase region (or,
 // without regions, beside each placed text). A type with neither gets no picture: the frame
 // and its "TYPE" label stand for it.
