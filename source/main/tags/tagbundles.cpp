@@ -1,0 +1,129 @@
+#include "tags/tagbundles.h"
+
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/text.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::int32_t defaultpieces = 200;
+constexpr std::int32_t defaultpounds = 3000;
+constexpr std::int32_t noweightlimit = 999999;
+
+std::int32_t wholeof(double x) { return static_cast<std::int32_t>(whole_part(x)); }
+std::int32_t roundedof(double x) { return static_cast<std::int32_t>(round_half_even(x)); }
+
+} // namespace
+
+int bundleclass(std::string_view bendtype, bool talverntagpass, bool straightpass124) {
+    const std::string type = trimvalue(bendtype);
+    if (type.find("STR") != std::string::npos || (talverntagpass && straightpass124)) return 1;
+    if (type.find('S') != std::string::npos || type.find('T') != std::string::npos) return 3;
+    const double number = val(type);
+    if (number == 15 || number == 25 || number == 26) return 4;
+    return 2;
+}
+
+std::int32_t straightrate(int cls, std::int32_t size, std::int32_t taglen,
+                          const bundlestock_table& rows) {
+    if (cls != 1 || size < 2 || size > 18 || taglen <= 0) return 0;
+    for (int row = 1; row <= 5; ++row)
+        if (rows(size, 2, row) == taglen) return std::min<std::int32_t>(rows(size, 1, row), 32000);
+    return 0;
+}
+
+std::vector<std::int32_t> splitbundles(const bundleline& line, const bundlelimits_table& limits,
+                                       const bundlestock_table& rows, std::int32_t& rate) {
+    const std::int32_t pieces = line.pieces;
+    if (pieces < 1) return {};
+    std::int32_t m = defaultpieces;
+    std::int32_t w = defaultpounds;
+    const std::int32_t size = line.sizenumber;
+    const bool sizeknown = size >= 1 && size <= 30;
+
+    if (line.materialperbundle > 0) {
+        // A material that sets its own pieces per bundle has no weight limit.
+        m = line.materialperbundle;
+        w = noweightlimit;
+    } else if (!line.rebar && (!sizeknown || limits(size, 1, 1) == 0)) {
+        return {pieces};
+    } else if (sizeknown) {
+        int cls = bundleclass(line.bendtype, line.talverntagpass, line.straightpass124);
+        if (size >= 19) cls = 1;
+        if (limits(size, 1, cls) != 0) {
+            m = limits(size, 1, cls);
+            w = limits(size, 2, cls);
+            if (w < 1) w = defaultpounds;
+            rate = size > 18 ? m : straightrate(cls, size, line.taglen, rows);
+            if (rate != 0) {
+                m = rate;
+                w = noweightlimit;
+            }
+        }
+    }
+
+    const std::int32_t bycount = (pieces - 1) / m + 1;
+    const double pounds = line.tagstyle == 4 ? line.style4pounds : line.linepounds;
+    const std::int32_t byweight = wholeof(pounds / w) + 1;
+    std::int32_t n = std::max(bycount, byweight);
+    if (n >= pieces) return std::vector<std::int32_t>(static_cast<std::size_t>(pieces), 1);
+
+    std::int32_t q = roundedof(static_cast<double>(pieces) / n);
+    // Every bundle counted gets a tag: drop bundles that the rounded share leaves empty.
+    if (q * n > pieces)
+        while (n != 1 && (n - 1) * q >= pieces) --n;
+    if ((!line.evensplit || rate > 0) && pieces > (bycount - 1) * m && n == bycount) {
+        const double mpounds = line.poundsof ? line.poundsof(m) : 0.0;
+        if (1.1 * w > mpounds)
+            q = m;
+        else if (!line.evensplit)
+            q = roundedof(static_cast<double>(m) * w / mpounds);
+    }
+    std::vector<std::int32_t> bundles(static_cast<std::size_t>(n), q);
+    bundles.back() = pieces - (n - 1) * q;
+    return bundles;
+}
+
+bundlecounttexts bundlecounts(std::int32_t n, std::int32_t pieces, int tagstyle, bool hidecounts) {
+    bundlecounttexts texts;
+    if (hidecounts) return texts;
+    if (tagstyle == 2 || tagstyle == 7 || tagstyle == 16 || tagstyle == 30) {
+        if (n > 1) texts.field51 = trimvalue(pieces) + " REQ. TOTAL BUNDLES=" + trimvalue(n);
+        return texts;
+    }
+    texts.field51 = trimvalue(n) + (n == 1 ? " BDL" : " BDLS");
+    texts.field52 = trimvalue(pieces) + " PCS";
+    return texts;
+}
+
+std::string bundleoftext(std::int32_t k, std::int32_t n, bool hidecounts) {
+    if (hidecounts || n < 2) return "";
+    if (n <= 99) return " " + trimvalue(k) + " OF " + trimvalue(n);
+    return " " + trimvalue(k) + "/" + trimvalue(n);
+}
+
+std::string bundleweighttext(double displayweight, std::int32_t pieces, std::int32_t b,
+                             int tagstyle, bool poundsunit, bool decimals) {
+    if (pieces < 1) return "";
+    const double share = displayweight / pieces * b;
+    std::string text = decimals && displayweight < 10000
+                           ? formatnumbertext(numtext(share), "####.00")
+                           : " " + trimvalue(wholeof(share + 0.5));
+    if (tagstyle == 4) {
+        text = trimvalue(text);
+        const std::size_t pad = text.size() < 9 ? (9 - text.size()) / 2 : 0;
+        return std::string(pad, ' ') + text;
+    }
+    return text + (poundsunit ? "LB" : "KG");
+}
+
+std::string tagnumbertext(std::int32_t number, int tagstyle) {
+    if (number < 0 || tagstyle == 4) return "";
+    return "TAG # " + trimvalue(number);
+}
+
+} // namespace tlv

@@ -1,0 +1,37 @@
+#include "tags/tagcount.h"
+
+#include "common/dates.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "store/textlines.h"
+#include "tags/tagrun.h"
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+store_result bumptagcount(std::int16_t kind) {
+    if (!tagrunstate4 || kind < 1 || kind > 4) return {};
+    text_file file = readtextlines(tagcountfilepath, file_retry::retry);
+    if (file.status == read_status::missing) {
+        const std::string made = replaceall(system_date_text(), "/", "-");
+        file.lines = {made + "  Counts Follow: Shear Black, Shear Epoxy, Cust Black, Cust Epoxy",
+                      "0", "0", "0", "0"};
+    } else if (file.status != read_status::ok) {
+        return store_result::failure(file.error);
+    }
+    std::vector<std::string> lines = std::move(file.lines);
+    lines.resize(5);
+    std::string& count = lines[static_cast<std::size_t>(kind)];
+    count = numtext(val(count) + 1);
+    return writetextlines(tagcountfilepath, lines, write_gate::always, file_retry::retry);
+}
+
+std::int16_t tagcountkind(bool customer, std::string_view materialcode) {
+    const std::string code = trimvalue(materialcode);
+    const bool epoxy = !code.empty() && (code[0] == '7' || code[0] == '1');
+    return static_cast<std::int16_t>((customer ? 3 : 1) + (epoxy ? 1 : 0));
+}
+
+} // namespace tlv
