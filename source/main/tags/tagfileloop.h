@@ -1,0 +1,43 @@
+// The file loop of a tag run, the rules that need no printer or file: the unit flags of a
+// file, the label-printer port of a tag kind, and the stock run's "P_" groups and merge of
+// the gathered lines.
+#pragma once
+
+#include "records/barline.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// The unit flags of one file: imperial unless its row in the tag file list says "M..."
+// (always imperial when `forceimperial`, installation code 4 with preference line 76); the
+// units agree when the file's own job unit is that one.
+struct fileunits {
+    bool imperial = true;
+    bool unitsagree = true;
+};
+fileunits tagfileunits(std::string_view rowunit, bool fileisimperial, bool forceimperial);
+
+// The label-printer port of a tag kind: its port text read as a whole number 1 to 9;
+// nothing for a blank text, another number or a text that is no whole number.
+std::optional<int> labelportnumber(std::string_view porttext);
+
+// Adds the part after "P_" of another line to a group text unless it is in it already, and
+// keeps the ",W_" part at the end: "3" + "W_" + "4" gives "3,4,W_".
+std::string addpgroup(std::string_view text, std::string_view part);
+
+// The stock run's groups: every gathered line (1-based) whose comment holds "P_" gets as its
+// structure the joined "P_" parts of the like lines after it (equal but for quantity and
+// comments); lines without "P_" keep a blank structure.
+void stockpgroups(std::vector<barline>& lines);
+
+// The stock run's merge: like lines (equal but for quantity and comments, structure
+// compared) are added into the first, which gathers their file tags; lines left with
+// quantity 0 are dropped.
+void stockmergelines(std::vector<barline>& lines);
+
+} // namespace tlv
