@@ -6,17 +6,17 @@
 // Sheet layouts (several tags to a page) take their slot from `tagslot`.
 #pragma once
 
+#include "pictures/bendfields.h"
 #include "tags/tagfields.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace tlv {
 
-// The bend field set of one tag: [0] tag field 26, [1..11] fields 15 to 25, [12] the bend type
-// or "STR", [13] the hook code text, [14] the bend type label.
-using tagbendset = std::array<std::string, 15>;
+// The bend field set of one tag (pictures/bendfields.h): [0] tag field 26, [1..11] fields 15 to
+// 25, [12] the bend type or "STR", [13] the hook code text, [14] the bend type label.
+using tagbendset = bendfieldset;
 
 // Prints one tag of the current style on the current print document. `newtag` is true for a
 // tag that begins a page of its own (a single tag, the first of a pair); `continued` is kept in

@@ -1,0 +1,167 @@
+#include "tags/taghelpers.h"
+
+#include "bvbs/bcgeometry.h"
+#include "common/numbers.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "tags/tagrun.h"
+
+#include <cmath>
+
+namespace tlv {
+
+double tagoriginx() { return -10.0 * cfg.tagoffsety; }
+double tagoriginy() { return -10.0 * cfg.tagoffsetx; }
+double tagrowy(double y0, double row) { return y0 + static_cast<double>(static_cast<float>(row) * tagrow); }
+
+void tagtextxycolor(printcolour colour, std::string_view text, double x, double y) {
+    if (isblank(text)) return;
+    printdoc& d = VSPrinter();
+    settagfont();
+    d.set_currentx(x * 144);
+    d.set_currenty(y * 144);
+    d.set_textcolor(colour);
+    d.text(rtrimnul(text));
+    d.set_textcolor(0);
+}
+
+void tagtextxy(std::string_view text, double x, double y) { tagtextxycolor(0, text, x, y); }
+
+void tagbox(double x1, double y1, double x2, double y2, double x0, double y0) {
+    printdoc& d = VSPrinter();
+    d.set_brushstyle(1);
+    d.drawrectangle((x1 + x0 / 10) * 1440, (y1 + y0 / 10) * 1440, (x2 + x0 / 10) * 1440, (y2 + y0 / 10) * 1440);
+}
+
+void tagboxthick(double x1, double y1, double x2, double y2, double x0, double y0) {
+    printdoc& d = VSPrinter();
+    const double pen = d.penwidth();
+    d.set_penwidth(30);
+    tagbox(x1, y1, x2, y2, x0, y0);
+    d.set_penwidth(pen);
+}
+
+void tagboxorthick(bool thick, double x1, double y1, double x2, double y2, double x0, double y0) {
+    if (thick)
+        tagboxthick(x1, y1, x2, y2, x0, y0);
+    else
+        tagbox(x1, y1, x2, y2, x0, y0);
+}
+
+std::string dimxdimtext(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::string(text);
+    const std::string a = trimvalue(text.substr(0, x));
+    const std::string b = trimvalue(text.substr(x + 1));
+    std::string field(9, ' ');
+    field += "x";
+    field += std::string(9, ' ');
+    std::string an = numbertowidth(std::atof(a.c_str()), 5);
+    an.resize(5, ' ');
+    field.replace(2, 5, an);
+    std::string bn = b.substr(0, 8);
+    field.replace(11, bn.size(), bn);
+    return field.substr(2);
+}
+
+std::string decimalpointtext(std::string_view text) {
+    std::string t = trimvalue(text);
+    if (t.size() > 1) t.pop_back();
+    if (t.find('.') == std::string::npos && t.size() > 1) {
+        if (t.size() == 2)
+            t = "." + t;
+        else
+            t = t.substr(0, t.size() - 2) + "." + t.substr(t.size() - 2);
+    }
+    if (cfg.sitecode101 && cfg.tagvariation == 252) t += "0";
+    return t;
+}
+
+std::string lookupdashpairtext(std::string_view firstkey, std::string_view secondkey) {
+    const std::string first = trimvalue(firstkey);
+    const std::string pair = trimvalue(secondkey) + "-" + first;
+    const int style = cfg.installcode;
+    const bool v2302 = style == 23 && cfg.tagvariation == 2302;
+    std::string result;
+    for (int row = 1; row <= 30; ++row) {
+        const std::string key = trimvalue(tagrunlist2(row, 1));
+        const std::string text = trimvalue(tagrunlist2(row, 2));
+        bool pairmatch = false, releasematch = false;
+        if (key.find('-') != std::string::npos) {
+            if (sametext(key, pair)) pairmatch = true;
+            else if (v2302) {
+                std::string t = text;
+                t.resize(4, ' ');
+                result = t;
+                continue;
+            } else
+                continue;
+        } else if (!key.empty() && sametext(key, first)) {
+            releasematch = true;
+        }
+        if (!pairmatch && !releasematch) continue;
+        std::size_t width = 4;
+        if (cfg.tagvariation == 1302 && pairmatch) width = 10;
+        else if (app.custswitch32) width = pairmatch ? 8 : 6;
+        else if (app.custswitch01) width = 5;
+        else if (style == 41) width = 8;
+        std::string padded = text + std::string(width == 6 ? 6 : 5, ' ');
+        if (padded.size() > width) padded.resize(width);
+        return padded;
+    }
+    return result;
+}
+
+std::string bvbspositiontext(const tagfieldarray& fields) {
+    const std::string mark = trimvalue(tagfield(fields, 5));
+    if (!cfg.bvbstypeinpos) return mark;
+    std::string type = trimvalue(tagfield(fields, 14));
+    if (sametext(type, "STR")) type.clear();
+    return mark + "-" + type;
+}
+
+std::string tagfieldtext(std::int32_t field, const tagfieldarray& fields) {
+    if (cfg.parmline374 == 2 && field == 4) return tagfield(fields, 38);
+    return trimvalue(tagfield(fields, static_cast<std::size_t>(field)));
+}
+
+bool tagbarcodeavailable(const tagfieldarray& fields) {
+    if (cfg.parmline377 || hidebarcodes) return false;
+    try {
+        std::vector<std::string> copy = fields;
+        if (copy.size() < tagfieldcount + 1) copy.resize(tagfieldcount + 1);
+        std::int64_t reserved = 0;
+        return buildbcgeometry(copy, reserved, 0).size() > 5;
+    } catch (...) {
+        return false;
+    }
+}
+
+double tagpicscale() { return cfg.tagpicturescale > 0 ? cfg.tagpicturescale : 0.5; }
+
+std::int32_t tagpicoffset(std::int32_t twips) {
+    if (cfg.installcode == 14) return twips;
+    const double s = cfg.tagpicturescale;
+    double p = twips;
+    if (s > 0.8) p -= 504;
+    else if (s >= 0.7) p -= 288;
+    else if (s > 0.5) p -= 216;
+    return static_cast<std::int32_t>(std::lround(p));
+}
+
+void settagstyle5sizes(std::int16_t* sizes, double value) {
+    sizes[39] = static_cast<std::int16_t>(std::floor(value * 0.15));
+    sizes[41] = static_cast<std::int16_t>(std::floor(value * 0.105));
+    sizes[44] = static_cast<std::int16_t>(std::floor(value * 0.16));
+    sizes[50] = static_cast<std::int16_t>(std::floor(value * 0.13));
+}
+
+double fittagfontsize(std::string_view text, double start, double step, double width) {
+    double size = start;
+    while (size > 4 && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;
+    return size < 4 ? 4 : size;
+}
+
+} // namespace tlv

@@ -1,0 +1,63 @@
+// What every tag layout draws with: texts placed in tenths of an inch from the tag origin, the
+// row unit, ruled boxes, and the small text formatters that many layouts share.
+//
+// The tag origin: X0 = -10 x tagoffsety (preference line 204) across, Y0 = -10 x tagoffsetx
+// (line 203) down, in tenths; positive settings move the print left and up. Rows are 1.667
+// tenths (six to the inch), at single precision.
+#pragma once
+
+#include "platform/printdoc.h"
+#include "tags/tagfields.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+inline constexpr float tagrow = 1.667f;
+
+// The origin of the tag in tenths.
+double tagoriginx();
+double tagoriginy();
+// Row r from y0: y0 + r x 1.667 (single precision).
+double tagrowy(double y0, double row);
+
+// The text in the tag font at (x, y) tenths, trailing blanks and NULs removed; a blank text
+// prints nothing and leaves the font as it was.
+void tagtextxycolor(printcolour colour, std::string_view text, double x, double y);
+void tagtextxy(std::string_view text, double x, double y);
+
+// A box from (x1, y1) to (x2, y2) inches from the origin (x0, y0) tenths, not filled; the
+// thick one with a pen of 30 twips, the pen put back after.
+void tagbox(double x1, double y1, double x2, double y2, double x0, double y0);
+void tagboxthick(double x1, double y1, double x2, double y2, double x0, double y0);
+void tagboxorthick(bool thick, double x1, double y1, double x2, double y2, double x0, double y0);
+
+// A size text AxB as 17 characters: A right-aligned in 5, two blanks, "x", a blank, B.
+std::string dimxdimtext(std::string_view text);
+// Millimetres shown as metres: 6100 gives 6.10, 123 gives .12, 61.00 gives 61.0.
+std::string decimalpointtext(std::string_view text);
+// The bottom-of-tag text of the tag's bar-list file (the run's bottom-text table).
+std::string lookupdashpairtext(std::string_view firstkey, std::string_view secondkey);
+// The position text of the bar code: the mark, or with preference line 375 the mark, "-" and
+// the bend type ("STR" counting as empty): "A1-T1".
+std::string bvbspositiontext(const tagfieldarray& fields);
+// The trimmed field; field 4 is the cut length (field 38, as it stands) when preference line
+// 374 is 2.
+std::string tagfieldtext(std::int32_t field, const tagfieldarray& fields);
+// True when the tag may carry a bender bar code: bar codes not hidden and a geometry of more
+// than 5 characters.
+bool tagbarcodeavailable(const tagfieldarray& fields);
+// The scale of the bend picture: preference line 584 when above 0, else 0.5.
+double tagpicscale();
+// A picture position moved to make room for a larger bend picture (twips).
+std::int32_t tagpicoffset(std::int32_t twips);
+// The character sizes of the style-5 label (elements 39, 41, 44, 50 of a 1-based array).
+void settagstyle5sizes(std::int16_t* sizes, double dotsperinch);
+
+// The largest size from `start` down by `step` (not below 4 points) at which the text fits
+// `width` tenths in bold Arial; 4 when none does.
+double fittagfontsize(std::string_view text, double start, double step, double width);
+
+} // namespace tlv
