@@ -12,6 +12,7 @@
 #include "records/fieldtable.h"
 #include "records/jobline.h"
 #include "store/bundling.h"
+#include "tags/tagfields.h"
 
 #include <array>
 #include <cstdint>
@@ -151,8 +152,8 @@ struct tagrun {
     int masterbundlecount = 0;
 
     // The tag being formed and the line's bundles.
-    std::array<std::string, 101> tagfields{};        // 1 to 100
-    std::array<std::int32_t, 13> tagdimensions{};    // 1 to 12
+    tagfieldarray tagfields = newtagfields();        // 1 to 100
+    tagdimarray tagdimensions = newtagdimensions();  // 1 to 12, in print order
     std::vector<std::int32_t> bundlepieces = std::vector<std::int32_t>(9002);
     std::vector<std::int32_t> bundlepiecescopy = std::vector<std::int32_t>(9002);
     std::array<std::string, 15> bendfields{};

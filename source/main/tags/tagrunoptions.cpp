@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "platform/dialogs.h"
+#include "store/bundling.h"
 #include "tags/tagprompts.h"
 
 namespace tlv {
@@ -146,7 +147,7 @@ bool tagrunoptionsbefore(tagrun& run) {
         tagrunflags[1] = askyes("Print eighths on these tags", "Barlist - Use Eighths", true);
     // Step 7.
     run.loadlistpath = cfg.miscfolder + "loadlist.TXT";
-    run.bundlingfolder = cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING\\";
+    run.bundlingfolder = bundlingfolder();
     // Steps 8 to 10.
     setbarcodeformat(run);
     // Step 11.
