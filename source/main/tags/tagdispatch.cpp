@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "tags/tagrun.h"
+#include "tags/tagstyles.h"
 
 namespace tlv {
 
@@ -17,6 +18,7 @@ using layoutfn = void (*)(tagfieldarray&, tagbendset&, bool);
 
 layoutfn layoutof(int style) {
     switch (style) {
+    case 29: return printtagstyle29;
     default: return nullptr;
     }
 }

@@ -1,0 +1,215 @@
+#include "bvbs/bcgeometry.h"
+#include "bvbs/bvbsrecord.h"
+#include "common/altsize.h"
+#include "common/barsize.h"
+#include "common/files.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "platform/picture.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/tagbarcode.h"
+#include "tags/taghelpers.h"
+#include "tags/tagstyles.h"
+
+#include <cmath>
+
+namespace tlv {
+
+namespace {
+
+std::string removeall(std::string s, std::string_view what) {
+    for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
+    return s;
+}
+
+std::string replaceallof(std::string s, std::string_view what, std::string_view with) {
+    for (std::size_t p = 0; (p = s.find(what, p)) != std::string::npos; p += with.size()) s.replace(p, what.size(), with);
+    return s;
+}
+
+double widthinches(std::string_view text, double points) {
+    return print_text_width(text, "Arial", points, true, false) / 1440.0;
+}
+
+// The current tag font's width of a text, in tenths.
+double tagfontwidth(std::string_view text) {
+    settagfont();
+    return VSPrinter().textwidth(text) / 144.0;
+}
+
+void bold(std::string_view text, double x, double y, double points) {
+    printboldtextat(text, x, y, static_cast<float>(points), 0);
+}
+
+void barcode29(tagfieldarray& f) {
+    std::vector<std::string> fields = f;
+    std::int64_t reserved = 0;
+    std::string geometry = buildbcgeometry(fields, reserved, 0);
+    if (geometry.size() <= 5) return;
+    const std::string type = trimvalue(tagfield(f, 14));
+    if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(type))) geometry.resize(geometry.size() - 5);
+    const std::string size = trimvalue(removeall(removeall(tagfield(f, 3), "mm"), "#"));
+    std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
+    if (app.imperialsizes) d = softmetricsize(d);
+    const double q = std::atof(trimvalue(tagfield(f, 2)).c_str());
+    if (!(std::fabs(q) <= 32767)) return; // no symbol for a quantity the header cannot hold
+    std::int16_t n = static_cast<std::int16_t>(std::nearbyint(q));
+    bvbsheadervalues v;
+    v.j = trimvalue(tagfield(f, 1));
+    v.r = trimvalue(removeall(removeall(ucase(tagfield(f, 32)), "TAG"), "#"));
+    v.i = bvbspositiontext(f);
+    const std::string len = tagfieldtext(38, f);
+    v.l = bclengthtext(len, len, true);
+    v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
+    v.s = trimvalue(tagfield(f, 94));
+    const std::string header = buildbvbsheader(n, d, v);
+    std::string text = buildbvbsbarcode(fields, geometry, header);
+    if (text.empty()) return;
+    drawpdf417barcode(VSPrinter(), text, 0.7 - cfg.tagheight, 1.27 - cfg.tagwidth, 0);
+}
+
+} // namespace
+
+void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const std::int32_t v = cfg.tagvariation;
+    const bool jobform = v >= 3 && v <= 6;
+    const bool stub = v != 5;
+    const bool swaplengths = v == 4 || v == 5;
+    const double X0 = std::nearbyint(5 - 10 * cfg.tagoffsety);
+    const double Y0 = std::nearbyint(-10 * cfg.tagoffsetx);
+    const double S = -10 * cfg.tagscale;
+    const bool item = !isblank(tagfield(f, 58));
+    auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // Heading block.
+    if (jobform) {
+        bold("JOB", X0 + 1, Y0 + 9.5015, 22);
+        bold(t(37) + "-" + tagfield(f, 1), X0 + 8, Y0 + 9.5015, 22);
+    } else {
+        bold("SLSTKT", X0 + 1, Y0 + 7.8345, 22);
+        if (stub) bold("SLSTKT # " + tagfield(f, 77), X0 + 1, Y0 + 61.1785 + S, 18);
+        if (!isblank(tagfield(f, 77))) {
+            const std::string order = "#" + t(77);
+            double size = 48, row = 3.5;
+            while (size > 10 && widthinches(order, size) > 1.9) {
+                size -= 2;
+                row += 0.09;
+            }
+            bold(order, X0 + 14, Y0 + static_cast<float>(row) * tagrow, size);
+        }
+    }
+    if (!item) {
+        std::string line = tagfield(f, 2);
+        if (tagfield(f, 3).find("mm") != std::string::npos)
+            line += " #" + trimvalue(removeall(tagfield(f, 3), "mm"));
+        else
+            line += " " + t(3);
+        line += "  " + (swaplengths ? t(38) : t(4));
+        double size = jobform ? (cfg.sitecode102 ? 32 : 36) : 42;
+        if (widthinches(line, size) > 3.2) size = 36;
+        bold(line, X0 + 1, Y0 + 15.003, size);
+        if (stub) bold(line, X0 + 1, Y0 + 63.346 + S, 16);
+        bold(swaplengths ? t(4) : t(38), X0 + 24, Y0 + 20.503, 18);
+        if (stub) bold(t(38), X0 + 24, Y0 + 67.0968 + S, 18);
+    }
+    if (!isblank(tagfield(f, 5))) {
+        bold("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28);
+        if (stub) bold("MK" + tagfield(f, 5), X0 + 8, Y0 + 67.0968 + S, 16);
+    }
+    if (cfg.parmline149 && !isblank(tagfield(f, 67))) bold(tagfield(f, 67), X0, Y0 + 39.1745, 12);
+    if (!jobform) {
+        if (sametext(curjobline.mtrrequired.str(), "D"))
+            bold("DOMESTIC", X0 + 19, Y0 + 38.341, 18.4);
+        else
+            bold("FS", X0 + 22, Y0 + 38.341, 18.4);
+    } else {
+        bold(tagfield(f, 62) + tagfield(f, 64), X0 + 20, Y0 + 41.675, 42);
+        if (stub) bold(tagfield(f, 62) + tagfield(f, 64), X0 + 27, Y0 + 79.1825 + S, 28);
+    }
+
+    // Picture block.
+    if (item) {
+        tagtextxy(tagfield(f, 58), X0 + 4, Y0 + 16.67);
+        tagtextxy(tagfield(f, 59), X0 + 4, Y0 + 20.004);
+        tagtextxy(tagfield(f, 60), X0 + 4, Y0 + 23.338);
+        if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, Y0 + 63.346 + S);
+    } else {
+        const tagbendset saved = bendset;
+        const auto B = static_cast<std::int32_t>(std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440));
+        if (v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) {
+            tagbendset copy = bendset;
+            const double kept = cfg.tagpicturescale;
+            cfg.tagpicturescale = 0.7;
+            const std::int32_t y = tagpicoffset(static_cast<std::int32_t>(std::nearbyint(0.3 * 1440 + B)));
+            drawbendshape(copy, 288, y, tagpicscale(), false, true, "");
+            cfg.tagpicturescale = kept;
+            settagfont();
+        } else {
+            drawbendshapedefault(bendset, static_cast<std::int32_t>(X0 * 144 + 144), B);
+        }
+        bendset = saved;
+        if (stub)
+            drawbendshapedefault(bendset, static_cast<std::int32_t>(X0 * 144 + 144),
+                                 static_cast<std::int32_t>(std::nearbyint(((S + Y0) / 10 + 6.8) * 1440)));
+    }
+
+    // Detail block.
+    resetprintfont();
+    const std::string jobrel = t(37) + "-" + tagfield(f, 1);
+    if (!jobform) tagtextxy(jobrel, X0 + 1, Y0 + 13.336);
+    tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 13.336);
+    tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 13.336);
+    if (stub) {
+        if (!jobform) tagtextxy(jobrel, X0 + 1, Y0 + 65.4297 + S);
+        tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 65.4297 + S);
+        tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 65.4297 + S);
+    }
+    const double names = jobform ? 48.343 : 51.677;
+    tagtextxy(tagfield(f, 6).substr(0, 26), X0, Y0 + names);
+    tagtextxy(tagfield(f, 7), X0, Y0 + names + 2.5005);
+    tagtextxy(tagfield(f, 8), X0, Y0 + names + 5.001);
+    if (sametext(t(14), "STR")) tagtextxy(tagfield(f, 4), X0 + 11, Y0 + 30.006);
+    if (jobform && cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 30 - tagfontwidth(tagfield(f, 68)), Y0 + 25.005);
+    if (!isblank(tagfield(f, 33))) {
+        if (jobform) {
+            std::string c = tagfield(f, 33);
+            if (c.size() > 15) c = replaceallof(removeall(removeall(c, " COATED"), "LABOR:"), "  ", " ");
+            const double w = tagfontwidth(c);
+            tagtextxy(c, X0 + 30 - w, Y0 + 26.672);
+            if (stub) tagtextxy(c, X0 + 30 - w, Y0 + (item ? 68.7638 : 63.7628) + S);
+        } else {
+            const std::string c = removeall(t(33), " LABOR:");
+            bold(c, X0 + 1, Y0 + 20.371, 12);
+            if (stub) tagtextxy(c, X0 + 12, Y0 + 63.7617 + S);
+        }
+    }
+    if (jobform) {
+        const std::string pcs = t(51) + "  " + tagfield(f, 52);
+        tagtextxy(pcs, X0 + 1, Y0 + 43.342);
+        if (stub) tagtextxy(pcs, X0 + 10, Y0 + 80.8495 + S);
+    }
+    if (v != 6 && cfg.parmline238) bold(tagfield(f, 68), X0, Y0 + 40.8415, 12);
+
+    // Bar code, QR code, logo: from the page corner.
+    if (!item) barcode29(f);
+    if (cfg.jobtrackerused) {
+        std::string qr = buildqrcodetext(f, trimvalue(currelline.Releasenumber.str()));
+        barcodeZAR(doc, qr, X0 / 10 + 28 - cfg.jtmqroffsety, 1.667 + 41.5 - cfg.jtmqroffsetx);
+    }
+    std::string logo = cfg.systemdrive + "\\talvern\\system\\misc\\taglogo.bmp";
+    if (!fileexists(logo)) logo = cfg.systemdrive + "\\talvern\\system\\misc\\taglogo.wmf";
+    if (fileexists(logo)) {
+        const picture pic = loadpicture(logo);
+        if (!pic.empty()) doc.drawpicture(pic, 72, 72, 4104, 1296);
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,194 @@
+// Tag style 29 as drawn on the page: the two forms, the fitted order number, the size line,
+// the stub, the logo, and tags of the style through the dispatcher with and without pages of
+// their own.
+#include "tags/tagstyles.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "support/temp_drive.h"
+#include "support/wmf_fixture.h"
+#include "tags/tagpage.h"
+#include "tags/tagrun.h"
+
+#include <gtest/gtest.h>
+
+using namespace tlv;
+
+namespace {
+
+struct TagStyle29 : ::testing::Test {
+    temp_drive drive{"C"};
+    tagfieldarray f = newtagfields();
+    tagbendset bend = emptybendfields();
+
+    void SetUp() override {
+        reset_all_state();
+        release_VSPrinter();
+        cfg.installcode = 29;
+        settagfield(f, 1, "R5");
+        settagfield(f, 2, "12");
+        settagfield(f, 3, "15mm");
+        settagfield(f, 4, "20-06");
+        settagfield(f, 5, "A1");
+        settagfield(f, 14, "STR");
+        settagfield(f, 32, "TAG #7");
+        settagfield(f, 37, "1234");
+        settagfield(f, 38, "6248");
+        settagfield(f, 77, "12");
+        settagfield(f, 62, "RED");
+        settagfield(f, 64, "-9");
+        settaguserpaper(true, false);
+        settagpage();
+        VSPrinter().startdoc();
+    }
+    void TearDown() override { release_VSPrinter(); }
+
+    void draw() {
+        tagfieldarray copy = f;
+        printtagstyle29(copy, bend, true);
+    }
+    const std::vector<print_item>& items() const { return VSPrinter().pages().back().items; }
+    const print_item* find(std::string_view prefix) const {
+        for (const auto& it : items())
+            if (it.kind == item_kind::text && std::string_view(it.text).starts_with(prefix)) return &it;
+        return nullptr;
+    }
+};
+
+TEST_F(TagStyle29, TicketFormHeadingAndOrderNumber) {
+    draw();
+    const print_item* order = find("#12");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->fontsize, 48);
+    EXPECT_EQ(order->y1, 840); // row 3.5: Y0 + 5.8345 tenths
+    EXPECT_EQ(order->x1, (5 + 14) * 144);
+    ASSERT_TRUE(find("SLSTKT # 12"));
+    EXPECT_EQ(find("SLSTKT # 12")->fontsize, 18);
+    const print_item* size = find("12 #15  20-06");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->fontsize, 36); // wider than 3.2 inches at 42 points
+    EXPECT_TRUE(size->bold);
+    ASSERT_TRUE(find("FS"));
+    EXPECT_FALSE(find("JOB"));
+}
+
+TEST_F(TagStyle29, OrderNumberSteppedDownToFit) {
+    // The shortest number that needs three steps down from 48 points.
+    auto wide = [](const std::string& t, double pt) { return print_text_width(t, "Arial", pt, true, false) / 1440 > 1.9; };
+    std::string digits;
+    for (int a = 0; a < 8 && digits.empty(); ++a)
+        for (int b = 0; b < 12 && digits.empty(); ++b) {
+            const std::string d = std::string(a, 'W') + std::string(b, '1');
+            if (wide("#" + d, 44) && !wide("#" + d, 42)) digits = d;
+        }
+    ASSERT_FALSE(digits.empty());
+    settagfield(f, 77, digits);
+    draw();
+    const print_item* order = find("#" + digits);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->fontsize, 42);
+    EXPECT_EQ(order->y1, 904); // row 3.77: Y0 + 6.2846 tenths
+}
+
+TEST_F(TagStyle29, JobFormsAndTheStub) {
+    struct row {
+        int variation;
+        const char* sizeline;
+        const char* secondlength;
+        bool stub;
+    } rows[] = {
+        {3, "12 #15  20-06", "6248", true},
+        {4, "12 #15  6248", "20-06", true},
+        {5, "12 #15  6248", "20-06", false},
+        {6, "12 #15  20-06", "6248", true},
+    };
+    for (const auto& r : rows) {
+        SetUp();
+        cfg.tagvariation = r.variation;
+        draw();
+        const std::string what = std::to_string(r.variation);
+        ASSERT_TRUE(find("JOB")) << what;
+        EXPECT_EQ(find("JOB")->fontsize, 22) << what;
+        ASSERT_TRUE(find("1234-R5")) << what;
+        EXPECT_FALSE(find("SLSTKT")) << what;
+        ASSERT_TRUE(find(r.sizeline)) << what;
+        EXPECT_EQ(find(r.sizeline)->fontsize, 36) << what;
+        const print_item* second = nullptr;
+        for (const auto& it : items())
+            if (it.text == r.secondlength && it.fontsize == 18 && it.y1 < 40 * 144) second = &it;
+        ASSERT_TRUE(second) << what;
+        EXPECT_EQ(second->x1, (5 + 24) * 144) << what;
+        ASSERT_TRUE(find("RED-9")) << what;
+        EXPECT_EQ(find("RED-9")->fontsize, 42) << what;
+        int below = 0;
+        for (const auto& it : items())
+            if (it.kind == item_kind::text && it.y1 > 60 * 144) ++below;
+        EXPECT_EQ(below > 0, r.stub) << what;
+    }
+}
+
+TEST_F(TagStyle29, ShortSizeLineKeeps42Points) {
+    settagfield(f, 2, "1");
+    settagfield(f, 3, "#5");
+    settagfield(f, 4, "7");
+    draw();
+    ASSERT_TRUE(find("1 #5  7"));
+    EXPECT_EQ(find("1 #5  7")->fontsize, 42);
+}
+
+TEST_F(TagStyle29, DomesticMark) {
+    curjobline.mtrrequired = "D";
+    draw();
+    ASSERT_TRUE(find("DOMESTIC"));
+    EXPECT_EQ(find("DOMESTIC")->x1, 24 * 144);
+    EXPECT_FALSE(find("FS"));
+}
+
+TEST_F(TagStyle29, LogoFallsBackToTheMetafile) {
+    draw();
+    for (const auto& it : items()) EXPECT_NE(it.kind, item_kind::metafile);
+    drive.write_file("C:\\talvern\\system\\misc\\taglogo.wmf", test::line_picture_wmf());
+    VSPrinter().newpage();
+    draw();
+    const print_item* logo = nullptr;
+    for (const auto& it : items())
+        if (it.kind == item_kind::metafile) logo = &it;
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->x1, 72);
+    EXPECT_EQ(logo->y1, 72);
+    EXPECT_EQ(logo->x2, 72 + 4104);
+    EXPECT_EQ(logo->y2, 72 + 1296);
+}
+
+TEST_F(TagStyle29, ItemLineInPlaceOfTheBar) {
+    settagfield(f, 58, "ACCESSORY");
+    settagfield(f, 59, "CHAIRS");
+    settagfield(f, 60, "BOX OF 50");
+    draw();
+    EXPECT_FALSE(find("12 #15"));
+    ASSERT_TRUE(find("ACCESSORY"));
+    ASSERT_TRUE(find("CHAIRS  BOX OF 50"));
+    ASSERT_TRUE(find("MKA1"));
+}
+
+// Tags of the style through the dispatcher: with line 411 every tag after the first starts a
+// page; without it they stay on one page; never a blank page.
+TEST_F(TagStyle29, PagesThroughTheDispatcher) {
+    for (bool own : {true, false}) {
+        SetUp();
+        cfg.parmline411 = own;
+        for (int t = 0; t < 3; ++t) {
+            tagsprinted = t;
+            printtagbystyle(f, bend, true);
+        }
+        const auto& pages = VSPrinter().pages();
+        EXPECT_EQ(pages.size(), own ? 3u : 1u) << own;
+        for (const auto& p : pages) EXPECT_FALSE(p.items.empty()) << own;
+        EXPECT_DOUBLE_EQ(pages[0].width, 3.5 * 1440);
+        EXPECT_DOUBLE_EQ(pages[0].height, 8 * 1440);
+    }
+}
+
+} // namespace
