@@ -65,6 +65,12 @@ TEST_F(loadlistrow, StraightRebarRowAtItsColumns) {
 TEST_F(loadlistrow, HiddenWeightAndOptionalColumns) {
     barline line = bar("5", 12);
     EXPECT_EQ(loadlistrowtexts(line, f, 256.4, true)[7], "");
+    EXPECT_EQ(loadlistrowtexts(line, f, 256.4, false)[7], "   256");
+    app.custswitch03 = true;
+    app.metricmode = true;
+    EXPECT_EQ(loadlistrowtexts(line, f, 256.4, false)[7], " 256.40");
+    EXPECT_EQ(loadlistrowtexts(line, f, 12345.6, false)[7], " 12345"); // 10000 and more: whole kilograms
+    app.custswitch03 = false;
     app.custswitch16 = true;
     const auto t = loadlistrowtexts(line, f, 256.4, false);
     EXPECT_EQ(t[8], "");
