@@ -536,7 +536,10 @@ void frmBarlst::Form_Terminate() {
     QApplication::restoreOverrideCursor();
 }
 
-void frmBarlst::Form_Resize() { zfrmbarlstadjustvsbCurrenttopindex(false); }
+void frmBarlst::Form_Resize() {
+    zfrmbarlstadjustvsbCurrenttopindex(false);
+    placecommentboxes();
+}
 
 void frmBarlst::resizeEvent(QResizeEvent* e) {
     form::resizeEvent(e);

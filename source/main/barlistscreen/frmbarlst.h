@@ -159,6 +159,8 @@ public:
     // Stores the comment box of a grid row as the line's comment.
     void Savecommentexpanded(int row);
     void Settxtcomment(int row);
+    // Places every shown comment box over its row again (the rows move with the window).
+    void placecommentboxes();
 
     // ---- grid events -------------------------------------------------------------------------------
     void zgrid_Change(int column, int row);

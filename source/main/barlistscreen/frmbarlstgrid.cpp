@@ -820,6 +820,12 @@ void frmBarlst::Settxtcomment(int row) {
     box->setVisible(true);
 }
 
+void frmBarlst::placecommentboxes() {
+    if (app.barlistingmode || !grid_) return;
+    for (int r = 1; r <= grid_->maxrows(); ++r)
+        if (QLineEdit* box = txtComment(r); box && !box->isHidden()) Settxtcomment(r);
+}
+
 void frmBarlst::Savecommentexpanded(int row) {
     const std::int32_t line = barlineforgridrow(row);
     QLineEdit* box = txtComment(row);
