@@ -546,6 +546,12 @@ void frmBarlst::resizeEvent(QResizeEvent* e) {
     Form_Resize();
 }
 
+void frmBarlst::showEvent(QShowEvent* e) {
+    form::showEvent(e);
+    // The grid lays out its rows once it is shown: the comment boxes follow after that.
+    QTimer::singleShot(0, this, [this] { placecommentboxes(); });
+}
+
 bool frmBarlst::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     return form::event(e);
