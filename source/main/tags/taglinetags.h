@@ -4,16 +4,14 @@
 // own page.
 #pragma once
 
+#include "pictures/bendfields.h"
 #include "tags/tagfields.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tlv {
-
-using bendfieldset = std::array<std::string, 15>;
 
 // Where the tags of a line go (the tag canvas's style dispatcher in a run).
 class tagdrawer {
@@ -47,7 +45,9 @@ struct linetags {
     bool reprintfirsttag = false;      // every tag starts its own page
     std::string fab;                   // the F field; a group code goes into field 79
     bool groupselecton = false;        // preference line 278
-    bendfieldset firstset, secondset, laterset;
+    bendfieldset firstset = emptybendfields();
+    bendfieldset secondset = emptybendfields();
+    bendfieldset laterset = emptybendfields();
 };
 
 // Writes fields 51 and 52 of the line, then each bundle's fields, and draws the tags in a
