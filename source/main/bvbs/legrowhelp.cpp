@@ -1,6 +1,7 @@
 // Helpers of the leg-table rows.
 #include "bvbs/legrowhelp.h"
 
+#include "core/settings.h"
 #include "common/dimletters.h"
 #include "common/text.h"
 
@@ -48,6 +49,14 @@ bccalc calcs(std::initializer_list<std::pair<int, bcnamedcalc>> rules) {
         const auto it = byn.find(n);
         return it == byn.end() ? std::string() : it->second(c);
     };
+}
+
+bool alt(const bcrowctx&) { return cfg.altbendnumbers; }
+bool notalt(const bcrowctx&) { return !cfg.altbendnumbers; }
+
+bcoutcome r_half_j(bcrowctx& c) {
+    c.temporary('R', nearest(c.dim('J') / 2.0));
+    return bcoutcome::assemble;
 }
 
 bcoutcome assembleifwhole(bcrowctx& c) {

@@ -42,6 +42,13 @@ void setdimfield(bcrowctx& c, char letter, std::string_view text);
 using bcnamedcalc = std::function<std::string(bcrowctx&)>;
 bccalc calcs(std::initializer_list<std::pair<int, bcnamedcalc>> rules);
 
+// Row conditions on the bend numbering: the alternate numbers (preference) or the plain ones.
+bool alt(const bcrowctx& c);
+bool notalt(const bcrowctx& c);
+
+// R is half of J (half to even) while the legs are assembled.
+bcoutcome r_half_j(bcrowctx& c);
+
 // The common assembly, unless an angle entry of a leg is empty: such a bar gets no bar code,
 // since a shortened leg code would shift every field after it and bend a wrong bar.
 bcoutcome assembleifwhole(bcrowctx& c);

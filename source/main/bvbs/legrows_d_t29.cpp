@@ -13,15 +13,6 @@ namespace tlv {
 
 namespace {
 
-bool alt(const bcrowctx&) { return cfg.altbendnumbers; }
-bool notalt(const bcrowctx&) { return !cfg.altbendnumbers; }
-
-// R is half of J (half to even) while the legs are assembled.
-bcoutcome r_half_j(bcrowctx& c) {
-    c.temporary('R', nearest(c.dim('J') / 2.0));
-    return bcoutcome::assemble;
-}
-
 // calc2 of 3, 4 and 4B: ang(E,H) when C is 0 and E above 0, else the angle of bend 2.
 std::string ends_of_c_or_e(bcrowctx& c) {
     if (c.dim('C') == 0 && c.dim('E') > 0) return c.ang('E', 'H');

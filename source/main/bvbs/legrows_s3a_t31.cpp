@@ -49,11 +49,6 @@ bcoutcome typet42(bcrowctx& c) {
     return bcoutcome::assemble;
 }
 
-bcoutcome r_half_j(bcrowctx& c) {
-    c.temporary('R', nearest(c.dim('J') * 0.5));
-    return bcoutcome::assemble;
-}
-
 } // namespace
 
 void addlegrows_s3atot31(bcrowlist& rows) {

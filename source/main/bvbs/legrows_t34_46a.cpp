@@ -12,14 +12,6 @@ namespace tlv {
 
 namespace {
 
-bool alt(const bcrowctx&) { return cfg.altbendnumbers; }
-bool notalt(const bcrowctx&) { return !cfg.altbendnumbers; }
-
-bcoutcome r_half_j(bcrowctx& c) {
-    c.temporary('R', nearest(c.dim('J') / 2.0));
-    return bcoutcome::assemble;
-}
-
 // Int(sqrt(F x F + X x X)) with the tag's own values; the sum is a 32-bit number.
 stepvalue hypotenuse_f(const bcrowctx& c, char other) {
     const std::int64_t f = c.dim('F'), x = c.dim(other);
