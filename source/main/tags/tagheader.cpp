@@ -1,6 +1,7 @@
 #include "tags/tagheader.h"
 
 #include "barlist/linecategories.h"
+#include "barlist/linevalues.h"
 #include "bending/bendtypecodes.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
@@ -97,15 +98,16 @@ std::int16_t mesh_size_number(const std::string& size) {
 } // namespace
 
 releasetexts loadreleasetexts() {
+    const jobrelheader h = getjobrelheader();
     releasetexts t;
-    t.customer = trimvalue(curjobline.customer);
-    t.jobname = trimvalue(curjobline.Jobname);
-    t.materialusage = trimvalue(currelline.Materialusage);
+    t.customer = h.customer;
+    t.jobname = h.jobname;
+    t.materialusage = h.materialusage;
     t.jobnumber = trimvalue(curjobline.Jobnumber);
-    t.releasename = trimvalue(currelline.Releasenumber);
-    t.drawingnumber = trimvalue(currelline.dwgno);
-    t.grade = trimvalue(currelline.grade);
-    t.materialcode = trimvalue(currelline.Matcode);
+    t.releasename = h.releasenumber;
+    t.drawingnumber = h.dwgno;
+    t.grade = h.grade;
+    t.materialcode = h.matcode;
     return t;
 }
 
