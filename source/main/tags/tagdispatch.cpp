@@ -7,6 +7,22 @@
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
+// The layouts of each family of tag styles (one header a family).
+// -- ruled sheet forms
+
+// -- bar-code tags of the second block
+
+// -- label printers and label layouts
+
+// -- card tags
+
+// -- code-letter, summary and bar-code tags
+
+// -- text tags with symbols and stubs
+
+// -- strip, multi-copy and unit-equivalent tags
+
+
 namespace tlv {
 
 namespace {
@@ -19,6 +35,21 @@ using layoutfn = void (*)(tagfieldarray&, tagbendset&, bool);
 layoutfn layoutof(int style) {
     switch (style) {
     case 29: return printtagstyle29;
+
+    // -- ruled sheet forms
+
+    // -- bar-code tags of the second block
+
+    // -- label printers and label layouts
+
+    // -- card tags
+
+    // -- code-letter, summary and bar-code tags
+
+    // -- text tags with symbols and stubs
+
+    // -- strip, multi-copy and unit-equivalent tags
+
     default: return nullptr;
     }
 }

@@ -12,16 +12,12 @@
 #include "support/fake_printers.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
+#include "support/symbol_reader.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#ifdef TALVERN_HAVE_ZXING
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-#endif
 
 #include <string>
 
@@ -65,32 +61,6 @@ QImage around(const QImage& page, const printdoc& doc, double dpi) {
                     static_cast<int>((it.y2 - it.y1 + 2 * margin) / 1440 * dpi));
     return page.copy(box);
 }
-
-QImage renderpage(const printdoc& doc, double dpi) {
-    const print_page& page = doc.pages().front();
-    QImage img(static_cast<int>(page.width / 1440 * dpi), static_cast<int>(page.height / 1440 * dpi),
-               QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.scale(dpi / 1440, dpi / 1440);
-    render_page(p, page);
-    p.end();
-    return img;
-}
-
-#ifdef TALVERN_HAVE_ZXING
-std::string decode(const QImage& image, ZXing::BarcodeFormat format) {
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(format);
-    hints.setTryRotate(true);
-    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
-    if (!r.isValid()) return "<not read>";
-    return std::string(r.bytes().begin(), r.bytes().end());
-}
-#endif
 
 std::vector<std::string> records() {
     const std::string h = "Hj@r@i1@p@l@n5@e@d16@g@s64@v@";
@@ -140,10 +110,10 @@ TEST(TagBarcodeSymbols, Pdf417RoundTripAtEveryRotation) {
             doc.startdoc();
             std::string text = record;
             drawpdf417barcode(doc, text, 0.5, 0.5, rotation);
-            EXPECT_EQ(decode(around(renderpage(doc, 300), doc, 300), ZXing::BarcodeFormat::PDF417), record);
+            EXPECT_EQ(decode_symbol(around(render_doc_page(doc, 0, 300), doc, 300), symbol_format::pdf417), record);
             const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
             ASSERT_TRUE(write_pdf(pdf, print_job{&doc, {1}, 1, true, 2}));
-            EXPECT_EQ(decode(around(render_pdf_page(pdf, 0, 300), doc, 300), ZXing::BarcodeFormat::PDF417), record);
+            EXPECT_EQ(decode_symbol(around(render_pdf_page(pdf, 0, 300), doc, 300), symbol_format::pdf417), record);
         }
 }
 
@@ -157,7 +127,7 @@ TEST(TagBarcodeSymbols, QrCodeNamesJobReleaseAndTag) {
     printdoc doc;
     doc.startdoc();
     barcodeZAR(doc, text, 10, 20);
-    EXPECT_EQ(decode(around(renderpage(doc, 300), doc, 300), ZXing::BarcodeFormat::QRCode), "\"J1\",\"2\",\"1234\"");
+    EXPECT_EQ(decode_symbol(around(render_doc_page(doc, 0, 300), doc, 300), symbol_format::qrcode), "\"J1\",\"2\",\"1234\"");
 }
 #endif
 

@@ -1,0 +1,31 @@
+// Reading the bar-code symbols of a drawn tag back in tests: each symbol item of a page is cut
+// out of the page (rendered directly, or from the PDF the page was written to) and decoded with
+// zxing-cpp. Without zxing-cpp `symbol_reader_available` is false and nothing decodes.
+#pragma once
+
+#include "platform/printdoc.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+enum class symbol_format { pdf417, qrcode };
+
+bool symbol_reader_available();
+
+// Page `page` (0-based) of the document drawn at `dpi`, white background.
+QImage render_doc_page(const printdoc& doc, int page, double dpi);
+
+// The first symbol of the format found in the picture, as its bytes; "<not read>" when none.
+std::string decode_symbol(const QImage& image, symbol_format format);
+
+// Every bar-code item of the page, in drawing order, decoded from the page drawn directly
+// (`pdf` empty) or from page `page` of the PDF file; each item is cut out with a quiet zone.
+std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symbol_format format,
+                                             const std::filesystem::path& pdf = {}, double dpi = 300);
+
+} // namespace tlv
