@@ -3,6 +3,7 @@
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/files.h"
+#include "common/number.h"
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -13,6 +14,7 @@
 #include "records/jobline.h"
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
+#include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
 #include <cmath>
@@ -46,6 +48,7 @@ void bold(std::string_view text, double x, double y, double points) {
 }
 
 void barcode29(tagfieldarray& f) {
+    if (hidebarcodes) return;
     std::vector<std::string> fields = f;
     std::int64_t reserved = 0;
     std::string geometry = buildbcgeometry(fields, reserved, 0);
@@ -55,9 +58,9 @@ void barcode29(tagfieldarray& f) {
     const std::string size = trimvalue(removeall(removeall(tagfield(f, 3), "mm"), "#"));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);
-    const double q = std::atof(trimvalue(tagfield(f, 2)).c_str());
+    const double q = val(tagfield(f, 2));
     if (!(std::fabs(q) <= 32767)) return; // no symbol for a quantity the header cannot hold
-    std::int16_t n = static_cast<std::int16_t>(std::nearbyint(q));
+    std::int16_t n = static_cast<std::int16_t>(round_half_even(q));
     bvbsheadervalues v;
     v.j = trimvalue(tagfield(f, 1));
     v.r = trimvalue(removeall(removeall(ucase(tagfield(f, 32)), "TAG"), "#"));

@@ -3,7 +3,9 @@
 // their own.
 #include "tags/tagstyles.h"
 
+#include "bender/tagfields_fixture.h"
 #include "core/settings.h"
+#include "core/tagformatflags.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
@@ -171,6 +173,26 @@ TEST_F(TagStyle29, ItemLineInPlaceOfTheBar) {
     ASSERT_TRUE(find("ACCESSORY"));
     ASSERT_TRUE(find("CHAIRS  BOX OF 50"));
     ASSERT_TRUE(find("MKA1"));
+}
+
+// The bender bar code follows the Tagging Choices screen's Hide Bender Bar Codes.
+TEST_F(TagStyle29, HideBenderBarCodes) {
+    auto symbols = [&] {
+        int n = 0;
+        for (const auto& it : items()) n += it.kind == item_kind::bars;
+        return n;
+    };
+    f = test::tagfields("U", "A480 B96");
+    settagfield(f, 1, "R5");
+    settagfield(f, 2, "12");
+    settagfield(f, 3, "#5");
+    draw();
+    EXPECT_EQ(symbols(), 1);
+    release_VSPrinter();
+    VSPrinter().startdoc();
+    hidebarcodes = true;
+    draw();
+    EXPECT_EQ(symbols(), 0);
 }
 
 // Tags of the style through the dispatcher: with line 411 every tag after the first starts a

@@ -1,0 +1,70 @@
+// The bender bar code of a tag: the leg geometry, the header values and the BVBS record of the
+// tag, drawn as a PDF417 symbol at the layout's place, and the job tracker's QR code.
+//
+// No symbol is drawn, and the drawn flag stays off, when bar codes are hidden on the Tagging
+// Choices screen (every style but 24 honours it), when the geometry has 5 characters or fewer,
+// when the quantity is beyond what the header holds (above 32767) or when the record builder
+// gives no text. Preference line 377 stops every symbol inside the builders.
+#pragma once
+
+#include "tags/tagdispatch.h"
+#include "tags/tagfields.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tlv {
+
+// Where fields 4 and 38 (the length inputs) come from.
+enum class tagbclength {
+    fieldtext,   // both through `tagfieldtext` (field 38 for 4 with line 374 = 2)
+    direct,      // both as they stand in the array
+    field4direct // field 4 as it stands, field 38 through `tagfieldtext`
+};
+
+// How the tag number (field 32) is cleaned for key r.
+enum class tagbcnumber {
+    upper,    // upper-cased, every "TAG" then every "#" removed: "Tag #12" gives "12"
+    keepcase, // every "#" then every "TAG" removed, case kept: "Tag #12" gives "Tag 12"
+    uppertg   // upper-cased, every "TAG", "TG", then "#" removed
+};
+
+struct tagbarcodeoptions {
+    double x = 0, y = 0; // inches from the page corner
+    int rotation = 0;    // degrees
+    tagbclength length = tagbclength::fieldtext;
+    tagbcnumber tagnumber = tagbcnumber::upper;
+    bool slashsize = false;  // the diameter of a size "a/b" is b, as it stands (style 16)
+    bool jobrelease = false; // key j is job number "-" release number (style 16)
+    bool honourhide = true;  // false only for style 24
+};
+
+struct tagbarcoderesult {
+    bool geometry = false; // the geometry had more than 5 characters
+    bool drawn = false;    // the symbol was drawn
+    std::string record;    // the record drawn, CR LF at its end; empty when none
+};
+
+// The cleaned tag number of key r.
+std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
+
+// The diameter of key d from field 3: "mm" and "#" removed, the alternate size names, the soft
+// metric size on jobs in imperial sizes; with `slashsize` the number after the first "/".
+std::int16_t tagbcdiameter(std::string_view field3, bool slashsize);
+
+// The record of the tag without drawing it; `geometry` reports a geometry of more than 5
+// characters. Empty when no symbol would be drawn.
+std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoptions& options, bool* geometry = nullptr);
+
+// Builds the record and draws the symbol on the current print document.
+tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& options);
+
+// The bend picture after the block (styles 13 and 18): reduced (the picture scale, moved up as
+// the scale asks) when the symbol was drawn, else the default picture, at (x, y) twips.
+void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool drawn);
+
+// The job tracker's QR code (job, release, tag number) at (x, y) tenths, when the tracker is
+// in use.
+void tagqrcode(const tagfieldarray& fields, double x, double y);
+
+} // namespace tlv

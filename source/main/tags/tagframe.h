@@ -1,0 +1,51 @@
+// What the tag layouts share around their own tables: the origins of a tag and its lower
+// parts, the bend-picture block (the picture, or the three lines of an item that is not a
+// bent bar), the straight-bar test and the extra field 68.
+//
+// Positions are tenths of an inch from the page corner. x0 follows preference line 204 and
+// y0 line 203 (`tagoriginx`, `tagoriginy`); y1 follows line 209 and y2 line 276, each -10
+// times the setting.
+#pragma once
+
+#include "tags/tagdispatch.h"
+#include "tags/tagfields.h"
+
+namespace tlv {
+
+struct tagframeorigin {
+    double x0 = 0, y0 = 0; // the tag
+    double y1 = 0;         // the lower part or further copy of some layouts (line 209)
+    double y2 = 0;         // a further part of some layouts (line 276)
+};
+
+// The origins of the current settings. With `rounded` x0 and y0 are whole tenths (halves to
+// even), as some layouts take them.
+tagframeorigin tagframe(bool rounded = false);
+
+// Sets the page's current position to 0, 0 (the opening and closing of a layout).
+void tagframehome();
+
+// True when element 12 of the bend fields (the bend type or "STR") holds "STR", upper-cased
+// first when `anycase`.
+bool tagisstraight(const tagbendset& bend, bool anycase = true);
+
+// True when the tag is for an item that is not a bent bar (field 58 not blank).
+bool tagisitem(const tagfieldarray& fields);
+
+// Fields 58, 59 and 60 at x, the first at y and each two rows below the one before; in the
+// tag font, or in bold Arial of `boldsize` points when it is above 0.
+void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsize = 0);
+
+// The bend-picture block: with field 58 blank the default picture with its top-left corner
+// at (px, py) tenths (whole twips, halves to even); else the item lines at (itemx, itemy).
+// True when the picture was drawn. `bend` holds the picture texts afterwards.
+bool tagpictureblock(const tagfieldarray& fields, tagbendset& bend, double px, double py, double itemx,
+                     double itemy, float itemboldsize = 0);
+
+// The twips of a picture corner in tenths: rounded to the nearest, halves to even.
+std::int32_t tagpicturetwips(double tenths);
+
+// Field 68 (the bend-angle text) trimmed, in the tag font at (x, y), when line 238 is set.
+void tagfield68(const tagfieldarray& fields, double x, double y);
+
+} // namespace tlv

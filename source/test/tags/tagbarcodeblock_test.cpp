@@ -1,0 +1,239 @@
+// The bar-code block of the tag layouts: which tags get a symbol, the header values it builds
+// from the tag's fields, and the symbol as drawn; the frame's picture block beside it.
+#include "tags/tagbarcodeblock.h"
+
+#include "bender/tagfields_fixture.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "platform/printdoc.h"
+#include "platform/printers.h"
+#include "support/fake_printers.h"
+#include "support/symbol_reader.h"
+#include "support/temp_drive.h"
+#include "tags/tagframe.h"
+#include "tags/tagrun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tlv;
+
+namespace {
+
+struct TagBarcodeBlock : ::testing::Test {
+    temp_drive drive{"C"};
+    tagfieldarray f;
+
+    void SetUp() override {
+        reset_all_state();
+        release_VSPrinter();
+        barcodestdformat = true;
+        app.imperialsizes = true;
+        app.imperialmode = true;
+        f = test::tagfields("U", "A480 B96");
+        f[1] = "R12";
+        f[2] = "12";
+        f[3] = "#5";
+        f[4] = "10-00";
+        f[5] = "A1";
+        f[32] = "TAG #7";
+        f[35] = "125";
+        f[37] = "1234";
+        VSPrinter().startdoc();
+    }
+    void TearDown() override { release_VSPrinter(); }
+
+    // The value of one header key of a record ("" when the key is missing).
+    static std::string key(const std::string& record, char k) {
+        const std::size_t h = record.find("@H");
+        if (h == std::string::npos) return "<no header>";
+        for (std::size_t p = h + 2; p < record.size();) {
+            const std::size_t end = record.find('@', p);
+            if (end == std::string::npos) break;
+            if (record[p] == k) return record.substr(p + 1, end - p - 1);
+            if (record[p] == 'G' || record[p] == 'C') break; // past the header
+            p = end + 1;
+        }
+        return "<no key>";
+    }
+};
+
+TEST_F(TagBarcodeBlock, HeaderValuesFromTheFields) {
+    const std::string r = tagbarcoderecord(f, {});
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.substr(0, 5), "BF2D@");
+    EXPECT_EQ(key(r, 'j'), "R12");
+    EXPECT_EQ(key(r, 'r'), "7");
+    EXPECT_EQ(key(r, 'i'), "A1");
+    EXPECT_EQ(key(r, 'p'), "");
+    EXPECT_EQ(key(r, 'n'), "12");
+    EXPECT_EQ(key(r, 'd'), "16"); // #5 on a job in imperial sizes
+    EXPECT_EQ(r.substr(r.size() - 2), "\r\n");
+}
+
+TEST_F(TagBarcodeBlock, Diameters) {
+    struct row {
+        const char* size;
+        bool imperial, slash;
+        int d;
+    };
+    for (const row& c : {row{"#5", true, false, 16}, row{"16mm", false, false, 16}, row{"13mm", false, false, 13},
+                         row{"#5/#16", true, true, 16}, row{"5", true, false, 16}}) {
+        SCOPED_TRACE(c.size);
+        app.imperialsizes = c.imperial;
+        EXPECT_EQ(tagbcdiameter(c.size, c.slash), c.d);
+    }
+    // 13 reaches the header as 12.
+    app.imperialsizes = false;
+    f[3] = "13mm";
+    EXPECT_EQ(key(tagbarcoderecord(f, {}), 'd'), "12");
+}
+
+TEST_F(TagBarcodeBlock, TagNumbers) {
+    struct row {
+        const char* text;
+        tagbcnumber rule;
+        const char* out;
+    };
+    for (const row& c : {row{"TAG #12", tagbcnumber::upper, "12"}, row{"tag#0012", tagbcnumber::upper, "0012"},
+                         row{"TAG #12", tagbcnumber::keepcase, "12"}, row{"Tag #12", tagbcnumber::keepcase, "Tag 12"},
+                         row{"TG #9", tagbcnumber::uppertg, "9"}, row{"Tag #12", tagbcnumber::uppertg, "12"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tagbcnumbertext(c.text, c.rule), c.out);
+    }
+}
+
+TEST_F(TagBarcodeBlock, Quantities) {
+    struct row {
+        const char* q;
+        const char* n;
+    };
+    for (const row& c : {row{"12", "12"}, row{"2.5", "2"}, row{"3.5", "4"}, row{"", "0"}, row{"32767", "32767"}}) {
+        SCOPED_TRACE(c.q);
+        f[2] = c.q;
+        EXPECT_EQ(key(tagbarcoderecord(f, {}), 'n'), c.n);
+    }
+    // Beyond what the header's count holds: no symbol, the flag stays off.
+    f[2] = "40000";
+    const tagbarcoderesult r = tagbarcodeblock(f, {});
+    EXPECT_FALSE(r.drawn);
+    EXPECT_TRUE(r.geometry);
+    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+}
+
+TEST_F(TagBarcodeBlock, JobReleaseKeyAndLengthInputs) {
+    tagbarcodeoptions o;
+    o.jobrelease = true;
+    EXPECT_EQ(key(tagbarcoderecord(f, o), 'j'), "1234-R12");
+    // Field 38 for field 4 with line 374 = 2 through the field text, not when read directly.
+    f[38] = "20-00";
+    cfg.parmline374 = 2;
+    const std::string via = key(tagbarcoderecord(f, {}), 'l');
+    o = {};
+    o.length = tagbclength::direct;
+    const std::string direct = key(tagbarcoderecord(f, o), 'l');
+    EXPECT_EQ(via, "240");
+    EXPECT_EQ(direct, "120");
+}
+
+TEST_F(TagBarcodeBlock, WhoGetsASymbol) {
+    EXPECT_TRUE(tagbarcodeblock(f, {}).drawn);
+    hidebarcodes = true;
+    EXPECT_FALSE(tagbarcodeblock(f, {}).drawn);
+    tagbarcodeoptions style24;
+    style24.honourhide = false;
+    EXPECT_TRUE(tagbarcodeblock(f, style24).drawn);
+    hidebarcodes = false;
+    cfg.parmline377 = true;
+    EXPECT_FALSE(tagbarcodeblock(f, style24).drawn);
+    EXPECT_FALSE(tagbarcodeblock(f, {}).geometry);
+}
+
+TEST_F(TagBarcodeBlock, TrimmingKeepsTheWholeGeometryOfSpecialTypes) {
+    // A plain type loses the builder's closing five characters; SP and T99 keep every leg.
+    const std::string plain = tagbarcoderecord(f, {});
+    EXPECT_EQ(plain.substr(plain.find("@G")), "@Gl120@w0@l24@w0@C76@\r\n");
+    for (const char* type : {"SP", "T99"}) {
+        SCOPED_TRACE(type);
+        f[14] = type;
+        const std::string whole = tagbarcoderecord(f, {});
+        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n0@g25@n1@g2@C67@\r\n");
+    }
+}
+
+TEST_F(TagBarcodeBlock, SymbolDecodesToTheRecord) {
+    if (!symbol_reader_available()) GTEST_SKIP() << "no symbol reader";
+    fake_printers printers;
+    tagbarcodeoptions o;
+    o.x = 1;
+    o.y = 1;
+    const tagbarcoderesult r = tagbarcodeblock(f, o);
+    ASSERT_TRUE(r.drawn);
+    EXPECT_EQ(decode_page_symbols(VSPrinter(), 0, symbol_format::pdf417), std::vector<std::string>{r.record});
+    o.rotation = 90;
+    o.y = 4;
+    release_VSPrinter();
+    VSPrinter().startdoc();
+    const tagbarcoderesult turned = tagbarcodeblock(f, o);
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
+    EXPECT_EQ(decode_page_symbols(VSPrinter(), 0, symbol_format::pdf417, pdf), std::vector<std::string>{turned.record});
+}
+
+TEST_F(TagBarcodeBlock, QrCodeOnlyWithTheTracker) {
+    tagqrcode(f, 10, 10);
+    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+}
+
+struct TagFrame : TagBarcodeBlock {};
+
+TEST_F(TagFrame, OriginsFollowTheirLines) {
+    cfg.tagoffsety = 0.5; // line 204: across
+    cfg.tagoffsetx = 0.25; // line 203: down
+    cfg.tagscale = 0.3;   // line 209
+    cfg.parmline276 = -0.1;
+    const tagframeorigin o = tagframe();
+    EXPECT_DOUBLE_EQ(o.x0, -5);
+    EXPECT_DOUBLE_EQ(o.y0, -2.5);
+    EXPECT_DOUBLE_EQ(o.y1, -3);
+    EXPECT_DOUBLE_EQ(o.y2, 1);
+    EXPECT_DOUBLE_EQ(tagframe(true).y0, -2); // halves to even
+}
+
+TEST_F(TagFrame, ItemLinesInPlaceOfThePicture) {
+    tagbendset bend = emptybendfields();
+    bend[12] = "U";
+    f[58] = "ANCHOR BOLT";
+    f[59] = "  12 PCS";
+    f[60] = "GALV";
+    EXPECT_FALSE(tagpictureblock(f, bend, 10, 10, 4, 16.67));
+    const auto& items = VSPrinter().pages().back().items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "ANCHOR BOLT");
+    EXPECT_DOUBLE_EQ(items[1].y1, 20.004 * 144);
+    EXPECT_EQ(items[1].text, "  12 PCS"); // leading blanks stay
+    EXPECT_DOUBLE_EQ(items[2].y1, 23.338 * 144);
+    EXPECT_DOUBLE_EQ(items[2].x1, 4 * 144);
+}
+
+TEST_F(TagFrame, PictureCornerInWholeTwipsAndStraightTest) {
+    EXPECT_EQ(tagpicturetwips(-5 + 14), 1296);
+    EXPECT_EQ(tagpicturetwips(0.0034722222222222), 0); // 0.5 twip: halves to even
+    tagbendset bend = emptybendfields();
+    bend[12] = "str";
+    EXPECT_TRUE(tagisstraight(bend));
+    EXPECT_FALSE(tagisstraight(bend, false));
+    cfg.parmline238 = false;
+    f[68] = " 90 ";
+    tagfield68(f, 1, 1);
+    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+    cfg.parmline238 = true;
+    tagfield68(f, 1, 1);
+    ASSERT_EQ(VSPrinter().pages().back().items.size(), 1u);
+    EXPECT_EQ(VSPrinter().pages().back().items[0].text, "90");
+}
+
+} // namespace
