@@ -13,6 +13,7 @@
 // -- bar-code tags of the second block
 
 // -- label printers and label layouts
+#include "tags/labeltags.h"
 
 // -- card tags
 
@@ -41,6 +42,8 @@ layoutfn layoutof(int style) {
     // -- bar-code tags of the second block
 
     // -- label printers and label layouts
+    case 4: return printtagstyle4;
+    case 5: return printtagstyle5;
 
     // -- card tags
 

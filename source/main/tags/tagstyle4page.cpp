@@ -1,0 +1,99 @@
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "platform/printdoc.h"
+#include "tags/labeltags.h"
+#include "tags/satocommands.h"
+#include "tags/taghelpers.h"
+
+namespace tlv {
+
+// Style 4 on the page: the label printer's tag drawn with the page primitives, left tag for a
+// tag that begins a pair, right tag for the second. On a printer whose name holds "SATO" the
+// tag moves to where that printer's label starts.
+void printtagstyle4page(tagfieldarray& f, tagbendset&, bool newtag) {
+    printdoc& doc = VSPrinter();
+    const bool sato = ucase(doc.device()).find("SATO") != std::string::npos;
+    const double base = sato ? 8.5 : 0, Yp = sato ? -3 : 0, drop = sato ? 0.5 : 0;
+    const double loopshift = sato ? -2 : 0, sizeshift = sato ? -2.5 : 0;
+    const double leftgrid = sato ? -0.5 : 0, rightgrid = sato ? -0.4 : 0;
+    const double B = round_half_even(newtag ? base - 7 : base + 14.5);
+    const double G = round_half_even(newtag ? base - 8.5 : base + 13.25);
+    const double k = tagrow;
+    auto row = [&](double r) { return Yp + k * r; };
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    auto bold = [](const std::string& text, double x, double y, double points) {
+        printboldtextat(text, x, y, static_cast<float>(points), 0);
+    };
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // Upper block.
+    const std::string& order = field(77);
+    bold(order, B + 8, row(8) + drop, order.size() <= 4 ? 48 : order.size() == 5 ? 38.4 : 24);
+    if (cfg.parmline190 != 0 && !isblank(field(78))) {
+        bold("BEND", B + 8, row(0.5) + drop, 38.4);
+        bold(field(78), B + 12, row(4.5) + drop, 38.4);
+    }
+    const double sizex = B + 13.5 + sizeshift;
+    bold(field(2), sizex, row(14) + drop - 1.5, 38.4);
+    const labelsizeparts size = labelsizetext(field(3));
+    bold(size.first, sizex, row(17) + drop - 1.5, 38.4);
+    // The second part follows the first as wide as the first is in the reset font at 38.4.
+    doc.set_fontsize(38.4);
+    const double w = doc.textwidth(size.first) / 1440;
+    bold(size.second, sizex + 10 * w, row(18.5) + drop - 1.5, 18.4);
+    bold(field(4), B + 10, row(20) + drop - 1.5, 38.4);
+
+    // Main block.
+    resetprintfont();
+    tagtextxy(field(32), B + 12, row(5.5) - 1.5);
+    if (isblank(field(58))) {
+        tagtextxy(altlengthtext("Length: " + trimvalue(field(39)) + " mm", field(38)), B + 7, row(24) - 1.5);
+    } else {
+        tagtextxy(field(58), B + 7, row(22) - 1.5);
+        tagtextxy(field(59), B + 7, row(23) - 1.5);
+        tagtextxy(field(60), B + 7, row(24) - 1.5);
+    }
+    tagtextxy(field(37), B + 7, row(26));
+    if (field(76).size() > 8)
+        bold(field(76), B + 15.5, row(26), 8);
+    else
+        tagtextxy(field(76), B + 16, row(26));
+    tagtextxy(field(35), B + 7, row(28));
+    tagtextxy(field(5), B + 16, row(28));
+    bold(trimvalue(field(6)), B + 7 + loopshift, row(30), 8);
+    bold(trimvalue(field(7)), B + 7 + loopshift, row(32), 8);
+    bold(trimvalue(field(8)), B + 7 + loopshift, row(34), 8);
+    tagtextxy(field(43), B + 7, row(4));
+    tagtextxy(field(44), B + 7, row(5));
+    tagtextxy(field(10), B + 7, row(36));
+    tagtextxy(field(14), B + 7, row(38));
+    tagtextxy(field(36), B + 19, row(38));
+
+    // Dimension grid (A B C D E F G H J K O R), then the eighths beside the dimensions.
+    struct cell {
+        int field, row, column;
+    };
+    static constexpr cell grid[] = {{15, 40, 0}, {16, 40, 1}, {17, 42, 0}, {18, 42, 1}, {19, 44, 0}, {20, 44, 1},
+                                    {21, 46, 0}, {22, 46, 1}, {25, 48, 0}, {23, 48, 1}, {24, 50, 0}, {26, 50, 1}};
+    const double columnx[2] = {static_cast<float>(G + 8.5 + leftgrid), static_cast<float>(G + 18.5 + rightgrid)};
+    for (const cell& c : grid) tagtextxy(field(c.field), columnx[c.column], row(c.row));
+    for (int i = 1; i <= 12; ++i) {
+        const std::int32_t n = tagrunlist4[static_cast<std::size_t>(i)];
+        if (n <= 0) continue;
+        const cell* at = nullptr;
+        for (const cell& c : grid)
+            if (c.field == 14 + i) at = &c;
+        const double x = columnx[at->column] - (newtag ? 0 : 0.1) + 6.85;
+        bold(std::to_string(n), x, row(at->row), 6.5);
+        bold("_", x, row(at->row) - 0.05, 6.5);
+        bold("8", x, row(at->row) + 0.8, 6.5);
+    }
+}
+
+} // namespace tlv
