@@ -9,6 +9,7 @@
 
 // The layouts of each family of tag styles (one header a family).
 // -- ruled sheet forms
+#include "tags/ruledtags.h"
 
 // -- bar-code tags of the second block
 
@@ -38,6 +39,7 @@ layoutfn layoutof(int style) {
     case 29: return printtagstyle29;
 
     // -- ruled sheet forms
+    case 38: return printtagstyle38;
 
     // -- bar-code tags of the second block
 
