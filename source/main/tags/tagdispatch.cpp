@@ -36,6 +36,7 @@ using layoutfn = void (*)(tagfieldarray&, tagbendset&, bool);
 
 layoutfn layoutof(int style) {
     switch (style) {
+    case 26: return printtagstyle26;
     case 29: return printtagstyle29;
 
     // -- ruled sheet forms

@@ -1,0 +1,91 @@
+// Tag style 26: a large-type tag; quantity, size and length, the job and release, the mark and
+// the weight in big bold letters above, repeated in a smaller block below; the bend picture or
+// an item's lines between them. No bar code.
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "tags/tagframe.h"
+#include "tags/taghelpers.h"
+#include "tags/tagstyles.h"
+
+namespace tlv {
+
+namespace {
+
+void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+
+struct jobreleasesizes {
+    float upper, lower;
+};
+
+jobreleasesizes jobreleasesize(std::size_t length) {
+    if (length <= 6) return {52, 40};
+    if (length <= 8) return {40, 40};
+    if (length <= 10) return {28, 28};
+    return {22, 22};
+}
+
+} // namespace
+
+std::string style26sizeline(const tagfieldarray& f, const tagbendset& bend) {
+    const std::int32_t v = cfg.tagvariation;
+    std::string line = trimvalue(tagfield(f, 2)) + " " + tagfield(f, 3);
+    if (tagisstraight(bend, false) || v == 2602 || v == 2603) {
+        if (!isblank(tagfield(f, 4))) line += "x" + tagfield(f, 4);
+    } else {
+        line += " x " + tagfield(f, 38);
+    }
+    return line;
+}
+
+void printtagstyle26(tagfieldarray& f, tagbendset& bend, bool) {
+    const tagframeorigin o = tagframe();
+    const double x0 = o.x0, y0 = o.y0;
+    const std::int32_t v = cfg.tagvariation;
+    const bool named = v == 2602 || v == 2603;
+    auto row = [&](double r) { return tagrowy(y0, r); };
+    tagframehome();
+
+    const std::string size = style26sizeline(f, bend);
+    const float uppersize = print_text_width(size, "Arial", 30, true, false) / 1440.0 > 3.3 ? 26.0f : 30.0f;
+    const std::string jobrel = trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1));
+    const jobreleasesizes js = jobreleasesize(jobrel.size());
+    const std::string mark = (v == 2603 ? "MK  " : "MARK  ") + trimvalue(tagfield(f, 5));
+
+    if (v == 2603) tagtextxy(tagfield(f, 8), x0 + 4, row(5.5));
+    bold(size, x0 + 4, row(9), uppersize);
+    bold(size, x0 + 4, row(39.5), 30);
+    bold(jobrel, x0 + 4, row(27), js.upper);
+    bold(jobrel, x0 + 4, row(35), js.lower);
+    bold(tagfield(f, 6), x0 + 4, row(26), 12);
+    bold(tagfield(f, 6), x0 + 4, row(34), 12);
+    tagtextxy(tagfield(f, 35), x0 + 26, row(26));
+    if (named) {
+        bold(tagfield(f, 7), x0 + 4, row(31.25), 12);
+        bold(tagfield(f, 7), x0 + 4, row(38), 12);
+    }
+    if (!tagisitem(f) && tagisstraight(bend)) {
+        bold(tagfield(f, 4), x0 + 12, row(18.5), 15);
+        if (app.metricmode) bold(tagfield(f, 38), x0 + 12, row(20), 15);
+    }
+    tagfield68(f, x0 + 2, row(21));
+    if (!isblank(tagfield(f, 5))) {
+        bold(mark, x0 + 4, row(22.5), 30);
+        bold(mark, x0 + 4, row(43.5), 15);
+    }
+    tagtextxy(tagfield(f, 35), x0 + 19, row(43.65));
+
+    // Picture block: an item's lines (the second and third in bold), or the bend picture.
+    if (tagisitem(f)) {
+        tagtextxy(tagfield(f, 58), x0 + 2, row(16));
+        bold(tagfield(f, 59), x0 + 2, row(18), 18);
+        bold(tagfield(f, 60), x0 + 2, row(20), 18);
+    } else {
+        tagpictureblock(f, bend, x0 + 2, y0 + 22, 0, 0);
+    }
+    tagframehome();
+}
+
+} // namespace tlv
