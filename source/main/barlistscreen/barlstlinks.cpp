@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "tags/lstexport.h"
 
 #include <string>
 
@@ -50,7 +51,7 @@ std::string barlst_links::sqfttotalstext(const std::vector<barline>&) {
 bool barlst_links::printtagrun(bool tagsnotloadlist, std::string_view) {
     return missing(tagsnotloadlist ? "The tag run" : "The load-list run");
 }
-bool barlst_links::writekrblstfiles() { return missing("The KRB Console files"); }
+bool barlst_links::writekrblstfiles() { return tlv::writekrblstfiles() > 0; }
 bool barlst_links::shipmentscreen() { return missing("The shipment screen"); }
 bool barlst_links::pricingscreen() { return missing("The pricing screen"); }
 bool barlst_links::customdialog(frmBarlst&, int) { return missing("The block operations dialog"); }

@@ -23,6 +23,7 @@
 #include "store/jobtotals.h"
 #include "store/lastused.h"
 #include "store/sqltwin.h"
+#include "tags/lstexport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -236,6 +237,8 @@ void frmBarlst::wrapdtags(bool tagsnotloadlist) {
     }
     Sortandaccumulatemaybe();
     if (sortscreen.sortcancelled) return;
+    const bool krbconsole = fileexists("c:\\krbfiles\\") || cfg.sitecode101;
+    if (krbconsole) clearkrblstrecords();
     if (!barlstlinks().printtagrun(tagsnotloadlist, barlistpath)) return;
     pauseseconds(0.1f);
     fgetahbarlstwithheader(barlistpath, barlines);
@@ -243,10 +246,11 @@ void frmBarlst::wrapdtags(bool tagsnotloadlist) {
     setvsbrange();
     pauseseconds(0.1f);
     setunitsfromjob();
-    if (fileexists("c:\\krbfiles\\") || cfg.sitecode101) {
+    if (krbconsole) {
         playdonesound();
         if (msgbox("Generate LST file(s) for KRB Console", vbYesNo, "Generate LST file(s) for KRB Console") == vbYes)
             barlstlinks().writekrblstfiles();
+        clearkrblstrecords();
     }
 }
 

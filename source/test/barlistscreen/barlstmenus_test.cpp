@@ -20,6 +20,7 @@
 #include "store/barlistfile.h"
 #include "store/lastused.h"
 #include "support/scripted_dialogs.h"
+#include "tags/lstexport.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -331,6 +332,44 @@ INSTANTIATE_TEST_SUITE_P(cases, linerange_test,
 TEST(lengthconversionchart, MillimetresAndFeetInches) {
     EXPECT_EQ(lengthconversionchart("300, 1-6, 1-6 3/8"),
               "300 mm  =    -113\r\n\r\n1-6  =     457 mm\r\n\r\n1-6 3/8  =     467 mm\r\n\r\n");
+}
+
+TEST_F(barlstmenus_test, TagRunEmptiesAndWritesTheKrbConsoleTable) {
+    makefolder("C:\\KRBfiles");
+    open(1);
+    tagfieldarray fields = newtagfields();
+    fields[1] = "1234-1";
+    fields[2] = "3";
+    fields[3] = "5";
+    fields[4] = "10-00";
+    fields[37] = "1234";
+    bendfieldset bend = emptybendfields();
+    bend[12] = "STR";
+    addkrblstrecord(fields, bend, "OLD"); // left from an earlier run
+    struct run_links : recording_links {
+        tagfieldarray fields;
+        bendfieldset bend;
+        bool printtagrun(bool, std::string_view) override {
+            addkrblstrecord(fields, bend, "NEW");
+            return true;
+        }
+    } run;
+    run.fields = fields;
+    run.bend = bend;
+    install_barlst_links(&run);
+    dialogs.expect_message("Do you want to Sort this Barlist?", vbNo)
+        .expect_message("Generate LST file(s) for KRB Console", vbYes)
+        .expect_message("KRB LST Files created = 1", vbOK);
+    screen->wrapdtags(false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    std::vector<std::string> files;
+    listfiles("C:\\KRBfiles\\*.LST", files);
+    ASSERT_EQ(files.size(), 2u); // one file, from element 1
+    const std::string text = readtextfile("C:\\KRBfiles\\" + files[1]);
+    EXPECT_NE(text.find("Tag NEW"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Tag OLD"), std::string::npos) << text;
+    EXPECT_EQ(krblstrecords().size(), 1u); // emptied after the question
+    install_barlst_links(&links);
 }
 
 TEST_F(barlstmenus_test, LinksNotBuiltYetSaySo) {
