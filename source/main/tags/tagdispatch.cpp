@@ -47,6 +47,12 @@ layoutfn layoutof(int style) {
     // -- label printers and label layouts
     case 4: return printtagstyle4;
     case 5: return printtagstyle5;
+    case 101: return printtagstyle101;
+    case 102: return printtagstyle102;
+    case 103: return printtagstyle103;
+    case 104: return printtagstyle104;
+    case 105: return printtagstyle105;
+    case 106: return printtagstyle106;
 
     // -- card tags
 

@@ -1,0 +1,106 @@
+#include "common/printprims.h"
+#include "common/text.h"
+#include "platform/printdoc.h"
+#include "tags/labeltags.h"
+#include "tags/taghelpers.h"
+
+#include <vector>
+
+namespace tlv {
+
+namespace {
+
+// One item of a label: a field in bold Arial of `points` (large), or in the tag font behind a
+// prefix (small, trimmed, blank ones skipped); x in tenths, the row in rows of 1.667 tenths.
+struct labelitem {
+    int field;
+    double x, row;
+    double points = 0; // 0: small
+    const char* prefix = "";
+};
+
+// The rows of the left column, fields 51 to 63.
+constexpr std::pair<int, double> leftcolumn[] = {{51, 4},  {52, 5},  {53, 6},  {54, 8},  {55, 9},  {56, 10}, {57, 11},
+                                                 {58, 12}, {59, 13}, {60, 15}, {61, 16}, {62, 18}, {63, 19}};
+
+struct labelplaces {
+    double f64x, f64row;           // large field 64
+    double f4x, f5x, f6x;          // large fields 4, 5, 6 at row 4; small fields 1, 2, 3 at row 3
+    double f16x, f16pt, f18x, f18row, f18pt;
+    double dimx;                   // fields 7 to 10, rows 7 to 10
+    double f11x;                   // fields 11 and 12, rows 16 and 17
+    double leftx;                  // the left column
+};
+
+std::vector<labelitem> labelitems(int style) {
+    static const labelplaces places[] = {
+        {0, 22, 39, 48, 57, 15, 75, 15, 18, 75, 37, 15, 0},        // 101
+        {0, 20.5, 24, 33, 42, 15, 75, 15, 18, 75, 22, 10, -5},     // 102
+        {2.5, 20.5, 17.5, 24.5, 31.5, 12.5, 65, 12.5, 18, 75, 14.5, 7.5, -7.5}, // 103
+        {},
+        {11, 20.5, 32, 41, 50, 28, 75, 26, 18.5, 45, 33, 26, 11},  // 105
+        {1, 19, 7, 16, 25, 3, 75, 1, 18.5, 45, 8, 1, 1},            // 106
+    };
+    const labelplaces& p = places[style - 101];
+    std::vector<labelitem> items;
+    const labelitem f64{64, p.f64x, p.f64row, 26.4};
+    if (style != 106) items.push_back(f64);
+    items.push_back({4, p.f4x, 4, 26.4});
+    items.push_back({5, p.f5x, 4, 26.4});
+    items.push_back({6, p.f6x, 4, 26.4});
+    if (style == 106) items.push_back(f64);
+    items.push_back({16, p.f16x, 10, p.f16pt});
+    items.push_back({18, p.f18x, p.f18row, p.f18pt});
+    items.push_back({0, 0, 0, -1}); // the font is reset here
+    items.push_back({1, p.f4x, 3});
+    items.push_back({2, p.f5x, 3});
+    items.push_back({3, p.f6x, 3});
+    for (int i = 7; i <= 10; ++i) items.push_back({i, p.dimx, static_cast<double>(i)});
+    items.push_back({11, p.f11x, 16});
+    if (style == 101) items.push_back({13, 40, 16});
+    items.push_back({12, p.f11x, 17});
+    switch (style) {
+    case 101: items.push_back({14, 40, 17}); items.push_back({15, 40, 25}); break;
+    case 102: items.push_back({14, 35, 19, 0, "DWG: "}); items.push_back({15, 35, 21.5}); break;
+    case 105: items.push_back({14, 46, 19, 0, "DWG: "}); items.push_back({15, 46, 21.5}); break;
+    case 106: items.push_back({14, 21, 19, 0, "DWG: "}); items.push_back({15, 1, 21.5}); break;
+    default: break;
+    }
+    if (style == 106) {
+        items.push_back({62, 1, 18});
+    } else {
+        for (const auto& [field, row] : leftcolumn) {
+            items.push_back({field, p.leftx, row});
+            if (style == 103 && field == 53) items.push_back({65, 7.5, 6, 0, "Tag#: "});
+        }
+    }
+    return items;
+}
+
+void printlabel(tagfieldarray& f, int style) {
+    printdoc& doc = VSPrinter();
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+    for (const labelitem& it : labelitems(style)) {
+        if (it.points < 0) {
+            resetprintfont();
+            continue;
+        }
+        const double y = tagrow * it.row;
+        const std::string& text = tagfield(f, static_cast<std::size_t>(it.field));
+        if (it.points > 0)
+            printboldtextat(text, it.x, y, static_cast<float>(it.points), 0);
+        else
+            tagtextxy(it.prefix + trimvalue(text), it.x, y);
+    }
+}
+
+} // namespace
+
+void printtagstyle101(tagfieldarray& f, tagbendset&, bool) { printlabel(f, 101); }
+void printtagstyle102(tagfieldarray& f, tagbendset&, bool) { printlabel(f, 102); }
+void printtagstyle103(tagfieldarray& f, tagbendset&, bool) { printlabel(f, 103); }
+void printtagstyle105(tagfieldarray& f, tagbendset&, bool) { printlabel(f, 105); }
+void printtagstyle106(tagfieldarray& f, tagbendset&, bool) { printlabel(f, 106); }
+
+} // namespace tlv

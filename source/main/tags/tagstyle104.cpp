@@ -1,0 +1,92 @@
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "platform/printdoc.h"
+#include "tags/labeltags.h"
+#include "tags/taghelpers.h"
+#include "tags/tagpage.h"
+
+#include <cmath>
+
+namespace tlv {
+
+// Three labels a page (one with variation 3851), each in a slot 11/3 inch high, from the tag's
+// number in the run. The tag-number line wraps at its commas over as many rows as it needs
+// beyond 4 inches and pushes the rows below it down; the second column at 7 inches holds short
+// texts cut to 12 characters.
+void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
+    printdoc& doc = VSPrinter();
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+    const std::int32_t n = tagnumber();
+    const tagsheetslot slot = tagslot(n, tagrunvalue);
+    const double y0 = (10.0 * (slot.slot - 1) * 11) / 3 - 2;
+    if (n > 1 && slot.slot == 1) tagpagestep();
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    auto field = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+    auto small = [&](const std::string& text, double x, double row) { tagtextxy(trimvalue(text), x, y0 + tagrow * row); };
+    auto large = [&](int i, double x, double row, double points) {
+        printboldtextat(tagfield(f, static_cast<std::size_t>(i)), x, y0 + tagrow * row, static_cast<float>(points), 0);
+    };
+
+    resetprintfont();
+    small(field(1), 37, 3);
+    small(field(2), 44, 3);
+    small(field(3), 51, 3);
+    small(field(51), 12, 4);
+    small(field(52), 12, 5);
+    small(field(53), 12, 6);
+
+    // The tag-number line, measured in the font the items above left.
+    std::string T = "Tag#: " + field(65);
+    const double W = doc.textwidth(T) / 144;
+    int L = 1;
+    if (W <= 40) {
+        small(T, 22, 6);
+    } else {
+        L = static_cast<int>(std::floor(W / 40)) + 1;
+        const std::size_t chunk = static_cast<std::size_t>(round_half_even(static_cast<double>(T.size()) / L));
+        for (int i = 1; i <= L; ++i) {
+            const std::size_t q = T.find(',', chunk > 0 ? chunk - 1 : 0);
+            std::string line;
+            if (q != std::string::npos) {
+                line = T.substr(0, q + 1);
+                T.erase(0, q + 1);
+            } else {
+                line = T;
+                T.clear();
+            }
+            small(line, 22, 5 + i);
+        }
+    }
+    const double e = L - 1;
+
+    for (int i = 7; i <= 10; ++i) small(field(i), 34, e + i);
+    small(field(11), 27, e + 15.5);
+    small(field(12), 27, e + 16.5);
+    constexpr std::pair<int, double> leftcolumn[] = {{54, 8},  {55, 9},  {56, 10}, {57, 11}, {58, 12},
+                                                     {59, 13}, {60, 15}, {61, 16}, {62, 18}, {63, 19}};
+    for (const auto& [i, row] : leftcolumn) small(field(i), 12, row);
+
+    // The second column.
+    constexpr std::pair<int, double> second[] = {{51, 2}, {52, 3}, {53, 4}, {54, 5},  {55, 6},
+                                                 {57, 7}, {58, 8}, {60, 9}, {61, 10}, {62, 11}};
+    for (const auto& [i, row] : second) small(field(i), 70, row);
+    small(leftchars(field(8), 12), 70, 12);
+    small(leftchars(field(9), 12), 70, 13);
+    small(leftchars(field(10), 12), 70, 14);
+    small(leftchars(field(12), 12), 70, 15);
+    small(leftchars(field(64), 12), 70, 16);
+    small(leftchars("ID=" + field(18), 12), 70, 17);
+
+    large(64, 12, 20, 26.4);
+    large(4, 37, 4, 26.4);
+    large(5, 44, 4, 26.4);
+    large(6, 51, 4, 26.4);
+    large(16, 32, e + 10, 65);
+    large(18, 32, e + 17, e > 0 ? 38 : 65);
+}
+
+} // namespace tlv
