@@ -23,6 +23,7 @@
 // -- text tags with symbols and stubs
 
 // -- strip, multi-copy and unit-equivalent tags
+#include "tags/striptags.h"
 
 
 namespace tlv {
@@ -61,6 +62,12 @@ layoutfn layoutof(int style) {
     // -- text tags with symbols and stubs
 
     // -- strip, multi-copy and unit-equivalent tags
+    case 2: return printtagstyle2;
+    case 3: return printtagstyle3;
+    case 6: return printtagstyle6;
+    case 7: return printtagstyle7;
+    case 8: return printtagstyle8;
+    case 15: return printtagstyle15;
 
     default: return nullptr;
     }

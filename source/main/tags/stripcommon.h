@@ -1,0 +1,66 @@
+// Small pieces the strip, multi-copy and unit-equivalent tags share: a black bold text, the
+// width of a text in the tag font, and the picture place that shows either the bend picture or
+// the three item lines of a tag for something that is not a bent bar.
+#pragma once
+
+#include "common/printprims.h"
+#include "common/text.h"
+#include "pictures/bendshape.h"
+#include "platform/printdoc.h"
+#include "tags/tagdispatch.h"
+#include "tags/taghelpers.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv::strip {
+
+// Bold Arial, black, at (x, y) tenths.
+inline void bold(std::string_view text, double x, double y, double points) {
+    printboldtextat(text, x, y, static_cast<float>(points), 0);
+}
+
+// The width of a text in the tag font, in tenths.
+inline double tagfontwidth(std::string_view text) {
+    settagfont();
+    return VSPrinter().textwidth(text) / 144.0;
+}
+
+// The width of a text in the document's current font, in tenths (the font the element before
+// left behind).
+inline double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
+
+// True when tag field 58 holds an item kind (the tag is not for a bent bar).
+inline bool itemtag(const tagfieldarray& f) { return !isblank(tagfield(f, 58)); }
+
+// Fields 58, 59 and 60 in the tag font at x, rows y58, y58 + step, y58 + 2 x step (all tenths).
+inline void itemlines(const tagfieldarray& f, double x, double y1, double y2, double y3) {
+    tagtextxy(tagfield(f, 58), x, y1);
+    tagtextxy(tagfield(f, 59), x, y2);
+    tagtextxy(tagfield(f, 60), x, y3);
+}
+
+// The bend picture at (x, y) twips.
+inline void bendpicture(tagbendset& bendset, double xtwips, double ytwips) {
+    drawbendshapedefault(bendset, static_cast<std::int32_t>(xtwips), static_cast<std::int32_t>(ytwips));
+}
+
+// The size text with a lower-case "mm" taken off and then trimmed ("15mm" prints 15); a text
+// without it, "16MM" among them, as it stands.
+inline std::string sizewithoutmm(const std::string& size) {
+    return size.find("mm") != std::string::npos ? trimvalue(replaceall(size, "mm", "")) : size;
+}
+
+// The large top line of the strip tags: quantity, size (sizewithoutmm) and a length field at
+// x0 + 12, 22 and 33, bold 26.4 points, at y tenths.
+inline void largetopline(const tagfieldarray& f, double x0, double y, std::size_t lengthfield) {
+    bold(tagfield(f, 2), x0 + 12, y, 26.4);
+    bold(sizewithoutmm(tagfield(f, 3)), x0 + 22, y, 26.4);
+    bold(tagfield(f, lengthfield), x0 + 33, y, 26.4);
+}
+
+// Row r of 1.667 tenths from the top of the page.
+inline double row(double r) { return tagrowy(0, r); }
+
+} // namespace tlv::strip

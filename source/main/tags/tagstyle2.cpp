@@ -1,0 +1,77 @@
+// Style 2: a bar tag in one of two places across the page, chosen by the new-tag flag; the
+// quantity, size and length large across the top, the mark and grade under the picture, the
+// job texts in the tag font; variation 202 adds the firm's logo picture at the right place.
+#include "common/files.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "platform/picture.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/stripcommon.h"
+#include "tags/striptags.h"
+
+namespace tlv {
+
+void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
+    printdoc& doc = VSPrinter();
+    // Both settings are single precision, worked in double; halves go to even: -2.5 becomes -2
+    // and 42.5 becomes 42.
+    const double half = 10.0 * static_cast<double>(cfg.parmline95) / 2.0;
+    const double shift = 10.0 * static_cast<double>(cfg.parmline93);
+    const double xright = round_half_even(half + 40.0);
+    const double x0 = newtag ? round_half_even(round_half_even(-half) - shift)
+                             : round_half_even(xright - shift);
+    const bool item = strip::itemtag(f);
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    using strip::row;
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // Large texts.
+    if (!item) strip::largetopline(f, x0, row(3), 4);
+    if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(13), 18.4);
+    const std::string tail = " " + trimvalue(curjobline.mtrrequired.str());
+    strip::bold(isblank(field(36)) ? " " + tail : "GR" + field(36) + tail, x0 + 35, row(13), 18.4);
+
+    // Picture.
+    if (item)
+        strip::itemlines(f, x0 + 12, row(7), row(9), row(11));
+    else
+        strip::bendpicture(bendset, 144 * x0 + 1872, 1224);
+
+    // Tag-font texts.
+    resetprintfont();
+    tagtextxy(field(33), x0 + 12, row(1));
+    tagtextxy(trimvalue(field(37) + "-" + field(1)), x0 + 12, row(2));
+    tagtextxy(field(35), x0 + 25, row(2));
+    tagtextxy(field(32), x0 + 35, row(2));
+    tagtextxy(leftchars(field(6), 24), x0 + 12, row(14.5));
+    tagtextxy(" " + field(38), x0 + 37, row(14.5));
+    tagtextxy(field(7), x0 + 12, row(15.5));
+    tagtextxy(field(8), x0 + 12, row(16.5));
+    if (ucase(bendset[12]).find("STR") != std::string::npos) tagtextxy(field(4), x0 + 23, row(8.5));
+    tagtextxy(" " + field(41), x0 + 35, row(15.5));
+    tagtextxy(" " + field(42), x0 + 35, row(16.5));
+    tagtextxy(field(51), x0 + 19, row(5));
+    double r = 4.7;
+    if (cfg.parmline149 && !isblank(field(67))) {
+        r = isblank(field(51)) ? 5.1 : 5.9;
+        const std::string note = trimvalue(field(67));
+        tagtextxy(note, x0 + 43 - strip::tagfontwidth(note), row(r));
+    }
+    if (cfg.parmline238) tagtextxy(field(68), x0 + 46 - strip::tagfontwidth(field(68)), row(r + 1));
+
+    // The logo, always at the right place; a missing or unreadable file draws nothing.
+    if (cfg.tagvariation == 202) {
+        const std::string logo = "C:\\talvern\\system\\misc\\taglogo.wmf";
+        if (fileexists(logo)) {
+            const picture pic = loadpicture(logo);
+            if (!pic.empty()) doc.drawpicture(pic, (xright + 10) * 144, 720, 4320, 3240);
+        }
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,49 @@
+// Style 6: two tags across the page, the one with the new-tag flag at the left and the next
+// 4.6 inches further right (line 96 widens the gap on both sides); quantity, size and length
+// large, DOMESTIC or FS by the job's mill-test code. Every y is from the top of the page.
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/stripcommon.h"
+#include "tags/striptags.h"
+
+namespace tlv {
+
+void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
+    printdoc& doc = VSPrinter();
+    const double half = 10.0 * static_cast<double>(cfg.parmline96) / 2.0;
+    const double x0 = round_half_even(newtag ? -half : half + 46);
+    const bool item = strip::itemtag(f);
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    using strip::row;
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    if (!item) strip::largetopline(f, x0, row(2.25), 4);
+    if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(0.5), 18.4);
+    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", x0 + 30, row(11.3), 16);
+    strip::bold(field(37), x0 + 34, row(0.5), 18.4);
+    strip::bold(field(1), x0 + 12, row(12), trimvalue(field(1)).size() > 9 ? 14 : 18.4);
+
+    if (item)
+        strip::itemlines(f, x0 + 12, row(7), row(9), row(11));
+    else
+        strip::bendpicture(bendset, x0 * 144 + 1872, 979);
+
+    resetprintfont();
+    if (sametext(field(14), "STR")) tagtextxy(field(4), x0 + 24, row(7.5));
+    tagtextxy(field(35), x0 + 25, row(12.5));
+    tagtextxy(field(32), x0 + 35, row(12.5));
+    tagtextxy(leftchars(field(6), 26), x0 + 12, row(13.5));
+    tagtextxy(field(7), x0 + 12, row(14.5));
+    tagtextxy(" " + field(38), x0 + 40, row(14.5));
+    tagtextxy(field(71), x0 + 12, row(15.5));
+    tagtextxy(field(73), x0 + 12, row(16.5));
+    tagtextxy(field(40), x0 + 42, row(16.5));
+}
+
+} // namespace tlv

@@ -1,0 +1,89 @@
+// Style 7: two tags across the page by the new-tag flag, with the two release symbols very large
+// and in the release colours at the outer edge (x 0 beside the left tag, 90 beside the right
+// one). Short quantity, size and length print in columns, with a size such as 4/13mm split into
+// "#4" and a small "(13)"; longer ones as one line.
+#include "common/colour.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/stripcommon.h"
+#include "tags/striptags.h"
+
+namespace tlv {
+
+namespace {
+
+void symbol(const std::string& colourname, const std::string& text, double x, double y) {
+    if (isblank(text)) return;
+    const colourvalue c = colourrgb(colourindex(colourname));
+    if (c != 0) VSPrinter().set_colormode(2);
+    printboldtextat(text, x, y, 75, c);
+}
+
+} // namespace
+
+void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
+    printdoc& doc = VSPrinter();
+    const double x0 = newtag ? 1 : 41;
+    const double xs = newtag ? 0 : x0 + 49;
+    const bool item = strip::itemtag(f);
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    using strip::row;
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    symbol(field(61), field(62), xs, row(1));
+    symbol(field(63), field(64), xs, row(10));
+    if (!item) {
+        // A metric size with its imperial number in front: 4/13mm becomes #4 and (13).
+        std::string bracket;
+        const std::string& size = field(3);
+        if (size.find('"') == std::string::npos && size.find("mm") != std::string::npos &&
+            size.find('/') != std::string::npos) {
+            std::string t = "#" + trimvalue(replaceall(size, "mm", ")"));
+            t = trimvalue(replaceall(t, "/", " ("));
+            const std::size_t open = t.find('(');
+            if (open != std::string::npos) bracket = t.substr(open);
+            settagfield(f, 3, bracket.empty() ? t : replaceall(t, bracket, ""));
+        }
+        if (field(2).size() + field(3).size() + field(4).size() <= 13 && field(3).size() <= 4) {
+            strip::bold(field(2), x0 + 12, row(2), 26.4);
+            strip::bold(field(3), x0 + 22, row(2), 26.4);
+            // Measured in the font the size text left behind (Courier 12).
+            strip::bold(bracket, x0 + 24 + doc.textwidth(field(3)) / 144, row(3), 13);
+            strip::bold(field(4), x0 + 33, row(2), 26.4);
+        } else {
+            strip::bold(field(2) + "  " + field(3) + "  " + field(4), x0 + 12, row(2), 26.4);
+        }
+    }
+    // An item tag goes on here: mark, grade and DOMESTIC print on every tag.
+    if (!isblank(field(5))) strip::bold("MK " + field(5), x0 + 12, row(12), 18.4);
+    if (!isblank(field(36))) strip::bold("GR" + field(36), x0 + 35, row(12), 18.4);
+    if (sametext(curjobline.mtrrequired.str(), "D")) strip::bold("DOMESTIC", x0 + 33, row(16.5), 14);
+
+    if (item)
+        strip::itemlines(f, x0 + 12, row(6), row(8), row(10));
+    else
+        strip::bendpicture(bendset, 144 * x0 + 1872, 984);
+
+    resetprintfont();
+    const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));
+    tagtextxy(jobrel, x0 + 12, row(1));
+    if (jobrel.size() > 8) {
+        tagtextxy(field(32) + "  " + field(35), x0 + 24, row(1));
+    } else {
+        tagtextxy(field(32), x0 + 20, row(1));
+        tagtextxy(field(35), x0 + 29, row(1));
+    }
+    tagtextxy(" " + field(38), x0 + 36, row(1));
+    tagtextxy(field(51), x0 + 19, row(4));
+    tagtextxy(leftchars(field(6), 26), x0 + 12, row(13.5));
+    tagtextxy(field(7), x0 + 12, row(14.5));
+    tagtextxy(field(8), x0 + 12, row(15.5));
+    tagtextxy(field(71), x0 + 12, row(16.5));
+}
+
+} // namespace tlv
