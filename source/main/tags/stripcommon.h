@@ -1,11 +1,10 @@
-// Small pieces the strip, multi-copy and unit-equivalent tags share: a black bold text, the
-// width of a text in the tag font, and the picture place that shows either the bend picture or
-// the three item lines of a tag for something that is not a bent bar.
+// Small pieces the strip, multi-copy and unit-equivalent tags share beside the tag frame
+// (tags/tagframe.h): a black bold text, text widths, the large top line of quantity, size and
+// length, and rows from the top of the page.
 #pragma once
 
 #include "common/printprims.h"
 #include "common/text.h"
-#include "pictures/bendshape.h"
 #include "platform/printdoc.h"
 #include "tags/tagdispatch.h"
 #include "tags/taghelpers.h"
@@ -30,21 +29,6 @@ inline double tagfontwidth(std::string_view text) {
 // The width of a text in the document's current font, in tenths (the font the element before
 // left behind).
 inline double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
-
-// True when tag field 58 holds an item kind (the tag is not for a bent bar).
-inline bool itemtag(const tagfieldarray& f) { return !isblank(tagfield(f, 58)); }
-
-// Fields 58, 59 and 60 in the tag font at x, rows y58, y58 + step, y58 + 2 x step (all tenths).
-inline void itemlines(const tagfieldarray& f, double x, double y1, double y2, double y3) {
-    tagtextxy(tagfield(f, 58), x, y1);
-    tagtextxy(tagfield(f, 59), x, y2);
-    tagtextxy(tagfield(f, 60), x, y3);
-}
-
-// The bend picture at (x, y) twips.
-inline void bendpicture(tagbendset& bendset, double xtwips, double ytwips) {
-    drawbendshapedefault(bendset, static_cast<std::int32_t>(xtwips), static_cast<std::int32_t>(ytwips));
-}
 
 // The size text with a lower-case "mm" taken off and then trimmed ("15mm" prints 15); a text
 // without it, "16MM" among them, as it stands.

@@ -10,6 +10,8 @@
 
 #include "tags/tagdispatch.h"
 
+#include <string>
+
 namespace tlv {
 
 // Quantity, size and length large across the top; left or right by the new-tag flag (lines 93
@@ -30,6 +32,10 @@ void printtagstyle15(tagfieldarray& fields, tagbendset& bendset, bool newtag);
 void printtagstyle12(tagfieldarray& fields, tagbendset& bendset, bool newtag);
 // Three blocks of the same texts with the bar line's codes; adds new codes to dtagstext.
 void printtagstyle20(tagfieldarray& fields, tagbendset& bendset, bool newtag);
+// Style 20's code text: field 88 read as round(length / 5) codes of 5 characters (the last may
+// be shorter), joined by ","; each code that no comma-separated item of `list` equals is added
+// to it, trimmed (a blank piece never is).
+std::string style20codes(const std::string& field88, std::string& list);
 // A labelled-field tag with a large routing and coating code and the metric size equivalent.
 void printtagstyle21(tagfieldarray& fields, tagbendset& bendset, bool newtag);
 // A ruled table with the size, grade and length converted to the other unit system; a note

@@ -68,6 +68,8 @@ layoutfn layoutof(int style) {
     case 7: return printtagstyle7;
     case 8: return printtagstyle8;
     case 15: return printtagstyle15;
+    case 12: return printtagstyle12;
+    case 20: return printtagstyle20;
 
     default: return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -16,8 +17,8 @@ namespace tlv {
 void printtagstyle15(tagfieldarray& f, tagbendset& bendset, bool) {
     printdoc& doc = VSPrinter();
     const double xs = round_half_even(-(10.0 * static_cast<double>(cfg.parmline95)) / 2.0);
-    const bool item = strip::itemtag(f);
-    const bool straight = ucase(bendset[12]).find("STR") != std::string::npos;
+    const bool item = tagisitem(f);
+    const bool straight = tagisstraight(bendset);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
 
@@ -28,10 +29,7 @@ void printtagstyle15(tagfieldarray& f, tagbendset& bendset, bool) {
     if (!item) strip::largetopline(f, xs, row(1.7), 38);
     strip::bold(isblank(field(5)) ? std::string() : "MK" + trimvalue(field(5)), xs + 39, row(12), 26.4);
 
-    if (item)
-        strip::itemlines(f, xs + 12, row(6), row(8), row(10));
-    else
-        strip::bendpicture(bendset, xs * 144 + 1872, 864);
+    tagpictureblock(f, bendset, xs + 13, 6, xs + 12, row(6));
 
     resetprintfont();
     tagtextxy(field(33), xs + 12, 0);

@@ -10,6 +10,7 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -23,7 +24,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const double xright = round_half_even(half + 40.0);
     const double x0 = newtag ? round_half_even(round_half_even(-half) - shift)
                              : round_half_even(xright - shift);
-    const bool item = strip::itemtag(f);
+    const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
 
@@ -37,10 +38,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     strip::bold(isblank(field(36)) ? " " + tail : "GR" + field(36) + tail, x0 + 35, row(13), 18.4);
 
     // Picture.
-    if (item)
-        strip::itemlines(f, x0 + 12, row(7), row(9), row(11));
-    else
-        strip::bendpicture(bendset, 144 * x0 + 1872, 1224);
+    tagpictureblock(f, bendset, x0 + 13, 8.5, x0 + 12, row(7));
 
     // Tag-font texts.
     resetprintfont();
@@ -52,7 +50,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     tagtextxy(" " + field(38), x0 + 37, row(14.5));
     tagtextxy(field(7), x0 + 12, row(15.5));
     tagtextxy(field(8), x0 + 12, row(16.5));
-    if (ucase(bendset[12]).find("STR") != std::string::npos) tagtextxy(field(4), x0 + 23, row(8.5));
+    if (tagisstraight(bendset)) tagtextxy(field(4), x0 + 23, row(8.5));
     tagtextxy(" " + field(41), x0 + 35, row(15.5));
     tagtextxy(" " + field(42), x0 + 35, row(16.5));
     tagtextxy(field(51), x0 + 19, row(5));

@@ -7,7 +7,9 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "platform/printdoc.h"
+#include "pictures/bendshape.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -63,10 +65,14 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(release, xr, row3(14.5));
     tagtextxy("CONT# " + field(37), xr, row3(16));
 
-    if (strip::itemtag(f))
-        strip::itemlines(f, xl + 12, row3(7), row3(9), row3(11));
-    else
-        strip::bendpicture(bendset, xl * 144 + 1872, 1224);
+    // The item lines keep this tag's rows of 1.6.
+    if (tagisitem(f)) {
+        tagtextxy(tagfield(f, 58), xl + 12, row3(7));
+        tagtextxy(tagfield(f, 59), xl + 12, row3(9));
+        tagtextxy(tagfield(f, 60), xl + 12, row3(11));
+    } else {
+        drawbendshapedefault(bendset, tagpicturetwips(xl + 13), tagpicturetwips(8.5));
+    }
 }
 
 } // namespace tlv

@@ -8,6 +8,7 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -16,7 +17,7 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     printdoc& doc = VSPrinter();
     const double half = 10.0 * static_cast<double>(cfg.parmline96) / 2.0;
     const double x0 = round_half_even(newtag ? -half : half + 46);
-    const bool item = strip::itemtag(f);
+    const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
 
@@ -29,10 +30,7 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     strip::bold(field(37), x0 + 34, row(0.5), 18.4);
     strip::bold(field(1), x0 + 12, row(12), trimvalue(field(1)).size() > 9 ? 14 : 18.4);
 
-    if (item)
-        strip::itemlines(f, x0 + 12, row(7), row(9), row(11));
-    else
-        strip::bendpicture(bendset, x0 * 144 + 1872, 979);
+    tagpictureblock(f, bendset, x0 + 13, 6.8, x0 + 12, row(7));
 
     resetprintfont();
     if (sametext(field(14), "STR")) tagtextxy(field(4), x0 + 24, row(7.5));

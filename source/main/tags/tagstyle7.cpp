@@ -9,6 +9,7 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -28,7 +29,7 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     printdoc& doc = VSPrinter();
     const double x0 = newtag ? 1 : 41;
     const double xs = newtag ? 0 : x0 + 49;
-    const bool item = strip::itemtag(f);
+    const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
 
@@ -64,10 +65,7 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (!isblank(field(36))) strip::bold("GR" + field(36), x0 + 35, row(12), 18.4);
     if (sametext(curjobline.mtrrequired.str(), "D")) strip::bold("DOMESTIC", x0 + 33, row(16.5), 14);
 
-    if (item)
-        strip::itemlines(f, x0 + 12, row(6), row(8), row(10));
-    else
-        strip::bendpicture(bendset, 144 * x0 + 1872, 984);
+    tagpictureblock(f, bendset, x0 + 13, 6.83, x0 + 12, row(6));
 
     resetprintfont();
     const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));

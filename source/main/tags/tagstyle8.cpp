@@ -4,7 +4,9 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "platform/printdoc.h"
+#include "pictures/bendshape.h"
 #include "tags/stripcommon.h"
+#include "tags/tagframe.h"
 #include "tags/striptags.h"
 
 namespace tlv {
@@ -19,7 +21,7 @@ void printtagstyle8(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     doc.set_currenty(0);
 
     // Every tag gets the picture of its dimension texts; there are no item lines here.
-    strip::bendpicture(bendset, 144 * x0 + 1872, 2448);
+    drawbendshapedefault(bendset, tagpicturetwips(x0 + 13), tagpicturetwips(17));
 
     resetprintfont();
     tagtextxy(field(81), x0 + 12, row(1));

@@ -81,9 +81,13 @@ TEST_F(TagStyle15, StraightBarLengthsByTheJobUnit) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.metric);
         // The cut length is also the large length of the top line.
         EXPECT_EQ(all("19-08").size(), c.cut ? 2u : 1u);
-        if (c.cut) EXPECT_DOUBLE_EQ(tenthsx(plainat("19-08")), 23);
+        if (c.cut) {
+            EXPECT_DOUBLE_EQ(tenthsx(plainat("19-08")), 23);
+        }
         EXPECT_EQ(has("Metric Length = 6000"), c.metriclength);
-        if (c.metriclength) EXPECT_DOUBLE_EQ(at("Metric Length = 6000")->y1, rowtwips(9.75));
+        if (c.metriclength) {
+            EXPECT_DOUBLE_EQ(at("Metric Length = 6000")->y1, rowtwips(9.75));
+        }
     }
 }
 
@@ -95,8 +99,8 @@ TEST_F(TagStyle15, ItemTagAndBlankTexts) {
     draw();
     EXPECT_FALSE(hasbold("12"));
     EXPECT_FALSE(picturecorner());
-    EXPECT_DOUBLE_EQ(at("MESH ITEM")->y1, rowtwips(6));
-    EXPECT_DOUBLE_EQ(at("6X6")->y1, rowtwips(10));
+    EXPECT_NEAR(at("MESH ITEM")->y1, rowtwips(6), 0.01); // two rows of 1.667 each
+    EXPECT_NEAR(at("6X6")->y1, rowtwips(10), 0.01); // two rows of 1.667 each
     EXPECT_TRUE(boldat("MKA1"));
     for (const auto& it : items()) EXPECT_NE(it.text, "GR");
 }

@@ -146,7 +146,7 @@ TEST_F(TagStyle2, ItemLinesInPlaceOfTheTopLineAndPicture) {
         const print_item* it = at(lines[i]);
         ASSERT_TRUE(it);
         EXPECT_DOUBLE_EQ(it->x1, 12 * 144);
-        EXPECT_NEAR(it->y1, rowtwips(rows[i]), 1e-6);
+        EXPECT_NEAR(it->y1, rowtwips(rows[i]), 0.01); // two rows of 1.667 each
     }
     ASSERT_TRUE(at("MKA1"));
 }

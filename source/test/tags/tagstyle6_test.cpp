@@ -92,7 +92,7 @@ TEST_F(TagStyle6, ItemLinesInPlaceOfTheTopLine) {
     EXPECT_FALSE(hasbold("12"));
     EXPECT_FALSE(picturecorner());
     EXPECT_DOUBLE_EQ(at("ACCESSORIES ITEM")->x1, 58 * 144);
-    EXPECT_DOUBLE_EQ(at("CHAIRS")->y1, rowtwips(11));
+    EXPECT_NEAR(at("CHAIRS")->y1, rowtwips(11), 0.01); // two rows of 1.667 each
     // The straight length still prints: it hangs on field 14 alone.
     EXPECT_TRUE(plainat("6000"));
     EXPECT_TRUE(boldat("MKA1"));

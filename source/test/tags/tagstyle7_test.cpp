@@ -153,8 +153,8 @@ TEST_F(TagStyle7, ItemTagKeepsMarkAndDrawsItsLines) {
     draw();
     EXPECT_FALSE(hasbold("10"));
     EXPECT_FALSE(picturecorner());
-    EXPECT_DOUBLE_EQ(at("ACCESSORIES ITEM")->y1, rowtwips(6));
-    EXPECT_DOUBLE_EQ(at("CHAIRS")->y1, rowtwips(10));
+    EXPECT_NEAR(at("ACCESSORIES ITEM")->y1, rowtwips(6), 0.01); // two rows of 1.667 each
+    EXPECT_NEAR(at("CHAIRS")->y1, rowtwips(10), 0.01); // two rows of 1.667 each
     EXPECT_TRUE(boldat("MK A1"));
 }
 
