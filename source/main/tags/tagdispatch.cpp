@@ -12,6 +12,7 @@
 #include "tags/ruledtags.h"
 
 // -- bar-code tags of the second block
+#include "tags/bigfiguretags.h"
 
 // -- label printers and label layouts
 #include "tags/labeltags.h"
@@ -44,6 +45,12 @@ layoutfn layoutof(int style) {
     case 38: return printtagstyle38;
 
     // -- bar-code tags of the second block
+    case 13: return printtagstyle13;
+    case 14: return printtagstyle14;
+    case 17: return printtagstyle17;
+    case 18: return printtagstyle18;
+    case 19: return printtagstyle19;
+    case 27: return printtagstyle27;
 
     // -- label printers and label layouts
     case 4: return printtagstyle4;
