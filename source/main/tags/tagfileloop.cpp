@@ -73,6 +73,34 @@ void stockpgroups(std::vector<barline>& lines) {
     }
 }
 
+std::string marknumberbeforedash(std::string_view text) {
+    if (text.size() < 3) return "";
+    const std::size_t dash = text.find('-', 2);
+    if (dash == std::string_view::npos || dash == 2) return "";
+    std::size_t start = dash;
+    while (start > 2 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
+    return std::string(text.substr(start, dash - start));
+}
+
+void stockmarknumbers(std::vector<barline>& lines) {
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::string c = lines[k].comment.str();
+        std::string text = marknumberbeforedash(c);
+        barline reference = lines[k];
+        reference.structure = "";
+        for (std::size_t m = k + 1; m < lines.size(); ++m) {
+            barline other = lines[m];
+            other.structure = "";
+            if (!alike(reference, other, true)) continue;
+            const std::string t = marknumberbeforedash(lines[m].comment.view());
+            if (text.find(t) == std::string::npos) text += "," + t;
+        }
+        if (c.find("P_") != std::string::npos) text += " P_";
+        if (c.find("CR") != std::string::npos) text += " CR";
+        lines[k].comment = text;
+    }
+}
+
 void stockmergelines(std::vector<barline>& lines) {
     for (std::size_t k = 1; k < lines.size(); ++k) {
         barline& kept = lines[k];

@@ -35,6 +35,15 @@ std::string addpgroup(std::string_view text, std::string_view part);
 // comments); lines without "P_" keep a blank structure.
 void stockpgroups(std::vector<barline>& lines);
 
+// The digits just before the first "-" of a text, looking from its third character on;
+// empty when the dash is the first character looked at or there is none.
+std::string marknumberbeforedash(std::string_view text);
+
+// The stock run's mark numbers: every gathered line's comment becomes the mark numbers of the
+// like lines from it on (equal but for quantity, structure and comments), joined by commas,
+// then " P_" and " CR" when its own comment held them.
+void stockmarknumbers(std::vector<barline>& lines);
+
 // The stock run's merge: like lines (equal but for quantity and comments, structure
 // compared) are added into the first, which gathers their file tags; lines left with
 // quantity 0 are dropped.

@@ -6,25 +6,43 @@
 
 namespace tlv {
 
-void taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters& counters,
+namespace {
+
+// A mesh or item line names its pieces in field 59 ("Qty : 12"); a bundle of fewer says its own.
+void itemquantitytext(tagfieldarray& fields, std::int32_t quantity, std::int32_t b) {
+    if (quantity < 0 || b == quantity) return;
+    const std::string was = "Qty : " + trimvalue(quantity);
+    const std::string now = "Qty : " + trimvalue(b);
+    settagfield(fields, 59, replaceall(tagfield(fields, 59), was, now));
+}
+
+} // namespace
+
+bool taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters& counters,
                     tagdrawer& drawer) {
     const auto n = static_cast<std::int32_t>(line.bundles.size());
     const bundlecounttexts counts = bundlecounts(n, line.pieces, line.tagstyle, line.hidecounts);
     settagfield(fields, 51, counts.field51);
     settagfield(fields, 52, counts.field52);
     for (std::int32_t k = 1; k <= n; ++k) {
+        drawer.beforetag(k, fields);
         const std::int32_t b = line.bundles[static_cast<std::size_t>(k - 1)];
-        if (b == 0) break;
+        if (line.onetag ? k > 1 : b == 0) break;
         settagfield(fields, 2, b < 1 ? "" : trimvalue(b));
-        std::string weight = bundleweighttext(line.displayweight, line.pieces, b, line.tagstyle,
-                                              line.poundsunit, line.decimals);
-        if (line.hideweight || whole_part(val(weight)) < 1) weight.clear();
+        itemquantitytext(fields, line.itemquantity, b);
+        std::string weight = line.recutweight ? line.recutweight(b)
+                                              : bundleweighttext(line.displayweight, line.pieces, b,
+                                                                 line.tagstyle, line.poundsunit, line.decimals);
+        if (line.hideweight) weight.clear();
+        const double rowweight = val(weight);
+        if (whole_part(rowweight) < 1) weight.clear();
         settagfield(fields, 35, weight);
         if (counters.nexttagnumber < 0) {
             settagfield(fields, 32, "");
         } else {
             settagfield(fields, 32, tagnumbertext(counters.nexttagnumber, line.tagstyle));
             settagfield(fields, 34, "");
+            drawer.numbered(counters.nexttagnumber, b, n);
             ++counters.nexttagnumber;
         }
         if (line.groupselecton) {
@@ -33,13 +51,35 @@ void taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters
         }
         settagfield(fields, 91, " " + trimvalue(line.lineindex) + " OF " + trimvalue(line.linecount));
         settagfield(fields, 40, bundleoftext(k, n, line.hidecounts));
+        drawer.listtag(fields, rowweight);
         if (!line.tagspass) continue;
         if (!line.reprintfirsttag) counters.pairstart = counters.pairstart == 1 ? 0 : 1;
         const bool first = line.reprintfirsttag || counters.pairstart == 0;
-        const bendfieldset& set = k == 1 ? (first ? line.firstset : line.secondset) : line.laterset;
-        drawer.drawtag(fields, set, first);
-        ++counters.tagsprinted;
+        if (first) {
+            drawer.beforefirst();
+            if (line.countbefore) {
+                ++counters.tagsprinted;
+                ++counters.documenttags;
+            }
+            if (!line.summaryonly) {
+                const bendfieldset& set = k == 1 || line.countbefore ? line.firstset : line.laterset;
+                drawer.drawtag(fields, set, true);
+            }
+            if (line.reprintfirsttag && !line.summaryonly && drawer.aftertag()) return false;
+            if (!line.countbefore) {
+                ++counters.tagsprinted;
+                ++counters.documenttags;
+            }
+            drawer.counted(fields, true);
+        } else {
+            drawer.drawtag(fields, k == 1 ? line.secondset : line.laterset, false);
+            if (drawer.aftertag()) return false;
+            ++counters.tagsprinted;
+            ++counters.documenttags;
+            drawer.counted(fields, false);
+        }
     }
+    return true;
 }
 
 } // namespace tlv

@@ -16,7 +16,11 @@
 #include "store/bundling.h"
 #include "store/custswitches.h"
 #include "store/letterheads.h"
+#include "printing/fvsp.h"
 #include "tags/frmtaggingchoices.h"
+#include "tags/tagdispatch.h"
+#include "tags/tagpage.h"
+#include "tags/tagpass.h"
 #include "tags/tagprompts.h"
 
 #include <cassert>
@@ -128,13 +132,6 @@ const bool tagrun_reset = register_state_reset([] {
     keptport.clear();
 });
 
-// The message of the passes not built yet.
-void notavailable_tagpasses() {
-    msgbox("Printing the tags and load lists of the chosen bar lists is not available in this version of "
-           "Talvern yet.",
-           vbInformation, "Talvern");
-}
-
 tagrun_links standard_links;
 tagrun_links* installed_links = nullptr;
 tagrun_app_links app_links;
@@ -189,13 +186,9 @@ void runpasses(tagrun& run) {
 
 } // namespace
 
-// --- The phases not built yet -----------------------------------------------------------------
+// --- The passes --------------------------------------------------------------------------------
 
-void tagrun_links::runpass(tagrun& run) {
-    // Said once, in whichever pass comes first; the run ends there.
-    notavailable_tagpasses();
-    endofrun(run);
-}
+void tagrun_links::runpass(tagrun& run) { runtagpass(run); }
 
 tagrun_links& tagrunlinks() { return installed_links ? *installed_links : standard_links; }
 void install_tagrun_links(tagrun_links* links) { installed_links = links; }
@@ -242,7 +235,13 @@ void restoretagprinter() {
 void endofrun(tagrun& run) {
     if (run.ended) return;
     run.ended = true;
-    if (VSPrinter().docstarted()) VSPrinter().enddoc();
+    tagpagepending = false;
+    if (VSPrinter().docstarted()) {
+        VSPrinter().enddoc();
+        if (VSPrinter().preview() && cfg.parmline168) showFVSP();
+    }
+    if (run.closefiles) run.closefiles();
+    run.closefiles = nullptr;
     restoretagprinter();
     restorecallerrecords(run);
     labelprinterflag = false;
@@ -275,6 +274,7 @@ void printtagrun(bool tagswanted, std::string_view runfilename) {
     run.combinedrun = 0;
     tagruncheck1 = false;
     tagrunlinecount = 0;
+    resettagdispatch();
     run.customerflag = iscustomerstrelvan();
     getletterheadoption();
     if (cfg.parmline302 && cfg.installcode == 20) dtagstext.clear();

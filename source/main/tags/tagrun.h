@@ -4,8 +4,8 @@
 // read), the run values of one call (`tagrun`), the entry and its three callers' hand-offs,
 // the run's end and the printer kept around the run.
 //
-// The passes of the run (file loop, pass set-up, tag loop, bundles) are reached through
-// `tagrunlinks()`; until they are installed the run says they are not available and ends.
+// The passes of the run (file loop, pass set-up, tag loop, bundles; tags/tagpass.h) are
+// reached through `tagrunlinks()`, which tests may replace.
 #pragma once
 
 #include "records/barline.h"
@@ -164,6 +164,8 @@ struct tagrun {
 
     bool customerflag = false; // iscustomerstrelvan, taken once at the start
     bool ended = false;        // the run has ended (endofrun ran, or it ended without it)
+    // Set by the pass while it runs: closes its label port, load list and export file.
+    std::function<void()> closefiles;
 };
 
 // --- The entry and its callers -------------------------------------------------------------
@@ -178,8 +180,9 @@ void printtagrun(bool tagswanted, std::string_view runfilename);
 // of the shipper's releases, emptied after it.
 void printshippertags(std::string_view shipperno);
 
-// The run's end: the document ended, the printer restored, the caller's job and release put
-// back with their units, the label-printer flag cleared, the web service's periodic step.
+// The run's end: the document ended (and shown when previews are on), the pass's files
+// closed, the printer restored, the caller's job and release put back with their units, the
+// label-printer flag cleared, the web service's periodic step.
 void endofrun(tagrun& run);
 
 // The preview document's printer kept, the tag printer chosen, the kept one put back.
@@ -205,13 +208,13 @@ void askcombinedruntexts(tagrun& run);
 // wants 21 and 1.
 std::array<bool, 100> groupsfromanswer(std::string_view answer);
 
-// --- The phases not built here -------------------------------------------------------------
+// --- The passes ------------------------------------------------------------------------------
 class tagrun_links {
 public:
     virtual ~tagrun_links() = default;
     // A pass of the run after its combined-run question: the combined course, the stock run
     // or the file loop with its tags, load-list rows and write-back, then the summary and the
-    // KRB files. The pass that ends the run calls endofrun.
+    // KRB files. The pass that ends the run calls endofrun. By default `runtagpass`.
     virtual void runpass(tagrun& run);
     // The page and font set-up of the tag document for the sheet styles 31, 32, 36, 38 and 42.
     virtual void tagpagesetup(tagrun& /*run*/) {}

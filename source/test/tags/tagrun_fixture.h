@@ -22,6 +22,15 @@
 
 namespace tlv::test {
 
+// The job and release a fixture bar list is written with.
+struct listheader {
+    std::string lenim = "I";
+    std::string jobname = "NORTH HALL";
+    std::string customer = "RIVER CONCRETE";
+    std::string mtr;
+    std::string matcode;
+};
+
 class tagrun_test_base : public ::testing::Test {
 protected:
     temp_drive drive{"CX"};
@@ -41,22 +50,31 @@ protected:
 
     int errorsounds() const { return static_cast<int>(sound.played.size()); }
 
-    // A bar list of `fabs.size()` lines (quantity 1, size 4), each line's F field as given.
-    // Its job carries the name, customer, length unit and MTR field given.
-    static void writebarlist(const std::string& name, const std::vector<std::string>& fabs,
-                             const std::string& lenim = "I", const std::string& jobname = "NORTH HALL",
-                             const std::string& customer = "RIVER CONCRETE", const std::string& mtr = "") {
+    // A bar list of the lines given (1-based: element 0 is not written).
+    static void writebarlistlines(const std::string& name, const std::vector<barline>& lines,
+                                  const listheader& header = {}) {
         const jobline savedjob = curjobline;
         const relline savedrel = currelline;
         curjobline = jobline{};
         currelline = relline{};
         curjobline.Jobnumber = "1234";
-        curjobline.Jobname = jobname;
-        curjobline.customer = customer;
-        curjobline.lenim = lenim;
-        curjobline.mtrrequired = mtr;
+        curjobline.Jobname = header.jobname;
+        curjobline.customer = header.customer;
+        curjobline.lenim = header.lenim;
+        curjobline.mtrrequired = header.mtr;
         currelline.Releasenumber = name;
         currelline.Materialusage = "FOOTINGS";
+        currelline.Matcode = header.matcode;
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
+        curjobline = savedjob;
+        currelline = savedrel;
+    }
+
+    // A bar list of `fabs.size()` lines (quantity 1, size 4), each line's F field as given.
+    // Its job carries the name, customer, length unit and MTR field given.
+    static void writebarlist(const std::string& name, const std::vector<std::string>& fabs,
+                             const std::string& lenim = "I", const std::string& jobname = "NORTH HALL",
+                             const std::string& customer = "RIVER CONCRETE", const std::string& mtr = "") {
         std::vector<barline> lines(1);
         for (const std::string& f : fabs) {
             barline l{};
@@ -66,9 +84,7 @@ protected:
             l.fab = f;
             lines.push_back(l);
         }
-        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
-        curjobline = savedjob;
-        currelline = savedrel;
+        writebarlistlines(name, lines, {lenim, jobname, customer, mtr, ""});
     }
 };
 

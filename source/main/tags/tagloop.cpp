@@ -1,0 +1,602 @@
+// The tag loop of a file: the line tests, the per-line work (header and line fields, the
+// line's weight and bundles, its tags), the T marks, the alignment question with its
+// re-print, the end of the file, the write-back of the lines, the run summary and the end.
+#include "tags/tagpass.h"
+
+#include "barlist/barlinestatus.h"
+#include "barlist/linepredicates.h"
+#include "barlist/recut.h"
+#include "common/barsize.h"
+#include "bender/bcgeomhelpers.h"
+#include "common/dates.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/prompts.h"
+#include "common/sizetable.h"
+#include "common/text.h"
+#include "core/printstate.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "records/matline.h"
+#include "platform/dialogs.h"
+#include "platform/printdoc.h"
+#include "printing/fvsp.h"
+#include "store/barlistfile.h"
+#include "store/custswitches.h"
+#include "store/dispatch.h"
+#include "store/jobtotals.h"
+#include "store/wholefile.h"
+#include "tags/colourband.h"
+#include "tags/tagbundles.h"
+#include "tags/tagcount.h"
+#include "tags/tagdispatch.h"
+#include "tags/tagexport.h"
+#include "tags/taglinefields.h"
+#include "tags/tagpage.h"
+#include "tags/tagprompts.h"
+#include "tags/tagrecut.h"
+#include "tags/tagtexts.h"
+
+namespace tlv {
+
+namespace {
+
+const std::string crlf = "\r\n";
+tagdrawer* installed_drawer = nullptr;
+
+// A number as the summary and the titles write it: a leading blank where the sign would stand.
+std::string signedtext(std::int32_t n) { return n < 0 ? trimvalue(n) : " " + trimvalue(n); }
+
+bool countsbefore(int style) { return style == 24 || style == 36 || style == 38 || style == 42; }
+bool recutvariant() { return tagrunstate5 || iscustomeroske(); }
+bool isrecut(const barline& line) {
+    const std::string code = ucase(trimvalue(line.rccode.view()));
+    return code == "R" || code == "I";
+}
+
+// A file written back once printing is confirmed (the preview-at-end modes).
+struct pendingfile {
+    std::string path;
+    std::vector<barline> lines;
+    jobline job;
+    relline rel;
+};
+std::vector<pendingfile> pendingfiles;
+const bool reset_registered = register_state_reset([] { pendingfiles.clear(); });
+
+store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
+    store_result result = fputahbarlst(path, lines);
+    if (result.ok && tags) result = updatejobmastotalsforcurrel();
+    return result;
+}
+
+// The run's steps around each tag of a line, and the tag drawn through the dispatcher.
+class passdrawer : public tagdrawer {
+public:
+    passdrawer(tagpass& pass, barline& line, const taglinevalues& values, std::vector<std::int32_t> copy)
+        : p(pass), line_(line), values_(values), pieces_(std::move(copy)) {}
+
+    void drawtag(const tagfieldarray& fields, const bendfieldset& set, bool newtag) override {
+        // The dispatcher numbers the tag within its document.
+        tagsprinted = p.v.counters.documenttags;
+        if (installed_drawer) {
+            installed_drawer->drawtag(fields, set, newtag);
+        } else {
+            tagfieldarray f = fields;
+            tagbendset b = set;
+            printtagbystyle(f, b, newtag);
+        }
+    }
+    void beforetag(std::int32_t k, tagfieldarray& fields) override {
+        if (!recutvariant()) return;
+        tagfillrun run;
+        run.passimperial = p.v.imperialfile;
+        run.customeroske = iscustomeroske();
+        recuttagfields(run, line_, values_.recutquantity, pieces_, k, fields);
+    }
+    void numbered(std::int32_t number, std::int32_t b, std::int32_t n) override {
+        if (p.r.firstpass) tagruncounts[0] = static_cast<std::int16_t>(number);
+        if (mastertagsmode) {
+            tagrunentry e{};
+            e[1] = 0;
+            e[2] = number;
+            e[3] = p.v.currentline;
+            e[4] = b;
+            e[5] = n;
+            tagruntable.push_back(e);
+        }
+    }
+    void listtag(const tagfieldarray& fields, double rowweight) override {
+        p.v.linehadtag = true;
+        if (p.r.firstpass) return;
+        const tagloadlistlinks& links = tagloadlistlink();
+        if (links.addrow) links.addrow(p.r, line_, fields, rowweight);
+        if (p.v.exporton)
+            p.v.exporttext += tagexportrecord(p.v.texts.releasename, rowweight, line_, fields) + "\r\n";
+    }
+    void beforefirst() override { p.newpageifpending(); }
+    bool aftertag() override {
+        tagsprinted = p.v.counters.documenttags;
+        const std::int32_t before = p.v.documentsstarted;
+        p.aftertag();
+        if (p.v.reprintwanted || p.r.ended) return true;
+        // The tag just drawn, still to be counted, belongs to the document that ended before
+        // the question: the new document's first tag is number 1.
+        if (p.v.documentsstarted != before) p.v.counters.documenttags = countsbefore(cfg.installcode) ? 0 : -1;
+        return false;
+    }
+    void counted(const tagfieldarray& fields, bool first) override {
+        const int style = cfg.installcode;
+        if (first) {
+            if (style == 24) ++tagruncount2;
+            if (!countsbefore(style)) ++tagrunlinecount;
+            if (cfg.sitecode101) {
+                if (tagfield(fields, 33).find("EP") != std::string::npos)
+                    ++tagruncount;
+                else
+                    ++tagrunbundles;
+            }
+        }
+        if (p.v.talverntagpass) ++p.v.talverntagsprinted;
+        if (p.v.printerkind >= 1) bumptagcount(p.v.printerkind);
+    }
+
+private:
+    tagpass& p;
+    barline& line_;
+    const taglinevalues& values_;
+    std::vector<std::int32_t> pieces_;
+};
+
+} // namespace
+
+void install_tagpass_drawer(tagdrawer* drawer) { installed_drawer = drawer; }
+
+// --- The end of the run -----------------------------------------------------------------------
+
+void tagpass::closefiles() {
+    closelabelport();
+    const tagloadlistlinks& links = tagloadlistlink();
+    if (links.closefile) links.closefile(r, false);
+    if (v.exporton) {
+        v.exporton = false;
+        const store_result written = replace_file(v.exportpath, v.exporttext, write_gate::data_file);
+        if (!written.ok)
+            msgbox("The Ascii export file " + v.exportpath + " could not be written: " + written.error, vbCritical,
+                   "Ascii Export");
+    }
+}
+
+void tagpass::endrun() { endofrun(r); }
+
+void tagpass::enddocument() {
+    printdoc& doc = VSPrinter();
+    tagpagepending = false;
+    if (!doc.docstarted()) return;
+    doc.enddoc();
+    if (doc.preview() && cfg.parmline168) showFVSP();
+}
+
+// --- The tag loop of a file -------------------------------------------------------------------
+
+std::string tagpass::linetesttitle(std::int16_t index) const { return "Line " + signedtext(index) + " CRITICAL WARNING!"; }
+
+bool tagpass::linewanted(barline& line) {
+    if (cfg.sitecode101 && !r.epoxytags &&
+        ucase(materiallabortext(v.texts.materialcode, line.ep.view(), sizename(line.lab.view()))).find("EP") !=
+            std::string::npos)
+        return false;
+    if (istcode(line.fab.view()) && !overridetagged) return false;
+    if (isscode(line.fab.view()) && !overridesuspended) return false;
+    if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
+        const double n = round_half_even(val(line.fab.view()));
+        if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;
+    }
+    if (sametext(line.rccode.view(), "I") && cfg.hidelenmode && (line.rcshoplen <= 0 || line.k9 <= 0)) {
+        playerrorsound();
+        msgbox("Recutting line with recutting code = 'I' has zero ShipQTY and/or zero ShipLen" + crlf + crlf +
+                   "This MUST be fixed - TAG SKIPPED!!",
+               vbCritical, linetesttitle(v.currentline));
+        ++v.recutskipped;
+        return false;
+    }
+    if (recutvariant() && line.rccode.view() == "R") return false;
+    if (tagrunstate5 && r.markchoice != 3) {
+        const bool nomark = isblank(line.mark.view());
+        if (nomark && r.markchoice == 1) return false;
+        if (!nomark && r.markchoice == 2) return false;
+    }
+    if (barcodesheetsrun) {
+        if (!bendtypehasbcgeometry(line.typ.view())) return false;
+        ++tagruncount2;
+    }
+    if (line.qty <= 0) {
+        barline one = line;
+        one.qty = 1;
+        if (isrealbarline(one)) ++v.zeroqtylines;
+    }
+    return true;
+}
+
+void tagpass::tagloopfile() {
+    v.printedlines.assign(1, barline{});
+    v.firstprintedline = 0;
+    if (cfg.sitecode101) {
+        tagruncount = 0;
+        tagrunbundles = 0;
+        tagrunstate = false;
+    }
+    if (mastertagsmode && !r.firstpass) {
+        msgbox("Master bundle tags are not available in this version of Talvern yet: nothing is printed.",
+               vbInformation, "Talvern");
+        endrun();
+        return;
+    }
+    const auto last = static_cast<std::int32_t>(r.filelines.size()) - 1;
+    for (;;) {
+        for (std::int32_t cur = r.startline; cur <= last && !r.ended;) {
+            v.currentline = static_cast<std::int16_t>(cur);
+            barline& line = r.filelines[static_cast<std::size_t>(cur)];
+            if (!linewanted(line)) {
+                ++cur;
+                continue;
+            }
+            ++tagrunlinecount;
+            if (v.firstprintedline == 0) v.firstprintedline = v.currentline;
+            linework();
+            if (r.ended) return;
+            if (sheetmode()) {
+                if (!barcodesheetsrun) marklinetagged();
+                ++cur;
+            } else if (v.reprintwanted) {
+                restartfile(true);
+                cur = r.startline;
+            } else {
+                marklinetagged();
+                if (cfg.sitecode101) v.printedlines.push_back(line);
+                ++cur;
+            }
+        }
+        if (r.ended) return;
+        const bool halfpair = !sheetmode() && v.counters.pairstart == 0 && r.tagspass;
+        if (halfpair) {
+            aftertag();
+            if (r.ended) return;
+            if (v.reprintwanted) {
+                restartfile(false);
+                continue;
+            }
+        }
+        break;
+    }
+    endoffile();
+}
+
+void tagpass::restartfile(bool fromline) {
+    v.reprintwanted = false;
+    v.counters.pairstart = 1;
+    if (v.firstprintedline >= 1 && static_cast<std::size_t>(v.firstprintedline) < r.filelines.size())
+        r.filelines[static_cast<std::size_t>(v.firstprintedline)].fab = "";
+    v.counters.nexttagnumber = v.starttagnumber;
+    v.counters.tagsprinted = 0;
+    if (fromline) {
+        tagrunbundles = 0;
+        tagruncount = 0;
+    }
+}
+
+void tagpass::marklinetagged() {
+    if (!((r.tagspass && !v.talverntagpass) || v.markafterexport)) return;
+    // A T mark says the line's tags were printed: a line that got none keeps its mark.
+    if (!v.linehadtag) return;
+    r.filelines[static_cast<std::size_t>(v.currentline)].fab = "T";
+    const std::string date = datetommddyy(r.tagdate);
+    currelline.datetagged = isblank(date) ? datetommddyy(system_date_text()) : date;
+    currelline.lasttagnumber = static_cast<std::int16_t>(v.counters.tagsprinted);
+}
+
+void tagpass::linework() {
+    barline& line = r.filelines[static_cast<std::size_t>(v.currentline)];
+    v.linehadtag = false;
+    const tagfillrun fill = fillrun();
+    taglinevalues values;
+    const linestart start = linetagstart(fill, v.texts, line, r.tagfields, v.bundles, values);
+    if (start == linestart::endrun) {
+        endrun();
+        return;
+    }
+    if (start == linestart::notag) {
+        clearlinetagfields(r.tagfields, tagrunstate31);
+        return;
+    }
+    taglineresult out;
+    filltaglinefields(fill, v.texts, line, r.tagfields, values, out);
+
+    // The first tag number and the weight of the line.
+    const std::int32_t pieces = values.linepieces;
+    const int style = cfg.installcode;
+    if (v.counters.nexttagnumber >= 0) {
+        settagfield(r.tagfields, 53, "");
+        settagfield(r.tagfields, 32, tagnumbertext(v.counters.nexttagnumber, style));
+    }
+    const std::optional<double> known = taglineweight(pieces, out.lengthused, line);
+    double weight = known.value_or(0);
+    double pounds = app.imperialmode ? weight : weight * 2.2046;
+    if (recutvariant()) {
+        double other = weight;
+        recutweight(line, pieces, weight, other);
+        pounds = weight;
+    }
+    double display = v.unitsagree ? (app.imperialmode ? pounds : pounds * 0.4536)
+                                  : (app.imperialmode ? pounds * 0.4536 : pounds);
+    if (recutvariant()) {
+        double other = display;
+        recutweight(line, pieces, display, other);
+    }
+
+    // The bundles.
+    std::vector<std::int32_t> bundles;
+    bool onetag = false;
+    if (tagrunprinted) {
+        bundles = {pieces};
+    } else if (style == 24) {
+        bundles = {pieces};
+    } else if (recutvariant() && cfg.hidelenmode && sametext(line.rccode.view(), "R")) {
+        bundles = {0};
+        onetag = true;
+    } else {
+        bundleline b;
+        b.pieces = pieces;
+        b.bendtype = out.bendtypetext;
+        b.sizenumber = values.linesizenumber;
+        b.rebar = rebarsizeonline(line);
+        const auto mat = materialindex(line.szgr.view());
+        b.materialperbundle = mat > 0 ? mattable[static_cast<std::size_t>(mat)].tagqtyperbundle : 0;
+        b.talverntagpass = v.talverntagpass;
+        b.straightpass124 = cfg.parmline124;
+        b.taglen = line.taglen;
+        b.tagstyle = style;
+        b.linepounds = pounds;
+        if (style == 4) {
+            const double w4 = taglineweight(line.qty, line.taglen, line).value_or(0);
+            b.style4pounds = app.imperialmode ? w4 : w4 * 2.2046;
+        }
+        b.evensplit = cfg.parmline17;
+        if (known) {
+            const std::int32_t length = style == 4 ? line.taglen : out.lengthused;
+            b.poundsof = [&line, length](std::int32_t count) {
+                const double w = taglineweight(count, length, line).value_or(0);
+                return app.imperialmode ? w : w * 2.2046;
+            };
+        }
+        bundles = splitbundles(b, v.bundles.limits, v.bundles.stock, v.straightrate);
+    }
+    std::vector<std::int32_t> copy(bundles.size() + 2, 0);
+    for (std::size_t k = 0; k < bundles.size(); ++k) copy[k + 1] = bundles[k];
+
+    linetags tags;
+    tags.bundles = bundles;
+    tags.pieces = pieces;
+    tags.displayweight = known ? display : 0;
+    tags.tagstyle = style;
+    tags.poundsunit = weightunit(v.unitsagree ? 1 : 0) == "LB";
+    tags.decimals = app.custswitch03 && app.metricmode && display < 10000;
+    tags.hidecounts = cfg.parmline187;
+    tags.hideweight = hidetagweights(r.tagspass) || !known;
+    tags.lineindex = v.currentline;
+    tags.linecount = static_cast<std::int32_t>(r.filelines.size()) - 1;
+    tags.tagspass = r.tagspass;
+    tags.reprintfirsttag = reprintfirsttag;
+    tags.fab = line.fab.str();
+    tags.groupselecton = cfg.askcodenumbers;
+    tags.firstset = out.fieldset1;
+    tags.secondset = out.fieldset2;
+    if (bundles.size() > 1) bendfieldsfromtagfields(r.tagfields, out.lengthtext, tags.laterset);
+    tags.summaryonly = r.summarytagsonly;
+    tags.countbefore = countsbefore(style);
+    tags.onetag = onetag;
+    if (!rebarsizeonline(line)) tags.itemquantity = line.qty;
+    if (recutvariant() && cfg.hidelenmode && isrecut(line)) {
+        tags.recutweight = [&line, pieces](std::int32_t b) {
+            double w = 0;
+            double other = 0;
+            recutweight(line, b < 1 || b >= pieces ? pieces : b, w, other);
+            return " " + trimvalue(whole_part(w));
+        };
+    }
+
+    passdrawer drawer(*this, line, values, copy);
+    taglinebundles(tags, r.tagfields, v.counters, drawer);
+    if (!v.counters.documenttags) tagsprinted = 0;
+    r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);
+    if (r.ended) return;
+    clearlinetagfields(r.tagfields, tagrunstate31);
+}
+
+// --- Around each tag --------------------------------------------------------------------------
+
+void tagpass::newpageifpending() {
+    if (sheetmode()) return;
+    if (r.tagspass && !labelprinterflag && !r.firstpass && tagpagepending) {
+        tagpagepending = false;
+        VSPrinter().newpage();
+    }
+}
+
+void tagpass::aftertag() {
+    settagpagepending();
+    if (v.alignmentconfirmed) return;
+    v.reprintwanted = false;
+    if (labelprinterflag) return;
+    const bool portknown = v.printerport >= 0 && v.printerport <= 10;
+    const bool portaligned = portknown && v.alignedports[static_cast<std::size_t>(v.printerport)];
+    if (!(r.fileindex == 1 || (v.talverntagpass && !portaligned))) return;
+    int answer = vbNo;
+    if (!sheetmode()) {
+        if (cfg.asktagalignment) {
+            // What was drawn so far goes to the printer before the question; the run goes on
+            // in a new document.
+            enddocument();
+            startdocument();
+            const std::string first = reprintfirsttag ? "Do you need to re-print the first tag ?"
+                                                      : "Do you need to re-print the first 2 tags ?";
+            answer = msgbox(first + crlf + crlf + "If tags are aligned, answering NO will print all tags without intervention",
+                            vbYesNoCancel | vbQuestion | vbDefaultButton2, "Tag Alignment");
+        } else {
+            newpageifpending();
+        }
+    }
+    if (answer == vbYes) {
+        v.reprintwanted = true;
+        return;
+    }
+    if (answer == vbNo) {
+        if (portknown) v.alignedports[static_cast<std::size_t>(v.printerport)] = true;
+        v.alignmentconfirmed = true;
+        return;
+    }
+    // Cancel: the line of the tag printed is tagged, the file written back, the run ends.
+    if (v.currentline >= 1 && static_cast<std::size_t>(v.currentline) < r.filelines.size() && r.tagspass &&
+        !v.talverntagpass)
+        r.filelines[static_cast<std::size_t>(v.currentline)].fab = "T";
+    writebacklines();
+    endrun();
+}
+
+// --- The end of a file ------------------------------------------------------------------------
+
+void tagpass::blankpagesafterfile() {
+    if (!r.tagspass) return;
+    const bool last = r.fileindex >= r.filecount;
+    const int n = last ? cfg.parmline98 : cfg.parmline97;
+    const bool pending = tagpagepending;
+    for (int i = 0; i < n; ++i) {
+        tagpagepending = true;
+        newpageifpending();
+    }
+    tagpagepending = pending;
+}
+
+void tagpass::endoffile() {
+    const bool last = r.fileindex >= r.filecount;
+    if (tagruncheck1) {
+        if (last) {
+            printcolourbandpage();
+            VSPrinter().enddoc();
+            if (cfg.parmline385) {
+                tagprintpreview = true;
+                showFVSP();
+                tagprintpreview = false;
+            }
+        }
+        return;
+    }
+    if (cfg.parmline411) {
+        if (last) {
+            VSPrinter().enddoc();
+            const bool savedoc = app.custswitch04 && ucase(cfg.tagdocmode).find("TAGSSAVEDOC") != std::string::npos;
+            if (savedoc) {
+                tagprintmode = true;
+                showFVSP();
+                tagprintmode = false;
+            } else {
+                tagprintpreview = true;
+                showFVSP();
+                tagprintpreview = false;
+            }
+        }
+        return;
+    }
+    if (barcodesheetsrun) {
+        if (last) {
+            VSPrinter().enddoc();
+            if (cfg.parmline168) showFVSP();
+        }
+        return;
+    }
+    if (r.tagspass) blankpagesafterfile();
+    if (tagrunflag || cfg.parmline302 || tagrunstate5 || tagrunstate4 || last) {
+        if (labelprinterflag) {
+            closelabelport();
+        } else {
+            enddocument();
+        }
+    }
+}
+
+// --- Writing the lines back -------------------------------------------------------------------
+
+void tagpass::writebacklines() {
+    if (cfg.parmline302 && cfg.installcode == 20) return;
+    if (!(r.tagspass || v.markafterexport)) return;
+    if (isblank(v.listpath)) return;
+    // Test-tag lines are never written back.
+    std::vector<barline> lines = r.filelines;
+    if (r.testtags && lines.size() > v.filelinecount && v.filelinecount > 0) lines.resize(v.filelinecount);
+    const bool atend = r.tagspass && (cfg.parmline411 || (tagruncheck1 && cfg.parmline385));
+    if (atend) {
+        // Written only once printing was confirmed in the preview after the last file.
+        pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        if (r.fileindex < r.filecount) return;
+        std::vector<pendingfile> files = std::move(pendingfiles);
+        pendingfiles.clear();
+        if (!printerok) {
+            v.printingcancelled = true;
+            return;
+        }
+        const jobline job = curjobline;
+        const relline rel = currelline;
+        for (const pendingfile& f : files) {
+            curjobline = f.job;
+            currelline = f.rel;
+            const store_result result = writefile(f.path, f.lines, true);
+            if (!result.ok) msgbox(f.path + ": " + result.error, vbCritical, "Tag Printing");
+        }
+        curjobline = job;
+        currelline = rel;
+        return;
+    }
+    const store_result result = writefile(v.listpath, lines, r.tagspass);
+    if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
+}
+
+// --- The summary ------------------------------------------------------------------------------
+
+std::string tagsummarytext(const tagsummarycounts& c) {
+    std::string text;
+    auto line = [&text](const std::string& label, std::int32_t n) { text += label + signedtext(n) + "\r\n"; };
+    if (c.style4) line("DORWICK SUPPLY RUNS =", c.supplyruns);
+    line("RECORDS SCANNED =", c.recordsscanned);
+    if (c.printingcancelled)
+        text += "TAGS PRINTED = 0  (Operator cancelled printing)\r\n";
+    else
+        line("TAGS PRINTED =", c.tagsprinted);
+    if (c.style4) {
+        const std::int32_t own = std::min(c.talverntagsprinted, c.tagsprinted);
+        line("TALVERN TAGS PRINTED =", own);
+        line("CUSTOMER TAGS PRINTED =", c.tagsprinted - own);
+    }
+    if (c.recutskipped > 0) line("ERROR: RECUTTING TAGS SKIPPED =", c.recutskipped);
+    if (c.zeroqtylines != 0) line("ERROR: Line(s) with Quantity Zero =", c.zeroqtylines);
+    return text;
+}
+
+std::string tagpass::runsummarytext() const {
+    tagsummarycounts c;
+    c.style4 = tagrunstate4;
+    c.supplyruns = v.supplyruns;
+    c.recordsscanned = v.recordsscanned;
+    c.printingcancelled = v.printingcancelled;
+    c.tagsprinted = v.counters.tagsprinted;
+    c.talverntagsprinted = v.talverntagsprinted;
+    c.recutskipped = v.recutskipped;
+    c.zeroqtylines = v.zeroqtylines;
+    return tagsummarytext(c);
+}
+
+void tagpass::runsummary() {
+    const std::string text = runsummarytext();
+    if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
+}
+
+} // namespace tlv

@@ -1,0 +1,156 @@
+// The passes of a tag run: the file loop (each bar list of the tag file list loaded, its unit
+// flags set, set up on its printer and tagged), the stock run that gathers the rebar lines of
+// all files into one list, the pass set-up of a file (printer, printer dialog, label port,
+// document, starting numbers, load-list export, test tags), the tag loop of a file (the line
+// tests, the per-line work, T marks, the alignment question and re-print, the end of the
+// file with its blank pages), the write-back and the run summary.
+//
+// The load list of a pass and the label-printer port are reached through links (below); a
+// link not installed says so and the run ends before anything is printed.
+#pragma once
+
+#include "records/barline.h"
+#include "tags/tagheader.h"
+#include "tags/taglinetags.h"
+#include "tags/tagrun.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// --- Links to the load list and the label-printer port ------------------------------------
+
+// The load list of a pass: the text file opened for a file (kept open for the next file of a
+// shipper's load list), one row per tag, the totals block of the file, the file closed (with
+// a form feed first when it is kept open), the load list of the file printed, and the KRB
+// Straight-Cut files after the last file. Unset members mean the load list is not there.
+struct tagloadlistlinks {
+    std::function<void(tagrun&, bool keepopen)> openfile;
+    std::function<void(tagrun&, const barline& line, const tagfieldarray& fields, double rowweight)> addrow;
+    std::function<void(tagrun&)> releasetotal;
+    std::function<void(tagrun&, bool formfeed)> closefile;
+    std::function<void(tagrun&)> printfile;
+    std::function<void(tagrun&)> straightcutfiles;
+};
+void install_tagloadlist_links(tagloadlistlinks links);
+const tagloadlistlinks& tagloadlistlink();
+
+// The label-printer port of a pass: opened by its port text ("LPT3"), closed after the pass.
+// Unset: no port opens.
+struct taglabelportlinks {
+    std::function<bool(std::string_view port)> open;
+    std::function<void()> close;
+};
+void install_taglabelport_links(taglabelportlinks links);
+
+// Where the run's tags go: the style dispatcher unless a test installs its own drawer.
+void install_tagpass_drawer(tagdrawer* drawer);
+
+// --- The values of one pass ----------------------------------------------------------------
+
+struct tagpassvalues {
+    std::string listpath;           // the bar-list file of the current file
+    bool imperialfile = true;       // the file counts as imperial
+    bool unitsagree = true;         // the file's own job unit is that one
+    bool talverntagpass = false;    // styles 4 and 5: this sub-pass prints the shop's own tags
+    std::int16_t printerkind = 0;   // 1 to 4 in the sub-passes of styles 4 and 5
+    std::int16_t printerport = 0;   // the label port number of the printer kind
+    bool labelportopen = false;
+
+    std::int16_t starttagnumber = 1;
+    std::int16_t savedstartline = 0;
+    std::int16_t savedstarttagnumber = 0;
+    std::int16_t currentline = 0;
+    std::int16_t firstprintedline = 0; // of the current file
+    bool linehadtag = false;           // the current line got at least one tag
+    bool reprintwanted = false;
+    bool alignmentconfirmed = false;
+    std::array<bool, 11> alignedports{};
+    bool printerdialogshown = false;
+    std::int32_t documentsstarted = 0;
+
+    bool totalweightline = false;
+    bool exporton = false;
+    bool markafterexport = false;
+    std::string exportpath;
+    std::string exporttext;         // the export records so far, written when the pass ends
+
+    std::int32_t talverntagsprinted = 0;
+    std::int32_t supplyruns = 0;
+    std::int32_t recordsscanned = 0;
+    std::int32_t recutskipped = 0;
+    std::int32_t zeroqtylines = 0;
+    bool printingcancelled = false;
+
+    linetagcounters counters;       // next tag number, pair position, tags printed
+    std::int32_t straightrate = 0;  // the straight-length rate carried from line to line
+    releasetexts texts;
+    tagbundlelimits bundles;
+    std::vector<barline> printedlines = std::vector<barline>(1);
+    std::size_t filelinecount = 0;  // the file's lines before test lines were added
+};
+
+// --- The pass --------------------------------------------------------------------------------
+
+class tagpass {
+public:
+    explicit tagpass(tagrun& run) : r(run) {}
+
+    // A pass after its combined-run question: the stock run or the file loop, then (unless
+    // the first of two passes) the summary, the KRB Straight-Cut files and the run's end.
+    void runpass();
+
+    void filelooppass();
+    void stockrungather();
+    void passsetup();
+    void tagloopfile();
+    void linework();
+    void aftertag();
+    void newpageifpending();
+    void writebacklines();
+    void endoffile();
+    void blankpagesafterfile();
+    void marklinetagged();
+    void runsummary();
+    std::string runsummarytext() const;
+
+    tagrun& r;
+    tagpassvalues v;
+
+private:
+    bool sheetmode() const; // bar-code sheets, line 411, or the sheet check of style 24
+    void setupfileprinter();
+    void startdocument();
+    void enddocument();
+    bool openlabelport();
+    void closefiles();
+    void closelabelport();
+    void restartfile(bool fromline);
+    void endrun();
+    std::string linetesttitle(std::int16_t index) const;
+    bool linewanted(barline& line);
+    void askexport();
+    tagfillrun fillrun() const;
+};
+
+// The run summary of the counts, each line ended by CR LF.
+struct tagsummarycounts {
+    bool style4 = false;
+    std::int32_t supplyruns = 0;
+    std::int32_t recordsscanned = 0;
+    bool printingcancelled = false;
+    std::int32_t tagsprinted = 0;
+    std::int32_t talverntagsprinted = 0;
+    std::int32_t recutskipped = 0;
+    std::int32_t zeroqtylines = 0;
+};
+std::string tagsummarytext(const tagsummarycounts& counts);
+
+// The pass of a run (what tagrunlinks().runpass does by default).
+void runtagpass(tagrun& run);
+
+} // namespace tlv

@@ -1,0 +1,454 @@
+// The passes of a tag run on fixture bar lists: which lines get tags, the tag numbers across
+// files, the alignment question and its re-print, the write-back of T marks, the
+// preview-at-end modes, blank pages between files, the starting numbers, test tags, the
+// label port of the customer variant and the run summary.
+#include "tags/tagpass.h"
+
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/printstate.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "printing/frmprinterdialogbox.h"
+#include "store/barlistfile.h"
+#include "support/fake_printers.h"
+#include "support/modal_driver.h"
+#include "tags/tagdispatch.h"
+#include "tags/tagrun_fixture.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace tlv::test {
+namespace {
+
+struct recordedtag {
+    std::string number; // field 32
+    std::string pieces; // field 2
+    std::string line;   // field 91
+    std::string comment;
+    bool newtag;
+    int page;      // the document's page count when drawn
+    int docnumber; // the dispatcher's number of the tag in its document
+};
+
+class recorder : public tagdrawer {
+public:
+    std::vector<recordedtag> tags;
+    void drawtag(const tagfieldarray& f, const bendfieldset&, bool newtag) override {
+        tags.push_back({f[32], f[2], trimvalue(f[91]), f[60], newtag, VSPrinter().pagecount(), tagnumber()});
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const recordedtag& t : tags) out.push_back(t.line);
+        return out;
+    }
+    std::vector<std::string> numbers() const {
+        std::vector<std::string> out;
+        for (const recordedtag& t : tags) out.push_back(t.number);
+        return out;
+    }
+};
+
+barline rebar(std::string_view fab = "", std::int32_t qty = 1) {
+    barline l{};
+    l.qty = qty;
+    l.szgr = "4";
+    l.taglen = 480;
+    l.fab = fab;
+    return l;
+}
+
+class tagpass_test : public tagrun_test_base {
+protected:
+    modal_driver driver;
+    fake_printers printers;
+    recorder drawn;
+    tagrun run;
+
+    tagpass_test() {
+        put_material(1, "R", "I", "4", "#4", 0.668);
+        put_material(2, "R", "I", "5", "#5", 1.043);
+        install_tagpass_drawer(&drawn);
+        cfg.installcode = 29;
+        cfg.asktagalignment = false;
+        cfg.parmline168 = false;
+        curjobline = jobline{};
+        currelline = relline{};
+        curjobline.Jobnumber = "CALLER";
+    }
+    ~tagpass_test() override { install_tagpass_drawer(nullptr); }
+
+    static std::vector<barline> listof(std::vector<barline> lines) {
+        lines.insert(lines.begin(), barline{});
+        return lines;
+    }
+    // The run after its Tagging Choices screen, on the files named.
+    void runfiles(const std::vector<std::string>& names, bool tags = true) {
+        tagfilelist.clear();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            tagfilelist(static_cast<int>(i) + 1, 1) = names[i];
+            tagfilelist(static_cast<int>(i) + 1, 2) = "Imperial";
+        }
+        run.filecount = tagfilelist.lastfilled();
+        run.tagspass = tags;
+        run.loadlistpass = !tags;
+        run.savedjobline = curjobline;
+        run.savedrelline = currelline;
+        runtagpass(run);
+    }
+    void printerdialog() {
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+    }
+    void numbers(std::string_view line = "1", std::string_view tag = "1") {
+        dialogs.expect_input("Enter starting Line Number", line, std::string("Tag Printing"));
+        dialogs.expect_input("Enter starting tag number", tag, std::string("Tag Printing"));
+    }
+    void summary(const std::string& text) { dialogs.expect_message(text, vbOK, std::string("Tag Printing")); }
+    void start(std::string_view line = "1", std::string_view tag = "1") {
+        printerdialog();
+        numbers(line, tag);
+    }
+    static std::vector<std::string> fabsof(const std::string& name) {
+        std::vector<barline> lines;
+        fgetahbarlst(name, lines, true);
+        std::vector<std::string> out;
+        for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(trimvalue(lines[i].fab.view()));
+        return out;
+    }
+};
+
+// --- Which lines get tags ----------------------------------------------------------------------
+
+struct linecase {
+    const char* name;
+    std::vector<std::string> fabs;
+    bool overridet;
+    bool overrides;
+    std::string groups; // "" no group selection
+    std::vector<std::string> tagged;
+};
+std::ostream& operator<<(std::ostream& o, const linecase& c) { return o << c.name; }
+
+class tagpasslines : public tagpass_test, public ::testing::WithParamInterface<linecase> {};
+
+TEST_P(tagpasslines, OnlyWantedLinesGetTags) {
+    const linecase& c = GetParam();
+    writebarlist("A1", c.fabs);
+    overridetagged = c.overridet;
+    overridesuspended = c.overrides;
+    if (!c.groups.empty()) {
+        cfg.askcodenumbers = true;
+        run.grouplist = c.groups;
+        groupwanted = groupsfromanswer(c.groups);
+    }
+    start();
+    summary("TAGS PRINTED = " + std::to_string(c.tagged.size()));
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.lines(), c.tagged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    tagpass, tagpasslines,
+    ::testing::Values(linecase{"TAndSAreSkipped", {"", "T", "S"}, false, false, "", {"1 OF 3"}},
+                      linecase{"OverrideTPrintsT", {"", "T", "S"}, true, false, "", {"1 OF 3", "2 OF 3"}},
+                      linecase{"OverrideSPrintsS", {"", "T", "S"}, false, true, "", {"1 OF 3", "3 OF 3"}},
+                      linecase{"BothOverrides", {"", "T", "S"}, true, true, "", {"1 OF 3", "2 OF 3", "3 OF 3"}},
+                      linecase{"Groups1And7", {"7", "", "T", "1", "3"}, false, false, "1,7", {"1 OF 5", "4 OF 5"}},
+                      linecase{"GroupsAll", {"7", "", "3"}, false, false, "ALL", {"1 OF 3", "2 OF 3", "3 OF 3"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(tagpass_test, ARecutLineWithoutShipQuantityIsSkippedWithItsWarning) {
+    std::vector<barline> lines(11, rebar());
+    barline recut = rebar();
+    recut.rccode = "I";
+    recut.k9 = 5;
+    recut.rcshoplen = 0;
+    lines.push_back(recut);
+    writebarlistlines("A1", listof(lines));
+    cfg.hidelenmode = true;
+    start();
+    dialogs.expect_message("Recutting line with recutting code = 'I' has zero ShipQTY and/or zero ShipLen\r\n\r\n"
+                           "This MUST be fixed - TAG SKIPPED!!",
+                           vbOK, std::string("Line  12 CRITICAL WARNING!"), vbCritical);
+    summary("RECORDS SCANNED = 12\r\nTAGS PRINTED = 11\r\nERROR: RECUTTING TAGS SKIPPED = 1\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.tags.size(), 11u);
+    EXPECT_EQ(errorsounds(), 1);
+}
+
+TEST_F(tagpass_test, WithoutRecuttingTheSameLinePrints) {
+    barline recut = rebar();
+    recut.rccode = "I";
+    recut.k9 = 5;
+    writebarlistlines("A1", listof({recut}));
+    start();
+    summary("TAGS PRINTED = 1");
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.tags.size(), 1u);
+}
+
+TEST_F(tagpass_test, PrintedLinesAreMarkedAndZeroQuantitiesReported) {
+    barline comment{};
+    comment.code = "C";
+    comment.comment = "NOTE";
+    writebarlistlines("A1", listof({rebar(), rebar("", 0), comment, rebar("S")}));
+    start();
+    summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 1\r\nERROR: Line(s) with Quantity Zero = 1\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "", "", "S"}));
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER"); // the caller's job is back
+    EXPECT_TRUE(run.ended);
+}
+
+// --- Tag numbers and files ---------------------------------------------------------------------
+
+TEST_F(tagpass_test, PreferenceLine90RestartsTheTagNumbersOfEveryFile) {
+    writebarlist("A1", {"", ""});
+    writebarlist("B2", {"", ""});
+    const std::pair<bool, std::vector<std::string>> cases[] = {
+        {true, {"TAG # 5", "TAG # 6", "TAG # 1", "TAG # 2"}},
+        {false, {"TAG # 5", "TAG # 6", "TAG # 7", "TAG # 8"}}};
+    for (const auto& [restart, want] : cases) {
+        cfg.parmline90 = restart;
+        drawn.tags.clear();
+        run = tagrun{};
+        start("1", "5");
+        summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 4\r\n");
+        runfiles({"A1", "B2"});
+        EXPECT_EQ(drawn.numbers(), want) << restart;
+        // The dispatcher numbers the tags of the run's one document from 1.
+        ASSERT_EQ(drawn.tags.size(), 4u);
+        EXPECT_EQ(drawn.tags[3].docnumber, 4);
+        writebarlist("A1", {"", ""});
+        writebarlist("B2", {"", ""});
+    }
+}
+
+TEST_F(tagpass_test, TheStartingNumbersAreReadAsTheBoxesGiveThem) {
+    writebarlist("A1", {"", "", "", ""});
+    printerdialog();
+    dialogs.expect_input("Enter starting Line Number", "3x");
+    dialogs.expect_input("Enter starting tag number", "40000");
+    dialogs.expect_message("The number must be from 1 to 32767.", vbOK);
+    dialogs.expect_input("Enter starting tag number", "2.5");
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"3 OF 4", "4 OF 4"}));
+    EXPECT_EQ(drawn.numbers(), (std::vector<std::string>{"TAG # 2", "TAG # 3"}));
+}
+
+TEST_F(tagpass_test, ANumberThatIsNoPositiveNumberEndsTheRunBeforeAnyTag) {
+    writebarlist("A1", {""});
+    printerdialog();
+    dialogs.expect_input("Enter starting Line Number", "abc");
+    runfiles({"A1"});
+    EXPECT_TRUE(drawn.tags.empty());
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{""}));
+}
+
+TEST_F(tagpass_test, CancelOfThePrinterDialogEndsTheRun) {
+    writebarlist("A1", {""});
+    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdCancel")->click(); });
+    runfiles({"A1"});
+    EXPECT_TRUE(drawn.tags.empty());
+    EXPECT_TRUE(run.ended);
+}
+
+TEST_F(tagpass_test, TestTagsFollowTheLinesAndAreNeverWrittenBack) {
+    barline five = rebar();
+    five.szgr = "5";
+    writebarlistlines("A1", listof({rebar(), rebar(), five}));
+    run.testtags = true;
+    start();
+    summary("TAGS PRINTED = 5");
+    runfiles({"A1"});
+    ASSERT_EQ(drawn.tags.size(), 5u);
+    EXPECT_EQ(drawn.tags[3].line, "4 OF 5");
+    EXPECT_EQ(drawn.tags[3].pieces, "2");
+    EXPECT_EQ(drawn.tags[4].pieces, "2");
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
+}
+
+// --- The alignment question --------------------------------------------------------------------
+
+TEST_F(tagpass_test, YesReprintsTheFirstTagWithTheSameNumberNoNeverAsksAgain) {
+    writebarlist("A1", {"", ""});
+    cfg.asktagalignment = true;
+    start();
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbYes, std::string("Tag Alignment"));
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.numbers(), (std::vector<std::string>{"TAG # 1", "TAG # 1", "TAG # 2"}));
+    // Each question ends the document so far on the printer; numbering starts again at 1.
+    std::vector<int> docnumbers;
+    for (const recordedtag& t : drawn.tags) docnumbers.push_back(t.docnumber);
+    EXPECT_EQ(docnumbers, (std::vector<int>{1, 1, 1}));
+    ASSERT_EQ(printers.jobs.size(), 3u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+}
+
+TEST_F(tagpass_test, CancelOfTheAlignmentQuestionMarksTheLineWritesBackAndEnds) {
+    writebarlist("A1", {"", ""});
+    cfg.asktagalignment = true;
+    start();
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbCancel, std::string("Tag Alignment"));
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.tags.size(), 1u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", ""}));
+    EXPECT_TRUE(run.ended);
+}
+
+// --- The end of a file -------------------------------------------------------------------------
+
+TEST_F(tagpass_test, BlankPagesFollowEveryFileButTheLast) {
+    writebarlist("A1", {""});
+    writebarlist("B2", {""});
+    writebarlist("C3", {""});
+    cfg.parmline97 = 2;
+    cfg.parmline98 = 0;
+    start();
+    summary("TAGS PRINTED = 3");
+    runfiles({"A1", "B2", "C3"});
+    std::vector<int> pages;
+    for (const recordedtag& t : drawn.tags) pages.push_back(t.page);
+    // Tag 1, its page turned after it, two blank pages; the same after file 2; none after 3.
+    EXPECT_EQ(pages, (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(VSPrinter().pagecount(), 7);
+}
+
+TEST_F(tagpass_test, PreviewAtTheEndWritesNothingBackUnlessPrintingIsConfirmed) {
+    for (const bool confirmed : {false, true}) {
+        writebarlist("A1", {"", ""});
+        writebarlist("B2", {""});
+        const std::string a = drive.read_file(barlistfilepath("A1"));
+        const std::string b = drive.read_file(barlistfilepath("B2"));
+        run = tagrun{};
+        cfg.parmline411 = true;
+        start();
+        driver.expect("FVSP", [confirmed](form& f) {
+            printerok = confirmed;
+            f.close();
+        });
+        summary(confirmed ? "TAGS PRINTED = 3" : "TAGS PRINTED = 0  (Operator cancelled printing)");
+        runfiles({"A1", "B2"});
+        if (confirmed) {
+            EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+            EXPECT_EQ(fabsof("B2"), (std::vector<std::string>{"T"}));
+        } else {
+            EXPECT_EQ(drive.read_file(barlistfilepath("A1")), a);
+            EXPECT_EQ(drive.read_file(barlistfilepath("B2")), b);
+        }
+    }
+}
+
+// --- The customer variant and its label port ------------------------------------------------
+
+class tagpasscustomer : public tagpass_test {
+protected:
+    tagpasscustomer() {
+        cfg.installcode = 4;
+        tagrunstate4 = true;
+        dorwtagchoice = {0, 1, 1};
+        for (int kind = 1; kind <= 4; ++kind) {
+            dorwtagportmap(1, kind) = "1";
+            dorwtagportmap(2, kind) = "Shop Tags";
+        }
+    }
+    ~tagpasscustomer() override { install_taglabelport_links({}); }
+};
+
+TEST_F(tagpasscustomer, StraightLinesOnlyRunTheCustomerSubPassAlone) {
+    writebarlistlines("A1", listof({rebar(), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    dialogs.expect_input("Enter starting Line Number", "1");
+    summary("DORWICK SUPPLY RUNS = 1\r\nRECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n"
+            "TALVERN TAGS PRINTED = 0\r\nCUSTOMER TAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(drawn.tags.size(), 2u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+}
+
+TEST_F(tagpasscustomer, ALabelPortThatIsNoNumberEndsTheRunBeforeAnyTag) {
+    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    dorwtagportmap(1, 3) = "12";
+    dorwtagportmap(2, 3) = "SATO M8485";
+    dialogs.expect_message("The label printer port \"LPT12\" of the customer tags, uncoated is not a port number "
+                           "from 1 to 9.",
+                           vbOK, std::string("Tag Printing"), vbCritical);
+    runfiles({"A1"});
+    EXPECT_TRUE(drawn.tags.empty());
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(labelprinterflag);
+}
+
+TEST_F(tagpasscustomer, ALabelPortOpensBeforeTheTagsAndClosesAfterThem) {
+    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    dorwtagportmap(1, 3) = "3";
+    dorwtagportmap(2, 3) = "SATO M8485";
+    std::vector<std::string> calls;
+    install_taglabelport_links({[&calls](std::string_view port) {
+                                    calls.push_back("open " + std::string(port));
+                                    return true;
+                                },
+                                [&calls] { calls.push_back("close"); }});
+    dialogs.expect_input("Enter starting Line Number", "1");
+    summary("TAGS PRINTED = 1");
+    runfiles({"A1"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"open LPT3", "close"}));
+    EXPECT_EQ(drawn.tags.size(), 1u);
+}
+
+TEST_F(tagpasscustomer, APortThatDoesNotOpenNamesKindAndPort) {
+    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    dorwtagportmap(1, 3) = "3";
+    dorwtagportmap(2, 3) = "SATO M8485";
+    dialogs.expect_message("The label printer port \"LPT3\" of the customer tags, uncoated could not be opened.", vbOK);
+    runfiles({"A1"});
+    EXPECT_TRUE(drawn.tags.empty());
+}
+
+// --- The whole run through the style dispatcher -------------------------------------------------
+
+TEST_F(tagpass_test, ARunFromTheBarListPrintsItsTagsThroughTheDispatcher) {
+    install_tagpass_drawer(nullptr);
+    writebarlistlines("A1", listof({rebar(), rebar("", 3)}));
+    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
+    start();
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    printtagrun(true, "A1");
+    // One document, a tag a page, printed on the chosen printer when it ends.
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1, 2}));
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_NE(VSPrinter().dump().find("TAG # 1"), std::string::npos);
+    EXPECT_NE(VSPrinter().dump().find("TAG # 2"), std::string::npos);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER");
+}
+
+// --- The summary --------------------------------------------------------------------------------
+
+TEST(tagsummary, TheTextOfEachCase) {
+    tagsummarycounts c;
+    c.recordsscanned = 12;
+    c.tagsprinted = 9;
+    EXPECT_EQ(tagsummarytext(c), "RECORDS SCANNED = 12\r\nTAGS PRINTED = 9\r\n");
+    // Style 4 after a re-print brought the tags back to 8 while 10 shop tags were counted.
+    c.style4 = true;
+    c.supplyruns = 2;
+    c.tagsprinted = 8;
+    c.talverntagsprinted = 10;
+    c.recutskipped = 1;
+    c.zeroqtylines = 2;
+    EXPECT_EQ(tagsummarytext(c), "DORWICK SUPPLY RUNS = 2\r\nRECORDS SCANNED = 12\r\nTAGS PRINTED = 8\r\n"
+                                 "TALVERN TAGS PRINTED = 8\r\nCUSTOMER TAGS PRINTED = 0\r\n"
+                                 "ERROR: RECUTTING TAGS SKIPPED = 1\r\nERROR: Line(s) with Quantity Zero = 2\r\n");
+}
+
+} // namespace
+} // namespace tlv::test
