@@ -43,6 +43,7 @@ layoutfn layoutof(int style) {
 
     // -- ruled sheet forms
     case 38: return printtagstyle38;
+    case 32: return printtagstyle32;
 
     // -- bar-code tags of the second block
     case 13: return printtagstyle13;

@@ -1,0 +1,316 @@
+// Tag style 32: one ruled bundle tag a page: a body of captioned cells, the firm name up its
+// left column and a stub at the right (none in variation 323), the release symbols in very
+// large letters, the bend picture and the bar's BVBS symbol. Variation 322 adds shipper
+// cells; variation 321 follows each tag with a letterhead page.
+#include "common/colour.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "store/lastused.h"
+#include "store/letterheads.h"
+#include "tags/ruledtags.h"
+#include "tags/tagbarcode.h"
+#include "tags/taghelpers.h"
+#include "tags/tagpage.h"
+#include "tags/tagrun.h"
+
+#include <cmath>
+
+namespace tlv {
+
+namespace {
+
+struct form32 {
+    form32(tagfieldarray& fields, tagbendset& b) : f(fields), bend(b) {}
+    tagfieldarray& f;
+    tagbendset& bend;
+    std::int32_t v = 0;
+    double X0 = 0, Y0 = 0;
+    bool narrow = false; // variation 323: no stub
+    bool item = false;
+    printcolour blue = 0;
+
+    const std::string& fld(int i) const { return tagfield(f, static_cast<std::size_t>(i)); }
+    std::string t(int i) const { return trimvalue(fld(i)); }
+    double row(double k) const { return Y0 + static_cast<double>(static_cast<float>(k) * tagrow); }
+};
+
+double widthtenths(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
+
+double boldwidth(std::string_view text, float size) {
+    setboldarialfont(size, 0);
+    return widthtenths(text);
+}
+
+void band(printcolour colour, double x1, double y1, double x2, double y2) {
+    printdoc& d = VSPrinter();
+    d.set_brushstyle(0);
+    d.set_brushcolor(colour);
+    d.drawrectangle(x1, y1, x2, y2);
+}
+
+void caption(std::string_view text, double x, double y) { printboldtextat(text, x, y, 6.5f, 0); }
+
+// The size text and its suffix; with custswitch53 or in variation 323 the size is cut at its
+// "/", marked "#" (once: the stub works the written-back text again) and written back into
+// field 3.
+ruledsize sizetext(form32& g) {
+    if (app.custswitch53 || g.narrow) {
+        ruledsize s;
+        s.main = replaceall(trimvalue(g.fld(3)), "mm", "");
+        const std::size_t p = s.main.find('/');
+        if (p != std::string::npos) s.main.resize(p);
+        if (s.main.find('#') == std::string::npos) s.main += "#";
+        settagfield(g.f, 3, s.main);
+        return s;
+    }
+    return ruledsplitsize(g.fld(3), false);
+}
+
+// Release symbols, the job and bar rows of the body, and the stub.
+void datapart(form32& g) {
+    const double X0 = g.X0;
+    float S = 75;
+    if (!isblank(g.fld(62))) {
+        setboldarialfont(S, 0);
+        const double w = std::nearbyint(std::nearbyint(widthtenths(g.fld(62))) + widthtenths(g.fld(64)));
+        if (w > 12) S = 65;
+        const printcolour c = printcolourvalue(g.fld(61));
+        printboldtextat(g.fld(62), X0 + 47, g.row(1.15), S, c);
+        if (!g.narrow) printboldtextat(g.fld(62), X0 + 74, g.row(1.1), 18.4f, c);
+    }
+    if (!isblank(g.fld(64))) {
+        const double v = 47 + boldwidth(g.fld(62), S);
+        const printcolour c = printcolourvalue(g.fld(63));
+        printboldtextat(g.fld(64), X0 + v, g.row(1.15), S, c);
+        if (!g.narrow) printboldtextat(g.fld(64), X0 + 76, g.row(1.1), 18.4f, c);
+    }
+    if (g.v != 321) {
+        const std::string printed = ruledprintedtext();
+        printboldtextat(printed, X0 + 63 - boldwidth(printed, 6), g.row(6.3), 6, 0);
+    }
+    const std::string job = g.t(37);
+    const double yjob = g.row(16.15);
+    printboldtextat(job, X0 + 9, yjob, job.size() <= 4 ? 26.4f : (job.size() <= 6 ? 18.0f : 12.0f), 0);
+    printboldtextat(g.t(1), X0 + 20, yjob, 26.4f, 0);
+    printboldtextat(g.t(5), X0 + 37, yjob, 26.4f, g.blue);
+
+    const printcolour red = printcolourvalue("RED");
+    if (!g.item) {
+        const double y = g.row(21);
+        printboldtextat(g.fld(2), X0 + 10, y, 26.4f, 0);
+        const ruledsize s = sizetext(g);
+        const printcolour coat = ruledcoatingcolour(g.fld(10), 0);
+        printboldtextat(s.main, X0 + 20, y, 26.4f, coat);
+        const double w1 = boldwidth(trimvalue(s.main), 26.4f);
+        printboldtextat(s.tail, X0 + 20 + w1, g.row(22), 13, 0);
+        const double w2 = widthtenths(trimvalue(s.tail)); // in the font the print left: Courier 12
+        printboldtextat(g.fld(10), X0 + 20 + w1 + w2, y, 26.4f, coat);
+        const std::string cut = g.t(38);
+        const double W = boldwidth(cut, 26.4f);
+        printboldtextat(cut, X0 + 34, y, W > 9 ? static_cast<float>(26.4f * 9 / W) : 26.4f, 0);
+        const std::string& grade = g.fld(36);
+        if (ruledgradeshown(grade))
+            printboldtextat(grade, X0 + 43.75, y, grade.size() > 5 ? 22.0f : 26.4f,
+                            grade.find("706") != std::string::npos ? red : ruledcoatingcolour(g.fld(10), g.blue));
+    }
+    printboldtextat(g.t(67), X0 + 9, g.row(14.5), 12, red);
+    if (g.narrow) return;
+
+    const double x = X0 + 67;
+    printboldtextat(trimvalue(replaceall(replaceall(g.fld(32), "TAG", ""), "#", "")), x, g.row(1.1), 18.4f, 0);
+    printboldtextat(g.t(2), x, g.row(3.2), 18.4f, 0);
+    const ruledsize s = sizetext(g);
+    printboldtextat(trimvalue(s.main + s.tail), x, g.row(5.25), 18.4f, 0);
+    printboldtextat(g.t(36), x, g.row(7.4), 18.4f, 0);
+    printboldtextat(g.t(4), x, g.row(9.45), 18.4f, 0);
+    printboldtextat(g.t(38), x, g.row(11.8), 18.4f, 0);
+    printboldtextat(g.t(5), x, g.row(14), 18.4f, 0);
+    printboldtextat(g.t(37), x, g.row(16.4), g.t(37).size() > 6 ? 12.0f : 18.4f, 0);
+    printboldtextat(g.t(1), x, g.row(18.8), 18.4f, 0);
+    if (app.custswitch05 && g.fld(35).find("KG") != std::string::npos)
+        settagfield(g.f, 35,
+                    trimvalue(std::to_string(static_cast<long long>(std::floor(2.2046 * val(g.fld(35)))))) + "LB");
+    printboldtextat(g.t(35), x, g.row(21.5), 18.4f, 0);
+}
+
+// The ruled form, its captions and the firm name column.
+void form(form32& g) {
+    const double X0 = g.X0, Y0 = g.Y0;
+    const bool wide = !g.narrow;
+    auto box = [&](double x1, double y1, double x2, double y2) { tagbox(x1, y1, x2, y2, X0, Y0); };
+    box(0.2, 0.1, 6.45, 3.9);
+    box(0.2, 0.1, 0.8, 3.9);
+    for (double y : {0.45, 0.8, 1.15}) box(0.8, 0.1, 4.35, y);
+    box(0.8, 0.1, 6.45, 1.15);
+    for (double x : {1.9, 3.5, 5.4, 6.45}) box(0.8, 2.6, x, 3.05);
+    if (g.v == 322) {
+        box(5.4, 1.55, 6.45, 3.4);
+        box(5.4, 1.9, 6.45, 3.4);
+    }
+    if (wide) box(5.4, 2.25, 6.45, 3.4);
+    for (double x : {1.45, 2.2, 3.0, 5.4, 6.45}) box(0.8, 3.05, x, 3.4);
+    for (double x : {1.9, 3.35, 4.35, 5.4, 6.45}) box(0.8, 3.4, x, 3.9);
+    if (wide)
+        for (double y : {0.1, 0.45, 0.8, 1.15, 1.5, 1.85, 2.25, 2.6, 3.05, 3.4}) box(6.6, y, 7.85, 3.9);
+
+    caption("JOB NAME", X0 + 9, g.row(0.7));
+    caption("RELEASE/LOAD SYMBOL", X0 + 45, g.row(0.7));
+    caption("CUSTOMER", X0 + 9, g.row(2.75));
+    caption("DESCRIPTION", X0 + 9, g.row(4.9));
+    if (wide) {
+        caption("TAG NO", X0 + 67, g.row(0.7));
+        caption("QUANTITY", X0 + 67, g.row(2.75));
+        caption("SIZE", X0 + 67, g.row(4.9));
+        caption("GRADE", X0 + 67, g.row(7));
+        caption("LENGTH", X0 + 67, g.row(9.1));
+        caption("CUT LENGTH", X0 + 67, g.row(11.2));
+        caption("MARK", X0 + 67, g.row(13.6));
+    }
+    if (g.v == 322) {
+        caption("CONTROL #", X0 + 55, g.row(13.6 - 2 * 2.1));
+        caption("SHIPPER #", X0 + 55, g.row(13.6 - 2.1));
+    }
+    if (wide) caption("SAC", X0 + 55, g.row(13.6));
+    caption(app.custswitch05 ? "DURNELL JOB" : "JOB #", X0 + 9, g.row(15.7));
+    caption("RELEASE", X0 + 20, g.row(15.7));
+    caption("MARK", X0 + 36, g.row(15.7));
+    caption("CUSTOMER PO", X0 + 55, g.row(15.7));
+    if (wide) caption("JOB", X0 + 67, g.row(15.7));
+    if (g.v == 322) {
+        caption("SHIPPER", X0 + 74, g.row(15.7));
+        caption(trimvalue(currelline.shipperno.str()), X0 + 74, g.row(16.7));
+    }
+    caption("TAG NO", X0 + 9, g.row(18.4));
+    caption("TOTAL PIECES", X0 + 14.75, g.row(18.4));
+    caption("TOTAL BUNDLES", X0 + 22.25, g.row(18.4));
+    caption("COMMENTS", X0 + 31, g.row(18.4));
+    caption("CUSTOMER JOB NO", X0 + 55, g.row(18.4));
+    if (wide) caption("RELEASE", X0 + 67, g.row(18.4));
+    caption("QUANTITY", X0 + 9, g.row(20.5));
+    caption("SIZE", X0 + 20, g.row(20.5));
+    caption(app.custswitch05 ? "CUT LENGTH" : "LENGTH", X0 + 35, g.row(20.5));
+    caption("GRADE", X0 + 45, g.row(20.5));
+    if (wide) {
+        caption("WEIGHT", X0 + 55, g.row(20.5));
+        caption("WEIGHT", X0 + 67, g.row(20.5));
+    }
+
+    printdoc& d = VSPrinter();
+    d.set_textangle(900);
+    tagcompanyname = trimvalue(tagcompanyname);
+    const std::string& name = tagcompanyname;
+    const float size = name.size() > 20 ? 14.0f : (name.size() > 10 ? 18.4f : 24.0f);
+    const double w = boldwidth(name, size);
+    printboldtextat(name, g.narrow ? X0 + 5 : X0 + 3, Y0 + 20 + w / 2, size, 0);
+    d.set_textangle(0);
+}
+
+// The item lines, or the bend picture, the straight bar's length and the bar code.
+void picturepart(form32& g) {
+    const double X0 = g.X0, Y0 = g.Y0;
+    if (g.item) {
+        tagtextxy(g.fld(58), X0 + 12, g.row(8));
+        tagtextxy(g.fld(59), X0 + 12, g.row(10));
+        tagtextxy(g.fld(60), X0 + 12, g.row(12));
+        return;
+    }
+    drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(X0 * 144 + 1872)),
+                         static_cast<std::int32_t>(std::nearbyint(Y0 * 144 + 1728)));
+    if (ucase(g.bend[12]).find("STR") != std::string::npos) tagtextxy(g.fld(4), X0 + 24, g.row(11) - 1);
+    // Hide Bender Bar Codes is honoured here as on the other tag styles.
+    if (hidebarcodes) return;
+    const ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
+    if (!r.geometry) return;
+    std::string text = r.text;
+    drawpdf417barcode(VSPrinter(), text, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 0.2 - cfg.tagwidth, 0);
+}
+
+// The job texts of the top rows, the colour band and the lower rows.
+void lowerrows(form32& g) {
+    const double X0 = g.X0, Y0 = g.Y0;
+    resetprintfont();
+    printboldtextat(g.fld(7), X0 + 9, g.row(1.5), 14, 0);
+    printboldtextat(g.fld(6), X0 + 9, g.row(3.5), 14, 0);
+    printboldtextat(g.fld(8), X0 + 9, g.row(5.5), 14, 0);
+    if (!g.narrow && !isblank(g.fld(65))) {
+        const double bottom = g.v == 321 ? 3.8 : 1.2;
+        band(printcolourvalue(g.fld(65)), (X0 / 10 + 4.5) * 1440, (Y0 / 10 + 0.8 * tagrow / 6) * 1440,
+             (X0 / 10 + 6.4) * 1440, (Y0 / 10 + bottom * tagrow / 6) * 1440);
+    }
+    if (g.v == 322) tagtextxy(trimvalue(currelline.shipperno.str()), X0 + 54.5, g.row(12.4));
+    const std::string bid = trimvalue(currelline.relbiditem.str());
+    tagtextxy(bid, bid.size() > 8 ? X0 + 54.5 : X0 + 56, g.row(14.4));
+    tagtextxy(g.fld(54), X0 + 56, g.row(17));
+    const double y = g.row(19);
+    tagtextxy(replaceall(ucase(g.fld(32)), "TAG #", ""), X0 + 9, y);
+    tagtextxy(replaceall(ucase(g.fld(52)), "PCS", ""), X0 + 16, y);
+    settagfield(g.f, 51, replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", ""));
+    tagtextxy(g.t(51), X0 + 25, y);
+    if (g.v == 321) {
+        tagtextxy(ucase(g.fld(33)), X0 + 32, y);
+    } else {
+        const std::string c = g.t(33);
+        const printcolour red = printcolourvalue("RED");
+        const float size = boldwidth(c, 12) <= 20 ? 12.0f : (boldwidth(c, 10) <= 20 ? 10.0f : 8.0f);
+        printboldtextat(c, X0 + 32, y, size, red);
+    }
+    tagtextxy(g.fld(57), X0 + 56, y);
+    if (!g.narrow) tagtextxy(g.t(35), X0 + 56, g.row(22));
+    if (cfg.parmline238) {
+        settagfont();
+        tagtextxy(g.fld(68), X0 + 62 - widthtenths(g.fld(68)), app.custswitch05 ? g.row(6.75) : g.row(7.5));
+    }
+}
+
+// The page that follows each tag in variation 321: a tall release-colour bar and the job's
+// letterhead.
+void letterheadpage(form32& g) {
+    printdoc& d = VSPrinter();
+    d.newpage();
+    const double XL = g.X0 - 10 * cfg.parmline408, Y0 = g.Y0;
+    if (!isblank(g.fld(65)))
+        band(printcolourvalue(g.fld(65)), (XL + 58) / 10 * 1440, (Y0 / 10 + tagrow / 6) * 1440, (XL + 68) / 10 * 1440,
+             (Y0 / 10 + 12 * tagrow / 6) * 1440);
+    letterhead lines;
+    getletterhead(lines, curjobline.companyindex, false);
+    printboldtextat(app.custswitch09 ? "HOLBREK & TAVISH" : lines[1], XL + 9, g.row(1.5), 32, 0);
+    if (app.custswitch09)
+        printboldtextat("(We are a supplier of concrete related products)", XL + 9, g.row(4.5), 14, 0);
+    printboldtextat(lines[2], XL + 9, g.row(7.5), 22, 0);
+    printboldtextat(lines[3], XL + 9, g.row(10.5), 22, 0);
+    printboldtextat(lines[4], XL + 9, g.row(13.5), 22, 0);
+    printboldtextat(lines[5], XL + 9, g.row(16.5), 22, 0);
+}
+
+} // namespace
+
+void printtagstyle32(tagfieldarray& f, tagbendset& bendset, bool) {
+    form32 g(f, bendset);
+    g.v = cfg.tagvariation;
+    g.narrow = g.v == 323;
+    g.item = !isblank(tagfield(f, 58));
+    g.X0 = tagoriginx();
+    g.Y0 = tagoriginy();
+    g.blue = printcolourvalue("Blue");
+
+    const std::int32_t number = tagnumber();
+    if (number > 1 && tagslot(number, tagrunvalue).slot == 1) tagpagestep();
+    printdoc& d = VSPrinter();
+    d.set_currentx(0);
+    d.set_currenty(0);
+
+    datapart(g);
+    form(g);
+    picturepart(g);
+    lowerrows(g);
+    if (g.v == 321) letterheadpage(g);
+}
+
+} // namespace tlv
