@@ -220,9 +220,9 @@ std::int32_t loadlisttablerows() { return static_cast<std::int32_t>(loadlisttabl
 
 // --- Files -------------------------------------------------------------------------------------
 
-bool loadlistfilestart(tagrun& run) {
+bool openloadlistfile(tagrun& run, bool keepopen) {
     state.page = 0;
-    if (shipperrun() && run.loadlistpass && run.fileindex > 1 && state.fileopen) {
+    if (keepopen && state.fileopen) {
         state.releasetotalweight = 0;
         return true;
     }
@@ -230,6 +230,10 @@ bool loadlistfilestart(tagrun& run) {
     state.fileopen = true;
     textpath = run.loadlistpath;
     return false;
+}
+
+bool loadlistfilestart(tagrun& run) {
+    return openloadlistfile(run, shipperrun() && run.loadlistpass && run.fileindex > 1);
 }
 
 void loadlistpassstart() { state.release.clear(); }
@@ -244,15 +248,19 @@ bool flushloadlistfile() {
     return false;
 }
 
-bool loadlistfileend(tagrun& run) {
-    loadlistreleasetotal(run);
-    if (shipperrun() && run.loadlistpass && run.fileindex < run.filecount) {
+bool closeloadlistfile(bool formfeed) {
+    if (formfeed) {
         writeline(state.text, "\f");
         return true;
     }
-    const bool written = flushloadlistfile();
+    const bool written = !state.fileopen || flushloadlistfile();
     state.fileopen = false;
     return written;
+}
+
+bool loadlistfileend(tagrun& run) {
+    loadlistreleasetotal(run);
+    return closeloadlistfile(shipperrun() && run.loadlistpass && run.fileindex < run.filecount);
 }
 
 void closeloadlistfiles() {

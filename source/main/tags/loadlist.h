@@ -5,12 +5,14 @@
 // How the tag run's passes call it (each step names the place in the run):
 //   at the run's start ............ startloadlistrun()            (also empties the KRB tables)
 //   file loop, per file ........... loadlistfilestart(run)        before the file's pass set-up
+//                                   (or openloadlistfile(run, keepopen) with the loop's own test)
 //   pass set-up, per file ......... loadlistpassstart()           then set loadliststate()'s
 //                                   answers: totalweightline, passimperial, unitsagree,
 //                                   codenumbers; openloadlistexport(path, release) on "Export"
 //   bundle loop, per tag .......... loadlistrow(run, line, rowweight)   (load-list pass only;
 //                                   run.tagfields holds the tag)
 //   file loop, after the tags ..... loadlistfileend(run)          release total, form feed or close
+//                                   (or loadlistreleasetotal(run), then closeloadlistfile(formfeed))
 //   file loop, print step ......... printloadlistoffile(run)      (load-list pass only)
 //   after the last file ........... writekrbsctfiles()            when run.krbwanted and
 //                                   krbsctcollected() (tags/straightcut.h)
@@ -69,6 +71,8 @@ std::int32_t loadlisttablerows();
 // the file after the first goes on in the open text (its release total restarts); otherwise
 // the text starts empty for `run.loadlistpath`. True when the text goes on.
 bool loadlistfilestart(tagrun& run);
+// The same with the file loop's own decision: `keepopen` goes on in the open text.
+bool openloadlistfile(tagrun& run, bool keepopen);
 // At the start of a file's pass set-up: the previous row's release is forgotten.
 void loadlistpassstart();
 // After a file's tags: the release total of its last release; then in a shipper run's
@@ -76,6 +80,9 @@ void loadlistpassstart();
 // the text is written to its file and closed. False when the file could not be written (the
 // user was told).
 bool loadlistfileend(tagrun& run);
+// The close alone (after loadlistreleasetotal): with `formfeed` a form feed line and the
+// text stays open, else the text is written and closed. False when the write failed.
+bool closeloadlistfile(bool formfeed);
 // Writes the text so far to its file (replacing it), so the file is complete on disk. False
 // when the write failed (the user was told).
 bool flushloadlistfile();

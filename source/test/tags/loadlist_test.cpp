@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/datafile_fixture.h"
+#include "store/wholefile.h"
 #include "tags/straightcut.h"
 #include "tags/tagexport.h"
 
@@ -334,6 +335,17 @@ TEST_F(loadlist, TextPrintsUnderTheFileNameAfterTheFileIsOnDisk) {
     printloadlistoffile(run);
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_NE(written().find(rebarrow), std::string::npos);
+}
+
+TEST_F(loadlist, AFailedWriteIsToldAndNothingPrints) {
+    startfile();
+    loadlistrow(run, rebartag(), 256.4);
+    io_fault_injection().failing_writes = -1;
+    dialogs.expect_message("The load list could not be written to " + listpath, vbOK);
+    EXPECT_FALSE(loadlistfileend(run));
+    dialogs.expect_message("The load list could not be written to " + listpath, vbOK);
+    printloadlistoffile(run); // no proceed question follows
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 TEST_F(loadlist, AllLinesTaggedCancelsNamingTheCurrentFile) {
