@@ -86,7 +86,7 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
 
     bvbsheadervalues v;
     v.j = o.jobrelease ? trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)) : trimvalue(tagfield(f, 1));
-    v.r = tagbcnumbertext(tagfield(f, 32), o.tagnumber);
+    if (o.withtagnumber) v.r = tagbcnumbertext(tagfield(f, 32), o.tagnumber);
     v.i = bvbspositiontext(f);
     v.l = bclengthtext(first, second, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);

@@ -37,6 +37,7 @@ struct tagbarcodeoptions {
     bool slashsize = false;  // the diameter of a size "a/b" is b, as it stands (style 16)
     bool jobrelease = false; // key j is job number "-" release number (style 16)
     bool honourhide = true;  // false only for style 24
+    bool withtagnumber = true; // key r holds the tag number (empty on style 25)
 };
 
 struct tagbarcoderesult {

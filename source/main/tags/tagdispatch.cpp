@@ -20,6 +20,7 @@
 // -- card tags
 
 // -- code-letter, summary and bar-code tags
+#include "tags/codetags.h"
 
 // -- text tags with symbols and stubs
 
@@ -66,6 +67,8 @@ layoutfn layoutof(int style) {
     // -- card tags
 
     // -- code-letter, summary and bar-code tags
+    case 22: return printtagstyle22;
+    case 25: return printtagstyle25;
 
     // -- text tags with symbols and stubs
 

@@ -1,0 +1,135 @@
+// Tag style 22: the job line, a large code of up to three letters ("EPOXY" under it on coated
+// bars), the mark line, the customer lines and the bend picture; at the end of a run the
+// totals tag of bars and weights per size.
+#include "common/dates.h"
+#include "common/lengthtext.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/codetags.h"
+#include "tags/tagframe.h"
+#include "tags/taghelpers.h"
+#include "tags/tagrun.h"
+#include "tags/tagsummary.h"
+
+namespace tlv {
+
+namespace {
+
+void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+
+// Millimetres of a quarter-inch count as metres ("6.24").
+std::string metresofquarters(double quarters) {
+    const auto mm = static_cast<std::int32_t>(round_half_even(quarters * 25.4 / 4));
+    return decimalpointtext(trimvalue(lengthtotextunits(mm, false)));
+}
+
+std::string metricequivalent(const tagfieldarray& f) {
+    std::string length = tagfield(f, 4);
+    return metresofquarters(parselength(length));
+}
+
+} // namespace
+
+void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
+    const tagframeorigin o = tagframe();
+    const double x0 = o.x0, y0 = o.y0;
+    const bool two = cfg.parmline341 == 2;
+    const bool totals = tagrunstate;
+    auto row = [&](double r) { return tagrowy(y0, r); };
+    tagframehome();
+
+    if (totals) {
+        f[37] = trimvalue(curjobline.Jobnumber.str());
+        f[36] = trimvalue(currelline.grade.str());
+        f[8] = trimvalue(currelline.Materialusage.str());
+        if (tagrunbundles <= 0) f[33] = "EPOXY";
+    }
+    std::string code = ucase(trimvalue(tagfield(f, 93))) + "    ";
+    code.resize(4);
+    f[93] = code;
+
+    std::string weight;
+    if (totals) {
+        const std::string d = system_date_text(); // MM/DD/YYYY
+        weight = d.size() == 10 ? d.substr(0, 2) + "-" + d.substr(3, 2) + "-" + d.substr(6) : d;
+    } else if (app.imperialmode) {
+        weight = std::to_string(static_cast<long long>(whole_part(val(tagfield(f, 35)) * 0.4536)));
+    } else {
+        weight = trimvalue(tagfield(f, 35));
+    }
+
+    // Top line.
+    tagtextxy(trimvalue(tagfield(f, 37)), x0 + (two ? 13 : 10), row(2));
+    tagtextxy(trimvalue(tagfield(f, 1)), x0 + (two ? 26 : 18), row(2));
+    tagtextxy(trimvalue(currelline.dwgno.str()), x0 + (two ? 43 : 26), row(2));
+    tagtextxy(trimvalue(tagfield(f, 36)), x0 + (two ? 53 : 36), row(2));
+    if (!two) tagtextxy(weight, x0 + 45, row(2));
+
+    // The mark line, measured from line 276's origin.
+    if (!totals) {
+        const double ym = o.y2 + 1.667 * 5 - 1;
+        bold(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18);
+        bold(trimvalue(tagfield(f, 2)), x0 + (two ? 20 : 22), ym, 18);
+        bold(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), x0 + (two ? 28 : 32), ym, 18);
+        if (app.metricmode) bold(decimalpointtext(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18);
+        if (app.imperialmode) {
+            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
+            if (!two) bold(metricequivalent(f), x0 + 47, ym, 14);
+        }
+        if (two) {
+            const std::string second = app.metricmode
+                                           ? decimalpointtext(tagfield(f, 38))
+                                           : metresofquarters(round_half_even(val(replaceall(tagfield(f, 38), ".", ""))));
+            bold(second, x0 + 44, ym, 14);
+        }
+        tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);
+    }
+
+    // The code: three letters, smaller with "EPOXY" under them on coated bars.
+    if (tagfield(f, 33).find("EP") != std::string::npos) {
+        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 42 + 5 * i, row(5.5), 45);
+        bold("EPOXY", x0 + 40, row(8.5), 35);
+    } else {
+        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 40 + 7 * i, row(7.5), 60);
+    }
+    tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
+    tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);
+    tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.5);
+
+    if (!totals && !tagisitem(f) && tagisstraight(bend)) {
+        if (app.imperialmode) {
+            if (!isblank(tagfield(f, 4))) {
+                bold(trimvalue(tagfield(f, 4)) + " FT", x0 + 22, row(9.25), 15);
+                bold(metricequivalent(f), x0 + 22, row(11.25), 15);
+            }
+        } else {
+            bold(decimalpointtext(tagfield(f, 4)), x0 + 22, row(9.25), 15);
+        }
+    }
+
+    if (totals) {
+        tagsummaryform form;
+        form.coating = tagrunbundles > 0 ? 2 : 3;
+        form.metricweights = app.metricmode;
+        form.roundcount = true;
+        form.roundweightfirst = true;
+        form.unit = " KG";
+        form.signspace = true;
+        tagsummaryfields(f, form, tagrunbundles >= 1 ? tagrunbundles : tagruncount);
+        printtagsummarylines(f, x0 + 10, y0 + 1.667 * 4.5);
+    } else if (tagisitem(f)) {
+        tagtextxy(tagfield(f, 58), x0 + 17, row(8));
+        tagtextxy(tagfield(f, 59), x0 + 17, row(10));
+        tagtextxy(tagfield(f, 60), x0 + 17, row(12));
+    } else {
+        tagpictureblock(f, bend, x0 + 12, y0 + 10.5, 0, 0);
+    }
+    tagframehome();
+}
+
+} // namespace tlv

@@ -1,0 +1,180 @@
+// Tag style 25: a 7 x 3 inch tag with the job heading, the mark, quantity, size and length in
+// large type, the bend picture or an item's lines, the tag's bottom characters (with "EPOXY"
+// under them on epoxy bars), the customer block, a turned PDF417 symbol and a KRB console
+// record; and the run's summary tags of bars and weights per size.
+#include "bvbs/bvbsrecord.h"
+#include "common/coating.h"
+#include "common/dates.h"
+#include "common/lengthtext.h"
+#include "common/listname.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/lstexport.h"
+#include "tags/codetags.h"
+#include "tags/tagbarcodeblock.h"
+#include "tags/tagframe.h"
+#include "tags/taghelpers.h"
+#include "tags/tagrun.h"
+#include "tags/tagsummary.h"
+
+namespace tlv {
+
+namespace {
+
+void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+
+std::string nocommas(std::string s) {
+    std::erase_if(s, [](char c) { return c == ',' || c == '\r' || c == '\n'; });
+    return s;
+}
+
+// The bottom characters: field 93 trimmed, upper-cased, padded and cut to 4; its first three
+// in large type, smaller with "EPOXY" under them on epoxy bars.
+void bottomcharacters(tagfieldarray& f, double x0, double y0) {
+    std::string code = ucase(trimvalue(tagfield(f, 93))) + "    ";
+    code.resize(4);
+    f[93] = code;
+    if (tagfield(f, 33).find("EP") != std::string::npos) {
+        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 44 + 5 * i, y0 + 12.5025, 45);
+        bold("EPOXY", x0 + 44, y0 + 17.5035, 35);
+    } else {
+        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 43 + 7 * i, y0 + 12.5025, 55);
+    }
+}
+
+} // namespace
+
+std::string style25tagnumber(const tagfieldarray& f) {
+    std::string t = tagbcnumbertext(tagfield(f, 32), tagbcnumber::upper);
+    if (cfg.parmline92 && tagruncounts[0] > 0) t += "/" + std::to_string(tagruncounts[0]);
+    return t;
+}
+
+std::string style25metres(const tagfieldarray& f) {
+    std::string length = tagfield(f, 4);
+    const std::int32_t quarters = parselength(length);
+    const auto mm = static_cast<std::int32_t>(round_half_even(quarters * 25.4 / 4));
+    return decimalpointtext(trimvalue(lengthtotextunits(mm, false)));
+}
+
+void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
+    const tagframeorigin o = tagframe();
+    const double X0 = o.x0, Y0 = o.y0, Y276 = o.y2;
+    const bool summary = tagrunstate;
+    tagframehome();
+
+    if (summary) {
+        f[37] = trimvalue(curjobline.Jobnumber.str());
+        f[36] = trimvalue(currelline.grade.str());
+        if (tagrunflag) {
+            std::string com = "COM:   ";
+            for (const std::string& name : tagrunlist3) com += relnamesuffix(name) + "   ";
+            f[1] = com;
+        }
+        f[8] = trimvalue(currelline.Materialusage.str());
+        if (tagrunbundles < 1) f[33] = "EPOXY";
+    } else if (tagrunflag) {
+        f[1] = "COM";
+    }
+
+    // Heading line.
+    resetprintfont();
+    const std::string fab = tagrunflag ? tagruntext2 : trimvalue(currelline.fabinfo.str());
+    tagtextxy(trimvalue(tagfield(f, 37)), X0 + 14, Y0 + 2.5005);
+    tagtextxy(trimvalue(tagfield(f, 1)), X0 + 23, Y0 + 2.5005);
+    tagtextxy(fab, X0 + 30, Y0 + 2.5005);
+    tagtextxy(trimvalue(tagfield(f, 36)), X0 + 50, Y0 + 2.5005);
+    std::string weight;
+    if (summary)
+        weight = fab;
+    else if (app.imperialmode)
+        weight = std::to_string(static_cast<long long>(whole_part(val(tagfield(f, 35)) * 0.4536))) + "kg";
+    else
+        weight = replaceall(trimvalue(tagfield(f, 35)), "KG", "kg");
+    tagtextxy(weight, X0 + 57, Y0 + 2.5005);
+
+    const bool item = tagisitem(f);
+    if (!summary) {
+        const std::string mark = trimvalue(tagfield(f, 5));
+        const bool shortmark = mark.size() <= 4;
+        bold(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
+        bold(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
+        bold(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
+        if (app.metricmode) bold(decimalpointtext(tagfield(f, 4)) + "m", X0 + 43, Y276 + 6.0015, 18);
+        if (app.imperialmode) {
+            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
+            bold(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
+        }
+        tagtextxy(bend.size() > 12 ? bend[12] : "", X0 + 59.75, Y276 + 6.6015);
+    }
+    bottomcharacters(f, X0, Y0);
+    resetprintfont();
+    tagtextxy(trimvalue(tagfield(f, 6)), X0 + 26, Y0 + 24.38);
+    tagtextxy(datetommddyy(system_date_text()), X0 + 55, Y0 + 24.38);
+    const std::string number = style25tagnumber(f);
+    setboldarialfont(20, 0);
+    const double width = VSPrinter().textwidth(number) / 144.0;
+    bold(number, X0 + 58 - width / 2, Y0 + 26.047, 20);
+    tagtextxy(trimvalue(tagfield(f, 7)), X0 + 26, Y0 + 26.047);
+    tagtextxy(tagrunflag ? tagruntext1 : trimvalue(tagfield(f, 8)), X0 + 26, Y0 + 27.714);
+    if (!summary && !item && tagisstraight(bend)) {
+        if (app.imperialmode) {
+            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);
+            bold(style25metres(f), X0 + 25, Y0 + 18.8371, 15);
+        } else {
+            bold(decimalpointtext(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
+        }
+    }
+
+    if (summary) {
+        tagsummaryform form;
+        form.coating = isepoxycoating(ucase(currelline.Matcode.str())) ? 1 : tagrunbundles < 1 ? 3 : 2;
+        form.metricweights = app.metricmode;
+        tagsummaryfields(f, form, tagrunbundles < 1 ? tagruncount : tagrunbundles);
+        printtagsummarylines(f, X0 + 14, 10.002);
+    } else if (item) {
+        tagtextxy(tagfield(f, 58), X0 + 17, Y0 + 13.336);
+        tagtextxy(tagfield(f, 59), X0 + 17, Y0 + 16.67);
+        tagtextxy(tagfield(f, 60), X0 + 17, Y0 + 20.004);
+    } else {
+        drawbendshapedefault(bend, static_cast<std::int32_t>(round_half_even((X0 / 10 + 1.5) * 1440)),
+                             static_cast<std::int32_t>(round_half_even((Y0 / 10 + 1.125) * 1440)));
+    }
+
+    // The bar code: turned, from the page corner; the tag offsets do not move it.
+    tagbarcodeoptions bc;
+    bc.x = 6.4 - cfg.tagheight;
+    bc.y = 0.5 - cfg.tagwidth;
+    bc.rotation = 90;
+    bc.length = tagbclength::field4direct;
+    bc.withtagnumber = false; // key r stays empty on this style
+    tagbarcodeblock(f, bc);
+    tagframehome();
+
+    // The KRB console record of a rebar tag.
+    if (!summary && isrebarmaterial(replaceall(tagfield(f, 3), "#", ""))) {
+        std::vector<krblstrecord>& table = krblstrecords();
+        if (table.empty()) table.emplace_back();
+        else if (!trimvalue(table.back()[1]).empty()) table.emplace_back();
+        krblstrecord& r = table.back();
+        r = krblstrecord{};
+        r[1] = "AL";
+        r[2] = nocommas(tagfield(f, 3));
+        r[3] = nocommas(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)));
+        r[4] = "L";
+        r[5] = nocommas(trimvalue(isblank(tagfield(f, 38)) ? tagfield(f, 4) : tagfield(f, 38)));
+        r[6] = nocommas(tagfield(f, 2));
+        r[7] = "Tag " + nocommas(number);
+        r[8] = nocommas(trimvalue(tagfield(f, 93)));
+        r[9] = bend.size() > 12 && trimvalue(bend[12]) == "STR" ? "S" : "B";
+    }
+}
+
+} // namespace tlv
