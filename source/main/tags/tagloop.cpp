@@ -23,14 +23,13 @@
 #include "printing/fvsp.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
-#include "store/dispatch.h"
 #include "store/jobtotals.h"
-#include "store/wholefile.h"
 #include "tags/colourband.h"
 #include "tags/tagbundles.h"
 #include "tags/tagcount.h"
 #include "tags/tagdispatch.h"
-#include "tags/tagexport.h"
+#include "tags/loadlist.h"
+#include "tags/satocommands.h"
 #include "tags/taglinefields.h"
 #include "tags/tagpage.h"
 #include "tags/tagprompts.h"
@@ -106,13 +105,9 @@ public:
             tagruntable.push_back(e);
         }
     }
-    void listtag(const tagfieldarray& fields, double rowweight) override {
+    void listtag(const tagfieldarray& /*fields*/, double rowweight) override {
         p.v.linehadtag = true;
-        if (p.r.firstpass) return;
-        const tagloadlistlinks& links = tagloadlistlink();
-        if (links.addrow) links.addrow(p.r, line_, fields, rowweight);
-        if (p.v.exporton)
-            p.v.exporttext += tagexportrecord(p.v.texts.releasename, rowweight, line_, fields) + "\r\n";
+        if (p.r.loadlistpass && !p.r.firstpass) loadlistrow(p.r, line_, rowweight);
     }
     void beforefirst() override { p.newpageifpending(); }
     bool aftertag() override {
@@ -156,15 +151,8 @@ void install_tagpass_drawer(tagdrawer* drawer) { installed_drawer = drawer; }
 
 void tagpass::closefiles() {
     closelabelport();
-    const tagloadlistlinks& links = tagloadlistlink();
-    if (links.closefile) links.closefile(r, false);
-    if (v.exporton) {
-        v.exporton = false;
-        const store_result written = replace_file(v.exportpath, v.exporttext, write_gate::data_file);
-        if (!written.ok)
-            msgbox("The Ascii export file " + v.exportpath + " could not be written: " + written.error, vbCritical,
-                   "Ascii Export");
-    }
+    closeloadlistfiles();
+    v.exporton = false;
 }
 
 void tagpass::endrun() { endofrun(r); }
@@ -424,6 +412,11 @@ void tagpass::newpageifpending() {
 }
 
 void tagpass::aftertag() {
+    try {
+        satoendlabel();
+    } catch (const labelport_error&) {
+        // The label's end could not be written: the port's close reports the failure.
+    }
     settagpagepending();
     if (v.alignmentconfirmed) return;
     v.reprintwanted = false;

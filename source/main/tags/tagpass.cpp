@@ -21,6 +21,9 @@
 #include "printing/frmprinterdialogbox.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
+#include "tags/loadlist.h"
+#include "tags/satocommands.h"
+#include "tags/straightcut.h"
 #include "tags/tagcount.h"
 #include "tags/tagfileloop.h"
 #include "tags/tagpage.h"
@@ -31,8 +34,6 @@ namespace tlv {
 namespace {
 
 const std::string crlf = "\r\n";
-tagloadlistlinks loadlist_links;
-taglabelportlinks labelport_links;
 
 // The name of a tag kind in messages.
 std::string tagkindname(std::int16_t kind) {
@@ -66,9 +67,6 @@ bool hasbentrebar(const std::vector<barline>& lines) {
 
 } // namespace
 
-void install_tagloadlist_links(tagloadlistlinks links) { loadlist_links = std::move(links); }
-const tagloadlistlinks& tagloadlistlink() { return loadlist_links; }
-void install_taglabelport_links(taglabelportlinks links) { labelport_links = std::move(links); }
 
 void runtagpass(tagrun& run) {
     tagpass pass(run);
@@ -106,12 +104,6 @@ void tagpass::runpass() {
         endrun();
         return;
     }
-    if (r.loadlistpass && !r.firstpass && !loadlist_links.addrow) {
-        msgbox("The load list is not available in this version of Talvern yet: no load list is printed.",
-               vbInformation, "Talvern");
-        endrun();
-        return;
-    }
     if (cfg.parmline302 && cfg.installcode == 20) {
         stockrungather();
         return;
@@ -119,7 +111,7 @@ void tagpass::runpass() {
     filelooppass();
     if (r.ended) return;
     if (!r.firstpass) runsummary();
-    if (r.krbwanted && loadlist_links.straightcutfiles) loadlist_links.straightcutfiles(r);
+    if (r.krbwanted && krbsctcollected()) writekrbsctfiles();
     if (!r.firstpass) endrun();
 }
 
@@ -153,9 +145,7 @@ void tagpass::filelooppass() {
         fgetahbarlstwithheader(v.listpath, r.filelines);
         setunitsfromjob();
 
-        const bool keepopen = shipper && r.loadlistpass && r.fileindex > 1;
-        if (keepopen && cfg.parmline90) v.counters.nexttagnumber = 1;
-        if (loadlist_links.openfile) loadlist_links.openfile(r, keepopen);
+        if (loadlistfilestart(r) && cfg.parmline90) v.counters.nexttagnumber = 1;
 
         if (r.loadlistpass || !(tagrunstate4 || tagrunstate5)) {
             passsetup();
@@ -179,12 +169,11 @@ void tagpass::filelooppass() {
         }
         if (r.ended) return;
 
-        if (loadlist_links.releasetotal) loadlist_links.releasetotal(r);
-        const bool more = shipper && r.loadlistpass && r.fileindex < r.filecount;
-        if (loadlist_links.closefile) loadlist_links.closefile(r, more);
+        loadlistfileend(r);
         if (r.firstpass) continue;
-        if (v.counters.nexttagnumber > 0 && r.loadlistpass && loadlist_links.printfile) {
-            if (!more || sametext(r.runfilename, "zshipper")) loadlist_links.printfile(r);
+        const bool more = shipper && r.loadlistpass && r.fileindex < r.filecount;
+        if (v.counters.nexttagnumber > 0 && r.loadlistpass) {
+            if (!more || sametext(r.runfilename, "zshipper")) printloadlistoffile(r);
         }
         writebacklines();
     }
@@ -233,7 +222,7 @@ void tagpass::stockrungather() {
         for (std::size_t i = 1; i < gathered.size(); ++i)
             if (isblank(gathered[i].structure.view()) == (pass == 1)) ordered.push_back(gathered[i]);
     r.filelines = std::move(ordered);
-    if (loadlist_links.openfile) loadlist_links.openfile(r, false);
+    loadlistfilestart(r);
     r.fileindex = 1;
     passsetup();
     endrun();
@@ -244,19 +233,22 @@ void tagpass::stockrungather() {
 void tagpass::closelabelport() {
     if (!v.labelportopen) return;
     v.labelportopen = false;
-    if (labelport_links.close) labelport_links.close();
+    std::string error;
+    if (!tlv::closelabelport(error))
+        msgbox("The label printer port " + tagportnumber + ": " + error, vbCritical, "Tag Printing");
 }
 
 bool tagpass::openlabelport() {
     const std::optional<int> port = labelportnumber(tagportnumber);
     const std::string porttext = "LPT" + trimvalue(tagportnumber);
-    if (port && labelport_links.open && labelport_links.open("LPT" + std::to_string(*port))) {
+    std::string error;
+    if (port && tlv::openlabelport("LPT" + std::to_string(*port), error)) {
         v.labelportopen = true;
         return true;
     }
     playerrorsound();
     msgbox("The label printer port \"" + porttext + "\" of the " + tagkindname(v.printerkind) +
-               (port ? " could not be opened." : " is not a port number from 1 to 9."),
+               (port ? " could not be opened: " + error : " is not a port number from 1 to 9."),
            vbCritical, "Tag Printing");
     endrun();
     return false;
@@ -294,12 +286,11 @@ void tagpass::askexport() {
         return;
     }
     v.markafterexport = msgbox("Mark all lines with T for Tagged?", vbYesNo, "Ascii Export") == vbYes;
-    v.exporton = true;
-    v.exportpath = *path;
-    v.exporttext.clear();
+    v.exporton = openloadlistexport(*path, v.texts.releasename);
 }
 
 void tagpass::passsetup() {
+    loadlistpassstart();
     v.texts = loadreleasetexts();
     if (!releaseheaderfields(fillrun(), v.texts, r.tagfields, v.bundles)) {
         endrun();
@@ -375,6 +366,12 @@ void tagpass::passsetup() {
         }
         r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);
     }
+
+    loadlistrun& list = loadliststate();
+    list.totalweightline = v.totalweightline;
+    list.passimperial = v.imperialfile;
+    list.unitsagree = v.unitsagree;
+    list.codenumbers = cfg.askcodenumbers && !sametext(r.grouplist, "ALL") ? r.grouplist : "";
 
     const auto count = static_cast<std::int32_t>(r.filelines.size()) - 1;
     v.recordsscanned += count - r.startline + 1;

@@ -5,8 +5,7 @@
 // tests, the per-line work, T marks, the alignment question and re-print, the end of the
 // file with its blank pages), the write-back and the run summary.
 //
-// The load list of a pass and the label-printer port are reached through links (below); a
-// link not installed says so and the run ends before anything is printed.
+// The load list of a pass is tags/loadlist.h's, the label-printer port tags/satocommands.h's.
 #pragma once
 
 #include "records/barline.h"
@@ -22,30 +21,7 @@
 
 namespace tlv {
 
-// --- Links to the load list and the label-printer port ------------------------------------
-
-// The load list of a pass: the text file opened for a file (kept open for the next file of a
-// shipper's load list), one row per tag, the totals block of the file, the file closed (with
-// a form feed first when it is kept open), the load list of the file printed, and the KRB
-// Straight-Cut files after the last file. Unset members mean the load list is not there.
-struct tagloadlistlinks {
-    std::function<void(tagrun&, bool keepopen)> openfile;
-    std::function<void(tagrun&, const barline& line, const tagfieldarray& fields, double rowweight)> addrow;
-    std::function<void(tagrun&)> releasetotal;
-    std::function<void(tagrun&, bool formfeed)> closefile;
-    std::function<void(tagrun&)> printfile;
-    std::function<void(tagrun&)> straightcutfiles;
-};
-void install_tagloadlist_links(tagloadlistlinks links);
-const tagloadlistlinks& tagloadlistlink();
-
-// The label-printer port of a pass: opened by its port text ("LPT3"), closed after the pass.
-// Unset: no port opens.
-struct taglabelportlinks {
-    std::function<bool(std::string_view port)> open;
-    std::function<void()> close;
-};
-void install_taglabelport_links(taglabelportlinks links);
+// --- The tags drawn ----------------------------------------------------------------------
 
 // Where the run's tags go: the style dispatcher unless a test installs its own drawer.
 void install_tagpass_drawer(tagdrawer* drawer);
@@ -76,8 +52,6 @@ struct tagpassvalues {
     bool totalweightline = false;
     bool exporton = false;
     bool markafterexport = false;
-    std::string exportpath;
-    std::string exporttext;         // the export records so far, written when the pass ends
 
     std::int32_t talverntagsprinted = 0;
     std::int32_t supplyruns = 0;

@@ -18,6 +18,7 @@
 #include "store/letterheads.h"
 #include "printing/fvsp.h"
 #include "tags/frmtaggingchoices.h"
+#include "tags/loadlist.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagpage.h"
 #include "tags/tagpass.h"
@@ -158,6 +159,7 @@ void restorecallerrecords(const tagrun& run) {
 // The passes of the run (steps 9 and 10): two when the first only gathers the tag count or
 // the master bundle list.
 void runpasses(tagrun& run) {
+    startloadlistrun();
     const bool twopasses = mastertagsmode ||
                            (run.tagspass && (cfg.installcode == 17 || cfg.installcode == 35 || cfg.parmline92));
     auto onepass = [&run] {

@@ -10,10 +10,12 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
+#include "platform/printerport.h"
 #include "printing/frmprinterdialogbox.h"
 #include "store/barlistfile.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "tags/satocommands.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagrun_fixture.h"
 
@@ -360,7 +362,7 @@ protected:
             dorwtagportmap(2, kind) = "Shop Tags";
         }
     }
-    ~tagpasscustomer() override { install_taglabelport_links({}); }
+    ~tagpasscustomer() override { set_port_table_file({}); }
 };
 
 TEST_F(tagpasscustomer, StraightLinesOnlyRunTheCustomerSubPassAlone) {
@@ -390,24 +392,27 @@ TEST_F(tagpasscustomer, ALabelPortOpensBeforeTheTagsAndClosesAfterThem) {
     writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
     dorwtagportmap(1, 3) = "3";
     dorwtagportmap(2, 3) = "SATO M8485";
-    std::vector<std::string> calls;
-    install_taglabelport_links({[&calls](std::string_view port) {
-                                    calls.push_back("open " + std::string(port));
-                                    return true;
-                                },
-                                [&calls] { calls.push_back("close"); }});
+    const std::filesystem::path out = drive.path("C:\\labels.out");
+    drive.write_file("C:\\ports.txt", "LPT3: file " + out.string() + "\n");
+    set_port_table_file(drive.path("C:\\ports.txt"));
+    // The recording drawer stands for the label layout: the port holds its bytes.
+    struct portwriter : tagdrawer {
+        void drawtag(const tagfieldarray& f, const bendfieldset&, bool) override { writelabelport(f[2] + "\r\n"); }
+    } writer;
+    install_tagpass_drawer(&writer);
     dialogs.expect_input("Enter starting Line Number", "1");
     summary("TAGS PRINTED = 1");
     runfiles({"A1"});
-    EXPECT_EQ(calls, (std::vector<std::string>{"open LPT3", "close"}));
-    EXPECT_EQ(drawn.tags.size(), 1u);
+    EXPECT_FALSE(labelportopen()); // closed after the last tag
+    EXPECT_EQ(drive.read_file("C:\\labels.out"), "1\r\n"); // style 4 tags carry no number
 }
 
 TEST_F(tagpasscustomer, APortThatDoesNotOpenNamesKindAndPort) {
     writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
     dorwtagportmap(1, 3) = "3";
     dorwtagportmap(2, 3) = "SATO M8485";
-    dialogs.expect_message("The label printer port \"LPT3\" of the customer tags, uncoated could not be opened.", vbOK);
+    set_port_table_file(drive.path("C:\\ports.txt")); // no table: no port opens
+    dialogs.expect_message("The label printer port \"LPT3\" of the customer tags, uncoated could not be opened: ", vbOK);
     runfiles({"A1"});
     EXPECT_TRUE(drawn.tags.empty());
 }
@@ -429,6 +434,26 @@ TEST_F(tagpass_test, ARunFromTheBarListPrintsItsTagsThroughTheDispatcher) {
     EXPECT_NE(VSPrinter().dump().find("TAG # 2"), std::string::npos);
     EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
     EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER");
+}
+
+// --- A load-list pass ----------------------------------------------------------------------------
+
+TEST_F(tagpass_test, ALoadListPassWritesARowForEachTagAndDrawsNone) {
+    writebarlistlines("R123", listof({rebar(), rebar("", 3), rebar("T")}));
+    run.loadlistpath = cfg.miscfolder + "loadlist.TXT";
+    dialogs.expect_input("Enter starting Line Number", "1", std::string("Loadlist Printing"));
+    dialogs.expect_input("Enter starting tag number", "7", std::string("Loadlist Printing"));
+    dialogs.expect_message("Print Total Weight Line?", vbNo);
+    dialogs.expect_message("LOADLIST Printing For R123", vbNo);
+    runfiles({"R123"}, false);
+    EXPECT_TRUE(drawn.tags.empty());
+    const std::string text = drive.read_file(run.loadlistpath);
+    // Tags 7 and 8 of the two untagged lines; the T line gets no row and no line is marked.
+    EXPECT_NE(text.find(" 7 "), std::string::npos) << text;
+    EXPECT_NE(text.find(" 8 "), std::string::npos) << text;
+    EXPECT_EQ(text.find(" 9 "), std::string::npos) << text;
+    EXPECT_EQ(fabsof("R123"), (std::vector<std::string>{"", "", "T"}));
+    EXPECT_TRUE(run.ended);
 }
 
 // --- The summary --------------------------------------------------------------------------------

@@ -157,22 +157,5 @@ TEST_F(tagrun_entry_test, LoadListsWithTagsRunAFirstPassThatOnlyCounts) {
     EXPECT_TRUE(passes.passes[1].tagspass);
 }
 
-TEST_F(tagrun_entry_test, ALoadListWithoutItsLinkSaysSoAndEnds) {
-    install_tagrun_links(nullptr);
-    writebarlist("A1", {""});
-    choices("cmdOkay", [](frmztagsinputs& s) { s.option("optLoadlist")->click(); });
-    dialogs.expect_message("The load list is not available in this version of Talvern yet", vbOK);
-    printtagrun(true, "A1");
-    EXPECT_EQ(job(), "CALLER");
-    EXPECT_FALSE(labelprinterflag);
-
-    // A run of two passes says it once, in the pass that would print: the counting pass
-    // never passes for a result.
-    cfg.parmline92 = true;
-    choices("cmdOkay", [](frmztagsinputs& s) { s.option("optLoadlist")->click(); });
-    dialogs.expect_message("The load list is not available in this version of Talvern yet", vbOK);
-    printtagrun(true, "A1");
-}
-
 } // namespace
 } // namespace tlv::test
