@@ -45,6 +45,7 @@ layoutfn layoutof(int style) {
     // -- ruled sheet forms
     case 38: return printtagstyle38;
     case 32: return printtagstyle32;
+    case 42: return printtagstyle42;
 
     // -- bar-code tags of the second block
     case 13: return printtagstyle13;

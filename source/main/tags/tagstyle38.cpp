@@ -18,6 +18,7 @@
 #include "records/matline.h"
 #include "store/lastused.h"
 #include "store/shipperfile.h"
+#include "tags/colourband.h"
 #include "tags/lstexport.h"
 #include "tags/ruledtags.h"
 #include "tags/tagbarcode.h"
@@ -556,6 +557,12 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     picturepart(g);
     keepprintfontsettings(false);
 
+    // The sheet's tags feed the colour band page, printed after the third.
+    if (cfg.parmline541) {
+        tagcodes(g.slot, 1) = trimvalue(tagfield(f, 1));
+        tagcodes(g.slot, 2) = tagfield(f, 65);
+        if (g.slot == 3) printcolourbandpage();
+    }
     addkrblstrecord(f, bendset);
 }
 

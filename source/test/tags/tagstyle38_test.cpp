@@ -70,6 +70,39 @@ TEST_F(TagStyle38, SlotsOfASheet) {
     }
 }
 
+// With line 541 the third tag of a sheet is followed by the colour band page: in variation
+// 383 the sheet's release numbers in their colours.
+TEST_F(TagStyle38, ColourBandPageAfterTheThirdTag) {
+    struct row {
+        int tags;
+        std::size_t pages;
+    } rows_[] = {{2, 1}, {3, 2}, {4, 3}};
+    for (const auto& r : rows_) {
+        SCOPED_TRACE(r.tags);
+        SetUp();
+        cfg.parmline541 = true;
+        cfg.tagvariation = 383;
+        start();
+        const char* colours[] = {"RED", "GREEN", "BLUE", "RED"};
+        for (int t = 1; t <= r.tags; ++t) {
+            settagfield(f, 1, "R" + std::to_string(t));
+            settagfield(f, 65, colours[t - 1]);
+            tagsprinted = t;
+            printtagbystyle(f, bend, true);
+        }
+        ASSERT_EQ(VSPrinter().pages().size(), r.pages);
+        if (r.tags < 3) continue;
+        for (int i = 1; i <= 3; ++i) {
+            const print_item* band = text("R" + std::to_string(i), 1);
+            ASSERT_TRUE(band) << i;
+            EXPECT_EQ(band->fontsize, 48);
+            EXPECT_EQ(band->angle, 900);
+            EXPECT_EQ(band->colour, printcolourvalue(colours[i - 1]));
+        }
+        EXPECT_EQ(outlines(1).size(), 0u);
+    }
+}
+
 TEST_F(TagStyle38, StubFollowsTheScaleSetting) {
     for (double scale : {0.0, 0.525}) {
         SCOPED_TRACE(scale);
