@@ -20,4 +20,18 @@ std::string style25metres(const tagfieldarray& fields);
 // the bend picture; with `tagrunstate` the run's totals tag.
 void printtagstyle22(tagfieldarray& fields, tagbendset& bendset, bool newtag);
 
+// Style 16: four arrangements (preference line 283), a PDF417 symbol turned 90 degrees, the
+// foot characters; `style16quantityline` is its quantity line.
+void printtagstyle16(tagfieldarray& fields, tagbendset& bendset, bool newtag);
+std::string style16quantityline(const tagfieldarray& fields, const tagbendset& bendset);
+
+// Style 23: the release in large type, the steel-origin word, the address block and the PDF417
+// symbol at a fixed place of the page; variation 2302 and customer switches 11 and 25.
+void printtagstyle23(tagfieldarray& fields, tagbendset& bendset, bool newtag);
+
+// Style 33: the two-ended ruled form, its lower end upside down (text at 180 degrees);
+// `style33quantityline` the quantity, size and length line of one end.
+void printtagstyle33(tagfieldarray& fields, tagbendset& bendset, bool newtag);
+std::string style33quantityline(const tagfieldarray& fields, std::string_view length);
+
 } // namespace tlv

@@ -68,8 +68,11 @@ layoutfn layoutof(int style) {
     // -- card tags
 
     // -- code-letter, summary and bar-code tags
+    case 16: return printtagstyle16;
     case 22: return printtagstyle22;
+    case 23: return printtagstyle23;
     case 25: return printtagstyle25;
+    case 33: return printtagstyle33;
 
     // -- text tags with symbols and stubs
 

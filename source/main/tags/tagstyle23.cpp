@@ -1,0 +1,116 @@
+// Tag style 23: mark and release on top, quantity, size and length in very large type, the bend
+// picture or an item's lines, the release in large type with the steel-origin word, the small
+// texts of weight, tag number, customer and address, and the PDF417 symbol at a fixed place.
+#include "common/colour.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/codetags.h"
+#include "tags/tagbarcodeblock.h"
+#include "tags/tagframe.h"
+#include "tags/taghelpers.h"
+
+namespace tlv {
+
+namespace {
+
+void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+
+double widthinches(std::string_view text, float points) {
+    return print_text_width(text, "Arial", points, true, false) / 1440.0;
+}
+
+} // namespace
+
+void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
+    printdoc& doc = VSPrinter();
+    const tagframeorigin o = tagframe();
+    const auto X = static_cast<std::int32_t>(round_half_even(o.x0 + 5));
+    const auto Y = static_cast<std::int16_t>(round_half_even(o.y0));
+    const bool v2302 = cfg.tagvariation == 2302;
+    const bool withcode = tagbarcodeavailable(f);
+    auto row = [&](double r) { return tagrowy(Y, r); };
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // Large texts.
+    float marksize = 26;
+    const std::string mark = "MK" + trimvalue(tagfield(f, 5));
+    if (!isblank(tagfield(f, 5))) {
+        if (widthinches(mark, 26) > 1.8) marksize = 22;
+        bold(mark, X + 1, row(6), marksize);
+    }
+    bold(tagfield(f, 1), X + 20, row(6), tagfield(f, 1).size() > 8 ? 18 : marksize);
+    if (!tagisitem(f)) {
+        bold(tagfield(f, 2), X + 1, row(8.25), 42);
+        const std::string size = tagfield(f, 3).find("mm") != std::string::npos
+                                     ? "#" + trimvalue(replaceall(tagfield(f, 3), "mm", ""))
+                                     : tagfield(f, 3);
+        bold(size, X + 12, row(8.25), 42);
+        const std::string length = trimvalue(v2302 ? tagfield(f, 38) : tagfield(f, 4));
+        resetprintfont();
+        const double width = doc.textwidth(length) / 144.0;
+        bold(length, X + 22, row(8.25), width > 9 - X ? 36 : 42);
+    }
+    if (!v2302) {
+        if (sametext(curjobline.mtrrequired.str(), "D"))
+            bold("DOMESTIC", X + 22, row(25), 18.4f);
+        else if (!app.custswitch25)
+            bold("FS", X + 22, row(25), 18.4f);
+    }
+    bold(tagfield(f, 1), X, row(25), tagfield(f, 1).size() > 8 ? 22 : 34);
+    if (v2302) {
+        if (printcolourvalue(tagfield(f, 61)) != 0) doc.set_colormode(2);
+        bold(trimvalue(lookupdashpairtext(tagfield(f, 1), tagfield(f, 37))), X, row(21.25), 48);
+    }
+
+    // Picture group.
+    if (tagisitem(f)) {
+        tagtextxy(tagfield(f, 58), X + 12, row(10));
+        tagtextxy(tagfield(f, 59), X + 12, row(12));
+        tagtextxy(tagfield(f, 60), X + 12, row(14));
+    } else {
+        drawbendshapedefault(bend, X * 144 + 144, Y * 144 + 2736);
+    }
+
+    // Small texts.
+    resetprintfont();
+    if (ucase(trimvalue(tagfield(f, 14))) == "STR") tagtextxy(v2302 ? tagfield(f, 38) : tagfield(f, 4), X + 12, row(14.5));
+    if (v2302)
+        tagtextxy(tagfield(f, 35), X + 28, row(26));
+    else
+        tagtextxy(tagfield(f, 35), X + 22, row(27));
+    tagtextxy(tagfield(f, 32), X + 28, row(27));
+    tagtextxy(leftchars(tagfield(f, 6), 26), X, row(28));
+    tagtextxy(tagfield(f, 7), X, row(29));
+    tagtextxy(" " + (v2302 ? tagfield(f, 4) : tagfield(f, 38)), X + 30, row(29));
+    int d = 0;
+    if (app.custswitch25 || v2302) {
+        tagtextxy(tagfield(f, 8), X, row(30));
+        d = 1;
+    }
+    if (app.custswitch11)
+        tagtextxy(tagfield(f, 8), X, row(30));
+    else
+        tagtextxy(tagfield(f, 71), X, row(30 + d));
+    tagtextxy(tagfield(f, 72), X, row(31 + d));
+    tagtextxy(tagfield(f, 73), X, row(32 + d));
+    tagtextxy(tagfield(f, 77), X, row(33 + d));
+    tagtextxy(tagfield(f, 40), X + 28, row(33 + d));
+    const double notex = withcode ? X + 20 : X;
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(trimvalue(tagfield(f, 67)), notex, row(20));
+    if (v2302) tagtextxy(trimvalue(tagfield(f, 33)), notex, row(21));
+
+    // The bar code, at a fixed place of the page.
+    tagbarcodeoptions bc;
+    bc.x = 0.5 - cfg.tagheight;
+    bc.y = 3.3 - cfg.tagwidth;
+    tagbarcodeblock(f, bc);
+}
+
+} // namespace tlv
