@@ -88,7 +88,7 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     bold(mark, x0 + 27, up(15.4, 0, -1.25), marksize);
     tagtextxy(trimvalue(curjobline.customerjobno.str()), x0 + 3, up(18, 0, -2.25));
     tagtextxy(field(65), x0 + 11, up(18, 0, -2.25));
-    bold(field(62) + field(64), x0 + 19, up(18, -1.2, -3.45), 28, C);
+    bold(trimvalue(field(62)) + trimvalue(field(64)), x0 + 19, up(18, -1.2, -3.45), 28, C);
     std::string dwg = trimvalue(currelline.dwgno.str());
     if (isblank(dwg)) dwg = "NONE";
     const float dwgsize = fittagfontsize(dwg, 14, 1, 7);

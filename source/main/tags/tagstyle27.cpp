@@ -37,7 +37,7 @@ void printtagstyle27(tagfieldarray& f, tagbendset& bend, bool) {
     else
         tagtextxy(contractor, x0 + 11, row(8));
     tagtextxy(field(7), x0 + 11, row(10));
-    tagtextxy(v2701 ? field(37) + "-" + field(1) : field(37), x0 + 11, row(12));
+    tagtextxy(v2701 ? trimvalue(field(37)) + "-" + trimvalue(field(1)) : field(37), x0 + 11, row(12));
     tagtextxy(field(36), x0 + 22, row(12));
     tagtextxy(trimvalue(currelline.dwgno.str()), x0 + 28, row(12));
     bold(field(2), x0 + 5, large, big);
