@@ -6,6 +6,8 @@
 #include "common/colour.h"
 #include "platform/printers.h"
 #include "records/jobline.h"
+#include "store/certfile.h"
+#include "store/shipperfile.h"
 #include "ruledtags_fixture.h"
 #include "support/fake_printers.h"
 #include "support/symbol_reader.h"
@@ -332,6 +334,89 @@ TEST_F(TagStyle38, HideWeightsKeepsTheStubWeight) {
     EXPECT_EQ(text("WEIGHT")->x1, twips(5.5 + 67));
     ASSERT_EQ(texts("410 LB").size(), 1u);
     EXPECT_EQ(text("410 LB")->x1, twips(5.5 + 67));
+}
+
+// The mill variant: the heat number of the bar's size from the release's shipper, the mill
+// name from the certificate list, which each new document reads afresh.
+TEST_F(TagStyle38, MillNameAndHeatNumber) {
+    cfg.datadrive = "C:";
+    drive.write_file("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\keep", "");
+    drive.write_file("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERT\\keep", "");
+    shiprec ship;
+    ship.shipsizes[2] = "5";
+    ship.shipsizeheats(2, 1) = "H-77";
+    ASSERT_TRUE(fputshiprec("S100", ship));
+    auto certs = [](std::vector<std::array<const char*, 3>> rows) {
+        std::vector<certrec> list(rows.size() + 1);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < 3; ++c) list[i + 1].certfld[c + 1] = rows[i][static_cast<std::size_t>(c)];
+        ASSERT_TRUE(fputcertlst(list));
+    };
+    // The first record of the heat and the size's grade wins over a record of the heat alone.
+    certs({{"OTHER MILL", "H-99", "5GR60"}, {"LAST MILL", "H-77", "4GR40"}, {"RIGHT MILL", "H-77", "5GR60"},
+           {"LATER MILL", "H-77", "5GR60"}});
+    cfg.tagvariation3 = 1;
+    currelline.shipperno = "S100";
+    one();
+    ASSERT_TRUE(text("RIGHT MILL"));
+    EXPECT_EQ(text("RIGHT MILL")->x1, twips(0.25 + 45));
+    EXPECT_EQ(text("RIGHT MILL")->y1, twips(0.7 + rows(0.7) + 1.75));
+    ASSERT_TRUE(text("H-77"));
+    EXPECT_EQ(text("H-77")->y1, twips(0.7 + rows(0.7) + 5.25));
+    EXPECT_TRUE(text("MILL NAME"));
+    EXPECT_TRUE(text("HEAT NUMBER"));
+
+    // A certificate entered since: the next document's first tag reads the list again; a
+    // later tag of the same document keeps the list it has.
+    certs({{"NEW MILL", "H-77", "5GR60"}, {"OTHER MILL", "H-99", "5GR60"}});
+    tagsprinted = 2;
+    printtagbystyle(f, bend, true);
+    EXPECT_EQ(texts("RIGHT MILL").size(), 2u);
+    EXPECT_FALSE(text("NEW MILL"));
+    release_VSPrinter();
+    one();
+    EXPECT_TRUE(text("NEW MILL"));
+    EXPECT_FALSE(text("RIGHT MILL"));
+}
+
+// The colour marks: the thin release band, the two large bands of the variations that draw
+// them, and their colours.
+TEST_F(TagStyle38, ColourBands) {
+    struct row {
+        const char* what;
+        int variation;
+        int variation3;
+        const char* type; // bend type, "STR" for a straight bar
+        std::vector<std::pair<double, const char*>> bands; // left edge (tenths from Xt) and colour
+    } rows_[] = {
+        {"the thin band alone", 0, 0, "2", {{45, "GREEN"}}},
+        {"red bands on a bent bar", 3810, 0, "2", {{65, "RED"}, {65, "RED"}, {45, "GREEN"}}},
+        {"none on a straight bar", 3810, 0, "STR", {{45, "GREEN"}}},
+        {"black bands", 3851, 0, "2", {{65, "BLACK"}, {65, "BLACK"}, {45, "BLACK"}}},
+        {"no bands in the mill variant", 0, 1, "2", {}},
+        {"383: the large bands only", 383, 0, "STR", {{65, "RED"}, {65, "BLUE"}}},
+    };
+    for (const auto& r : rows_) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        cfg.tagvariation = r.variation;
+        cfg.tagvariation3 = r.variation3;
+        settagfield(f, 65, "GREEN");
+        if (r.variation != 3810) {
+            settagfield(f, 61, "RED");
+            settagfield(f, 63, "BLUE");
+        }
+        if (std::string_view(r.type) != "STR") bentbar(r.type);
+        one();
+        std::vector<std::pair<double, printcolour>> got;
+        for (const print_item* it : kind(item_kind::rectangle))
+            if (it->filled) got.emplace_back(it->x1 / 144 - 0.25, it->brushcolour);
+        ASSERT_EQ(got.size(), r.bands.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, r.bands[i].first, 1e-6) << i;
+            EXPECT_EQ(got[i].second, printcolourvalue(r.bands[i].second)) << i;
+        }
+    }
 }
 
 TEST_F(TagStyle38, ItemTagPrintsItsLinesInPlaceOfTheBar) {
