@@ -24,6 +24,7 @@
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
 #include "store/jobtotals.h"
+#include "store/releasefile.h"
 #include "tags/colourband.h"
 #include "tags/tagbundles.h"
 #include "tags/tagcount.h"
@@ -551,6 +552,32 @@ void tagpass::writebacklines() {
     }
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
+}
+
+// --- The end of a stock run -------------------------------------------------------------------
+
+void stockrunreleasenotes() {
+    dtagstext = (trimvalue(dtagstext) + std::string(45, ' ')).substr(0, 45);
+    for (int row = 1; row <= tagfiletable::rows; ++row) {
+        const std::string name = trimvalue(tagfilelist(row, 1));
+        if (isblank(name)) continue;
+        std::vector<relline> rels;
+        if (!fgetahrellst(leftchars(name, 3), rels).ok) continue;
+        for (std::size_t i = 1; i < rels.size(); ++i) {
+            if (!sametext(rels[i].Releasenumber.view(), name)) continue;
+            relline rel = rels[i];
+            rel.notes[8] = dtagstext.substr(0, 15);
+            rel.notes[9] = dtagstext.substr(15, 15);
+            rel.notes[10] = dtagstext.substr(30, 15);
+            rel.datetagged = datetommddyy(system_date_text());
+            relline header;
+            fgetahbarlstheaderonly(name, curjobline, header);
+            currelline = rel;
+            const store_result result = updatejobmastotalsforcurrel();
+            if (!result.ok) msgbox(name + ": " + result.error, vbCritical, "Tag Printing");
+            break;
+        }
+    }
 }
 
 // --- The summary ------------------------------------------------------------------------------

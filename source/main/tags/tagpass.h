@@ -124,6 +124,11 @@ struct tagsummarycounts {
 };
 std::string tagsummarytext(const tagsummarycounts& counts);
 
+// The end of a stock run (installation code 20 with preference line 302): each listed release
+// gets the run's text `dtagstext` (45 characters) in its notes 8 to 10 and today's date as
+// its date tagged, stored with its job's totals.
+void stockrunreleasenotes();
+
 // The pass of a run (what tagrunlinks().runpass does by default).
 void runtagpass(tagrun& run);
 

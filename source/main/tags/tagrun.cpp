@@ -245,6 +245,7 @@ void endofrun(tagrun& run) {
     if (run.closefiles) run.closefiles();
     run.closefiles = nullptr;
     restoretagprinter();
+    if (cfg.parmline302 && cfg.installcode == 20) stockrunreleasenotes();
     restorecallerrecords(run);
     labelprinterflag = false;
     if (app_links.periodicsync) app_links.periodicsync();

@@ -50,6 +50,12 @@ std::vector<barline> gathered(std::vector<barline> lines) {
     return lines;
 }
 
+TEST(tagfileloop, MarkNumberBeforeTheDash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"MK 12-3", "12"}, {"AB-12", ""}, {"12-3", ""}, {"X 1234-", "1234"}, {"NO DASH", ""}, {"P_ 7-1 P_", "7"}, {"", ""}};
+    for (const auto& [text, want] : cases) EXPECT_EQ(marknumberbeforedash(text), want) << text;
+}
+
 TEST(tagfileloop, StockRunGroupsAndMerges) {
     std::vector<barline> lines = gathered({stockline("#5", 3, "P_12", "A001 "),
                                            stockline("#6", 1, "P_12"),

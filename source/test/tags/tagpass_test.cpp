@@ -12,10 +12,13 @@
 #include "platform/printdoc.h"
 #include "platform/printerport.h"
 #include "printing/frmprinterdialogbox.h"
+#include "common/dates.h"
 #include "store/barlistfile.h"
+#include "store/releasefile.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "tags/satocommands.h"
+#include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagrun_fixture.h"
 
@@ -434,6 +437,72 @@ TEST_F(tagpass_test, ARunFromTheBarListPrintsItsTagsThroughTheDispatcher) {
     EXPECT_NE(VSPrinter().dump().find("TAG # 2"), std::string::npos);
     EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
     EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER");
+}
+
+// --- The stock run -------------------------------------------------------------------------------
+
+TEST_F(tagpass_test, TheStockRunGathersMergesAndMarksItsFilesFirst) {
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    barline a = rebar("", 2);
+    a.comment = "P_12";
+    barline b = rebar("", 3);
+    b.comment = "P_14";
+    barline stock = rebar();
+    stock.comment = "STK";
+    writebarlistlines("R12A001", listof({a, b, stock}));
+    barline d = rebar("", 1);
+    d.comment = "P_12";
+    writebarlistlines("R12A002", listof({d}));
+    start();
+    runfiles({"R12A001", "R12A002"});
+    // One line of 2 + 3 + 1 pieces: one tag; every line of both files was marked first.
+    ASSERT_EQ(drawn.tags.size(), 1u);
+    EXPECT_EQ(drawn.tags[0].pieces, "6");
+    EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_EQ(fabsof("R12A002"), (std::vector<std::string>{"T"}));
+    EXPECT_TRUE(run.ended);
+}
+
+TEST_F(tagpass_test, AStockRunWritesItsTextIntoTheReleasesAtTheEnd) {
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    listheader header;
+    header.jobnumber = "R12";
+    writebarlistlines("R12A001", listof({rebar()}), header);
+    std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\REL"));
+    std::vector<relline> rels(2);
+    rels[1].Releasenumber = "R12A001";
+    rels[1].notes[8] = "OLD";
+    ASSERT_TRUE(fputahrellst("R12", rels).ok);
+    dtagstext = "  IRON LIST 7 WEST WING AND NORTH STAIR CORE PLUS  ";
+    fix_system_date(2026, 12, 17);
+    install_chart_engine();
+    start();
+    // The fixture has no job master: the data store says so after the release is stored.
+    dialogs.expect_message("Your JobMaster File is not available", vbNo);
+    runfiles({"R12A001"});
+    std::vector<relline> after;
+    ASSERT_TRUE(fgetahrellst("R12", after).ok);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after[1].notes[8].str(), "IRON LIST 7 WES");
+    EXPECT_EQ(after[1].notes[9].str(), "T WING AND NORT");
+    EXPECT_EQ(after[1].notes[10].str(), "H STAIR CORE PL");
+    EXPECT_EQ(trimvalue(after[1].datetagged.view()), "12/17/26");
+}
+
+TEST_F(tagpass_test, AStockRunWithoutRebarSaysSoWithItsLinesMarked) {
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    put_material(3, "A", "", "CHAIR", "CHAIRS");
+    barline chair = rebar();
+    chair.szgr = "CHAIR";
+    writebarlistlines("R12A001", listof({chair}));
+    dialogs.expect_message("No Rebar Tags to Print in the Selected File(s)", vbOK);
+    runfiles({"R12A001"});
+    EXPECT_TRUE(drawn.tags.empty());
+    EXPECT_EQ(errorsounds(), 1);
+    EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{"T"}));
 }
 
 // --- A load-list pass ----------------------------------------------------------------------------

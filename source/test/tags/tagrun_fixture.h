@@ -29,6 +29,7 @@ struct listheader {
     std::string customer = "RIVER CONCRETE";
     std::string mtr;
     std::string matcode;
+    std::string jobnumber = "1234";
 };
 
 class tagrun_test_base : public ::testing::Test {
@@ -57,7 +58,7 @@ protected:
         const relline savedrel = currelline;
         curjobline = jobline{};
         currelline = relline{};
-        curjobline.Jobnumber = "1234";
+        curjobline.Jobnumber = header.jobnumber;
         curjobline.Jobname = header.jobname;
         curjobline.customer = header.customer;
         curjobline.lenim = header.lenim;
