@@ -593,6 +593,10 @@ struct settings {
     bool dimletterorderok = false; // line 307 is an arrangement of the twelve dimension letters
     int32_t detprintrows = 0;      // rows of the detailing printouts (24 when 0)
 
+    // Settings without a preference line, empty unless set.
+    std::string qorvintownline;  // tag style 41 with custswitch56: the firm's town under its name
+    std::string qorvinphoneline; // tag style 41 with custswitch56: the firm's telephone line
+
     // Filled by the shipment screen and the bill of lading; emptied by every application.
     std::array<std::array<int32_t, 13>, 101> shippertable{};
 

@@ -18,6 +18,7 @@
 #include "tags/labeltags.h"
 
 // -- card tags
+#include "tags/cardtags.h"
 
 // -- code-letter, summary and bar-code tags
 #include "tags/codetags.h"
@@ -66,6 +67,8 @@ layoutfn layoutof(int style) {
     case 106: return printtagstyle106;
 
     // -- card tags
+    case 41: return printtagstyle41;
+    case 40: return printtagstyle40;
 
     // -- code-letter, summary and bar-code tags
     case 16: return printtagstyle16;

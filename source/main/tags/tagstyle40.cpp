@@ -1,0 +1,139 @@
+#include "common/dates.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/cardtags.h"
+#include "tags/tagbarcode.h"
+#include "tags/taghelpers.h"
+#include "tags/tagrun.h"
+
+namespace tlv {
+
+namespace {
+
+void bold(std::string_view text, double x, double y, double points) {
+    printboldtextat(text, x, y, static_cast<float>(points), 0);
+}
+
+// r rows of 1.667 tenths (single precision) and a constant, as one offset.
+double rows(double r, double plus = 0) { return tagrowy(0, r) + plus; }
+
+} // namespace
+
+void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
+    printdoc& doc = VSPrinter();
+    const double X0 = 2 + tagoriginx(), Y0 = 2 + tagoriginy();
+    auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    auto t = [&](int i) { return trimvalue(raw(i)); };
+    auto at = [&](std::string_view text, double dx, double dy, double points) { bold(text, X0 + dx, Y0 + dy, points); };
+    const bool item = !isblank(raw(58));
+    const bool straight = ucase(bend.at(12)).find("STR") != std::string::npos;
+    const std::string tagno = cardtagnumber(raw(32));
+
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // Names and descriptions.
+    resetprintfont();
+    at(t(7), 2, 30.25, cardboldwidth(t(7), 14) > 25 ? 10 : 14);
+    at(t(6), 2, 35.25, cardboldwidth(t(6), 14) > 25 ? 10 : 14);
+    {
+        const std::string place = t(8);
+        double points = 14;
+        if (cardboldwidth(place, 14) > 14) points = cardboldwidth(place, 10) > 14 ? 7 : 10;
+        at(place, 29.5, 15.25, points);
+    }
+    tagtextxy(raw(54), X0 + 30, Y0 + rows(17, 2));
+    tagtextxy(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3));
+    tagtextxy(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2));
+    if (!isblank(raw(40))) tagtextxy("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7));
+    tagtextxy(t(35), X0 + 47, Y0 + rows(17, 7));
+    at(t(33), 1, 25, cardboldwidth(t(33), 12) > 27 ? 10 : 12);
+    if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
+    if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
+
+    // Date line and top band.
+    at("DATE PRINTED " + datetommddyy(system_date_text()), 1, rows(16), 6);
+    if (!item) {
+        const double band = rows(1, -0.1);
+        // The size in the SIZE cell with the coating text of a coated bar right after it.
+        const std::string size = trimvalue(cardsizetext(raw(3)));
+        at(size, 2, band, 24);
+        at(raw(10), 2 + cardboldwidth(size, 24), band, 24);
+
+        const std::string length = cfg.parmline309 ? t(4) : t(38);
+        const double lw = cardboldwidth(length, 24);
+        if (lw > 9)
+            at(length, 8, band, 24 * 9 / lw);
+        else
+            at(length, 10, band, 24);
+
+        const std::string mark = t(5);
+        double mw = cardboldwidth(mark, 24);
+        if (mw < 7) {
+            at(mark, 24, band, 24);
+        } else {
+            double points = 24;
+            while (mw >= 10 && points > 4) mw = cardboldwidth(mark, --points);
+            at(mark, 21, band, points);
+        }
+
+        at(raw(2), raw(2).size() > 1 ? 35 : 36, band, 24);
+        const std::size_t n = tagno.size();
+        at(tagno, n > 2 ? 42 : n == 2 ? 44 : 45, band, n > 3 ? 18 : 24);
+        at(t(1), t(1).size() > 2 ? 49 : 51, band, 24);
+
+        at(t(37), 31, rows(3.1, 14.5), 24);
+        if (!isblank(raw(36))) at(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24);
+    }
+    at(t(67), 28 - cardboldwidth(t(67), 12), 5, 12);
+
+    // Rules.
+    static constexpr double rules[][4] = {
+        {0, 0, 5.8, 3.8},   {0, 0, 0.8, 0.5},   {0, 0, 2.0, 0.5},   {0, 0, 3.3, 0.5},   {0, 0, 4.2, 0.5},
+        {0, 0, 4.8, 0.5},   {0, 0, 5.8, 0.5},   {0, 0.5, 2.9, 2.8}, {0, 0.5, 2.9, 3.3}, {0, 0.5, 2.9, 3.8},
+        {2.9, 0.5, 4.4, 1.3}, {2.9, 1.3, 4.4, 1.8}, {2.9, 1.8, 4.4, 2.3}, {2.9, 2.3, 3.6, 2.8},
+        {2.9, 2.3, 4.4, 2.8}, {2.9, 2.8, 3.6, 3.3}, {2.9, 2.8, 4.4, 3.3}, {2.9, 0.5, 4.4, 3.8},
+        {4.4, 3.3, 5.8, 3.8},
+    };
+    for (const auto& r : rules) tagbox(r[0], r[1], r[2], r[3], X0, Y0);
+
+    // Captions.
+    struct caption {
+        const char* text;
+        double dx, dy;
+    };
+    const double top = rows(0.1), mid = rows(3.1);
+    const caption captions[] = {
+        {"SIZE", 2, top},           {"LENGTH", 10.5, top},           {"MARK", 24, top},
+        {"QTY", 35.75, top},        {"TAG#", 42.75, top},            {"RELEASE", 49, top},
+        {"COMMENTS", 29.5, mid},    {"PLACEMENT LOC", 29.5, mid + 8}, {"JOB#", 29.5, mid + 13},
+        {"GRADE", 29.5, mid + 18},  {"DWG#", 36.5, mid + 18},         {"JOB NAME", 2, mid + 23},
+        {"PO#", 29.5, mid + 23},    {"TOT PCS", 36.5, mid + 23},      {"CONTRACTOR", 2, mid + 28},
+        {"TOTAL BUNDLES", 29.5, mid + 28}, {"WEIGHT", 47.5, mid + 28},
+    };
+    for (const caption& c : captions) at(c.text, c.dx, c.dy, 12);
+
+    // Picture block.
+    if (item) {
+        tagtextxy(raw(58), X0 + 2, Y0 + rows(7));
+        tagtextxy(raw(59), X0 + 2, Y0 + rows(9));
+        tagtextxy(raw(60), X0 + 2, Y0 + rows(11));
+        return;
+    }
+    if (!cfg.parmline377 && !hidebarcodes) {
+        std::string text = cardbarcodetext(f, tagno);
+        if (!text.empty()) drawpdf417barcode(doc, text, X0 / 10 + 4.5 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth, 0);
+    }
+    const tagbendset kept = bend;
+    drawbendshapedefault(bend, static_cast<std::int32_t>(round_half_even((X0 + 2) * 144)),
+                         static_cast<std::int32_t>(round_half_even((Y0 + 7) * 144)));
+    bend = kept;
+}
+
+} // namespace tlv

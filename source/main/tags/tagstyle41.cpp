@@ -1,0 +1,354 @@
+#include "common/altsize.h"
+#include "common/barsize.h"
+#include "common/colour.h"
+#include "common/dates.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "store/letterheads.h"
+#include "tags/cardtags.h"
+#include "tags/taghelpers.h"
+
+#include <array>
+
+namespace tlv {
+
+std::string cardsizetext(std::string_view field3) {
+    std::string t = replaceall(trimvalue(field3), "mm", "");
+    const std::size_t p = t.find('/');
+    if (t.find('"') != std::string::npos || p == std::string::npos) return t;
+    std::string size = t.substr(0, p);
+    const std::string rest = t.substr(p);
+    const bool rebar = app.imperialsizes ? isrebarmaterial(size) : isrebarmaterial(replaceall(rest, "/", ""));
+    if (!isaltsize(size) && rebar && size.find('#') == std::string::npos) size = "#" + size;
+    return size;
+}
+
+std::string cardtagnumber(std::string_view field32) {
+    std::string t = ucase(field32);
+    t = replaceall(t, "TAG", "");
+    t = replaceall(t, "TG", "");
+    t = replaceall(t, "#", "");
+    return trimvalue(t);
+}
+
+double cardboldwidth(std::string_view text, double points) {
+    setboldarialfont(static_cast<float>(points), 0);
+    return VSPrinter().textwidth(text) / 144.0;
+}
+
+double cardfitsize(std::string_view text, double start, const std::function<bool(double)>& toowide) {
+    double size = start;
+    while (size > 4 && toowide(cardboldwidth(text, size))) size -= 1;
+    return size < 4 ? 4 : size;
+}
+
+namespace {
+
+// A step of the card that fails is left out; the next one runs.
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+void bold(std::string_view text, double x, double y, double points) {
+    printboldtextat(text, x, y, static_cast<float>(points), 0);
+}
+
+// The text with its right edge at x (the width measured on the text as given, printed trimmed).
+void boldright(std::string_view text, double x, double y, double points) {
+    const double w = cardboldwidth(text, points);
+    bold(trimvalue(text), x - w, y, points);
+}
+
+void tagfontright(std::string_view text, double x, double y) {
+    settagfont();
+    const double w = VSPrinter().textwidth(text) / 144.0;
+    tagtextxy(text, x - w, y);
+}
+
+} // namespace
+
+void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
+    printdoc& doc = VSPrinter();
+    const double cx = tagoriginx() + 1, cy = tagoriginy() + 1;
+    const std::int32_t variation = cfg.tagvariation;
+    const bool v4102 = variation == 4102, v4103 = variation == 4103, v4104 = variation == 4104,
+               v4105 = variation == 4105;
+    const bool stub = cfg.jtmqrcodeonstub;
+    const bool qorvin = app.custswitch56;
+    const bool thick = app.custswitch60 || qorvin;
+    const bool rundate = !(app.custswitch23 && !app.custswitch24);
+    auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    auto t = [&](int i) { return trimvalue(raw(i)); };
+    const double vs = 8, cs = 7;
+
+    bool weighthidden = false;
+    std::string bottom, tagno, size, weight, today;
+    step([&] { weighthidden = qorvin && val(raw(35)) == 0; });
+    step([&] { bottom = trimvalue(lookupdashpairtext(raw(1), raw(37))); });
+    step([&] { tagno = cardtagnumber(raw(32)); });
+    step([&] { size = trimvalue(cardsizetext(raw(3))); });
+    step([&] { weight = trimvalue(numtext(val(raw(35)))); });
+    step([&] { today = datetommddyy(system_date_text()); });
+    auto at = [&](std::string_view text, double dx, double dy, double points) {
+        step([&] { bold(text, cx + dx, cy + dy, points); });
+    };
+
+    step([&] {
+        doc.set_currentx(0);
+        doc.set_currenty(0);
+        resetprintfont();
+    });
+
+    // Left column.
+    at(t(37), 5.5, 5.5, vs);
+    at(t(1), 5.5, 7, vs);
+    at(bottom, 5.5, 8.5, vs);
+    at(t(2), 5.5, 10.5, vs);
+    at(size, 5.5, 12, vs);
+    at(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs);
+    at(t(5), 5.5, 15, vs);
+    at(t(36), 5.5, 16.5, vs);
+    step([&] { at(trimvalue(bend.at(12)), 5.5, 18, vs); });
+    if (!qorvin) at(t(40), 5.5, stub ? 20 : 21, vs);
+    if (!weighthidden) at(weight, 5.5, stub ? 22.6 : 24, vs);
+    at(t(53), 5.5, stub ? 23.9 : 29, vs);
+    if (!isblank(raw(42))) at("**" + t(42) + "**", 5.5, stub ? 21 : 22.5, vs);
+    if (stub)
+        at(tagno, 5, 24.7, 12);
+    else
+        at(tagno, 5, 31, vs);
+    if (rundate) at(today, 7, stub ? 26.2 : 34, vs);
+    at(currelline.datetodeliver.str(), 7, stub ? 27.5 : 35.5, vs);
+
+    // Top row.
+    step([&] {
+        const std::string l = t(38);
+        at(l, l.size() >= 6 ? 0.3 : 2.0, 1, 24);
+    });
+    step([&] {
+        const std::string q = t(2);
+        const double dx = q.size() >= 5 ? 12 : q.size() == 4 ? 13 : 14;
+        bold(q, round_half_even(cx + dx), cy + 1, 24);
+    });
+    at(size, 22, 1, 24);
+    step([&] {
+        const std::string g = t(36);
+        const std::string text = g + (ucase(raw(33)).find("EPOXY") != std::string::npos ? "E" : "");
+        const bool high = !isnumeric(g) || val(g) > 2;
+        at(text, high ? 28.5 : 30, 1, 24);
+    });
+    step([&] {
+        const std::string l = t(4);
+        at(l, (l.size() >= 5 ? 35.2 : 36) + (v4102 ? 13 : 0), 1, l.size() >= 6 ? 20 : 24);
+    });
+    step([&] {
+        const bool wide = cardboldwidth(raw(5), 24) > 10;
+        at(t(5), (wide ? 46 : 48) - (v4102 ? 10 : 0), wide ? 1.75 : 1, wide ? 18 : 24);
+    });
+
+    // Middle column.
+    if (!isblank(raw(94)) && !v4105) at(t(94), 18, 7, vs);
+    at(t(53), 17, 11.5, vs);
+    if (cfg.parmline238) step([&] { tagfontright(raw(68), cx + 56, cy + 5); });
+    if (cfg.parmline149 && !isblank(raw(67))) step([&] { tagfontright(t(67), cx + 56, cy + 6.5); });
+
+    // Heading and coating line.
+    step([&] {
+        letterhead lh;
+        getletterhead(lh, curjobline.companyindex, false);
+        if (app.custswitch46) return;
+        if (!qorvin) {
+            step([&] { boldright(lh[1] + " " + replaceall(ucase(lh[4]), "PH.", ""), cx + 57, cy + 22.5, 8); });
+            return;
+        }
+        const std::array<std::pair<std::string, double>, 3> lines{
+            {{"Qorvin Supply Inc", 33.5}, {cfg.qorvintownline, 34.9}, {cfg.qorvinphoneline, 36.3}}};
+        for (const auto& [text, dy] : lines)
+            step([&] {
+                const double w = cardboldwidth(text, 10);
+                bold(text, cx + 49 - w / 2, cy + dy, 10);
+            });
+    });
+    step([&] {
+        std::string c = raw(33);
+        if (app.custswitch24) c = "SENT " + today + " " + c;
+        if (!isblank(raw(94)) && !v4105 && !qorvin) c += " PIN: " + t(94);
+        boldright(c, cx + 57, cy + 21, 8);
+    });
+
+    // Names block.
+    step([&] {
+        const int by = qorvin || v4105 ? 1 : 2;
+        for (int k = 6; k <= 8; k += by) {
+            if (v4105 && k == 8) break;
+            const std::string text = v4105 ? "*" + trimvalue(ucase(bottom)) + "*" + " " + trimvalue(ucase(raw(6))) +
+                                                 " " + trimvalue(ucase(raw(8)))
+                                           : t(k);
+            const double limit = v4105 ? 43 : 24;
+            const double points =
+                cardfitsize(text, v4105 ? 25 : qorvin ? 9 : 12, [&](double w) { return w >= limit; });
+            static constexpr double wide[] = {30.0, 30.7, 31.6}, close[] = {29.5, 30.75, 32.0};
+            const double dy = v4105 ? 32.0 : by == 1 ? close[k - 6] : wide[k - 6];
+            at(text, 14, dy, points);
+            if (v4105 && k == 7) {
+                at(t(7), 14, 35.0, 18);
+                break;
+            }
+        }
+    });
+
+    // Stub.
+    at(t(37), 18, 24.5, vs);
+    at(trimvalue(currelline.dwgno.str()), 18, 26.375, vs);
+    at(trimvalue(currelline.inputby.str()), 32, 24.5, vs);
+    at(t(1), 30, 26.375, vs);
+    at(bottom, 30, 28.25, vs);
+    at(t(40), 43, 28.25, vs);
+    if (!weighthidden) at(weight, 43, 30.125, vs);
+    if (v4105)
+        at(trimvalue(currelline.datetodeliver.str()), 53, 36.0, vs);
+    else
+        at(trimvalue(currelline.datetodeliver.str()), 43, 32.0, vs);
+    if (stub)
+        at(tagno, 53, 25.975, 12);
+    else
+        at(tagno, 53, 26.375, vs);
+    if (!isblank(raw(42))) at("**" + t(42) + "**", 53, 31.875, vs);
+
+    // Variation texts.
+    if (v4102 || stub || ((v4103 || v4104) && cfg.tagvariation2 == 1))
+        step([&] {
+            const std::string name = t(7);
+            const double limit = v4103 ? 15 : 26;
+            at(name, v4103 ? 42 : 31, 34.5, cardfitsize(name, 16, [&](double w) { return w > limit; }));
+        });
+    if (v4102 && !stub && !isblank(t(100)))
+        step([&] { at(t(100), 12.5, 16.5, cardfitsize(t(100), 48, [](double w) { return w > 8; })); });
+
+    // Straight-bar length.
+    step([&] {
+        if (!isblank(raw(58)) || ucase(bend.at(12)).find("STR") == std::string::npos) return;
+        double x = round_half_even(cx + (v4105 ? 41 : 35));
+        if (tagbarcodeavailable(f)) {
+            x = round_half_even(cx + 34 - static_cast<double>(raw(4).size()));
+            if (tagpicscale() >= 0.8) x += 2;
+            tagtextxy(raw(4), x - 1, cy + 12);
+        } else {
+            tagtextxy(raw(4), x, cy + 13);
+        }
+    });
+
+    // Rules.
+    struct rule {
+        double l, t, r, b;
+        bool on;
+    };
+    const rule rules[] = {
+        {0, 0, 5.8, 3.8, true},
+        {0, 0, 5.8, 0.5, true},
+        {0, 0, 1.2, 1.0, true},
+        {0, 0, 1.2, 1.95, true},
+        {0, 0, 1.2, 2.75, !qorvin},
+        {0, 0, 1.2, 3.35, !stub},
+        {0, 0, 1.2, 3.8, true},
+        {0, 0, 2.1, 0.5, true},
+        {0, 0, 2.8, 0.5, true},
+        {0, 0, 3.5, 0.5, true},
+        {0, 0, v4102 ? 4.8 : 4.5, 0.5, true},
+        {1.2, 2.4, 5.8, 3.15, v4105},
+        {1.2, 0.5, 2.1, 1.45, !v4105},
+        {1.2, 0.5, 2.1, 2.4, !v4105},
+        {2.1, 0.5, 5.8, 2.4, !v4105},
+        {1.2, 2.4, 3.8, 3.35, !v4105},
+        {1.2, 2.4, 4.8, 3.35, !v4105},
+        {1.2, 2.4, 5.8, 3.35, !v4105},
+    };
+    for (const rule& r : rules)
+        if (r.on) step([&] { tagboxorthick(thick, r.l, r.t, r.r, r.b, cx, cy); });
+
+    // Captions.
+    struct caption {
+        const char* text;
+        double dx, dy;
+        bool on;
+    };
+    const double top = 0.1667;
+    const caption captions[] = {
+        {"QUANTITY", 14, top, true},
+        {"SIZE", 22, top, true},
+        {"GRADE", 29, top, true},
+        {"LENGTH", v4102 ? 50.0 : 37.0, top, true},
+        {"MARK", v4102 ? 37.0 : 47.0, top, true},
+        {"JOB:", 1, 5.5, true},
+        {"REL:", 1, 7, true},
+        {"CC:", 1, 8.5, true},
+        {"QTY:", 1, 10.5, true},
+        {"SIZE:", 1, 12, true},
+        {"LGTH:", 1, 13.5, true},
+        {"MARK:", 1, 15, true},
+        {"GRD:", 1, 16.5, true},
+        {"BC:", 1, 18, true},
+        {"BNDL:", 1, stub ? 20.0 : 21.0, !qorvin},
+        {"MB:", 1, stub ? 21.3 : 22.5, !qorvin},
+        {"LBS:", 1, stub ? 22.6 : 24.0, !weighthidden},
+        {"RUN:", 1, stub ? 23.9 : 29.0, true},
+        {"TAG#:", 1, stub ? 25.2 : 31.0, true},
+        {"RUN DATE:", 1, stub ? 26.5 : 34.0, rundate},
+        {"SHIP:", 1, stub ? 27.8 : 35.5, true},
+        {"SHP:", 14, 5.5, !v4105},
+        {"BC:", 14, 8.5, !v4105},
+        {"SESSION:", 14, 10, !v4105},
+        {"RUN:", 14, 11.5, !v4105},
+        {"ID:", 14, 13, !v4105},
+        {"PIN:", 14, 7, !v4105 && !qorvin},
+        {"JOB:", 14, 24.5, true},
+        {"DWG:", 14, 26.375, true},
+        {"REF:", 14, 28.25, true},
+        {"DETAILER:", 26, 24.5, true},
+        {"REL:", 26, 26.375, true},
+        {"CC:", 26, 28.25, true},
+        {"PAGE:", 39, 24.5, true},
+        {"ITEM:", 39, 26.375, true},
+        {"BNDL:", 39, 28.25, true},
+        {"LBS:", 39, 30.125, !weighthidden},
+        {"SHIP:", 39, 32.0, !v4105},
+        {"LIST:", 49, 24.5, true},
+        {"TAG:", 49, 26.375, true},
+        {"STP:", 49, 28.25, true},
+        {"BIN:", 49, 30.125, true},
+        {"MB:", 49, 32.0, !v4105},
+    };
+    for (const caption& c : captions)
+        if (c.on) at(c.text, c.dx, c.dy, cs);
+
+    // The codes block.
+    step([&] { drawtagstyle41codes(f, bend, cx, cy, tagno); });
+
+    // Bottom text.
+    if (!v4105)
+        step([&] {
+            std::string text = bottom;
+            if (app.custswitch60) text += " " + t(1);
+            step([&] {
+                if (printcolourvalue(raw(61)) != printcolourvalue("BLACK")) doc.set_colormode(2);
+            });
+            double points = 38;
+            if (v4102) points = cardfitsize(text, 38, [](double w) { return w > 16; });
+            if (stub)
+                at(raw(32), 15, 33.5, points - 12);
+            else
+                at(text, 15, 32.75, points);
+        });
+}
+
+} // namespace tlv
