@@ -3,6 +3,7 @@
 // grid of its own; texts in bold Arial unless told, positions in tenths from the card corner.
 #pragma once
 
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagdispatch.h"
 
 #include <functional>
@@ -28,28 +29,32 @@ void printmasterbundletag(tagfieldarray& fields);
 
 // Shared by the cards.
 
+// Runs one step of a card: a step that fails is left out, and the next one runs.
+template <class F>
+void cardstep(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
 // The size text of tag field 3 as the cards print it: trimmed, "mm" removed; a text with no
 // double quote and a "/" keeps the part before the "/", with "#" put in front of a rebar size
 // (the part itself with imperial sizes, the part after the "/" without) unless it has one.
 std::string cardsizetext(std::string_view field3);
-// Tag field 32 upper-cased without "TAG", then "TG", then "#", trimmed.
-std::string cardtagnumber(std::string_view field32);
 // The width in tenths of the text in bold Arial of `points`, as the print document measures
 // it; the font stays set.
 double cardboldwidth(std::string_view text, double points);
 // From `start` down one point at a time while `toowide(width in tenths)` holds, not below 4.
 double cardfitsize(std::string_view text, double start, const std::function<bool(double)>& toowide);
-// The BVBS record of a bar tag for the cards' PDF417 symbol: geometry (kept whole for SP, T99
-// and three-dimensional bend types, else without its closing 5 characters), the diameter from
-// field 3, and the header of quantity, diameter, job-release, tag number, position, length,
-// weight and pin. Empty when the geometry is 5 characters or fewer, or the quantity does not
-// fit the header.
-std::string cardbarcodetext(const tagfieldarray& fields, std::string_view tagnumber);
+// Where the cards' PDF417 symbol stands (inches from the page corner) and how its record is
+// built: the lengths through `tagfieldtext`, the tag number without "TAG", "TG" and "#", the
+// diameter after a "/" of the size, key j the job number "-" the release number.
+tagbarcodeoptions cardbarcodeoptions(double x, double y);
 
 // The middle block of the style-41 card with its corner (cx, cy) tenths: the item lines of a
 // non-bar item, else the BVBS symbol, the bend picture and the QR code (twice with preference
 // line 492); ends in the tag font.
-void drawtagstyle41codes(tagfieldarray& fields, tagbendset& bendset, double cx, double cy,
-                         std::string_view tagnumber);
+void drawtagstyle41codes(tagfieldarray& fields, tagbendset& bendset, double cx, double cy);
 
 } // namespace tlv

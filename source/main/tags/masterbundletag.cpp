@@ -6,28 +6,16 @@
 
 namespace tlv {
 
-namespace {
-
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
-} // namespace
-
 void printmasterbundletag(tagfieldarray& f) {
-    step([] { tagpagestep(); });
+    cardstep([] { tagpagestep(); });
     const double X0 = 1 + tagoriginx(), Y0 = 1 + tagoriginy();
     auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     auto t = [&](int i) { return trimvalue(raw(i)); };
     auto at = [&](std::string_view text, double x, double y, double points) {
-        step([&] { printboldtextat(text, X0 + x, Y0 + y, static_cast<float>(points), 0); });
+        cardstep([&] { printboldtextat(text, X0 + x, Y0 + y, static_cast<float>(points), 0); });
     };
 
-    step([] { resetprintfont(); });
+    cardstep([] { resetprintfont(); });
     // The left column's values.
     struct value {
         int field;
@@ -40,7 +28,7 @@ void printmasterbundletag(tagfieldarray& f) {
     at(raw(14), 52.25, 32.25, 10);
 
     // The right-hand block and the heading row.
-    step([] { resetprintfont(); });
+    cardstep([] { resetprintfont(); });
     at(t(6), 38, 12.5, 9);
     at(t(5), 38, 5.5, 9);
     at(t(24), 38, 7.5, 9);
@@ -52,7 +40,7 @@ void printmasterbundletag(tagfieldarray& f) {
     at(raw(4), 55, 2, 16);
 
     // The bundle number, bent or straight, the release description and the control code large.
-    step([&] {
+    cardstep([&] {
         const std::size_t n = raw(3).size();
         if (n <= 2)
             at(raw(3), 16, 3.5, 72);
@@ -62,7 +50,7 @@ void printmasterbundletag(tagfieldarray& f) {
             at(raw(3), 14, 4.5, 52);
     });
     at(raw(10), 16, 14.5, 42);
-    step([&] { at(raw(29), 14, 21.5, cardfitsize(raw(29), 32, [](double w) { return w >= 43; })); });
+    cardstep([&] { at(raw(29), 14, 21.5, cardfitsize(raw(29), 32, [](double w) { return w >= 43; })); });
     at(raw(7), 16, 26.5, 72);
 
     // Boxes (tenths from the origin).
@@ -71,7 +59,7 @@ void printmasterbundletag(tagfieldarray& f) {
         {12, 0, 44, 5},  {12, 0, 52, 5},   {12, 0, 58, 5},   {12, 0, 34, 13},  {12, 0, 34, 21},
         {34, 0, 58, 21}, {12, 21, 58, 27}, {12, 27, 49, 38}, {12, 27, 58, 38},
     };
-    for (const auto& b : boxes) step([&] { tagbox(b[0] / 10, b[1] / 10, b[2] / 10, b[3] / 10, X0, Y0); });
+    for (const auto& b : boxes) cardstep([&] { tagbox(b[0] / 10, b[1] / 10, b[2] / 10, b[3] / 10, X0, Y0); });
 
     // Labels, with their leading blanks.
     struct label {

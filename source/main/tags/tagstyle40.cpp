@@ -4,11 +4,11 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "pictures/bendshape.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/cardtags.h"
-#include "tags/tagbarcode.h"
+#include "tags/tagbarcodeblock.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 
@@ -26,17 +26,15 @@ double rows(double r, double plus = 0) { return tagrowy(0, r) + plus; }
 } // namespace
 
 void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
-    printdoc& doc = VSPrinter();
     const double X0 = 2 + tagoriginx(), Y0 = 2 + tagoriginy();
     auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     auto t = [&](int i) { return trimvalue(raw(i)); };
     auto at = [&](std::string_view text, double dx, double dy, double points) { bold(text, X0 + dx, Y0 + dy, points); };
-    const bool item = !isblank(raw(58));
-    const bool straight = ucase(bend.at(12)).find("STR") != std::string::npos;
-    const std::string tagno = cardtagnumber(raw(32));
+    const bool item = tagisitem(f);
+    const bool straight = tagisstraight(bend);
+    const std::string tagno = tagbcnumbertext(raw(32), tagbcnumber::uppertg);
 
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 
     // Names and descriptions.
     resetprintfont();
@@ -119,20 +117,12 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     };
     for (const caption& c : captions) at(c.text, c.dx, c.dy, 12);
 
-    // Picture block.
-    if (item) {
-        tagtextxy(raw(58), X0 + 2, Y0 + rows(7));
-        tagtextxy(raw(59), X0 + 2, Y0 + rows(9));
-        tagtextxy(raw(60), X0 + 2, Y0 + rows(11));
-        return;
-    }
-    if (!cfg.parmline377 && !hidebarcodes) {
-        std::string text = cardbarcodetext(f, tagno);
-        if (!text.empty()) drawpdf417barcode(doc, text, X0 / 10 + 4.5 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth, 0);
-    }
+    // Picture block: the symbol at the right of the middle column, then the picture (also for
+    // straight bars and without a symbol), or an item's three lines.
+    if (!item && !cfg.parmline377 && !hidebarcodes)
+        tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.5 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
     const tagbendset kept = bend;
-    drawbendshapedefault(bend, static_cast<std::int32_t>(round_half_even((X0 + 2) * 144)),
-                         static_cast<std::int32_t>(round_half_even((Y0 + 7) * 144)));
+    tagpictureblock(f, bend, X0 + 2, Y0 + 7, X0 + 2, Y0 + rows(7));
     bend = kept;
 }
 

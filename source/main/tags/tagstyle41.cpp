@@ -12,6 +12,7 @@
 #include "records/jobline.h"
 #include "store/letterheads.h"
 #include "tags/cardtags.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 
 #include <array>
@@ -29,14 +30,6 @@ std::string cardsizetext(std::string_view field3) {
     return size;
 }
 
-std::string cardtagnumber(std::string_view field32) {
-    std::string t = ucase(field32);
-    t = replaceall(t, "TAG", "");
-    t = replaceall(t, "TG", "");
-    t = replaceall(t, "#", "");
-    return trimvalue(t);
-}
-
 double cardboldwidth(std::string_view text, double points) {
     setboldarialfont(static_cast<float>(points), 0);
     return VSPrinter().textwidth(text) / 144.0;
@@ -49,15 +42,6 @@ double cardfitsize(std::string_view text, double start, const std::function<bool
 }
 
 namespace {
-
-// A step of the card that fails is left out; the next one runs.
-template <class F>
-void step(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 void bold(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
@@ -93,19 +77,18 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
 
     bool weighthidden = false;
     std::string bottom, tagno, size, weight, today;
-    step([&] { weighthidden = qorvin && val(raw(35)) == 0; });
-    step([&] { bottom = trimvalue(lookupdashpairtext(raw(1), raw(37))); });
-    step([&] { tagno = cardtagnumber(raw(32)); });
-    step([&] { size = trimvalue(cardsizetext(raw(3))); });
-    step([&] { weight = trimvalue(numtext(val(raw(35)))); });
-    step([&] { today = datetommddyy(system_date_text()); });
+    cardstep([&] { weighthidden = qorvin && val(raw(35)) == 0; });
+    cardstep([&] { bottom = trimvalue(lookupdashpairtext(raw(1), raw(37))); });
+    cardstep([&] { tagno = tagbcnumbertext(raw(32), tagbcnumber::uppertg); });
+    cardstep([&] { size = trimvalue(cardsizetext(raw(3))); });
+    cardstep([&] { weight = trimvalue(numtext(val(raw(35)))); });
+    cardstep([&] { today = datetommddyy(system_date_text()); });
     auto at = [&](std::string_view text, double dx, double dy, double points) {
-        step([&] { bold(text, cx + dx, cy + dy, points); });
+        cardstep([&] { bold(text, cx + dx, cy + dy, points); });
     };
 
-    step([&] {
-        doc.set_currentx(0);
-        doc.set_currenty(0);
+    cardstep([&] {
+        tagframehome();
         resetprintfont();
     });
 
@@ -118,7 +101,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     at(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs);
     at(t(5), 5.5, 15, vs);
     at(t(36), 5.5, 16.5, vs);
-    step([&] { at(trimvalue(bend.at(12)), 5.5, 18, vs); });
+    cardstep([&] { at(trimvalue(bend.at(12)), 5.5, 18, vs); });
     if (!qorvin) at(t(40), 5.5, stub ? 20 : 21, vs);
     if (!weighthidden) at(weight, 5.5, stub ? 22.6 : 24, vs);
     at(t(53), 5.5, stub ? 23.9 : 29, vs);
@@ -131,27 +114,27 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     at(currelline.datetodeliver.str(), 7, stub ? 27.5 : 35.5, vs);
 
     // Top row.
-    step([&] {
+    cardstep([&] {
         const std::string l = t(38);
         at(l, l.size() >= 6 ? 0.3 : 2.0, 1, 24);
     });
-    step([&] {
+    cardstep([&] {
         const std::string q = t(2);
         const double dx = q.size() >= 5 ? 12 : q.size() == 4 ? 13 : 14;
         bold(q, round_half_even(cx + dx), cy + 1, 24);
     });
     at(size, 22, 1, 24);
-    step([&] {
+    cardstep([&] {
         const std::string g = t(36);
         const std::string text = g + (ucase(raw(33)).find("EPOXY") != std::string::npos ? "E" : "");
         const bool high = !isnumeric(g) || val(g) > 2;
         at(text, high ? 28.5 : 30, 1, 24);
     });
-    step([&] {
+    cardstep([&] {
         const std::string l = t(4);
         at(l, (l.size() >= 5 ? 35.2 : 36) + (v4102 ? 13 : 0), 1, l.size() >= 6 ? 20 : 24);
     });
-    step([&] {
+    cardstep([&] {
         const bool wide = cardboldwidth(raw(5), 24) > 10;
         at(t(5), (wide ? 46 : 48) - (v4102 ? 10 : 0), wide ? 1.75 : 1, wide ? 18 : 24);
     });
@@ -159,27 +142,27 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     // Middle column.
     if (!isblank(raw(94)) && !v4105) at(t(94), 18, 7, vs);
     at(t(53), 17, 11.5, vs);
-    if (cfg.parmline238) step([&] { tagfontright(raw(68), cx + 56, cy + 5); });
-    if (cfg.parmline149 && !isblank(raw(67))) step([&] { tagfontright(t(67), cx + 56, cy + 6.5); });
+    if (cfg.parmline238) cardstep([&] { tagfontright(raw(68), cx + 56, cy + 5); });
+    if (cfg.parmline149 && !isblank(raw(67))) cardstep([&] { tagfontright(t(67), cx + 56, cy + 6.5); });
 
     // Heading and coating line.
-    step([&] {
+    cardstep([&] {
         letterhead lh;
         getletterhead(lh, curjobline.companyindex, false);
         if (app.custswitch46) return;
         if (!qorvin) {
-            step([&] { boldright(lh[1] + " " + replaceall(ucase(lh[4]), "PH.", ""), cx + 57, cy + 22.5, 8); });
+            cardstep([&] { boldright(lh[1] + " " + replaceall(ucase(lh[4]), "PH.", ""), cx + 57, cy + 22.5, 8); });
             return;
         }
         const std::array<std::pair<std::string, double>, 3> lines{
             {{"Qorvin Supply Inc", 33.5}, {cfg.qorvintownline, 34.9}, {cfg.qorvinphoneline, 36.3}}};
         for (const auto& [text, dy] : lines)
-            step([&] {
+            cardstep([&] {
                 const double w = cardboldwidth(text, 10);
                 bold(text, cx + 49 - w / 2, cy + dy, 10);
             });
     });
-    step([&] {
+    cardstep([&] {
         std::string c = raw(33);
         if (app.custswitch24) c = "SENT " + today + " " + c;
         if (!isblank(raw(94)) && !v4105 && !qorvin) c += " PIN: " + t(94);
@@ -187,7 +170,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     });
 
     // Names block.
-    step([&] {
+    cardstep([&] {
         const int by = qorvin || v4105 ? 1 : 2;
         for (int k = 6; k <= 8; k += by) {
             if (v4105 && k == 8) break;
@@ -227,17 +210,17 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
 
     // Variation texts.
     if (v4102 || stub || ((v4103 || v4104) && cfg.tagvariation2 == 1))
-        step([&] {
+        cardstep([&] {
             const std::string name = t(7);
             const double limit = v4103 ? 15 : 26;
             at(name, v4103 ? 42 : 31, 34.5, cardfitsize(name, 16, [&](double w) { return w > limit; }));
         });
     if (v4102 && !stub && !isblank(t(100)))
-        step([&] { at(t(100), 12.5, 16.5, cardfitsize(t(100), 48, [](double w) { return w > 8; })); });
+        cardstep([&] { at(t(100), 12.5, 16.5, cardfitsize(t(100), 48, [](double w) { return w > 8; })); });
 
     // Straight-bar length.
-    step([&] {
-        if (!isblank(raw(58)) || ucase(bend.at(12)).find("STR") == std::string::npos) return;
+    cardstep([&] {
+        if (tagisitem(f) || !tagisstraight(bend)) return;
         double x = round_half_even(cx + (v4105 ? 41 : 35));
         if (tagbarcodeavailable(f)) {
             x = round_half_even(cx + 34 - static_cast<double>(raw(4).size()));
@@ -274,7 +257,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         {1.2, 2.4, 5.8, 3.35, !v4105},
     };
     for (const rule& r : rules)
-        if (r.on) step([&] { tagboxorthick(thick, r.l, r.t, r.r, r.b, cx, cy); });
+        if (r.on) cardstep([&] { tagboxorthick(thick, r.l, r.t, r.r, r.b, cx, cy); });
 
     // Captions.
     struct caption {
@@ -332,14 +315,14 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         if (c.on) at(c.text, c.dx, c.dy, cs);
 
     // The codes block.
-    step([&] { drawtagstyle41codes(f, bend, cx, cy, tagno); });
+    cardstep([&] { drawtagstyle41codes(f, bend, cx, cy); });
 
     // Bottom text.
     if (!v4105)
-        step([&] {
+        cardstep([&] {
             std::string text = bottom;
             if (app.custswitch60) text += " " + t(1);
-            step([&] {
+            cardstep([&] {
                 if (printcolourvalue(raw(61)) != printcolourvalue("BLACK")) doc.set_colormode(2);
             });
             double points = 38;

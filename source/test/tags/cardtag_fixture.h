@@ -6,6 +6,7 @@
 #include "bender/tagfields_fixture.h"
 #include "common/dates.h"
 #include "common/materials.h"
+#include "common/materialschange.h"
 #include "common/printprims.h"
 #include "core/settings.h"
 #include "core/state.h"

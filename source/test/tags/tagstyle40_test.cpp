@@ -116,7 +116,7 @@ TEST_F(TagStyle40, LengthNarrowedToNineTenths) {
     settagfield(f, 38, length);
     draw();
     const double w = boldwidth(length, 24);
-    const print_item* it = text(length, 24 * 9 / w);
+    const print_item* it = text(length, static_cast<float>(24 * 9 / w)); // sizes pass as single
     ASSERT_TRUE(it);
     EXPECT_EQ(it->x1, x(8));
     // Line 309 shows field 4, at 24 points and dx 10 when it fits.
@@ -207,7 +207,7 @@ TEST_F(TagStyle40, BarCodeMovedByItsSettings) {
         draw();
         const auto bars = kinds(item_kind::bars);
         ASSERT_EQ(bars.size(), 1u);
-        std::string record = cardbarcodetext(f, "7");
+        std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
         printdoc alone;
         alone.startdoc();
         drawpdf417barcode(alone, record, 0.2 + 4.5 - height, 0.2 + 0.6 - width, 0);
@@ -226,7 +226,7 @@ TEST_F(TagStyle40, PdfPageSymbolDecodes) {
     if (!symbol_reader_available()) GTEST_SKIP() << "no symbol reader";
     fake_printers printers;
     draw();
-    const std::string record = cardbarcodetext(f, "7");
+    const std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("card40.pdf").toStdString();
     ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));

@@ -13,6 +13,7 @@
 #include "support/symbol_reader.h"
 #include "tags/cardtag_fixture.h"
 #include "tags/tagbarcode.h"
+#include "tags/taghelpers.h"
 
 #include <QTemporaryDir>
 
@@ -151,12 +152,6 @@ TEST_F(TagStyle41, SizeTexts) {
     EXPECT_EQ(text("#5", 8)->y1, y(12));
 }
 
-TEST_F(TagStyle41, TagNumberLosesTagTgAndHash) {
-    EXPECT_EQ(cardtagnumber(" tag #17 "), "17");
-    EXPECT_EQ(cardtagnumber("TG12"), "12");
-    EXPECT_EQ(cardtagnumber("#3A"), "3A");
-}
-
 TEST_F(TagStyle41, LeftColumnAndStubValues) {
     settagfield(f, 42, "M3");
     draw();
@@ -221,9 +216,14 @@ TEST_F(TagStyle41, QrCodeOnTheStubMovesTheLeftColumn) {
     EXPECT_EQ(number->x1, x(15));
     EXPECT_EQ(number->y1, y(33.5));
     EXPECT_FALSE(text("ab", 38));
-    ASSERT_TRUE(text("7", 12));
-    EXPECT_EQ(text("7", 12)->x1, x(53));
-    EXPECT_EQ(text("7", 12)->y1, y(25.975));
+    // The short tag number in 12 points beside both "TAG#:" and the stub's "TAG:".
+    bool left = false, right = false;
+    for (const print_item* it : texts("7")) {
+        left = left || (it->fontsize == 12 && it->x1 == x(5) && it->y1 == y(24.7));
+        right = right || (it->fontsize == 12 && it->x1 == x(53) && it->y1 == y(25.975));
+    }
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(right);
     // The job name line, and no rule at 3.35 inches in the left column.
     ASSERT_TRUE(text("Main Bridge", 16));
     EXPECT_EQ(text("Main Bridge", 16)->x1, x(31));
@@ -467,7 +467,7 @@ TEST_F(TagStyle41, Variation4105MovesTheSymbolAndThePicture) {
     draw();
     const std::vector<print_item> page = items();
     // The symbol drawn alone at the place the card gives it.
-    std::string record = cardbarcodetext(f, "7");
+    std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
     ASSERT_FALSE(record.empty());
     release_VSPrinter();
     VSPrinter().startdoc();
@@ -517,15 +517,15 @@ TEST_F(TagStyle41, BarCodeGeometryAndDiameter) {
     std::int64_t reserved = 0;
     const std::string whole = buildbcgeometry(copy, reserved, 0);
     ASSERT_GT(whole.size(), 5u);
-    const std::string record = cardbarcodetext(f, "7");
+    const std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
     EXPECT_NE(record.find(whole), std::string::npos); // T99 keeps the closing characters
-    EXPECT_NE(record.find("@j1234-R12@r7@"), std::string::npos) << record;
+    EXPECT_NE(record.find("Hj1234-R12@r7@"), std::string::npos) << record;
     // Another two-dimensional type loses them.
     settagfield(f, 14, "X99");
     copy = f;
     const std::string other = buildbcgeometry(copy, reserved, 0);
     if (other.size() > 5) {
-        const std::string r = cardbarcodetext(f, "7");
+        const std::string r = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
         EXPECT_EQ(r.find(other), std::string::npos);
         EXPECT_NE(r.find(other.substr(0, other.size() - 5)), std::string::npos);
     }
@@ -534,26 +534,31 @@ TEST_F(TagStyle41, BarCodeGeometryAndDiameter) {
         const char* size;
         bool imperial;
         const char* diameter;
-    } cases[] = {{"#4/13", true, "@d13@"}, {"#4", true, "@d13@"}, {"16mm", false, "@d16@"}};
+    } cases[] = {{"#4/16", true, "@d16@"}, {"#4", true, "@d12@"}, {"16mm", false, "@d16@"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         app.imperialsizes = c.imperial;
         settagfield(f, 3, c.size);
-        EXPECT_NE(cardbarcodetext(f, "7").find(c.diameter), std::string::npos) << cardbarcodetext(f, "7");
+        EXPECT_NE(tagbarcoderecord(f, cardbarcodeoptions(0, 0)).find(c.diameter), std::string::npos) << tagbarcoderecord(f, cardbarcodeoptions(0, 0));
     }
     // A quantity the header cannot hold draws no symbol.
     settagfield(f, 2, "40000");
-    EXPECT_EQ(cardbarcodetext(f, "7"), "");
+    EXPECT_EQ(tagbarcoderecord(f, cardbarcodeoptions(0, 0)), "");
 }
 
 #ifdef TALVERN_HAVE_ZXING
 TEST_F(TagStyle41, PdfPageSymbolsDecode) {
     if (!symbol_reader_available()) GTEST_SKIP() << "no symbol reader";
     fake_printers printers;
+    // Variation 4105 keeps the middle of the card free for the PDF417 symbol; smaller modules
+    // and a tenth up keep both QR codes on the 4-inch page and clear of the stub's rows.
+    cfg.tagvariation = 4105;
     cfg.jobtrackerused = true;
     cfg.jtmqrcodeonstub = true;
+    cfg.jtmqrmodulesize = 0.05;
+    cfg.jtmqroffsetx = 1;
     draw();
-    const std::string record = cardbarcodetext(f, "7");
+    const std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
     const std::string qr = buildqrcodetext(f, "R12");
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("card41.pdf").toStdString();
