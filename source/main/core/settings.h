@@ -303,12 +303,12 @@ struct settings {
     double parmline318 = 0; // 318: number used by the detailing printout
     bool parmline319 = false; // 319: Tagging Choices screen hides its file list
     bool offerbarcodesheets = false; // 320: the tag run offers bar code sheets instead of tags
-    int32_t tag24columns = 0; // 321: label sheet of tag style 24: columns per page
-    int32_t tag24rows = 0; // 322: labels per column (filled top to bottom, then the next column)
-    double tag24rowpitch = 0; // 323: distance between rows, inches
-    double tag24colpitch = 0; // 324: distance between columns, inches
-    double tag24offsety = 0; // 325: vertical offset, inches (subtracted)
-    double tag24offsetx = 0; // 326: horizontal offset, inches (subtracted)
+    int32_t labelrows = 0; // 321: label sheet of tag style 24: rows of labels on a page
+    int32_t labelsacross = 0; // 322: labels in a row (filled row by row)
+    double labelpitchx = 0; // 323: distance from one label column to the next, inches
+    double labelpitchy = 0; // 324: distance from one label row to the next, inches
+    double labeloffsetx = 0; // 325: horizontal sheet offset, inches (positive moves left)
+    double labeloffsety = 0; // 326: vertical sheet offset, inches (positive moves up)
     bool parmline327 = false; // 327: bender bar-code option
     bool parmline328 = false; // 328: bender bar-code option
     std::string bcsizelist; // 329: bar sizes that get a bender bar code

@@ -59,6 +59,7 @@ layoutfn layoutof(int style) {
     // -- label printers and label layouts
     case 4: return printtagstyle4;
     case 5: return printtagstyle5;
+    case 24: return printtagstyle24;
     case 101: return printtagstyle101;
     case 102: return printtagstyle102;
     case 103: return printtagstyle103;
