@@ -348,6 +348,8 @@ constexpr prefrow rows[] = {
     {616, text, &settings::parmline616},
     {617, N, &settings::hookwarnoff},
     {618, notN, &settings::parmline618},
+    {651, text, &settings::tag39phone3901},
+    {652, text, &settings::tag39phoneother},
     {480, jobtrackergroup},
 };
 

@@ -572,6 +572,8 @@ struct settings {
     std::string parmline616; // 616: function-code generator
     bool hookwarnoff = false; // 617: the "Short Hook Length" warning of the line check is not shown
     bool parmline618 = false; // 618: printing a bar-list file and inserting a file: scan for errors
+    std::string tag39phone3901;  // 651: tag style 39, the telephone number in the heading of variation 3901
+    std::string tag39phoneother; // 652: tag style 39, the telephone number in the heading of the other variations
 
     // Line 3 key words, read by the closing steps of every application.
     bool eraseduplicates = false;    // "ERASEDUPLICATES": the jobs screen blanks repeated jobs

@@ -89,6 +89,10 @@ layoutfn layoutof(int style) {
     case 15: return printtagstyle15;
     case 12: return printtagstyle12;
     case 20: return printtagstyle20;
+    case 21: return printtagstyle21;
+    case 28: return printtagstyle28;
+    case 34: return printtagstyle34;
+    case 39: return printtagstyle39;
 
     default: return nullptr;
     }

@@ -72,6 +72,12 @@ struct striptag_test : ::testing::Test {
     }
     const print_item* boldat(std::string_view text) const { return at(text, true); }
     const print_item* plainat(std::string_view text) const { return at(text, false); }
+    // The bold text with these words at x tenths; null when there is none.
+    const print_item* boldatx(std::string_view text, double x) const {
+        for (const print_item* it : all(text))
+            if (it->bold && it->x1 == std::floor(x * 144)) return it;
+        return nullptr;
+    }
     bool has(std::string_view text) const { return !all(text).empty(); }
     bool hasbold(std::string_view text) const {
         for (const print_item* it : all(text))

@@ -1,0 +1,109 @@
+// Style 21: a labelled-field tag. A column of short labelled lines down the left edge, a heading
+// row with a large routing and coating code, the mark (or length) and the material usage, a
+// small table of quantity, size, length or mark and grade, a right-hand column of release,
+// colour, tag number, bundle and job texts, and the bend picture in the lower middle. A job in
+// imperial sizes also gets the metric size and grade of the bar.
+#include "common/number.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "tags/stripcommon.h"
+#include "tags/striptags.h"
+#include "tags/tagframe.h"
+#include "tags/taghelpers.h"
+#include "tags/unitequivalents.h"
+
+namespace tlv {
+
+void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
+    const double x0 = tagoriginx();
+    const double y0 = tagoriginy();
+    const std::int32_t v = cfg.tagvariation;
+    const bool item = tagisitem(f);
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    auto t = [&](int i) { return trimvalue(field(i)); };
+    auto row = [&](double r) { return tagrowy(y0, r); };
+    auto cut = [](const std::string& s, int n) { return leftchars(s, n); };
+
+    tagframehome();
+
+    std::string code, word;
+    tagcoatingcode(field(33), trimvalue(field(69)), code, word);
+    const std::string remainder = trimvalue(replaceall(replaceall(ucase(field(33)), "EPOXY", ""), "LABOR:", ""));
+    const std::string tagnumber = trimvalue(replaceall(field(32), "TAG #", ""));
+    const std::string weight = trimvalue(replaceall(field(35), "LB", ""));
+    const std::string colour = trimvalue(currelline.relcolor.str());
+    // The table heading and value test the bend type as written; the straight length any case.
+    const bool straight = tagisstraight(bendset, false);
+
+    // Heading row.
+    resetprintfont();
+    strip::bold(code, x0 + 1, row(1), code.size() < 5 ? 35 : 25);
+    strip::bold(isblank(field(5)) ? t(4) : t(5), x0 + 17, row(1), 45);
+    if (!isblank(word)) strip::bold(word, x0 + 33, row(1), 22);
+    if (v == 2102) strip::bold(field(70), x0 + 40, row(2), 18);
+    strip::bold(cut(t(8), v == 2103 ? 9 : 8), x0 + 45, row(1), 45);
+    resetprintfont();
+
+    // Left column and middle table.
+    if (!isblank(remainder)) tagtextxy(cut(remainder, 13), x0 + 1, row(4));
+    tagtextxy(cut(t(6), 13), x0 + 1, row(5));
+    const std::string left[] = {"QTY: " + t(2),      "SIZE: " + t(3),   "LENG: " + t(38),     "MK: " + t(5),
+                                "COLOR: " + colour, "REL: " + t(1),    "CONT: " + t(37),     "TAG#: " + tagnumber,
+                                "BIN#: " + t(41),   "LB: " + weight};
+    for (int i = 0; i < 10; ++i) tagtextxy(cut(left[i], 14), x0 + 1, row(6 + i));
+    strip::bold(cut("Gr: " + t(36), 6), x0 + 1, row(16), 18);
+    tagtextxy("QTY", x0 + 17, row(6));
+    tagtextxy("SIZE", x0 + 24, row(6));
+    tagtextxy(straight ? "MARK" : "LENG", x0 + 32, row(6));
+    tagtextxy("GRD " + t(36), x0 + 38, row(6));
+    strip::bold(t(2), x0 + 17, row(7), 22);
+    strip::bold(t(3), x0 + 24, row(7), 22);
+    strip::bold(straight ? t(5) : t(4), x0 + 32, row(7), 22);
+
+    // Middle notes. The angle text is measured in the font the text before it left: the tag
+    // font after a printed size line, else Courier 12.
+    if (!item) tagtextxy(metricsizeline(f), x0 + 17, row(9));
+    if (cfg.parmline238) tagtextxy(field(68), x0 + 42 - strip::currentwidth(field(68)), row(10));
+    if (!item && tagisstraight(bendset)) {
+        strip::bold(field(4), x0 + 27, row(13.5), 15);
+        if (app.metricmode) strip::bold(field(38), x0 + 27, row(15), 15);
+    }
+
+    // Right column.
+    tagtextxy("REL: " + field(1), x0 + 45, row(6));
+    tagtextxy("COLOR: " + colour, x0 + 60, row(6));
+    if (v == 2102)
+        strip::bold(t(37), x0 + 45, row(7), 24);
+    else
+        tagtextxy(t(6), x0 + 45, row(7));
+    tagtextxy(cut("TAG#: " + tagnumber, 14), x0 + 45, row(9));
+    if (!isblank(field(40))) tagtextxy("BDL " + t(40), x0 + 56, row(9));
+    tagtextxy(cut("CONT: " + t(37), 14), x0 + 45, row(11));
+    if (v == 2102)
+        strip::bold(cut(t(8), 12), x0 + 45, row(13), 24);
+    else
+        strip::bold(field(7), x0 + 45, row(13), 18);
+    tagtextxy(field(67), x0 + 45, row(15));
+    if (cfg.parmline467) {
+        // Measured in the tag font when the note was printed, else in Courier 12.
+        if (strip::currentwidth(t(8)) > 20)
+            strip::bold(t(8), x0 + 45, row(16), 8);
+        else
+            tagtextxy(t(8), x0 + 45, row(16));
+        if (!isblank(field(66))) {
+            tagboxthick(6.4, 2.55, 7.3, 2.85, x0, y0);
+            strip::bold(field(66), x0 + 65, row(15.25), 18);
+        }
+    } else {
+        tagtextxy(t(8), x0 + 45, row(16));
+    }
+
+    tagpictureblock(f, bendset, x0 + 17, y0 + 17, x0 + 17, row(12));
+    tagframehome();
+}
+
+} // namespace tlv
