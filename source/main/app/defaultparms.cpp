@@ -549,8 +549,8 @@ constexpr std::pair<int, std::string_view> labels[] = {
     {616, "Function-code generator"},
     {617, "No Short Hook Length warning"},
     {618, "Scan bar-list files for errors first"},
-    {651, "Tag style 39: telephone number, variation 3901"},
-    {652, "Tag style 39: telephone number, other variations"},
+    {651, "Style 39 telephone, variation 3901"},
+    {652, "Style 39 telephone, other variations"},
 };
 
 } // namespace
