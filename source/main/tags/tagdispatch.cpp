@@ -106,6 +106,8 @@ bool sheetstyle(int style) {
 
 bool tagstyleavailable(int style) { return layoutof(style) != nullptr; }
 
+bool tagsheetstyle(int style) { return sheetstyle(style); }
+
 void resettagdispatch() { unavailable_said = false; }
 
 bool tagpagestep() {

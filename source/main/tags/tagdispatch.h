@@ -26,6 +26,9 @@ void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bo
 // True when a layout for the style is built in this version.
 bool tagstyleavailable(int style);
 
+// True for the styles that place several tags on a sheet and turn their own pages at slot 1.
+bool tagsheetstyle(int style);
+
 // The one page rule of tag runs: starts a new page on the print document when the current page
 // holds something; true when it did. The dispatcher and the run's page requests both use it.
 bool tagpagestep();

@@ -404,8 +404,10 @@ void tagpass::linework() {
 
 // --- Around each tag --------------------------------------------------------------------------
 
+// The run's page request between tags: a tag drawn, the next starts a page. A sheet style
+// turns its own pages at slot 1 (the dispatcher's page rule), so the run leaves them alone.
 void tagpass::newpageifpending() {
-    if (sheetmode()) return;
+    if (sheetmode() || tagsheetstyle(cfg.installcode)) return;
     if (r.tagspass && !labelprinterflag && !r.firstpass && tagpagepending) {
         tagpagepending = false;
         VSPrinter().newpage();

@@ -47,19 +47,19 @@ void bold(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }
 
-void barcode29(tagfieldarray& f) {
-    if (hidebarcodes) return;
+std::string record29(const tagfieldarray& f) {
+    if (hidebarcodes) return {};
     std::vector<std::string> fields = f;
     std::int64_t reserved = 0;
     std::string geometry = buildbcgeometry(fields, reserved, 0);
-    if (geometry.size() <= 5) return;
+    if (geometry.size() <= 5) return {};
     const std::string type = trimvalue(tagfield(f, 14));
     if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(type))) geometry.resize(geometry.size() - 5);
     const std::string size = trimvalue(removeall(removeall(tagfield(f, 3), "mm"), "#"));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);
     const double q = val(tagfield(f, 2));
-    if (!(std::fabs(q) <= 32767)) return; // no symbol for a quantity the header cannot hold
+    if (!(std::fabs(q) <= 32767)) return {}; // no symbol for a quantity the header cannot hold
     std::int16_t n = static_cast<std::int16_t>(round_half_even(q));
     bvbsheadervalues v;
     v.j = trimvalue(tagfield(f, 1));
@@ -70,12 +70,18 @@ void barcode29(tagfieldarray& f) {
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
     v.s = trimvalue(tagfield(f, 94));
     const std::string header = buildbvbsheader(n, d, v);
-    std::string text = buildbvbsbarcode(fields, geometry, header);
+    return buildbvbsbarcode(fields, geometry, header);
+}
+
+void barcode29(const tagfieldarray& f) {
+    std::string text = record29(f);
     if (text.empty()) return;
     drawpdf417barcode(VSPrinter(), text, 0.7 - cfg.tagheight, 1.27 - cfg.tagwidth, 0);
 }
 
 } // namespace
+
+std::string style29barcoderecord(const tagfieldarray& fields) { return record29(fields); }
 
 void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     printdoc& doc = VSPrinter();

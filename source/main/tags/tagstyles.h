@@ -14,5 +14,7 @@ std::string style26sizeline(const tagfieldarray& fields, const tagbendset& bends
 // Style 29: a 3.5 x 8 inch tag with a stub; the job form (variations 3 to 6, no stub in 5) or
 // the ticket form (every other variation).
 void printtagstyle29(tagfieldarray& fields, tagbendset& bendset, bool newtag);
+// The BVBS record its symbol carries; empty when the tag has none.
+std::string style29barcoderecord(const tagfieldarray& fields);
 
 } // namespace tlv
