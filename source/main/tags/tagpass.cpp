@@ -182,6 +182,13 @@ void tagpass::filelooppass() {
 // --- The stock run ---------------------------------------------------------------------------
 
 void tagpass::stockrungather() {
+    struct markedfile {
+        std::string path;
+        std::vector<barline> lines;
+        jobline job;
+        relline rel;
+    };
+    std::vector<markedfile> marked;
     std::vector<barline> gathered(1);
     for (int row = 1; row <= r.filecount; ++row) {
         const std::string name = tagfilelist(row, 1);
@@ -191,6 +198,8 @@ void tagpass::stockrungather() {
         v.unitsagree = true;
         std::vector<barline> lines(2);
         fgetahbarlstwithheader(v.listpath, lines);
+        const jobline job = curjobline;
+        const relline rel = currelline;
         const std::string filetag = (filenamenodat(v.listpath).substr(std::min<std::size_t>(3, filenamenodat(v.listpath).size())) +
                                      "      ")
                                         .substr(0, 5);
@@ -204,7 +213,8 @@ void tagpass::stockrungather() {
             }
             line.fab = "T";
         }
-        fputahbarlst(v.listpath, lines);
+        // Marked only once the run's tags have printed (below).
+        marked.push_back({v.listpath, std::move(lines), job, rel});
         setunitsfromjob();
     }
     stockpgroups(gathered);
@@ -225,6 +235,21 @@ void tagpass::stockrungather() {
     loadlistfilestart(r);
     r.fileindex = 1;
     passsetup();
+    // A T mark means the tag printed: the files are written back when the run went to its end
+    // with tags printed (and, in the preview-at-end modes, printing was confirmed).
+    const bool atend = cfg.parmline411 || (tagruncheck1 && cfg.parmline385);
+    if (!r.ended && v.counters.tagsprinted > 0 && (!atend || printerok)) {
+        const jobline job = curjobline;
+        const relline rel = currelline;
+        for (const markedfile& m : marked) {
+            curjobline = m.job;
+            currelline = m.rel;
+            if (const store_result written = fputahbarlst(m.path, m.lines); !written.ok)
+                msgbox(m.path + ": " + written.error, vbCritical, "Tag Printing");
+        }
+        curjobline = job;
+        currelline = rel;
+    }
     endrun();
 }
 

@@ -441,7 +441,7 @@ TEST_F(tagpass_test, ARunFromTheBarListPrintsItsTagsThroughTheDispatcher) {
 
 // --- The stock run -------------------------------------------------------------------------------
 
-TEST_F(tagpass_test, TheStockRunGathersMergesAndMarksItsFilesFirst) {
+TEST_F(tagpass_test, TheStockRunGathersMergesAndMarksItsFilesOnceItsTagsPrinted) {
     cfg.installcode = 20;
     cfg.parmline302 = true;
     barline a = rebar("", 2);
@@ -456,12 +456,30 @@ TEST_F(tagpass_test, TheStockRunGathersMergesAndMarksItsFilesFirst) {
     writebarlistlines("R12A002", listof({d}));
     start();
     runfiles({"R12A001", "R12A002"});
-    // One line of 2 + 3 + 1 pieces: one tag; every line of both files was marked first.
+    // One line of 2 + 3 + 1 pieces: one tag; every line of both files marked after it printed.
     ASSERT_EQ(drawn.tags.size(), 1u);
     EXPECT_EQ(drawn.tags[0].pieces, "6");
     EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{"T", "T", "T"}));
     EXPECT_EQ(fabsof("R12A002"), (std::vector<std::string>{"T"}));
     EXPECT_TRUE(run.ended);
+}
+
+TEST_F(tagpass_test, AStockRunWhosePrintingIsNotConfirmedMarksNothing) {
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    cfg.parmline411 = true;
+    barline a = rebar("", 2);
+    a.comment = "P_12";
+    writebarlistlines("R12A001", listof({a}));
+    const std::string before = drive.read_file(barlistfilepath("R12A001"));
+    start();
+    driver.expect("FVSP", [](form& f) {
+        printerok = false;
+        f.close();
+    });
+    runfiles({"R12A001"});
+    EXPECT_EQ(drawn.tags.size(), 1u);
+    EXPECT_EQ(drive.read_file(barlistfilepath("R12A001")), before);
 }
 
 TEST_F(tagpass_test, AStockRunWritesItsTextIntoTheReleasesAtTheEnd) {
@@ -491,7 +509,7 @@ TEST_F(tagpass_test, AStockRunWritesItsTextIntoTheReleasesAtTheEnd) {
     EXPECT_EQ(trimvalue(after[1].datetagged.view()), "12/17/26");
 }
 
-TEST_F(tagpass_test, AStockRunWithoutRebarSaysSoWithItsLinesMarked) {
+TEST_F(tagpass_test, AStockRunWithoutRebarSaysSoAndMarksNothing) {
     cfg.installcode = 20;
     cfg.parmline302 = true;
     put_material(3, "A", "", "CHAIR", "CHAIRS");
@@ -502,7 +520,7 @@ TEST_F(tagpass_test, AStockRunWithoutRebarSaysSoWithItsLinesMarked) {
     runfiles({"R12A001"});
     EXPECT_TRUE(drawn.tags.empty());
     EXPECT_EQ(errorsounds(), 1);
-    EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{"T"}));
+    EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{""}));
 }
 
 // --- A load-list pass ----------------------------------------------------------------------------
