@@ -29,6 +29,8 @@
 #include "tags/tagbundles.h"
 #include "tags/tagcount.h"
 #include "tags/tagdispatch.h"
+#include "tags/tagsummary.h"
+#include "weights/totalsengine.h"
 #include "tags/loadlist.h"
 #include "tags/satocommands.h"
 #include "tags/taglinefields.h"
@@ -379,6 +381,7 @@ void tagpass::linework() {
     tags.fab = line.fab.str();
     tags.groupselecton = cfg.askcodenumbers;
     tags.firstset = out.fieldset1;
+    v.lastbendset = out.fieldset1;
     tags.secondset = out.fieldset2;
     if (bundles.size() > 1) bendfieldsfromtagfields(r.tagfields, out.lengthtext, tags.laterset);
     tags.summaryonly = r.summarytagsonly;
@@ -510,6 +513,13 @@ void tagpass::endoffile() {
         }
         return;
     }
+    if (r.tagspass && cfg.sitecode101) {
+        settagfield(r.tagfields, 93, r.tagchars);
+        newpageifpending();
+        tagrunstate = true;
+        sitetotalstags();
+        tagrunstate = false;
+    }
     if (r.tagspass) blankpagesafterfile();
     if (tagrunflag || cfg.parmline302 || tagrunstate5 || tagrunstate4 || last) {
         if (labelprinterflag) {
@@ -517,6 +527,37 @@ void tagpass::endoffile() {
         } else {
             enddocument();
         }
+    }
+}
+
+// The totals tags of a file at site 101: the chart of the file's printed lines (counted as an
+// estimate), then the uncoated totals tag and the epoxy one, each when tags of its kind printed.
+void tagpass::sitetotalstags() {
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    totalschartfromlines(v.printedlines, tagbundles, currentchartoptions(false));
+    app.barlistingmode = true;
+    app.estimatingmode = false;
+    auto draw = [this] {
+        tagsprinted = v.counters.documenttags;
+        tagfieldarray f = r.tagfields;
+        tagbendset b = v.lastbendset;
+        if (installed_drawer)
+            installed_drawer->drawtag(f, b, true);
+        else
+            printtagbystyle(f, b, true);
+    };
+    if (tagrunbundles > 0) {
+        draw();
+        if (tagruncount > 0) {
+            tagpagepending = true;
+            newpageifpending();
+        }
+    }
+    if (tagruncount > 0) {
+        tagrunbundles = 0;
+        draw();
+        tagruncount = 0;
     }
 }
 

@@ -65,6 +65,7 @@ struct tagpassvalues {
     releasetexts texts;
     tagbundlelimits bundles;
     std::vector<barline> printedlines = std::vector<barline>(1);
+    bendfieldset lastbendset = emptybendfields(); // the bend fields of the last line with tags
     std::size_t filelinecount = 0;  // the file's lines before test lines were added
 };
 
@@ -88,6 +89,7 @@ public:
     void writebacklines();
     void endoffile();
     void blankpagesafterfile();
+    void sitetotalstags();
     void marklinetagged();
     void runsummary();
     std::string runsummarytext() const;

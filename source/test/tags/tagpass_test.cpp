@@ -21,6 +21,7 @@
 #include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagrun_fixture.h"
+#include "tags/tagsummary.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -38,13 +39,16 @@ struct recordedtag {
     bool newtag;
     int page;      // the document's page count when drawn
     int docnumber; // the dispatcher's number of the tag in its document
+    bool totals = false; // drawn as a totals tag (site 101)
+    std::string chars;   // field 93
 };
 
 class recorder : public tagdrawer {
 public:
     std::vector<recordedtag> tags;
     void drawtag(const tagfieldarray& f, const bendfieldset&, bool newtag) override {
-        tags.push_back({f[32], f[2], trimvalue(f[91]), f[60], newtag, VSPrinter().pagecount(), tagnumber()});
+        tags.push_back({f[32], f[2], trimvalue(f[91]), f[60], newtag, VSPrinter().pagecount(), tagnumber(), tagrunstate,
+                        trimvalue(f[93])});
     }
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
@@ -521,6 +525,28 @@ TEST_F(tagpass_test, AStockRunWithoutRebarSaysSoAndMarksNothing) {
     EXPECT_TRUE(drawn.tags.empty());
     EXPECT_EQ(errorsounds(), 1);
     EXPECT_EQ(fabsof("R12A001"), (std::vector<std::string>{""}));
+}
+
+// --- The totals tags of site 101 -----------------------------------------------------------------
+
+TEST_F(tagpass_test, SiteTotalsTagsFollowTheFilesTagsFromItsChart) {
+    cfg.sitecode101 = true;
+    cfg.installcode = 22;
+    writebarlistlines("A1", listof({rebar("", 3), rebar("", 2)}));
+    run.tagchars = "abc";
+    start();
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    // The two line tags, then one uncoated totals tag on a page of its own.
+    ASSERT_EQ(drawn.tags.size(), 3u);
+    EXPECT_FALSE(drawn.tags[0].totals);
+    EXPECT_FALSE(drawn.tags[1].totals);
+    EXPECT_TRUE(drawn.tags[2].totals);
+    EXPECT_EQ(drawn.tags[2].chars, "abc");
+    EXPECT_EQ(drawn.tags[2].page, 3);
+    // The chart the totals tag read: 5 pieces of #4 on the total row.
+    EXPECT_EQ(tagbundlebars(100, 1), 5);
+    EXPECT_FALSE(tagrunstate);
 }
 
 // --- A load-list pass ----------------------------------------------------------------------------
