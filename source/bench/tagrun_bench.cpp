@@ -1,0 +1,151 @@
+// 5,000 tags of style 29 through the tag style dispatcher onto the print document and out to a
+// PDF file, beside the bare cost of the same work done directly: the same texts drawn with
+// QPdfWriter in the same fonts and places, and the same records encoded with libzint and their
+// modules filled, one tag a page.
+#include "benchdrive.h"
+#include "bvbs/bcgeometry.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
+#include "platform/printdoc.h"
+#include "platform/printers.h"
+#include "tags/tagbarcodeblock.h"
+#include "tags/tagdispatch.h"
+#include "tags/tagpage.h"
+#include "tags/tagrun.h"
+#include "tags/tagstyles.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <zint.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int bench_tags = 5000;
+
+// The tag fields of tag n: a bent bar with legs that vary, its own mark and tag number.
+tlv::tagfieldarray tagof(int n) {
+    tlv::tagfieldarray f(101);
+    auto dim = [](char letter, int quarters) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%c%03d%02d%d", letter, quarters / 48, quarters % 48 / 4, quarters % 4);
+        return std::string(buf);
+    };
+    f[1] = "R" + std::to_string(1 + n / 500);
+    f[2] = std::to_string(1 + n % 40);
+    f[3] = "#5";
+    f[4] = "20-06";
+    f[5] = "M" + std::to_string(n);
+    f[6] = "RIVER CONCRETE";
+    f[7] = "NORTH HALL";
+    f[8] = "FOOTINGS";
+    f[14] = "U";
+    f[15] = dim('A', 240 + n % 300);
+    f[16] = dim('B', 96 + n % 40);
+    f[17] = dim('C', 240 + n % 300);
+    f[32] = "TAG # " + std::to_string(n + 1);
+    f[35] = std::to_string(20 + n % 90);
+    f[37] = "1234";
+    f[38] = "6248";
+    return f;
+}
+
+void setup() {
+    tlv::reset_all_state();
+    tlv::cfg.installcode = 29;
+    tlv::cfg.parmline411 = true; // one document, a tag a page
+    tlv::cfg.tagwidth = -1.6;
+    tlv::barcodestdformat = true;
+    tlv::app.imperialsizes = true;
+}
+
+void BM_TagRun5000Style29ToPdf(benchmark::State& state) {
+    tlvbench::temp_data_drive drive('C', "tagbench", {"TALVERN/SYSTEM/misc"});
+    setup();
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("tags.pdf").toStdString();
+    for (auto _ : state) {
+        tlv::release_VSPrinter();
+        tlv::settaguserpaper(true, false);
+        tlv::settagpage();
+        tlv::VSPrinter().startdoc();
+        for (int n = 0; n < bench_tags; ++n) {
+            tlv::tagfieldarray f = tagof(n);
+            tlv::tagbendset b = tlv::emptybendfields();
+            b[12] = "U";
+            tlv::tagsprinted = n;
+            tlv::printtagbystyle(f, b, true);
+        }
+        tlv::VSPrinter().enddoc();
+        std::vector<int> pages;
+        for (int p = 1; p <= tlv::VSPrinter().pagecount(); ++p) pages.push_back(p);
+        if (!tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2})) state.SkipWithError("no pdf");
+    }
+}
+BENCHMARK(BM_TagRun5000Style29ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The same pages drawn directly: each tag's texts (taken from its drawn display list) with
+// QPainter on QPdfWriter, and its record encoded by libzint with its dark modules filled.
+void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
+    tlvbench::temp_data_drive drive('C', "tagbench", {"TALVERN/SYSTEM/misc"});
+    setup();
+    struct text {
+        std::string s, font;
+        double x, y, size;
+        bool bold;
+    };
+    std::vector<std::vector<text>> texts(bench_tags);
+    std::vector<std::string> records(bench_tags);
+    tlv::settaguserpaper(true, false);
+    tlv::settagpage();
+    for (int n = 0; n < bench_tags; ++n) {
+        tlv::release_VSPrinter();
+        tlv::VSPrinter().startdoc();
+        tlv::tagfieldarray f = tagof(n);
+        tlv::tagbendset b = tlv::emptybendfields();
+        b[12] = "U";
+        tlv::printtagstyle29(f, b, true);
+        for (const auto& it : tlv::VSPrinter().pages().back().items)
+            if (it.kind == tlv::item_kind::text)
+                texts[static_cast<std::size_t>(n)].push_back({it.text, it.fontname, it.x1, it.y1, it.fontsize, it.bold});
+        records[static_cast<std::size_t>(n)] = tlv::tagbarcoderecord(tagof(n), {});
+    }
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath("bare.pdf"));
+        writer.setPageSize(QPageSize(QSizeF(3.5, 8), QPageSize::Inch));
+        writer.setResolution(1440);
+        QPainter p(&writer);
+        for (int n = 0; n < bench_tags; ++n) {
+            if (n > 0) writer.newPage();
+            for (const text& t : texts[static_cast<std::size_t>(n)]) {
+                QFont font(QString::fromStdString(t.font));
+                font.setPointSizeF(t.size);
+                font.setBold(t.bold);
+                p.setFont(font);
+                p.drawText(QPointF(t.x, t.y + t.size * 20), QString::fromLatin1(t.s.data(), static_cast<int>(t.s.size())));
+            }
+            const std::string& r = records[static_cast<std::size_t>(n)];
+            zint_symbol* s = ZBarcode_Create();
+            s->symbology = BARCODE_PDF417;
+            s->input_mode = DATA_MODE;
+            s->option_2 = 3;
+            if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(r.data()), static_cast<int>(r.size())) < 5) {
+                for (int row = 0; row < s->rows; ++row)
+                    for (int col = 0; col < s->width; ++col)
+                        if (s->encoded_data[row][col / 8] & (1 << (col % 8)))
+                            p.fillRect(QRectF(1008 + col * 36.0, 4132 + row * 108.0, 36, 108), Qt::black);
+            }
+            ZBarcode_Delete(s);
+        }
+        p.end();
+    }
+}
+BENCHMARK(BM_Bare5000TagsWithQPdfWriterAndZint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
