@@ -24,6 +24,7 @@
 #include "tags/codetags.h"
 
 // -- text tags with symbols and stubs
+#include "tags/texttags.h"
 
 // -- strip, multi-copy and unit-equivalent tags
 #include "tags/striptags.h"
@@ -79,6 +80,15 @@ layoutfn layoutof(int style) {
     case 33: return printtagstyle33;
 
     // -- text tags with symbols and stubs
+    case 31: return printtagstyle31;
+    case 36: return printtagstyle36;
+    case 37: return printtagstyle37;
+    case 35: return printtagstyle35;
+    case 30: return printtagstyle30;
+    case 1: return printtagstyle1;
+    case 9: return printtagstyle9;
+    case 11: return printtagstyle11;
+    case 10: return printtagstyle10;
 
     // -- strip, multi-copy and unit-equivalent tags
     case 2: return printtagstyle2;

@@ -1,0 +1,95 @@
+// Style 10: a large-type colour tag at a fixed origin (half an inch left of the page corner,
+// the tag offsets unused): 75-point release symbols, a 26.4-point bar line, the mark in blue,
+// a right column of key values, the picture, a band in the release colour and small texts.
+#include "common/colour.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "pictures/bendshape.h"
+#include "tags/taghelpers.h"
+#include "tags/texttags.h"
+
+#include <cmath>
+
+namespace tlv {
+
+void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const double x0 = -5;
+    auto k = [](double r) { return tagrowy(0, r); };
+    auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
+    auto bold = [](std::string_view s, double x, double y, float pt, printcolour c = 0) {
+        printboldtextat(s, x, y, pt, c);
+    };
+    const printcolour blue = texttagblue();
+    const bool epoxy = epoxytag(f);
+    const bool swap = cfg.parmline239 == 2;
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    // The large texts.
+    drawreleasesymbols(f, x0, 45, k(3.25), false);
+    bold(field(37), x0 + 12, k(18.8), 26.4f);
+    bold(field(1), x0 + 24, k(18.8), 26.4f);
+    const std::string mark = trimvalue(field(5));
+    setboldarialfont(36, 0);
+    bold(mark, std::nearbyint(x0 + 57 - currentwidth(mark)), k(18.05), 36, blue);
+    if (isblank(field(58))) {
+        bold(field(2), x0 + 12, k(23.8), 26.4f);
+        bold(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4f);
+        drawsizegradecoating(f, {x0 + 33}, k(23.8), k(24.8), 26.4f);
+        if (gradeprints(f)) bold(field(36), x0 + 47.5, k(23.8), 26.4f, epoxy ? texttaggreen() : blue);
+    }
+    const std::string note = trimvalue(field(67));
+    setboldarialfont(12, 0);
+    bold(note, std::nearbyint(x0 + 41 - currentwidth(note)), k(10.125), 12, blue);
+    const bool noted = !isblank(field(67));
+    const std::string right[] = {tagnumberdigits(field(32)), field(2), field(3), field(swap ? 38 : 4),
+                                 trimvalue(field(5)), field(37), field(1), field(53)};
+    for (int i = 0; i < 8; ++i) bold(right[i], x0 + 61, k(2.5 + 2 * i), 18.4f);
+
+    // Item lines or the picture.
+    if (!isblank(field(58))) {
+        tagtextxy(field(58), x0 + 12, k(12));
+        tagtextxy(field(59), x0 + 12, k(14));
+        tagtextxy(field(60), x0 + 12, k(16));
+    } else {
+        drawbendshapedefault(bendset, static_cast<std::int32_t>((x0 + 13) * 144), 17 * 144);
+    }
+
+    // The colour band and the small texts.
+    resetprintfont();
+    if (!isblank(field(65))) {
+        doc.set_colormode(2);
+        doc.set_brushstyle(0);
+        doc.set_brushcolor(symbolcolour(field(65)));
+        doc.drawrectangle((x0 + 12) / 10 * 1440, k(1.75) / 6 * 1440, (x0 + 24) / 10 * 1440, k(2.25) / 6 * 1440);
+    }
+    tagtextxy(field(56), x0 + 47, k(3));
+    tagtextxy(leftchars(field(6), 26), x0 + 12, k(7));
+    tagtextxy(field(7), x0 + 12, k(5));
+    tagtextxy(field(8), x0 + 12, k(9));
+    tagtextxy(field(51), x0 + 47, k(11));
+    tagtextxy(field(52), x0 + 47, k(13));
+    tagtextxy(field(32), x0 + 47, k(15));
+    tagtextxy(field(35), x0 + 47, k(17));
+    tagtextxy(field(57), x0 + 12, k(22));
+    tagtextxy(field(54), x0 + 35, k(22));
+    tagtextxy(" " + field(4), x0 + 47, k(22));
+    const std::string& labour = field(33);
+    const std::size_t p = labour.find("Labor:");
+    if (labour.size() > 13 && p != std::string::npos) {
+        tagtextxy(labour.substr(0, p), x0 + 61, k(19));
+        tagtextxy(p + 7 < labour.size() ? labour.substr(p + 7) : std::string(), x0 + 61, k(20));
+    } else {
+        tagtextxy(labour, x0 + 61, k(19));
+    }
+    tagtextxy(field(35), x0 + 61, k(22));
+    if (cfg.parmline238) {
+        settagfont();
+        const std::string& angles = field(68);
+        tagtextxy(angles, 36 - currentwidth(rtrimnul(angles)), k(noted ? 11 : 10));
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,96 @@
+// Style 30: one tag a page around large identification letters (the first letters of the
+// customer and job name and the two release symbols at 60 points), with a stub on its own
+// vertical offset (line 209); both carry the bend picture or the item lines.
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "tags/taghelpers.h"
+#include "tags/texttags.h"
+
+#include <cmath>
+
+namespace tlv {
+
+void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const double X0 = -10 * cfg.tagoffsety;
+    const double Y0 = -10 * cfg.tagoffsetx;
+    const double Y1 = -10 * cfg.tagscale;
+    auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+    auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
+    auto U = [](double r) { return tagrowy(0, r); };
+    const std::string& type = bendset[12];
+    const bool straightcase = type.find("STR") != std::string::npos;
+    const bool straight = ucase(type).find("STR") != std::string::npos;
+    const bool bar = isblank(tagfield(f, 58));
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    const std::string letters = leftchars(tagfield(f, 6), 1) + leftchars(tagfield(f, 7), 1);
+    std::string code = "MARK  " + t(5) + "   Code: " + letters + tagfield(f, 62) + tagfield(f, 64);
+    std::string quantity = t(2) + " - " + tagfield(f, 3);
+    if (!straightcase)
+        quantity += " x [" + tagfield(f, 38) + "]";
+    else if (!isblank(tagfield(f, 4)))
+        quantity += "  x " + tagfield(f, 4);
+    std::string job = t(37) + "-" + t(1) + " " + tagfield(f, 35);
+    if (!isblank(tagfield(f, 40))) job += "  Tag " + replaceall(ucase(tagfield(f, 40)), "OF", "/");
+    job += "  " + tagfield(f, 32);
+
+    resetprintfont();
+    bold(t(6), X0, Y0 + U(6), t(6).size() > 25 ? 14 : 15);
+    bold(t(7), X0, Y0 + U(7.25), t(7).size() > 25 ? 14 : 15);
+    // Measured in the Courier 12 the text before left behind.
+    const std::string d = t(8);
+    bold(d, X0, Y0 + U(8.5), currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15);
+    tagtextxy(tagfield(f, 67), X0 + 2, Y0 + U(9.75));
+    if (!isblank(tagfield(f, 5))) {
+        tagtextxy("MARK  " + t(5), X0 + 2, Y0 + U(10.75));
+        bold(code, X0 + 2, Y1 + U(38), 10);
+    }
+    setboldarialfont(24, 0);
+    bold(quantity, X0 + 1, Y0 + U(12), currentwidth(quantity) > 33 ? 20 : 24);
+    bold(quantity, X0 + 1, Y1 + U(35.5), 16);
+    if (!straightcase) {
+        tagtextxy(tagfield(f, 4), X0 + 22.5, Y0 + U(14.5));
+        tagtextxy(tagfield(f, 4), X0 + 22.5, Y1 + U(35.75));
+    }
+    if (bar && straight) {
+        bold(tagfield(f, 4), X0 + 12, Y0 + U(18.5), 15);
+        if (app.metricmode) bold(tagfield(f, 38), X0 + 12, Y0 + U(20), 15);
+        bold(tagfield(f, 4), X0 + 12, Y1 + U(18.5) + 38, 15);
+        if (app.metricmode) bold(tagfield(f, 38), X0 + 12, Y1 + U(20) + 38, 15);
+    }
+    bold(job, X0 + 2, Y0 + U(25.25), 10);
+    bold(job, X0 + 2, Y1 + U(37), 10);
+    bold(leftchars(tagfield(f, 6), 1), X0 + 1, Y0 + U(27), 60);
+    bold(leftchars(tagfield(f, 7), 1), X0 + 7.5, Y0 + U(27), 60);
+    bold(tagfield(f, 62), X0 + 16.5, Y0 + U(27), 60);
+    bold(tagfield(f, 64), X0 + 24, Y0 + U(27), 60);
+    bold(tagfield(f, 6), X0 + 2, Y1 + U(33.25), 10);
+    bold(tagfield(f, 7), X0 + 2, Y1 + U(34), 10);
+    bold(tagfield(f, 8), X0 + 2, Y1 + U(34.75), 10);
+    if (cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 2, Y1 + U(46.5));
+
+    // Item lines or the two bend pictures, both from the same texts.
+    settagfont();
+    if (!bar) {
+        for (int i = 0; i < 3; ++i) {
+            tagtextxy(tagfield(f, static_cast<std::size_t>(58 + i)), X0 + 2, Y0 + U(16 + 2 * i));
+            tagtextxy(tagfield(f, static_cast<std::size_t>(58 + i)), X0 + 2, Y1 + U(16 + 2 * i) + 38);
+        }
+    } else {
+        const auto left = static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440));
+        const tagbendset saved = bendset;
+        drawbendshapedefault(bendset, left,
+                             static_cast<std::int32_t>(std::nearbyint((2.7f - 0.167f + Y0 / 10) * 1440)));
+        bendset = saved;
+        drawbendshapedefault(bendset, left, static_cast<std::int32_t>(std::nearbyint((Y1 / 10 + 6.35f) * 1440)));
+    }
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+}
+
+} // namespace tlv

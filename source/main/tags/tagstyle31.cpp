@@ -1,0 +1,83 @@
+// Style 31: three wide tags to a Letter sheet at a pitch of 11/3 inches, with a stub column
+// 5.5 inches to the right of the text column.
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "pictures/bendshape.h"
+#include "tags/taghelpers.h"
+#include "tags/tagpage.h"
+#include "tags/texttags.h"
+
+namespace tlv {
+
+void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const printcolour blue = texttagblue();
+    const printcolour green = texttaggreen();
+    const double X = -10 * cfg.tagoffsety + 13;
+    const tagsheetslot s = tagslot(tagnumber(), tagrunvalue);
+    const double Y = -10 * cfg.tagoffsetx + (s.slot - 1) * 10.0 * 11 / 3;
+    if (s.slot == 1) tagpagestep();
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+    auto row = [&](double r) { return tagrowy(Y, r); };
+    auto bold = [](std::string_view t, double x, double y, float pt, printcolour c = 0) {
+        printboldtextat(t, x, y, pt, c);
+    };
+    const bool epoxy = epoxytag(f);
+
+    // Main area.
+    setboldarialfont(24, 0);
+    const std::string tag = tagnumberdigits(tagfield(f, 32));
+    bold(tagfield(f, 37), X + 4, row(2.25), 24);
+    bold(tagfield(f, 37), X + 55, row(11.25), 24);
+    if (tagfield(f, 1).size() <= 4)
+        bold(tagfield(f, 1), X + 17, row(2.25), 24);
+    else
+        bold(tagfield(f, 1), X + 15, row(2.25), 16);
+    bold(trimvalue(tagfield(f, 5)), X + 25, row(2.25), 24);
+    bold(trimvalue(tagfield(f, 5)), X + 55, row(13.5), 24);
+    bold(tagfield(f, 35), X + 32, row(2.25), 24);
+    bold(tag, X + 45, row(2.25), 24);
+    bold(tag, X + 55, row(19.25), 24);
+
+    // Bar data.
+    if (isblank(tagfield(f, 58))) {
+        const double r = row(5.25);
+        bold(tagfield(f, 2), X + 2, r, 24);
+        bold(tagfield(f, 2), X + 55, row(8.25), 24);
+        drawsizegradecoating(f, {X + 9, X + 55}, r, row(6), 24);
+        if (gradeprints(f)) {
+            bold(tagfield(f, 36), X + 26, r, 24, epoxy ? green : blue);
+            bold(tagfield(f, 36), X + 55, row(16.25), 24, epoxy ? green : blue);
+        }
+        const std::string& length = tagfield(f, cfg.parmline239 == 2 ? 4 : 38);
+        bold(length, X + 33, r, 24);
+        bold(length, X + 55, row(2.25), 24);
+        bold(trimvalue(bendset[12]), X + 45, r, 24);
+    }
+
+    // The release symbols, on item tags too.
+    drawreleasesymbols(f, X, 40, row(11.5), true);
+
+    // Item lines or the bend picture.
+    if (!isblank(tagfield(f, 58))) {
+        tagtextxy(tagfield(f, 58), X + 12, row(9));
+        tagtextxy(tagfield(f, 59), X + 12, row(11));
+        tagtextxy(tagfield(f, 60), X + 12, row(13));
+    } else {
+        drawbendshapedefault(bendset, picturetwips(X + 4), picturetwips(Y + 13));
+    }
+
+    // Job texts.
+    resetprintfont();
+    tagtextxy(tagfield(f, 7), X + 11, row(18));
+    tagtextxy(tagfield(f, 6), X + 11, row(19));
+    tagtextxy(tagfield(f, 8), X + 11, row(20));
+    tagtextxy(tagfield(f, 57), X + 39, row(18));
+    tagtextxy(tagfield(f, 54), X + 39, row(19));
+    bold(trimvalue(tagfield(f, 56)), X + 42, row(8.25), 14);
+    bold(trimvalue(tagfield(f, 61)), X + 42, row(10.75), 14, symbolcolour(tagfield(f, 61)));
+}
+
+} // namespace tlv

@@ -1,0 +1,83 @@
+// Style 35: one tag a page, a main part with 18-point figures and a stub about 5.1 inches
+// lower on its own vertical offset (line 209) that repeats the job texts and bar data.
+#include "common/dates.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "pictures/bendshape.h"
+#include "tags/taghelpers.h"
+#include "tags/tagrun.h"
+#include "tags/texttags.h"
+
+#include <cmath>
+
+namespace tlv {
+
+void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const double X0 = -10 * cfg.tagoffsety;
+    const double Y0 = -10 * cfg.tagoffsetx;
+    const double Y1 = -10 * cfg.tagscale;
+    auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+    auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
+    auto U = [](double r) { return tagrowy(0, r); };
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    resetprintfont();
+    bold(datetommddyy(system_date_text()), X0 + 24, Y0 + U(3.5), 8);
+    const std::string tag = tagnumberdigits(tagfield(f, 32), true);
+    for (int k = 0; k <= 1; ++k) {
+        const bool main = k == 0;
+        const double Yk = main ? Y0 : Y1;
+        const double B = Yk + U(30.5 * k + 3.5);
+        tagtextxy(tagfield(f, 6), X0 + 2, B + 3);
+        tagtextxy(tagfield(f, 54), X0 + 29, B + 3);
+        tagtextxy(tagfield(f, 7), X0 + 2, B + 6);
+        tagtextxy(tagfield(f, 37), X0 + 29, B + 6);
+        tagtextxy(tagfield(f, 8), X0 + 2, B + 9);
+        if (main) tagtextxy(tag, X0 + 29, B + 12);
+        tagtextxy(tagfield(f, 1), X0 + 2, B + 12);
+        if (main) {
+            tagtextxy(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12);
+            tagtextxy(replaceall(ucase(tagfield(f, 52)), "PCS", ""), X0 + 20, B + 12);
+            // The layout's own copy keeps the bundles without their unit word.
+            settagfield(f, 51, trimvalue(replaceall(replaceall(ucase(tagfield(f, 51)), "BDLS", ""), "BDL", "")));
+            tagtextxy(tagfield(f, 51), X0 + 28, B + 12);
+            bold(t(35), X0 + 2, B + 15, 18);
+            bold(t(36) + " " + t(10), X0 + 13, B + 15, 18);
+            bold(t(5) + " " + t(10), X0 + 24, B + 15, 18);
+            bold(t(2), X0 + 2, B + 21, 18);
+            bold(t(3), X0 + 13, B + 21, 18);
+            bold(t(38), X0 + 24, B + 21, 18);
+            if (cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 2, Yk + U(28.5));
+            tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
+            tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(30.5));
+            if (isblank(tagfield(f, 58)) && ucase(bendset[12]).find("STR") != std::string::npos)
+                tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23));
+        } else {
+            tagtextxy(tag, X0 + 12, B + 12);
+            tagtextxy(t(35), X0 + 20, B + 12);
+            tagtextxy(t(5), X0 + 28, B + 12);
+            tagtextxy(tagfield(f, 2), X0 + 2, B + 15);
+            tagtextxy(t(3), X0 + 12, B + 15);
+            tagtextxy(t(38), X0 + 20, B + 15);
+            tagtextxy(t(4), X0 + 28, B + 15);
+        }
+    }
+
+    // Item lines or the bend picture, from the main part's origin.
+    if (!isblank(tagfield(f, 58))) {
+        tagtextxy(tagfield(f, 58), X0 + 2, tagrowy(Y0, 22));
+        tagtextxy(tagfield(f, 59), X0 + 2, tagrowy(Y0, 24));
+        tagtextxy(tagfield(f, 60), X0 + 2, tagrowy(Y0, 26));
+    } else {
+        const double top = -0.1 + static_cast<double>(3.4f);
+        drawbendshapedefault(bendset, static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440)),
+                             static_cast<std::int32_t>(std::nearbyint((top + Y0 / 10) * 1440)));
+    }
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+}
+
+} // namespace tlv

@@ -1,0 +1,199 @@
+// Style 36: eight ruled tags to a Letter sheet, two columns of four; the letterhead block and
+// the release symbols, or with customer switch 32 the firm's own heading, the bottom text of
+// the tag's bar list and every text in the release's second colour.
+#include "common/colour.h"
+#include "common/dimletters.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "records/jobline.h"
+#include "store/letterheads.h"
+#include "tags/taghelpers.h"
+#include "tags/tagpage.h"
+#include "tags/texttags.h"
+
+#include <cmath>
+
+namespace tlv {
+
+namespace {
+
+struct boxrow {
+    double x1, y1, x2, y2;
+};
+
+// The size of the looked-up bottom text: 48 points for up to 4 characters that fit 17 tenths,
+// else the first of 42, 38, 34 that fits, else 28.
+float bottomtextsize(const std::string& text) {
+    setboldarialfont(48, 0);
+    if (text.size() <= 4 && currentwholewidth(text) <= 17) return 48;
+    for (float pt : {42.0f, 38.0f, 34.0f}) {
+        setboldarialfont(pt, 0);
+        if (currentwholewidth(text) <= 17) return pt;
+    }
+    return 28;
+}
+
+} // namespace
+
+void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const bool firm = app.custswitch32;
+    const printcolour c = firm && !isblank(tagfield(f, 63)) ? printcolourvalue(tagfield(f, 63)) : 0;
+    const double Y0 = -10 * cfg.tagoffsetx + 0.3;
+    double X = -10 * cfg.tagoffsety + 0.25;
+    const tagsheetslot s = tagslot(tagnumber(), tagrunvalue);
+    if (s.slot % 2 == 0) X += 42.5;
+    const double Y = Y0 + ((s.slot - 1) / 2) * 10.0 * 11 / 4;
+    if (s.slot == 1) tagpagestep();
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+    auto row = [&](double r) { return tagrowy(Y, r); };
+    auto bold = [&](std::string_view t, double x, double y, float pt) { printboldtextat(t, x, y, pt, c); };
+
+    // Release symbols.
+    if (!firm) {
+        const std::string& first = tagfield(f, 62);
+        if (!isblank(first)) {
+            const printcolour sc = printcolourvalue(tagfield(f, 61));
+            if (sc != 0) doc.set_colormode(2);
+            setboldarialfont(65, 0);
+            printboldtextat(first, X + 21, row(0.15), 65, sc);
+        }
+        if (!isblank(tagfield(f, 64))) {
+            const printcolour sc = printcolourvalue(tagfield(f, 63));
+            if (sc != 0) doc.set_colormode(2);
+            setboldarialfont(65, 0);
+            printboldtextat(tagfield(f, 64), X + currentwidth(first) + 22, row(0.15), 65, sc);
+        }
+    }
+
+    // Frame: the firm heading, the boxes and the cell labels.
+    if (firm) {
+        setboldarialfont(24, 0);
+        doc.set_brushstyle(0);
+        doc.set_brushcolor(namedcolourvalue("BLACK"));
+        doc.set_textcolor(namedcolourvalue("WHITE"));
+        doc.textbox(" Tovrin", (X + 1.5) * 144, (Y + tagrow * 5 / 6) * 144, 2300, 450, box_align::left,
+                    box_valign::top, true);
+        doc.set_textcolor(0);
+        setboldarialfont(24, 0);
+        bold(" Materials", X + 1.5, row(2.35), 24);
+        bold(tagheadingphone, X + 2.5, row(4.5), 12);
+    }
+    const boxrow always[] = {{0.15, 0.15, 3.65, 2.5}};
+    const boxrow heading[] = {{0.15, 0.15, 3.65, 0.75}, {0.15, 0.15, 3.65, 0.95}, {0.15, 0.15, 1.75, 0.95}};
+    const boxrow letterheadcells[] = {
+        {0.15, 0.15, 1.9, 0.55}, {0.15, 0.15, 1.9, 0.75}, {0.15, 0.15, 1.9, 0.95}, {0.15, 2.05, 3.5, 2.2}};
+    const boxrow bottom[] = {{0.15, 2.05, 0.85, 2.5}, {0.15, 2.05, 1.35, 2.5},   {0.15, 2.05, 1.9, 2.5},
+                             {0.15, 2.05, 2.3375, 2.5}, {0.15, 2.05, 2.775, 2.5}, {0.15, 0.15, 3.65, 0.95},
+                             {1.9, 1.8, 3.65, 2.05},    {2.775, 1.8, 3.65, 2.05}};
+    for (const auto& b : always) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
+    if (firm)
+        for (const auto& b : heading) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
+    else
+        for (const auto& b : letterheadcells) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
+    for (const auto& b : bottom) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
+    bold("WEIGHT", X + 30, Y + 19.7, 5);
+    bold("QUANTITY", X + 2, Y + 20.75, 8);
+    bold("SIZE", X + 9.5, Y + 20.75, 8);
+    bold("FEET", X + 15, Y + 20.75, 8);
+    bold("INCH", X + 20, Y + 20.75, 8);
+    bold("QTR", X + 24, Y + 20.75, 8);
+    bold("MARK", X + 30, Y + 20.75, 8);
+
+    // Item lines or the bend picture. The dimension lines below print the texts the tag
+    // brought, not the picture's.
+    const tagbendset dims = bendset;
+    if (!isblank(tagfield(f, 58))) {
+        tagtextxycolor(c, tagfield(f, 58), X + 2, row(6));
+        tagtextxycolor(c, tagfield(f, 59), X + 2, row(7.5));
+        tagtextxycolor(c, tagfield(f, 60), X + 2, row(9));
+    } else {
+        drawbendshape(bendset, picturetwips(X + 21), picturetwips(Y + 9.5), 0.5, false, true, "");
+        if (ucase(dims[12]).find("STR") != std::string::npos) bold(tagfield(f, 4), X + 26, Y + 11.5, 8);
+    }
+
+    // Texts.
+    resetprintfont();
+    if (!firm) {
+        letterhead lines;
+        getletterhead(lines, curjobline.companyindex, false);
+        const std::string header[] = {trimvalue(lines[1]), trimvalue(lines[4]), trimvalue(tagfield(f, 7)),
+                                      trimvalue(tagfield(f, 8))};
+        for (int n = 0; n < 4; ++n) {
+            // Measured in the font the previous text left behind (Courier 12).
+            const float pt = currentwidth(header[n]) > 16 ? 10 : 12;
+            bold(header[n], X + 2, Y + 1.7 + 2 * n, pt);
+        }
+    } else {
+        const std::string d = trimvalue(tagfield(f, 8));
+        float pt = 12;
+        for (;;) {
+            setboldarialfont(pt, 0);
+            if (pt <= 4 || currentwidth(d) < 18) break;
+            pt -= 2;
+        }
+        if (pt < 4) pt = 4;
+        bold(d, X + 18, row(4.5) + (12 - pt) * 0.095, pt);
+    }
+    printplaintextat(trimvalue(tagfield(f, 38)), X + 21, Y + 18, 14, c);
+    bold(trimvalue(replaceall(tagfield(f, 35), "LB", "")), X + 30, Y + 18, 12);
+    bold(trimvalue(tagfield(f, 32)), X + 31, Y + 16.75, 8);
+    const std::string qty = trimvalue(tagfield(f, 2));
+    setboldarialfont(24, 0);
+    bold(qty, X + 2, Y + 21.5, currentwidth(qty) > 6 ? 14 : 24);
+    const std::string size = trimvalue(replaceall(tagfield(f, 3), "#", ""));
+    setboldarialfont(24, 0);
+    if (currentwidth(size) <= 4.5)
+        bold(size, X + 9.5, Y + 21.5, 24);
+    else
+        bold(size, size.size() > 4 ? X + 8.5 : X + 9.5, Y + 22.5, 12);
+
+    // Feet, inches and quarter of a length written F-IIq.
+    const std::string length = trimvalue(tagfield(f, 4));
+    const std::size_t dash = length.find('-');
+    const bool feetinch = dash != std::string::npos && dash >= 1;
+    const std::string feet = feetinch ? length.substr(0, dash) : std::string();
+    const std::string rest = feetinch ? length.substr(dash + 1) : std::string();
+    setboldarialfont(24, 0);
+    bold(feet, X + 14, Y + 21.5, currentwidth(feet) > 4.5 ? 14 : 24);
+    std::string quarter = rest.size() > 2 ? rest.substr(2, 1) : std::string();
+    if (!quarter.empty()) {
+        if (quarter == cfg.labelstring1) quarter = "2";
+        else if (quarter == cfg.labelstring2) quarter = "1";
+        else if (quarter == cfg.labelstring3) quarter = "3";
+    }
+    setboldarialfont(24, 0);
+    if (quarter == "1" || quarter == "2" || quarter == "3") bold(quarter, X + 24, Y + 21.5, 24);
+    const std::string inches = rest.substr(0, 2);
+    bold(inches, X + 19.5, Y + 21.5, currentwidth(inches) > 4.5 ? 14 : 24);
+    bold(trimvalue(tagfield(f, 5)), X + 28.5, Y + 22.25, 14);
+
+    // Bend type and the dimension lines.
+    if (!isblank(dims[12]) && !sametext(dims[12], "STR")) {
+        bold("BEND TYPE " + trimvalue(dims[12]), X + 8.25, Y + 18.9, 10);
+        int n = 0;
+        for (std::int16_t i = 0; i <= 11; ++i) {
+            if (isblank(dims[static_cast<std::size_t>(i)])) continue;
+            ++n;
+            const std::string line = templatedimletter(i) + " = " + dims[static_cast<std::size_t>(i)];
+            if (n <= 6)
+                bold(line, X + 2.5, Y + 9.5 + 1.6 * (n - 1), 12);
+            else
+                bold(line, X + 10.5, Y + 9.5 + 1.6 * (n - 7), 12);
+        }
+    }
+
+    // The bottom text of the tag's bar list.
+    if (firm) {
+        const printcolour lc = c > 0 ? c : printcolourvalue(tagfield(f, 61));
+        if (lc != 0) doc.set_colormode(2);
+        const std::string t = trimvalue(lookupdashpairtext(tagfield(f, 1), tagfield(f, 37)));
+        printboldtextat(t, X + 19, Y + 1, bottomtextsize(t), lc);
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,105 @@
+// Style 37: one tag a page on 3.5 x 8 inch stock, a main part and a tear-off part about 4.8
+// inches lower, each with its own vertical offset (lines 203 and 209).
+#include "common/dates.h"
+#include "common/lengthtext.h"
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/bendshape.h"
+#include "records/jobline.h"
+#include "tags/taghelpers.h"
+#include "tags/texttags.h"
+
+#include <cmath>
+
+namespace tlv {
+
+void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
+    printdoc& doc = VSPrinter();
+    const double X0 = -10 * cfg.tagoffsety;
+    const double Y0 = -10 * cfg.tagoffsetx;
+    const double Y1 = -10 * cfg.tagscale;
+    const bool cs20 = app.custswitch20;
+    const bool straight = ucase(bendset[12]).find("STR") != std::string::npos;
+    auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+    auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
+    auto U = [](double r) { return tagrowy(0, r); };
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+
+    resetprintfont();
+    bold(datetommddyy(system_date_text()), X0 + 30, Y0 + U(3.5) + 3, 8);
+    if (cs20)
+        bold(tagfield(f, 35), X0 + 2, Y0 + U(32), 8);
+    else
+        bold(tagfield(f, 35), X0 + 23, Y0 + U(3.5) + 3, 8);
+
+    // The second part's length: the cut length, or on metric jobs of customer switch 20 the
+    // length in millimetres.
+    std::string second = t(38);
+    if (cs20 && app.metricmode) {
+        if (straight) {
+            second = tagfield(f, 4);
+        } else {
+            std::string feetinch = tagfield(f, 38);
+            const std::int32_t quarters = parselengthunits(feetinch, true);
+            second = lengthtotextunits(static_cast<std::int32_t>(quarters * 0.25 * 25.4), false);
+        }
+    }
+
+    for (int k = 0; k <= 1; ++k) {
+        const bool main = k == 0;
+        const double Yk = main ? Y0 : Y1;
+        const double dk = main ? 0 : 5.5;
+        const double Bk = U(28.8 * k + 3.5);
+        tagtextxy(tagfield(f, 6), X0 + dk + 2, Yk + Bk + 5);
+        bold(tagfield(f, 54), X0 + 30, Yk + Bk + 5.5, 8);
+        tagtextxy(tagfield(f, 7), X0 + dk + 2, Yk + Bk + 8);
+        bold(tagfield(f, 37), X0 + 30, Yk + Bk + 8.5, 8);
+        tagtextxy(tagfield(f, 8), X0 + dk + 2, Yk + Bk + 11);
+        if (main) {
+            tagtextxy(tagfield(f, 1), X0 + 2, Yk + Bk + 14.75);
+            tagtextxy(trimvalue(cs20 ? currelline.grade.str() : currelline.dwgno.str()), X0 + 14, Yk + Bk + 14.75);
+            tagtextxy(tagnumberdigits(tagfield(f, 32), true), X0 + 29, Yk + Bk + 14.75);
+        } else {
+            bold(t(32), X0 + 24, Yk + U(28.8) + 9.75, 8);
+        }
+        const double qy = Yk + 44.25 * k + 17.75 + U(3.5);
+        bold(t(2), X0 + 2, qy, 18);
+        bold(t(3), X0 + 13, qy, 18);
+        bold(main ? t(4) : second, X0 + 24, qy, 18);
+        if (main) {
+            bold(t(5), X0 + 5, Yk + 3.5 + 17.5 + U(3.5), 18);
+            tagtextxy(cs20 ? t(66) : trimvalue(bendset[12]), X0 + 22, Yk + 4 + 17.5 + U(3.5));
+            if (cfg.parmline238) {
+                // Right-aligned in the font the text before it left behind.
+                const std::string& angles = tagfield(f, 68);
+                tagtextxy(angles, X0 + 33 - currentwidth(angles), Yk + U(18.5) - 0.5);
+            }
+            tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
+            tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(cs20 ? 30.75 : 31));
+            if (isblank(tagfield(f, 58)) && straight) tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23) - 2);
+        } else {
+            const double ry = Yk + 4.5 + 44 + 17.5 + U(3.5);
+            tagtextxy(t(5), X0 + 2, ry);
+            tagtextxy(cs20 ? t(66) : trimvalue(currelline.dwgno.str()), X0 + 14, ry);
+            tagtextxy(t(1), X0 + 24, ry);
+        }
+    }
+
+    // Item lines or the bend picture, with the main part.
+    if (!isblank(tagfield(f, 58))) {
+        tagtextxy(tagfield(f, 58), X0 + 2, tagrowy(Y0, 20));
+        tagtextxy(tagfield(f, 59), X0 + 2, tagrowy(Y0, 22));
+        tagtextxy(tagfield(f, 60), X0 + 2, tagrowy(Y0, 24));
+    } else {
+        const double top = -0.3 + static_cast<double>(3.4f);
+        drawbendshapedefault(bendset, static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440)),
+                             static_cast<std::int32_t>(std::nearbyint((top + Y0 / 10) * 1440)));
+    }
+    doc.set_currentx(0);
+    doc.set_currenty(0);
+}
+
+} // namespace tlv

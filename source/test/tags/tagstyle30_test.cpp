@@ -1,0 +1,192 @@
+// Style 30 as drawn: the names, the quantity line and its fitting, the 60-point letters, the
+// job and code lines, straight bars, the stub on its own offset, both pictures from the same
+// texts, item tags, and the page written as a PDF.
+#include "texttag_fixture.h"
+
+#include "common/printprims.h"
+
+using namespace tlv;
+using namespace tlv::test;
+
+namespace {
+
+struct TagStyle30 : TextTag {
+    void SetUp() override {
+        begin(30);
+        set(1, "5");
+        set(2, "12");
+        set(3, "#5");
+        set(4, "20-00");
+        set(5, "5A01");
+        set(6, "RIVER BUILDERS");
+        set(7, "HARBOR PLANT");
+        set(8, "FOOTINGS");
+        set(32, "TAG #17");
+        set(35, "560 LBS");
+        set(37, "1234");
+        set(38, "19-10");
+        set(40, "2 OF 3");
+        set(62, "2");
+        set(64, "K");
+        bend[12] = "T1";
+    }
+    void draw() {
+        tagfieldarray copy = f;
+        tagbendset b = bend;
+        printtagstyle30(copy, b, true);
+    }
+    const print_item* at(std::string_view t, double x, double y) const {
+        for (const print_item* it : texts(t))
+            if (std::fabs(it->x1 - x * 144) < 1 && std::fabs(it->y1 - y * 144) < 1) return it;
+        return nullptr;
+    }
+};
+
+TEST_F(TagStyle30, PlacesWithZeroOffsets) {
+    draw();
+    struct row {
+        const char* text;
+        double x, y, pt;
+    } rows[] = {
+        {"RIVER BUILDERS", 0, 10.002, 15},
+        {"HARBOR PLANT", 0, 7.25f * 1.667f, 15},
+        {"12 - #5 x [19-10]", 1, 20.004, 24},
+        {"12 - #5 x [19-10]", 1, 35.5f * 1.667f, 16},
+        {"R", 1, 45.009, 60},
+        {"H", 7.5, 45.009, 60},
+        {"2", 16.5, 45.009, 60},
+        {"K", 24, 45.009, 60},
+        {"MARK  5A01   Code: RH2K", 2, 63.346, 10},
+        {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 25.25f * 1.667f, 10},
+        {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 37 * 1.667f, 10},
+        {"RIVER BUILDERS", 2, 33.25f * 1.667f, 10},
+        {"FOOTINGS", 2, 34.75f * 1.667f, 10},
+    };
+    for (const auto& r : rows) {
+        const print_item* it = at(r.text, r.x, r.y);
+        ASSERT_TRUE(it) << r.text << " at " << r.y;
+        EXPECT_EQ(it->fontsize, r.pt) << r.text;
+        EXPECT_TRUE(it->bold) << r.text;
+    }
+    ASSERT_TRUE(at("MARK  5A01", 2, 10.75f * 1.667f));
+    EXPECT_EQ(at("MARK  5A01", 2, 10.75f * 1.667f)->fontname, "courier");
+    EXPECT_EQ(texts("20-00").size(), 2u); // tag and stub, in the tag font
+}
+
+TEST_F(TagStyle30, NamesStepDownWhenLong) {
+    const std::string long26(26, 'A');
+    set(6, long26);
+    set(8, long26);
+    draw();
+    ASSERT_TRUE(at(long26, 0, 10.002));
+    EXPECT_EQ(at(long26, 0, 10.002)->fontsize, 14);
+    ASSERT_TRUE(at(long26, 0, 8.5f * 1.667f));
+    EXPECT_EQ(at(long26, 0, 8.5f * 1.667f)->fontsize, 10);
+    SetUp();
+    set(6, std::string(25, 'A'));
+    draw();
+    EXPECT_EQ(at(std::string(25, 'A'), 0, 10.002)->fontsize, 15);
+}
+
+TEST_F(TagStyle30, QuantityLineFitsThreeAndAThirdInches) {
+    set(38, "100-00 AND SOME MORE");
+    draw();
+    const std::string line = "12 - #5 x [100-00 AND SOME MORE]";
+    ASSERT_GT(print_text_width(line, "Arial", 24, true, false), 3.3 * 1440);
+    EXPECT_EQ(at(line, 1, 20.004)->fontsize, 20);
+    EXPECT_EQ(at(line, 1, 35.5f * 1.667f)->fontsize, 16);
+}
+
+TEST_F(TagStyle30, StraightBars) {
+    struct row {
+        const char* type;
+        const char* length;
+        bool metric;
+        const char* line;
+        bool big;
+    } rows[] = {
+        {"STR", "20-00", false, "12 - #5  x 20-00", true},
+        {"STR", "", false, "12 - #5", false},
+        {"STR", "6096", true, "12 - #5  x 6096", true},
+        {"str", "20-00", false, "12 - #5 x [19-10]", true}, // straight only without regard to case
+    };
+    for (const auto& r : rows) {
+        SetUp();
+        app.metricmode = r.metric;
+        bend[12] = r.type;
+        set(4, r.length);
+        draw();
+        const std::string what = std::string(r.type) + " [" + r.length + "]";
+        EXPECT_TRUE(at(r.line, 1, 20.004)) << what;
+        if (r.big) {
+            EXPECT_TRUE(at(r.length, 12, 18.5f * 1.667f)) << what;
+            EXPECT_TRUE(at(r.length, 12, 18.5f * 1.667f + 38)) << what;
+        }
+        EXPECT_EQ(at("19-10", 12, 20 * 1.667f) != nullptr, r.metric) << what;
+    }
+}
+
+TEST_F(TagStyle30, StubMovesWithLine209Only) {
+    cfg.tagscale = -0.5;
+    cfg.tagoffsety = 0.3;
+    draw();
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 68.346));
+    EXPECT_TRUE(at("RIVER BUILDERS", -3, 10.002));
+    EXPECT_TRUE(at("R", -2, 45.009));
+    SetUp();
+    cfg.tagoffsetx = 0.5;
+    draw();
+    EXPECT_TRUE(at("R", 1, 40.009));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 63.346));
+}
+
+TEST_F(TagStyle30, NoMarkNoTagCount) {
+    set(5, "");
+    set(40, "");
+    draw();
+    for (const auto& it : items()) EXPECT_EQ(it.text.find("MARK"), std::string::npos) << it.text;
+    EXPECT_TRUE(text("1234-5 560 LBS  TAG #17"));
+}
+
+TEST_F(TagStyle30, BothPicturesFromTheSameTexts) {
+    picture_probe();
+    bend[1] = "12";
+    draw();
+    std::vector<std::pair<double, double>> dots;
+    for (const auto& it : items())
+        if (it.kind == item_kind::rectangle && it.x2 - it.x1 == 20) dots.emplace_back(it.x1 + 10 - 24, it.y1 + 10 - 180);
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0], std::make_pair(288.0, 3648.0));
+    EXPECT_EQ(dots[1], std::make_pair(288.0, 9144.0));
+    // Whatever the first picture made of the texts, the second shows the same.
+    auto picturetexts = [&](double top) {
+        std::vector<std::pair<std::string, double>> out;
+        for (const auto& it : items())
+            if (it.kind == item_kind::text && it.y1 >= top && it.y1 < top + 1760) out.emplace_back(it.text, it.y1 - top);
+        return out;
+    };
+    ASSERT_FALSE(picturetexts(3648).empty());
+    EXPECT_EQ(picturetexts(3648), picturetexts(9144));
+}
+
+TEST_F(TagStyle30, ItemTagOnTagAndStub) {
+    picture_probe();
+    bend[12] = "STR";
+    set(58, "ACCESSORIES ITEM");
+    set(59, "100 EA");
+    set(60, "CHAIRS");
+    draw();
+    EXPECT_FALSE(pictureat());
+    EXPECT_TRUE(at("ACCESSORIES ITEM", 2, 16 * 1.667f));
+    EXPECT_TRUE(at("CHAIRS", 2, 20 * 1.667f + 38));
+    EXPECT_FALSE(at("20-00", 12, 18.5f * 1.667f));
+}
+
+TEST_F(TagStyle30, PageAsPdf) {
+    draw();
+    const pdf_contents pdf = as_pdf();
+    ASSERT_TRUE(pdf.ok);
+    for (const char* w : {"RIVER", "FOOTINGS", "5A01"}) EXPECT_TRUE(has_word(pdf, 0, w)) << w;
+}
+
+} // namespace

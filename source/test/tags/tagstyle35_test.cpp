@@ -1,0 +1,150 @@
+// Style 35 as drawn: the main part and the stub with their own offsets, the tag number with
+// the run's counter, pieces and bundles without their unit words, the 18-point figures, the
+// notes, item tags and the bend picture, and the page written as a PDF.
+#include "texttag_fixture.h"
+
+#include "common/dates.h"
+
+using namespace tlv;
+using namespace tlv::test;
+
+namespace {
+
+struct TagStyle35 : TextTag {
+    void SetUp() override {
+        begin(35);
+        set(1, "R5");
+        set(2, "24");
+        set(3, "#5");
+        set(4, "20-06");
+        set(5, "B501");
+        set(6, "RIVER BUILDERS");
+        set(7, "NORTH PLANT");
+        set(8, "FOOTINGS");
+        set(10, "EP");
+        set(32, "TAG #12");
+        set(35, "560 LB");
+        set(36, "60");
+        set(37, "4410");
+        set(38, "20-04");
+        set(51, "3 BDLS");
+        set(52, "24 PCS");
+        set(54, "PO77");
+        bend[12] = "T1";
+        tagruncounts[0] = 7;
+    }
+    void draw() {
+        tagfieldarray copy = f;
+        tagbendset b = bend;
+        printtagstyle35(copy, b, true);
+    }
+    const print_item* at(std::string_view t, double x, double y) const {
+        for (const print_item* it : texts(t))
+            if (it->x1 == twipsdown(x) && std::fabs(it->y1 - y * 144) < 1) return it;
+        return nullptr;
+    }
+};
+
+TEST_F(TagStyle35, PartsMoveWithTheirOwnOffsets) {
+    struct row {
+        double offsetx, scale, maindown, stubdown;
+    } rows[] = {{0, 0, 0, 0}, {0.5, 0, -5, 0}, {0, -0.5, 0, 5}};
+    const std::string today = datetommddyy(system_date_text());
+    for (const auto& r : rows) {
+        SetUp();
+        cfg.tagoffsetx = r.offsetx;
+        cfg.tagscale = r.scale;
+        draw();
+        const std::string what = std::to_string(r.offsetx) + " " + std::to_string(r.scale);
+        const double m = r.maindown, s = r.stubdown;
+        ASSERT_TRUE(at(today, 24, 5.8345 + m)) << what;
+        EXPECT_EQ(at(today, 24, 5.8345 + m)->fontsize, 8) << what;
+        EXPECT_TRUE(at("RIVER BUILDERS", 2, 8.8345 + m)) << what;
+        EXPECT_TRUE(at("PO77", 29, 8.8345 + m)) << what;
+        EXPECT_TRUE(at("NORTH PLANT", 2, 11.8345 + m)) << what;
+        EXPECT_TRUE(at("FOOTINGS", 2, 14.8345 + m)) << what;
+        ASSERT_TRUE(at("560 LB", 2, 20.8345 + m)) << what;
+        EXPECT_EQ(at("560 LB", 2, 20.8345 + m)->fontsize, 18) << what;
+        EXPECT_TRUE(at("60 EP", 13, 20.8345 + m)) << what;
+        EXPECT_TRUE(at("B501 EP", 24, 20.8345 + m)) << what;
+        EXPECT_TRUE(at("24", 2, 26.8345 + m)) << what;
+        EXPECT_TRUE(at("20-04", 24, 26.8345 + m)) << what;
+        // The stub.
+        EXPECT_TRUE(at("RIVER BUILDERS", 2, 59.678 + s)) << what;
+        EXPECT_TRUE(at("FOOTINGS", 2, 65.678 + s)) << what;
+        EXPECT_TRUE(at("560 LB", 20, 68.678 + s)) << what;
+        ASSERT_TRUE(at("24", 2, 71.678 + s)) << what;
+        EXPECT_EQ(at("24", 2, 71.678 + s)->fontname, "courier") << what;
+        EXPECT_TRUE(at("20-04", 20, 71.678 + s)) << what;
+        EXPECT_TRUE(at("20-06", 28, 71.678 + s)) << what;
+    }
+}
+
+TEST_F(TagStyle35, TagNumberCounterPiecesAndBundles) {
+    struct row {
+        const char* bundles;
+        const char* shown;
+    } rows[] = {{"3 BDLS", "3"}, {"1 BDL", "1"}, {"2 bdls", "2"}};
+    for (const auto& r : rows) {
+        SetUp();
+        set(51, r.bundles);
+        draw();
+        const double y = 17.8345;
+        EXPECT_TRUE(at("12", 29, y)) << r.bundles;
+        EXPECT_TRUE(at("12/7", 12, y)) << r.bundles;
+        EXPECT_TRUE(at("24", 20, y)) << r.bundles; // "24 PCS" without its word
+        EXPECT_TRUE(at(r.shown, 28, y)) << r.bundles;
+        EXPECT_TRUE(at("R5", 2, y)) << r.bundles;
+        EXPECT_TRUE(at("12", 12, 68.678)) << r.bundles;
+        EXPECT_TRUE(at("B501", 28, 68.678)) << r.bundles;
+    }
+}
+
+TEST_F(TagStyle35, NotesAndAngles) {
+    set(33, "EPOXY LABOR: L7");
+    set(67, "NOTE");
+    set(68, "Angles 90");
+    draw();
+    EXPECT_TRUE(at("EPOXY LABOR: L7", 2, 29.5f * 1.667f));
+    EXPECT_TRUE(at("NOTE", 2, 30.5f * 1.667f));
+    EXPECT_FALSE(text("Angles 90"));
+    SetUp();
+    set(68, "Angles 90");
+    cfg.parmline238 = true;
+    draw();
+    EXPECT_TRUE(at("Angles 90", 2, 28.5f * 1.667f));
+}
+
+TEST_F(TagStyle35, PictureStraightLengthOrItemLines) {
+    struct row {
+        const char* type;
+        const char* item;
+        bool picture, length;
+    } rows[] = {{"T1", "", true, false}, {"STR", "", true, true}, {"str", "", true, true}, {"STR", "MESH ITEM", false, false}};
+    for (const auto& r : rows) {
+        SetUp();
+        picture_probe();
+        bend[12] = r.type;
+        set(58, r.item);
+        set(59, "10 SHEETS");
+        set(60, "6X6");
+        draw();
+        const std::string what = std::string(r.type) + " " + r.item;
+        EXPECT_EQ(pictureat().has_value(), r.picture) << what;
+        if (r.picture) {
+            EXPECT_EQ(pictureat()->first, 288) << what;
+            EXPECT_EQ(pictureat()->second, 4752) << what;
+        }
+        EXPECT_EQ(at("20-06", 13, 23 * 1.667f) != nullptr, r.length) << what;
+        EXPECT_EQ(at("6X6", 2, 26 * 1.667f) != nullptr, !r.picture) << what;
+    }
+}
+
+TEST_F(TagStyle35, PageAsPdf) {
+    draw();
+    const pdf_contents pdf = as_pdf();
+    ASSERT_TRUE(pdf.ok);
+    for (const char* w : {"FOOTINGS", "12/7", "PO77"}) EXPECT_TRUE(has_word(pdf, 0, w)) << w;
+}
+
+} // namespace
