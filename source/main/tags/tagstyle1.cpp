@@ -11,6 +11,7 @@
 #include "pictures/bendshape.h"
 #include "records/jobline.h"
 #include "store/custswitches.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/texttags.h"
@@ -53,16 +54,12 @@ std::string tagstyle1accessorypicture(const tagfieldarray& f) {
 }
 
 void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
     const printcolour c = cfg.parmline314 ? printcolourvalue(currelline.relcolor.str()) : 0;
     const double x0 = std::nearbyint(-10 * static_cast<double>(cfg.parmline93));
     auto k = [](double r) { return tagrowy(0, r); };
     auto bold = [&](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, c); };
     auto text = [&](std::string_view s, double x, double y) { tagtextxycolor(c, s, x, y); };
-    for (int i = 0; i < 2; ++i) {
-        doc.set_currentx(0);
-        doc.set_currenty(0);
-    }
+    tagframehome();
 
     // The right column.
     const double rx = x0 + 54;
@@ -121,8 +118,8 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
         text(tagfield(f, 4), x0 + 25.5, k(3));
         text(tagfield(f, 1), x0 + 10, k(5));
     }
-    const bool item = !isblank(tagfield(f, 58));
-    if (!item && bendset[12].find("STR") != std::string::npos) text(tagfield(f, 4), x0 + 23, k(16));
+    const bool item = tagisitem(f);
+    if (!item && tagisstraight(bendset, false)) text(tagfield(f, 4), x0 + 23, k(16));
     text(tagfield(f, 6), x0 + 10, k(7));
     text(tagfield(f, 7), x0 + 10, k(9));
     text(tagfield(f, 8), x0 + 10, k(11));
@@ -145,7 +142,7 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     }
 
     // The picture.
-    const auto px = static_cast<std::int32_t>(std::nearbyint((x0 / 10 + 1.2) * 1440));
+    const std::int32_t px = tagpicturetwips(x0 + 12);
     if (!item) {
         drawbendshapedefault(bendset, px, 2952);
     } else {
@@ -161,8 +158,7 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
             text(tagfield(f, 60), x0 + 10, k(18));
         }
     }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 }
 
 } // namespace tlv

@@ -5,7 +5,7 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
-#include "pictures/bendshape.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
@@ -24,8 +24,7 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
     const printcolour blue = texttagblue();
     const bool epoxy = epoxytag(f);
     const bool swap = cfg.parmline239 == 2;
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 
     // The large texts.
     drawreleasesymbols(f, x0, 45, k(3.25), false);
@@ -34,7 +33,7 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::string mark = trimvalue(field(5));
     setboldarialfont(36, 0);
     bold(mark, std::nearbyint(x0 + 57 - currentwidth(mark)), k(18.05), 36, blue);
-    if (isblank(field(58))) {
+    if (!tagisitem(f)) {
         bold(field(2), x0 + 12, k(23.8), 26.4f);
         bold(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4f);
         drawsizegradecoating(f, {x0 + 33}, k(23.8), k(24.8), 26.4f);
@@ -49,13 +48,7 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
     for (int i = 0; i < 8; ++i) bold(right[i], x0 + 61, k(2.5 + 2 * i), 18.4f);
 
     // Item lines or the picture.
-    if (!isblank(field(58))) {
-        tagtextxy(field(58), x0 + 12, k(12));
-        tagtextxy(field(59), x0 + 12, k(14));
-        tagtextxy(field(60), x0 + 12, k(16));
-    } else {
-        drawbendshapedefault(bendset, static_cast<std::int32_t>((x0 + 13) * 144), 17 * 144);
-    }
+    tagpictureblock(f, bendset, x0 + 13, 17, x0 + 12, k(12));
 
     // The colour band and the small texts.
     resetprintfont();

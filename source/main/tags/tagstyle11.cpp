@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "records/jobline.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
@@ -12,14 +13,10 @@
 namespace tlv {
 
 void printtagstyle11(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
     const double x0 = std::nearbyint(-10 * static_cast<double>(cfg.parmline93));
     auto k = [](double r) { return tagrowy(0, r); };
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
-    for (int i = 0; i < 2; ++i) {
-        doc.set_currentx(0);
-        doc.set_currenty(0);
-    }
+    tagframehome();
 
     // The right column.
     const double rx = x0 + 54;
@@ -36,7 +33,7 @@ void printtagstyle11(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(field(2), x0 + 10, k(3));
     tagtextxy(field(3), x0 + 16, k(3));
     tagtextxy(field(4), x0 + 22, k(3));
-    if (isblank(field(58)) && ucase(bendset[12]).find("STR") != std::string::npos) tagtextxy(field(4), x0 + 23, k(16));
+    if (!tagisitem(f) && tagisstraight(bendset)) tagtextxy(field(4), x0 + 23, k(16));
     tagtextxy(field(5), x0 + 31, k(3));
     tagtextxy(field(37), x0 + 41, k(3));
     tagtextxy(field(1), x0 + 10, k(5));
@@ -66,13 +63,8 @@ void printtagstyle11(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(field(24), c4, r3);
 
     // Item lines.
-    if (!isblank(field(58))) {
-        tagtextxy(field(58), x0 + 10, k(14));
-        tagtextxy(field(59), x0 + 10, k(16));
-        tagtextxy(field(60), x0 + 10, k(18));
-    }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    if (tagisitem(f)) tagitemlines(f, x0 + 10, k(14));
+    tagframehome();
 }
 
 } // namespace tlv

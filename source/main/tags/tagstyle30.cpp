@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "pictures/bendshape.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
@@ -14,19 +15,15 @@
 namespace tlv {
 
 void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
-    const double X0 = -10 * cfg.tagoffsety;
-    const double Y0 = -10 * cfg.tagoffsetx;
-    const double Y1 = -10 * cfg.tagscale;
+    const tagframeorigin o = tagframe();
+    const double X0 = o.x0, Y0 = o.y0, Y1 = o.y1;
     auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
     auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
     auto U = [](double r) { return tagrowy(0, r); };
-    const std::string& type = bendset[12];
-    const bool straightcase = type.find("STR") != std::string::npos;
-    const bool straight = ucase(type).find("STR") != std::string::npos;
-    const bool bar = isblank(tagfield(f, 58));
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    const bool straightcase = tagisstraight(bendset, false);
+    const bool straight = tagisstraight(bendset);
+    const bool bar = !tagisitem(f);
+    tagframehome();
 
     const std::string letters = leftchars(tagfield(f, 6), 1) + leftchars(tagfield(f, 7), 1);
     std::string code = "MARK  " + t(5) + "   Code: " + letters + tagfield(f, 62) + tagfield(f, 64);
@@ -72,25 +69,22 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     bold(tagfield(f, 6), X0 + 2, Y1 + U(33.25), 10);
     bold(tagfield(f, 7), X0 + 2, Y1 + U(34), 10);
     bold(tagfield(f, 8), X0 + 2, Y1 + U(34.75), 10);
-    if (cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 2, Y1 + U(46.5));
+    tagfield68(f, X0 + 2, Y1 + U(46.5));
 
     // Item lines or the two bend pictures, both from the same texts.
     settagfont();
     if (!bar) {
-        for (int i = 0; i < 3; ++i) {
-            tagtextxy(tagfield(f, static_cast<std::size_t>(58 + i)), X0 + 2, Y0 + U(16 + 2 * i));
-            tagtextxy(tagfield(f, static_cast<std::size_t>(58 + i)), X0 + 2, Y1 + U(16 + 2 * i) + 38);
-        }
+        tagitemlines(f, X0 + 2, Y0 + U(16));
+        tagitemlines(f, X0 + 2, Y1 + U(16) + 38);
     } else {
-        const auto left = static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440));
+        const auto left = tagpicturetwips(X0 + 2);
         const tagbendset saved = bendset;
         drawbendshapedefault(bendset, left,
                              static_cast<std::int32_t>(std::nearbyint((2.7f - 0.167f + Y0 / 10) * 1440)));
         bendset = saved;
         drawbendshapedefault(bendset, left, static_cast<std::int32_t>(std::nearbyint((Y1 / 10 + 6.35f) * 1440)));
     }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 }
 
 } // namespace tlv

@@ -3,7 +3,7 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
-#include "pictures/bendshape.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
@@ -11,15 +11,13 @@
 namespace tlv {
 
 void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
     const printcolour blue = texttagblue();
     const printcolour green = texttaggreen();
     const double X = -10 * cfg.tagoffsety + 13;
     const tagsheetslot s = tagslot(tagnumber(), tagrunvalue);
     const double Y = -10 * cfg.tagoffsetx + (s.slot - 1) * 10.0 * 11 / 3;
     if (s.slot == 1) tagpagestep();
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
     auto row = [&](double r) { return tagrowy(Y, r); };
     auto bold = [](std::string_view t, double x, double y, float pt, printcolour c = 0) {
         printboldtextat(t, x, y, pt, c);
@@ -42,7 +40,7 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     bold(tag, X + 55, row(19.25), 24);
 
     // Bar data.
-    if (isblank(tagfield(f, 58))) {
+    if (!tagisitem(f)) {
         const double r = row(5.25);
         bold(tagfield(f, 2), X + 2, r, 24);
         bold(tagfield(f, 2), X + 55, row(8.25), 24);
@@ -61,13 +59,7 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     drawreleasesymbols(f, X, 40, row(11.5), true);
 
     // Item lines or the bend picture.
-    if (!isblank(tagfield(f, 58))) {
-        tagtextxy(tagfield(f, 58), X + 12, row(9));
-        tagtextxy(tagfield(f, 59), X + 12, row(11));
-        tagtextxy(tagfield(f, 60), X + 12, row(13));
-    } else {
-        drawbendshapedefault(bendset, picturetwips(X + 4), picturetwips(Y + 13));
-    }
+    tagpictureblock(f, bendset, X + 4, Y + 13, X + 12, row(9));
 
     // Job texts.
     resetprintfont();

@@ -4,25 +4,21 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
-#include "pictures/bendshape.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/texttags.h"
 
-#include <cmath>
 
 namespace tlv {
 
 void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
-    const double X0 = -10 * cfg.tagoffsety;
-    const double Y0 = -10 * cfg.tagoffsetx;
-    const double Y1 = -10 * cfg.tagscale;
+    const tagframeorigin o = tagframe();
+    const double X0 = o.x0, Y0 = o.y0, Y1 = o.y1;
     auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
     auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
     auto U = [](double r) { return tagrowy(0, r); };
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 
     resetprintfont();
     bold(datetommddyy(system_date_text()), X0 + 24, Y0 + U(3.5), 8);
@@ -50,10 +46,10 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
             bold(t(2), X0 + 2, B + 21, 18);
             bold(t(3), X0 + 13, B + 21, 18);
             bold(t(38), X0 + 24, B + 21, 18);
-            if (cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 2, Yk + U(28.5));
+            tagfield68(f, X0 + 2, Yk + U(28.5));
             tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
             tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(30.5));
-            if (isblank(tagfield(f, 58)) && ucase(bendset[12]).find("STR") != std::string::npos)
+            if (!tagisitem(f) && tagisstraight(bendset))
                 tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23));
         } else {
             tagtextxy(tag, X0 + 12, B + 12);
@@ -67,17 +63,8 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
     }
 
     // Item lines or the bend picture, from the main part's origin.
-    if (!isblank(tagfield(f, 58))) {
-        tagtextxy(tagfield(f, 58), X0 + 2, tagrowy(Y0, 22));
-        tagtextxy(tagfield(f, 59), X0 + 2, tagrowy(Y0, 24));
-        tagtextxy(tagfield(f, 60), X0 + 2, tagrowy(Y0, 26));
-    } else {
-        const double top = -0.1 + static_cast<double>(3.4f);
-        drawbendshapedefault(bendset, static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440)),
-                             static_cast<std::int32_t>(std::nearbyint((top + Y0 / 10) * 1440)));
-    }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagpictureblock(f, bendset, X0 + 2, Y0 + 33, X0 + 2, tagrowy(Y0, 22));
+    tagframehome();
 }
 
 } // namespace tlv

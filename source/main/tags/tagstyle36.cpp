@@ -10,6 +10,7 @@
 #include "pictures/bendshape.h"
 #include "records/jobline.h"
 #include "store/letterheads.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
@@ -48,8 +49,7 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     if (s.slot % 2 == 0) X += 42.5;
     const double Y = Y0 + ((s.slot - 1) / 2) * 10.0 * 11 / 4;
     if (s.slot == 1) tagpagestep();
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
     auto row = [&](double r) { return tagrowy(Y, r); };
     auto bold = [&](std::string_view t, double x, double y, float pt) { printboldtextat(t, x, y, pt, c); };
 
@@ -107,13 +107,13 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     // Item lines or the bend picture. The dimension lines below print the texts the tag
     // brought, not the picture's.
     const tagbendset dims = bendset;
-    if (!isblank(tagfield(f, 58))) {
+    if (tagisitem(f)) {
         tagtextxycolor(c, tagfield(f, 58), X + 2, row(6));
         tagtextxycolor(c, tagfield(f, 59), X + 2, row(7.5));
         tagtextxycolor(c, tagfield(f, 60), X + 2, row(9));
     } else {
-        drawbendshape(bendset, picturetwips(X + 21), picturetwips(Y + 9.5), 0.5, false, true, "");
-        if (ucase(dims[12]).find("STR") != std::string::npos) bold(tagfield(f, 4), X + 26, Y + 11.5, 8);
+        drawbendshape(bendset, tagpicturetwips(X + 21), tagpicturetwips(Y + 9.5), 0.5, false, true, "");
+        if (tagisstraight(dims)) bold(tagfield(f, 4), X + 26, Y + 11.5, 8);
     }
 
     // Texts.

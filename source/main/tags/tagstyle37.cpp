@@ -6,27 +6,23 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "pictures/bendshape.h"
 #include "records/jobline.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
-#include <cmath>
 
 namespace tlv {
 
 void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
-    const double X0 = -10 * cfg.tagoffsety;
-    const double Y0 = -10 * cfg.tagoffsetx;
-    const double Y1 = -10 * cfg.tagscale;
+    const tagframeorigin o = tagframe();
+    const double X0 = o.x0, Y0 = o.y0, Y1 = o.y1;
     const bool cs20 = app.custswitch20;
-    const bool straight = ucase(bendset[12]).find("STR") != std::string::npos;
+    const bool straight = tagisstraight(bendset);
     auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
     auto bold = [](std::string_view s, double x, double y, float pt) { printboldtextat(s, x, y, pt, 0); };
     auto U = [](double r) { return tagrowy(0, r); };
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 
     resetprintfont();
     bold(datetommddyy(system_date_text()), X0 + 30, Y0 + U(3.5) + 3, 8);
@@ -79,7 +75,7 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
             }
             tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
             tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(cs20 ? 30.75 : 31));
-            if (isblank(tagfield(f, 58)) && straight) tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23) - 2);
+            if (!tagisitem(f) && straight) tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23) - 2);
         } else {
             const double ry = Yk + 4.5 + 44 + 17.5 + U(3.5);
             tagtextxy(t(5), X0 + 2, ry);
@@ -89,17 +85,8 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
     }
 
     // Item lines or the bend picture, with the main part.
-    if (!isblank(tagfield(f, 58))) {
-        tagtextxy(tagfield(f, 58), X0 + 2, tagrowy(Y0, 20));
-        tagtextxy(tagfield(f, 59), X0 + 2, tagrowy(Y0, 22));
-        tagtextxy(tagfield(f, 60), X0 + 2, tagrowy(Y0, 24));
-    } else {
-        const double top = -0.3 + static_cast<double>(3.4f);
-        drawbendshapedefault(bendset, static_cast<std::int32_t>(std::nearbyint((X0 / 10 + 0.2) * 1440)),
-                             static_cast<std::int32_t>(std::nearbyint((top + Y0 / 10) * 1440)));
-    }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagpictureblock(f, bendset, X0 + 2, Y0 + 31, X0 + 2, tagrowy(Y0, 20));
+    tagframehome();
 }
 
 } // namespace tlv

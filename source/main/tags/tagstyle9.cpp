@@ -3,6 +3,7 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "pictures/bendshape.h"
+#include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
@@ -11,13 +12,9 @@
 namespace tlv {
 
 void printtagstyle9(tagfieldarray& f, tagbendset& bendset, bool) {
-    printdoc& doc = VSPrinter();
     auto k = [](double r) { return tagrowy(0, r); };
     auto bold = [](std::string_view s, double y) { printboldtextat(s, 54, y, 18.4f, 0); };
-    for (int i = 0; i < 2; ++i) {
-        doc.set_currentx(0);
-        doc.set_currenty(0);
-    }
+    tagframehome();
 
     // The right column.
     bold(tagfield(f, 38) + " T" + trimvalue(replaceall(tagfield(f, 32), "TAG #", "")), k(1) - 1);
@@ -46,15 +43,12 @@ void printtagstyle9(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(tagfield(f, 42), 46 - static_cast<double>(tagfield(f, 42).size()), k(7));
 
     // Item lines or the picture.
-    if (!isblank(tagfield(f, 58))) {
-        tagtextxy(tagfield(f, 58), 10, k(12));
-        tagtextxy(tagfield(f, 59), 10, k(14));
-        tagtextxy(tagfield(f, 60), 10, k(16));
-    } else {
+    // 1.35 inches is 1944 twips in single precision.
+    if (tagisitem(f))
+        tagitemlines(f, 10, k(12));
+    else
         drawbendshapedefault(bendset, 1728, static_cast<std::int32_t>(std::nearbyint(1.35f * 1440)));
-    }
-    doc.set_currentx(0);
-    doc.set_currenty(0);
+    tagframehome();
 }
 
 } // namespace tlv

@@ -23,7 +23,6 @@ printcolour symbolcolour(std::string_view name) { return colourrgb(colourindex(n
 
 double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
 double currentwholewidth(std::string_view text) { return std::nearbyint(currentwidth(text)); }
-std::int32_t picturetwips(double tenths) { return static_cast<std::int32_t>(std::nearbyint(tenths * 144)); }
 
 void drawreleasesymbols(const tagfieldarray& f, double left, double gap, double y, bool roundfirst) {
     printdoc& doc = VSPrinter();

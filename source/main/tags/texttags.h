@@ -47,8 +47,6 @@ printcolour symbolcolour(std::string_view name);
 // tenths (halves to even).
 double currentwidth(std::string_view text);
 double currentwholewidth(std::string_view text);
-// Whole twips of a picture place in tenths, halves to even.
-std::int32_t picturetwips(double tenths);
 
 // The two release symbols (fields 62 and 64 in the colours of 61 and 63) on one row: the first
 // at `left` + `gap`, the second after it. Both start at 75 points and drop to 65 together when

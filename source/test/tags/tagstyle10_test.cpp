@@ -202,8 +202,12 @@ TEST_F(TagStyle10, LabourLines) {
         SetUp();
         set(33, r.text);
         draw();
-        EXPECT_TRUE(at(rtrimnul(r.first), 56, k(19))) << r.text;
-        if (*r.second) EXPECT_TRUE(at(r.second, 56, k(20))) << r.text;
+        std::string shown = r.first;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        EXPECT_TRUE(at(shown, 56, k(19))) << r.text;
+        if (*r.second) {
+            EXPECT_TRUE(at(r.second, 56, k(20))) << r.text;
+        }
     }
 }
 

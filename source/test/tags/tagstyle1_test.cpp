@@ -241,7 +241,9 @@ TEST_F(TagStyle1, AccessoryPictureOnlyFromItsOwnFolder) {
         const double rows_[3] = {r.picture ? k(17) : k(14), r.picture ? k(18) : k(16), r.picture ? k(19) : k(18)};
         EXPECT_TRUE(at("ACCESSORIES ITEM", 10, rows_[0])) << what;
         EXPECT_TRUE(at("100 EA", 10, rows_[1])) << what;
-        EXPECT_TRUE(at(r.description, 10, rows_[2]) || isblank(r.description) ) << what;
+        std::string shown = r.description;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        EXPECT_TRUE(at(shown, 10, rows_[2])) << what;
         const print_item* pic = first(item_kind::metafile);
         EXPECT_EQ(pic != nullptr, r.picture) << what;
         if (pic) {

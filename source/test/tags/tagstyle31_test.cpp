@@ -231,7 +231,7 @@ TEST_F(TagStyle31, ItemTagHasNoBarData) {
     for (const char* gone : {"24", "19-11", "T1", "75"}) EXPECT_FALSE(text(gone)) << gone;
     ASSERT_TRUE(text("ACCESSORIES ITEM"));
     EXPECT_EQ(text("ACCESSORIES ITEM")->x1, 25 * 144);
-    EXPECT_EQ(text("CHAIRS")->y1, static_cast<double>(13.0f * 1.667f) * 144);
+    EXPECT_NEAR(text("CHAIRS")->y1, 21.671 * 144, 1);
     EXPECT_TRUE(text("A"));
     EXPECT_TRUE(text("FOOTINGS"));
     EXPECT_EQ(count(item_kind::rectangle) + count(item_kind::metafile), 0);

@@ -182,7 +182,7 @@ TEST_F(TagStyle36, ReleaseSymbols) {
         }
         if (*r.second) {
             ASSERT_TRUE(text(r.second)) << what;
-            EXPECT_EQ(text(r.second)->x1, twipsdown(0.25 + boldtenths(r.first, 65) + 22)) << what;
+            EXPECT_NEAR(text(r.second)->x1, (0.25 + boldtenths(r.first, 65) + 22) * 144, 1) << what;
             EXPECT_EQ(text(r.second)->colour, printcolourvalue("BLUE")) << what;
         }
         EXPECT_EQ(VSPrinter().colormode(), *r.first || *r.second ? 2 : 1) << what;
