@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "tags/bigfiguretags.h"
 #include "tags/tagfields.h"
 #include "tags/tagrun.h"
 
@@ -46,16 +47,6 @@ void drawreleasesymbols(const tagfieldarray& f, double left, double gap, double 
     }
 }
 
-sizeparts splitsizetext(std::string_view sizetext) {
-    sizeparts p{trimvalue(sizetext), {}};
-    const std::size_t slash = p.size.find('/');
-    if (p.size.find('"') == std::string::npos && slash != std::string::npos) {
-        p.grade = p.size.substr(slash);
-        p.size.resize(slash);
-    }
-    return p;
-}
-
 bool epoxytag(const tagfieldarray& f) { return tagfield(f, 10).find("EP") != std::string::npos; }
 
 bool gradeprints(const tagfieldarray& f) {
@@ -69,14 +60,16 @@ bool gradeprints(const tagfieldarray& f) {
 
 void drawsizegradecoating(const tagfieldarray& f, std::initializer_list<double> xs, double y, double gradey,
                           float points) {
-    const sizeparts p = splitsizetext(tagfield(f, 3));
+    const sizeheadtail s = splitsizetext(tagfield(f, 3));
+    const std::string& size = s.head;
+    const std::string& grade = s.tail;
     const printcolour c = epoxytag(f) ? texttaggreen() : 0;
-    for (double x : xs) printboldtextat(p.size, x, y, points, c);
+    for (double x : xs) printboldtextat(size, x, y, points, c);
     setboldarialfont(points, 0);
-    const double w1 = currentwholewidth(p.size);
-    for (double x : xs) printboldtextat(p.grade, x + w1, gradey, 13, 0);
+    const double w1 = currentwholewidth(size);
+    for (double x : xs) printboldtextat(grade, x + w1, gradey, 13, 0);
     setboldarialfont(13, 0);
-    const double w2 = std::nearbyint(currentwholewidth(p.grade) + w1);
+    const double w2 = std::nearbyint(currentwholewidth(grade) + w1);
     for (double x : xs) printboldtextat(tagfield(f, 10), x + w2 + 0.25, y, points, c);
 }
 

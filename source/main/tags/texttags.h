@@ -55,20 +55,13 @@ double currentwholewidth(std::string_view text);
 // before. A symbol in a colour sets the document to colour.
 void drawreleasesymbols(const tagfieldarray& fields, double left, double gap, double y, bool roundfirst);
 
-// The size text (field 3, trimmed) cut before its first "/" unless it holds a double quote:
-// the size part and the grade part ("/420"), the latter empty when not cut.
-struct sizeparts {
-    std::string size;
-    std::string grade;
-};
-sizeparts splitsizetext(std::string_view sizetext);
 // True when field 10 holds "EP" (exact case): the bar is epoxy coated.
 bool epoxytag(const tagfieldarray& fields);
 // True when the grade (field 36) prints: not blank and, unless preference line 122 is set,
 // holding none of "60", "420" and "400".
 bool gradeprints(const tagfieldarray& fields);
-// The size part in bold `points` (green on an epoxy bar) at each x of `xs` on row y, the grade
-// part at 13 points just right of it on row `gradey`, then the coating text a quarter tenth
+// The size text cut at its first "/" (splitsizetext): the size part in bold `points` (green on
+// an epoxy bar) at each x of `xs` on row y, the grade part ("/420") at 13 points just right of it on row `gradey`, then the coating text a quarter tenth
 // further right, in bold `points`, green on an epoxy bar.
 void drawsizegradecoating(const tagfieldarray& fields, std::initializer_list<double> xs, double y, double gradey,
                           float points);

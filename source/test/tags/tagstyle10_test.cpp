@@ -122,7 +122,9 @@ TEST_F(TagStyle10, GradeRule) {
         draw();
         const print_item* g = bold(r.grade, 42.5, 23.8);
         EXPECT_EQ(g != nullptr, r.shown) << r.grade << r.always;
-        if (g) EXPECT_EQ(g->colour, blue) << r.grade;
+        if (g) {
+            EXPECT_EQ(g->colour, blue) << r.grade;
+        }
     }
 }
 
