@@ -1,6 +1,6 @@
 // Tag style 34 as drawn: the rules and captions, the right column, the main row with its length,
-// size and grade equivalents both ways, the picture and the straight bar's lengths, the last
-// texts.
+// size and grade equivalents both ways, the bar code of a straight stock bar for customer
+// switch 38 (decoded back from the page and its PDF), the picture otherwise, the last texts.
 #include "tags/striptags.h"
 
 #include "common/material_fixture.h"
@@ -60,7 +60,7 @@ struct TagStyle34 : striptag_test {
     // The stock bar of the bundling file: 40 feet.
     void stockbar() {
         settagfield(f, 4, "40-00");
-        settagfield(f, 15, "");
+        settagfield(f, 15, "A040000"); // the A leg in the dimension form: feet, inches, quarter
         app.custswitch38 = true;
         cfg.parmline328 = true; // straight bars are coded
     }
@@ -181,6 +181,70 @@ TEST_F(TagStyle34, PictureAndStraightLength) {
     }
     EXPECT_TRUE(length);
     EXPECT_TRUE(cut);
+}
+
+TEST_F(TagStyle34, BarCodeOfAStraightStockBar) {
+    const struct {
+        const char* what;
+        bool custswitch, hidden, bent, stock;
+        bool symbol;
+    } cases[] = {
+        {"all hold", true, false, false, true, true},
+        {"no switch", false, false, false, true, false},
+        {"hidden", true, true, false, true, false},
+        {"bent", true, false, true, true, false},
+        {"no stock length", true, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        stockbar();
+        app.custswitch38 = c.custswitch;
+        hidebarcodes = c.hidden;
+        if (c.bent) bend[12] = "2";
+        if (!c.stock) {
+            settagfield(f, 4, "39-00");
+            settagfield(f, 15, "A039000");
+        }
+        draw();
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(symbol() != nullptr, c.symbol);
+        if (!c.bent) EXPECT_EQ(picturecorner().has_value(), !c.symbol); // no dot picture of type 2 here
+        bool length = false;
+        for (const auto& it : items())
+            if (it.fontsize == 15 && it.x1 == 34 * 144) length = true;
+        EXPECT_EQ(length, !c.symbol && !c.bent);
+    }
+}
+
+TEST_F(TagStyle34, BarCodePlaceAndRecord) {
+    stockbar();
+    cfg.tagheight = 0.1;
+    cfg.tagwidth = 0.2;
+    draw();
+    const print_item* it = symbol();
+    ASSERT_TRUE(it);
+    // Turned 90 degrees at (3.0 - 0.1, 2.16 - 0.2) inches.
+    EXPECT_GT(std::abs(it->y2 - it->y1), std::abs(it->x2 - it->x1)); // the wide symbol stands upright
+    EXPECT_NEAR(std::min(it->x1, it->x2), 2.9 * 1440, 1);
+    tagbarcodeoptions o;
+    o.rotation = 90;
+    o.tagnumber = tagbcnumber::uppertg;
+    o.slashsize = true;
+    o.jobrelease = true;
+    const std::string record = tagbarcoderecord(f, o);
+    ASSERT_FALSE(record.empty());
+    EXPECT_NE(record.find("@Hj1234-R5@"), std::string::npos) << record;
+    if (!symbol_reader_available()) GTEST_SKIP() << "no symbol reader";
+    const auto read = decode_page_symbols(VSPrinter(), VSPrinter().pagecount() - 1, symbol_format::pdf417);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], record);
+    fake_printers printers;
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
+    const auto frompdf = decode_page_symbols(VSPrinter(), 0, symbol_format::pdf417, pdf);
+    ASSERT_EQ(frompdf.size(), 1u);
+    EXPECT_EQ(frompdf[0], record);
 }
 
 TEST_F(TagStyle34, ItemTagAndExtraTexts) {
