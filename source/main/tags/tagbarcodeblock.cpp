@@ -19,22 +19,13 @@
 
 namespace tlv {
 
-namespace {
-
-std::string removeall(std::string s, std::string_view what) {
-    for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
-    return s;
-}
-
-} // namespace
-
 std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule) {
     switch (rule) {
-    case tagbcnumber::keepcase: return trimvalue(removeall(removeall(std::string(field32), "#"), "TAG"));
-    case tagbcnumber::uppertg: return trimvalue(removeall(removeall(removeall(ucase(field32), "TAG"), "TG"), "#"));
+    case tagbcnumber::keepcase: return trimvalue(replaceall(replaceall(std::string(field32), "#", ""), "TAG", ""));
+    case tagbcnumber::uppertg: return trimvalue(replaceall(replaceall(replaceall(ucase(field32), "TAG", ""), "TG", ""), "#", ""));
     case tagbcnumber::upper: break;
     }
-    return trimvalue(removeall(removeall(ucase(field32), "TAG"), "#"));
+    return trimvalue(replaceall(replaceall(ucase(field32), "TAG", ""), "#", ""));
 }
 
 std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
@@ -43,7 +34,7 @@ std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
         const std::size_t slash = t.find('/');
         if (slash != std::string::npos && slash >= 1) return sizenumberfromtext(t.substr(slash + 1));
     }
-    const std::string size = trimvalue(removeall(removeall(std::string(field3), "mm"), "#"));
+    const std::string size = trimvalue(replaceall(replaceall(std::string(field3), "mm", ""), "#", ""));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);
     return d;

@@ -23,11 +23,6 @@ namespace tlv {
 
 namespace {
 
-std::string removeall(std::string s, std::string_view what) {
-    for (std::size_t p; (p = s.find(what)) != std::string::npos;) s.erase(p, what.size());
-    return s;
-}
-
 std::string replaceallof(std::string s, std::string_view what, std::string_view with) {
     for (std::size_t p = 0; (p = s.find(what, p)) != std::string::npos; p += with.size()) s.replace(p, what.size(), with);
     return s;
@@ -55,7 +50,7 @@ std::string record29(const tagfieldarray& f) {
     if (geometry.size() <= 5) return {};
     const std::string type = trimvalue(tagfield(f, 14));
     if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(type))) geometry.resize(geometry.size() - 5);
-    const std::string size = trimvalue(removeall(removeall(tagfield(f, 3), "mm"), "#"));
+    const std::string size = trimvalue(replaceall(replaceall(tagfield(f, 3), "mm", ""), "#", ""));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);
     const double q = val(tagfield(f, 2));
@@ -63,7 +58,7 @@ std::string record29(const tagfieldarray& f) {
     std::int16_t n = static_cast<std::int16_t>(round_half_even(q));
     bvbsheadervalues v;
     v.j = trimvalue(tagfield(f, 1));
-    v.r = trimvalue(removeall(removeall(ucase(tagfield(f, 32)), "TAG"), "#"));
+    v.r = trimvalue(replaceall(replaceall(ucase(tagfield(f, 32)), "TAG", ""), "#", ""));
     v.i = bvbspositiontext(f);
     const std::string len = tagfieldtext(38, f);
     v.l = bclengthtext(len, len, true);
@@ -118,7 +113,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     if (!item) {
         std::string line = tagfield(f, 2);
         if (tagfield(f, 3).find("mm") != std::string::npos)
-            line += " #" + trimvalue(removeall(tagfield(f, 3), "mm"));
+            line += " #" + trimvalue(replaceall(tagfield(f, 3), "mm", ""));
         else
             line += " " + t(3);
         line += "  " + (swaplengths ? t(38) : t(4));
@@ -190,12 +185,12 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     if (!isblank(tagfield(f, 33))) {
         if (jobform) {
             std::string c = tagfield(f, 33);
-            if (c.size() > 15) c = replaceallof(removeall(removeall(c, " COATED"), "LABOR:"), "  ", " ");
+            if (c.size() > 15) c = replaceallof(replaceall(replaceall(c, " COATED", ""), "LABOR:", ""), "  ", " ");
             const double w = tagfontwidth(c);
             tagtextxy(c, X0 + 30 - w, Y0 + 26.672);
             if (stub) tagtextxy(c, X0 + 30 - w, Y0 + (item ? 68.7638 : 63.7628) + S);
         } else {
-            const std::string c = removeall(t(33), " LABOR:");
+            const std::string c = replaceall(t(33), " LABOR:", "");
             bold(c, X0 + 1, Y0 + 20.371, 12);
             if (stub) tagtextxy(c, X0 + 12, Y0 + 63.7617 + S);
         }
