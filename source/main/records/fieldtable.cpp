@@ -53,6 +53,26 @@ void decode_fields(std::span<const field_desc> fields, void* record, const char*
     decode_fields_by_table(fields, record, image);
 }
 
+void encode_fields_n(std::span<const field_desc> fields, const void* first, std::size_t stride,
+                     char* image, std::size_t size, std::size_t n) {
+    const fixed_codec c = fixed_codec_of(fields);
+    const char* rec = static_cast<const char*>(first);
+    for (std::size_t i = 0; i < n; ++i, rec += stride, image += size) {
+        if (c.encode) c.encode(rec, image);
+        else encode_fields_by_table(fields, rec, image);
+    }
+}
+
+void decode_fields_n(std::span<const field_desc> fields, void* first, std::size_t stride,
+                     const char* image, std::size_t size, std::size_t n) {
+    const fixed_codec c = fixed_codec_of(fields);
+    char* rec = static_cast<char*>(first);
+    for (std::size_t i = 0; i < n; ++i, rec += stride, image += size) {
+        if (c.decode) c.decode(rec, image);
+        else decode_fields_by_table(fields, rec, image);
+    }
+}
+
 void encode_fields_by_table(std::span<const field_desc> fields, const void* record, char* image) {
     // The table's accessors take a mutable record; encoding only reads through them.
     void* rec = const_cast<void*>(record);

@@ -98,6 +98,7 @@ struct field_desc {
     int cols;   // extent of the second index (1 unless 2-D)
     int lo;     // index of the first element (2-D: 1 for both indexes)
     void* (*at)(void* record); // the field's first element in a record
+    int memoffset = -1;        // the field's place in the record's memory; -1 when not given
     constexpr int bytes() const { return width * count; }
 };
 
@@ -176,9 +177,9 @@ struct field_shape<array2d<T, Rows, Cols>> {
 } // namespace detail
 
 // The descriptor of member M at disk offset `offset`; kind, width and shape come from the
-// member's type.
+// member's type. `memoffset`, when given, is the member's offsetof (see TLV_FIELD).
 template <auto M>
-constexpr field_desc field(std::string_view name, int offset) {
+constexpr field_desc field(std::string_view name, int offset, int memoffset = -1) {
     using R = typename detail::member_traits<decltype(M)>::record;
     using T = typename detail::member_traits<decltype(M)>::type;
     using shape = detail::field_shape<T>;
@@ -188,8 +189,15 @@ constexpr field_desc field(std::string_view name, int offset) {
     static_assert(sizeof(T) == sizeof(E) * shape::count, "an array field is contiguous");
     return field_desc{name,        traits::kind, offset,      traits::width,
                       shape::count, shape::rank, shape::rows, shape::cols,
-                      shape::lo,   [](void* r) -> void* { return &(static_cast<R*>(r)->*M); }};
+                      shape::lo,   [](void* r) -> void* { return &(static_cast<R*>(r)->*M); },
+                      memoffset};
 }
+
+// The descriptor of R::member at disk offset `offset`, with its place in memory: the unrolled
+// codec (records/fixedcodec.h) copies fields that lie back to back both in memory and on disk
+// as one move.
+#define TLV_FIELD(R, member, offset)                                                              \
+    ::tlv::field<&R::member>(#member, offset, static_cast<int>(offsetof(R, member)))
 
 // True when the fields follow each other from offset 0 without gap or overlap and end at
 // `size`. Each record's table is checked with it at compile time.
@@ -210,6 +218,13 @@ inline void* element_ptr(void* record, const field_desc& f, int k) {
 // The engine. `image` holds the record's disk size. Decode accepts any bytes.
 void encode_fields(std::span<const field_desc> fields, const void* record, char* image);
 void decode_fields(std::span<const field_desc> fields, void* record, const char* image);
+
+// The same for n records `stride` bytes apart in memory and back to back on disk, each image
+// `size` bytes; the table's unrolled pair is looked up once for all of them.
+void encode_fields_n(std::span<const field_desc> fields, const void* first, std::size_t stride,
+                     char* image, std::size_t size, std::size_t n);
+void decode_fields_n(std::span<const field_desc> fields, void* first, std::size_t stride,
+                     const char* image, std::size_t size, std::size_t n);
 
 // A record to its disk image, written at `image` (record_size<R> bytes) or returned.
 template <class R>
@@ -248,7 +263,8 @@ template <class R>
 std::string encode_records(std::span<const R> recs) {
     constexpr auto size = static_cast<std::size_t>(record_size<R>);
     std::string out(size * recs.size(), '\0');
-    for (std::size_t i = 0; i < recs.size(); ++i) encode_record(recs[i], out.data() + i * size);
+    encode_fields_n(record_layout<R>::fields(), recs.data(), sizeof(R), out.data(), size,
+                    recs.size());
     return out;
 }
 
@@ -260,8 +276,7 @@ std::size_t decode_records(std::string_view bytes, std::span<R> recs) {
     constexpr auto size = static_cast<std::size_t>(record_size<R>);
     std::size_t n = bytes.size() / size;
     if (n > recs.size()) n = recs.size();
-    for (std::size_t i = 0; i < n; ++i)
-        decode_fields(record_layout<R>::fields(), &recs[i], bytes.data() + i * size);
+    decode_fields_n(record_layout<R>::fields(), recs.data(), sizeof(R), bytes.data(), size, n);
     return n;
 }
 

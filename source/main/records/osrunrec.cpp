@@ -8,11 +8,11 @@ namespace tlv {
 namespace {
 
 constexpr std::array osrunrec_fields = {
-    field<&osrunrec::runlead>("runlead", 0),
-    field<&osrunrec::runtext48>("runtext48", 14),
-    field<&osrunrec::listnames>("listnames", 62),
-    field<&osrunrec::runnumbers>("runnumbers", 302),
-    field<&osrunrec::runtext50>("runtext50", 1902),
+    TLV_FIELD(osrunrec, runlead, 0),
+    TLV_FIELD(osrunrec, runtext48, 14),
+    TLV_FIELD(osrunrec, listnames, 62),
+    TLV_FIELD(osrunrec, runnumbers, 302),
+    TLV_FIELD(osrunrec, runtext50, 1902),
 };
 static_assert(fields_are_packed(osrunrec_fields, record_layout<osrunrec>::size));
 const bool osrunrec_fields_unrolled = register_fixed_codec<osrunrec_fields>();

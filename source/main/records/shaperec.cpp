@@ -8,19 +8,19 @@ namespace tlv {
 namespace {
 
 constexpr std::array shaperec_fields = {
-    field<&shaperec::shapetype>("shapetype", 0),
-    field<&shaperec::shapeflag>("shapeflag", 3),
-    field<&shaperec::shapex12>("shapex12", 4),
-    field<&shaperec::shapeform1>("shapeform1", 16),
-    field<&shaperec::shapelegs>("shapelegs", 36),
-    field<&shaperec::shapex3>("shapex3", 336),
-    field<&shaperec::shapex20>("shapex20", 351),
-    field<&shaperec::shapex6>("shapex6", 451),
-    field<&shaperec::shapex9>("shapex9", 541),
-    field<&shaperec::shapex4>("shapex4", 631),
-    field<&shaperec::shapenums>("shapenums", 639),
-    field<&shaperec::shapeform2>("shapeform2", 657),
-    field<&shaperec::shapetail>("shapetail", 677),
+    TLV_FIELD(shaperec, shapetype, 0),
+    TLV_FIELD(shaperec, shapeflag, 3),
+    TLV_FIELD(shaperec, shapex12, 4),
+    TLV_FIELD(shaperec, shapeform1, 16),
+    TLV_FIELD(shaperec, shapelegs, 36),
+    TLV_FIELD(shaperec, shapex3, 336),
+    TLV_FIELD(shaperec, shapex20, 351),
+    TLV_FIELD(shaperec, shapex6, 451),
+    TLV_FIELD(shaperec, shapex9, 541),
+    TLV_FIELD(shaperec, shapex4, 631),
+    TLV_FIELD(shaperec, shapenums, 639),
+    TLV_FIELD(shaperec, shapeform2, 657),
+    TLV_FIELD(shaperec, shapetail, 677),
 };
 static_assert(shaperec_fields.size() == 13);
 static_assert(fields_are_packed(shaperec_fields, record_layout<shaperec>::size));

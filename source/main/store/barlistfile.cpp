@@ -187,8 +187,9 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
 
 // Line images 1.. of the array, back to back, written at `out`.
 void write_lines(const std::vector<barline>& lines, char* out) {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        encode_record(lines[i], out + (i - 1) * line_size);
+    if (lines.size() < 2) return;
+    encode_fields_n(record_layout<barline>::fields(), &lines[1], sizeof(barline), out, line_size,
+                    lines.size() - 1);
 }
 
 std::size_t line_count(const std::vector<barline>& lines) {
