@@ -156,10 +156,10 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         }
         const std::array<std::pair<std::string, double>, 3> lines{
             {{"Qorvin Supply Inc", 33.5}, {cfg.qorvintownline, 34.9}, {cfg.qorvinphoneline, 36.3}}};
-        for (const auto& [text, dy] : lines)
+        for (const auto& line : lines)
             cardstep([&] {
-                const double w = cardboldwidth(text, 10);
-                bold(text, cx + 49 - w / 2, cy + dy, 10);
+                const double w = cardboldwidth(line.first, 10);
+                bold(line.first, cx + 49 - w / 2, cy + line.second, 10);
             });
     });
     cardstep([&] {
