@@ -39,9 +39,4 @@ sizeheadtail splitsizetext(std::string_view field3) {
 
 float largefiguresize() { return cfg.parmline275 > 0 ? static_cast<float>(cfg.parmline275) : 28.0f; }
 
-double boldwidth(std::string_view text, float points) {
-    setboldarialfont(points, 0);
-    return VSPrinter().textwidth(text) / 144.0;
-}
-
 } // namespace tlv

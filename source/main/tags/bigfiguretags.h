@@ -10,6 +10,7 @@
 
 #include "platform/printdoc.h"
 #include "tags/tagdispatch.h"
+#include "tags/taghelpers.h"
 
 #include <string>
 #include <string_view>
@@ -51,10 +52,6 @@ sizeheadtail splitsizetext(std::string_view field3);
 // The point size of the large quantity, size and length texts: preference line 275 when
 // above 0, else 28.
 float largefiguresize();
-
-// The width of a text in bold Arial of `points`, in tenths of an inch; the document's font is
-// left as bold Arial of that size (as the layouts measure it before printing).
-double boldwidth(std::string_view text, float points);
 
 // The largest size from `start` down by `step` at which `fits(width)` holds for the text's
 // width in bold Arial (tenths of an inch); the loop stops at 4 points.

@@ -5,6 +5,7 @@
 
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagdispatch.h"
+#include "tags/taghelpers.h"
 
 #include <functional>
 #include <string>
@@ -42,9 +43,6 @@ void cardstep(F&& f) {
 // double quote and a "/" keeps the part before the "/", with "#" put in front of a rebar size
 // (the part itself with imperial sizes, the part after the "/" without) unless it has one.
 std::string cardsizetext(std::string_view field3);
-// The width in tenths of the text in bold Arial of `points`, as the print document measures
-// it; the font stays set.
-double cardboldwidth(std::string_view text, double points);
 // From `start` down one point at a time while `toowide(width in tenths)` holds, not below 4.
 double cardfitsize(std::string_view text, double start, const std::function<bool(double)>& toowide);
 // Where the cards' PDF417 symbol stands (inches from the page corner) and how its record is

@@ -15,6 +15,30 @@ namespace tlv {
 // tag fields 15 to 26 (A B C D E F G H K O J R); 0 for none. The tag run fills it per tag.
 extern std::array<std::int32_t, 13> tagrunlist4;
 
+// Style 4's dimension grid, on the label and on the page: the tag field, the row and the
+// column (0 left, 1 right) of each letter, in the order A B C D E F G H J K O R.
+struct labeldimcell {
+    int field, row, column;
+};
+inline constexpr std::array<labeldimcell, 12> labeldimgrid = {{{15, 40, 0},
+                                                               {16, 40, 1},
+                                                               {17, 42, 0},
+                                                               {18, 42, 1},
+                                                               {19, 44, 0},
+                                                               {20, 44, 1},
+                                                               {21, 46, 0},
+                                                               {22, 46, 1},
+                                                               {25, 48, 0},
+                                                               {23, 48, 1},
+                                                               {24, 50, 0},
+                                                               {26, 50, 1}}};
+// The cell of tag field `field` (15 to 26).
+constexpr const labeldimcell& labeldimcellof(int field) {
+    for (const labeldimcell& c : labeldimgrid)
+        if (c.field == field) return c;
+    return labeldimgrid[0];
+}
+
 // Style 4: on the label printer when the run's tag printer is one (`labelprinterflag`),
 // else on the page.
 void printtagstyle4(tagfieldarray& fields, tagbendset& bendset, bool newtag);

@@ -78,6 +78,13 @@ std::vector<krblstrecord>& krblstrecords() { return table; }
 
 void clearkrblstrecords() { table.assign(1, krblstrecord{}); }
 
+krblstrecord& newkrblstrecord() {
+    if (table.empty() || !trimvalue(table.back()[1]).empty()) table.emplace_back();
+    krblstrecord& r = table.back();
+    r = krblstrecord{};
+    return r;
+}
+
 std::string krblstlength(const tagfieldarray& fields) {
     if (!app.imperialmode) return trimvalue(tagfield(fields, 4));
     std::string text = trimvalue(tagfield(fields, 38));
@@ -88,13 +95,7 @@ std::string krblstlength(const tagfieldarray& fields) {
 void addkrblstrecord(const tagfieldarray& fields, const bendfieldset& bend, std::string_view label) {
     if (!folderexists("c:\\krbfiles")) return;
     if (!isrebarmaterial(replaceall(tagfield(fields, 3), "#", ""))) return;
-    if (table.empty() || trimvalue(table.back()[1]).empty()) {
-        if (table.empty()) table.emplace_back();
-    } else {
-        table.emplace_back();
-    }
-    krblstrecord& r = table.back();
-    r = krblstrecord{};
+    krblstrecord& r = newkrblstrecord();
     r[1] = "AL";
     r[2] = cleanfield(tagfield(fields, 3));
     r[3] = cleanfield(trimvalue(tagfield(fields, 37)) + "-" + trimvalue(tagfield(fields, 1)));

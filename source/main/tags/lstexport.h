@@ -33,6 +33,9 @@ using krblstrecord = std::array<std::string, 10>;
 std::vector<krblstrecord>& krblstrecords();
 // Empties the table to its one empty record.
 void clearkrblstrecords();
+// The slot of the next record, cleared: the last record while its field 1 is empty, else a
+// new one at the end.
+krblstrecord& newkrblstrecord();
 
 // The record of one tag: nothing when the folder c:\krbfiles is missing or the size text
 // without "#" names no rebar material. `bend` element 12 is the bend type or "STR". Commas,

@@ -59,6 +59,11 @@ struct ruledrecord {
 };
 ruledrecord ruledbvbsrecord(const tagfieldarray& fields, std::string_view shorttag, bool withp);
 
+// A band filled with `colour` between two corners in twips.
+void ruledband(printcolour colour, double x1, double y1, double x2, double y2);
+// A caption of the ruled form: bold 6.5 points, black, at (x, y) tenths.
+void ruledcaption(std::string_view text, double x, double y);
+
 // The mill certificate records style 38 takes mill names from. `ruledcertlist` reads them
 // from the certificate file when `reload` is true or they were never read.
 const std::vector<certrec>& ruledcertlist(bool reload);

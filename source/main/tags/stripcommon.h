@@ -1,6 +1,6 @@
 // Small pieces the strip, multi-copy and unit-equivalent tags share beside the tag frame
-// (tags/tagframe.h): a black bold text, text widths, the large top line of quantity, size and
-// length, and rows from the top of the page.
+// (tags/tagframe.h): a black bold text, the large top line of quantity, size and length, and
+// rows from the top of the page.
 #pragma once
 
 #include "common/printprims.h"
@@ -19,16 +19,6 @@ namespace tlv::strip {
 inline void bold(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }
-
-// The width of a text in the tag font, in tenths.
-inline double tagfontwidth(std::string_view text) {
-    settagfont();
-    return VSPrinter().textwidth(text) / 144.0;
-}
-
-// The width of a text in the document's current font, in tenths (the font the element before
-// left behind).
-inline double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
 
 // The size text with a lower-case "mm" taken off and then trimmed ("15mm" prints 15); a text
 // without it, "16MM" among them, as it stands.

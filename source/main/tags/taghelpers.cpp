@@ -158,6 +158,18 @@ void settagstyle5sizes(std::int16_t* sizes, double value) {
     sizes[50] = static_cast<std::int16_t>(std::floor(value * 0.13));
 }
 
+double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
+
+double tagfontwidth(std::string_view text) {
+    settagfont();
+    return currentwidth(text);
+}
+
+double boldwidth(std::string_view text, double points) {
+    setboldarialfont(static_cast<float>(points), 0);
+    return currentwidth(text);
+}
+
 double fittagfontsize(std::string_view text, double start, double step, double width) {
     double size = start;
     while (size > 4 && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;

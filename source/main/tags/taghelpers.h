@@ -56,6 +56,13 @@ std::int32_t tagpicoffset(std::int32_t twips);
 // The character sizes of the style-5 label (elements 39, 41, 44, 50 of a 1-based array).
 void settagstyle5sizes(std::int16_t* sizes, double dotsperinch);
 
+// Widths in tenths of an inch, as the print document measures them: in its current font (the
+// font the element before left behind), in the tag font, and in bold Arial of `points`. The
+// last two leave that font set, as the layouts measure a text before printing it.
+double currentwidth(std::string_view text);
+double tagfontwidth(std::string_view text);
+double boldwidth(std::string_view text, double points);
+
 // The largest size from `start` down by `step` (not below 4 points) at which the text fits
 // `width` tenths in bold Arial; 4 when none does.
 double fittagfontsize(std::string_view text, double start, double step, double width);

@@ -56,14 +56,8 @@ bool isrecut(const barline& line) {
     return code == "R" || code == "I";
 }
 
-// A file written back once printing is confirmed (the preview-at-end modes).
-struct pendingfile {
-    std::string path;
-    std::vector<barline> lines;
-    jobline job;
-    relline rel;
-};
-std::vector<pendingfile> pendingfiles;
+// The files written back once printing is confirmed (the preview-at-end modes).
+std::vector<tagfilewriteback> pendingfiles;
 const bool reset_registered = register_state_reset([] { pendingfiles.clear(); });
 
 store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
@@ -575,22 +569,13 @@ void tagpass::writebacklines() {
         // Written only once printing was confirmed in the preview after the last file.
         pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
         if (r.fileindex < r.filecount) return;
-        std::vector<pendingfile> files = std::move(pendingfiles);
+        std::vector<tagfilewriteback> files = std::move(pendingfiles);
         pendingfiles.clear();
         if (!printerok) {
             v.printingcancelled = true;
             return;
         }
-        const jobline job = curjobline;
-        const relline rel = currelline;
-        for (const pendingfile& f : files) {
-            curjobline = f.job;
-            currelline = f.rel;
-            const store_result result = writefile(f.path, f.lines, true);
-            if (!result.ok) msgbox(f.path + ": " + result.error, vbCritical, "Tag Printing");
-        }
-        curjobline = job;
-        currelline = rel;
+        writebacktagfiles(files, true);
         return;
     }
     const store_result result = writefile(v.listpath, lines, r.tagspass);
@@ -660,6 +645,19 @@ std::string tagpass::runsummarytext() const {
 void tagpass::runsummary() {
     const std::string text = runsummarytext();
     if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
+}
+
+void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) {
+    const jobline job = curjobline;
+    const relline rel = currelline;
+    for (const tagfilewriteback& f : files) {
+        curjobline = f.job;
+        currelline = f.rel;
+        const store_result result = writefile(f.path, f.lines, totals);
+        if (!result.ok) msgbox(f.path + ": " + result.error, vbCritical, "Tag Printing");
+    }
+    curjobline = job;
+    currelline = rel;
 }
 
 } // namespace tlv

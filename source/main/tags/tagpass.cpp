@@ -182,13 +182,7 @@ void tagpass::filelooppass() {
 // --- The stock run ---------------------------------------------------------------------------
 
 void tagpass::stockrungather() {
-    struct markedfile {
-        std::string path;
-        std::vector<barline> lines;
-        jobline job;
-        relline rel;
-    };
-    std::vector<markedfile> marked;
+    std::vector<tagfilewriteback> marked;
     std::vector<barline> gathered(1);
     for (int row = 1; row <= r.filecount; ++row) {
         const std::string name = tagfilelist(row, 1);
@@ -238,18 +232,7 @@ void tagpass::stockrungather() {
     // A T mark means the tag printed: the files are written back when the run went to its end
     // with tags printed (and, in the preview-at-end modes, printing was confirmed).
     const bool atend = cfg.parmline411 || (tagruncheck1 && cfg.parmline385);
-    if (!r.ended && v.counters.tagsprinted > 0 && (!atend || printerok)) {
-        const jobline job = curjobline;
-        const relline rel = currelline;
-        for (const markedfile& m : marked) {
-            curjobline = m.job;
-            currelline = m.rel;
-            if (const store_result written = fputahbarlst(m.path, m.lines); !written.ok)
-                msgbox(m.path + ": " + written.error, vbCritical, "Tag Printing");
-        }
-        curjobline = job;
-        currelline = rel;
-    }
+    if (!r.ended && v.counters.tagsprinted > 0 && (!atend || printerok)) writebacktagfiles(marked, false);
     endrun();
 }
 

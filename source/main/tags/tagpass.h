@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -130,6 +131,19 @@ std::string tagsummarytext(const tagsummarycounts& counts);
 // gets the run's text `dtagstext` (45 characters) in its notes 8 to 10 and today's date as
 // its date tagged, stored with its job's totals.
 void stockrunreleasenotes();
+
+// A bar-list file kept to be written back once its tags printed, with the header it was read
+// under.
+struct tagfilewriteback {
+    std::string path;
+    std::vector<barline> lines;
+    jobline job;
+    relline rel;
+};
+// Writes each file's lines under its own header (curjobline and currelline are set for the
+// write and put back after), with `totals` also its release's totals into the job master. A
+// failed write is reported and the other files are still written.
+void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals);
 
 // The pass of a run (what tagrunlinks().runpass does by default).
 void runtagpass(tagrun& run);

@@ -24,9 +24,6 @@ namespace {
 
 void bold(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
 
-// The width of a text in the document's current font, in tenths.
-double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
-
 struct copy14 {
     tagfieldarray& f;
     const tag14frame& t;

@@ -58,9 +58,9 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (cfg.parmline149 && !isblank(field(67))) {
         r = isblank(field(51)) ? 5.1 : 5.9;
         const std::string note = trimvalue(field(67));
-        tagtextxy(note, x0 + 43 - strip::tagfontwidth(note), row(r));
+        tagtextxy(note, x0 + 43 - tagfontwidth(note), row(r));
     }
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 46 - strip::tagfontwidth(field(68)), row(r + 1));
+    if (cfg.parmline238) tagtextxy(field(68), x0 + 46 - tagfontwidth(field(68)), row(r + 1));
 
     // The logo, always at the right place; a missing or unreadable file draws nothing.
     if (cfg.tagvariation == 202) {

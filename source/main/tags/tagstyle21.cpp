@@ -67,7 +67,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     // Middle notes. The angle text is measured in the font the text before it left: the tag
     // font after a printed size line, else Courier 12.
     if (!item) tagtextxy(metricsizeline(f), x0 + 17, row(9));
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 42 - strip::currentwidth(field(68)), row(10));
+    if (cfg.parmline238) tagtextxy(field(68), x0 + 42 - currentwidth(field(68)), row(10));
     if (!item && tagisstraight(bendset)) {
         strip::bold(field(4), x0 + 27, row(13.5), 15);
         if (app.metricmode) strip::bold(field(38), x0 + 27, row(15), 15);
@@ -90,7 +90,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(field(67), x0 + 45, row(15));
     if (cfg.parmline467) {
         // Measured in the tag font when the note was printed, else in Courier 12.
-        if (strip::currentwidth(t(8)) > 20)
+        if (currentwidth(t(8)) > 20)
             strip::bold(t(8), x0 + 45, row(16), 8);
         else
             tagtextxy(t(8), x0 + 45, row(16));

@@ -160,11 +160,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
 
     // The KRB console record of a rebar tag.
     if (!summary && isrebarmaterial(replaceall(tagfield(f, 3), "#", ""))) {
-        std::vector<krblstrecord>& table = krblstrecords();
-        if (table.empty()) table.emplace_back();
-        else if (!trimvalue(table.back()[1]).empty()) table.emplace_back();
-        krblstrecord& r = table.back();
-        r = krblstrecord{};
+        krblstrecord& r = newkrblstrecord();
         r[1] = "AL";
         r[2] = nocommas(tagfield(f, 3));
         r[3] = nocommas(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)));

@@ -32,12 +32,6 @@ double widthinches(std::string_view text, double points) {
     return print_text_width(text, "Arial", points, true, false) / 1440.0;
 }
 
-// The current tag font's width of a text, in tenths.
-double tagfontwidth(std::string_view text) {
-    settagfont();
-    return VSPrinter().textwidth(text) / 144.0;
-}
-
 void bold(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }

@@ -41,21 +41,6 @@ struct form32 {
     double row(double k) const { return Y0 + static_cast<double>(static_cast<float>(k) * tagrow); }
 };
 
-double widthtenths(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
-
-double boldwidth(std::string_view text, float size) {
-    setboldarialfont(size, 0);
-    return widthtenths(text);
-}
-
-void band(printcolour colour, double x1, double y1, double x2, double y2) {
-    printdoc& d = VSPrinter();
-    d.set_brushstyle(0);
-    d.set_brushcolor(colour);
-    d.drawrectangle(x1, y1, x2, y2);
-}
-
-void caption(std::string_view text, double x, double y) { printboldtextat(text, x, y, 6.5f, 0); }
 
 // The size text and its suffix; with custswitch53 or in variation 323 the size is cut at its
 // "/", marked "#" (once: the stub works the written-back text again) and written back into
@@ -79,7 +64,7 @@ void datapart(form32& g) {
     float S = 75;
     if (!isblank(g.fld(62))) {
         setboldarialfont(S, 0);
-        const double w = std::nearbyint(std::nearbyint(widthtenths(g.fld(62))) + widthtenths(g.fld(64)));
+        const double w = std::nearbyint(std::nearbyint(currentwidth(g.fld(62))) + currentwidth(g.fld(64)));
         if (w > 12) S = 65;
         const printcolour c = printcolourvalue(g.fld(61));
         printboldtextat(g.fld(62), X0 + 47, g.row(1.15), S, c);
@@ -110,7 +95,7 @@ void datapart(form32& g) {
         printboldtextat(s.main, X0 + 20, y, 26.4f, coat);
         const double w1 = boldwidth(trimvalue(s.main), 26.4f);
         printboldtextat(s.tail, X0 + 20 + w1, g.row(22), 13, 0);
-        const double w2 = widthtenths(trimvalue(s.tail)); // in the font the print left: Courier 12
+        const double w2 = currentwidth(trimvalue(s.tail)); // in the font the print left: Courier 12
         printboldtextat(g.fld(10), X0 + 20 + w1 + w2, y, 26.4f, coat);
         const std::string cut = g.t(38);
         const double W = boldwidth(cut, 26.4f);
@@ -160,46 +145,46 @@ void form(form32& g) {
     if (wide)
         for (double y : {0.1, 0.45, 0.8, 1.15, 1.5, 1.85, 2.25, 2.6, 3.05, 3.4}) box(6.6, y, 7.85, 3.9);
 
-    caption("JOB NAME", X0 + 9, g.row(0.7));
-    caption("RELEASE/LOAD SYMBOL", X0 + 45, g.row(0.7));
-    caption("CUSTOMER", X0 + 9, g.row(2.75));
-    caption("DESCRIPTION", X0 + 9, g.row(4.9));
+    ruledcaption("JOB NAME", X0 + 9, g.row(0.7));
+    ruledcaption("RELEASE/LOAD SYMBOL", X0 + 45, g.row(0.7));
+    ruledcaption("CUSTOMER", X0 + 9, g.row(2.75));
+    ruledcaption("DESCRIPTION", X0 + 9, g.row(4.9));
     if (wide) {
-        caption("TAG NO", X0 + 67, g.row(0.7));
-        caption("QUANTITY", X0 + 67, g.row(2.75));
-        caption("SIZE", X0 + 67, g.row(4.9));
-        caption("GRADE", X0 + 67, g.row(7));
-        caption("LENGTH", X0 + 67, g.row(9.1));
-        caption("CUT LENGTH", X0 + 67, g.row(11.2));
-        caption("MARK", X0 + 67, g.row(13.6));
+        ruledcaption("TAG NO", X0 + 67, g.row(0.7));
+        ruledcaption("QUANTITY", X0 + 67, g.row(2.75));
+        ruledcaption("SIZE", X0 + 67, g.row(4.9));
+        ruledcaption("GRADE", X0 + 67, g.row(7));
+        ruledcaption("LENGTH", X0 + 67, g.row(9.1));
+        ruledcaption("CUT LENGTH", X0 + 67, g.row(11.2));
+        ruledcaption("MARK", X0 + 67, g.row(13.6));
     }
     if (g.v == 322) {
-        caption("CONTROL #", X0 + 55, g.row(13.6 - 2 * 2.1));
-        caption("SHIPPER #", X0 + 55, g.row(13.6 - 2.1));
+        ruledcaption("CONTROL #", X0 + 55, g.row(13.6 - 2 * 2.1));
+        ruledcaption("SHIPPER #", X0 + 55, g.row(13.6 - 2.1));
     }
-    if (wide) caption("SAC", X0 + 55, g.row(13.6));
-    caption(app.custswitch05 ? "DURNELL JOB" : "JOB #", X0 + 9, g.row(15.7));
-    caption("RELEASE", X0 + 20, g.row(15.7));
-    caption("MARK", X0 + 36, g.row(15.7));
-    caption("CUSTOMER PO", X0 + 55, g.row(15.7));
-    if (wide) caption("JOB", X0 + 67, g.row(15.7));
+    if (wide) ruledcaption("SAC", X0 + 55, g.row(13.6));
+    ruledcaption(app.custswitch05 ? "DURNELL JOB" : "JOB #", X0 + 9, g.row(15.7));
+    ruledcaption("RELEASE", X0 + 20, g.row(15.7));
+    ruledcaption("MARK", X0 + 36, g.row(15.7));
+    ruledcaption("CUSTOMER PO", X0 + 55, g.row(15.7));
+    if (wide) ruledcaption("JOB", X0 + 67, g.row(15.7));
     if (g.v == 322) {
-        caption("SHIPPER", X0 + 74, g.row(15.7));
-        caption(trimvalue(currelline.shipperno.str()), X0 + 74, g.row(16.7));
+        ruledcaption("SHIPPER", X0 + 74, g.row(15.7));
+        ruledcaption(trimvalue(currelline.shipperno.str()), X0 + 74, g.row(16.7));
     }
-    caption("TAG NO", X0 + 9, g.row(18.4));
-    caption("TOTAL PIECES", X0 + 14.75, g.row(18.4));
-    caption("TOTAL BUNDLES", X0 + 22.25, g.row(18.4));
-    caption("COMMENTS", X0 + 31, g.row(18.4));
-    caption("CUSTOMER JOB NO", X0 + 55, g.row(18.4));
-    if (wide) caption("RELEASE", X0 + 67, g.row(18.4));
-    caption("QUANTITY", X0 + 9, g.row(20.5));
-    caption("SIZE", X0 + 20, g.row(20.5));
-    caption(app.custswitch05 ? "CUT LENGTH" : "LENGTH", X0 + 35, g.row(20.5));
-    caption("GRADE", X0 + 45, g.row(20.5));
+    ruledcaption("TAG NO", X0 + 9, g.row(18.4));
+    ruledcaption("TOTAL PIECES", X0 + 14.75, g.row(18.4));
+    ruledcaption("TOTAL BUNDLES", X0 + 22.25, g.row(18.4));
+    ruledcaption("COMMENTS", X0 + 31, g.row(18.4));
+    ruledcaption("CUSTOMER JOB NO", X0 + 55, g.row(18.4));
+    if (wide) ruledcaption("RELEASE", X0 + 67, g.row(18.4));
+    ruledcaption("QUANTITY", X0 + 9, g.row(20.5));
+    ruledcaption("SIZE", X0 + 20, g.row(20.5));
+    ruledcaption(app.custswitch05 ? "CUT LENGTH" : "LENGTH", X0 + 35, g.row(20.5));
+    ruledcaption("GRADE", X0 + 45, g.row(20.5));
     if (wide) {
-        caption("WEIGHT", X0 + 55, g.row(20.5));
-        caption("WEIGHT", X0 + 67, g.row(20.5));
+        ruledcaption("WEIGHT", X0 + 55, g.row(20.5));
+        ruledcaption("WEIGHT", X0 + 67, g.row(20.5));
     }
 
     printdoc& d = VSPrinter();
@@ -241,7 +226,7 @@ void lowerrows(form32& g) {
     printboldtextat(g.fld(8), X0 + 9, g.row(5.5), 14, 0);
     if (!g.narrow && !isblank(g.fld(65))) {
         const double bottom = g.v == 321 ? 3.8 : 1.2;
-        band(printcolourvalue(g.fld(65)), (X0 / 10 + 4.5) * 1440, (Y0 / 10 + 0.8 * tagrow / 6) * 1440,
+        ruledband(printcolourvalue(g.fld(65)), (X0 / 10 + 4.5) * 1440, (Y0 / 10 + 0.8 * tagrow / 6) * 1440,
              (X0 / 10 + 6.4) * 1440, (Y0 / 10 + bottom * tagrow / 6) * 1440);
     }
     if (g.v == 322) tagtextxy(trimvalue(currelline.shipperno.str()), X0 + 54.5, g.row(12.4));
@@ -265,7 +250,7 @@ void lowerrows(form32& g) {
     if (!g.narrow) tagtextxy(g.t(35), X0 + 56, g.row(22));
     if (cfg.parmline238) {
         settagfont();
-        tagtextxy(g.fld(68), X0 + 62 - widthtenths(g.fld(68)), app.custswitch05 ? g.row(6.75) : g.row(7.5));
+        tagtextxy(g.fld(68), X0 + 62 - currentwidth(g.fld(68)), app.custswitch05 ? g.row(6.75) : g.row(7.5));
     }
 }
 
@@ -276,7 +261,7 @@ void letterheadpage(form32& g) {
     d.newpage();
     const double XL = g.X0 - 10 * cfg.parmline408, Y0 = g.Y0;
     if (!isblank(g.fld(65)))
-        band(printcolourvalue(g.fld(65)), (XL + 58) / 10 * 1440, (Y0 / 10 + tagrow / 6) * 1440, (XL + 68) / 10 * 1440,
+        ruledband(printcolourvalue(g.fld(65)), (XL + 58) / 10 * 1440, (Y0 / 10 + tagrow / 6) * 1440, (XL + 68) / 10 * 1440,
              (Y0 / 10 + 12 * tagrow / 6) * 1440);
     letterhead lines;
     getletterhead(lines, curjobline.companyindex, false);

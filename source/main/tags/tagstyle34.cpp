@@ -142,7 +142,7 @@ void printtagstyle34(tagfieldarray& f, tagbendset& bendset, bool) {
     if (cfg.parmline149 && !isblank(field(67))) bold(t(67), X0 + 24, Y0 + 39, 10);
     if (cfg.parmline238 && !isblank(field(68))) {
         setboldarialfont(10, 0);
-        bold(field(68), X0 + 49 - strip::currentwidth(field(68)), Y0 + 36, 10);
+        bold(field(68), X0 + 49 - currentwidth(field(68)), Y0 + 36, 10);
     }
     if (!item && straight && !drawn) {
         bold(t(4), X0 + 34, Y0 + tagrowy(0, 16.25) - 2, 15);

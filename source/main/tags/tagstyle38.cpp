@@ -54,22 +54,6 @@ struct form38 {
     double row(double k) const { return Yt + static_cast<double>(static_cast<float>(k) * tagrow); }
 };
 
-double widthtenths(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
-
-double boldwidth(std::string_view text, float size) {
-    setboldarialfont(size, 0);
-    return widthtenths(text);
-}
-
-// A filled band between two corners in twips.
-void band(printcolour colour, double x1, double y1, double x2, double y2) {
-    printdoc& d = VSPrinter();
-    d.set_brushstyle(0);
-    d.set_brushcolor(colour);
-    d.drawrectangle(x1, y1, x2, y2);
-}
-
-void caption(std::string_view text, double x, double y) { printboldtextat(text, x, y, 6.5f, 0); }
 
 // ---- Heading and the left part of the body -----------------------------------------------
 
@@ -104,13 +88,13 @@ void colourmarks(form38& g) {
             return c;
         };
         const double x1 = (g.Xt + 65) / 10 * 1440, x2 = (g.Xt + 70.75) / 10 * 1440;
-        if (!isblank(g.fld(61)) || v == 3810) band(colour(61), x1, y1, x2, y1 + 1.45 * 1440);
-        if (!isblank(g.fld(63)) || v == 3810) band(colour(63), x1, y1 + 1.6 * 1440, x2, y1 + (1.45 + 1.6) * 1440);
+        if (!isblank(g.fld(61)) || v == 3810) ruledband(colour(61), x1, y1, x2, y1 + 1.45 * 1440);
+        if (!isblank(g.fld(63)) || v == 3810) ruledband(colour(63), x1, y1 + 1.6 * 1440, x2, y1 + (1.45 + 1.6) * 1440);
         if (g.v383) return;
     }
     if (!isblank(g.fld(65))) {
         const printcolour c = v == 3851 ? 0 : printcolourvalue(g.fld(65));
-        band(c, (g.Xt + 45) / 10 * 1440, y1, (g.Xt + 64) / 10 * 1440, (g.Yt / 10 + 1.2 * tagrow / 6) * 1440);
+        ruledband(c, (g.Xt + 45) / 10 * 1440, y1, (g.Xt + 64) / 10 * 1440, (g.Yt / 10 + 1.2 * tagrow / 6) * 1440);
     }
 }
 
@@ -178,7 +162,7 @@ void heading(form38& g) {
             printboldtextat(text, x, g.row(7.5) - 1.2, size, 0);
         } else {
             settagfont();
-            tagtextxy(text, Xt + 62 - widthtenths(text), g.row(7.5));
+            tagtextxy(text, Xt + 62 - currentwidth(text), g.row(7.5));
         }
     }
     if (v == 387)
@@ -206,7 +190,7 @@ void symbols(form38& g) {
 
     if (!isblank(g.fld(62))) {
         setboldarialfont(size, 0);
-        const double w = std::nearbyint(std::nearbyint(widthtenths(g.fld(62))) + widthtenths(g.fld(64)));
+        const double w = std::nearbyint(std::nearbyint(currentwidth(g.fld(62))) + currentwidth(g.fld(64)));
         if (w > 12) size = 65;
         const double X1 = g.mill ? 45 : 47;
         if (sametext(g.fld(61), g.fld(63)) && sametext(g.fld(61), g.fld(95))) {
@@ -307,7 +291,7 @@ void bodyrows(form38& g) {
         printboldtextat(s.main, Xt + 20, y, 20, coat == none ? 0 : coat);
         const double wa = boldwidth(trimvalue(s.main), 20);
         printboldtextat(s.tail, Xt + 20 + wa + 0.5, g.row(21.65) - 3.85, 13, 0);
-        const double wb = widthtenths(trimvalue(s.tail)); // in the font the print left: Courier 12
+        const double wb = currentwidth(trimvalue(s.tail)); // in the font the print left: Courier 12
         printboldtextat(g.fld(10), Xt + 20 + wa + wb, y, 20,
                         coat != none ? coat : (g.v383 ? printcolourvalue("RED") : 0));
         const bool length4 = (cfg.parmline309 && !app.parmsossizemode) || cfg.parmline570;
@@ -379,48 +363,48 @@ void form(form38& g) {
     for (double x : {1.9, 3.35, 4.35, 5.4, 6.45}) box(0.8, 3.05, x, 3.4);
     for (double y : {0.1, 0.45, 0.8, 1.15, 1.5, 1.85, 2.25, 2.6, 3.05, 3.4}) tagbox(6.6, y, 7.75, 3.4, Xs, Yt);
 
-    caption("JOB NAME", Xt + 9, g.row(0.7));
+    ruledcaption("JOB NAME", Xt + 9, g.row(0.7));
     std::string symbolcap = g.mill ? "MILL NAME" : "RELEASE/LOAD SYMBOL";
     if (g.v383) symbolcap = "RELEASE";
-    caption(symbolcap, Xt + 45, g.row(0.7));
-    caption("TAG NO", Xs + 67, g.row(0.7));
-    caption("CUSTOMER", Xt + 9, g.row(2.75));
-    if (g.mill) caption("HEAT NUMBER", Xt + 45, g.row(2.75));
-    caption("QUANTITY", Xs + 67, g.row(2.75));
-    caption("DESCRIPTION", Xt + 9, g.row(4.9));
-    caption("SIZE", Xs + 67, g.row(4.9));
-    caption("GRADE", Xs + 67, g.row(7));
-    caption("LENGTH", Xs + 67, g.row(9.1));
-    caption("CUT LENGTH", Xs + 67, g.row(11.2));
-    caption("MARK", Xs + 67, g.row(13.6));
-    if (v == 382) caption("SHIPPER #", Xt + 55, g.row(13.6 - 2.1 - 1));
+    ruledcaption(symbolcap, Xt + 45, g.row(0.7));
+    ruledcaption("TAG NO", Xs + 67, g.row(0.7));
+    ruledcaption("CUSTOMER", Xt + 9, g.row(2.75));
+    if (g.mill) ruledcaption("HEAT NUMBER", Xt + 45, g.row(2.75));
+    ruledcaption("QUANTITY", Xs + 67, g.row(2.75));
+    ruledcaption("DESCRIPTION", Xt + 9, g.row(4.9));
+    ruledcaption("SIZE", Xs + 67, g.row(4.9));
+    ruledcaption("GRADE", Xs + 67, g.row(7));
+    ruledcaption("LENGTH", Xs + 67, g.row(9.1));
+    ruledcaption("CUT LENGTH", Xs + 67, g.row(11.2));
+    ruledcaption("MARK", Xs + 67, g.row(13.6));
+    if (v == 382) ruledcaption("SHIPPER #", Xt + 55, g.row(13.6 - 2.1 - 1));
     if (sacbox) {
         std::string sac = "SAC";
         if (app.custswitch69) sac = "";
         if (app.custswitch31) sac = "CONTROL #";
         if (v == 385) sac = "PIECE MARK";
         if (v == 3812) sac = "DELIVERY DATE";
-        caption(sac, Xt + 55, g.row(13.6) - 2);
+        ruledcaption(sac, Xt + 55, g.row(13.6) - 2);
     }
     const double y157 = g.row(15.7) - 2;
-    caption("JOB #", Xt + 9, y157);
-    caption("RELEASE", Xt + 20, y157);
-    caption("MARK", Xt + 36, y157);
-    caption(v == 385 ? "ID #" : (app.custswitch22 ? "CONTACT" : "CUSTOMER PO"), Xt + 55, y157);
-    caption("JOB-REL", Xs + 67, g.row(15.7));
-    if (v == 382) caption(trimvalue(currelline.shipperno.str()), Xt + 78, g.row(15.7));
+    ruledcaption("JOB #", Xt + 9, y157);
+    ruledcaption("RELEASE", Xt + 20, y157);
+    ruledcaption("MARK", Xt + 36, y157);
+    ruledcaption(v == 385 ? "ID #" : (app.custswitch22 ? "CONTACT" : "CUSTOMER PO"), Xt + 55, y157);
+    ruledcaption("JOB-REL", Xs + 67, g.row(15.7));
+    if (v == 382) ruledcaption(trimvalue(currelline.shipperno.str()), Xt + 78, g.row(15.7));
     const double y184 = g.row(18.4) - 3;
-    caption("TAG NO", Xt + 9, y184);
-    caption("TOTAL PIECES", Xt + 14.75, y184);
-    caption(cfg.parmline92 ? "BUNDLES/TAGS" : "TOTAL BUNDLES", Xt + 22.25, y184);
-    caption("COMMENTS", Xt + 31, y184);
-    caption(v == 385 ? "BED" : (app.custswitch22 ? "INSPECTED BY" : "CUSTOMER JOB NO"), Xt + 55, y184);
-    caption("QUANTITY", Xt + 9, g.row(18.4));
-    caption("SIZE", Xt + 20, g.row(18.4));
-    caption("LENGTH", Xt + 35, g.row(18.4));
-    caption("GRADE", Xt + 45, g.row(18.4));
-    if (!hideweights) caption("WEIGHT", Xt + 55, g.row(18.4));
-    caption("WEIGHT", Xs + 67, g.row(18.4));
+    ruledcaption("TAG NO", Xt + 9, y184);
+    ruledcaption("TOTAL PIECES", Xt + 14.75, y184);
+    ruledcaption(cfg.parmline92 ? "BUNDLES/TAGS" : "TOTAL BUNDLES", Xt + 22.25, y184);
+    ruledcaption("COMMENTS", Xt + 31, y184);
+    ruledcaption(v == 385 ? "BED" : (app.custswitch22 ? "INSPECTED BY" : "CUSTOMER JOB NO"), Xt + 55, y184);
+    ruledcaption("QUANTITY", Xt + 9, g.row(18.4));
+    ruledcaption("SIZE", Xt + 20, g.row(18.4));
+    ruledcaption("LENGTH", Xt + 35, g.row(18.4));
+    ruledcaption("GRADE", Xt + 45, g.row(18.4));
+    if (!hideweights) ruledcaption("WEIGHT", Xt + 55, g.row(18.4));
+    ruledcaption("WEIGHT", Xs + 67, g.row(18.4));
 
     // The firm name runs up the left column, centred on its middle; a name that ends in a
     // colour between "*" prints in that colour.
@@ -435,11 +419,11 @@ void form(form38& g) {
     }
     float size = name.size() > 20 ? 14.0f : (name.size() > 10 ? 18.4f : 24.0f);
     setboldarialfont(size, colour);
-    double w = widthtenths(name);
+    double w = currentwidth(name);
     if (w > 32) {
         size -= 2;
         setboldarialfont(size, colour);
-        w = widthtenths(name);
+        w = currentwidth(name);
     }
     printboldtextat(name, Xt + 3, Yt + 17.5 + w / 2, size, colour);
     d.set_textangle(0);
@@ -486,7 +470,7 @@ void picturepart(form38& g) {
             if (g.v383 && sametext(g.fld(69), "welbrobender2")) {
                 const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
                 const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
-                band(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
+                ruledband(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
             }
             drawn = true;
         }

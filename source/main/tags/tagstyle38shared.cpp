@@ -7,6 +7,7 @@
 #include "common/dates.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -121,5 +122,14 @@ const std::vector<certrec>& ruledcertlist(bool reload) {
     }
     return certlist;
 }
+
+void ruledband(printcolour colour, double x1, double y1, double x2, double y2) {
+    printdoc& d = VSPrinter();
+    d.set_brushstyle(0);
+    d.set_brushcolor(colour);
+    d.drawrectangle(x1, y1, x2, y2);
+}
+
+void ruledcaption(std::string_view text, double x, double y) { printboldtextat(text, x, y, 6.5f, 0); }
 
 } // namespace tlv

@@ -103,7 +103,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
     }
     if (!item) tagtextxy(metricsizeline(f), XA + 17, YA + T(9) + L);
     // Right-aligned, measured in the font current before it prints.
-    if (cfg.parmline238) tagtextxy(field(68), XA + 42 - strip::currentwidth(field(68)), YA + T(10) + L);
+    if (cfg.parmline238) tagtextxy(field(68), XA + 42 - currentwidth(field(68)), YA + T(10) + L);
     if (!item && tagisstraight(bendset)) {
         bold(field(4), XA + 27, T(13.5) + L, 15);
         if (app.metricmode) bold(field(38), XA + 27, T(15) + L, 15);

@@ -82,23 +82,15 @@ void printtagstyle4sato(tagfieldarray& f, tagbendset&, bool newtag) {
     satofield(field(14), satonormal(), B + 5, row(38));
     satofield(field(36), satonormal(), B + 19, row(38));
 
-    // Dimension grid: the field, the row and the column (0 left, 1 right) of each letter, in
-    // the order A B C D E F G H J K O R.
-    struct cell {
-        int field, row, column;
-    };
-    static constexpr cell grid[] = {{15, 40, 0}, {16, 40, 1}, {17, 42, 0}, {18, 42, 1}, {19, 44, 0}, {20, 44, 1},
-                                    {21, 46, 0}, {22, 46, 1}, {25, 48, 0}, {23, 48, 1}, {24, 50, 0}, {26, 50, 1}};
+    // Dimension grid.
     const double columnx[2] = {newtag ? 5.75 : 27.25, newtag ? 16.25 : 37.75};
-    for (const cell& c : grid) satofield(field(c.field), satonormal(), columnx[c.column], row(c.row));
+    for (const labeldimcell& c : labeldimgrid) satofield(field(c.field), satonormal(), columnx[c.column], row(c.row));
 
     // Eighths beside each dimension that has them, in field order: n over three dashes over 8.
     for (int i = 1; i <= 12; ++i) {
         const std::int32_t n = tagrunlist4[static_cast<std::size_t>(i)];
         if (n <= 0) continue;
-        const cell* at = nullptr;
-        for (const cell& c : grid)
-            if (c.field == 14 + i) at = &c;
+        const labeldimcell* at = &labeldimcellof(14 + i);
         const double x = columnx[at->column] - (newtag ? 0 : 0.1) + 6.85;
         satofield(std::to_string(n), satonormal(), x, Y0 + k * (at->row - 0.8));
         for (double dx : {-0.075, 0.0, 0.075}) satofield("-", satonormal(), x + dx, Y0 + k * (at->row - 0.4));

@@ -38,12 +38,12 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
 
     // Names and descriptions.
     resetprintfont();
-    at(t(7), 2, 30.25, cardboldwidth(t(7), 14) > 25 ? 10 : 14);
-    at(t(6), 2, 35.25, cardboldwidth(t(6), 14) > 25 ? 10 : 14);
+    at(t(7), 2, 30.25, boldwidth(t(7), 14) > 25 ? 10 : 14);
+    at(t(6), 2, 35.25, boldwidth(t(6), 14) > 25 ? 10 : 14);
     {
         const std::string place = t(8);
         double points = 14;
-        if (cardboldwidth(place, 14) > 14) points = cardboldwidth(place, 10) > 14 ? 7 : 10;
+        if (boldwidth(place, 14) > 14) points = boldwidth(place, 10) > 14 ? 7 : 10;
         at(place, 29.5, 15.25, points);
     }
     tagtextxy(raw(54), X0 + 30, Y0 + rows(17, 2));
@@ -51,7 +51,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2));
     if (!isblank(raw(40))) tagtextxy("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7));
     tagtextxy(t(35), X0 + 47, Y0 + rows(17, 7));
-    at(t(33), 1, 25, cardboldwidth(t(33), 12) > 27 ? 10 : 12);
+    at(t(33), 1, 25, boldwidth(t(33), 12) > 27 ? 10 : 12);
     if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
     if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
 
@@ -62,22 +62,22 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         // The size in the SIZE cell with the coating text of a coated bar right after it.
         const std::string size = trimvalue(cardsizetext(raw(3)));
         at(size, 2, band, 24);
-        at(raw(10), 2 + cardboldwidth(size, 24), band, 24);
+        at(raw(10), 2 + boldwidth(size, 24), band, 24);
 
         const std::string length = cfg.parmline309 ? t(4) : t(38);
-        const double lw = cardboldwidth(length, 24);
+        const double lw = boldwidth(length, 24);
         if (lw > 9)
             at(length, 8, band, 24 * 9 / lw);
         else
             at(length, 10, band, 24);
 
         const std::string mark = t(5);
-        double mw = cardboldwidth(mark, 24);
+        double mw = boldwidth(mark, 24);
         if (mw < 7) {
             at(mark, 24, band, 24);
         } else {
             double points = 24;
-            while (mw >= 10 && points > 4) mw = cardboldwidth(mark, --points);
+            while (mw >= 10 && points > 4) mw = boldwidth(mark, --points);
             at(mark, 21, band, points);
         }
 
@@ -89,7 +89,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         at(t(37), 31, rows(3.1, 14.5), 24);
         if (!isblank(raw(36))) at(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24);
     }
-    at(t(67), 28 - cardboldwidth(t(67), 12), 5, 12);
+    at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
 
     // Rules.
     static constexpr double rules[][4] = {

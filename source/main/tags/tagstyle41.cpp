@@ -30,14 +30,9 @@ std::string cardsizetext(std::string_view field3) {
     return size;
 }
 
-double cardboldwidth(std::string_view text, double points) {
-    setboldarialfont(static_cast<float>(points), 0);
-    return VSPrinter().textwidth(text) / 144.0;
-}
-
 double cardfitsize(std::string_view text, double start, const std::function<bool(double)>& toowide) {
     double size = start;
-    while (size > 4 && toowide(cardboldwidth(text, size))) size -= 1;
+    while (size > 4 && toowide(boldwidth(text, size))) size -= 1;
     return size < 4 ? 4 : size;
 }
 
@@ -49,14 +44,12 @@ void bold(std::string_view text, double x, double y, double points) {
 
 // The text with its right edge at x (the width measured on the text as given, printed trimmed).
 void boldright(std::string_view text, double x, double y, double points) {
-    const double w = cardboldwidth(text, points);
+    const double w = boldwidth(text, points);
     bold(trimvalue(text), x - w, y, points);
 }
 
 void tagfontright(std::string_view text, double x, double y) {
-    settagfont();
-    const double w = VSPrinter().textwidth(text) / 144.0;
-    tagtextxy(text, x - w, y);
+    tagtextxy(text, x - tagfontwidth(text), y);
 }
 
 } // namespace
@@ -135,7 +128,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         at(l, (l.size() >= 5 ? 35.2 : 36) + (v4102 ? 13 : 0), 1, l.size() >= 6 ? 20 : 24);
     });
     cardstep([&] {
-        const bool wide = cardboldwidth(raw(5), 24) > 10;
+        const bool wide = boldwidth(raw(5), 24) > 10;
         at(t(5), (wide ? 46 : 48) - (v4102 ? 10 : 0), wide ? 1.75 : 1, wide ? 18 : 24);
     });
 
@@ -158,7 +151,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
             {{"Qorvin Supply Inc", 33.5}, {cfg.qorvintownline, 34.9}, {cfg.qorvinphoneline, 36.3}}};
         for (const auto& line : lines)
             cardstep([&] {
-                const double w = cardboldwidth(line.first, 10);
+                const double w = boldwidth(line.first, 10);
                 bold(line.first, cx + 49 - w / 2, cy + line.second, 10);
             });
     });

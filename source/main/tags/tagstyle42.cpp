@@ -39,11 +39,6 @@ struct form42 {
     std::string t(int i) const { return trimvalue(fld(i)); }
 };
 
-double boldwidth(std::string_view text, float size) {
-    setboldarialfont(size, 0);
-    return VSPrinter().textwidth(text) / 144.0;
-}
-
 void bold(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     printboldtextat(text, x, y, size, colour);
 }

@@ -76,19 +76,12 @@ void printtagstyle4page(tagfieldarray& f, tagbendset&, bool newtag) {
     tagtextxy(field(36), B + 19, row(38));
 
     // Dimension grid (A B C D E F G H J K O R), then the eighths beside the dimensions.
-    struct cell {
-        int field, row, column;
-    };
-    static constexpr cell grid[] = {{15, 40, 0}, {16, 40, 1}, {17, 42, 0}, {18, 42, 1}, {19, 44, 0}, {20, 44, 1},
-                                    {21, 46, 0}, {22, 46, 1}, {25, 48, 0}, {23, 48, 1}, {24, 50, 0}, {26, 50, 1}};
     const double columnx[2] = {static_cast<float>(G + 8.5 + leftgrid), static_cast<float>(G + 18.5 + rightgrid)};
-    for (const cell& c : grid) tagtextxy(field(c.field), columnx[c.column], row(c.row));
+    for (const labeldimcell& c : labeldimgrid) tagtextxy(field(c.field), columnx[c.column], row(c.row));
     for (int i = 1; i <= 12; ++i) {
         const std::int32_t n = tagrunlist4[static_cast<std::size_t>(i)];
         if (n <= 0) continue;
-        const cell* at = nullptr;
-        for (const cell& c : grid)
-            if (c.field == 14 + i) at = &c;
+        const labeldimcell* at = &labeldimcellof(14 + i);
         const double x = columnx[at->column] - (newtag ? 0 : 0.1) + 6.85;
         bold(std::to_string(n), x, row(at->row), 6.5);
         bold("_", x, row(at->row) - 0.05, 6.5);

@@ -22,7 +22,6 @@ printcolour texttagblue() { return 50 + 256 * 100 + 65536 * 225; }
 printcolour texttaggreen() { return colourrgb(4); }
 printcolour symbolcolour(std::string_view name) { return colourrgb(colourindex(name)); }
 
-double currentwidth(std::string_view text) { return VSPrinter().textwidth(text) / 144.0; }
 double currentwholewidth(std::string_view text) { return std::nearbyint(currentwidth(text)); }
 
 void drawreleasesymbols(const tagfieldarray& f, double left, double gap, double y, bool roundfirst) {

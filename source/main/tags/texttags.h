@@ -9,6 +9,7 @@
 
 #include "platform/printdoc.h"
 #include "tags/tagdispatch.h"
+#include "tags/taghelpers.h"
 
 #include <initializer_list>
 #include <string>
@@ -43,9 +44,8 @@ printcolour texttaggreen();
 // A release symbol colour: the tag palette colour of the name (black for a name it does not
 // know).
 printcolour symbolcolour(std::string_view name);
-// The width of the text in the document's current font, in tenths, and rounded to whole
-// tenths (halves to even).
-double currentwidth(std::string_view text);
+// The width of the text in the document's current font (currentwidth) rounded to whole
+// tenths, halves to even.
 double currentwholewidth(std::string_view text);
 
 // The two release symbols (fields 62 and 64 in the colours of 61 and 63) on one row: the first

@@ -96,7 +96,7 @@ struct RuledTags : ::testing::Test {
 inline double twips(double tenths) { return std::floor(tenths * 144); }
 
 // The width of a text in bold Arial in tenths, at whole twips as the document measures it.
-inline double boldwidth(std::string_view text, double points) {
+inline double referenceboldwidth(std::string_view text, double points) {
     return std::nearbyint(print_text_width(text, "Arial", points, true, false)) / 144;
 }
 

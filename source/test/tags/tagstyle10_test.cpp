@@ -39,11 +39,6 @@ struct TagStyle10 : TextTag {
         tagbendset b = bend;
         printtagstyle10(copy, b, true);
     }
-    const print_item* at(std::string_view t, double x, double y) const {
-        for (const print_item* it : texts(t))
-            if (std::fabs(it->x1 - x * 144) < 1 && std::fabs(it->y1 - y * 144) < 1) return it;
-        return nullptr;
-    }
     const print_item* bold(std::string_view t, double x, double r) const { return at(t, twipsdown(x) / 144, twipsdown(k(r)) / 144); }
 };
 

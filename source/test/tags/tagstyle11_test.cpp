@@ -40,11 +40,6 @@ struct TagStyle11 : TextTag {
         tagbendset b = bend;
         printtagstyle11(copy, b, true);
     }
-    const print_item* at(std::string_view t, double x, double y) const {
-        for (const print_item* it : texts(t))
-            if (std::fabs(it->x1 - x * 144) < 1 && std::fabs(it->y1 - y * 144) < 1) return it;
-        return nullptr;
-    }
 };
 
 TEST_F(TagStyle11, RightColumn) {

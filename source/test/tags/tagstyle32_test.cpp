@@ -140,7 +140,7 @@ TEST_F(TagStyle32, LetterheadPage) {
 TEST_F(TagStyle32, CutLengthFitsNineTenths) {
     settagfield(f, 38, "120-10 1/2 MM");
     one();
-    const double w = boldwidth("120-10 1/2 MM", 26.4f);
+    const double w = referenceboldwidth("120-10 1/2 MM", 26.4f);
     ASSERT_GT(w, 9);
     const print_item* it = nullptr;
     for (const print_item* t : texts("120-10 1/2 MM"))
@@ -154,7 +154,7 @@ TEST_F(TagStyle32, CutLengthFitsNineTenths) {
 // Two symbols whose widths at 75 points come to 13 whole tenths print at 65; at 12 they stay.
 TEST_F(TagStyle32, ReleaseSymbolSize) {
     auto sum = [](const std::string& a, const std::string& b) {
-        return std::nearbyint(std::nearbyint(boldwidth(a, 75)) + boldwidth(b, 75));
+        return std::nearbyint(std::nearbyint(referenceboldwidth(a, 75)) + referenceboldwidth(b, 75));
     };
     std::string pair12[2], pair13[2];
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-";
@@ -188,7 +188,7 @@ TEST_F(TagStyle32, ReleaseSymbolSize) {
         ASSERT_TRUE(second);
         EXPECT_EQ(first->x1, twips(47));
         EXPECT_EQ(first->y1, twips(rows(1.15)));
-        EXPECT_EQ(second->x1, twips(47 + boldwidth(r.pair[0], static_cast<float>(r.size))));
+        EXPECT_EQ(second->x1, twips(47 + referenceboldwidth(r.pair[0], static_cast<float>(r.size))));
     }
     // The second symbol alone: 75 points at X0 + 47.
     SetUp();
@@ -227,7 +227,7 @@ TEST_F(TagStyle32, SizeTexts) {
         if (*r.tail) {
             ASSERT_TRUE(text(r.tail));
             EXPECT_EQ(text(r.tail)->fontsize, 13);
-            EXPECT_EQ(text(r.tail)->x1, twips(20 + boldwidth(r.main, 26.4f)));
+            EXPECT_EQ(text(r.tail)->x1, twips(20 + referenceboldwidth(r.main, 26.4f)));
             EXPECT_EQ(text(r.tail)->y1, twips(rows(22)));
         }
         const print_item* stub = nullptr;

@@ -38,11 +38,6 @@ struct TagStyle35 : TextTag {
         tagbendset b = bend;
         printtagstyle35(copy, b, true);
     }
-    const print_item* at(std::string_view t, double x, double y) const {
-        for (const print_item* it : texts(t))
-            if (it->x1 == twipsdown(x) && std::fabs(it->y1 - y * 144) < 1) return it;
-        return nullptr;
-    }
 };
 
 TEST_F(TagStyle35, PartsMoveWithTheirOwnOffsets) {
@@ -57,26 +52,26 @@ TEST_F(TagStyle35, PartsMoveWithTheirOwnOffsets) {
         draw();
         const std::string what = std::to_string(r.offsetx) + " " + std::to_string(r.scale);
         const double m = r.maindown, s = r.stubdown;
-        ASSERT_TRUE(at(today, 24, 5.8345 + m)) << what;
-        EXPECT_EQ(at(today, 24, 5.8345 + m)->fontsize, 8) << what;
-        EXPECT_TRUE(at("RIVER BUILDERS", 2, 8.8345 + m)) << what;
-        EXPECT_TRUE(at("PO77", 29, 8.8345 + m)) << what;
-        EXPECT_TRUE(at("NORTH PLANT", 2, 11.8345 + m)) << what;
-        EXPECT_TRUE(at("FOOTINGS", 2, 14.8345 + m)) << what;
-        ASSERT_TRUE(at("560 LB", 2, 20.8345 + m)) << what;
-        EXPECT_EQ(at("560 LB", 2, 20.8345 + m)->fontsize, 18) << what;
-        EXPECT_TRUE(at("60 EP", 13, 20.8345 + m)) << what;
-        EXPECT_TRUE(at("B501 EP", 24, 20.8345 + m)) << what;
-        EXPECT_TRUE(at("24", 2, 26.8345 + m)) << what;
-        EXPECT_TRUE(at("20-04", 24, 26.8345 + m)) << what;
+        ASSERT_TRUE(atcut(today, 24, 5.8345 + m)) << what;
+        EXPECT_EQ(atcut(today, 24, 5.8345 + m)->fontsize, 8) << what;
+        EXPECT_TRUE(atcut("RIVER BUILDERS", 2, 8.8345 + m)) << what;
+        EXPECT_TRUE(atcut("PO77", 29, 8.8345 + m)) << what;
+        EXPECT_TRUE(atcut("NORTH PLANT", 2, 11.8345 + m)) << what;
+        EXPECT_TRUE(atcut("FOOTINGS", 2, 14.8345 + m)) << what;
+        ASSERT_TRUE(atcut("560 LB", 2, 20.8345 + m)) << what;
+        EXPECT_EQ(atcut("560 LB", 2, 20.8345 + m)->fontsize, 18) << what;
+        EXPECT_TRUE(atcut("60 EP", 13, 20.8345 + m)) << what;
+        EXPECT_TRUE(atcut("B501 EP", 24, 20.8345 + m)) << what;
+        EXPECT_TRUE(atcut("24", 2, 26.8345 + m)) << what;
+        EXPECT_TRUE(atcut("20-04", 24, 26.8345 + m)) << what;
         // The stub.
-        EXPECT_TRUE(at("RIVER BUILDERS", 2, 59.678 + s)) << what;
-        EXPECT_TRUE(at("FOOTINGS", 2, 65.678 + s)) << what;
-        EXPECT_TRUE(at("560 LB", 20, 68.678 + s)) << what;
-        ASSERT_TRUE(at("24", 2, 71.678 + s)) << what;
-        EXPECT_EQ(at("24", 2, 71.678 + s)->fontname, "courier") << what;
-        EXPECT_TRUE(at("20-04", 20, 71.678 + s)) << what;
-        EXPECT_TRUE(at("20-06", 28, 71.678 + s)) << what;
+        EXPECT_TRUE(atcut("RIVER BUILDERS", 2, 59.678 + s)) << what;
+        EXPECT_TRUE(atcut("FOOTINGS", 2, 65.678 + s)) << what;
+        EXPECT_TRUE(atcut("560 LB", 20, 68.678 + s)) << what;
+        ASSERT_TRUE(atcut("24", 2, 71.678 + s)) << what;
+        EXPECT_EQ(atcut("24", 2, 71.678 + s)->fontname, "courier") << what;
+        EXPECT_TRUE(atcut("20-04", 20, 71.678 + s)) << what;
+        EXPECT_TRUE(atcut("20-06", 28, 71.678 + s)) << what;
     }
 }
 
@@ -90,13 +85,13 @@ TEST_F(TagStyle35, TagNumberCounterPiecesAndBundles) {
         set(51, r.bundles);
         draw();
         const double y = 17.8345;
-        EXPECT_TRUE(at("12", 29, y)) << r.bundles;
-        EXPECT_TRUE(at("12/7", 12, y)) << r.bundles;
-        EXPECT_TRUE(at("24", 20, y)) << r.bundles; // "24 PCS" without its word
-        EXPECT_TRUE(at(r.shown, 28, y)) << r.bundles;
-        EXPECT_TRUE(at("R5", 2, y)) << r.bundles;
-        EXPECT_TRUE(at("12", 12, 68.678)) << r.bundles;
-        EXPECT_TRUE(at("B501", 28, 68.678)) << r.bundles;
+        EXPECT_TRUE(atcut("12", 29, y)) << r.bundles;
+        EXPECT_TRUE(atcut("12/7", 12, y)) << r.bundles;
+        EXPECT_TRUE(atcut("24", 20, y)) << r.bundles; // "24 PCS" without its word
+        EXPECT_TRUE(atcut(r.shown, 28, y)) << r.bundles;
+        EXPECT_TRUE(atcut("R5", 2, y)) << r.bundles;
+        EXPECT_TRUE(atcut("12", 12, 68.678)) << r.bundles;
+        EXPECT_TRUE(atcut("B501", 28, 68.678)) << r.bundles;
     }
 }
 
@@ -105,14 +100,14 @@ TEST_F(TagStyle35, NotesAndAngles) {
     set(67, "NOTE");
     set(68, "Angles 90");
     draw();
-    EXPECT_TRUE(at("EPOXY LABOR: L7", 2, 29.5f * 1.667f));
-    EXPECT_TRUE(at("NOTE", 2, 30.5f * 1.667f));
+    EXPECT_TRUE(atcut("EPOXY LABOR: L7", 2, 29.5f * 1.667f));
+    EXPECT_TRUE(atcut("NOTE", 2, 30.5f * 1.667f));
     EXPECT_FALSE(text("Angles 90"));
     SetUp();
     set(68, "Angles 90");
     cfg.parmline238 = true;
     draw();
-    EXPECT_TRUE(at("Angles 90", 2, 28.5f * 1.667f));
+    EXPECT_TRUE(atcut("Angles 90", 2, 28.5f * 1.667f));
 }
 
 TEST_F(TagStyle35, PictureStraightLengthOrItemLines) {
@@ -135,8 +130,8 @@ TEST_F(TagStyle35, PictureStraightLengthOrItemLines) {
             EXPECT_EQ(pictureat()->first, 288) << what;
             EXPECT_EQ(pictureat()->second, 4752) << what;
         }
-        EXPECT_EQ(at("20-06", 13, 23 * 1.667f) != nullptr, r.length) << what;
-        EXPECT_EQ(at("6X6", 2, 26 * 1.667f) != nullptr, !r.picture) << what;
+        EXPECT_EQ(atcut("20-06", 13, 23 * 1.667f) != nullptr, r.length) << what;
+        EXPECT_EQ(atcut("6X6", 2, 26 * 1.667f) != nullptr, !r.picture) << what;
     }
 }
 

@@ -36,11 +36,6 @@ struct TagStyle37 : TextTag {
         tagbendset b = bend;
         printtagstyle37(copy, b, true);
     }
-    const print_item* at(std::string_view t, double x, double y) const {
-        for (const print_item* it : texts(t))
-            if (it->x1 == twipsdown(x) && std::fabs(it->y1 - y * 144) < 1) return it;
-        return nullptr;
-    }
 };
 
 TEST_F(TagStyle37, PartsMoveWithTheirOwnOffsets) {
@@ -55,32 +50,32 @@ TEST_F(TagStyle37, PartsMoveWithTheirOwnOffsets) {
         draw();
         const std::string what = std::to_string(r.offsetx) + " " + std::to_string(r.scale);
         const double m = r.maindown, s = r.seconddown;
-        ASSERT_TRUE(at(today, 30, 8.8345 + m)) << what;
-        EXPECT_EQ(at(today, 30, 8.8345 + m)->fontsize, 8) << what;
-        EXPECT_TRUE(at("560 LB", 23, 8.8345 + m)) << what;
-        EXPECT_TRUE(at("RIVER BUILDERS", 2, 10.8345 + m)) << what;
-        EXPECT_TRUE(at("PO77", 30, 11.3345 + m)) << what;
-        EXPECT_TRUE(at("12", 2, 20.5845 + m)) << what;
-        EXPECT_TRUE(at("S-101", 14, 20.5845 + m)) << what;
-        ASSERT_TRUE(at("24", 2, 23.5845 + m)) << what;
-        EXPECT_EQ(at("24", 2, 23.5845 + m)->fontsize, 18) << what;
-        EXPECT_TRUE(at("20-06", 24, 23.5845 + m)) << what;
-        EXPECT_TRUE(at("B501", 5, 26.8345 + m)) << what;
-        EXPECT_TRUE(at("T1", 22, 27.3345 + m)) << what;
+        ASSERT_TRUE(atcut(today, 30, 8.8345 + m)) << what;
+        EXPECT_EQ(atcut(today, 30, 8.8345 + m)->fontsize, 8) << what;
+        EXPECT_TRUE(atcut("560 LB", 23, 8.8345 + m)) << what;
+        EXPECT_TRUE(atcut("RIVER BUILDERS", 2, 10.8345 + m)) << what;
+        EXPECT_TRUE(atcut("PO77", 30, 11.3345 + m)) << what;
+        EXPECT_TRUE(atcut("12", 2, 20.5845 + m)) << what;
+        EXPECT_TRUE(atcut("S-101", 14, 20.5845 + m)) << what;
+        ASSERT_TRUE(atcut("24", 2, 23.5845 + m)) << what;
+        EXPECT_EQ(atcut("24", 2, 23.5845 + m)->fontsize, 18) << what;
+        EXPECT_TRUE(atcut("20-06", 24, 23.5845 + m)) << what;
+        EXPECT_TRUE(atcut("B501", 5, 26.8345 + m)) << what;
+        EXPECT_TRUE(atcut("T1", 22, 27.3345 + m)) << what;
         // The tear-off part.
-        EXPECT_TRUE(at("RIVER BUILDERS", 7.5, 58.8441 + s)) << what;
-        ASSERT_TRUE(at("24", 2, 67.8345 + s)) << what;
-        EXPECT_TRUE(at("10-00", 24, 67.8345 + s)) << what;
-        EXPECT_TRUE(at("TAG #123", 24, 57.7596 + s)) << what;
-        EXPECT_TRUE(at("B501", 2, 71.8345 + s)) << what;
-        EXPECT_TRUE(at("S-101", 14, 71.8345 + s)) << what;
-        EXPECT_TRUE(at("12", 24, 71.8345 + s)) << what;
+        EXPECT_TRUE(atcut("RIVER BUILDERS", 7.5, 58.8441 + s)) << what;
+        ASSERT_TRUE(atcut("24", 2, 67.8345 + s)) << what;
+        EXPECT_TRUE(atcut("10-00", 24, 67.8345 + s)) << what;
+        EXPECT_TRUE(atcut("TAG #123", 24, 57.7596 + s)) << what;
+        EXPECT_TRUE(atcut("B501", 2, 71.8345 + s)) << what;
+        EXPECT_TRUE(atcut("S-101", 14, 71.8345 + s)) << what;
+        EXPECT_TRUE(atcut("12", 24, 71.8345 + s)) << what;
     }
 }
 
 TEST_F(TagStyle37, TagNumberInBothForms) {
     draw();
-    ASSERT_TRUE(at("123", 29, 20.5845));
+    ASSERT_TRUE(atcut("123", 29, 20.5845));
     ASSERT_TRUE(text("TAG #123"));
     EXPECT_EQ(text("TAG #123")->fontsize, 8);
     EXPECT_TRUE(text("TAG #123")->bold);
@@ -107,12 +102,12 @@ TEST_F(TagStyle37, CustomerSwitch20) {
         bend[12] = r.type;
         draw();
         const std::string what = std::string(r.type) + (r.metric ? " metric" : "");
-        EXPECT_TRUE(at(r.second, 24, 67.8345)) << what << " [" << r.second << "]";
-        EXPECT_TRUE(at("560 LB", 2, 32 * 1.667f)) << what;
-        EXPECT_TRUE(at("60", 14, 20.5845)) << what;
-        EXPECT_TRUE(at("LB4", 22, 27.3345)) << what;
-        EXPECT_TRUE(at("LB4", 14, 71.8345)) << what;
-        EXPECT_TRUE(at("NOTE", 2, 30.75f * 1.667f)) << what;
+        EXPECT_TRUE(atcut(r.second, 24, 67.8345)) << what << " [" << r.second << "]";
+        EXPECT_TRUE(atcut("560 LB", 2, 32 * 1.667f)) << what;
+        EXPECT_TRUE(atcut("60", 14, 20.5845)) << what;
+        EXPECT_TRUE(atcut("LB4", 22, 27.3345)) << what;
+        EXPECT_TRUE(atcut("LB4", 14, 71.8345)) << what;
+        EXPECT_TRUE(atcut("NOTE", 2, 30.75f * 1.667f)) << what;
     }
 }
 
@@ -141,7 +136,7 @@ TEST_F(TagStyle37, PictureOrItemLines) {
     picture_probe();
     bend[12] = "STR";
     draw();
-    EXPECT_TRUE(at("20-06", 13, 23 * 1.667f - 2));
+    EXPECT_TRUE(atcut("20-06", 13, 23 * 1.667f - 2));
 
     SetUp();
     picture_probe();
@@ -151,9 +146,9 @@ TEST_F(TagStyle37, PictureOrItemLines) {
     set(60, "CHAIRS");
     draw();
     EXPECT_FALSE(pictureat());
-    EXPECT_FALSE(at("20-06", 13, 23 * 1.667f - 2));
-    EXPECT_TRUE(at("ACCESSORIES ITEM", 2, 20 * 1.667f));
-    EXPECT_TRUE(at("CHAIRS", 2, 24 * 1.667f));
+    EXPECT_FALSE(atcut("20-06", 13, 23 * 1.667f - 2));
+    EXPECT_TRUE(atcut("ACCESSORIES ITEM", 2, 20 * 1.667f));
+    EXPECT_TRUE(atcut("CHAIRS", 2, 24 * 1.667f));
 }
 
 TEST_F(TagStyle37, PageAsPdf) {

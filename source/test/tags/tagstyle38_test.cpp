@@ -163,7 +163,7 @@ TEST_F(TagStyle38, FirmNameColumn) {
         EXPECT_EQ(it->colour, printcolourvalue(r.colour));
         EXPECT_EQ(it->x1, twips(0.25 + 3));
         // Centred on the column's middle, 1.75 inches below the reference.
-        const double w = boldwidth(r.printed, r.size);
+        const double w = referenceboldwidth(r.printed, r.size);
         EXPECT_EQ(it->y1, twips(0.7 + 17.5 + w / 2));
     }
 }
@@ -205,7 +205,7 @@ TEST_F(TagStyle38, QuantityRowSizeCoatingAndGrade) {
             const print_item* tail = text(r.tail);
             ASSERT_TRUE(tail);
             EXPECT_EQ(tail->fontsize, 13);
-            EXPECT_EQ(tail->x1, twips(0.25 + 20 + boldwidth(r.main, 20) + 0.5));
+            EXPECT_EQ(tail->x1, twips(0.25 + 20 + referenceboldwidth(r.main, 20) + 0.5));
             EXPECT_EQ(tail->y1, twips(0.7 + rows(21.65) - 3.85));
         }
         const print_item* stub = nullptr;
@@ -297,7 +297,7 @@ TEST_F(TagStyle38, ReleaseSymbols) {
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(a[0]->x1, twips(0.25 + 47));
     EXPECT_EQ(a[1]->x1, twips(5.5 + 72.25));
-    EXPECT_EQ(b[0]->x1, twips(0.25 + (boldwidth("A", 65) + 47) - 0.5));
+    EXPECT_EQ(b[0]->x1, twips(0.25 + (referenceboldwidth("A", 65) + 47) - 0.5));
     EXPECT_EQ(b[0]->colour, printcolourvalue("BLUE"));
     EXPECT_EQ(b[1]->x1, twips(5.5 + 74.5));
 }
@@ -315,7 +315,7 @@ TEST_F(TagStyle38, ReleaseNumberInVariation383) {
     ASSERT_TRUE(big);
     EXPECT_EQ(big->colour, printcolourvalue("GREEN"));
     // From 48 points down by 2 to the first size at most 16 whole tenths wide.
-    auto wide = [](double s) { return std::nearbyint(boldwidth("12345", s)) > 16; };
+    auto wide = [](double s) { return std::nearbyint(referenceboldwidth("12345", s)) > 16; };
     EXPECT_LT(big->fontsize, 48);
     EXPECT_FALSE(wide(big->fontsize));
     EXPECT_TRUE(wide(big->fontsize + 2));

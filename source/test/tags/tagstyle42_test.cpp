@@ -138,18 +138,18 @@ TEST_F(TagStyle42, FirmNameFitsTheColumn) {
         one();
         EXPECT_EQ(tagcompanyname, r.name);
         double size = r.start;
-        while (boldwidth(r.name, size) > 22) size -= 2;
+        while (referenceboldwidth(r.name, size) > 22) size -= 2;
         const print_item* it = text(r.name);
         ASSERT_TRUE(it);
         EXPECT_EQ(it->angle, 900);
         EXPECT_NEAR(it->fontsize, size, 1e-5);
-        const double w = boldwidth(r.name, size);
+        const double w = referenceboldwidth(r.name, size);
         EXPECT_LE(w, 22);
         EXPECT_EQ(it->x1, twips(0.25 + 2.5));
         EXPECT_EQ(it->y1, twips(1 + 25.5 - (24 - w) * 0.5));
     }
     // The 25-character name needs more than one step down from 14 points.
-    EXPECT_GT(boldwidth("ABCDEFGHIJKLMNOPQRSTUVWXY", 14), 22);
+    EXPECT_GT(referenceboldwidth("ABCDEFGHIJKLMNOPQRSTUVWXY", 14), 22);
 }
 
 TEST_F(TagStyle42, ReleaseAndLoadSymbols) {
@@ -163,7 +163,7 @@ TEST_F(TagStyle42, ReleaseAndLoadSymbols) {
     ASSERT_TRUE(release);
     EXPECT_EQ(release->fontsize, 44);
     EXPECT_EQ(release->colour, printcolourvalue("RED"));
-    const print_item* load = at("7", 0.25 + 33 + std::nearbyint(boldwidth("W", 44)), y);
+    const print_item* load = at("7", 0.25 + 33 + std::nearbyint(referenceboldwidth("W", 44)), y);
     ASSERT_TRUE(load);
     EXPECT_EQ(load->colour, printcolourvalue("BLUE"));
     EXPECT_TRUE(at("W", 0.25 + 5.25 + 45.25, y));

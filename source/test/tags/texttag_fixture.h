@@ -65,6 +65,18 @@ struct TextTag : ::testing::Test {
             if (it.kind == item_kind::text && it.text == t) out.push_back(&it);
         return out;
     }
+    // The text item reading `t` within a twip of (x, y) tenths; `atcut` takes x as the whole
+    // twips it is cut down to.
+    const print_item* at(std::string_view t, double x, double y) const {
+        for (const print_item* it : texts(t))
+            if (std::fabs(it->x1 - x * 144) < 1 && std::fabs(it->y1 - y * 144) < 1) return it;
+        return nullptr;
+    }
+    const print_item* atcut(std::string_view t, double x, double y) const {
+        for (const print_item* it : texts(t))
+            if (it->x1 == twipsdown(x) && std::fabs(it->y1 - y * 144) < 1) return it;
+        return nullptr;
+    }
     // The item of the kind, the first one drawn; nullptr when the page has none.
     const print_item* first(item_kind kind, std::size_t page = 0) const {
         for (const auto& it : items(page))
