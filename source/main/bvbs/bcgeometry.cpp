@@ -100,11 +100,20 @@ std::int32_t letterdim(const std::array<std::int32_t, 13>& dims, char c) {
     return p > 0 ? dims[static_cast<std::size_t>(p)] : 0;
 }
 
-std::string customshape(const shaperec& shape, std::vector<std::string>& caller, std::vector<std::string>& f,
-                        std::string& type, std::int16_t mode, std::int32_t d) {
-    // Leg formulas and the turn at each bend position (stored 1 and 2 swapped).
+// A custom shape's leg formulas (1..9, and 10 as stored), the turn at each bend position
+// (stored 1 and 2 swapped) and its leg letters.
+struct shapeparts {
     std::array<std::string, 11> formulas;
     std::array<std::string, 10> turns;
+    std::string legs;
+    bool straight = false; // one letter with preference line 328
+    int bends() const { return static_cast<int>(legs.size()) - 1; }
+};
+
+shapeparts customshapeparts(const shaperec& shape) {
+    shapeparts parts;
+    auto& formulas = parts.formulas;
+    auto& turns = parts.turns;
     int k = 0;
     for (int n = 1; n <= 9; ++n) {
         std::string s = trimvalue(shape.shapelegs[n].view());
@@ -121,21 +130,31 @@ std::string customshape(const shaperec& shape, std::vector<std::string>& caller,
     }
     formulas[10] = trimvalue(shape.shapelegs[10].view());
 
-    std::string legs;
+    std::string& legs = parts.legs;
     for (int i = 1; i <= 9; ++i) {
         const std::string pair = leftchars(formulas[static_cast<std::size_t>(i)], 2);
         if (pair.size() < 2 || isblank(pair)) continue;
         legs = legs.empty() ? pair : legs.substr(0, legs.size() - 1) + pair;
     }
+    parts.straight = trimvalue(shape.shapex12.view()).size() == 1 && cfg.parmline328;
+    return parts;
+}
+
+std::string customshape(const shaperec& shape, std::vector<std::string>& caller, std::vector<std::string>& f,
+                        std::string& type, std::int16_t mode, std::int32_t d) {
+    const shapeparts parts = customshapeparts(shape);
+    const auto& formulas = parts.formulas;
+    const auto& turns = parts.turns;
+    const std::string& legs = parts.legs;
     const std::string letters = trimvalue(shape.shapex12.view());
-    if (letters.size() == 1 && cfg.parmline328) {
+    if (parts.straight) {
         caller[14] = "STR";
         type = "STR";
         bcrowctx ctx(type, f, mode, d);
         const bcrow* row = findbcrow(type, ctx);
         return row ? runbcrow(*row, ctx) : std::string();
     }
-    const int bends = static_cast<int>(legs.size()) - 1;
+    const int bends = parts.bends();
     if (bends < 1) return {};
 
     legplan plan;
@@ -302,6 +321,16 @@ std::string threedlegassembly(const std::vector<legvector>& vectors) {
         }
     }
     return t;
+}
+
+bool customshapeis3d(const shaperec& shape) {
+    const shapeparts parts = customshapeparts(shape);
+    if (parts.straight) return false;
+    for (int i = 1; i <= parts.bends() && i <= 9; ++i) {
+        const std::string t = trimvalue(parts.turns[static_cast<std::size_t>(i)]);
+        if (t == "3" || t == "4") return true;
+    }
+    return false;
 }
 
 std::string buildbcgeometry(std::vector<std::string>& tagfields, std::int64_t& reserved, std::int16_t mode) {

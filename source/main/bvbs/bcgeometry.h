@@ -9,6 +9,7 @@
 
 #include "bender/legplan.h"
 #include "bvbs/bcrows.h"
+#include "records/shaperec.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,11 @@ namespace tlv {
 // 328) or a one-letter custom shape is straight. `reserved` is set to 0. `mode` is 0 from the
 // tag layouts; the bender string passes its own value (only the spiral and 1A/1B rows read it).
 std::string buildbcgeometry(std::vector<std::string>& tagfields, std::int64_t& reserved, std::int16_t mode);
+
+// True when the custom shape bends out of the plane: a turn of 3 or 4 among the turns of its
+// bends. Turns stored past its last bend are not read, and a straight one-letter shape
+// (preference line 328) is flat.
+bool customshapeis3d(const shaperec& shape);
 
 // The mode the bender string passes to the builder.
 inline constexpr std::int16_t benderstringmode = 1;

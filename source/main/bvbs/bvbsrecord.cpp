@@ -2,6 +2,7 @@
 #include "bvbs/bvbsrecord.h"
 
 #include "bending/checkedstep.h"
+#include "bvbs/bcgeometry.h"
 #include "bending/bendtypecodes.h"
 #include "common/lengthconv.h"
 #include "common/lengthtext.h"
@@ -196,11 +197,8 @@ std::string bvbscheckblock(std::string_view text) {
 
 bool isbendtype3d(std::string_view bendtype) {
     if (cfg.parmline439) return false;
-    if (const std::int32_t shape = findcustomshape(bendtype)) {
-        const shaperec& rec = shapetable[static_cast<std::size_t>(shape)];
-        for (int n = 1; n <= 9; ++n)
-            if (rec.shapenums[n] > 2) return true;
-    }
+    if (const std::int32_t shape = findcustomshape(bendtype))
+        if (customshapeis3d(shapetable[static_cast<std::size_t>(shape)])) return true;
     const std::string t = trimvalue(bendtype);
     std::string upper;
     for (char c : t) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);

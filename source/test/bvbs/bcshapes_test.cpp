@@ -59,6 +59,19 @@ TEST(CustomShapes, FlatOutOfPlaneAndUnusable) {
     EXPECT_EQ(build("Z0", dims), "");
 }
 
+// A turn stored past the shape's last bend (left from an earlier, longer shape) is not read:
+// the shape is flat, and its record a 2D one holding its leg codes.
+TEST(CustomShapes, TurnsPastTheLastBendLeaveTheShapeFlat) {
+    barcodestdformat = true;
+    addshape("Z4", "AB", {"AB PI/2"}, {1, 0, 0, 3});
+    const std::string legs = build("Z4", "A480 B96 C192");
+    EXPECT_EQ(legs, "A100000902@B020000000@<XXXX");
+    EXPECT_FALSE(isbendtype3d("Z4"));
+    auto f = test::tagfields("Z4", "A480 B96 C192");
+    const std::string record = buildbvbsbarcode(f, legs.substr(0, legs.size() - 5), "H@");
+    EXPECT_EQ(record, "BF2D@H@Gl120@w-90@l24@w0@C75@\r\n");
+}
+
 TEST(CustomShapes, OneLetterShapeIsStraightWithLine328) {
     barcodestdformat = true;
     addshape("Z2", "A", {}, {});
