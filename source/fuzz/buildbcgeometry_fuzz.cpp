@@ -5,12 +5,14 @@
 // as a type of their own) and whether a custom shape of that name is made from the input (leg
 // formulas, letters and turns); then come twelve dimension texts (feet-inch digits or
 // millimetres from 16-bit values, or raw texts with markers). The leg text must be "", a 2D
-// text ending in "<XXXX" or a 3D text of x, y and z values; the caller's fields must come back
-// unchanged but for field 14 turned "STR". The record must be "" or end in its check block and
-// CR LF, with no other line break.
+// text ending in "<XXXX", a 3D text of x, y and z values or (SP and T99) the spiral text
+// "r..@w360@n2@g..@n..@g..@n1@g..@"; the caller's fields must come back
+// unchanged but for field 14 turned "STR". The record of a mode-0 leg text (the tag layouts')
+// must be "" or end in its check block and CR LF, with no other line break.
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
 #include "bvbs/bvbsrecord.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,13 @@ bool is3d(const std::string& s) {
     return k % 3 == 0;
 }
 
+// The spiral text of SP and T99: radius, one full turn, two closing turns at the gap, the
+// body turns (below 0 for a short spiral) at the pitch, one more turn at the gap.
+bool isspiral(const std::string& s) {
+    static const std::regex form(R"(r-?[0-9]+@w360@n2@g(50|2)@n-?[0-9]+@g[^@]*@n1@g(50|2)@)");
+    return std::regex_match(s, form);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -130,7 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> fields(101);
     fields[14] = (mode & 64) ? in.text(4) : types[in.byte() % types.size()];
-    if (custom) {
+    // A custom shape named as a spiral or a 3D bend type would shadow that type in the builder
+    // but not in the record, which takes those types by name; such shapes are left out.
+    const std::string named = tlv::ucase(tlv::trimvalue(fields[14]));
+    if (custom && named != "SP" && named != "T99" && !tlv::isbendtype3d(named)) {
         tlv::shaperec shape{};
         shape.shapetype = fields[14];
         shape.shapex12 = in.text(12);
@@ -148,15 +161,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> caller = fields;
     std::int64_t reserved = 1;
-    const std::string legs = tlv::buildbcgeometry(caller, reserved, static_cast<std::int16_t>(more >> 6));
+    const std::int16_t buildmode = static_cast<std::int16_t>(more >> 6);
+    const std::string legs = tlv::buildbcgeometry(caller, reserved, buildmode);
     if (reserved != 0 && !tlv::cfg.parmline377) std::abort();
     if (caller[14] != fields[14] && caller[14] != "STR") std::abort();
     caller[14] = fields[14];
     if (caller != fields) std::abort();
     const bool closed = legs.size() >= 5 && legs.compare(legs.size() - 5, 5, "<XXXX") == 0;
-    if (!legs.empty() && !closed && !is3d(legs)) std::abort();
+    const std::string type = tlv::ucase(tlv::trimvalue(fields[14]));
+    const bool spiral = (type == "SP" || type == "T99") && isspiral(legs);
+    if (!legs.empty() && !closed && !is3d(legs) && !spiral) std::abort();
 
-    if (legs.size() <= 5) return 0;
+    // The record is made only of what the tag layouts build (mode 0); the other modes feed the
+    // bender string.
+    if (legs.size() <= 5 || buildmode != 0) return 0;
     std::string geometry = legs;
     if (closed && !tlv::isbendtype3d(fields[14]) && fields[14] != "SP" && fields[14] != "T99")
         geometry.resize(geometry.size() - 5);
