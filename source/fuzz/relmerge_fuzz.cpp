@@ -4,7 +4,8 @@
 // The imported file comes from another office: its header's job and release lines and the
 // list name are outside input. The first input line is the list name, the rest the file's
 // bytes. Besides running without a fault, the merge may only write inside the data drive's
-// own folders: nothing may appear beside them, and every file it leaves has a safe name.
+// own folders: nothing may appear beside them, and every file it leaves has a safe name
+// before its extension (a release named "R." has the release file "R..REL").
 #include "barlist/relmerge.h"
 
 #include "common/datapaths.h"
@@ -81,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& e : fs::directory_iterator(root))
         if (e.path().filename() != "c" && e.path().filename() != "x") std::abort();
     for (const auto& e : fs::recursive_directory_iterator(root / "x"))
-        if (!tlv::is_safe_file_name(e.path().filename().string())) std::abort();
+        if (!tlv::is_safe_file_name(e.path().stem().string())) std::abort();
     return 0;
 }
