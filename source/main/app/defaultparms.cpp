@@ -565,6 +565,16 @@ void makedefaultparmslines() {
     for (int n = 1; n <= preference_lines::count; ++n) parmslines.setlabel(n, defaultparmslabel(n));
     parmslines.setvalue(1, "C:");
     parmslines.setvalue(2, "C:");
+    // Where the symbols of the bar-code tag styles print clear of their texts and inside the
+    // tag: every PDF417 symbol 0.03 inch lower and 0.06 inch to the left (lines 365 and 366),
+    // every QR code 0.3 inch higher and 0.9 inch to the left (lines 486 and 487, tenths), and
+    // style 24's label half an inch in from the sheet's corner (lines 325 and 326).
+    parmslines.setvalue(325, "-0.5");
+    parmslines.setvalue(326, "-0.5");
+    parmslines.setvalue(365, "-0.03");
+    parmslines.setvalue(366, "0.06");
+    parmslines.setvalue(486, "3");
+    parmslines.setvalue(487, "9");
 }
 
 } // namespace tlv

@@ -30,22 +30,46 @@ QImage render_doc_page(const printdoc& doc, int page, double dpi) {
     return img;
 }
 
-std::string decode_symbol(const QImage& image, symbol_format format) {
+namespace {
+
+const std::string notread = "<not read>";
+
 #ifdef TALVERN_HAVE_ZXING
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
+ZXing::DecodeHints hintsfor(symbol_format format) {
     ZXing::DecodeHints hints;
     hints.setFormats(format == symbol_format::pdf417 ? ZXing::BarcodeFormat::PDF417 : ZXing::BarcodeFormat::QRCode);
     hints.setTryRotate(true);
     hints.setTryHarder(true);
-    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    return hints;
+}
+
+ZXing::ImageView viewof(const QImage& grey) {
+    return ZXing::ImageView(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                            static_cast<int>(grey.bytesPerLine()));
+}
+#endif
+
+// The pixel rectangle of an item's box grown by `margin` twips on each side.
+QRect pixelbox(const print_item& it, double margin, double dpi) {
+    const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+    const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+    return QRect(static_cast<int>((x1 - margin) / 1440 * dpi), static_cast<int>((y1 - margin) / 1440 * dpi),
+                 static_cast<int>((x2 - x1 + 2 * margin) / 1440 * dpi),
+                 static_cast<int>((y2 - y1 + 2 * margin) / 1440 * dpi));
+}
+
+} // namespace
+
+std::string decode_symbol(const QImage& image, symbol_format format) {
+#ifdef TALVERN_HAVE_ZXING
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::Result r = ZXing::ReadBarcode(viewof(grey), hintsfor(format));
     if (r.isValid()) return std::string(r.bytes().begin(), r.bytes().end());
 #else
     (void)image;
     (void)format;
 #endif
-    return "<not read>";
+    return notread;
 }
 
 std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symbol_format format,
@@ -56,20 +80,46 @@ std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symb
     const double margin = 480; // a third of an inch of quiet zone around the symbol
     for (const print_item& it : p.items) {
         if (it.kind != item_kind::bars) continue;
-        const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
-        const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
-        const QRect box(static_cast<int>((x1 - margin) / 1440 * dpi), static_cast<int>((y1 - margin) / 1440 * dpi),
-                        static_cast<int>((x2 - x1 + 2 * margin) / 1440 * dpi),
-                        static_cast<int>((y2 - y1 + 2 * margin) / 1440 * dpi));
+        const QRect box = pixelbox(it, margin, dpi);
         // A symbol cut out of its neighbours: everything outside its own box is painted white.
         QImage piece(box.size(), QImage::Format_RGB32);
         piece.fill(Qt::white);
         QPainter painter(&piece);
-        const QRect inner(static_cast<int>(x1 / 1440 * dpi) - 2, static_cast<int>(y1 / 1440 * dpi) - 2,
-                          static_cast<int>((x2 - x1) / 1440 * dpi) + 4, static_cast<int>((y2 - y1) / 1440 * dpi) + 4);
+        const QRect inner = pixelbox(it, 0, dpi).adjusted(-2, -2, 2, 2);
         painter.drawImage(inner.topLeft() - box.topLeft(), whole.copy(inner));
         painter.end();
         out.push_back(decode_symbol(piece, format));
+    }
+    return out;
+}
+
+std::vector<std::string> decode_printed_symbols(const print_page& drawn, int page, symbol_format format,
+                                                const std::filesystem::path& pdf, double dpi) {
+    std::vector<std::string> out;
+    const QImage whole = render_pdf_page(pdf, page, dpi).convertToFormat(QImage::Format_RGB32);
+    for (const print_item& it : drawn.items) {
+        if (it.kind != item_kind::bars) continue;
+        // The page around the symbol as it stands; outside the paper counts as blank paper.
+        const QRect box = pixelbox(it, 480, dpi);
+        QImage piece(box.size(), QImage::Format_RGB32);
+        piece.fill(Qt::white);
+        QPainter painter(&piece);
+        painter.drawImage(QPoint(0, 0), whole, box);
+        painter.end();
+        piece = piece.convertToFormat(QImage::Format_Grayscale8);
+        std::string found = notread;
+#ifdef TALVERN_HAVE_ZXING
+        const QRect own = pixelbox(it, 0, dpi).translated(-box.topLeft());
+        for (const ZXing::Result& r : ZXing::ReadBarcodes(viewof(piece), hintsfor(format))) {
+            if (!r.isValid()) continue;
+            const ZXing::Position& at = r.position();
+            const QPoint centre((at.topLeft().x + at.bottomRight().x) / 2, (at.topLeft().y + at.bottomRight().y) / 2);
+            if (own.contains(centre)) found = std::string(r.bytes().begin(), r.bytes().end());
+        }
+#else
+        (void)format;
+#endif
+        out.push_back(found);
     }
     return out;
 }

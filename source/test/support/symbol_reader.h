@@ -28,4 +28,11 @@ std::string decode_symbol(const QImage& image, symbol_format format);
 std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symbol_format format,
                                              const std::filesystem::path& pdf = {}, double dpi = 300);
 
+// Every bar-code item of the page drawn, in drawing order, decoded from page `page` of the PDF
+// as printed: the area around each item's box is cut from the rendered page with whatever else
+// is printed there, texts and lines included; of the symbols found in it, the one centred in
+// the item's box. "<not read>" for an item whose symbol does not decode.
+std::vector<std::string> decode_printed_symbols(const print_page& drawn, int page, symbol_format format,
+                                                const std::filesystem::path& pdf, double dpi = 300);
+
 } // namespace tlv

@@ -1,6 +1,6 @@
-// The shared fixture of the tag-run tests: drive C: and the data drive X: on temporary
-// folders, scripted dialogs, a test clock, a recorded error sound, and bar lists written
-// with a job and release of the test's choosing.
+// The shared fixture of the tag-run tests: drive C: (empty or the default installation) and
+// the data drive X: on temporary folders, scripted dialogs, a test clock, a recorded error
+// sound, and bar lists written with a job and release of the test's choosing.
 #pragma once
 
 #include "common/datapaths.h"
@@ -34,12 +34,13 @@ struct listheader {
 
 class tagrun_test_base : public ::testing::Test {
 protected:
-    temp_drive drive{"CX"};
+    temp_drive drive;
     test_clock clock;
     recording_sound sound;
     scripted_dialogs dialogs;
 
-    tagrun_test_base() {
+    // Drive C: empty, or with the default installation copied to it.
+    explicit tagrun_test_base(temp_drive::fill c = temp_drive::fill::empty) : drive("CX", c) {
         cfg.datadrive = "X:";
         cfg.portmapsuffix = "X:";
         for (const char* folder : {"C:\\TALVERN\\SYSTEM\\misc", "X:\\TALVERN\\DATA\\BARLISTS",
