@@ -8,13 +8,17 @@
 namespace tlv {
 
 std::optional<page_box> item_box(const print_item& it) {
-    if (it.kind == item_kind::bars || it.kind == item_kind::textbox)
-        return page_box{std::min(it.x1, it.x2), std::min(it.y1, it.y2), std::max(it.x1, it.x2), std::max(it.y1, it.y2)};
-    if (it.kind != item_kind::text) return std::nullopt;
+    if (it.kind == item_kind::circle)
+        return page_box{it.x1 - it.x2, it.y1 - it.x2, it.x1 + it.x2, it.y1 + it.x2};
+    if (it.kind != item_kind::text)
+        return page_box{std::min(it.x1, it.x2), std::min(it.y1, it.y2), std::max(it.x1, it.x2),
+                        std::max(it.y1, it.y2)};
     const std::size_t first = it.text.find_first_not_of(' ');
     if (first == std::string::npos) return std::nullopt;
     const std::size_t last = it.text.find_last_not_of(' ');
-    auto width = [&](std::string_view t) { return print_text_width(t, it.fontname, it.fontsize, it.bold, it.italic); };
+    auto width = [&](std::string_view t) {
+        return print_text_width(t, it.fontname, it.fontsize, it.bold, it.italic);
+    };
     const double from = width(std::string_view(it.text).substr(0, first));
     const double to = width(std::string_view(it.text).substr(0, last + 1));
     printdoc measure; // the line height of the item's font, as the document measures it
@@ -39,8 +43,12 @@ namespace {
 
 std::string describe(const print_item& it, const page_box& b) {
     std::ostringstream out;
-    out << (it.kind == item_kind::bars ? "symbol" : "\"" + it.text + "\"") << " [" << std::lround(b.x1) << ","
-        << std::lround(b.y1) << " - " << std::lround(b.x2) << "," << std::lround(b.y2) << "]";
+    const bool text = it.kind == item_kind::text || it.kind == item_kind::textbox;
+    out << (it.kind == item_kind::bars ? "symbol"
+            : text                     ? "\"" + it.text + "\""
+                                       : "drawing")
+        << " [" << std::lround(b.x1) << "," << std::lround(b.y1) << " - " << std::lround(b.x2)
+        << "," << std::lround(b.y2) << "]";
     return out.str();
 }
 
@@ -52,14 +60,17 @@ std::vector<std::string> layout_faults(const print_page& page, const page_box& t
     for (const print_item& it : page.items) {
         const std::optional<page_box> b = item_box(it);
         if (!b) continue;
-        (it.kind == item_kind::bars ? symbols : texts).emplace_back(&it, *b);
+        if (it.kind == item_kind::bars) symbols.emplace_back(&it, *b);
+        if (it.kind == item_kind::text || it.kind == item_kind::textbox)
+            texts.emplace_back(&it, *b);
         if (!b->inside(tag)) faults.push_back(describe(it, *b) + " runs past the tag's edge");
     }
     for (const auto& [symbol, sb] : symbols) {
         for (const auto& [text, tb] : texts)
-            if (sb.meets(tb)) faults.push_back(describe(*symbol, sb) + " lies over " + describe(*text, tb));
+            if (sb.meets(tb))
+                faults.push_back(describe(*symbol, sb) + " lies over " + describe(*text, tb));
         for (const auto& [other, ob] : symbols)
-            if (other != symbol && sb.meets(ob) && symbol < other)
+            if (symbol < other && sb.meets(ob))
                 faults.push_back(describe(*symbol, sb) + " lies over " + describe(*other, ob));
     }
     return faults;

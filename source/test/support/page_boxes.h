@@ -14,14 +14,16 @@ namespace tlv {
 struct page_box {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // twips, x1 <= x2 and y1 <= y2
     bool meets(const page_box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-    bool inside(const page_box& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+    bool inside(const page_box& o) const {
+        return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2;
+    }
 };
 
-// The box of a text, text box or symbol item; none for a text of blanks or another kind.
+// The box an item covers (a line's the box of its ends); none for a text of blanks.
 std::optional<page_box> item_box(const print_item& item);
 
-// What is wrong with where the page puts its symbols and texts within the tag's area: every
-// symbol box that meets a text box, and every symbol or text not wholly inside `tag`. One line
+// What is wrong with where the page puts its items within the tag's area: every symbol box
+// that meets a text box or another symbol, and every item not wholly inside `tag`. One line
 // per fault, naming the items; empty when the layout fits.
 std::vector<std::string> layout_faults(const print_page& page, const page_box& tag);
 

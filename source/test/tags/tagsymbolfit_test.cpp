@@ -11,8 +11,8 @@
 #include "core/printstate.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "platform/printdoc.h"
 #include "core/tagformatflags.h"
+#include "platform/printdoc.h"
 #include "platform/printers.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -41,7 +41,7 @@ namespace tlv::test {
 namespace {
 
 class keepfields : public tagdrawer {
-public:
+  public:
     std::vector<tagfieldarray> fields;
     void drawtag(const tagfieldarray& f, const bendfieldset& set, bool newtag) override {
         fields.push_back(f);
@@ -54,7 +54,8 @@ public:
 // The PDF417 records a style builds for a tag, in any order.
 using recordsof = std::function<std::vector<std::string>(const tagfieldarray&)>;
 
-tagbarcodeoptions blockoptions(tagbclength length = tagbclength::fieldtext, tagbcnumber number = tagbcnumber::upper) {
+tagbarcodeoptions blockoptions(tagbclength length = tagbclength::fieldtext,
+                               tagbcnumber number = tagbcnumber::upper) {
     tagbarcodeoptions o;
     o.length = length;
     o.tagnumber = number;
@@ -86,19 +87,29 @@ const std::vector<symbolstyle>& symbolstyles() {
             {16, block(cardbarcodeoptions(0, 0))}, // the same record options as the cards
             {17, block(blockoptions())},
             {18, block(blockoptions(tagbclength::field4direct)), false,
-             "its symbol and the dimension texts of its reduced picture both follow the tag origin"},
-            {23, block(blockoptions()), false, "its tag number and second length end past the 4-inch tag"},
+             "its symbol and the dimension texts of its reduced picture both follow the tag "
+             "origin"},
+            {23, block(blockoptions()), false,
+             "its tag number and second length end past the 4-inch tag"},
             {24, block(blockoptions(tagbclength::direct))},
             {25, block(o25)},
-            {29, [](const tagfieldarray& f) { return std::vector<std::string>{style29barcoderecord(f)}; }, true,
-             shared365},
-            {32, [](const tagfieldarray& f) {
-                 return std::vector<std::string>{ruledbvbsrecord(f, ruledshorttag(tagfield(f, 32), false), true).text};
+            {29,
+             [](const tagfieldarray& f) {
+                 return std::vector<std::string>{style29barcoderecord(f)};
+             },
+             true, shared365},
+            {32,
+             [](const tagfieldarray& f) {
+                 return std::vector<std::string>{
+                     ruledbvbsrecord(f, ruledshorttag(tagfield(f, 32), false), true).text};
              }},
             {33, block(blockoptions())},
-            {38, [](const tagfieldarray& f) {
-                 return std::vector<std::string>{ruledbvbsrecord(f, ruledshorttag(tagfield(f, 32), true), false).text};
-             }, true},
+            {38,
+             [](const tagfieldarray& f) {
+                 return std::vector<std::string>{
+                     ruledbvbsrecord(f, ruledshorttag(tagfield(f, 32), true), false).text};
+             },
+             true},
             {40, block(cardbarcodeoptions(0, 0))},
             {41, block(cardbarcodeoptions(0, 0)), true, shared365},
         };
@@ -107,7 +118,7 @@ const std::vector<symbolstyle>& symbolstyles() {
 }
 
 class tagsymbolfit : public tagrun_test_base {
-protected:
+  protected:
     modal_driver driver;
     fake_printers printers;
     keepfields drawn;
@@ -126,7 +137,8 @@ protected:
     void choose(int style, const std::vector<std::pair<int, std::string>>& lines = {}) {
         ASSERT_TRUE(getparms());
         parmslines.setvalue(7, std::to_string(style));
-        for (const auto& [n, v] : lines) parmslines.setvalue(n, v);
+        for (const auto& [n, v] : lines)
+            parmslines.setvalue(n, v);
         applyparms();
         ASSERT_EQ(cfg.installcode, style);
         cfg.datadrive = "X:";
@@ -171,7 +183,8 @@ protected:
         });
         dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
         dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-        dialogs.expect_message("RECORDS SCANNED = 1\r\nTAGS PRINTED = 1\r\n", vbOK, std::string("Tag Printing"));
+        dialogs.expect_message("RECORDS SCANNED = 1\r\nTAGS PRINTED = 1\r\n", vbOK,
+                               std::string("Tag Printing"));
         runtagpass(run);
         return shown;
     }
@@ -192,20 +205,96 @@ protected:
         ASSERT_EQ(drawn.fields.size(), 1u);
         const tagfieldarray& f = drawn.fields.front();
 
-        for (const std::string& fault : layout_faults(page, tagarea(page, s.style))) ADD_FAILURE() << fault;
+        for (const std::string& fault : layout_faults(page, tagarea(page, s.style)))
+            ADD_FAILURE() << fault;
         std::vector<std::string> built = s.records(f);
         if (tracker && s.qr) built.push_back(buildqrcodetext(f, "A1"));
-        for (const std::string& b : built) ASSERT_FALSE(b.empty());
+        for (const std::string& b : built)
+            ASSERT_FALSE(b.empty());
         if (!symbol_reader_available()) return;
         const auto as417 = decode_printed_symbols(page, 0, symbol_format::pdf417, pdf);
         const auto asqr = decode_printed_symbols(page, 0, symbol_format::qrcode, pdf);
         std::vector<std::string> read;
-        for (std::size_t i = 0; i < as417.size(); ++i) read.push_back(as417[i] != "<not read>" ? as417[i] : asqr[i]);
+        for (std::size_t i = 0; i < as417.size(); ++i)
+            read.push_back(as417[i] != "<not read>" ? as417[i] : asqr[i]);
         std::sort(built.begin(), built.end());
         std::sort(read.begin(), read.end());
         EXPECT_EQ(read, built);
     }
 };
+
+// The layout check itself: what it names on a small page of one tag.
+TEST(layoutfaults, NamesSymbolsOverTextsAndItemsPastTheTagsEdge) {
+    fake_printers printers;
+    auto page = [](std::function<void(printdoc&)> draw) {
+        printdoc d;
+        d.startdoc();
+        d.set_fontname("Arial");
+        d.set_fontsize(12);
+        draw(d);
+        return d.pages().front();
+    };
+    const std::string grid = "101\n010";
+    const page_box tag{0, 0, 5040, 11520};
+    struct row {
+        const char* what;
+        std::function<void(printdoc&)> draw;
+        std::size_t faults;
+    } rows[] = {
+        {"a symbol beside a text",
+         [&](printdoc& d) {
+             d.set_currentx(0);
+             d.set_currenty(0);
+             d.text("JOB 1234");
+             d.drawbars(grid, 2000, 0, 3000, 500);
+         },
+         0},
+        {"a symbol over a text",
+         [&](printdoc& d) {
+             d.set_currentx(0);
+             d.set_currenty(100);
+             d.text("JOB 1234");
+             d.drawbars(grid, 500, 0, 1500, 500);
+         },
+         1},
+        {"trailing blanks reach under the symbol",
+         [&](printdoc& d) {
+             d.set_currentx(0);
+             d.set_currenty(0);
+             d.text("JOB          ");
+             d.drawbars(grid, 900, 0, 1500, 500);
+         },
+         0},
+        {"a text past the right edge",
+         [&](printdoc& d) {
+             d.set_currentx(4500);
+             d.set_currenty(0);
+             d.text("12490");
+         },
+         1},
+        {"a symbol past the bottom edge",
+         [&](printdoc& d) { d.drawbars(grid, 0, 11000, 1000, 11600); }, 1},
+        {"a text turned up runs above the top",
+         [&](printdoc& d) {
+             d.set_textangle(900);
+             d.set_currentx(1000);
+             d.set_currenty(300);
+             d.text("FIRM NAME");
+         },
+         1},
+        {"two symbols over each other",
+         [&](printdoc& d) {
+             d.drawbars(grid, 0, 0, 1000, 500);
+             d.drawbars(grid, 900, 400, 1900, 900);
+         },
+         1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::vector<std::string> faults = layout_faults(page(r.draw), tag);
+        EXPECT_EQ(faults.size(), r.faults) << (faults.empty() ? "" : faults.front());
+    }
+}
 
 struct fitcase {
     symbolstyle style;
@@ -223,13 +312,15 @@ TEST_P(tagsymbolfitstyles, EverySymbolScansAsPrintedAndFitsItsTag) {
 std::vector<fitcase> fitcases() {
     std::vector<fitcase> all;
     for (bool tracker : {false, true})
-        for (const symbolstyle& s : symbolstyles()) all.push_back({s, tracker});
+        for (const symbolstyle& s : symbolstyles())
+            all.push_back({s, tracker});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(fitcases()),
                          [](const ::testing::TestParamInfo<fitcase>& i) {
-                             return "Style" + std::to_string(i.param.style.style) + (i.param.tracker ? "WithJobTracker" : "");
+                             return "Style" + std::to_string(i.param.style.style) +
+                                    (i.param.tracker ? "WithJobTracker" : "");
                          });
 
 } // namespace
