@@ -301,6 +301,10 @@ struct fitcase {
     bool tracker;
 };
 
+void PrintTo(const fitcase& c, std::ostream* os) {
+    *os << "style " << c.style.style << (c.tracker ? " with the job tracker" : "");
+}
+
 class tagsymbolfitstyles : public tagsymbolfit, public ::testing::WithParamInterface<fitcase> {};
 
 TEST_P(tagsymbolfitstyles, EverySymbolScansAsPrintedAndFitsItsTag) {
