@@ -265,6 +265,15 @@ std::string uptolastdigit(std::string_view text) {
 
 std::string pluralsuffix(int count) { return count == 1 ? "" : "s"; }
 
+std::vector<std::string> splitbychar(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (separator.size() == 1 && c == separator[0]) pieces.emplace_back();
+        else pieces.back() += c;
+    }
+    return pieces;
+}
+
 std::vector<std::string> split_file_lines(std::string_view bytes) {
     std::vector<std::string> lines;
     size_t start = 0;

@@ -70,6 +70,11 @@ void splitcommas(std::string_view text, std::vector<std::string>& pieces, int& c
 // `pieces` grows to exactly the count when the count passes its last index.
 void splitlines(std::string_view text, std::vector<std::string>& pieces, int& count);
 
+// The pieces of a text between the characters equal to the separator (a separator longer
+// than one character matches none), 0-based, with no limit: neighbouring separators give an
+// empty piece, a final one an empty last piece; a text without one is the only piece.
+std::vector<std::string> splitbychar(std::string_view text, std::string_view separator);
+
 // The lines of a text file's bytes: each ends at CR LF, LF or CR; a last line without an
 // ending counts, a final line break adds no empty line.
 std::vector<std::string> split_file_lines(std::string_view bytes);

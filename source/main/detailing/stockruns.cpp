@@ -9,6 +9,7 @@
 #include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "detailing/fcnsteps.h"
 #include "store/stocklap.h"
 
 #include <cmath>
@@ -115,6 +116,42 @@ void stockbarsforrunopt(std::int32_t run, std::int32_t stock, std::int32_t lap, 
     shortcount = static_cast<std::int32_t>(k);
     shortbar = static_cast<std::int32_t>(r);
     totalfeet = static_cast<double>(k * r + n * S) / 48;
+}
+
+void stockbarsforrunhooked(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,
+                           std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet,
+                           std::int32_t& hookedbar, std::int32_t hook1, std::int32_t hook2, std::int32_t& overrun,
+                           bool merge, std::int16_t barsize, bool hookedstock) {
+    hookedbar = 0;
+    int failed = 0;
+    fcnstep(failed, [&] {
+        stockbarsforrunopt(run, stock, lap, full, shortcount, shortbar, totalfeet, hook1, hook2, overrun, merge,
+                           barsize);
+    });
+    if (shortbar <= 0) {
+        shortbar = 0;
+        hookedbar = 0;
+    } else if (hookedstock && hook1 > 0) {
+        fcnstep(failed, [&] {
+            if (overrun == 0 && full > 0 &&
+                static_cast<std::int64_t>(hook1) + shortbar <= static_cast<std::int64_t>(stock) - hook2) {
+                --full;
+                hookedbar = fcnlong(static_cast<std::int64_t>(stock) - hook1);
+                shortbar = fcnlong(static_cast<std::int64_t>(shortbar) + hook1);
+            }
+        });
+        fcnstep(failed, [&] {
+            if (overrun > 0 && full == 0 && overrun > static_cast<std::int64_t>(stock) - hook1) {
+                hookedbar = fcnlong(static_cast<std::int64_t>(stock) - hook1);
+                shortbar = 0;
+            }
+        });
+    }
+}
+
+std::string shortbartext(std::int32_t shortbar, std::int32_t hook1, std::int32_t hook2) {
+    if (cfg.shortbarlength && hook1 == 0 && hook2 == 0) return "x" + trimvalue(lengthtotextinchesunder49(shortbar));
+    return " SHORT";
 }
 
 void stockbarsforrun(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,

@@ -38,6 +38,21 @@ void stockbarsforrun(std::int32_t run, std::int32_t stock, std::int32_t lap, std
                      std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet, std::int32_t hook1,
                      std::int32_t hook2, std::int32_t& overrun);
 
+// stockbarsforrunopt for a run whose first end may be hooked on a stock bar: with `hookedstock`
+// and hook 1 given, one full bar of the run becomes a stock bar carrying hook 1 (`hookedbar`,
+// its straight length stock - hook 1) when the short bar can take the rest (the short bar
+// grows by hook 1), or, when no full bar fits and the short bar cannot carry its hooks, the
+// hooked stock bar replaces it (shortbar 0). A short bar of 0 or less becomes 0. `totalfeet`
+// stays as stockbarsforrunopt gave it. A step that fails is skipped.
+void stockbarsforrunhooked(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,
+                           std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet,
+                           std::int32_t& hookedbar, std::int32_t hook1, std::int32_t hook2, std::int32_t& overrun,
+                           bool merge, std::int16_t barsize, bool hookedstock);
+
+// The short-bar part of a run note: " SHORT"; with preference line 610 and no hooks "x" and
+// the short length (lengthtotextinchesunder49, trimmed).
+std::string shortbartext(std::int32_t shortbar, std::int32_t hook1, std::int32_t hook2);
+
 // True with preference line 578 when the remainder may join the last full stock bar: bar
 // size (imperial number) 3 to 6, a remainder up to 5 ft (sizes 3-5) or 6 ft (size 6), and a
 // stock length below 31 ft (quarter inches compared; millimetres converted, cut down).

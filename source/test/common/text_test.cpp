@@ -92,6 +92,17 @@ TEST(TextSplit, SplittextKeepsBlankPiecesAndStopsAtAnEmptyField) {
     }
 }
 
+TEST(TextSplit, SplitbycharKeepsEveryPiece) {
+    using v = std::vector<std::string>;
+    EXPECT_EQ(splitbychar("a,b,,c,", ","), (v{"a", "b", "", "c", ""}));
+    EXPECT_EQ(splitbychar("no separator", ","), (v{"no separator"}));
+    EXPECT_EQ(splitbychar("", ","), (v{""}));
+    EXPECT_EQ(splitbychar("a@b", "@@"), (v{"a@b"})) << "a longer separator matches no character";
+    std::string many;
+    for (int i = 0; i < 30; ++i) many += "x@";
+    EXPECT_EQ(splitbychar(many, "@").size(), 31u) << "no limit";
+}
+
 TEST(TextSplit, LimitsAndArraySizes) {
     std::string many;
     for (int i = 1; i <= 25; ++i) many += std::to_string(i) + ",";

@@ -83,5 +83,36 @@ TEST(Stockremaindermerges, ShortRemaindersJoinTheLastBar) {
         EXPECT_EQ(stockremaindermerges(c.stock, c.remainder, c.size), c.merges) << c.stock << " " << c.remainder << " #" << c.size;
 }
 
+TEST(Stockbarsforrunhooked, AFullBarCarriesTheFirstHook) {
+    struct tcase {
+        const char* what;
+        std::int32_t length, stock, hook1, hook2;
+        bool option;
+        std::int32_t full, shortbar, hookedbar;
+    } const cases[] = {
+        {"one full bar becomes the hooked stock bar", 1000, 480, 24, 0, true, 1, 160, 456},
+        {"not without the option", 1000, 480, 24, 0, false, 2, 136, 0},
+        {"not without hook 1", 1000, 480, 0, 24, true, 2, 136, 0},
+        {"the short bar takes the rest with both hooks", 500, 480, 24, 24, true, 0, 92, 456},
+        {"a short bar that cannot carry its hooks is replaced", 950, 960, 24, 24, true, 0, 0, 936},
+        {"no run", 0, 480, 24, 0, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::int32_t full = 0, k = 0, r = 0, e = 0, x = 0;
+        double feet = 0;
+        stockbarsforrunhooked(c.length, c.stock, 48, full, k, r, feet, e, c.hook1, c.hook2, x, true, 5, c.option);
+        EXPECT_EQ(full, c.full) << c.what;
+        EXPECT_EQ(r, c.shortbar) << c.what;
+        EXPECT_EQ(e, c.hookedbar) << c.what;
+    }
+}
+
+TEST(Shortbartext, ShortOrItsLength) {
+    EXPECT_EQ(shortbartext(136, 0, 0), " SHORT");
+    cfg.shortbarlength = true;
+    EXPECT_EQ(shortbartext(136, 0, 0), "x34\"");
+    EXPECT_EQ(shortbartext(136, 24, 0), " SHORT") << "not with a hook";
+}
+
 } // namespace
 } // namespace tlv
