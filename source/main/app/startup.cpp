@@ -28,6 +28,7 @@
 #include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
 #include "common/text.h"
+#include "detailing/fcngenerator.h"
 #include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
@@ -152,6 +153,7 @@ void install_program_links() {
     install_frmZZDisplaybox();
     install_frmViewfilebig();
     install_chart_engine();
+    install_fcngenerator();
     install_bendercode_builder(bendercodestring);
     install_bcgeometry_fallback(bcgeometryforbender);
     install_print_gate(reportprintallowed);

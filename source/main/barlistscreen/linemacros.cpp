@@ -102,20 +102,22 @@ lineedit_next popupmacro(frmBarlst& f, lineedit& e) {
     fcn.dfinputs[3] = to_int32(qty);
     fcn.dfinputs[4] = 53 * 100 + 48; // macro 50, written as the character codes of "5" and "0"
     std::vector<barline> bars(1);
-    bool generated = false;
-    double units = 0;
+    fcnbars_outcome generated;
+    double weight = 0;
     {
         lineproc_hourglass busy;
         slot50_scope slot(formula);
-        generated = fcngeneratebarlines(fcn, bars, units);
+        generated = fcngeneratebarlines(fcn, bars, weight);
     }
-    if (!generated) {
+    if (!generated.built) {
         msgbox("The pop-up macro needs the function-code generator, which is not available in this version of "
                "Talvern yet.",
                vbOKOnly + vbInformation, "Pop-Up Macro Formula");
         f.zactivateindex(e.line, 14);
         return lineedit_next::common_end;
     }
+    if (const std::string incomplete = fcnincompletetext(generated); !incomplete.empty())
+        msgbox(incomplete, vbOKOnly + vbExclamation, "Pop-Up Macro Formula");
     const std::int32_t made = static_cast<std::int32_t>(bars.size()) - 1;
     if (made < 1) {
         f.zactivateindex(e.line, 14);

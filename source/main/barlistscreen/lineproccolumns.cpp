@@ -174,8 +174,8 @@ lineedit_next sizegradeentry(frmBarlst& f, lineedit& e) {
     }
     if (app.estimatingmode && barfunctionline(b)) {
         std::vector<barline> bars;
-        double units = 0;
-        fcngeneratebarlines(b, bars, units);
+        double weight = 0;
+        fcngeneratebarlines(b, bars, weight);
         b.taglen = bars.size() == 2 ? bars[1].taglen : 0;
     }
     return lineedit_next::go_on;

@@ -84,6 +84,12 @@ std::string chart_outcome::message() const {
         text = "Weights not computed: " + std::to_string(notexpanded) +
                (notexpanded == 1 ? " function-code line needs" : " function-code lines need") +
                " the function-code bar generator, which is not in this version yet.";
+    if (incomplete > 0) {
+        if (!text.empty()) text += "\r\n";
+        text += "Weights not computed: the bars of " + std::to_string(incomplete) +
+                (incomplete == 1 ? " function-code line" : " function-code lines") +
+                " could not all be generated (a length or count too large).";
+    }
     if (!error.empty()) {
         if (!text.empty()) text += "\r\n";
         text += error;

@@ -75,8 +75,9 @@ chart_options currentchartoptions(bool countlabor);
 // What a run could not count. The chart holds everything else.
 struct chart_outcome {
     int notexpanded = 0; // function-code lines whose bars could not be generated
+    int incomplete = 0;  // function-code lines whose generation lost failed steps
     std::string error;   // a file the run needed could not be read
-    bool complete() const { return notexpanded == 0 && error.empty(); }
+    bool complete() const { return notexpanded == 0 && incomplete == 0 && error.empty(); }
     // The text for the user; "" when complete.
     std::string message() const;
 };

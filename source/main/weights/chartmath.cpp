@@ -24,6 +24,7 @@ void sizeifneeded(totals_chart& chart, const chart_options& options) {
 
 void combine(chart_outcome& into, const chart_outcome& part) {
     into.notexpanded += part.notexpanded;
+    into.incomplete += part.incomplete;
     if (into.error.empty()) into.error = part.error;
 }
 

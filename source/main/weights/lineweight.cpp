@@ -50,13 +50,20 @@ void install_fcnweight_generator(fcnweight_generator g) { generator() = std::mov
 
 void install_fcnbars_generator(fcnbars_generator g) { barsgenerator() = std::move(g); }
 
-bool fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& accunits) {
+fcnbars_outcome fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& weight) {
     bars.assign(1, barline{});
-    accunits = 0;
-    if (!barsgenerator()) return false;
-    barsgenerator()(line, bars, accunits);
+    weight = 0;
+    if (!barsgenerator()) return {};
+    const fcnbars_outcome outcome = barsgenerator()(line, bars, weight);
     if (bars.empty()) bars.assign(1, barline{});
-    return true;
+    return outcome;
+}
+
+std::string fcnincompletetext(const fcnbars_outcome& outcome) {
+    if (!outcome.built || outcome.failedsteps == 0) return "";
+    return "The bars of this function line are not complete: " + std::to_string(outcome.failedsteps) +
+           (outcome.failedsteps == 1 ? " step" : " steps") +
+           " could not be computed (a length or count too large) and were left out.";
 }
 
 std::optional<double> lineweightknown(barline& line, bool imperial) {

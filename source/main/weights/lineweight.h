@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -20,29 +21,45 @@ extern std::array<std::array<double, 2>, 21> wtmarkuppersize;
 // True once markuppersize.txt has been found and read.
 extern bool wtmarkupon;
 
-// The weight of the bars a function-code line generates (the function-code generator
-// installs it; tests install their own). An empty function removes it.
-using fcnweight_generator = std::function<double(const barline& line, bool imperial)>;
+// What one function-code generation gave: `built` false when the code's branch is not in
+// this version yet (no lines, no weight); `failedsteps` the steps that failed and were
+// skipped (a length or count out of range), so the lines may be incomplete; `linecount` the
+// lines generated.
+struct fcnbars_outcome {
+    bool built = false;
+    int failedsteps = 0;
+    int linecount = 0;
+    bool complete() const { return built && failedsteps == 0; }
+};
+// The text that tells the user, once, that a generation was incomplete ("" when complete or
+// not built).
+std::string fcnincompletetext(const fcnbars_outcome& outcome);
+
+// The weight of the bars a function-code line generates, nothing when it cannot be known
+// (the code's branch is not built, or steps failed); the function-code generator installs
+// it, tests install their own. An empty function removes it.
+using fcnweight_generator = std::function<std::optional<double>(const barline& line, bool imperial)>;
 void install_fcnweight_generator(fcnweight_generator generator);
 
 // The bar lines a function-code line generates (1-based, element 0 unused; each carries the
-// function line's F, L, coating, required, size-grade, sign, times and multiplier) and its
-// accessory units; installed by the function-code generator beside the weight. An empty
-// function removes it.
+// function line's F, REL, L, coating, required, size-grade, sign, times and multiplier) and
+// their total weight; installed by the function-code generator beside the weight, which
+// runs it on a copy of the line. An empty function removes it.
 using fcnbars_generator =
-    std::function<void(const barline& line, std::vector<barline>& bars, double& accunits)>;
+    std::function<fcnbars_outcome(const barline& line, std::vector<barline>& bars, double& weight)>;
 void install_fcnbars_generator(fcnbars_generator generator);
-// Fills `bars` (element 0 and the generated lines) through the installed generator; false,
-// with `bars` holding element 0 only, while none is installed.
-bool fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& accunits);
+// Fills `bars` (element 0 and the generated lines only) through the installed generator;
+// `built` false, with `bars` holding element 0 only, while none is installed.
+fcnbars_outcome fcngeneratebarlines(const barline& line, std::vector<barline>& bars, double& weight);
 
 // lineweightexpand with the job's length unit.
 double lineweight(barline& line);
 // The weight of a line. Its code is looked up and rewritten to its table form (fcnlookup);
 // a line without a function code (its code then cleared) weighs what its material gives
 // (accunitscompute); a function-code line weighs 0 outside estimating mode, and in
-// estimating mode the bars it generates. While no function-code generator is installed that
-// weight is not known: 0 here, and lineweightknown says so.
+// estimating mode the bars it generates. While that weight is not known (no generator, a
+// code without its branch, a generation with failed steps): 0 here, and lineweightknown
+// says so.
 double lineweightexpand(barline& line, bool imperial);
 // lineweightexpand, or nothing for a function-code line in estimating mode while no
 // function-code generator is installed. What shows or stores a weight asks this one.

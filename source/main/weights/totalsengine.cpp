@@ -61,9 +61,14 @@ class chart_run {
             const bool mesh = ismeshline(line);
             if (!mesh && !o_.prodlines) {
                 std::vector<barline> bars;
-                double accunits = 0;
-                if (!fcngeneratebarlines(line, bars, accunits)) {
+                double weight = 0;
+                const fcnbars_outcome made = fcngeneratebarlines(line, bars, weight);
+                if (!made.built) {
                     ++outcome_.notexpanded;
+                    return;
+                }
+                if (made.failedsteps > 0) {
+                    ++outcome_.incomplete;
                     return;
                 }
                 for (std::size_t b = 1; b < bars.size(); ++b) addline(bars[b], true);

@@ -49,6 +49,11 @@ TEST(chart_outcome, names_what_was_not_counted) {
     EXPECT_EQ(o.message(), "Weights not computed: 1 function-code line needs the function-code bar "
                            "generator, which is not in this version yet.\r\nThe bundling file "
                            "default could not be read.");
+    chart_outcome partial;
+    partial.incomplete = 2;
+    EXPECT_FALSE(partial.complete());
+    EXPECT_EQ(partial.message(), "Weights not computed: the bars of 2 function-code lines could not all be "
+                                 "generated (a length or count too large).");
 }
 
 } // namespace

@@ -99,18 +99,19 @@ TEST(Lineweight, TheBarsOfAFunctionLineComeFromTheInstalledGenerator) {
     barline grid;
     grid.code = "GRID";
     std::vector<barline> bars(3);
-    double acc = 5;
-    EXPECT_FALSE(fcngeneratebarlines(grid, bars, acc));
+    double weight = 5;
+    EXPECT_FALSE(fcngeneratebarlines(grid, bars, weight).built);
     EXPECT_EQ(bars.size(), 1u);
-    EXPECT_EQ(acc, 0);
-    install_fcnbars_generator([](const barline&, std::vector<barline>& out, double& units) {
+    EXPECT_EQ(weight, 0);
+    install_fcnbars_generator([](const barline&, std::vector<barline>& out, double& w) {
         out.push_back(ten_bars());
-        units = 2;
+        w = 2;
+        return fcnbars_outcome{true, 0, 1};
     });
-    EXPECT_TRUE(fcngeneratebarlines(grid, bars, acc));
+    EXPECT_TRUE(fcngeneratebarlines(grid, bars, weight).complete());
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_EQ(bars[1].qty, 10);
-    EXPECT_EQ(acc, 2);
+    EXPECT_EQ(weight, 2);
 }
 
 TEST(Lineweight, MarkupPerSize) {

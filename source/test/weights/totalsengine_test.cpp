@@ -170,6 +170,7 @@ void install_two_bar_generator() {
         bars.push_back(a);
         bars.push_back(b);
         acc = 7;
+        return fcnbars_outcome{true, 0, 2};
     });
 }
 

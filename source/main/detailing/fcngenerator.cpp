@@ -1,0 +1,115 @@
+// The function-code bar generator: the frame, the dispatch and the common tail.
+#include "detailing/fcngenerator.h"
+
+#include "barlist/fcnlines.h"
+#include "barlist/marks.h"
+#include "bending/linelength.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "detailing/accunits.h"
+#include "detailing/fcnframe.h"
+
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+constexpr std::int16_t fcnbeam = 19, fcnpanl = 20;
+
+// The branch of a function number, or nullptr while it is not built.
+void (*branchof(std::int16_t number))(fcnframe&) {
+    switch (number) {
+    case 2: return fcnlinebranch;
+    case 3:
+    case 21: return fcngridbranch;
+    default: return nullptr;
+    }
+}
+
+bool generatesnothing(std::int16_t number) { return number < 2 || number > 34 || number == 26 || number == 28; }
+
+// Lengths, weights and marks of every generated line.
+void commontail(fcnframe& f, double& weight, bool imperialunits) {
+    std::vector<barline>& lines = f.lines;
+    const std::size_t top = lines.size() - 1;
+    for (std::size_t i = 1; i <= top; ++i) {
+        f.step([&] {
+            barline& b = lines[i];
+            if (!(f.drprflag && sametext(b.typ, "T99"))) {
+                bool badgeometry = false;
+                calctagcutlen(b, badgeometry, false, 0);
+            }
+            if (f.drprflag) {
+                b.plusminus = f.functionline.plusminus;
+                b.req = f.functionline.req;
+                b.times = f.functionline.times;
+                b.estmult = f.functionline.estmult;
+            }
+        });
+    }
+    weight = 0;
+    for (std::size_t k = 1; k <= top; ++k) f.step([&] { weight += accunitscompute(lines[k], imperialunits); });
+    if (!app.estimatingmode) {
+        f.functionline.qty = 0;
+        if ((cfg.parmline539 && f.fnumber == fcnpanl) || (cfg.parmline520 && f.fnumber == fcnbeam))
+            for (std::size_t i = 1; i <= top; ++i) lines[i].mark = "";
+        if (cfg.automarkstyle > 0) {
+            for (std::size_t i = 1; i <= top; ++i) {
+                f.step([&] {
+                    const std::string mark = automarkforline(lines, static_cast<std::int32_t>(i), app.imperialmode);
+                    if (!isblank(mark)) lines[i].mark = mark;
+                });
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool fcnbranchbuilt(std::int16_t number) { return generatesnothing(number) || branchof(number) != nullptr; }
+
+fcnbars_outcome fcngeneratebarlinesbyunit(barline& functionline, std::vector<barline>& lines, double& weight,
+                                          bool imperialunits) {
+    lines.assign(2, barline{});
+    weight = 0;
+    fcnframe f{functionline, lines};
+    f.unitfactor = app.imperialmode ? 4.0 : 25.0;
+    std::string code = functionline.code.str();
+    f.fnumber = fcnlookup(code);
+    functionline.code = code;
+    f.fnlineqty = functionline.qty;
+
+    fcnbars_outcome outcome;
+    void (*branch)(fcnframe&) = branchof(f.fnumber);
+    if (!branch && !generatesnothing(f.fnumber)) return outcome;
+    outcome.built = true;
+    if (branch) f.step([&] { branch(f); });
+    commontail(f, weight, imperialunits);
+    outcome.failedsteps = f.failedsteps;
+    outcome.linecount = f.linecount;
+    return outcome;
+}
+
+fcnbars_outcome fcngeneratebarlines(barline& functionline, std::vector<barline>& lines, double& weight) {
+    return fcngeneratebarlinesbyunit(functionline, lines, weight, !app.metricmode);
+}
+
+void install_fcngenerator() {
+    install_fcnbars_generator([](const barline& line, std::vector<barline>& bars, double& weight) {
+        barline copy = line;
+        const fcnbars_outcome outcome = fcngeneratebarlines(copy, bars, weight);
+        bars.resize(static_cast<std::size_t>(outcome.linecount) + 1);
+        return outcome;
+    });
+    install_fcnweight_generator([](const barline& line, bool imperial) -> std::optional<double> {
+        barline copy = line;
+        std::vector<barline> bars;
+        double weight = 0;
+        if (!fcngeneratebarlinesbyunit(copy, bars, weight, imperial).complete()) return std::nullopt;
+        return weight;
+    });
+}
+
+} // namespace tlv
