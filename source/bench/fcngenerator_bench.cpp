@@ -1,0 +1,115 @@
+// The weight road of an estimate's function-code lines: 10,000 GRID and LINE lines weighed
+// through lineweightknown (the generator makes each line's bars, completes their lengths and
+// weighs them), beside the same count of plain bar lines weighed by their material alone,
+// and beside the bars those function lines make, generated once beforehand and weighed
+// directly: what the generation itself costs over weighing its result.
+#include "detailing/fcngenerator.h"
+
+#include "common/text.h"
+#include "core/state.h"
+#include "detailing/accunits.h"
+#include "records/barline.h"
+#include "records/matline.h"
+#include "weights/lineweight.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void fill_table() {
+    tlv::reset_all_state();
+    tlv::mattable.assign(101, tlv::matline{});
+    for (int size = 3; size <= 11; ++size) {
+        auto& m = tlv::mattable[static_cast<std::size_t>(size - 2)];
+        m.category = "R";
+        m.mat6 = "#" + std::to_string(size);
+        m.lbsperunit = 0.0417 * size * size;
+        m.wtfactor = "L";
+    }
+    tlv::matcount = 10;
+    tlv::app.estimatingmode = true;
+    tlv::install_fcngenerator();
+}
+
+// Slabs and walls of 10 to 60 ft by 8 to 40 ft at 6 to 18 in, on 20, 40 or 60 ft stock, a
+// third of them LINE lines, some with hooks or two layers.
+std::vector<tlv::barline> function_lines() {
+    std::vector<tlv::barline> lines(1);
+    const std::int32_t stocks[] = {960, 1920, 2880};
+    for (int i = 0; i < 10000; ++i) {
+        tlv::barline l;
+        const bool line = i % 3 == 0;
+        l.code = line ? "LINE" : "GRID";
+        l.szgr = "#" + std::to_string(3 + i % 9);
+        l.qty = 1;
+        l.dfinputs[1] = 480 + (i * 97) % 2400;
+        l.dfinputs[2] = 384 + (i * 53) % 1536;
+        l.dfinputs[3] = 24 + 24 * (i % 3);
+        l.dfinputs[4] = stocks[i % 3];
+        l.dfinputs[5] = 120;
+        if (line) {
+            if (i % 7 == 0) l.dfinputs[7] = 48;
+        } else {
+            if (i % 5 == 0) l.dfinputs[12] = 2;
+            if (i % 11 == 0) l.dfinputs[6] = 48;
+        }
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+void BM_FunctionLineWeights10000(benchmark::State& state) {
+    fill_table();
+    const auto lines = function_lines();
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            tlv::barline l = lines[i];
+            total += tlv::lineweightknown(l, true).value_or(0);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FunctionLineWeights10000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainLineWeights10000Baseline(benchmark::State& state) {
+    fill_table();
+    std::vector<tlv::barline> lines(1);
+    for (int i = 0; i < 10000; ++i) {
+        tlv::barline l;
+        l.szgr = "#" + std::to_string(3 + i % 9);
+        l.qty = 1 + i % 40;
+        l.taglen = 240 + (i * 37) % 2600;
+        lines.push_back(l);
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) total += tlv::accunitscompute(lines[i], true);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_PlainLineWeights10000Baseline)->Unit(benchmark::kMillisecond);
+
+void BM_GeneratedBarWeightsOf10000FunctionLinesBaseline(benchmark::State& state) {
+    fill_table();
+    std::vector<tlv::barline> bars(1);
+    for (tlv::barline l : function_lines()) {
+        if (tlv::trimvalue(l.code).empty()) continue;
+        std::vector<tlv::barline> made;
+        double weight = 0;
+        const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, made, weight);
+        for (int k = 1; k <= o.linecount; ++k) bars.push_back(made[static_cast<std::size_t>(k)]);
+    }
+    state.counters["bars"] = static_cast<double>(bars.size() - 1);
+    for (auto _ : state) {
+        double total = 0;
+        for (std::size_t i = 1; i < bars.size(); ++i) total += tlv::accunitscompute(bars[i], true);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_GeneratedBarWeightsOf10000FunctionLinesBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
