@@ -400,7 +400,9 @@ void frmJobmaster::Form_Unload() {
     // the job it was to receive is then free again and the jobs screen comes back.
     QTimer::singleShot(0, qApp, [tobarlst, torels] {
         if (tobarlst || torels) {
-            const bool shown = tobarlst ? (formshowtargets().showbarlst ? (showbarlst(), true) : false) : showrelmaster();
+            // The estimate's list screen is loaded for the job just made current, then shown.
+            const bool shown =
+                tobarlst ? (formshowtargets().showbarlst ? (loadshowbarlst(), true) : false) : showrelmaster();
             if (shown) return;
             if (tobarlst && !formshowtargets().showbarlst)
                 msgbox("The Bar-list screen is not available in this version of Talvern yet.", vbInformation, "Talvern");

@@ -400,6 +400,20 @@ TEST_F(frmjobmaster_test, TheInstalledReleasesScreenReceivesTheJob) {
     EXPECT_EQ(trimvalue(curjobline.Jobnumber), "1004");
 }
 
+TEST_F(frmjobmaster_test, AnEstimateJobOpensItsListScreenLoadedForTheJob) {
+    setmode(2);
+    writejobs(60); // the estimating job master
+    std::vector<std::string> calls;
+    formshowtargets().loadbarlst = [&] { calls.push_back("load " + trimvalue(currelline.Releasenumber)); };
+    formshowtargets().showbarlst = [&] { calls.push_back("show"); };
+    frmJobmaster& f = open();
+    f.zactivaterowcol(4, 2);
+    key(Qt::Key_F1);
+    QTRY_COMPARE(calls.size(), 2u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"load 1004", "show"}));
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+}
+
 TEST_F(frmjobmaster_test, RightClickShowsTheJobVertically) {
     std::string caption, text;
     modal_driver driver;
