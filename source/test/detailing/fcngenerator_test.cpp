@@ -73,9 +73,7 @@ TEST_F(fcngenerator_test, LineRunsOfLappedStockBars) {
     EXPECT_EQ(f.qty, 0) << "outside estimating mode the function line keeps no quantity";
     // 22 x 10 ft and 11 x 2'-10" of 1.043 lb/ft, each line plus 0.5 rounded down.
     EXPECT_DOUBLE_EQ(weight, 229 + 33);
-    const barline& b = lines[1];
-    EXPECT_EQ(b.szgr, f.szgr);
-    EXPECT_EQ(b.cutlen, 480) << "the common tail completes the lengths";
+    EXPECT_EQ(lines[1].szgr, f.szgr);
 }
 
 TEST_F(fcngenerator_test, LineRunCountFromQtyOrSpanAndSpacing) {

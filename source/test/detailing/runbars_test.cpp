@@ -99,10 +99,11 @@ TEST(Fcnrunbarsadd, HookedRuns) {
 
 TEST(Fcnrunbarsadd, SpecialRules) {
     // DRPR: a lap of 0 means couplers; a short rest below 3 ft joins a full bar and the
-    // joined length is cut in two; quantities times the run total.
+    // joined length is cut in two, each half rounded up to the inch; quantities times the run
+    // total.
     const run_in drpr = special(runfcndrpr, 1, 5, plain(1060, 480, 0, 1), "VERT");
     EXPECT_EQ(runlines(drpr), (std::vector<made>{{5, 480, "VERT, use Couplers", ""},
-                                                {10, 290, "1 run=1x10' + 1 SHORT", ""}}));
+                                                {10, 292, "1 run=1x10' + 1 SHORT", ""}}));
     // CIRC: the distance from the centre line, quantities doubled, not for the centre run.
     const run_in circ = special(runfcncirc, 1, 1, plain(300, 480, 48, 1, 48));
     EXPECT_EQ(runlines(circ), (std::vector<made>{{2, 300, trimvalue(lengthtotext(24)) + " off of center", ""}}));
