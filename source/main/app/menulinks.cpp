@@ -10,6 +10,7 @@
 #include "printing/printscreen.h"
 #include "printing/printtext.h"
 #include "store/pdfdocuments.h"
+#include "shipping/zzzship.h"
 #include "tags/tagrun.h"
 
 namespace tlv {
@@ -28,8 +29,8 @@ bool menu_links::showjobmaster() {
     return true;
 }
 bool menu_links::showshipment() {
-    notavailable("The Invoice and Shipping screen");
-    return false;
+    show_zzzship();
+    return true;
 }
 bool menu_links::showsetupmenu() {
     show_frmSetup();

@@ -38,6 +38,7 @@
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
 #include "setup/frmsortoptions.h"
+#include "shipping/zzzship.h"
 #include "store/printright.h"
 #include "tags/tagrun.h"
 #include "store/filelocks.h"
@@ -122,6 +123,10 @@ public:
         return true;
     }
     bool materialseditor() override { return menulinks().showmaterials(); }
+    bool shipmentscreen() override {
+        show_zzzship_modal();
+        return true;
+    }
     bool setupmenu() override {
         show_frmSetup();
         return true;

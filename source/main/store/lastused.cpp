@@ -96,6 +96,8 @@ void fputlastship(std::string_view value) {
     writetrimmed(cmisc("lastship.TXT"), value);
 }
 
+std::string lastshippath() { return cmisc("lastship.TXT"); }
+
 void fgetlastjob(std::string& value) {
     value = readvalue(cmisc(lastjobname()), file_retry::once);
 }
@@ -121,6 +123,8 @@ void fputcontrolcodelast(std::string_view value) {
     if (isblank(value)) return;
     writevalue(datafolder("controlcodelast.TXT"), value);
 }
+
+std::string shiphighpath() { return shipperfolder("shiphigh.TXT"); }
 
 void fgetshiphigh() {
     const std::string path = shipperfolder("shiphigh.TXT");

@@ -38,6 +38,8 @@ void fputlastimpo(std::string_view value);
 // lastship.TXT: the shipper number last used.
 void fgetlastship(std::string& value);
 void fputlastship(std::string_view value);
+// The path of lastship.TXT (misc folder on C:), for callers that put its bytes back exactly.
+std::string lastshippath();
 // lastjob.TXT (lastest.TXT in estimating mode): the job last opened.
 void fgetlastjob(std::string& value);
 void fputlastjob(std::string_view value);
@@ -59,6 +61,8 @@ void fputcontrolcodelast(std::string_view value);
 void fgetshiphigh();
 // Writes highestshipperno as it is, also when blank.
 void fputshiphigh();
+// The path of shiphigh.TXT on the data drive.
+std::string shiphighpath();
 
 // acrobatpathfile.txt in `miscfolder`: the PDF reader's path, the whole first line.
 std::string fgetacrobatpath();

@@ -10,8 +10,12 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
 #include "store/barlistfile.h"
 #include "support/fake_printers.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "weights/totalsengine.h"
 
@@ -184,6 +188,8 @@ class ShipperWeights : public ::testing::Test {
         test::put_material(102, "L", "", "LAB", "", 5).wtfactor = "Q";
         // matcount 103: row 103 is the total row.
         app.barlistingmode = true;
+        cfg.datadrive = "C:";
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
     }
     static barline line(std::string_view size, std::int32_t qty, std::int32_t feet, std::string_view coating = "",
                         std::string_view typ = "") {
@@ -229,6 +235,8 @@ TEST_F(ShipperWeights, FilterWordOrMissingListChangesNothing) {
     std::string usage = "kept";
     EXPECT_FALSE(relweightfromfile("R1TEST", true, usage, chart));
     EXPECT_FALSE(relweightfromfile("R9", true, usage, chart));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Invalid for usage here", vbOK, std::string("Invalid Name: ..\\R1"));
     EXPECT_FALSE(relweightfromfile("..\\R1", true, usage, chart));
     EXPECT_EQ(usage, "kept");
     EXPECT_EQ(chart.materials(), 0);

@@ -1,0 +1,332 @@
+// The shipment screen's shipper numbers: a typed number (or "N" for the next one) accepted and
+// opened, a new shipper's file claimed at once, the shipper opened, saved and deleted.
+#include "shipping/zzzship.h"
+
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "records/matline.h"
+#include "shipping/shipdocprint.h"
+#include "shipping/shipperrules.h"
+#include "store/deletefiles.h"
+#include "store/dispatch.h"
+#include "store/lastused.h"
+#include "store/releasefile.h"
+#include "store/shipperfile.h"
+#include "store/smallsettings.h"
+#include "store/wholefile.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QRadioButton>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* crlf = "\r\n";
+
+// Creates the shipper's file with the record, only when no file of that name exists yet.
+// `existed` tells a file that was there first.
+bool createshipperfile(std::string_view number, const shiprec& rec, bool& existed) {
+    existed = false;
+    const std::string path = shipperfilepath(number);
+    if (path.empty()) return false;
+    const native_path p = resolve_path(path);
+    if (!p.ok) return false;
+    const int fd = ::open(p.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+        existed = errno == EEXIST;
+        return false;
+    }
+    const std::string bytes = encode_record(rec);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return done == bytes.size();
+}
+
+// The number of a new shipper, claimed under the lock of shiphigh.TXT so that two workstations
+// never take the same one: its file is made at once and the highest number raised. With
+// `next` the number is the next free one after the highest; a typed number whose file
+// appeared meanwhile is opened as it is. False when nothing could be claimed.
+bool claimshippernumber(std::string& number, bool next) {
+    if (write_blocked(write_gate::data_file)) return false;
+    shipperfilepath("X"); // makes the folders
+    const native_path high = resolve_path(shiphighpath());
+    std::unique_ptr<QLockFile> lock;
+    if (high.ok) {
+        lock = std::make_unique<QLockFile>(QString::fromStdString(high.path.string() + ".lock"));
+        lock->setStaleLockTime(30000);
+        lock->tryLock(10000);
+    }
+    fgetshiphigh();
+    bool created = false;
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (next && tries == 0) number = nextshippernumber(cfg.highestshipperno);
+        shiprec rec{};
+        rec.shipperno = number;
+        bool existed = false;
+        created = createshipperfile(number, rec, existed);
+        if (created || !existed || !next) break;
+        number = std::to_string(numberfromdigits(number) + 1);
+    }
+    if (created && raiseshiphigh(number, cfg.highestshipperno)) {
+        cfg.highestshipperno = number;
+        fputshiphigh();
+    }
+    return created || fileexists(shipperfilepath(number));
+}
+
+} // namespace
+
+void zzzship::txtShipperno_LostFocus() {
+    if (loadingshipper) return;
+    if (unloading || activating) {
+        hourglass(false);
+        return;
+    }
+    hourglass(true);
+    QLineEdit* box = textbox("txtShipperno");
+    const bool changed = !sametext(qstring_to_ansi(box->text()), zshipperno);
+    if (changed) {
+        saveshippermaybe(true, false);
+        setboxtext("txtJobno", "");
+    }
+    const bool next = ucase(trimvalue(qstring_to_ansi(box->text()))) == "N";
+    if (next) {
+        // The highest number read afresh: another workstation may have taken one meanwhile.
+        fgetshiphigh();
+        box->setText(QString::fromStdString(nextshippernumber(cfg.highestshipperno)));
+    }
+    const std::string cleaned = fixfilename(qstring_to_ansi(box->text()));
+    if (cleaned != zshipperno) box->setText(ansi_to_qstring(cleaned));
+    zshipperno = cleaned;
+
+    if (changed && shipopts.shipperflag1 && !zshipperno.empty() && !fileexists(shipperfilepath(zshipperno))) {
+        const std::string wanted = nextshippernumber(cfg.highestshipperno);
+        if (val(qstring_to_ansi(box->text())) != val(wanted)) {
+            playerrorsound();
+            hourglass(false);
+            const int answer = msgbox("NEXT Shipper is" + wanted + " - Use that instead?", vbYesNo | vbCritical,
+                                      zshipperno + " is not the NEXT shipper number");
+            if (answer == vbYes) {
+                zshipperno = wanted;
+                box->setText(QString::fromStdString(wanted));
+            } else {
+                zshipperno.clear();
+                box->clear();
+                box->setFocus();
+                return;
+            }
+        }
+    }
+
+    hourglass(true);
+    // The workstation's last shipper file exactly as it was, for a refusal below.
+    const file_bytes keptlast = read_whole_file(lastshippath());
+    if (!zshipperno.empty()) fputlastship(zshipperno);
+    if (!changed) {
+        if (box->text().trimmed().isEmpty()) {
+            hourglass(false);
+            msgbox("Please Enter Shipper Number", vbOKOnly, "Talvern");
+            box->setFocus();
+        }
+        hourglass(false);
+        return;
+    }
+    if (!zshipperno.empty() && !fileexists(shipperfilepath(zshipperno))) {
+        hourglass(false);
+        const int answer = msgbox("Shipper Not Found - Add It To File?", vbYesNo, zshipperno);
+        bool claimed = false;
+        if (answer == vbYes) {
+            std::string number = zshipperno;
+            claimed = claimshippernumber(number, next);
+            zshipperno = number;
+            box->setText(ansi_to_qstring(number));
+            if (claimed) fputlastship(zshipperno);
+        }
+        if (!claimed) {
+            if (keptlast.status == read_status::ok) replace_file(lastshippath(), keptlast.bytes, write_gate::always);
+            else if (keptlast.status == read_status::missing) {
+                const native_path p = resolve_path(lastshippath());
+                if (p.ok) ::unlink(p.path.c_str());
+            }
+            box->clear();
+            zshipperno.clear();
+            box->setFocus();
+            return;
+        }
+    }
+    if (screenmode && fileexists(shipperfilepath(zshipperno))) {
+        fgetshiprec(zshipperno, zshiprec);
+        if (!isblank(zshiprec.jobno) && !sametext(zshiprec.jobno, barlistjobno)) {
+            playerrorsound();
+            msgbox("Invalid Shipper Number!" + std::string(crlf) + crlf + crlf + "Shipper " + zshipperno +
+                       " already exists with Job Number = " + std::string(zshiprec.jobno) + crlf + crlf +
+                       "which does not match the correct Job Number = " + barlistjobno + crlf + crlf + crlf +
+                       "Please try again. Re-enter a valid Shipper Number." + crlf + crlf,
+                   vbCritical | vbOKOnly, "Shipper Number " + zshipperno + " has a job number which does not match!");
+            box->clear();
+            zshipperno.clear();
+            box->setFocus();
+            zshiprec = zshiprecblank;
+            hourglass(false);
+            return;
+        }
+    }
+    loadingshipper = true;
+    getnewshipper(false);
+    list("lstContractorjobjobno")->clear();
+    pauseseconds(0.5f);
+    loadingshipper = false;
+    if (textbox("txtJobno")->isEnabled()) textbox("txtJobno")->setFocus();
+    hourglass(false);
+}
+
+void zzzship::getnewshipper(bool setfocustotxtshipperno) {
+    hourglass(true);
+    option("optAllreleasesnotonanothershipper")->setChecked(true);
+    zshiprec = zshiprecblank;
+    fgetshiprec(zshipperno, zshiprec);
+    bool succeed = false;
+    jobinforeset(zshiprec.jobno, succeed);
+    totalchartshipperinitializefromzshiprec();
+    zshiprectoscreen(true);
+    if (!shippershouldbelockedfcn()) {
+        if (skipweightrebuild) skipweightrebuild = false;
+        else rebuildweightsfrombarlists();
+    }
+    hourglass(false);
+    if (setfocustotxtshipperno) focusbox("txtShipperno");
+    setboxtext("txtShipperno", zshipperno);
+    lockorunlockscreeninputsforthisshippermaybe();
+}
+
+void zzzship::rebuildweightsfrombarlists() {
+    totalchartshipper.resize(matcount, 12);
+    chartfrombarlists = true;
+    for (auto& row : cfg.shippertable) row.fill(0);
+    Recomputetxttonsandtotaltags();
+    for (int s = 1; s <= 30; ++s) {
+        const std::string number = trimvalue(zshiprec.shiprels(s, 1));
+        if (number.empty()) continue;
+        std::string usage;
+        if (relweightfromfile(number, true, usage, totalchartshipper)) zshiprec.shiprels(s, 3) = usage;
+        const int at = relsptr(number);
+        double total = 0;
+        if (!textholdsfilterword(number) && at >= 1 && at < static_cast<int>(zreleases.size()))
+            for (int c = 1; c <= 4; ++c) total += zreleases[static_cast<std::size_t>(at)].reltotals(20, c);
+        zshiprec.shiprels(s, 5) = numtext(total);
+        arraytogrid1line(s);
+    }
+    updategridX();
+}
+
+void zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked) {
+    hourglass(true);
+    if ((writeevenifshipperlocked || !shippershouldbelockedfcn()) && !zshipperno.empty()) {
+        pauseseconds(0.05f);
+        zshiprecfromscreen();
+        pauseseconds(0.05f);
+        fputshiprec(zshipperno, zshiprec);
+        pauseseconds(0.05f);
+        updatejobandrelfilesshippersub(mustwaitiflocked, "", 0);
+        pauseseconds(0.05f);
+        if (raiseshiphigh(zshipperno, cfg.highestshipperno)) {
+            cfg.highestshipperno = zshipperno;
+            fputshiphigh();
+        }
+        pauseseconds(0.05f);
+    }
+    hourglass(false);
+}
+
+void zzzship::updatejobandrelfilesshippersub(bool mustwaitiflocked, std::string_view deletingthisshipperno,
+                                             std::int32_t highloadno) {
+    if (isblank(deletingthisshipperno) && shippershouldbelockedfcn()) return;
+    shipper_writeback w{zshiprec, zjobmaster, zreleases, "", false, nullptr, false, false};
+    w.barlistjobno = screenmode ? barlistjobno : std::string();
+    w.screenmode = screenmode;
+    w.savedrelline = &savedrelline;
+    tlv::updatejobandrelfilesshippersub(w, mustwaitiflocked, deletingthisshipperno, highloadno);
+    if (w.cancelexit) cancelexit = true;
+    if (w.releasesinuse)
+        msgbox("Releases not updated: " + trimvalue(zshiprec.jobno) + " is in use", vbExclamation | vbOKOnly,
+               "Shipper " + zshipperno);
+}
+
+void zzzship::cmdDeleteshipper_Click() {
+    const std::string answer = ucase(trimvalue(inputbox(
+        "Careful: This will permanently Delete a Shipper" + std::string(crlf) + crlf + "Enter Shipper/Invoice # to Delete",
+        "Delete a Shipper", "")));
+    if (answer.empty()) {
+        focusbox("txtShipperno");
+        return;
+    }
+    saveshippermaybe(false, false);
+    // Only a plain file name can be a shipper: anything else is not found.
+    const bool plain = is_safe_file_name(answer);
+    if (!plain || !fileexists(shipperfilepath(answer))) {
+        playerrorsound();
+        msgbox("Shipper Not Found!", vbOKOnly, answer);
+        focusbox("txtShipperno");
+        return;
+    }
+    const std::string title = "Delete Shipper " + answer;
+    if (msgbox("This will permanently Delete a Shipper, Are you Sure?", vbYesNo | vbDefaultButton2, title) != vbYes ||
+        msgbox("Are you Sure that you are Sure?", vbYesNo | vbDefaultButton2, title) != vbYes) {
+        focusbox("txtShipperno");
+        return;
+    }
+    shiprec deleted{};
+    fgetshiprec(answer, deleted);
+    movetodeleted(shipperfilepath(answer));
+    if (isnumeric(answer) && numberfromdigits(answer) == numberfromdigits(cfg.highestshipperno)) {
+        cfg.highestshipperno = std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1);
+        fputshiphigh();
+    }
+    // The deleted shipper's job and load number, taken off its releases.
+    const shiprec current = zshiprec;
+    zshiprec = deleted;
+    const double load = val(deleted.loadnumber);
+    updatejobandrelfilesshippersub(true, answer, static_cast<std::int32_t>(load));
+    zshiprec = current;
+    if (sametext(answer, zshipperno)) {
+        movetodeleted(lastshippath());
+        msgbox("Must exit Shipper system because the current shipper number was just deleted", vbOKOnly,
+               "Exiting Shipper System");
+        shipperdeleted = true;
+        close();
+    } else {
+        focusbox("txtShipperno");
+    }
+}
+
+std::int32_t zzzship::highestloadnumberfromshipperfiles() {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty()) return 0;
+    std::vector<relline> releases(2);
+    fgetahrellst(job, releases);
+    return highestreleaseloadnumber(releases);
+}
+
+} // namespace tlv

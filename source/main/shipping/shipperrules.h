@@ -1,0 +1,87 @@
+// The rules of the shipment screen that need no window: tons in tenths, the next shipper
+// number, the lines of the release list, the release slots of a shipper, the release symbol,
+// the highest load number of a job's releases, and the write-back of a shipper into the job
+// master, the job's release file and the bar-list headers (with the job-master and job locks
+// of the shared data drive).
+#pragma once
+
+#include "records/jobline.h"
+#include "records/shiprec.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// Tons of 2000 lb in tenths, a blank (or minus) first and a point before the last digit:
+// 4,099 lb " 2.0", 50 lb " .1"; any weight that is not 0 at least a tenth; "" for 0.
+std::string Ztonstenthsshow(double pounds);
+// Ztonstenthsshow + " Imperial Ton", with "s" unless the number is 1.
+std::string imperialtonstext(double pounds);
+
+// The digits of the highest number read as a number, plus 1 (1 when they overflow or there
+// are none).
+std::string nextshippernumber(std::string_view highest);
+// True when the number's digits give a larger number than those of the highest.
+bool raiseshiphigh(std::string_view number, std::string_view highest);
+
+// The 41-character line of the release list: the mark ("X" on another shipper, "T" nothing
+// untagged, else a blank), "|", the release number in 12, "|", the material usage cut to 26.
+std::string releaselistline(const relline& rel);
+// The release number of a list line (characters 3 to 14, trimmed).
+std::string releaselistnumber(std::string_view line);
+
+// A slot is in use when its release number is not blank.
+bool slotinuse(const shiprec& rec, int slot);
+// The first free slot, 0 when all 30 are in use.
+int freeslot(const shiprec& rec);
+// Makes room for the release in sorted order (character codes) and clears that slot; 0 when
+// the shipper is full. The moved slots keep their texts and numbers.
+int insertslot(shiprec& rec, std::string_view release);
+
+// The symbol of the release from its note 9 (1st and 9th characters, and at installation 38
+// the first of note 8); "" when the set-up keeps no symbols.
+std::string releasesymbol(const relline& rel);
+
+// The highest shipper load number among the releases (1-based list), 0 when none.
+std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases);
+
+// The one prompt while another workstation holds a job's file: "YES" waits 7 s and tries
+// again, "NO" skips, "CANCEL" stays on the screen.
+enum class inuse_answer { retry, skip, stay };
+inuse_answer askjobinuse(std::string_view job);
+
+// Changes the job's lines of the job master under its lock: the lock is taken (while another
+// workstation holds it the in-use prompt is asked; Yes waits 7 s), the job master read again,
+// `change` applied to every line of the job (it says whether it changed one), the job master
+// written when it did and the lock freed. `jobmaster` gets the file as written. False when
+// the job was not found or the change was given up; `stay` is set by Cancel.
+bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
+                     const std::function<bool(jobline&)>& change, bool& stay);
+
+// What the write-back of a shipper reads and changes of its screen.
+struct shipper_writeback {
+    const shiprec& rec;
+    std::vector<jobline>& jobmaster;
+    std::vector<relline>& releases;
+    std::string barlistjobno;        // the bar list's job in shipper-screen mode, else ""
+    bool screenmode = false;         // opened from a bar list
+    relline* savedrelline = nullptr; // the bar list's release, kept up to date
+    bool cancelexit = false;         // the user chose to stay on the screen
+    bool releasesinuse = false;      // the release part was skipped: another workstation
+};
+
+// Copies the shipper's facts into its job, its job's releases and their bar-list headers, and
+// sends each release to the web service. With `deleting` the deleted shipper is taken off
+// its releases and the job's highest load number lowered when it was `highloadno`. A shipper
+// without a job, or whose job is not in the job master, writes nothing; a locked shipper is
+// the caller's to leave out. While another workstation holds the job's release file the
+// release part waits with the in-use prompt when `mustwait`, else it is skipped
+// (`releasesinuse`).
+void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::string_view deleting,
+                                    std::int32_t highloadno);
+
+} // namespace tlv

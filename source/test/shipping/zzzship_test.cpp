@@ -1,0 +1,575 @@
+// The shipment screen on a fixture data drive: shipper numbers (next, typed, refused,
+// claimed, saved, deleted), the saved file, the job and its load number, the releases added,
+// the write-back into the job master, release file and bar-list headers, another
+// workstation's locks, and a shipper locked after its bill of lading.
+#include "shipping/zzzship.h"
+
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "records/fieldtable.h"
+#include "shipping/shipperrules.h"
+#include "store/barlistfile.h"
+#include "store/filelocks.h"
+#include "store/jobmasfile.h"
+#include "store/lastused.h"
+#include "store/releasefile.h"
+#include "store/shipperfile.h"
+#include "store/smallsettings.h"
+#include "store/webclient.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+#include "support/test_clock.h"
+#include "weights/totalsengine.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace tlv {
+namespace {
+
+// Releases sent to the web service, counted.
+struct recording_web : web_client {
+    std::vector<std::string> sent;
+    void jtmputrel(const relline& rel, const jobline&) override { sent.push_back(trimvalue(rel.Releasenumber)); }
+};
+
+class ShipmentScreen : public ::testing::Test {
+  protected:
+    temp_drive drive;
+    test_clock clock;
+    recording_sound sound;
+    recording_web web;
+    std::unique_ptr<zzzship> screen;
+
+    ShipmentScreen() {
+        install_chart_engine();
+        install_web_client(&web);
+        test::put_material(1, "R", "I", "#5", "#5-60", 1.043).wtfactor = "L";
+        makefolder("C:\\TALVERN\\DATA\\REL");
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        makefolder("C:\\TALVERN\\SYSTEM\\MISC");
+        cfg.datadrive = "C:";
+        cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\MISC\\";
+        createlockfile();
+        app.barlistingmode = true;
+        writejobs();
+        writereleases();
+    }
+    ~ShipmentScreen() override {
+        screen.reset();
+        install_web_client(nullptr);
+    }
+
+    // A line of PARMSBOL.TXT: its name, then the value from column 41.
+    static std::string parmsbolline(std::string name, std::string_view value) {
+        name.resize(40, ' ');
+        return name + std::string(value) + "\r\n";
+    }
+    static jobline job(std::string_view number, std::string_view customer, std::int16_t highest) {
+        jobline j{};
+        j.Jobnumber = number;
+        j.Jobname = "RIVER MALL";
+        j.customer = customer;
+        j.location1 = "1 MAIN ST";
+        j.location2 = "GATE 4 AT THE NORTH END OF THE SITE";
+        j.Citystzip = "SPRINGFIELD";
+        j.highestloadnumber = highest;
+        j.szish = "I";
+        j.lenim = "I";
+        return j;
+    }
+    static void writejobs() {
+        std::vector<jobline> jobs{jobline{}, job("J1", "ABC CONCRETE", 4), job("J2", "ABD STEEL", 0),
+                                  job("J3", "XYZ FORMS", 0)};
+        jobs[2].mtrrequired = "f";
+        fputahjoblst(jobs);
+    }
+    static relline release(std::string_view number, std::string_view shipper = "", std::string_view load = "") {
+        relline r{};
+        r.Releasenumber = number;
+        r.relno = number;
+        r.Materialusage = std::string("USE ") + std::string(number);
+        r.shipperno = shipper;
+        r.shipperloadno = load;
+        r.reltotals(20, 1) = 4000;
+        r.reltotals(20, 3) = 99;
+        r.lasttagnumber = 5;
+        return r;
+    }
+    static void writelist(std::string_view job, std::string_view number) {
+        curjobline = jobline{};
+        curjobline.Jobnumber = job;
+        currelline = relline{};
+        currelline.Releasenumber = number;
+        currelline.Materialusage = std::string("USE ") + std::string(number);
+        barline b{};
+        b.szgr = "#5";
+        b.qty = 10;
+        b.taglen = 480;
+        std::vector<barline> lines{barline{}, b};
+        fputahbarlstwithheader(barlistfilepath(number), lines);
+    }
+    static void writereleases() {
+        std::vector<relline> rels{relline{}, release("R1"), release("R2"), release("R3", "20", "6")};
+        fputahrellst("J1", rels);
+        for (const char* r : {"R1", "R2", "R3"}) writelist("J1", r);
+        curjobline = jobline{};
+        currelline = relline{};
+    }
+    static std::vector<jobline> jobsonfile() {
+        std::vector<jobline> jobs;
+        fgetahjoblst(jobs);
+        return jobs;
+    }
+    static std::vector<relline> releasesonfile(std::string_view job = "J1") {
+        std::vector<relline> rels(2);
+        fgetahrellst(job, rels);
+        return rels;
+    }
+
+    zzzship& open() {
+        screen = std::make_unique<zzzship>();
+        screen->Form_Activate();
+        return *screen;
+    }
+    // Types into the shipper number box and leaves it.
+    void typeshipper(std::string_view text) {
+        screen->setboxtext("txtShipperno", text);
+        screen->txtShipperno_LostFocus();
+    }
+    void typejob(std::string_view text) {
+        screen->setboxtext("txtJobno", text);
+        screen->txtJobno_LostFocus();
+    }
+    // Adds the release of that number from the release list.
+    bool addrelease(std::string_view number) {
+        QListWidget* l = screen->list("lstRels");
+        for (int i = 0; i < l->count(); ++i) {
+            if (releaselistnumber(l->item(i)->text().toStdString()) == number) {
+                l->setCurrentRow(i);
+                screen->lstRels_DblClick();
+                return true;
+            }
+        }
+        return false;
+    }
+    // A new shipper 1235 for job J1.
+    void newshipper(scripted_dialogs& dialogs) {
+        cfg.highestshipperno = "1234";
+        drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+        open();
+        dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+        typeshipper("N");
+        typejob("J1");
+    }
+};
+
+// ---- numbers ------------------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, NextNumberAfterTheHighestIsClaimedAtOnce) {
+    scripted_dialogs dialogs;
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "A1234\r\n");
+    open();
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+    typeshipper("n");
+    EXPECT_EQ(screen->zshipperno, "1235");
+    EXPECT_EQ(screen->boxtext("txtShipperno"), "1235");
+    EXPECT_TRUE(fileexists(shipperfilepath("1235")));
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "1235\r\n");
+    std::string last;
+    fgetlastship(last);
+    EXPECT_EQ(last, "1235");
+}
+
+TEST_F(ShipmentScreen, TwoSessionsTakingNextGetTwoNumbers) {
+    scripted_dialogs dialogs;
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    dialogs.expect_message("Add It To File?", vbYes, std::string("1235"));
+    typeshipper("N");
+    EXPECT_EQ(screen->zshipperno, "1235");
+    // The second workstation read the highest number before the first one claimed 1235.
+    zzzship second;
+    second.Form_Activate();
+    cfg.highestshipperno = "1234";
+    dialogs.expect_message("Add It To File?", vbYes);
+    second.setboxtext("txtShipperno", "N");
+    second.txtShipperno_LostFocus();
+    EXPECT_EQ(second.zshipperno, "1236");
+}
+
+TEST_F(ShipmentScreen, NextNumberRuleOfShipperFlag1) {
+    scripted_dialogs dialogs;
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT", parmsbolline("NEXT NUMBER ONLY", "Y"));
+    shiprec old{};
+    old.shipperno = "1200";
+    old.jobno = "J1";
+    fputshiprec("1200", old);
+    open();
+    EXPECT_TRUE(shipopts.shipperflag1);
+    dialogs.expect_message("NEXT Shipper is1235 - Use that instead?", vbYes, std::string("2000 is not the NEXT shipper number"))
+        .expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+    typeshipper("2000");
+    EXPECT_EQ(screen->zshipperno, "1235");
+    typeshipper("1200");
+    EXPECT_EQ(screen->zshipperno, "1200");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+}
+
+TEST_F(ShipmentScreen, TypedNumbersAreCleanedAsFileNames) {
+    scripted_dialogs dialogs;
+    open();
+    dialogs.expect_message("Add It To File?", vbYes, std::string("1234")).expect_message("Add It To File?", vbYes,
+                                                                                       std::string("ABC"));
+    typeshipper("12 34");
+    EXPECT_EQ(screen->zshipperno, "1234");
+    typeshipper("ab/c");
+    EXPECT_EQ(screen->zshipperno, "ABC");
+    // Leaving the box unchanged does nothing; blank with no shipper asks for a number.
+    typeshipper("abc");
+    screen->zshipperno.clear();
+    dialogs.expect_message("Please Enter Shipper Number", vbOK);
+    typeshipper("");
+}
+
+TEST_F(ShipmentScreen, RefusedNewShipperPutsTheLastShipperFileBackExactly) {
+    scripted_dialogs dialogs;
+    open();
+    dialogs.expect_message("Add It To File?", vbNo);
+    typeshipper("777");
+    EXPECT_EQ(screen->zshipperno, "");
+    EXPECT_FALSE(drive.exists(lastshippath()));
+    EXPECT_FALSE(fileexists(shipperfilepath("777")));
+    drive.write_file(lastshippath(), "55\r\n");
+    dialogs.expect_message("Add It To File?", vbNo);
+    typeshipper("778");
+    EXPECT_EQ(drive.read_file(lastshippath()), "55\r\n");
+}
+
+TEST_F(ShipmentScreen, SavingRaisesTheHighestNumberOnlyForHigherNumbers) {
+    scripted_dialogs dialogs;
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    for (const char* number : {"A99", "1300"}) {
+        dialogs.expect_message("Add It To File?", vbYes);
+        typeshipper(number);
+        screen->saveshippermaybe(false, false);
+    }
+    EXPECT_EQ(cfg.highestshipperno, "1300");
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "1300\r\n");
+}
+
+TEST_F(ShipmentScreen, DeletingTheHighestLowersItByOne) {
+    scripted_dialogs dialogs;
+    for (const char* n : {"1233", "1234"}) {
+        shiprec r{};
+        r.shipperno = n;
+        fputshiprec(n, r);
+    }
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    struct { const char* answer; const char* high; } cases[] = {{"1234", "1233"}, {"1200", "1233"}, {"1233", "1232"}};
+    shiprec r{};
+    r.shipperno = "1200";
+    fputshiprec("1200", r);
+    for (const auto& c : cases) {
+        dialogs.expect_input("Enter Shipper/Invoice # to Delete", c.answer)
+            .expect_message("Are you Sure?", vbYes)
+            .expect_message("Are you Sure that you are Sure?", vbYes);
+        screen->cmdDeleteshipper_Click();
+        EXPECT_EQ(cfg.highestshipperno, c.high) << c.answer;
+        EXPECT_FALSE(fileexists(shipperfilepath(c.answer)));
+    }
+}
+
+TEST_F(ShipmentScreen, DeleteAnswerThatIsNoPlainNameIsNotFound) {
+    scripted_dialogs dialogs;
+    open();
+    for (const char* answer : {"..\\SHIPHIGH.TXT", "*", "SHIPFILS\\1234"}) {
+        dialogs.expect_input("Enter Shipper/Invoice # to Delete", answer).expect_message("Shipper Not Found!", vbOK);
+        screen->cmdDeleteshipper_Click();
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// ---- the saved record ---------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, SavedFileIsTheRecordImage) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    screen->setboxtext("txtDeliverydate", "03/07/26");
+    screen->setboxtext("txtAccessories1", std::string(60, 'A'));
+    screen->setboxtext("txtFreighttotaldollars", "12.5 dollars");
+    screen->saveshippermaybe(false, false);
+
+    // The image by hand: offsets of the fields in the 21,609-byte record.
+    std::string image(21609, '\0');
+    auto put = [&](std::size_t at, std::size_t width, std::string_view text) {
+        std::string t(text.substr(0, width));
+        t.resize(width, ' ');
+        image.replace(at, width, t);
+    };
+    put(0, 8, "1235");
+    put(8, 8, "J1");
+    put(16, 25, "RIVER MALL");
+    put(41, 25, "ABC CONCRETE");
+    put(66, 1, "I");
+    put(67, 1, "I");
+    put(76, 30, "1 MAIN ST");
+    put(136, 30, "SPRINGFIELD");
+    put(166, 8, "03/07/26");
+    put(174, 4, "7");
+    put(178, 15, "");
+    put(193, 15, "");
+    put(208, 8, "");
+    put(216, 8, "");
+    put(224, 18, "GATE 4 AT THE NORT");
+    put(242, 50, "");
+    put(292, 50, std::string(50, 'A'));
+    put(342, 50, "");
+    put(392, 8, "");
+    put(439, 50, "");
+    put(489, 50, "");
+    // Slot 1 of the releases: texts (1,t) at 539 + (t-1)*30*30.
+    const std::string slot[6] = {"R1", "", "USE R1", "", "4099", ""};
+    for (int t = 0; t < 6; ++t) put(539 + static_cast<std::size_t>(t) * 900, 30, slot[t]);
+    // The size chart: 35 names blank, row 1 named after material 100; its weights.
+    for (int r = 0; r < 35; ++r) put(17939 + static_cast<std::size_t>(r) * 6, 6, "");
+    put(17939 + 6, 6, "#5");
+    // Weights (r, c) at 18149 + ((c-1)*35 + (r-1))*8: rows 1 (totals) and 2 (#5), 104 lb straight.
+    auto putdouble = [&](std::size_t at, double v) { std::memcpy(&image[at], &v, 8); };
+    const double wts[4] = {104, 0, 0, 104};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            putdouble(18149 + (static_cast<std::size_t>(c) * 35 + static_cast<std::size_t>(r)) * 8, wts[c]);
+    put(21509, 8, "");
+    const std::int32_t tags = 5;
+    std::memcpy(&image[21517], &tags, 4);
+    const float freight = 12.5f;
+    std::memcpy(&image[21529], &freight, 4);
+    put(21541, 1, "");
+
+    const std::string saved = drive.read_file("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235");
+    ASSERT_EQ(saved.size(), 21609u);
+    for (std::size_t i = 0; i < image.size(); ++i)
+        if (saved[i] != image[i]) {
+            ADD_FAILURE() << "first difference at byte " << i;
+            break;
+        }
+}
+
+// ---- the job ------------------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, PickListByContractorPrefix) {
+    scripted_dialogs dialogs;
+    open();
+    struct { const char* typed; int lines; } cases[] = {{"AB", 2}, {"ABC", 1}, {"X", 1}, {"Q", 0}, {"", 3}};
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    for (const auto& c : cases) {
+        l->clear();
+        screen->Zjoblistrebuildandshow(c.typed);
+        EXPECT_EQ(l->count(), c.lines) << c.typed;
+    }
+    screen->Zjoblistrebuildandshow("ABD");
+    const std::string line = l->item(0)->text().toStdString();
+    ASSERT_EQ(line.size(), 75u);
+    EXPECT_EQ(line.substr(0, 9), "ABD STEEL");
+    EXPECT_EQ(line[31], '|');
+    EXPECT_EQ(line.substr(33, 10), "RIVER MALL");
+    EXPECT_EQ(line[64], '|');
+    EXPECT_EQ(line.substr(66), "J2       ");
+}
+
+TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J1");
+    EXPECT_EQ(trimvalue(screen->zshiprec.loadnumber), "7");
+    EXPECT_EQ(screen->boxtext("txtLoadnumber"), "7");
+    EXPECT_EQ(jobsonfile()[1].highestloadnumber, 7);
+    EXPECT_EQ(trimvalue(screen->zshiprec.deliverto), "GATE 4 AT THE NORT");
+    EXPECT_EQ(screen->boxtext("txtCustomer"), "ABC CONCRETE");
+    // The job stays: another number is refused and put back.
+    dialogs.expect_message("Changing this invoice's Job Number is NOT Allowed!", vbOK,
+                           std::string("Job Number Change Not Allowed"));
+    typejob("J2");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+}
+
+TEST_F(ShipmentScreen, ForeignOrDomesticLetterFromTheJob) {
+    scripted_dialogs dialogs;
+    open();
+    dialogs.expect_message("Add It To File?", vbYes);
+    typeshipper("500");
+    typejob("J2");
+    EXPECT_EQ(std::string(screen->zshiprec.fordom), "F");
+    EXPECT_EQ(screen->boxtext("txtForDom"), "F");
+}
+
+TEST_F(ShipmentScreen, JobNotInTheJobMasterIsNotKept) {
+    scripted_dialogs dialogs;
+    open();
+    dialogs.expect_message("Add It To File?", vbYes);
+    typeshipper("500");
+    dialogs.expect_message("Job Not Found", vbOK, std::string("J9 Not On File"));
+    typejob("J9");
+    EXPECT_TRUE(isblank(screen->zshiprec.jobno));
+    EXPECT_EQ(screen->boxtext("txtJobno"), "");
+}
+
+// ---- releases -----------------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, ReleaseListOffersReleasesNotOnAnotherShipper) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    QListWidget* l = screen->list("lstRels");
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->item(0)->text().toStdString(), " |R1          |USE R1                    ");
+    screen->option("optShowallreleases")->setChecked(true);
+    screen->optShowallreleases_Click();
+    ASSERT_EQ(l->count(), 3);
+    EXPECT_EQ(l->item(2)->text().toStdString().substr(0, 4), "X|R3");
+    l->setCurrentRow(2);
+    dialogs.expect_message("R3          : Release is Already in Shipper # 20", vbOK, std::string("Select File"));
+    screen->lstRels_DblClick();
+    EXPECT_FALSE(slotinuse(screen->zshiprec, 1));
+}
+
+TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R2"));
+    ASSERT_TRUE(addrelease("R1"));
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(2, 1)), "R2");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 5)), "4099");
+    EXPECT_EQ(screen->boxtext("txtTons"), " 4.1 Imperial Tons");
+    EXPECT_EQ(screen->zshiprec.shipx4, 10);
+    EXPECT_EQ(screen->zgrid().text(1, 1), "R1");
+    EXPECT_EQ(screen->zgrid().text(1, 5), "   2.0");
+    EXPECT_EQ(trimvalue(screen->zgridX().text(1, 1)), "Totals");
+    cfg.jobtrackerused = true;
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    const std::vector<relline> rels = releasesonfile();
+    EXPECT_EQ(trimvalue(rels[1].shipperno), "1235");
+    EXPECT_EQ(trimvalue(rels[1].shipperloadno), "7");
+    EXPECT_EQ(trimvalue(rels[2].shipperno), "1235");
+    EXPECT_EQ(trimvalue(rels[3].shipperno), "20");
+    jobline hj{};
+    relline hr{};
+    fgetahbarlstheaderonly("R1", hj, hr);
+    EXPECT_EQ(trimvalue(hr.shipperno), "1235");
+    EXPECT_EQ(web.sent, (std::vector<std::string>{"R1", "R2"}));
+}
+
+TEST_F(ShipmentScreen, ThirtyFirstReleaseIsTooManyFiles) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    for (int s = 1; s <= 30; ++s) screen->zshiprec.shiprels(s, 1) = "Z" + std::to_string(100 + s);
+    const shiprec before = screen->zshiprec;
+    dialogs.expect_message("Too Many Files", vbOK, std::string("Select File"));
+    ASSERT_TRUE(addrelease("R1"));
+    EXPECT_EQ(screen->zshiprec, before);
+}
+
+// ---- another workstation ------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, LockedReleaseFileIsSaidOnSaveAndWaitedForOnClose) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    cfg.locksjobmas = true;
+    drive.write_file(rellockpath("J1"), "File Lock\r\n");
+    dialogs.expect_message("Releases not updated: J1 is in use", vbOK);
+    screen->saveshippermaybe(false, false);
+    EXPECT_TRUE(isblank(releasesonfile()[1].shipperno));
+    // Closing asks; Yes waits 7 seconds, by when the other workstation is done.
+    dialogs.expect_message("J1: Job File is Being Used by Someone Else", vbYes, std::string("Job J1 Is In Use - Please Wait"));
+    const double start = clock.now();
+    double freed = 0;
+    clock.on_events = [&] {
+        if (freed == 0 && clock.now() - start > 5) {
+            Locrelfilenow(false, "J1");
+            freed = clock.now();
+        }
+    };
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+    EXPECT_FALSE(Locrelfileis("J1"));
+    EXPECT_GE(clock.now() - start, 7);
+}
+
+TEST_F(ShipmentScreen, CancelWhileTheJobIsInUseKeepsTheScreen) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    cfg.locksjobmas = true;
+    drive.write_file(rellockpath("J1"), "File Lock\r\n");
+    dialogs.expect_message("Job File is Being Used by Someone Else", vbCancel);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_TRUE(Locrelfileis("J1"));
+}
+
+TEST_F(ShipmentScreen, OpeningClearsNoLockFiles) {
+    cfg.locksjobmas = true;
+    cfg.locksfiles = true;
+    drive.write_file(rellockpath("J1"), "File Lock\r\n");
+    scripted_dialogs dialogs;
+    open();
+    EXPECT_TRUE(Locrelfileis("J1"));
+}
+
+// ---- a locked shipper ---------------------------------------------------------------------------
+
+TEST_F(ShipmentScreen, ShipperWithBillOfLadingIsLockedWhenTheSettingSaysSo) {
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT", parmsbolline("NEXT NUMBER ONLY", "N") +
+                                                                parmsbolline("NO DELETE", "N") +
+                                                                parmsbolline("UNLOCKED AFTER BILL OF LADING", "N"));
+    shiprec locked{};
+    locked.shipperno = "900";
+    locked.jobno = "J1";
+    locked.shipx8b = "03/07/26";
+    locked.shipx4 = 42;
+    locked.shiprels(1, 1) = "R1";
+    locked.shiprels(1, 5) = "6000";
+    locked.shipsizes[2] = "#5";
+    locked.shipsizewts(2, 4) = 6000;
+    fputshiprec("900", locked);
+    shiprec open_{};
+    open_.shipperno = "901";
+    open_.jobno = "J1";
+    fputshiprec("901", open_);
+    scripted_dialogs dialogs;
+    open();
+    typeshipper("900");
+    EXPECT_TRUE(screen->shippershouldbelockedfcn());
+    EXPECT_TRUE(screen->textbox("txtShipperno")->isEnabled());
+    for (const char* name : {"txtJobno", "txtDeliverydate", "txtLoadnumber", "lstRels"})
+        EXPECT_FALSE(screen->control(name)->isEnabled()) << name;
+    EXPECT_EQ(screen->zshiprec.shipx4, 42);
+    EXPECT_EQ(screen->boxtext("txtTons"), " 3.0 Imperial Tons");
+    EXPECT_EQ(trimvalue(screen->zgridX().text(2, 1)), "#5");
+    EXPECT_GE(sound.beeps, 1);
+    // Nothing of it is saved or written back.
+    screen->saveshippermaybe(false, false);
+    EXPECT_TRUE(isblank(releasesonfile()[1].shipperno));
+    typeshipper("901");
+    EXPECT_FALSE(screen->shippershouldbelockedfcn());
+    EXPECT_TRUE(screen->textbox("txtDeliverydate")->isEnabled());
+}
+
+} // namespace
+} // namespace tlv
