@@ -51,7 +51,7 @@ namespace {
 using k = control_kind;
 
 constexpr const char* screen_caption = "Invoicing/Shipment Screen (Build Shipment and (optionally) Price Shipment)";
-constexpr int button_left = 14400;
+constexpr int button_left = 17280;
 constexpr int button_w = 1700;
 constexpr int box_h = 300;
 
@@ -110,11 +110,11 @@ const std::array<control_spec, 73> controls = {{
     {"Label23", k::label, "Lumpsum $", 4750, 2720, 800, 240},
     {"txtPricelumpsumdollars", k::text_box, "", 5600, 2680, 1100, box_h},
     {"optAllreleasesnotonanothershipper", k::option_button, "All Releases Not on another shipper", 7850, 2660, 3100, 300},
-    {"optShowallreleases", k::option_button, "Show All Releases in Job", 11000, 2660, 3200, 300},
+    {"optShowallreleases", k::option_button, "Show All Releases in Job", 11000, 2660, 3000, 300},
     {"Label24", k::label, "Double-Click a Line Below to Remove It from the List", 120, 3080, 7400, 240},
     {"Label25", k::label, "Right-Click a Barlist Below to View that particular Barlist", 120, 3320, 7400, 240},
-    {"Label26", k::label, "Double-Click a Release in the White Window Below to Add it to the List", 7850, 3080, 6350, 480},
-    {"lstRels", k::list_box, "", 7850, 3600, 6350, 3000},
+    {"Label26", k::label, "Double-Click a Release in the White Window Below to Add it to the List", 12300, 3080, 4800, 480},
+    {"lstRels", k::list_box, "", 12300, 3600, 4860, 4800},
     {"lstContractorjobjobno", k::list_box, "", 1325, 936, 9360, 260},
     BTN("cmdExit", "Esc to Exit", 0),
     BTN("cmdBilloflading", "Bill of Lading", 1),
@@ -136,9 +136,10 @@ const std::array<control_spec, 73> controls = {{
 #undef BTN
 
 constexpr int zgrid_top = 3600;
-constexpr int zgrid_height = 3000;
-constexpr int zgridx_top = 6720;
-constexpr int zgridx_height = 2760;
+constexpr int zgrid_height = 4800;
+constexpr int zgrid_width = 12060;
+constexpr int zgridx_top = 8520;
+constexpr int zgridx_height = 4800;
 
 const std::array<std::string_view, 3> pricing_boxes = {"txtFreighttotaldollars", "txtPriceperlbdollars",
                                                        "txtPricelumpsumdollars"};
@@ -190,7 +191,7 @@ void install_ship_links(ship_links* links) { installed_links = links; }
 
 // ---- the form --------------------------------------------------------------------------------
 
-zzzship::zzzship() : form("zzzship", screen_caption, 16260, 9600, controls) {
+zzzship::zzzship() : form("zzzship", screen_caption, 19080, 13500, controls) {
     zgrid_ = new spreadgrid(this, 30, 6);
     zgrid_->setObjectName(QStringLiteral("zgrid"));
     zgridX_ = new spreadgrid(this, 1, 10);
@@ -203,8 +204,9 @@ zzzship::zzzship() : form("zzzship", screen_caption, 16260, 9600, controls) {
 zzzship::~zzzship() = default;
 
 void zzzship::design() {
-    zgrid_->setGeometry(twips_to_pixels(120), twips_to_pixels(zgrid_top), twips_to_pixels(7600), twips_to_pixels(zgrid_height));
-    zgridX_->setGeometry(twips_to_pixels(120), twips_to_pixels(zgridx_top), twips_to_pixels(14100),
+    zgrid_->setGeometry(twips_to_pixels(120), twips_to_pixels(zgrid_top), twips_to_pixels(zgrid_width),
+                        twips_to_pixels(zgrid_height));
+    zgridX_->setGeometry(twips_to_pixels(120), twips_to_pixels(zgridx_top), twips_to_pixels(17040),
                          twips_to_pixels(zgridx_height));
     for (const char* name : {"txtJobname", "txtCustomer", "txtLocation1", "txtCitystzip", "txtDeliveryday", "txtTons"})
         textbox(name)->setReadOnly(true);
