@@ -223,6 +223,7 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
 
 void zzzship::releaselistrebuild() {
     QListWidget* l = list("lstRels");
+    const bool hadfocus = l->hasFocus(); // hiding the list would hand the focus on to the next control (Esc to Exit)
     l->clear();
     l->hide();
     const bool notonanother = option("optAllreleasesnotonanothershipper")->isChecked();
@@ -237,6 +238,7 @@ void zzzship::releaselistrebuild() {
         l->addItem(ansi_to_qstring(releaselistline(r)));
     }
     l->show();
+    if (hadfocus) l->setFocus(Qt::OtherFocusReason);
 }
 
 void zzzship::optAllreleasesnotonanothershipper_Click() {

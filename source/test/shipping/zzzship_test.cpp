@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -447,6 +448,25 @@ TEST_F(ShipmentScreen, ReleaseListOffersReleasesNotOnAnotherShipper) {
     dialogs.expect_message("R3          : Release is Already in Shipper # 20", vbOK, std::string("Select File"));
     screen->lstRels_DblClick();
     EXPECT_FALSE(slotinuse(screen->zshiprec, 1));
+}
+
+TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QListWidget* l = screen->list("lstRels");
+    l->setFocus();
+    l->setCurrentRow(0);
+    ASSERT_TRUE(l->hasFocus());
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+    // The list is filled again; the focus stays on it, so a second Return adds the next release, not Esc to Exit.
+    EXPECT_TRUE(l->hasFocus());
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(2, 1)), "R2");
+    EXPECT_TRUE(screen->isVisible());
 }
 
 TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
