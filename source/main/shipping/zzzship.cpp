@@ -746,6 +746,9 @@ zzzship* show_zzzship() {
 
 void show_zzzship_modal() {
     zzzship f;
+    // Held over the window it was opened from (the bar-list screen's menu), which the window
+    // manager would otherwise keep above it.
+    if (QWidget* over = QApplication::activeWindow()) f.setParent(over, f.windowFlags() | Qt::Window);
     f.showMaximized();
     show_modal(f);
 }
