@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "common/passwordhash.h"
 #include "jobs/frmjobmaster.h"
+#include "shipping/zzzship.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +65,7 @@ TEST_F(master_menu_test, a_screen_that_is_not_available_leaves_the_menu_shown) {
     EXPECT_TRUE(menu->isVisible());
 }
 
-TEST_F(master_menu_test, the_standard_links_open_the_jobs_screen_and_say_when_a_screen_is_not_there_yet) {
+TEST_F(master_menu_test, the_standard_links_open_the_jobs_screen_and_the_shipment_screen) {
     install_menu_links(nullptr);
     click("cmdBarlisting");
     frmJobmaster* jobs = loadedjobmaster();
@@ -75,8 +76,18 @@ TEST_F(master_menu_test, the_standard_links_open_the_jobs_screen_and_say_when_a_
     jobs->close();
     QApplication::processEvents();
     EXPECT_EQ(loadedjobmaster(), nullptr);
-    dialogs.expect_message("The Invoice and Shipping screen is not available in this version of Talvern yet.", vbOK);
+    // INVOICE opens the shipment screen (here with no job master on the drive: not quitting,
+    // asked when it loads and when it first activates).
+    dialogs.expect_message("Your JobMaster File is not available", vbNo)
+        .expect_message("Your JobMaster File is not available", vbNo);
     click("cmdShipper");
+    QApplication::processEvents();
+    zzzship* ship = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* z = qobject_cast<zzzship*>(w); z && z->isVisible()) ship = z;
+    ASSERT_NE(ship, nullptr);
+    ship->close();
+    QApplication::processEvents();
     EXPECT_TRUE(menu->isVisible());
 }
 
