@@ -80,6 +80,15 @@ TEST(LegRows3D, Spiral) {
         SCOPED_TRACE(c.dims);
         EXPECT_EQ(legtext("SPR", c.dims, {.d = 4}), c.text);
     }
+    // 616 turns are as many as a symbol could hold at three characters a turn; one more, or
+    // a dimension of hundreds of millions of turns from another workstation, gives no leg text.
+    std::string most;
+    for (int i = 0; i < 616; ++i) most += turn_rising;
+    EXPECT_EQ(legtext("SPR", "A29568 B0 D0 F0 J0 K40 H20", {.d = 4}), most);
+    EXPECT_EQ(legtext("SPR", "A29520 B0 D0 F0 J96 K40 H20", {.d = 4}), "");
+    app.imperialmode = false;
+    EXPECT_EQ(legtext("SPR", "A666666666 B0 D0 F0 J0 K40 H20", {.metric = true, .d = 4}), "");
+    app.imperialmode = true;
     app.cadmode = true;
     EXPECT_EQ(legtext("SPR", "A96 B0 D0 F0 J0 K40 H20", {.d = 4}), "");
 }
