@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "store/datafile_fixture.h"
+#include "store/retry.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,8 @@ TEST_F(pricingfiles_test, BendUnitPricesAreNotWrittenBackInReadOnlyModeNorAfterA
     const std::filesystem::path file = drive.path(bup);
     std::filesystem::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    for (int round = 0; round < file_error_rounds; ++round)
+        dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + bup);
     fgetbupfile();
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
