@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
