@@ -27,19 +27,14 @@ bench: build
 	$(BUILD)/talvern_bench
 
 # Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
-# seeds of source/fuzz/seeds/<target>/ when there are any.
+# seeds of source/fuzz/seeds/<target>/ when there are any. Every target runs even when one
+# fails; a table of the results ends the run (and stays in build-fuzz/logs/results.txt).
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/deps fuzz
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTALVERN_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus
-	for f in build-fuzz/*_fuzz; do \
-	  mkdir -p build-fuzz/corpus/$$(basename $$f); \
-	  if [ -d source/fuzz/seeds/$$(basename $$f) ]; then \
-	    cp -n source/fuzz/seeds/$$(basename $$f)/* build-fuzz/corpus/$$(basename $$f)/; fi; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) build-fuzz/corpus/$$(basename $$f) || exit 1; \
-	done
+	scripts/fuzz-run build-fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) build-fuzz

@@ -1,6 +1,8 @@
 // Tag and cut lengths of 1,000,000 bar lines of mixed bend types: the tag-length rule of
 // each line's type, then its bend deduction, as the length computation runs them for every
-// line it brings up to date; once without and once with the bender code string builder.
+// line it brings up to date; once without and once with the bender code string builder; and
+// beside them the bare pass over the same records: each line's legs summed and a deduction
+// of its size taken from a table, the floor of reading the records and doing their arithmetic.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"
@@ -76,5 +78,25 @@ void BM_TagAndCutLengthMillionLinesWithBenderCode(benchmark::State& state) {
     tlv::install_bendercode_builder(nullptr);
 }
 BENCHMARK(BM_TagAndCutLengthMillionLinesWithBenderCode)->Unit(benchmark::kMillisecond);
+
+// The bare pass: the same million records, the tag length as the sum of the line's legs and
+// the cut length less a deduction looked up by bar size.
+void BM_BarePassMillionLines(benchmark::State& state) {
+    const std::vector<benchline> lines = mixed_lines();
+    std::array<std::int32_t, 8> deduction{};
+    for (std::size_t k = 0; k < deduction.size(); ++k) deduction[k] = static_cast<std::int32_t>(2 + k);
+    for (auto _ : state) {
+        std::int64_t total = 0;
+        for (int n = 0; n < 1000000; ++n) {
+            const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
+            std::int32_t tag = 0;
+            for (int k = 1; k <= 7; ++k) tag += l.dims[k];
+            total += tag - deduction[static_cast<std::size_t>(n & 7)];
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_BarePassMillionLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // 5,000 tags of style 29 through the tag style dispatcher onto the print document and out to a
 // PDF file, beside the bare cost of the same work done directly: the same texts drawn with
-// QPdfWriter in the same fonts and places, and the same records encoded with libzint and their
-// modules filled, one tag a page.
+// QPdfWriter in the same fonts (each made once) and places, and the same records encoded with
+// libzint, each run of dark modules of a row filled as one rectangle, one tag a page.
 #include "benchdrive.h"
 #include "bvbs/bcgeometry.h"
 #include "core/settings.h"
@@ -90,7 +90,8 @@ void BM_TagRun5000Style29ToPdf(benchmark::State& state) {
 BENCHMARK(BM_TagRun5000Style29ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // The same pages drawn directly: each tag's texts (taken from its drawn display list) with
-// QPainter on QPdfWriter, and its record encoded by libzint with its dark modules filled.
+// QPainter on QPdfWriter in fonts made once, and its record encoded by libzint with each run
+// of dark modules filled as one rectangle.
 void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
     tlvbench::temp_data_drive drive('C', "tagbench", {"TALVERN/SYSTEM/misc"});
     setup();
@@ -115,6 +116,23 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
                 texts[static_cast<std::size_t>(n)].push_back({it.text, it.fontname, it.x1, it.y1, it.fontsize, it.bold});
         records[static_cast<std::size_t>(n)] = tlv::tagbarcoderecord(tagof(n), {});
     }
+    // The fonts of the texts, made once: a text takes its font by index.
+    std::vector<QFont> fonts;
+    std::vector<std::vector<std::size_t>> fontof(bench_tags);
+    for (int n = 0; n < bench_tags; ++n)
+        for (const text& t : texts[static_cast<std::size_t>(n)]) {
+            std::size_t k = 0;
+            while (k < fonts.size() && !(fonts[k].family() == QString::fromStdString(t.font) &&
+                                         fonts[k].pointSizeF() == t.size && fonts[k].bold() == t.bold))
+                ++k;
+            if (k == fonts.size()) {
+                QFont font(QString::fromStdString(t.font));
+                font.setPointSizeF(t.size);
+                font.setBold(t.bold);
+                fonts.push_back(font);
+            }
+            fontof[static_cast<std::size_t>(n)].push_back(k);
+        }
     QTemporaryDir dir;
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath("bare.pdf"));
@@ -123,11 +141,10 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
         QPainter p(&writer);
         for (int n = 0; n < bench_tags; ++n) {
             if (n > 0) writer.newPage();
-            for (const text& t : texts[static_cast<std::size_t>(n)]) {
-                QFont font(QString::fromStdString(t.font));
-                font.setPointSizeF(t.size);
-                font.setBold(t.bold);
-                p.setFont(font);
+            const auto& tagtexts = texts[static_cast<std::size_t>(n)];
+            for (std::size_t i = 0; i < tagtexts.size(); ++i) {
+                const text& t = tagtexts[i];
+                p.setFont(fonts[fontof[static_cast<std::size_t>(n)][i]]);
                 p.drawText(QPointF(t.x, t.y + t.size * 20), QString::fromLatin1(t.s.data(), static_cast<int>(t.s.size())));
             }
             const std::string& r = records[static_cast<std::size_t>(n)];
@@ -136,10 +153,18 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
             s->input_mode = DATA_MODE;
             s->option_2 = 3;
             if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(r.data()), static_cast<int>(r.size())) < 5) {
+                auto dark = [s](int row, int col) { return (s->encoded_data[row][col / 8] >> (col % 8)) & 1; };
                 for (int row = 0; row < s->rows; ++row)
-                    for (int col = 0; col < s->width; ++col)
-                        if (s->encoded_data[row][col / 8] & (1 << (col % 8)))
-                            p.fillRect(QRectF(1008 + col * 36.0, 4132 + row * 108.0, 36, 108), Qt::black);
+                    for (int col = 0; col < s->width;) {
+                        if (!dark(row, col)) {
+                            ++col;
+                            continue;
+                        }
+                        int end = col;
+                        while (end < s->width && dark(row, end)) ++end;
+                        p.fillRect(QRectF(1008 + col * 36.0, 4132 + row * 108.0, (end - col) * 36.0, 108), Qt::black);
+                        col = end;
+                    }
             }
             ZBarcode_Delete(s);
         }

@@ -3,7 +3,11 @@
 // A saved document from another workstation is outside input. The input is tried twice: as a
 // whole file, and as the body of a file whose header and check sum are made right, so the
 // fuzzer reaches the page and item reader behind the check. A document that loads must save
-// again to bytes that load to the same dump.
+// again to bytes that load, to the same dump unless a picture could not be stored (a text box
+// of the note then stands in its place). The input is also taken as a picture file (a logo or
+// letterhead from another workstation): drawn between two texts, the document saves to bytes
+// that load with both texts.
+#include "platform/picture.h"
 #include "platform/printdoc.h"
 
 #include <QCryptographicHash>
@@ -44,7 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!doc.load_bytes(input)) continue;
         const std::string dump = doc.dump();
         tlv::printdoc again;
-        if (!again.load_bytes(doc.saved_bytes(1, doc.pagecount())) || again.dump() != dump) std::abort();
+        if (!again.load_bytes(doc.saved_bytes(1, doc.pagecount()))) std::abort();
+        if (again.dump() != dump && again.dump().find(tlv::picture_left_out_note) == std::string::npos) std::abort();
+    }
+    const tlv::picture pic = tlv::picturefrombytes(bytes);
+    if (!pic.empty()) {
+        tlv::printdoc doc;
+        doc.startdoc();
+        doc.text("before");
+        doc.drawpicture(pic, 100, 100, 1000, 1000);
+        doc.text("after");
+        tlv::printdoc again;
+        if (!again.load_bytes(doc.saved_bytes(1, doc.pagecount()))) std::abort();
+        const auto& items = again.pages()[0].items;
+        if (items.size() != 3 || items.front().text != "before" || items.back().text != "after") std::abort();
     }
     return 0;
 }

@@ -22,7 +22,6 @@ namespace tlv {
 
 namespace {
 
-constexpr std::string_view credentialsfile = "c:\\talvern\\system\\misc\\tlvsysjt";
 constexpr double sqlpasswordseconds = 15;
 
 // The hourglass while a login waits; the normal pointer again when it ends, however it ends.
@@ -149,11 +148,7 @@ void TlvMain::jobtrackerlogin() {
     pw->show();
     pw->setFocus();
 
-    std::string storeduser;
-    if (fileexists(credentialsfile)) {
-        const text_file in = readtextlines(credentialsfile, file_retry::once);
-        if (!in.lines.empty()) storeduser = trimvalue(in.lines[0]);
-    }
+    const std::string storeduser = readremembereduser();
     bool named = false;
     for (int attempt = 1; attempt <= 3 && !named; ++attempt) {
         const std::string user = inputbox("Please Enter your Rez Izadeda User Name:", "Rez Izadeda User Validation",
@@ -189,7 +184,7 @@ void TlvMain::jobtrackerlogin() {
     if (!isblank(app.jobtrackerauth)) {
         app.logindone = true;
         // Only the user name is remembered; the password is never stored.
-        writetextlines(credentialsfile, {app.jobtrackeruser}, write_gate::always, file_retry::once);
+        writeremembereduser(app.jobtrackeruser);
         playdonesound();
         set_caption(caption() + "      ** Rez Izadeda Active **");
     }

@@ -15,6 +15,16 @@ std::string readstartuppassword() {
     return line.size() > 2 ? line.substr(2) : "";
 }
 
+std::string readremembereduser() {
+    if (!fileexists(credentialsfile)) return "";
+    const text_file in = readtextlines(credentialsfile, file_retry::once);
+    return in.lines.empty() ? "" : trimvalue(in.lines[0]);
+}
+
+void writeremembereduser(std::string_view user) {
+    writetextlines(credentialsfile, {std::string(user)}, write_gate::always, file_retry::once);
+}
+
 store_result writestartuppassword(std::string_view password) {
     const std::string hash = hashpassword(password);
     if (hash.empty()) return store_result::failure("A blank start-up password cannot be set.");

@@ -1,7 +1,8 @@
-// The start-up password file c:\talvern\system\misc\tlvsys (always drive C:): its first line
-// holds two characters that are not part of the password, then the password's hash text
-// (common/passwordhash.h). The program only reads it; the administrator's step that sets the
-// password writes it.
+// The files of the start-up login: the start-up password file c:\talvern\system\misc\tlvsys
+// (always drive C:), whose first line holds two characters that are not part of the password
+// and then the password's hash text (common/passwordhash.h), and the remembered user name of
+// the web service's login. The program only reads the password file; the administrator's step
+// that sets the password writes it.
 #pragma once
 
 #include "store/storeresult.h"
@@ -16,6 +17,13 @@ inline constexpr std::string_view startuppasswordfile = "c:\\talvern\\system\\mi
 // The stored hash: the first line trimmed, from its third character on; "" when the file is
 // missing or empty.
 std::string readstartuppassword();
+
+// The user name of the web service's login, remembered in c:\talvern\system\misc\tlvsysjt
+// (never the password): the first line trimmed, "" when the file is missing or empty.
+inline constexpr std::string_view credentialsfile = "c:\\talvern\\system\\misc\\tlvsysjt";
+std::string readremembereduser();
+// Writes the name as the file's one line; a failure is not reported.
+void writeremembereduser(std::string_view user);
 
 // Writes the file with the hash of the password (its misc folder is made when missing). A
 // blank password is refused.

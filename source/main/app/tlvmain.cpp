@@ -82,8 +82,6 @@ std::vector<std::string> cadprogramnames() {
 
 std::string productfolder() { return cfg.systemdrive + "\\talvern\\"; }
 
-std::string lastcommandpath() { return pathondrivec(cfg.systemfolder + "lastcmd.TXT"); }
-
 std::string lines(std::initializer_list<std::string_view> parts, int breaks) {
     std::string text;
     for (std::string_view p : parts) {
@@ -283,11 +281,17 @@ void TlvMain::cmdExit_Click() { unloadallandend(); }
 
 // --- Last command -------------------------------------------------------------------------
 
-void TlvMain::lastcommandput(std::int16_t index) {
+void TlvMain::lastcommandput(std::int16_t index) { writelastcommand(index); }
+
+void TlvMain::lastcommandget(std::int16_t& index) { readlastcommand(index); }
+
+std::string lastcommandpath() { return pathondrivec(cfg.systemfolder + "lastcmd.TXT"); }
+
+void writelastcommand(std::int16_t index) {
     replace_file(lastcommandpath(), prefnumbertext(index) + std::string(crlf), write_gate::always);
 }
 
-void TlvMain::lastcommandget(std::int16_t& index) {
+void readlastcommand(std::int16_t& index) {
     const std::string path = lastcommandpath();
     if (!fileexists(path)) return;
     const text_file in = readtextlines(path, file_retry::once);

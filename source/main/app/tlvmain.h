@@ -14,6 +14,16 @@
 
 namespace tlv {
 
+// The last-command file lastcmd.TXT of the system folder on drive C:. Writes the tab index of
+// the button used last: one line, the number with a leading blank for its sign, ended by
+// CR LF. A failure is not reported.
+std::string lastcommandpath();
+void writelastcommand(std::int16_t index);
+// The number the file's first line begins with, rounded (halves to even; 0 when the line does
+// not begin with a number or is out of range); `index` is left alone when there is no file or
+// no line.
+void readlastcommand(std::int16_t& index);
+
 class TlvMain : public form {
     Q_OBJECT
 
@@ -38,11 +48,8 @@ public:
     void cmdTALVERNEDB_Click();
     void cmdExit_Click();
 
-    // Writes the tab index of the button used last: one line, the number with a leading blank
-    // for its sign, ended by CR LF. A failure is not reported.
+    // The last-command file (writelastcommand, readlastcommand).
     void lastcommandput(std::int16_t index);
-    // The number the file's first line begins with, rounded (halves to even; 0 when the line
-    // does not begin with a number); `index` is left alone when there is no file or no line.
     void lastcommandget(std::int16_t& index);
     // Enables or disables every control whose name begins with "CMD"; then, outside read-only
     // mode, DATABASE stays disabled unless the one-time SQL creation is on.

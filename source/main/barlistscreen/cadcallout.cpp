@@ -215,7 +215,7 @@ std::string detailtext(barline& row, const detailwidths& w, bool convert) {
 } // namespace
 
 void calloutdefaults(calloutchoices& c) {
-    c.printkind = 2;
+    c.printkind = calloutdefaultkind;
     c.printheading = "BEND SCHEDULE";
     c.calloutdrawboxes = true;
     c.calloutsort = true;
@@ -283,6 +283,8 @@ std::vector<std::string> calloutfilelines(std::vector<barline>& rows, calloutcho
     if (c.calloutsort && !detail) {
         for (std::size_t i = 1; i < rows.size(); ++i) rows[i].fab = "";
         sortandaccumulate(rows, sortmode_callout);
+        // The sort keeps only bar lines; with none it leaves one empty line, which is no row.
+        if (rows.size() == 2 && !isrealbarline(rows[1])) rows.resize(1);
     }
     if (detail) {
         c.calloutnotes = true;

@@ -7,7 +7,9 @@
 #include "common/geometry.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/barcode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -50,7 +52,9 @@ bcoutcome types26(bcrowctx& c) {
 }
 
 // SPR: five sections of turns of four legs, each turn rising by its pitch; a whole count in
-// the last section ends on a leg without rise. No turn at all gives no leg text.
+// the last section ends on a leg without rise. No turn at all gives no leg text. A turn writes
+// at least one "z1@" when it writes anything, so more turns than a third of what a symbol holds
+// can never make a bar code: such a record gets no leg text, before any turn is built.
 bcoutcome typespr(bcrowctx& c) {
     if (app.cadmode) return bcoutcome::nogeometry;
     const double u = app.imperialmode ? 48 : 1;
@@ -59,8 +63,14 @@ bcoutcome typespr(bcrowctx& c) {
         char count;
         double rise;
     } sections[] = {{'A', d}, {'B', fdim(c, 'C')}, {'D', fdim(c, 'E')}, {'F', fdim(c, 'G')}, {'J', d}};
+    double counts[5], turns = 0;
     for (int s = 0; s < 5; ++s) {
-        const double count = fdim(c, sections[s].count) / u;
+        counts[s] = fdim(c, sections[s].count) / u;
+        turns += std::max(0.0, round_half_even(counts[s]));
+    }
+    if (turns > static_cast<double>(pdf417maxchars / 3)) return bcoutcome::nogeometry;
+    for (int s = 0; s < 5; ++s) {
+        const double count = counts[s];
         const double n = round_half_even(count);
         for (double i = 1; i <= n; ++i) {
             add(c, k, 0, 0);

@@ -57,7 +57,7 @@ std::optional<parsedhash> parse(std::string_view stored) {
     if (count.empty() || count.size() > 8 || !alldigits(count) || !ishex(salt) || !ishex(key)) return std::nullopt;
     parsedhash h;
     for (char c : count) h.iterations = h.iterations * 10 + (c - '0');
-    if (h.iterations < 1000 || h.iterations > 10000000) return std::nullopt;
+    if (h.iterations < 1000 || h.iterations > password_iterations_most) return std::nullopt;
     h.salt = QByteArray::fromHex(QByteArray(salt.data(), static_cast<qsizetype>(salt.size())));
     h.key = QByteArray::fromHex(QByteArray(key.data(), static_cast<qsizetype>(key.size())));
     if (h.key.size() != keybytes || h.salt.size() < 8) return std::nullopt;

@@ -17,9 +17,13 @@ inline constexpr int password_iterations = 100000;
 // which is never stored.
 std::string hashpassword(std::string_view password, int iterations = password_iterations);
 
+// The most iterations a stored text may ask for: a few times a new hash's, so an edited file
+// cannot make one check take minutes. A text asking more counts as damaged.
+inline constexpr int password_iterations_most = 4 * password_iterations;
+
 // True when `stored` is a well-formed hash text and the password gives the same key. A blank
-// password, a blank or malformed stored text, or one of fewer than 1000 or more than 10
-// million iterations never matches.
+// password, a blank or malformed stored text, or one of fewer than 1000 or more than
+// password_iterations_most iterations never matches.
 bool passwordmatches(std::string_view password, std::string_view stored);
 
 // True when the text has the form of a hash text (what passwordmatches can check against).

@@ -2,6 +2,7 @@
 // as they are), turned by quarter turns, and drawn as a vector item of the print document.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct symbolgrid {
     // The grid as the print document's bars item takes it: rows joined by "\n".
     std::string text() const;
 };
+
+// The most characters any PDF417 symbol holds: every one of its data codewords carrying two
+// characters of text compaction. A longer record fits no symbol.
+constexpr std::size_t pdf417maxchars = 1850;
 
 // PDF417 of the bytes with `columns` data columns and error-correction level 0 to 8; nothing
 // when the bytes do not fit that many columns (or another encoding error, told in *why).

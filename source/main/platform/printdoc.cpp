@@ -258,7 +258,41 @@ std::size_t grid_width(std::string_view grid) {
     return width;
 }
 
+// The picture as PNG bytes; "" when it cannot be written so (a PNG holds at most a million
+// rows, a picture another format gave may hold more).
+std::string png_bytes(const QImage& image) {
+    if (image.isNull()) return {};
+    QByteArray a;
+    QBuffer buf(&a);
+    buf.open(QIODevice::WriteOnly);
+    if (!image.save(&buf, "PNG")) return {};
+    return std::string(a.constData(), static_cast<size_t>(a.size()));
+}
+
+void write_one_item(writer& w, const print_item& it, const std::string& png);
+
+// A picture that cannot be stored is left out: a text box in its place says so, and the rest
+// of the document loads as ever.
 void write_item(writer& w, const print_item& it) {
+    if (it.kind != item_kind::picture) {
+        write_one_item(w, it, it.kind == item_kind::metafile && it.metafile ? it.metafile->bytes() : std::string());
+        return;
+    }
+    const std::string png = png_bytes(it.image);
+    if (!png.empty()) {
+        write_one_item(w, it, png);
+        return;
+    }
+    print_item note = it;
+    note.kind = item_kind::textbox;
+    note.text = picture_left_out_note;
+    if (note.fontname.empty()) note.fontname = "Arial";
+    if (!(note.fontsize > 0)) note.fontsize = 8;
+    note.image = QImage();
+    write_one_item(w, note, {});
+}
+
+void write_one_item(writer& w, const print_item& it, const std::string& png) {
     w.u8(static_cast<std::uint8_t>(it.kind));
     w.f64(it.x1);
     w.f64(it.y1);
@@ -276,15 +310,6 @@ void write_item(writer& w, const print_item& it) {
     w.u32(static_cast<std::uint32_t>(it.brushcolour));
     w.u8(static_cast<std::uint8_t>(it.align));
     w.u8(static_cast<std::uint8_t>(it.valign));
-    std::string png;
-    if (it.kind == item_kind::metafile && it.metafile) png = it.metafile->bytes();
-    if (it.kind == item_kind::picture && !it.image.isNull()) {
-        QByteArray a;
-        QBuffer buf(&a);
-        buf.open(QIODevice::WriteOnly);
-        it.image.save(&buf, "PNG");
-        png.assign(a.constData(), static_cast<size_t>(a.size()));
-    }
     w.bytes(png);
 }
 

@@ -82,6 +82,9 @@ struct print_page {
     std::vector<print_item> items;
 };
 
+// What a saved document holds in place of a picture it could not store.
+inline constexpr std::string_view picture_left_out_note = "Picture left out: it could not be stored";
+
 class printdoc {
 public:
     printdoc();
@@ -106,7 +109,9 @@ public:
     // in `copies` copies; false when refused (no pages, no right to print, printer failure).
     bool printdoc_range(int first, int last);
     // Writes pages first..last into a file that loaddoc reads; loaddoc replaces the pages by
-    // those of the file and refuses (false, pages unchanged) a file it did not write whole.
+    // those of the file and refuses (false, pages unchanged) a file it did not write whole. A
+    // picture that cannot be written as PNG is left out: a text box of picture_left_out_note
+    // stands in its box.
     bool savedoc(const std::filesystem::path& file, int first, int last);
     bool loaddoc(const std::filesystem::path& file);
     // The saved form in memory (for the file functions and the fuzz target).

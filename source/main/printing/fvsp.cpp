@@ -16,6 +16,7 @@
 #include "platform/printdoc.h"
 #include "platform/printview.h"
 #include "records/jobline.h"
+#include "store/heldworkfile.h"
 #include "store/printright.h"
 
 #include <QClipboard>
@@ -251,6 +252,8 @@ void FVSP::savetagdocument(int first, int last) {
     const std::string target =
         trimvalue(at == std::string::npos ? std::string() : cfg.tagdocmode.substr(at + std::string("TAGSSAVEDOC").size()));
     const std::string work = cfg.miscfolder + "savedocf.tmp";
+    // A work file no saving program holds was left by one that was killed.
+    sweepabandonedworkfile(work);
     // The other workstation takes the target away; wait for it, but not for ever.
     for (int round = 0; fileexists(target) || fileexists(work); ++round) {
         if (round == 24) {
@@ -269,12 +272,14 @@ void FVSP::savetagdocument(int first, int last) {
             pauseseconds(0.5f);
         }
     }
-    const native_path w = resolve_path(work);
-    if (!w.ok || !VSPrinter().savedoc(w.path, first, last)) return;
+    if (!print_allowed()) return;
+    // The work file is held from its writing until it is deleted.
+    heldworkfile held;
+    if (!held.write(work, VSPrinter().saved_bytes(first, last))) return;
     pauseseconds(0.1f);
     copy_file_path(work, target, false);
     pauseseconds(0.1f);
-    killfilewithretry(work);
+    held.release();
     pauseseconds(0.1f);
 }
 

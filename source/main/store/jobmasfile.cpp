@@ -330,7 +330,7 @@ store_result addjoblinetoupdate(const jobline& job, bool forjobmas) {
 void updatejobsfromfile(bool forjobmas, bool& changed) {
     if (cfg.readonlymode) return;
     const std::string updpath = jobmasupdpath(forjobmas);
-    const takeover_result taken = takeoversharedfile(updpath);
+    const takeover_result taken = takeoversharedfile(updpath, slotsize);
     if (!taken.existed || !taken.error.empty()) return;
     std::vector<jobline> list;
     bool ok = true;

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "store/dispatch.h"
 #include "store/textlines.h"
 
 #include <algorithm>
@@ -106,8 +107,10 @@ store_result fputpricparm() {
 void fgetbupfile() {
     buptable = {};
     const std::string path = buppath();
+    bool good = true;
     if (fileexists(path)) {
         const text_file in = readtextlines(path, file_retry::retry);
+        good = in.status != read_status::failed;
         for (std::size_t k = 1; k <= 200; ++k) {
             std::string entry(40, ' ');
             if (k <= in.lines.size()) {
@@ -117,7 +120,9 @@ void fgetbupfile() {
             buptable[k] = std::move(entry);
         }
     }
-    fputbupfile();
+    // The table goes back (made whole, or made at all) only after a good read, and never in
+    // read-only mode: a file that could not be read keeps what it holds.
+    if (good && !write_blocked(write_gate::data_file)) fputbupfile();
 }
 
 store_result fputbupfile() {

@@ -45,7 +45,7 @@ store_result fputpricparm();
 
 // Fills buptable from readdatadrive() + \TALVERN\SYSTEM\bupS.TXT: each of the 200 entries
 // 40 characters (a line's first 40, blank-padded) when the file exists, empty texts when it
-// does not; then writes the table back.
+// does not; then writes the table back, but not after a failed read nor in read-only mode.
 void fgetbupfile();
 // Writes entries 1 to 200, one a line, as they stand.
 store_result fputbupfile();

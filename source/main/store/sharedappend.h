@@ -27,7 +27,9 @@ struct takeover_result {
 
 // Takes the file over: renames it to a name of this process in the same folder, waits for an
 // append under way to finish, reads it whole and deletes it. Appends made after the rename go
-// to a new file of the old name, so none is lost.
-takeover_result takeoversharedfile(std::string_view path);
+// to a new file of the old name, so none is lost. Files a killed taker left under its private
+// name are taken up first (their bytes come before the file's), each by one taker only. With
+// a record size above 0 a torn record at the end of each is left out.
+takeover_result takeoversharedfile(std::string_view path, std::size_t recordsize = 0);
 
 } // namespace tlv

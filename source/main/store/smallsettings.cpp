@@ -120,7 +120,10 @@ store_result fputparmsort() {
 void fgetstddetalc() {
     const auto lines = firstlines(stddetalcpath(), 9, file_retry::once);
     if (lines.size() >= 1) calloutopts.printheading = trimvalue(lines[0]);
-    if (lines.size() >= 2) calloutopts.printkind = to_int16(textvalue(lines[1]));
+    if (lines.size() >= 2) {
+        const std::int16_t kind = to_int16(textvalue(lines[1]));
+        calloutopts.printkind = kind >= 1 && kind <= 7 ? kind : calloutdefaultkind;
+    }
     const auto flags = callout_flags();
     for (std::size_t i = 2; i < lines.size(); ++i)
         *flags[i - 2] = ucase(lines[i]).find("TRUE") != std::string::npos;

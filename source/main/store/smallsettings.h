@@ -49,6 +49,10 @@ extern sortoptions sortopts;
 
 // The CAD callout choices kept in stddetalc.txt (line in brackets). printkind 0 means no
 // format was chosen yet in this run.
+// The callout format a new installation starts with, and the one a number outside 1 to 7 in
+// the choices file reads as.
+inline constexpr std::int16_t calloutdefaultkind = 2;
+
 struct calloutchoices {
     std::int16_t printkind = 0;       // [2] format number 1 to 7
     std::string printheading;         // [1] heading of the callout list

@@ -159,6 +159,25 @@ void frmztagsinputs::Form_Load() {
     placecontrols();
 }
 
+handoverlist parsehandoverlist(const std::vector<std::string>& lines, int rows) {
+    handoverlist out;
+    for (const std::string& line : lines) {
+        if (isblank(line)) continue;
+        if (static_cast<int>(out.taken.size()) == rows) {
+            out.unread.push_back(line);
+            continue;
+        }
+        const bool metric = line.find("**METRIC**") != std::string::npos;
+        std::string name = line;
+        for (std::size_t at; (at = name.find("**METRIC**")) != std::string::npos;) name.erase(at, 10);
+        name = ucase(trimvalue(name));
+        // A name from the other program becomes a path later: it must stand as a file name.
+        if (!safe_file_name(name)) continue;
+        out.taken.push_back({name, metric});
+    }
+    return out;
+}
+
 bool frmztagsinputs::loadhandoverlist() {
     if (cfg.installcode != 4 && cfg.installcode != 5) return false;
     if (!fileexists(handoverlistpath)) return false;
@@ -168,24 +187,14 @@ bool frmztagsinputs::loadhandoverlist() {
                vbExclamation, "Tag Choices");
         return false;
     }
+    const handoverlist list = parsehandoverlist(in.lines, tagfiletable::rows);
+    const std::vector<std::string>& unread = list.unread;
     int row = 0;
-    std::vector<std::string> unread;
-    for (const std::string& line : in.lines) {
-        if (isblank(line)) continue;
-        if (row == tagfiletable::rows) {
-            unread.push_back(line);
-            continue;
-        }
-        const bool metric = line.find("**METRIC**") != std::string::npos;
-        std::string name = line;
-        for (std::size_t at; (at = name.find("**METRIC**")) != std::string::npos;) name.erase(at, 10);
-        name = ucase(trimvalue(name));
-        // A name from the other program becomes a path later: it must stand as a file name.
-        if (!safe_file_name(name)) continue;
+    for (const handoverentry& entry : list.taken) {
         ++row;
         tagfilelist.clearrow(row);
-        tagfilelist(row, 1) = name;
-        tagfilelist(row, 2) = metric ? "Metric" : "Imperial";
+        tagfilelist(row, 1) = entry.name;
+        tagfilelist(row, 2) = entry.metric ? "Metric" : "Imperial";
         arraytogrid1line(row);
     }
     if (unread.empty()) {

@@ -27,6 +27,20 @@ std::vector<std::string> tagsymbolitems();
 // The hand-over list of the optimum-shearing program, in the misc folder of drive C:.
 inline constexpr const char* handoverlistpath = "C:\\TALVERN\\SYSTEM\\misc\\2btagged.txt";
 
+// What the hand-over list's lines give: a bar list a line (blank lines skipped; "**METRIC**"
+// anywhere marks it metric and is taken out; trimmed and upper-cased; a name that cannot stand
+// as a file name is dropped), at most `rows` of them, and the lines past those, kept for the
+// next run.
+struct handoverentry {
+    std::string name;
+    bool metric = false;
+};
+struct handoverlist {
+    std::vector<handoverentry> taken;
+    std::vector<std::string> unread;
+};
+handoverlist parsehandoverlist(const std::vector<std::string>& lines, int rows);
+
 class frmztagsinputs : public form {
     Q_OBJECT
 

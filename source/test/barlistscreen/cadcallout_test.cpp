@@ -146,6 +146,16 @@ TEST_F(cadcallout_test, LengthsInTheOtherUnitAreConverted) {
     EXPECT_EQ(out, (names{"1", "", "#5,1524,B1", "#5,3048, "}));
 }
 
+TEST_F(cadcallout_test, SortingOnlyCommentRowsLeavesNoRow) {
+    calloutopts.printheading = "";
+    calloutopts.printkind = 1;
+    calloutopts.calloutsort = true;
+    bool prep = false;
+    std::vector<barline> rows = gathercalloutrows(lines, 3, 3, calloutopts, prep);
+    ASSERT_EQ(rows.size(), 2u); // the comment
+    EXPECT_EQ(calloutfilelines(rows, calloutopts, false, prep), (names{"1", ""}));
+}
+
 TEST_F(cadcallout_test, GatheringFollowsTheChoices) {
     bool prep = true;
     calloutopts.calloutcommentlines = false;

@@ -80,6 +80,19 @@ TEST(LegRows3D, Spiral) {
         SCOPED_TRACE(c.dims);
         EXPECT_EQ(legtext("SPR", c.dims, {.d = 4}), c.text);
     }
+    // 616 turns are as many as a symbol could hold at three characters a turn; one more, or
+    // a dimension of hundreds of millions of turns from another workstation, gives no leg text.
+    // (Metric dimensions of a metric list: a turn a millimetre of the count.)
+    app.imperialmode = false;
+    const test::legopts metric{.metric = true, .d = 4};
+    const std::string one = legtext("SPR", "A1 B0 D0 F0 J0 K40 H20", metric);
+    ASSERT_FALSE(one.empty());
+    std::string most;
+    for (int i = 0; i < 616; ++i) most += one;
+    EXPECT_EQ(legtext("SPR", "A616 B0 D0 F0 J0 K40 H20", metric), most);
+    EXPECT_EQ(legtext("SPR", "A615 B0 D0 F0 J2 K40 H20", metric), "");
+    EXPECT_EQ(legtext("SPR", "A666666666 B0 D0 F0 J0 K40 H20", metric), "");
+    app.imperialmode = true;
     app.cadmode = true;
     EXPECT_EQ(legtext("SPR", "A96 B0 D0 F0 J0 K40 H20", {.d = 4}), "");
 }

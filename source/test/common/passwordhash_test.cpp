@@ -28,6 +28,10 @@ TEST(passwordhash, blank_passwords_and_bad_stored_texts_never_match) {
         "pbkdf2-sha256$1000$00112233445566778899aabbccddeeff",
         "pbkdf2-sha256$999$00112233445566778899aabbccddeeff$" // too few iterations
         "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff",
+        "pbkdf2-sha256$400001$00112233445566778899aabbccddeeff$" // an edited file's stall
+        "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff",
+        "pbkdf2-sha256$10000000$00112233445566778899aabbccddeeff$"
+        "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff",
         "pbkdf2-sha256$1000$0011$00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff", // salt
         "pbkdf2-sha256$1000$00112233445566778899aabbccddeeff$0011", // key
         "pbkdf2-sha1$1000$00112233445566778899aabbccddeeff$00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff",
@@ -39,6 +43,8 @@ TEST(passwordhash, blank_passwords_and_bad_stored_texts_never_match) {
         EXPECT_FALSE(ispasswordhash(s));
         EXPECT_FALSE(passwordmatches("x", s));
     }
+    EXPECT_TRUE(ispasswordhash("pbkdf2-sha256$400000$00112233445566778899aabbccddeeff$"
+                               "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"));
 }
 
 } // namespace tlv

@@ -263,6 +263,41 @@ TEST(PrintDocSaved, RoundTripsAndRefusesDamage) {
     EXPECT_FALSE(target.loaddoc(dir.filePath("missing.doc").toStdString()));
 }
 
+// A 78-byte RLE bitmap that Qt reads as 3 x 2,097,154 pixels: more rows than a PNG holds.
+QImage tall_bitmap() {
+    static const unsigned char bmp[78] = {
+        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                      // file header
+        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 32, 0, 1, 0, 8, 0, 1, 0, 0, 0,     // 3 x 2097154, RLE8
+        16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,      // two colours
+        0, 0, 0, 0, 255, 255, 255, 0,                                       // the palette
+        3, 0, 0, 0, 3, 1, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0};                    // three rows, the end
+    return QImage::fromData(bmp, sizeof bmp);
+}
+
+TEST(PrintDocSaved, APictureThatCannotBeStoredIsLeftOutWithANote) {
+    const QImage tall = tall_bitmap();
+    ASSERT_EQ(tall.size(), QSize(3, 2097154));
+    printdoc doc;
+    doc.startdoc();
+    doc.text("before");
+    doc.drawpicture(tall, 100, 200, 300, 400);
+    QImage small(2, 2, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    doc.drawpicture(small, 10, 10, 20, 20);
+    doc.text("after");
+    printdoc back;
+    ASSERT_TRUE(back.load_bytes(doc.saved_bytes(1, 1)));
+    const auto& items = back.pages()[0].items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].text, "before");
+    EXPECT_EQ(items[1].kind, item_kind::textbox);
+    EXPECT_EQ(items[1].text, picture_left_out_note);
+    EXPECT_EQ(QRectF(QPointF(items[1].x1, items[1].y1), QPointF(items[1].x2, items[1].y2)), QRectF(100, 200, 300, 400));
+    EXPECT_EQ(items[2].kind, item_kind::picture);
+    EXPECT_EQ(items[2].image.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(items[3].text, "after");
+}
+
 // --- What a PDF of a page holds ------------------------------------------------------------
 
 struct placed_word {

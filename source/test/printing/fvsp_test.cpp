@@ -24,6 +24,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -273,23 +277,32 @@ TEST_F(TagDocumentSaving, ThePagesGoToTheTargetAndNothingPrints) {
     EXPECT_NE(back.dump().find("\"page 2\""), std::string::npos);
 }
 
-TEST_F(TagDocumentSaving, AStaleWorkFileIsTakenAway) {
+// A work file left by a killed program (fresh, held by nobody) is swept without a wait; one a
+// saving program holds is waited for.
+TEST_F(TagDocumentSaving, AWorkFileWhoseWriterIsGoneIsSwept) {
     const std::string work = cfg.miscfolder + "savedocf.tmp";
-    drive.write_file(work, "left by a crash");
-    std::filesystem::last_write_time(drive.path(work),
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
-    document(1);
-    scripted_dialogs dialogs;
-    dialogs.expect_input("Enter Starting page number", "1").expect_message("Tag Printing Work File in use", vbOK);
-    modal_driver driver;
-    driver.expect("FVSP", [&](form& f) {
-        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-        f.close();
-    });
-    showFVSP();
-    printdoc back;
-    EXPECT_TRUE(back.loaddoc(drive.path("C:\\TALVERN\\SHARED\\TAGS.DOC")));
-    EXPECT_FALSE(drive.exists(work));
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "left by a killed program");
+        drive.write_file(work, "left by a crash");
+        const int fd = ::open(drive.path(work).c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        if (held) ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        document(1);
+        scripted_dialogs dialogs;
+        dialogs.expect_input("Enter Starting page number", "1");
+        if (held) dialogs.expect_message("Tag Printing Work File in use", vbCancel);
+        modal_driver driver;
+        driver.expect("FVSP", [&](form& f) {
+            QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+            f.close();
+        });
+        showFVSP();
+        ::close(fd);
+        printdoc back;
+        EXPECT_EQ(back.loaddoc(drive.path("C:\\TALVERN\\SHARED\\TAGS.DOC")), !held);
+        EXPECT_EQ(drive.exists(work), held);
+        if (held) std::filesystem::remove(drive.path(work));
+    }
 }
 
 TEST_F(TagDocumentSaving, TheWaitEndsOnCancelOrAfter24Rounds) {

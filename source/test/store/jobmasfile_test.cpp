@@ -13,6 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace tlv::test {
 namespace {
 
@@ -309,6 +319,95 @@ TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
     updatejobsfromfile(true, changed);
     EXPECT_EQ(trimvalue(load()[2].Jobname), "PENDING");
     EXPECT_FALSE(drive.exists(jobmasupd));
+}
+
+// The private names a taker gives the pending file in the data folder.
+std::vector<std::filesystem::path> takenfiles(const temp_drive& drive) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& e : std::filesystem::directory_iterator(drive.path("X:\\TALVERN\\DATA")))
+        if (e.path().filename().string().starts_with("JOBMAS.UPD.")) found.push_back(e.path());
+    return found;
+}
+
+TEST_F(jobmasfile_test, AMergeKilledAfterTheTakeoverLosesNothingAndMergesNothingTwice) {
+    std::vector<jobline> list = jobs(3);
+    fputahjoblst(list);
+    addjoblinetoupdate(job("J1", "ONE"), true);
+    addjoblinetoupdate(job("J2", "TWO"), true);
+    // Holding the pending file's lock stops the merging workstation right after its rename.
+    const int held = ::open(drive.path(jobmasupd).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool changed = false;
+        updatejobsfromfile(true, changed);
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (takenfiles(drive).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(held);
+    ASSERT_EQ(takenfiles(drive).size(), 1u) << "the killed merge took the file over";
+    EXPECT_FALSE(drive.exists(jobmasupd));
+
+    addjoblinetoupdate(job("J3", "THREE"), true);
+    addjoblinetoupdate(job("J1", "ONE AGAIN"), true);
+    bool changed = false;
+    updatejobsfromfile(true, changed);
+    EXPECT_TRUE(changed);
+    const std::vector<jobline> back = load();
+    ASSERT_EQ(back.size(), 4u) << "every job once";
+    EXPECT_EQ(trimvalue(back[1].Jobname), "ONE AGAIN") << "the newer update wins";
+    EXPECT_EQ(trimvalue(back[2].Jobname), "TWO");
+    EXPECT_EQ(trimvalue(back[3].Jobname), "THREE");
+    EXPECT_TRUE(takenfiles(drive).empty());
+    EXPECT_FALSE(drive.exists(jobmasupd));
+}
+
+TEST_F(jobmasfile_test, OnlyATakeoverWhoseTakerIsGoneIsTakenUp) {
+    std::vector<jobline> list = jobs(1);
+    fputahjoblst(list);
+    const std::string folder = "X:\\TALVERN\\DATA\\";
+    const pid_t gone = [] {
+        const pid_t pid = ::fork();
+        if (pid == 0) ::_exit(0);
+        ::waitpid(pid, nullptr, 0);
+        return pid;
+    }();
+    char host[64] = {};
+    ::gethostname(host, sizeof host - 1);
+    const struct {
+        std::string name;
+        int minutes_old;
+        bool taken;
+    } cases[] = {
+        {std::string("JOBMAS.UPD.") + host + "." + std::to_string(gone) + ".1.take", 0, true},
+        {std::string("JOBMAS.UPD.") + host + "." + std::to_string(::getpid()) + ".1.take", 60, false},
+        {"JOBMAS.UPD.otherstation.77.1.take", 0, false},
+        {"JOBMAS.UPD.otherstation.77.2.take", 10, true},
+        {"JOBMAS.UPD.otherstation.x.2.take", 60, false},
+        {"EJOBMAS.UPD.otherstation.77.3.take", 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive.write_file(folder + c.name, encode_record(job("J1", "PENDING")));
+        if (c.minutes_old > 0) {
+            const auto p = drive.path(folder + c.name);
+            std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) - std::chrono::minutes(c.minutes_old));
+        }
+        list = jobs(1);
+        fputahjoblst(list);
+        bool changed = false;
+        updatejobsfromfile(true, changed);
+        EXPECT_EQ(changed, c.taken);
+        EXPECT_EQ(trimvalue(load()[1].Jobname), c.taken ? "PENDING" : "J1");
+        EXPECT_EQ(drive.exists(folder + c.name), !c.taken);
+        if (drive.exists(folder + c.name)) std::filesystem::remove(drive.path(folder + c.name));
+    }
 }
 
 TEST_F(jobmasfile_test, ATornRecordAtTheEndIsCutBeforeAnAppend) {

@@ -3,10 +3,14 @@
 
 #include "core/settings.h"
 #include "store/datafile_fixture.h"
+#include "store/retry.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace tlv::test {
 namespace {
@@ -105,6 +109,25 @@ TEST_F(pricingfiles_test, BendUnitPricesAreFortyCharactersAndRewritten) {
     const std::string bytes = drive.read_file(bup);
     EXPECT_EQ(bytes.substr(0, 42), std::string(40, 'L') + "\r\n");
     EXPECT_EQ(bytes.size(), 200u * 42u);
+}
+
+TEST_F(pricingfiles_test, BendUnitPricesAreNotWrittenBackInReadOnlyModeNorAfterAFailedRead) {
+    const std::string bup = "C:\\TALVERN\\SYSTEM\\bupS.TXT";
+    drive.write_file(bup, "PRICE\r\n");
+    cfg.readonlymode = true;
+    fgetbupfile();
+    EXPECT_EQ(buptable[1], "PRICE" + std::string(35, ' '));
+    EXPECT_EQ(drive.read_file(bup), "PRICE\r\n");
+
+    // A file that cannot be read (here a pipe) is not replaced by 200 blank entries.
+    cfg.readonlymode = false;
+    const std::filesystem::path file = drive.path(bup);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    for (int round = 0; round < file_error_rounds; ++round)
+        dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + bup);
+    fgetbupfile();
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 } // namespace

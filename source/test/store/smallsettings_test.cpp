@@ -93,6 +93,21 @@ TEST_F(smallsettings_test, SortOptionsRoundTripAndLowerCaseTCounts) {
     EXPECT_EQ(drive.read_file(parmsort), "F\r\nT\r\nF\r\nF\r\nF\r\nF\r\nF\r\nF\r\nF\r\nF\r\nT\r\n");
 }
 
+TEST_F(smallsettings_test, ACalloutFormatOutsideOneToSevenReadsAsTheDefault) {
+    const struct {
+        const char* line;
+        std::int16_t kind;
+    } cases[] = {{"1", 1}, {"7", 7}, {"0", calloutdefaultkind}, {"8", calloutdefaultkind},
+                 {"-3", calloutdefaultkind}, {"40000", calloutdefaultkind}, {"", calloutdefaultkind}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        calloutopts.printkind = 5;
+        drive.write_file(stddetalc, std::string("HEAD\r\n") + c.line + "\r\n");
+        fgetstddetalc();
+        EXPECT_EQ(calloutopts.printkind, c.kind);
+    }
+}
+
 TEST_F(smallsettings_test, CalloutChoicesReadEveryLineAndWriteTrueOrEmpty) {
     calloutopts.calloutnotes = true;
     calloutopts.calloutbentbars = true;
