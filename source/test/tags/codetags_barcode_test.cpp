@@ -166,8 +166,9 @@ TEST_F(BarcodeTags, Style16SymbolTurnedAndPictureReduced) {
     const std::string record = tagbarcoderecord(f, o);
     EXPECT_NE(record.find("@d16@"), std::string::npos);
     EXPECT_NE(record.find("@Hj1234-R5@"), std::string::npos);
-    if (symbol_reader_available())
+    if (symbol_reader_available()) {
         EXPECT_EQ(decode_page_symbols(VSPrinter(), 0, symbol_format::pdf417), std::vector<std::string>{record});
+    }
 
     // Hidden bar codes: no symbol, the straight length at x0 + 12, the picture at scale 1.
     hidebarcodes = true;

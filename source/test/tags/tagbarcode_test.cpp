@@ -73,7 +73,8 @@ std::vector<std::string> records() {
                                    "A004000901@B006000000@",
                                    buildbvbsheader(pieces, d,
                                                    {.j = "TestPDF", .r = "417", .i = "a", .p = "1", .l = "1000",
-                                                    .e = "0.888", .g = "B500A", .s = "48"})));
+                                                    .e = "0.888", .g = "B500A", .s = "48", .m = {},
+                                                    .b = {}, .v = {}})));
     barcodestdformat = true;
     out.push_back(buildbvbsbarcode(f, "A100630901@B020000000@", h));
     f[14] = "6B";

@@ -99,8 +99,9 @@ TEST_F(TagStyle14, ArrangementsOfTheCopies) {
         // The plain arrangement has no bold text at all here.
         if (c.setting == 2)
             for (const print_item& it : items())
-                if (!it.text.starts_with("TYPE ")) // the picture's own label
+                if (!it.text.starts_with("TYPE ")) { // the picture's own label
                     EXPECT_FALSE(it.kind == item_kind::text && it.bold) << it.text;
+                }
     }
 }
 

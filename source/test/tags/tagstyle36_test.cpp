@@ -236,7 +236,7 @@ TEST_F(TagStyle36, FirmVariantInTheSecondColour) {
     EXPECT_EQ(heading->x2 - heading->x1, 2300);
     EXPECT_EQ(heading->y2 - heading->y1, 450);
     for (const auto& it : items())
-        if (it.kind == item_kind::rectangle) EXPECT_EQ(it.pencolour, 0);
+        if (it.kind == item_kind::rectangle) { EXPECT_EQ(it.pencolour, 0); }
     EXPECT_EQ(count(item_kind::rectangle), 12); // outline, heading bands, bottom cells
     ASSERT_TRUE(text("555-0100"));
     EXPECT_TRUE(text(" Materials"));
@@ -282,7 +282,7 @@ TEST_F(TagStyle36, FirmDescriptionFittedNotBelowFourPoints) {
     double expect = 12;
     while (expect > 4 && boldtenths(mid, expect) >= 18) expect -= 2;
     for (const print_item* it : texts(mid))
-        if (it->x1 == twipsdown(0.25 + 18)) EXPECT_EQ(it->fontsize, expect);
+        if (it->x1 == twipsdown(0.25 + 18)) { EXPECT_EQ(it->fontsize, expect); }
 }
 
 TEST_F(TagStyle36, FullSheetAsPdf) {

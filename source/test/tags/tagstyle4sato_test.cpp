@@ -126,7 +126,7 @@ TEST_F(TagStyle4Sato, Variants) {
         draw(r.newtag);
         const std::string all = written();
         EXPECT_TRUE(holds(all, r.expected)) << r.what;
-        if (r.field == 5) EXPECT_EQ(all.find(esc("~Q9")), std::string::npos) << r.what;
+        if (r.field == 5) { EXPECT_EQ(all.find(esc("~Q9")), std::string::npos) << r.what; }
         settagfield(f, static_cast<std::size_t>(r.field), saved);
         std::string error;
         ASSERT_TRUE(openlabelport("LPT1:", error)) << error;

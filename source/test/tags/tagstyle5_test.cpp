@@ -96,7 +96,7 @@ TEST_F(TagStyle5, CaptionSymbolAndColourTexts) {
         settagfield(f, static_cast<std::size_t>(r.field), r.text);
         draw(true);
         const std::string all = written();
-        if (!r.absent.empty()) EXPECT_FALSE(holds(all, r.absent)) << r.text;
+        if (!r.absent.empty()) { EXPECT_FALSE(holds(all, r.absent)) << r.text; }
         EXPECT_TRUE(holds(all, r.present)) << r.text;
         settagfield(f, static_cast<std::size_t>(r.field), saved);
         std::string error;

@@ -60,7 +60,7 @@ TEST_F(TagStyle9, FixedPlacesWhateverTheOffsets) {
             const print_item* it = at(r.text, r.x, r.y);
             ASSERT_TRUE(it) << r.text << " " << offset;
             EXPECT_EQ(it->bold, r.bold) << r.text;
-            if (r.bold) EXPECT_EQ(it->fontsize, 18.4f) << r.text;
+            if (r.bold) { EXPECT_EQ(it->fontsize, 18.4f) << r.text; }
         }
     }
 }
