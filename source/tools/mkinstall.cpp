@@ -4,14 +4,16 @@
 #include "app/defaultinstall.h"
 #include "platform/dialogs.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 int main(int argc, char** argv) {
-    QCoreApplication qapp(argc, argv);
+    // The manual is laid out with the print document's fonts: a GUI application, no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;

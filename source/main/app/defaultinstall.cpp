@@ -9,7 +9,9 @@
 #include "bending/pinsizes.h"
 #include "common/files.h"
 #include "platform/dialogs.h"
+#include "platform/ansi.h"
 #include "platform/drives.h"
+#include "printing/manualpdf.h"
 #include "setup/logopicture.h"
 #include "store/filelocks.h"
 #include "store/letterheads.h"
@@ -21,6 +23,7 @@
 #include "store/wholefile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <array>
 #include <optional>
@@ -104,6 +107,14 @@ void keepfirst(store_result& all, const store_result& r) {
     if (all && !r) all = r;
 }
 
+// The getting-started guide, TlvManual.PDF in the program folder, laid out from its text in
+// the source tree.
+store_result writemanual() {
+    QFile f(QStringLiteral(TALVERN_SOURCE_DIR "/docs/manual.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return store_result::failure("The manual's text docs/manual.txt cannot be read");
+    return writemanualpdf(cfg.systemdrive + "\\TALVERN\\TlvManual.PDF", qstring_to_ansi(QString::fromUtf8(f.readAll())));
+}
+
 } // namespace
 
 void makeinstallfolders() {
@@ -149,6 +160,7 @@ store_result writedefaultinstall(const fs::path& folder) {
     keepfirst(all, replace_file(cfg.systemfolder + "tlvlogo.bmp", logopicture(), write_gate::always));
     writeupgrademarkers();
     keepfirst(all, writeshippedpictures());
+    keepfirst(all, writemanual());
 
     if (savedc) set_drive('C', *savedc);
     else remove_drive('C');

@@ -1,15 +1,16 @@
 // The logins of the start-up: the web service's, the SQL user's or the start-up password.
 #include "app/menulinks.h"
-#include "core/settings.h"
 #include "app/startuppassword.h"
-#include "core/state.h"
 #include "app/tlvmain.h"
 #include "common/files.h"
 #include "common/passwordhash.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "core/settings.h"
+#include "core/state.h"
 #include "platform/ansi.h"
+#include "platform/busypointer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "store/sqltwin.h"
@@ -24,22 +25,13 @@ namespace {
 
 constexpr double sqlpasswordseconds = 15;
 
-// The hourglass while a login waits; the normal pointer again when it ends, however it ends.
-class hourglass {
-public:
-    hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~hourglass() { QApplication::restoreOverrideCursor(); }
-    hourglass(const hourglass&) = delete;
-    hourglass& operator=(const hourglass&) = delete;
-};
-
 bool ishttps(std::string_view address) { return ucase(trimvalue(address)).rfind("HTTPS://", 0) == 0; }
 
 } // namespace
 
 bool TlvMain::waitforpassword(const std::string& storedhash, double timeout) {
     QLineEdit* pw = textbox("txtPassword");
-    hourglass busy;
+    busy_pointer busy; // while the login waits
     pw->setFocus();
     const double start = clock().now();
     passwordentered_ = false;

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/busypointer.h"
 #include "platform/dialogs.h"
 #include "store/smallsettings.h"
 
@@ -146,6 +147,7 @@ void sortandaccumulate(std::vector<barline>& lines, std::int16_t mode) {
         sortopts.sortopt4 = sortopts.sortmarkedfirst = sortopts.sortbycutlen = false;
     }
     const int passes = cfg.sitecode101 ? 5 : 1;
+    busy_pointer busy;
     for (int pass = 0; pass < passes; ++pass)
         if (!onepass(lines, mode)) break;
 }

@@ -749,7 +749,7 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
     if (linesperpage <= 25) return;
     for (const control_spec& c : controls) {
         const std::string n = ucase(c.name);
-        if (n == "TXTDDE" || n == "IMGBENDPIC") continue;
+        if (n.find("ZGRID") != std::string::npos || n.find("TXTCOMMENT") != std::string::npos) continue;
         if (QWidget* w = control(c.name)) w->setVisible(true);
     }
     for (const char* n : {"lstMats", "lstFunctioncodes", "cmdRecutalllines", "cmdRecutallbutRorIlines"})
@@ -777,14 +777,8 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
     } else {
         ww *= 1.1;
         bool changed = false;
-        // Each grid row is as tall as the grid's font needs; the grid grows by the rows it
-        // adds or by as much as its rows need, whichever is more.
-        grid_->set_grid_font("courier", 12, false); // the rows are measured in the grid's own font
-        const int rowpixels = grid_->row_rect(1).height() > 0 ? grid_->row_rect(1).height() : 20;
         for (;;) {
-            const double needed = pixels_to_twips(rowpixels * (n + 1) + 6) - g.height;
-            gridgrowth = std::max(g.height * 0.994 * (n - 25) / 26, needed);
-            if (n <= 25) gridgrowth = 0;
+            gridgrowth = n <= 25 ? 0 : g.height * 0.994 * (n - 25) / 26;
             if (wh + gridgrowth < sh || n <= 25) break;
             n = ((n - 1) / 5) * 5;
             changed = true;
@@ -814,7 +808,9 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
                 QWidget* w = control(c.name);
                 if (!w) continue;
                 twiprect cr = twipsof(w);
-                if (cr.top > oldbottom) {
+                // Below the old grid by the design place too (7670 twips is a whole pixel only
+                // as 7665, the grid's old bottom).
+                if (cr.top > oldbottom || c.top > oldbottom) {
                     cr.top += gridgrowth;
                     if (p >= 1024) {
                         if (app.estimatingmode) {

@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/linebox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -356,7 +357,7 @@ int frmBarlst::Leftmostcolpermode() {
 
 void frmBarlst::zpromptit(int column) {
     if (column >= 1 && column <= 50)
-        textbox("FieldPrompt")->setText(ansi_to_qstring(columnprompts[static_cast<std::size_t>(column)]));
+        settextfromstart(textbox("FieldPrompt"), ansi_to_qstring(columnprompts[static_cast<std::size_t>(column)]));
 }
 
 // ---- grid events ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "jobs/joblinks.h"
+#include "platform/busypointer.h"
 #include "platform/dialogs.h"
 #include "store/archivecopy.h"
 #include "store/barlistfile.h"
@@ -152,10 +153,7 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
             barfolder = "talvern\\data\\barlists\\";
         }
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct pointer_back {
-        ~pointer_back() { QApplication::restoreOverrideCursor(); }
-    } pointer;
+    busy_pointer pointer;
     const std::string newjob = renaming ? renameto : job;
     // Each step that fails offers Retry (the step again) and Cancel (the copy stops). The copy
     // is reported successful only when every step succeeded.

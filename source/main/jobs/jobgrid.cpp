@@ -13,6 +13,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/linebox.h"
 #include "store/columnarrange.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -222,9 +223,7 @@ void frmJobmaster::zpromptit(int col) {
     if (col <= 0 || col > 50) return;
     const int c = stdcol(col);
     if (c < 0 || c >= static_cast<int>(fieldprompts.size())) return;
-    QLineEdit* box = textbox("FieldPrompt");
-    box->setText(QString::fromLatin1(fieldprompts[static_cast<std::size_t>(c)].c_str()));
-    box->setCursorPosition(0); // the prompt is read from its start
+    settextfromstart(textbox("FieldPrompt"), QString::fromLatin1(fieldprompts[static_cast<std::size_t>(c)].c_str()));
 }
 
 // --- Paging arithmetic -----------------------------------------------------------------------
@@ -561,7 +560,11 @@ void frmJobmaster::zfrmadjustforxor25lines() {
     const QRect a = available_area();
     const double sw = pixels_to_twips(a.width()), sh = pixels_to_twips(a.height());
     double fw = pixels_to_twips(width()), fh = pixels_to_twips(height());
-    double ft = 0;
+    // The page must fit below the form's top: where the load places it (the remembered top),
+    // else where it stands.
+    const double ft = jobscreen.jobscreentop > 0
+                          ? jobscreen.jobscreentop
+                          : pixels_to_twips(std::max(0, frameGeometry().top() - a.top()));
     if (fw / sw >= 0.9) {
         place_frame(a);
         return;

@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/ansi.h"
+#include "platform/busypointer.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "platform/wmf.h"
@@ -102,16 +103,6 @@ std::string leadingblank(double n) { return (n >= 0 ? " " : "") + numtext(n); }
 
 bool isdigitchar(char c) { return c >= '0' && c <= '9'; }
 
-struct cursorwait {
-    cursorwait() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor), on = true;
-    }
-    ~cursorwait() {
-        if (on) QGuiApplication::restoreOverrideCursor();
-    }
-    bool on = false;
-};
 
 } // namespace
 
@@ -416,7 +407,7 @@ void frmZZprintbendtypes::placecell(std::string_view entry, double x, double y, 
 void frmZZprintbendtypes::Printbendtypes(std::vector<std::string>& filelist) {
     printdoc& d = VSPrinter();
     const bool requested = printbendtypesmode;
-    std::optional<cursorwait> busy;
+    std::optional<busy_pointer> busy;
     bool landscape = false;
     if (requested) {
         busy.emplace();
@@ -536,7 +527,7 @@ void frmZZprintbendtypes::cmdPrintbendtypes_Click() {
 
 void frmZZprintbendtypes::createbmpfilesfromwmfbendtypes(const std::vector<std::string>& ztypes, bool overwrite,
                                                         bool unloadafter) {
-    cursorwait busy;
+    busy_pointer busy;
     show();
     for (std::size_t i = 1; i < ztypes.size(); ++i) {
         std::string name = ztypes[i];

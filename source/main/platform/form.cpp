@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include "platform/ansi.h"
+#include "platform/screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,7 +104,18 @@ int twips_to_pixels(int twips) { return round_away(twips * screen_dpi() / 1440.0
 
 int pixels_to_twips(int pixels) { return round_away(pixels * 1440.0 / screen_dpi()); }
 
+namespace {
+QRect& screen_area_override() {
+    static QRect area;
+    return area;
+}
+} // namespace
+
+void set_screen_area_for_tests(QRect area) { screen_area_override() = area; }
+bool screen_area_overridden() { return !screen_area_override().isEmpty(); }
+
 QRect available_area() {
+    if (!screen_area_override().isEmpty()) return screen_area_override();
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
     return QRect(0, 0, 1024, 768);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/pdfnotice.h"
 #include "platform/printers.h"
 #include "platform/wmf.h"
 
@@ -570,7 +571,10 @@ bool printdoc::newpage() {
 void printdoc::enddoc() {
     if (!started_) return;
     started_ = false;
-    if (!preview_ && !pages_.empty()) printdoc_range(1, pagecount());
+    if (!preview_ && !pages_.empty()) {
+        printdoc_range(1, pagecount());
+        tellpdffiles();
+    }
 }
 
 bool printdoc::set_previewpage(int page) {

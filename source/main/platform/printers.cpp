@@ -2,6 +2,7 @@
 #include "platform/printers.h"
 
 #include "platform/drives.h"
+#include "platform/pdfnotice.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -159,7 +160,10 @@ public:
             const fs::path folder = pdf_folder();
             std::error_code ec;
             fs::create_directories(folder, ec);
-            return write_pdf(unique_pdf_name(folder), job);
+            const fs::path file = unique_pdf_name(folder);
+            if (!write_pdf(file, job)) return false;
+            notepdffile(file);
+            return true;
         }
         const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.data(), static_cast<qsizetype>(printer.size())));
         if (info.isNull()) return false;

@@ -598,6 +598,7 @@ void spreadgrid::wheel(QWheelEvent* e) {
 void spreadgrid::set_scroll_bar(bool on) {
     scroll_bar_ = on;
     view_->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    apply_widths();
 }
 
 int spreadgrid::full_width() const {
@@ -884,6 +885,7 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Resize:
         if (watched == viewport) ensure_col_visible(active_col_);
+        if (watched == view_ && !scroll_bar_) apply_widths(); // the rows share the new height
         break;
     default:
         break;
@@ -903,8 +905,18 @@ int spreadgrid::col_pixels(int col) const {
 }
 
 void spreadgrid::apply_widths() {
-    const int row_height = QFontMetrics(view_->font()).height() + 4;
+    const QFontMetrics metrics(view_->font());
+    const int font_height = metrics.height();
+    int row_height = font_height + 4;
+    // A grid its screen pages (no scroll bar of its own) shows a whole page: the heading and
+    // the rows share its height, down to what the font's capitals and digits need.
+    if (!scroll_bar_ && maxrows_ > 0)
+        row_height = std::clamp((height() - 6) / (maxrows_ + 1), metrics.ascent() + 2, font_height + 4);
+    view_->verticalHeader()->setMinimumSectionSize(std::min(row_height, view_->verticalHeader()->minimumSectionSize()));
     view_->verticalHeader()->setDefaultSectionSize(row_height);
+    if (!scroll_bar_) // rows made before keep their height otherwise
+        for (int r = 0; r < maxrows_; ++r)
+            if (view_->rowHeight(r) != row_height) view_->setRowHeight(r, row_height);
     view_->horizontalHeader()->setFixedHeight(row_height + 2);
     view_->verticalHeader()->setFixedWidth(col_pixels(0));
     for (int c = 1; c <= maxcols_; ++c)

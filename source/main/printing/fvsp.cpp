@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/keys.h"
+#include "platform/pdfnotice.h"
 #include "platform/printdoc.h"
 #include "platform/printview.h"
 #include "records/jobline.h"
@@ -242,6 +243,7 @@ void FVSP::cmdPrint_Click() {
             }
             if (cfg.parmline565) view_->show();
         }
+        tellpdffiles();
         tagdocument = false;
     }
     if (cfg.parmline173) close();

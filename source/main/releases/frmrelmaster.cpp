@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/linebox.h"
 #include "releases/relcommon.h"
 #include "releases/rellinks.h"
 #include "store/columnarrange.h"
@@ -585,7 +586,7 @@ void frmRelmaster::zpromptit(int col) {
     if (col < 1 || col >= static_cast<int>(colcodes.size())) return;
     const int code = colcodes[static_cast<std::size_t>(col)];
     if (code < 0 || code >= static_cast<int>(fieldprompts.size())) return;
-    textbox("FieldPrompt")->setText(QString::fromLatin1(fieldprompts[static_cast<std::size_t>(code)].c_str()));
+    settextfromstart(textbox("FieldPrompt"), QString::fromLatin1(fieldprompts[static_cast<std::size_t>(code)].c_str()));
 }
 
 void frmRelmaster::zactivaterowcolsetbackgroundcolormayberelscreen(int row) {

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/busypointer.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "tags/tagrun.h"
@@ -155,12 +156,12 @@ void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bo
     if (!layout) {
         if (!unavailable_said) {
             unavailable_said = true;
-            msgbox("Tag style " + std::to_string(style) +
-                   " is not available in this version of Talvern yet: its tags are not printed.",
-                   vbInformation, "Talvern");
+            msgbox("Tag style " + std::to_string(style) + " has no layout: its tags are not printed.", vbInformation,
+                   "Talvern");
         }
         return;
     }
+    busy_pointer busy;
     tagfieldarray f(fields.begin(), fields.end());
     if (f.size() < tagfieldcount + 1) f.resize(tagfieldcount + 1);
     f[0].clear();

@@ -564,7 +564,7 @@ void tagpass::writebacklines() {
     // Test-tag lines are never written back.
     std::vector<barline> lines = r.filelines;
     if (r.testtags && lines.size() > v.filelinecount && v.filelinecount > 0) lines.resize(v.filelinecount);
-    const bool atend = r.tagspass && (cfg.parmline411 || (tagruncheck1 && cfg.parmline385));
+    const bool atend = r.tagspass && previewatend();
     if (atend) {
         // Written only once printing was confirmed in the preview after the last file.
         pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});

@@ -91,9 +91,13 @@ tagfillrun tagpass::fillrun() const {
     return f;
 }
 
-bool tagpass::sheetmode() const {
-    return barcodesheetsrun || cfg.parmline411 || (tagruncheck1 && cfg.parmline385);
+bool tagpass::previewatend() const {
+    // Line 411 asks for one document of separate tags; a sheet style lays its tags on sheets
+    // whatever it says, so its runs follow line 385 alone.
+    return tagruncheck1 ? cfg.parmline385 : cfg.parmline411;
 }
+
+bool tagpass::sheetmode() const { return barcodesheetsrun || previewatend(); }
 
 void tagpass::runpass() {
     r.closefiles = [this] { closefiles(); };
@@ -231,7 +235,7 @@ void tagpass::stockrungather() {
     passsetup();
     // A T mark means the tag printed: the files are written back when the run went to its end
     // with tags printed (and, in the preview-at-end modes, printing was confirmed).
-    const bool atend = cfg.parmline411 || (tagruncheck1 && cfg.parmline385);
+    const bool atend = previewatend();
     if (!r.ended && v.counters.tagsprinted > 0 && (!atend || printerok)) writebacktagfiles(marked, false);
     endrun();
 }

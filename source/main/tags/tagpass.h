@@ -99,7 +99,10 @@ public:
     tagpassvalues v;
 
 private:
-    bool sheetmode() const; // bar-code sheets, line 411, or the sheet check of style 24
+    bool sheetmode() const; // bar-code sheets or a run previewed at its end
+    // The whole run is one document previewed after the last file, its lines written back
+    // only once printing is confirmed there: line 411 outside the sheet styles, line 385 in them.
+    bool previewatend() const;
     void setupfileprinter();
     void startdocument();
     void enddocument();

@@ -1,7 +1,6 @@
 // The totals chart engine.
 #include "weights/totalsengine.h"
 
-#include "core/settings.h"
 #include "barlist/barlinelist.h"
 #include "barlist/barlinestatus.h"
 #include "barlist/fcnlines.h"
@@ -11,11 +10,13 @@
 #include "common/coating.h"
 #include "common/materials.h"
 #include "common/text.h"
+#include "core/settings.h"
 #include "detailing/accunits.h"
+#include "platform/busypointer.h"
 #include "records/matline.h"
 #include "weights/bundlingtable.h"
-#include "weights/lineweight.h"
 #include "weights/linetests.h"
+#include "weights/lineweight.h"
 
 #include <string>
 
@@ -200,6 +201,7 @@ class engine_impl final : public totals_engine {
 chart_outcome totalschartaccumulate(std::int32_t first, std::int32_t last,
                                     const std::vector<barline>& lines, totals_chart& chart,
                                     const chart_options& options) {
+    busy_pointer busy;
     chart_run run(chart, options);
     run.addrange(first, last, lines);
     return run.finish();

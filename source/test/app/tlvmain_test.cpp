@@ -205,6 +205,8 @@ TEST_F(master_menu_test, database_only_serves_the_one_time_creation) {
 }
 
 TEST_F(master_menu_test, the_manual_opens_or_is_reported_missing) {
+    // The default installation ships the manual; take it away to see the missing case.
+    std::filesystem::remove(drive.path("C:\\talvern\\TlvManual.pdf"));
     dialogs.expect_message("Talvern Manual NOT FOUND.", vbOK, "Talvern", vbCritical);
     dialogs.expect_message("has been superceded by the updated Talvern manual", vbOK, "Talvern Manual", vbInformation);
     click("cmdManual");

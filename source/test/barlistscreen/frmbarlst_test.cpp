@@ -14,10 +14,15 @@
 #include "common/formshow.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
+#include "common/number.h"
+#include "common/sizetable.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/fcntable.h"
 #include "platform/ansi.h"
+#include "platform/form.h"
+#include "platform/screen.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/wholefile.h"
@@ -25,12 +30,17 @@
 #include "support/test_clock.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -429,6 +439,176 @@ TEST_F(frmbarlst_test, FiftyRowsAPage) {
     screen.reset();
     open(1, 40);
     EXPECT_EQ(screen->linesperpage, 25);
+}
+
+// Where each child of the screen stands (pixels, relative to the screen), by name.
+std::map<std::string, QRect> placesofchildren(const QWidget& w) {
+    std::map<std::string, QRect> out;
+    for (const QWidget* c : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->objectName().isEmpty()) out[c->objectName().toStdString()] = c->geometry();
+    return out;
+}
+
+struct screen_of_tests {
+    explicit screen_of_tests(QRect area) { set_screen_area_for_tests(area); }
+    ~screen_of_tests() { set_screen_area_for_tests({}); }
+};
+
+TEST_F(frmbarlst_test, TwentyFiveRowsMoveNothingAndEveryOpeningKeepsThePlaces) {
+    if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96.0) GTEST_SKIP() << "screen is not 96 dpi";
+    screen_of_tests wide(QRect(0, 0, 1920, 1080));
+    cfg.linesperbarlstscreen = 25;
+    mode(1);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, fixture(40));
+    screen = std::make_unique<frmBarlst>();
+    std::map<std::string, QRect> design = placesofchildren(*screen);
+    screen->Form_Load();
+    screen->show();
+    const std::map<std::string, QRect> opened = placesofchildren(*screen);
+    for (const auto& [name, place] : design) {
+        if (name == "zgrid" || name == "vsbCurrenttopindex" || name.starts_with("txtComment")) continue;
+        EXPECT_EQ(opened.at(name), place) << name;
+    }
+    spreadgrid& g = screen->zgrid();
+    EXPECT_EQ(g.geometry().top(), 14);
+    EXPECT_EQ(g.height(), 497); // 7455 twips: the grid keeps its design height
+    EXPECT_EQ(screen->gridgrowth, 0);
+    EXPECT_LE(g.row_rect(25).bottom(), g.height()) << "the page's rows share the grid's height";
+    screen->formloadsub(); // the opening work again (a switch of mode)
+    EXPECT_EQ(placesofchildren(*screen), opened);
+}
+
+TEST_F(frmbarlst_test, FiftyRowsGrowTheGridAndMoveTheControlsOnceByTheirRule) {
+    if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96.0) GTEST_SKIP() << "screen is not 96 dpi";
+    screen_of_tests wide(QRect(0, 0, 1920, 1080)); // the design window is 0.41 of its width
+    cfg.linesperbarlstscreen = 50;
+    open(1, 40);
+    // The grid grows by 7455 x 0.994 x 25 / 26 = 7125.26 twips; the controls below it move down
+    // as much and widen (x 1.3 at the left edge, else left 1500 + left x 1.2 and width x 1.2);
+    // the buttons above it widen x 1.4 and move to left x 1.4 (pixels of 15 twips, +-1 for the
+    // rounding to whole pixels of each step).
+    EXPECT_NEAR(screen->gridgrowth, 7125.26, 0.01);
+    struct place {
+        const char* name;
+        double left, top, width;
+    };
+    const place places[] = {
+        {"FieldPrompt", 5, 987.68, 637},        {"cmdConvert", 701.6, 988.35, 64},
+        {"cmdTotalweight", 976.8, 988.35, 68},  {"txtDDE", 900, 1019.02, 48},
+        {"imgBendpic", 440.4, 986.35, 205.2},   {"cmdExit", 5.67, 0, 102.67},
+        {"cmdEntrytips", 115.27, 0, 102.67},    {"cmdMatlistonoff", 973.93, 0, 102.67},
+    };
+    const std::map<std::string, QRect> first = placesofchildren(*screen);
+    for (const place& p : places) {
+        const QRect r = first.at(p.name);
+        EXPECT_NEAR(r.left(), p.left, 1.0) << p.name;
+        EXPECT_NEAR(r.top(), p.top, 1.0) << p.name;
+        EXPECT_NEAR(r.width(), p.width, 1.0) << p.name;
+    }
+    EXPECT_FALSE(screen->textbox("txtDDE")->isHidden());
+    EXPECT_FALSE(screen->control("imgBendpic")->isHidden());
+    spreadgrid& g = screen->zgrid();
+    EXPECT_EQ(g.geometry().top(), 14);
+    EXPECT_EQ(g.height(), 972); // 7455 + 7125.26 twips
+    EXPECT_LE(g.row_rect(50).bottom(), g.height());
+    // The scroll bar beside the 50 line rows: from 210 + 14580 / 51 twips, 14580 x 50 / 51 high.
+    EXPECT_NEAR(screen->findChild<QScrollBar*>("vsbCurrenttopindex")->y(), 33.06, 1.0);
+    EXPECT_NEAR(screen->findChild<QScrollBar*>("vsbCurrenttopindex")->height(), 952.9, 1.0);
+
+    screen->formloadsub(); // a second opening in the same window grows nothing again
+    EXPECT_NEAR(screen->gridgrowth, 7125.26, 0.01);
+    EXPECT_EQ(placesofchildren(*screen), first);
+    EXPECT_EQ(cfg.linesperbarlstscreen, 50);
+}
+
+TEST_F(frmbarlst_test, TheFieldPromptShowsALongPromptFromItsStart) {
+    open(1);
+    ASSERT_EQ(screen->zgrid().active_col(), 15); // Qty
+    QLineEdit* box = screen->textbox("FieldPrompt");
+    EXPECT_TRUE(box->text().startsWith("Q=Qty. QS=Qty Stk.")) << box->text().toStdString();
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the prompt is longer than the box";
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+TEST_F(frmbarlst_test, TheFunctionCodePickFindsTypedCodesOrShowsTheList) {
+    open(1);
+    struct typed_case {
+        const char* typed;
+        std::int16_t number;
+        const char* code;
+    };
+    for (const typed_case& c : {typed_case{"LINE", 2, "LINE"}, typed_case{"line", 2, "LINE"},
+                                typed_case{" grid ", 3, "GRID"}, typed_case{"gr", 21, "GRIX"}}) {
+        std::string code = c.typed;
+        std::int16_t number = -1;
+        screen->zpickfunctioncode(code, number);
+        EXPECT_EQ(number, c.number) << c.typed;
+        EXPECT_EQ(code, c.code) << c.typed;
+        EXPECT_TRUE(screen->lstFunctioncodes()->isHidden()) << c.typed << ": no list shown";
+    }
+
+    // A text that names no code shows the list; what is picked there is the result.
+    struct pick_case {
+        int row; // -1: the list loses the focus
+        std::int16_t number;
+        const char* code;
+    };
+    for (const pick_case& c : {pick_case{3, 3, "GRID"}, pick_case{0, 0, ""}, pick_case{1, 1, ""}, pick_case{-1, 1, ""}}) {
+        QListWidget* list = screen->lstFunctioncodes();
+        std::vector<std::string> shown;
+        int height = 0;
+        QTimer::singleShot(0, [&] {
+            for (int i = 0; i < list->count(); ++i) shown.push_back(qstring_to_ansi(list->item(i)->text()));
+            height = list->height();
+            if (c.row >= 0) list->item(c.row)->setSelected(true);
+            else screen->fcnlistleft = true;
+        });
+        std::string code = "QQ";
+        std::int16_t number = -1;
+        screen->zpickfunctioncode(code, number);
+        EXPECT_EQ(number, c.number) << c.row;
+        EXPECT_EQ(code, c.code) << c.row;
+        ASSERT_EQ(shown.size(), 35u);
+        EXPECT_EQ(shown[0], "See MANUAL for Functions - Rt Click for Guidelines");
+        EXPECT_EQ(shown[2], fcntable[2]) << "each entry at its function number";
+        EXPECT_EQ(shown[34], fcntable[34]);
+        EXPECT_EQ(height, twips_to_pixels(35 * 6300 / 32)); // 6890 twips
+        EXPECT_TRUE(list->isHidden());
+    }
+}
+
+TEST_F(frmbarlst_test, TheMaterialListShowsTheSizesTypedSoFarUnderTheActiveRow) {
+    screen_of_tests wide(QRect(0, 0, 1920, 1080));
+    struct mode_case {
+        int mode;
+        double left; // twips
+    };
+    for (const mode_case& m : {mode_case{1, 1.78 * 1440}, mode_case{2, (0.37 + 2.645) * 1440}, mode_case{3, 5.3 * 1440}}) {
+        open(m.mode);
+        sizetable.set_rows({{"10M", "BAR 10M"}, {"15M", "BAR 15M"}, {"1234", "WIDE"}, {"5", "#5 BAR"}});
+        sizetableloaded = true;
+        sizetablefrommaterials = false;
+        screen->Zmatlistrebuildandshow(" 1");
+        QListWidget* l = screen->lstMats();
+        std::vector<std::string> entries;
+        for (int i = 0; i < l->count(); ++i) entries.push_back(qstring_to_ansi(l->item(i)->text()));
+        EXPECT_EQ(entries, (std::vector<std::string>{"10M    | BAR 10M", "15M    | BAR 15M", "1234   | WIDE"}));
+        EXPECT_EQ(l->currentRow(), 0);
+        EXPECT_FALSE(l->isHidden());
+        const int row = screen->zgrid().active_row();
+        // Top ((row + 3) x 1.98 - 2.41) x 144, height 0.139 x 1440 an entry, width
+        // (1.2 x 4 + 15) x 144 = 2851.2 for the longest size text of 4 characters.
+        EXPECT_EQ(l->y(), twips_to_pixels(int(round_half_even(((row + 3) * 1.98 - 2.41) * 144)))) << m.mode;
+        EXPECT_EQ(l->height(), twips_to_pixels(int(round_half_even(3 * 0.139 * 1440))));
+        EXPECT_EQ(l->width(), twips_to_pixels(2851));
+        EXPECT_EQ(l->x(), twips_to_pixels(int(m.left))) << m.mode;
+        screen->Zmatlistrebuildandshow("");
+        EXPECT_EQ(l->count(), 4) << "a blank text lists every size";
+        screen.reset();
+    }
+    sizetable.clear();
+    sizetableloaded = false;
 }
 
 TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {

@@ -11,16 +11,21 @@
 #include "jobs/contractors.h"
 #include "core/state.h"
 #include "platform/ansi.h"
+#include "platform/form.h"
+#include "platform/screen.h"
 #include "printing/frmviewfile.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
+#include "store/parmslines.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,6 +34,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -527,6 +533,91 @@ TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
     EXPECT_EQ(l->count(), 0) << "nothing begins so";
     key(Qt::Key_Tab);
     EXPECT_EQ(trimvalue(f.jobarray[3].customer), "ACMEZZ") << "the typed text stands";
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+// A screen of the tests' own size in place of the real one while it lives.
+struct screen_of_tests {
+    explicit screen_of_tests(QRect area) { set_screen_area_for_tests(area); }
+    ~screen_of_tests() { set_screen_area_for_tests({}); }
+};
+
+std::map<std::string, QRect> placesofchildren(const QWidget& w) {
+    std::map<std::string, QRect> out;
+    for (const QWidget* c : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->objectName().isEmpty()) out[c->objectName().toStdString()] = c->geometry();
+    return out;
+}
+
+class jobmasterlayout : public frmjobmaster_test {
+protected:
+    screen_of_tests wide{QRect(0, 0, 1920, 1080)}; // the design form is 0.43 of its width
+    void SetUp() override {
+        if (QGuiApplication::primaryScreen()->logicalDotsPerInch() != 96.0) GTEST_SKIP() << "screen is not 96 dpi";
+    }
+    void close(frmJobmaster& f) {
+        f.close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(jobmasterlayout, TwentyFiveLinesLeaveTheFormAsDesignedOpeningAfterOpening) {
+    cfg.linesperjobscreen = 25;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        frmJobmaster& f = open();
+        EXPECT_EQ(f.addedgridheight, 0);
+        EXPECT_EQ(f.grid().geometry().top(), 24);
+        EXPECT_EQ(f.grid().height(), 417); // 6255 twips
+        EXPECT_EQ(f.textbox("FieldPrompt")->y(), 454); // 6810 twips
+        EXPECT_EQ(f.button("cmdTruncatejobmasemptylinesatend")->y(), 544); // 8160 twips
+        // With n = 25 and a grid 6255 twips high the bar starts 240.6 twips below the grid's top
+        // and is 6014.4 twips high.
+        EXPECT_NEAR(f.scrollbar().y(), (360 + 240.6) / 15, 1.0);
+        EXPECT_NEAR(f.scrollbar().height(), 6014.4 / 15, 1.0);
+        close(f);
+    }
+}
+
+TEST_F(jobmasterlayout, FiftyLinesGrowTheGridAndMoveWhatLiesBelowItTheSameAtEveryOpening) {
+    cfg.linesperjobscreen = 50;
+    std::map<std::string, QRect> first;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        frmJobmaster& f = open();
+        // 6255 x 0.994 x 25 / 26 = 5978.34 twips more, and 57.6 more for the grid.
+        EXPECT_NEAR(f.addedgridheight, 5978.34, 0.01);
+        EXPECT_EQ(f.grid().height(), 819);
+        EXPECT_NEAR(f.textbox("FieldPrompt")->y(), 852.56, 1.0);
+        EXPECT_NEAR(f.textbox("txtJobRelInfo")->y(), 878.56, 1.0);
+        EXPECT_NEAR(f.button("cmdTruncatejobmasemptylinesatend")->y(), 942.56, 1.0);
+        EXPECT_EQ(f.control("lstContractors")->y(), 88) << "within the grid's area: stays";
+        EXPECT_NEAR(f.scrollbar().y(), 40.06, 1.0);
+        EXPECT_NEAR(f.scrollbar().height(), 802.94, 1.0);
+        EXPECT_EQ(cfg.linesperjobscreen, 50);
+        if (opening == 1) first = placesofchildren(f);
+        else EXPECT_EQ(placesofchildren(f), first);
+        close(f);
+    }
+}
+
+TEST_F(jobmasterlayout, TheFitCheckCountsFromTheFormsTop) {
+    // A form remembered 3000 twips down has 13200 of the 16200 twips left: 50 and 45 lines do
+    // not fit below it (8700 + 5978.3, 8700 + 4782.7), 40 do (8700 + 3587.0).
+    cfg.linesperjobscreen = 50;
+    jobscreen.jobscreentop = 3000;
+    parmslines.setvalue(1, "C:"); // a preferences file with a first line is written
+    frmJobmaster& f = open();
+    EXPECT_EQ(cfg.linesperjobscreen, 40);
+    EXPECT_EQ(trimvalue(parmslines.value(566)), "40");
+    EXPECT_NEAR(f.addedgridheight, 3587.0, 0.01);
+    EXPECT_EQ(f.grid().height(), 660);
+    close(f);
 }
 
 } // namespace

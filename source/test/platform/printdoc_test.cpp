@@ -2,10 +2,12 @@
 // printing and the right to print, the saved form, and what a PDF of a page holds.
 #include "platform/printdoc.h"
 
+#include "platform/pdfnotice.h"
 #include "platform/printers.h"
 #include "support/fake_printers.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
 
 #include <QFile>
 #include <QPainter>
@@ -413,24 +415,63 @@ TEST(PrintDocPdf, QPrinterPdfOutputPlacesWordsAndInk) {
     check_pdf(pdf.toStdString(), words, boxes);
 }
 
-TEST(PrintDocPdf, TheBuiltInPdfPrinterWritesOneFileAPrintJob) {
-    QTemporaryDir dir;
-    set_pdf_folder(dir.filePath("pdf").toStdString());
+TEST(PrintDocPdf, TheBuiltInPdfPrinterWritesOneFileAPrintJobAndSaysWhere) {
+    temp_drive drive("C");
     install_printer_system(&qt_printers());
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Printed to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK, std::string("Talvern PDF"));
     printdoc doc;
     ASSERT_TRUE(doc.set_device("talvern pdf"));
     doc.set_copies(2);
     doc.startdoc();
     doc.text("one");
     doc.newpage();
-    doc.enddoc();
-    doc.printdoc_range(2, 2);
+    doc.enddoc(); // printed and told at once
+    doc.printdoc_range(2, 2); // noted until the caller tells
+    ASSERT_EQ(notedpdffiles().size(), 1u);
+    const std::string second = notedpdffiles()[0];
     install_printer_system(nullptr);
-    set_pdf_folder({});
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const std::string told = dialogs.messages()[0];
+    const std::size_t at = told.find("C:\\");
+    ASSERT_NE(at, std::string::npos) << told;
+    const std::string first = told.substr(at, told.size() - at - 2);
+    EXPECT_EQ(told, "Printed to the PDF file\r\n\r\n" + first + "\r\n");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(read_pdf(drive.path(first)).pages, 4); // two copies of two pages
+    EXPECT_EQ(read_pdf(drive.path(second)).pages, 2); // two copies of one
     std::multiset<int> pages;
-    for (const auto& e : std::filesystem::directory_iterator(dir.filePath("pdf").toStdString()))
+    for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")))
         pages.insert(read_pdf(e.path()).pages);
-    EXPECT_EQ(pages, (std::multiset<int>{2, 4})); // two copies of two pages, two copies of one
+    EXPECT_EQ(pages, (std::multiset<int>{2, 4})) << "one file a job";
+
+    dialogs.expect_message("Printed to the PDF file\r\n\r\n" + second + "\r\n", vbOK);
+    tellpdffiles();
+    tellpdffiles(); // told once
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
+TEST(PrintDocPdf, OtherPrintersAndFailedJobsNameNoFile) {
+    fake_printers printers;
+    printers.pdf_file = "/nowhere/x.pdf";
+    printdoc doc;
+    doc.startdoc();
+    doc.text("one");
+    doc.enddoc(); // Office Laser: nothing to tell
+    ASSERT_TRUE(doc.set_device("Talvern PDF"));
+    printers.succeed = false;
+    EXPECT_FALSE(doc.printdoc_range(1, 1));
+    EXPECT_TRUE(notedpdffiles().empty());
+    printers.succeed = true;
+    EXPECT_TRUE(doc.printdoc_range(1, 1));
+    printers.pdf_file = "/nowhere/y.pdf";
+    EXPECT_TRUE(doc.printdoc_range(1, 1));
+    EXPECT_EQ(notedpdffiles(), (std::vector<std::string>{"/nowhere/x.pdf", "/nowhere/y.pdf"}))
+        << "outside every drive: the native name";
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Printed to the PDF files\r\n\r\n/nowhere/x.pdf\r\n/nowhere/y.pdf\r\n", vbOK);
+    tellpdffiles();
+    EXPECT_TRUE(notedpdffiles().empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The print preview window: the page range answers, paging by keys and buttons with the page
 // indicator and the sounds, the copies and the reverse order of tag documents, the PDF printer
-// clipboard, the right to print, and saving tag documents for another workstation.
+// clipboard and the message naming its file, the right to print, and saving tag documents for another workstation.
 #include "printing/fvsp.h"
 
 #include "core/printstate.h"
@@ -233,6 +233,25 @@ TEST_F(PreviewWindow, APdfPrinterWithTheWebServiceGetsTheReleaseName) {
     });
     showFVSP();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "R-17"); // even though cancelled
+}
+
+TEST_F(PreviewWindow, PrintingToThePdfPrinterSaysOnceWhereTheFilesWent) {
+    document(2);
+    ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+    printers.pdf_file = drive.path("C:\\TALVERN\\PDF\\Talvern-20261217-101500.pdf");
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "1, 2")
+        .expect_message("Printed to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-20261217-101500.pdf\r\n", vbOK,
+                        std::string("Talvern PDF"));
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_EQ(printers.jobs.size(), 1u);
+        EXPECT_EQ(dialogs.messages().size(), 1u) << "told after the print, while the preview is open";
+        f.close();
+    });
+    showFVSP();
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "once";
 }
 
 TEST_F(PreviewWindow, WithoutTheRightToPrintTheButtonIsOff) {

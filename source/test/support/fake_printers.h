@@ -3,8 +3,10 @@
 // dump of each page printed). Installs itself while it lives.
 #pragma once
 
+#include "platform/pdfnotice.h"
 #include "platform/printers.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -35,6 +37,8 @@ public:
     }
     bool print(std::string_view printer, const print_job& j) override {
         jobs.push_back({std::string(printer), j.pages, j.copies, j.collate});
+        // A job the PDF printer took is noted as written to `pdf_file`, as the real one does.
+        if (succeed && printer == talvern_pdf_printer && !pdf_file.empty()) notepdffile(pdf_file);
         return succeed;
     }
 
@@ -51,6 +55,7 @@ public:
     std::map<std::string, std::set<std::int16_t>> missing_paper; // printer -> paper codes it lacks
     std::vector<job> jobs;
     bool succeed = true;
+    std::filesystem::path pdf_file; // empty: the PDF printer names no file
 
 private:
     printer_system* previous_;

@@ -8,6 +8,7 @@
 #include "support/scripted_dialogs.h"
 #include "tags/tagrun.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 using namespace tlv;
@@ -66,7 +67,7 @@ TEST_F(TagDispatch, StylesWithoutALayoutDrawNothingAndSaySoOnce) {
     reprintfirsttag = true;
     for (int style : {43, 100, 107, 0, -1}) {
         scripted_dialogs dialogs;
-        dialogs.expect_message("is not available", vbOK);
+        dialogs.expect_message("Tag style " + std::to_string(style) + " has no layout: its tags are not printed.", vbOK);
         resettagdispatch();
         cfg.installcode = static_cast<std::int16_t>(style);
         tagfieldarray fields = newtagfields();
@@ -79,8 +80,20 @@ TEST_F(TagDispatch, StylesWithoutALayoutDrawNothingAndSaySoOnce) {
         EXPECT_FALSE(tagstyleavailable(style));
         EXPECT_EQ(VSPrinter().pagecount(), 1) << style << ": no blank page";
         EXPECT_TRUE(VSPrinter().pages().back().items.empty()) << style;
-        EXPECT_EQ(dialogs.messages().size(), 1u) << style;
+        ASSERT_EQ(dialogs.messages().size(), 1u) << style;
+        EXPECT_EQ(dialogs.messages()[0], "Tag style " + std::to_string(style) + " has no layout: its tags are not printed.");
     }
+}
+
+TEST_F(TagDispatch, TheBusyPointerOfATagIsGoneWhenItHasBeenDrawn) {
+    cfg.installcode = 29;
+    tagfieldarray fields = newtagfields();
+    settagfield(fields, 5, "A1");
+    tagbendset bend{};
+    tagsprinted = 1;
+    printtagbystyle(fields, bend, true);
+    EXPECT_FALSE(VSPrinter().pages().back().items.empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

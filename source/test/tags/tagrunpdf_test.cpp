@@ -229,5 +229,38 @@ TEST_F(tagrunpdf, PagesOfSinglePairedAndSheetStyles) {
     }
 }
 
+TEST_F(tagrunpdf, StyleThirtyEightWithLineFourElevenPrintsAsWithoutIt) {
+    // Line 411 is the separate-tags option of other styles: a sheet style's run prints its
+    // sheets as it does without it, and no cancel is reported when nobody cancelled.
+    std::vector<std::string> dumps;
+    for (const bool line411 : {false, true}) {
+        SCOPED_TRACE(line411 ? "line 411 on" : "line 411 off");
+        std::vector<barline> lines(1);
+        for (int i = 1; i <= 4; ++i) {
+            barline l = straight();
+            l.mark = "M" + std::to_string(i);
+            lines.push_back(l);
+        }
+        writebarlistlines("A1", lines);
+        run = tagrun{};
+        printers.jobs.clear();
+        cfg.installcode = 38;
+        cfg.parmline411 = line411;
+        runfiles({"A1"}, 4); // no preview expected: an unexpected one fails the test
+        ASSERT_EQ(printers.jobs.size(), 1u);
+        EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1, 2}));
+        std::string dump; // without the time of printing, which may turn a minute between runs
+        for (const std::string& item : split_file_lines(VSPrinter().dump()))
+            if (item.find("Printed ") == std::string::npos) dump += item + "\n";
+        dumps.push_back(dump);
+        std::vector<barline> back(1);
+        ASSERT_TRUE(fgetahbarlst(barlistfilepath("A1"), back, true));
+        ASSERT_EQ(back.size(), 5u);
+        for (std::size_t i = 1; i < back.size(); ++i) EXPECT_EQ(trimvalue(back[i].fab.view()), "T") << i;
+        for (const std::string& m : dialogs.messages()) EXPECT_EQ(m.find("cancelled"), std::string::npos) << m;
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
 } // namespace
 } // namespace tlv::test
