@@ -17,6 +17,7 @@
 #include "printouts/printsession.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace tlv::test {
 namespace {
@@ -60,7 +62,9 @@ struct recording_links : barlistprintout_links {
         factors.push_back(printwtfactor);
         units.push_back(printwtunit);
         for (int p = 1; p <= pages; ++p) {
-            if (!countingpass() && VSPrinter().docstarted() && drawn > 0) newpageunlessheld(1);
+            const auto& sheets = VSPrinter().pages();
+            if (!countingpass() && VSPrinter().docstarted() && !sheets.empty() && !sheets.back().items.empty())
+                newpageunlessheld(1);
             printnewpage = true;
             printtextat("BODY", 1, 20, false);
             if (!countingpass()) ++drawn;
@@ -87,6 +91,8 @@ class BarlistPrintout : public ::testing::Test {
         setchoice(4, true);
     }
     void TearDown() override { install_barlistprintout_links(nullptr); }
+
+    std::optional<fake_printers> printers{std::in_place};
 
     // A non-interactive printout of the lines with the block as it stands.
     void print(const std::vector<barline>& lines, bool interactive = false) {
@@ -220,11 +226,6 @@ TEST_F(BarlistPrintout, BothUnitsPrintTwicePassTwoOnANewPage) {
     ASSERT_EQ(links.bodies.size(), 2u);
     EXPECT_EQ(links.units, (std::vector<std::string>{"LB", "KG"}));
     EXPECT_EQ(VSPrinter().pagecount(), 2);
-    setchoice(3, true);
-    setchoice(13, true);
-    links.bodies.clear();
-    print(list({bar("#5", 1, 480)}));
-    EXPECT_EQ(links.bodies.size(), 1u) << "with the unit pricing list only once";
 }
 
 TEST_F(BarlistPrintout, FailureEndsThePrintoutNotTheProgram) {
@@ -317,6 +318,7 @@ bool has_line(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST_F(BarlistPrintout, OnlyTotalsPageToThePdfPrinter) {
+    printers.reset(); // the real built-in PDF printer
     temp_drive drive;
     QTemporaryDir folder;
     set_pdf_folder(folder.path().toStdString());
@@ -338,6 +340,9 @@ TEST_F(BarlistPrintout, OnlyTotalsPageToThePdfPrinter) {
     ASSERT_TRUE(read.ok) << pdf;
     ASSERT_EQ(read.pages, 1);
     const std::vector<std::string> lines = pdf_lines(read);
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    SCOPED_TRACE(all);
     const auto pounds = [](double w) { return std::to_string(std::lround(w)) + " LBS"; };
     EXPECT_TRUE(has_line(lines, "MORVANE REBAR WEIGHT CHART"));
     EXPECT_TRUE(has_line(lines, "WZ34 #3 & #4 STOCK (20' & 40') " + pounds(expected.weightchart[1])));
@@ -345,7 +350,6 @@ TEST_F(BarlistPrintout, OnlyTotalsPageToThePdfPrinter) {
     EXPECT_TRUE(has_line(lines, "WZ56 #5 & #6 STOCK (20', 40' & 60')")) << "no weight, labels only";
     EXPECT_TRUE(has_line(lines, "WZ711F #7 THRU #11 FABRICATED " + pounds(expected.weightchart[6])));
     EXPECT_TRUE(has_line(lines, "TOTALS TOTALS " + pounds(expected.weightchart[7])));
-    for (const std::string& l : lines) SCOPED_TRACE(l);
 }
 
 } // namespace

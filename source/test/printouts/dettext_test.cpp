@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tlv::test {
 namespace {
 
@@ -55,13 +57,18 @@ TEST_F(DetText, RightAlignedEndsAtX) {
 
 TEST_F(DetText, FitWidthTakesTheLargestQuarterPointSizeThatFits) {
     dettextstate.detlabellist = true;
-    const std::string mark(30, 'M');
+    const std::string mark(10, 'M');
     dettextatfit(mark, 0, 1, false, 8);
     const print_item it = text_item(mark);
     const double size = it.fontsize;
     EXPECT_LE(print_text_width(mark, "Arial", size, false, false), 8 * 144 + 0.5);
     EXPECT_GT(print_text_width(mark, "Arial", size + 0.25, false, false), 8 * 144);
     EXPECT_DOUBLE_EQ(size * 4, std::round(size * 4));
+
+    VSPrinter().startdoc();
+    const std::string longmark(30, 'M');
+    dettextatfit(longmark, 0, 1, false, 8);
+    EXPECT_DOUBLE_EQ(text_item(longmark).fontsize, 4.75) << "even 5 points is too wide";
 }
 
 TEST_F(DetText, DiameterSignForDia) {

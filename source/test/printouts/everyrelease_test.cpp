@@ -3,6 +3,7 @@
 #include "printouts/everyrelease.h"
 
 #include "common/datapaths.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "printouts/barlistprintout.h"
 #include "printouts/listprims.h"
@@ -89,10 +90,7 @@ TEST_F(EveryRelease, ShipperRowsUntilABlankOne) {
     shipper.shiprels(1, 1) = "B";
     shipper.shiprels(2, 1) = "A";
     modal_driver driver;
-    driver.expect("frmzBLinputs", [](form& f) {
-        setchoice(12, false);
-        f.button("cmdOkay")->click();
-    });
+    driver.expect("frmzBLinputs", [](form& f) { f.button("cmdOkay")->click(); });
     driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
     printeveryreleasebarlist(shipper, "");
     EXPECT_EQ(links.releases, (std::vector<std::string>{"B D", "A D"}));

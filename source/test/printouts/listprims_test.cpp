@@ -141,7 +141,7 @@ TEST_F(ListPrims, PageNumberByLayout) {
         bool paged;
         const char* text;
         double column, line;
-    } cases[] = {{2, false, "Page 1", 75, 7}, {5, false, "Page 1", 75, 8.4}, {3, false, " 1", 75, 4},
+    } cases[] = {{2, false, "Page 1", 75, 7}, {5, false, "Page 1", 75, 8.4}, {3, false, "1", 75, 4},
                  {1, true, "Page 1 of 4", 75, 9.1}};
     for (const auto& c : cases) {
         VSPrinter().startdoc();

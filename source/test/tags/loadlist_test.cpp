@@ -16,6 +16,7 @@
 #include "store/wholefile.h"
 #include "tags/straightcut.h"
 #include "tags/tagexport.h"
+#include "printouts/printoutstate.h"
 
 #include <gtest/gtest.h>
 
@@ -413,15 +414,31 @@ TEST_F(loadlist, TotalsPageGoesFirstExceptInShipperRuns) {
     install_loadlist_links(nullptr);
 }
 
-TEST_F(loadlist, WithoutThePrintoutEngineTheTotalsPageSaysSoAndTheTextStillPrints) {
+TEST_F(loadlist, WithoutTheWeightSummaryTheTotalsPageSaysSoAndTheTextStillPrints) {
     cfg.parmline513 = true;
     startfile();
     loadlistrow(run, rebartag(), 256.4);
     loadlistfileend(run);
-    dialogs.expect_message("The load list totals page is not available", vbOK);
+    dialogs.expect_message("The weight summary of the bar-list printout is not available", vbOK);
     dialogs.expect_message("LOADLIST Printing For R123", vbNo);
     printloadlistoffile(run);
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(loadlist, TotalsPageAndTextAreOneDocument) {
+    cfg.parmline513 = true;
+    cfg.parmline91 = 1; // the weight chart page, which needs no weight summary
+    startfile();
+    loadlistrow(run, rebartag(), 256.4);
+    loadlistfileend(run);
+    dialogs.expect_message("Morvane Totals Page ?", vbYes);
+    printloadlistoffile(run);
+    ASSERT_EQ(printers.jobs.size(), 1u) << "one document";
+    EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1, 2}));
+    const std::string dump = VSPrinter().dump();
+    EXPECT_NE(dump.find("MORVANE REBAR WEIGHT CHART"), std::string::npos);
+    EXPECT_NE(dump.find("LOAD LIST FOR RECENTLY PRINTED TAGS"), std::string::npos);
+    EXPECT_EQ(tagprintchoices, decltype(tagprintchoices){}) << "the run's choices are put back";
 }
 
 } // namespace
