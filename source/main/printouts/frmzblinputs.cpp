@@ -94,17 +94,26 @@ std::int16_t boxnumber(const form& f, std::string_view name) {
     if (!std::isfinite(v)) return 0;
     return static_cast<std::int16_t>(std::clamp(round_half_even(v), -32768.0, 32767.0));
 }
-// The option group of the printout kind lies on the form itself: clearing it needs every
-// button unchecked at once.
-void clearkindgroup(form& f) {
-    for (std::string_view name :
-         {"optWendlerecutlist", "optStandardbarlist", "optLandscapebarlist", "optBendschedule", "optDotschedule"}) {
-        if (QRadioButton* o = f.option(name)) {
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+constexpr std::array<std::string_view, 5> kindoptions = {"optWendlerecutlist", "optStandardbarlist",
+                                                         "optLandscapebarlist", "optBendschedule", "optDotschedule"};
+
+// The option group of the printout kind lies on the form itself beside the other controls;
+// it keeps one choice at most by itself, and can be left with none.
+void makekindgroup(form& f) {
+    for (std::string_view name : kindoptions) {
+        QRadioButton* o = f.option(name);
+        if (!o) continue;
+        o->setAutoExclusive(false);
+        QObject::connect(o, &QRadioButton::toggled, &f, [&f, o](bool on) {
+            if (!on) return;
+            for (std::string_view other : kindoptions)
+                if (QRadioButton* b = f.option(other); b && b != o) b->setChecked(false);
+        });
     }
+}
+void clearkindgroup(form& f) {
+    for (std::string_view name : kindoptions)
+        if (QRadioButton* o = f.option(name)) o->setChecked(false);
 }
 
 } // namespace
@@ -116,6 +125,7 @@ frmzBLinputs::frmzBLinputs()
     on_click("cmdOkay", [this] { cmdOkay_Click(); });
     on_click("cmdCancel", [this] { cmdCancel_Click(); });
     on_change("txtBarliststyle", [this] { txtBarliststyle_Change(); });
+    makekindgroup(*this);
 
     // Form_Load.
     const QRect area = available_area();

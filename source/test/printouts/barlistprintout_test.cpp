@@ -5,6 +5,7 @@
 #include "printouts/barlistprintout.h"
 
 #include "common/printsettings.h"
+#include "common/text.h"
 #include "core/printstate.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -129,7 +130,7 @@ TEST_F(BarlistPrintout, StyleTwoListsAccessoriesAndMeshFirst) {
     print(lines);
     ASSERT_EQ(links.bodies.size(), 1u);
     std::vector<std::string> order;
-    for (std::size_t k = 1; k < links.bodies[0].size(); ++k) order.push_back(links.bodies[0][k].szgr.str());
+    for (std::size_t k = 1; k < links.bodies[0].size(); ++k) order.push_back(trimvalue(links.bodies[0][k].szgr.str()));
     EXPECT_EQ(order, (std::vector<std::string>{"S66", "CHR", "#5", "#4"}));
 }
 
@@ -181,6 +182,7 @@ TEST_F(BarlistPrintout, WeightUnitsAndFactor) {
 
 TEST_F(BarlistPrintout, TwoCopiesRepeatTheRunningNumbers) {
     temp_drive drive;
+    drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
     ASSERT_TRUE(putparms());
     cfg.parmline37 = 120;
@@ -203,6 +205,7 @@ TEST_F(BarlistPrintout, TwoCopiesRepeatTheRunningNumbers) {
 
 TEST_F(BarlistPrintout, PagedLayoutCountsFirstAndNumbersOnlyDrawnPages) {
     temp_drive drive;
+    drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
     ASSERT_TRUE(putparms());
     cfg.parmline288 = 2;

@@ -44,6 +44,8 @@ class EveryRelease : public ::testing::Test {
         cfg.barliststyle = 2;
         curjobline.Jobnumber = "J1";
         curjobline.customer = "CUST";
+        drive.write_file("C:\\TALVERN\\DATA\\BARLISTS\\keep", "");
+        drive.write_file("C:\\TALVERN\\DATA\\REL\\keep", "");
         std::vector<relline> rels(1);
         for (const char* name : {"A", "", "B", "", ""}) {
             relline r;

@@ -165,6 +165,7 @@ TEST_F(ListPrims, PageNumberByLayout) {
 
 TEST_F(ListPrims, RunningNumberOnDrawnPagesOnly) {
     temp_drive drive;
+    drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
     ASSERT_TRUE(putparms());
     cfg.parmline37 = 120;

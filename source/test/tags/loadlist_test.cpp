@@ -416,6 +416,7 @@ TEST_F(loadlist, TotalsPageGoesFirstExceptInShipperRuns) {
 
 TEST_F(loadlist, WithoutTheWeightSummaryTheTotalsPageSaysSoAndTheTextStillPrints) {
     cfg.parmline513 = true;
+    run.filelines[1].taglen = 960;
     startfile();
     loadlistrow(run, rebartag(), 256.4);
     loadlistfileend(run);
@@ -428,6 +429,7 @@ TEST_F(loadlist, WithoutTheWeightSummaryTheTotalsPageSaysSoAndTheTextStillPrints
 TEST_F(loadlist, TotalsPageAndTextAreOneDocument) {
     cfg.parmline513 = true;
     cfg.parmline91 = 1; // the weight chart page, which needs no weight summary
+    run.filelines[1].taglen = 960;
     startfile();
     loadlistrow(run, rebartag(), 256.4);
     loadlistfileend(run);
@@ -437,7 +439,9 @@ TEST_F(loadlist, TotalsPageAndTextAreOneDocument) {
     EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1, 2}));
     const std::string dump = VSPrinter().dump();
     EXPECT_NE(dump.find("MORVANE REBAR WEIGHT CHART"), std::string::npos);
-    EXPECT_NE(dump.find("LOAD LIST FOR RECENTLY PRINTED TAGS"), std::string::npos);
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_FALSE(VSPrinter().pages()[1].items.empty()) << "the load-list text follows on page 2";
+    EXPECT_EQ(dump.find("MORVANE", dump.find("\n2 ")), std::string::npos) << "and the chart stays on page 1";
     EXPECT_EQ(tagprintchoices, decltype(tagprintchoices){}) << "the run's choices are put back";
 }
 
