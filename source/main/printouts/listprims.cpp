@@ -42,8 +42,16 @@ bool shortfeetinch(std::string_view t) {
 }
 
 // A row box: from half a line above the line to one and a half below it.
+// A box is an outline: a filled one would hide the text already printed inside it.
+void outlinebox(printdoc& doc, double x1, double y1, double x2, double y2) {
+    const std::int16_t brush = doc.brushstyle();
+    doc.set_brushstyle(1);
+    doc.drawrectangle(x1, y1, x2, y2);
+    doc.set_brushstyle(brush);
+}
+
 void rowbox(printdoc& doc, double line, double x1, double x2) {
-    doc.drawrectangle(x1 * colwidth, line * lineheight - 90, x2 * colwidth, line * lineheight + 270);
+    outlinebox(doc, x1 * colwidth, line * lineheight - 90, x2 * colwidth, line * lineheight + 270);
 }
 
 // Separators of a row at absolute columns (no offset added).
@@ -234,7 +242,7 @@ void drawboxmargin(std::int16_t line, double column1, double column2, double n) 
 
 void drawbox(std::int16_t line, double column1, double column2, double n) {
     const double y = line * lineheight;
-    printtarget().drawrectangle(column1 * colwidth, y - 90, column2 * colwidth, y + lineheight * n + 90);
+    outlinebox(printtarget(), column1 * colwidth, y - 90, column2 * colwidth, y + lineheight * n + 90);
 }
 
 void drawheadbox(std::int16_t line, double column, bool separators) {

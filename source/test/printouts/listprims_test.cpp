@@ -93,6 +93,7 @@ TEST_F(ListPrims, BoxOverNLinesAndRowBoxes) {
     EXPECT_DOUBLE_EQ(boxes[1].y1, 14 * 180 - 90);
     EXPECT_DOUBLE_EQ(boxes[1].y2, 14 * 180 + 270);
     EXPECT_TRUE(items_of(item_kind::line).empty());
+    for (const auto& box : boxes) EXPECT_FALSE(box.filled) << "a filled box hides the text inside it";
 }
 
 TEST_F(ListPrims, GridSeparatorsStandWithTheBoxAtTheLeftOffset) {
