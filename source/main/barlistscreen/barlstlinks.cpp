@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "printouts/barlistprintout.h"
 #include "tags/lstexport.h"
 
 #include <string>
@@ -32,7 +33,10 @@ void barlstnotavailable(std::string_view what) {
 barlst_links& barlstlinks() { return installed ? *installed : standard_links; }
 void install_barlst_links(barlst_links* links) { installed = links; }
 
-bool barlst_links::barlistprintout(std::vector<barline>&, std::string_view) { return missing("The bar-list printout"); }
+bool barlst_links::barlistprintout(std::vector<barline>& lines, std::string_view jobnumber) {
+    ::tlv::barlistprintout(barlistcallforcurrent(lines, jobnumber));
+    return !barlistprintoutfailed();
+}
 bool barlst_links::estimatinglistprint(std::vector<barline>&, std::string_view) {
     return missing("The estimating list printout");
 }

@@ -34,7 +34,7 @@ struct settings {
     bool parmline10 = false; // 10: filling of standard dimensions of bent lines
     double meshrollsqftdefault = 0; // 11: square feet of a mesh roll when its material gives none
     double meshsheetsqftdefault = 0; // 12: square feet of a mesh sheet when its material gives none
-    double printlinespacing = 0; // 13: line height of printouts
+    double printlinespacing = 0; // 13: font size of the list printouts (7.2 when not above 0)
     bool marksizecheck = false; // 14: check that a mark begins with the bar size
     bool roundlengths = false; // 15: first length-rounding option
     bool roundlengths2 = false; // 16: second length-rounding option (weights, bend counts)
@@ -60,7 +60,7 @@ struct settings {
     double printfontsize = 0; // 34: font size of printouts
     bool parmline35 = false; // 35: print buttons of the setup editors, pricing and release reports
     bool parmline36 = false; // 36: releases screen, sort by release number
-    int16_t parmline37 = 0; // 37: lines per printout page
+    int16_t parmline37 = 0; // 37: the next running bar-list number (0: not used)
     bool parmline39 = false; // 39: detailing printouts
     int16_t parmline40 = 0; // 40: tag run
     bool altsizes = false; // 41: alternate size names

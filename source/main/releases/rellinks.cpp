@@ -9,6 +9,8 @@
 #include "platform/launch.h"
 #include "printing/frmviewfile.h"
 #include "printing/printtext.h"
+#include "printouts/everyrelease.h"
+#include "records/shiprec.h"
 
 #include <string>
 
@@ -74,9 +76,10 @@ bool release_links::printwidetextreport(std::string_view path, std::string_view 
     return true;
 }
 
-bool release_links::printeveryreleasebarlist(std::string_view) {
-    relnotavailable("Printing the bar list of every release");
-    return false;
+bool release_links::printeveryreleasebarlist(std::string_view jobnumber) {
+    const shiprec noshipper{};
+    ::tlv::printeveryreleasebarlist(noshipper, jobnumber);
+    return true;
 }
 
 bool release_links::startwordprocessor(std::string_view program, std::string_view document) {

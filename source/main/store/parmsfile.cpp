@@ -14,7 +14,13 @@
 #include "store/sqltwin.h"
 #include "store/textlines.h"
 
+#include "platform/drives.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tlv {
@@ -204,6 +210,67 @@ store_result putparms() {
     bool seen = false;
     if (iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
     return result ? written : result;
+}
+
+namespace {
+
+// An exclusive flock on the preferences' lock file for the life of the object; held() is
+// false when the lock file could not be opened.
+class parms_lock {
+  public:
+    explicit parms_lock(const std::string& parmspath) {
+        const native_path target = resolve_path(replaceall(parmspath, ".TXT", ".LCK"));
+        if (!target.ok) return;
+        fd_ = ::open(target.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~parms_lock() {
+        if (fd_ < 0) return;
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+    parms_lock(const parms_lock&) = delete;
+    parms_lock& operator=(const parms_lock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+store_result putparmline(int n) {
+    if (n < 1 || n > line_count) return {};
+    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
+    if (EDBinuse() || isblank(parmslines.value(1)) || (cfg.zipstoreon && !isblank(cfg.workfolder)))
+        return putparms();
+    const std::string path = parmsfilepath();
+    const parms_lock lock(path);
+    if (!lock.held()) return putparms();
+    const file_bytes in = read_whole_file(path);
+    if (in.status != read_status::ok) return putparms();
+    std::vector<std::string> lines = splittextlines(in.bytes);
+    if (lines.size() < static_cast<std::size_t>(line_count)) lines.resize(static_cast<std::size_t>(line_count));
+    lines[static_cast<std::size_t>(n) - 1] = parmslines.line(n);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
+    for (int k = 1; k <= line_count; ++k) {
+        std::string line = lines[static_cast<std::size_t>(k) - 1];
+        line.resize(line_width, ' ');
+        bytes += line;
+        bytes += "\r\n";
+    }
+    store_result written = writefileretry(path, bytes, write_gate::always);
+    bool seen = false;
+    if (written && iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
+    return written;
 }
 
 void install_parms_applier(std::function<void(bool& changed)> applier_function) {

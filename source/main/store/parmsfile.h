@@ -31,6 +31,13 @@ store_result getparms();
 // when it is missing or more than 30 days old; and the zip store's archive when it is on.
 // Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode.
 store_result putparms();
+// Writes line n alone, for values that several workstations count on (the running bar-list
+// number): under the preferences' lock (an flock on PARMS.LCK beside the file) the file is
+// read again, its line n replaced by the line held in memory and the file replaced
+// atomically, so the other lines keep what the file holds (another workstation's change is
+// not overwritten). With the SQL store, or while the file cannot be read, the whole lines are
+// written as putparms writes them.
+store_result putparmline(int n);
 
 // The preference applier getparms calls (applyparmslines of the start-up layer, which
 // installs it); without one the lines are read and not applied. An empty function removes it.

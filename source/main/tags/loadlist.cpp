@@ -18,6 +18,8 @@
 #include "platform/drives.h"
 #include "platform/printdoc.h"
 #include "printing/printtext.h"
+#include "printouts/barlistprintout.h"
+#include "printouts/printoutstate.h"
 #include "records/jobline.h"
 #include "store/wholefile.h"
 #include "tags/straightcut.h"
@@ -398,7 +400,36 @@ void loadlistsymboltexts(const tagfieldarray& f) {
 loadlist_links& loadlistlinks() { return installed ? *installed : standard_links; }
 void install_loadlist_links(loadlist_links* links) { installed = links; }
 
+namespace {
+
+// The totals page of the run's lines: the only-totals page in style 2, 75 lines a page, the
+// weights in the request's unit and no schedule, left open for the load-list text; the
+// choices and the style are put back afterwards. True when the page is in the open document.
+bool loadlisttotalspage(const loadlistprintoutrequest& request) {
+    const auto savedchoices = tagprintchoices;
+    const std::int16_t savedstyle = cfg.barliststyle;
+    for (int e : {5, 6, 11, 12, 13, 16}) setchoice(e, false);
+    setchoice(7, true);
+    setchoice(2, app.imperialmode);
+    setchoice(4, request.weightsimperial);
+    tagprintchoices[9] = request.pagelength;
+    tagprintchoices[10] = request.barliststyle;
+    cfg.barliststyle = request.barliststyle;
+    barlistprintout_call call = barlistcallforcurrent(*request.lines, request.jobnumber);
+    for (std::size_t n = 1; n <= 10; ++n) call.releasenotes[n] = request.headings[n - 1];
+    call.interactive = request.first;
+    call.keepdocopen = request.keepopen;
+    ::tlv::barlistprintout(call);
+    const bool printed = !barlistprintoutfailed() && VSPrinter_loaded() && VSPrinter().docstarted();
+    tagprintchoices = savedchoices;
+    cfg.barliststyle = savedstyle;
+    return printed;
+}
+
+} // namespace
+
 bool loadlist_links::barlistprintout(const loadlistprintoutrequest& request) {
+    if (request.kind == loadlistprintoutrequest::form::totalspage && request.lines) return loadlisttotalspage(request);
     const char* what = request.kind == loadlistprintoutrequest::form::totalspage ? "The load list totals page"
                        : request.kind == loadlistprintoutrequest::form::bycontrolcode
                            ? "The load list by control code"

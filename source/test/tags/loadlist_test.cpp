@@ -16,6 +16,7 @@
 #include "store/wholefile.h"
 #include "tags/straightcut.h"
 #include "tags/tagexport.h"
+#include "printouts/printoutstate.h"
 
 #include <gtest/gtest.h>
 
@@ -413,15 +414,35 @@ TEST_F(loadlist, TotalsPageGoesFirstExceptInShipperRuns) {
     install_loadlist_links(nullptr);
 }
 
-TEST_F(loadlist, WithoutThePrintoutEngineTheTotalsPageSaysSoAndTheTextStillPrints) {
+TEST_F(loadlist, WithoutTheWeightSummaryTheTotalsPageSaysSoAndTheTextStillPrints) {
     cfg.parmline513 = true;
+    run.filelines[1].taglen = 960;
     startfile();
     loadlistrow(run, rebartag(), 256.4);
     loadlistfileend(run);
-    dialogs.expect_message("The load list totals page is not available", vbOK);
+    dialogs.expect_message("The weight summary of the bar-list printout is not available", vbOK);
     dialogs.expect_message("LOADLIST Printing For R123", vbNo);
     printloadlistoffile(run);
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(loadlist, TotalsPageAndTextAreOneDocument) {
+    cfg.parmline513 = true;
+    cfg.parmline91 = 1; // the weight chart page, which needs no weight summary
+    run.filelines[1].taglen = 960;
+    startfile();
+    loadlistrow(run, rebartag(), 256.4);
+    loadlistfileend(run);
+    dialogs.expect_message("Morvane Totals Page ?", vbYes);
+    printloadlistoffile(run);
+    ASSERT_EQ(printers.jobs.size(), 1u) << "one document";
+    EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1, 2}));
+    const std::string dump = VSPrinter().dump();
+    EXPECT_NE(dump.find("MORVANE REBAR WEIGHT CHART"), std::string::npos);
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_FALSE(VSPrinter().pages()[1].items.empty()) << "the load-list text follows on page 2";
+    EXPECT_EQ(dump.find("MORVANE", dump.find("\n2 ")), std::string::npos) << "and the chart stays on page 1";
+    EXPECT_EQ(tagprintchoices, decltype(tagprintchoices){}) << "the run's choices are put back";
 }
 
 } // namespace

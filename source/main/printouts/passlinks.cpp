@@ -1,0 +1,50 @@
+// The standard links of the bar-list printout's parts that are built elsewhere: each says it
+// is not there yet.
+#include "printouts/barlistprintout.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "printouts/listprims.h"
+#include "printouts/printsession.h"
+
+namespace tlv {
+
+namespace {
+barlistprintout_links* installed_links = nullptr;
+barlistprintout_links standard_pass_links;
+const bool reset_registered = register_state_reset([] { installed_links = nullptr; });
+} // namespace
+
+barlistprintout_links& barlistprintoutlinks() { return installed_links ? *installed_links : standard_pass_links; }
+void install_barlistprintout_links(barlistprintout_links* links) { installed_links = links; }
+
+void barlistprintout_links::printpageheading(barlistprintrun&) {
+    // The page says so itself, so a page that needs no more than the heading still prints.
+    printtextat("The bar-list page heading is not available in this version of Talvern yet.", 0, 2, false);
+}
+void barlistprintout_links::printlistbody(barlistprintrun&) { throw printout_unavailable("The bar-list schedule"); }
+void barlistprintout_links::printweightsummary(barlistprintrun&) {
+    throw printout_unavailable("The weight summary of the bar-list printout");
+}
+void barlistprintout_links::deliverylistprintout(barlistprintrun&, std::int16_t) {
+    throw printout_unavailable("The landscape bar list");
+}
+void barlistprintout_links::checklistprintout(barlistprintrun&, const std::vector<barline>&) {
+    throw printout_unavailable("The check list printout");
+}
+void barlistprintout_links::recutlistprintout(barlistprintrun&) { throw printout_unavailable("The recut list"); }
+void barlistprintout_links::workorderprintout(barlistprintrun&) { throw printout_unavailable("The work order"); }
+void barlistprintout_links::printloadlist(barlistprintrun&) {
+    throw printout_unavailable("The load list printout");
+}
+void barlistprintout_links::printmasterbundlechecklist(barlistprintrun&) {
+    throw printout_unavailable("The master bundle check list");
+}
+void barlistprintout_links::jtmtagnumberslistwrite(const std::string& releasename) {
+    if (!cfg.jobtrackerused || releasename.empty()) return;
+    msgbox("The tag-number list for the job-tracking service is not available in this version of Talvern yet.",
+           vbOKOnly | vbInformation, "Barlisting Printout");
+}
+
+} // namespace tlv
