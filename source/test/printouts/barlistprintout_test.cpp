@@ -335,6 +335,7 @@ TEST_F(BarlistPrintout, OnlyTotalsPageToThePdfPrinter) {
     weightchartdata(expected);
     scripted_dialogs dialogs;
     dialogs.expect_message("Morvane Totals Page ?", vbYes, std::string("Special Totals Page"));
+    dialogs.expect_message("Printed to the PDF file\r\n\r\n", vbOK, std::string("Talvern PDF"));
     print(weightchartlines());
     ASSERT_FALSE(barlistprintoutfailed());
     std::filesystem::path pdf;
