@@ -12,6 +12,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/formactivation.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/linebox.h"
@@ -318,14 +319,7 @@ void frmRelmaster::showEvent(QShowEvent* e) {
 }
 
 bool frmRelmaster::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Activate comes back only from another window of this program that is a form (a
-        // viewer, another screen), never from a message box closing.
-        activate_pending_ = qobject_cast<form*>(QApplication::activeWindow()) != nullptr;
-    } else if (e->type() == QEvent::WindowActivate && activate_pending_) {
-        activate_pending_ = false;
-        if (activated_once_) Form_Activate();
-    }
+    if (returnedfromownform(e, activate_pending_) && activated_once_) Form_Activate();
     return form::event(e);
 }
 

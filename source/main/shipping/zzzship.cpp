@@ -20,6 +20,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/formactivation.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "records/matline.h"
@@ -452,14 +453,7 @@ void zzzship::showEvent(QShowEvent* e) {
 }
 
 bool zzzship::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Activate comes back only from another window of this program that is a form,
-        // never after a message box closes.
-        activate_pending_ = qobject_cast<form*>(QApplication::activeWindow()) != nullptr;
-    } else if (e->type() == QEvent::WindowActivate && activate_pending_) {
-        activate_pending_ = false;
-        if (activated_once_) Form_Activate();
-    }
+    if (returnedfromownform(e, activate_pending_) && activated_once_) Form_Activate();
     return form::event(e);
 }
 
