@@ -31,7 +31,7 @@ linecheck_switches linecheckswitches;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { linecheckswitches = linecheck_switches{}; });
+const bool linecheck_reset_registered = register_state_reset([] { linecheckswitches = linecheck_switches{}; });
 
 } // namespace
 

@@ -23,7 +23,7 @@ std::string bendercodeprefix;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { bendercodeprefix.clear(); });
+const bool linevalues_reset_registered = register_state_reset([] { bendercodeprefix.clear(); });
 
 bool is_material(std::int16_t index) {
     return index >= 1 && index <= matcount && static_cast<std::size_t>(index) < mattable.size();

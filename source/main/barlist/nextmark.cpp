@@ -19,7 +19,7 @@ nextmark_answers nextmarkanswers;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { nextmarkanswers = nextmark_answers{}; });
+const bool nextmark_reset_registered = register_state_reset([] { nextmarkanswers = nextmark_answers{}; });
 
 const std::string crlf = "\r\n";
 const std::string duration = "For the duration of this Talvern session (until you exit Talvern):";

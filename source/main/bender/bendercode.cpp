@@ -31,7 +31,7 @@ bcgeometry_fallback& fallback_link() {
     return f;
 }
 
-const bool reset_registered = register_state_reset([] { fallback_link() = nullptr; });
+const bool bendercode_reset_registered = register_state_reset([] { fallback_link() = nullptr; });
 
 std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
 

@@ -36,7 +36,7 @@ bendercode_builder& builder() {
 
 std::string refusal;
 
-const bool reset_registered = register_state_reset([] {
+const bool bendcount_reset_registered = register_state_reset([] {
     builder() = nullptr;
     refusal.clear();
 });

@@ -18,7 +18,7 @@ namespace {
 
 // The bending class the bend count set last; it lives until the program ends.
 std::int16_t kept_bendclass = 0;
-const bool reset_registered = register_state_reset([] { kept_bendclass = 0; });
+const bool deductions_reset_registered = register_state_reset([] { kept_bendclass = 0; });
 
 } // namespace
 

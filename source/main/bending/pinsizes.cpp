@@ -23,7 +23,7 @@ deduct90table bdtablereal{};
 
 namespace {
 
-const bool reset_registered = register_state_reset([] {
+const bool pinsizes_reset_registered = register_state_reset([] {
     bdtableint = {};
     bdtablereal = {};
 });

@@ -34,7 +34,7 @@ reverselist& reverse() {
     return r;
 }
 
-const bool reset_registered = register_state_reset([] { reverse() = {}; });
+const bool bvbsrecord_reset_registered = register_state_reset([] { reverse() = {}; });
 
 std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
 

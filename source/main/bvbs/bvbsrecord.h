@@ -13,7 +13,7 @@ namespace tlv {
 // The header's optional values; one left out is written with an empty value (i as 1; m and b
 // not at all). Values lose "@", CR, LF and other control bytes, so no value adds a field.
 struct bvbsheadervalues {
-    std::optional<std::string> j, r, i, p, l, e, g, s, m, b, v;
+    std::optional<std::string> j = {}, r = {}, i = {}, p = {}, l = {}, e = {}, g = {}, s = {}, m = {}, b = {}, v = {};
 };
 
 // A number's text for a header value, in the "C" form whatever the locale ("0.888").

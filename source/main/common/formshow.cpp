@@ -9,7 +9,7 @@ namespace tlv {
 namespace {
 
 formshow_targets targets;
-const bool reset_registered = register_state_reset([] {
+const bool formshow_reset_registered = register_state_reset([] {
     targets = formshow_targets{};
     viewfile = viewfile_values{};
 });

@@ -15,7 +15,7 @@ bool jobnoround = false;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { jobnoround = false; });
+const bool lengthconv_reset_registered = register_state_reset([] { jobnoround = false; });
 
 // floor(a / b) for b > 0.
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {

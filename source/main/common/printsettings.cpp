@@ -16,7 +16,7 @@ std::int16_t keptcopies = 0;
 kept_font_state keptfontstate;
 
 namespace {
-const bool reset_registered = register_state_reset([] {
+const bool printsettings_reset_registered = register_state_reset([] {
     keptpapersize = 0;
     keptfontsize = 0;
     keptfontname.clear();

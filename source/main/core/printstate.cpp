@@ -27,7 +27,7 @@ std::string loadlistcolour3;
 std::string tagrunshipperno;
 
 namespace {
-const bool reset_registered = register_state_reset([] {
+const bool printstate_reset_registered = register_state_reset([] {
     printtitle.clear();
     printername.clear();
     printcancelled = false;

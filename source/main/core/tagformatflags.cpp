@@ -12,7 +12,7 @@ bool tagrunflag2 = false;
 bool parmdetfactor = false;
 
 namespace {
-const bool reset_registered = register_state_reset([] {
+const bool tagformatflags_reset_registered = register_state_reset([] {
     barcodestdformat = false;
     tagprintersato = false;
     tagoptionoff = false;

@@ -9,7 +9,7 @@ std::vector<std::string> fcntable;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { fcncodetableinit(); });
+const bool fcntable_reset_registered = register_state_reset([] { fcncodetableinit(); });
 
 } // namespace
 

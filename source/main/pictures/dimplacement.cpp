@@ -34,7 +34,7 @@ placementstate& state() {
     return s;
 }
 
-const bool reset_registered = register_state_reset([] { state() = placementstate{}; });
+const bool dimplacement_reset_registered = register_state_reset([] { state() = placementstate{}; });
 
 // The texts written at their row and column while one picture is placed (rows 0 to 10).
 using linetexts = std::array<std::string, 11>;

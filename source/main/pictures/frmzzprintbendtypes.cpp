@@ -52,7 +52,7 @@ std::string bendpicfile;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] {
+const bool frmzzprintbendtypes_reset_registered = register_state_reset([] {
     printbendtypesmode = false;
     bendtypelist.clear();
     bendsheettitle.clear();

@@ -312,7 +312,7 @@ void form::keyPressEvent(QKeyEvent* e) {
 
 void form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    emit hidden();
+    Q_EMIT hidden();
 }
 
 // --- Placement -------------------------------------------------------------------------------

@@ -142,7 +142,7 @@ public:
     // ones seen on another window (none for a window without a frame).
     QMargins frame_margins() const;
 
-signals:
+Q_SIGNALS:
     // The form was hidden or closed; ends a modal show.
     void hidden();
 

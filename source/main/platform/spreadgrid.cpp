@@ -72,11 +72,11 @@ class spreadgrid_model : public QAbstractTableModel {
     // Tells the view a cell, heading or row header changed.
     void changed(int row, int col) {
         if (row == 0 && col > 0)
-            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+            Q_EMIT headerDataChanged(Qt::Horizontal, col - 1, col - 1);
         else if (col == 0 && row > 0)
-            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+            Q_EMIT headerDataChanged(Qt::Vertical, row - 1, row - 1);
         else if (row > 0)
-            emit dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
+            Q_EMIT dataChanged(index(row - 1, col - 1), index(row - 1, col - 1));
     }
 
   private:

@@ -48,7 +48,7 @@ namespace {
 barlistprintrun* running = nullptr;
 bool lastfailed = false;
 
-const bool reset_registered = register_state_reset([] {
+const bool barlistprintout_reset_registered = register_state_reset([] {
     running = nullptr;
     lastfailed = false;
 });

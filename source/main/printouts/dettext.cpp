@@ -21,7 +21,7 @@ namespace {
 constexpr double colwidth = 144;
 constexpr double lineheight = 180;
 
-const bool reset_registered = register_state_reset([] { dettextstate = detailing_text_state{}; });
+const bool dettext_reset_registered = register_state_reset([] { dettextstate = detailing_text_state{}; });
 
 void setrunfont(printdoc& doc) {
     if (dettextstate.portraitplacementlist()) {

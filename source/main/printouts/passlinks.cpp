@@ -13,7 +13,7 @@ namespace tlv {
 namespace {
 barlistprintout_links* installed_links = nullptr;
 barlistprintout_links standard_pass_links;
-const bool reset_registered = register_state_reset([] { installed_links = nullptr; });
+const bool passlinks_reset_registered = register_state_reset([] { installed_links = nullptr; });
 } // namespace
 
 barlistprintout_links& barlistprintoutlinks() { return installed_links ? *installed_links : standard_pass_links; }

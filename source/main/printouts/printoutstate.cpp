@@ -49,7 +49,7 @@ printdoc& countingsink() {
     return sink;
 }
 
-const bool reset_registered = register_state_reset([] {
+const bool printoutstate_reset_registered = register_state_reset([] {
     tagprintchoices = {};
     printrelcolor = printflag6 = printflag7 = printunitprice = false;
     printdotschedule = printbendschedule = printstyle1rules = printlaserlayout = false;

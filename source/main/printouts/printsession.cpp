@@ -15,7 +15,7 @@ print_session loose_session;
 print_session* active = nullptr;
 bool batch_active = false;
 
-const bool reset_registered = register_state_reset([] {
+const bool printsession_reset_registered = register_state_reset([] {
     loose_session = print_session();
     active = nullptr;
     batch_active = false;

@@ -8,7 +8,7 @@ namespace tlv {
 std::vector<shaperec> shapetable(2);
 
 namespace {
-const bool reset_registered = register_state_reset([] { shapetable.assign(2, shaperec{}); });
+const bool shapetable_reset_registered = register_state_reset([] { shapetable.assign(2, shaperec{}); });
 } // namespace
 
 int shapetablecount() { return shapetable.empty() ? 0 : static_cast<int>(shapetable.size()) - 1; }

@@ -266,7 +266,7 @@ std::int64_t zippedsize(const std::string& archive) {
         // Each size is bounded, so the sum of at most 2^63 / 2^28 of them cannot overflow;
         // it is checked all the same against the bound of one archive's content.
         total += static_cast<std::int64_t>(st.size);
-        if (total > zipstoremaxentrybytes) return 0;
+        if (static_cast<std::uint64_t>(total) > zipstoremaxentrybytes) return 0;
     }
     return total;
 }

@@ -17,7 +17,7 @@ namespace tlv {
 array2d<std::string, 3, 2> tagcodes;
 
 namespace {
-const bool reset_registered = register_state_reset([] { tagcodes = {}; });
+const bool colourband_reset_registered = register_state_reset([] { tagcodes = {}; });
 } // namespace
 
 void printcolourbandpage() {

@@ -52,7 +52,7 @@ void resetall() {
     installed = nullptr;
 }
 
-const bool reset_registered = register_state_reset(resetall);
+const bool loadlist_reset_registered = register_state_reset(resetall);
 
 bool shipperrun() { return !isblank(tagrunshipperno); }
 

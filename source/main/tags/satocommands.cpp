@@ -18,7 +18,7 @@ printerport& port() {
     return p;
 }
 
-const bool reset_registered = register_state_reset([] {
+const bool satocommands_reset_registered = register_state_reset([] {
     port().close();
     satolabelopen = false;
 });

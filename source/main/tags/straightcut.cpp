@@ -28,7 +28,7 @@ namespace {
 std::array<std::vector<krbsctrecord>, 7> records; // materials 1 to 6
 double weight = 0;
 
-const bool reset_registered = register_state_reset([] { clearkrbsctrecords(); });
+const bool straightcut_reset_registered = register_state_reset([] { clearkrbsctrecords(); });
 
 const std::string title = "KRB Straight-Cut Interface";
 const std::string crlf = "\r\n";

@@ -36,7 +36,7 @@ namespace tlv {
 namespace {
 
 bool unavailable_said = false;
-const bool reset_registered = register_state_reset([] { unavailable_said = false; });
+const bool tagdispatch_reset_registered = register_state_reset([] { unavailable_said = false; });
 
 using layoutfn = void (*)(tagfieldarray&, tagbendset&, bool);
 

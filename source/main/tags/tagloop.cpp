@@ -58,7 +58,7 @@ bool isrecut(const barline& line) {
 
 // The files written back once printing is confirmed (the preview-at-end modes).
 std::vector<tagfilewriteback> pendingfiles;
-const bool reset_registered = register_state_reset([] { pendingfiles.clear(); });
+const bool tagloop_reset_registered = register_state_reset([] { pendingfiles.clear(); });
 
 store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
     store_result result = fputahbarlst(path, lines);

@@ -15,7 +15,7 @@ bool tagpagepending = false;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] {
+const bool tagpage_reset_registered = register_state_reset([] {
     tagrunvalue = 1;
     tagpagepending = false;
 });

@@ -11,7 +11,7 @@ namespace tlv {
 std::array<std::int32_t, 13> tagrunlist4{};
 
 namespace {
-const bool reset_registered = register_state_reset([] { tagrunlist4.fill(0); });
+const bool tagstyle4_reset_registered = register_state_reset([] { tagrunlist4.fill(0); });
 } // namespace
 
 labelsizeparts labelsizetext(const std::string& field3) {

@@ -15,7 +15,7 @@ totals_chart tagbundles;
 
 namespace {
 
-const bool reset_registered = register_state_reset([] { tagbundles = totals_chart(); });
+const bool tagsummary_reset_registered = register_state_reset([] { tagbundles = totals_chart(); });
 
 double cell(int row, int measure, int coating) {
     if (row == 100) row = tagbundletotalrow();

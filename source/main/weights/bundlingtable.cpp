@@ -24,7 +24,7 @@ namespace {
 
 bundling_state loaded;
 
-const bool reset_registered = register_state_reset([] { loaded = bundling_state{}; });
+const bool bundlingtable_reset_registered = register_state_reset([] { loaded = bundling_state{}; });
 
 bool one_of(std::int32_t v, std::initializer_list<std::int32_t> set) {
     for (std::int32_t s : set)

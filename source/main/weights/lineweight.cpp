@@ -36,7 +36,7 @@ fcnbars_generator& barsgenerator() {
     return g;
 }
 
-const bool reset_registered = register_state_reset([] {
+const bool lineweight_reset_registered = register_state_reset([] {
     wtmarkuppersize = {};
     wtmarkupon = false;
     markupfilesought = false;

@@ -305,7 +305,7 @@ TEST_F(TagDocumentSaving, AWorkFileWhoseWriterIsGoneIsSwept) {
         drive.write_file(work, "left by a crash");
         const int fd = ::open(drive.path(work).c_str(), O_RDONLY);
         ASSERT_GE(fd, 0);
-        if (held) ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        if (held) { ASSERT_EQ(::flock(fd, LOCK_EX), 0); }
         document(1);
         scripted_dialogs dialogs;
         dialogs.expect_input("Enter Starting page number", "1");

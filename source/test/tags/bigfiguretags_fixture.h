@@ -120,6 +120,6 @@ inline double boldtw(double tenths) { return std::floor(tenths * 144); }
 // A tag-font text's place in twips.
 inline double tw(double tenths) { return tenths * 144; }
 // Row r: r x 1.667 at single precision.
-inline double rows(double r) { return r * static_cast<double>(1.667f); }
+inline double figurerows(double r) { return r * static_cast<double>(1.667f); }
 
 } // namespace tlv::test

@@ -102,7 +102,7 @@ struct CardTagTest : ::testing::Test {
 inline double at(double tenths) { return std::floor(tenths * 144); }
 
 // The width in tenths of a text in bold Arial, as the print document measures it.
-inline double referenceboldwidth(std::string_view text, double points) {
+inline double cardboldwidth(std::string_view text, double points) {
     return std::round(print_text_width(text, "Arial", points, true, false)) / 144.0;
 }
 

@@ -11,7 +11,7 @@
 
 using namespace tlv;
 using tlv::test::at;
-using tlv::test::referenceboldwidth;
+using tlv::test::cardboldwidth;
 
 namespace {
 
@@ -71,9 +71,9 @@ TEST_F(MasterBundleTag, BundleNumberByItsLength) {
 
 TEST_F(MasterBundleTag, ReleaseDescriptionFitted) {
     const std::string wide = "FOOTINGS PIERS AND ABUTMENT";
-    ASSERT_GE(referenceboldwidth(wide, 32), 43);
+    ASSERT_GE(cardboldwidth(wide, 32), 43);
     double expected = 32;
-    while (referenceboldwidth(wide, expected) >= 43) --expected;
+    while (cardboldwidth(wide, expected) >= 43) --expected;
     for (const auto& [description, points] : {std::pair{std::string("Footings"), 32.0}, std::pair{wide, expected}}) {
         SCOPED_TRACE(description);
         SetUp();

@@ -176,7 +176,7 @@ TEST_F(tagrunpdf, StyleTwentyNineFromABarListToPdf) {
         const auto readqr = decode_page_symbols(VSPrinter(), page, symbol_format::qrcode, pdf);
 
         ASSERT_EQ(read417.size(), pdf417.size() + 1);
-        if (!record.empty()) EXPECT_EQ(read417.front(), record);
+        if (!record.empty()) { EXPECT_EQ(read417.front(), record); }
         EXPECT_EQ(readqr.back(), qr.front());
     }
     EXPECT_FALSE(style29barcoderecord(drawn.fields[1]).empty());

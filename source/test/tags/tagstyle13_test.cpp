@@ -50,7 +50,7 @@ TEST_F(TagStyle13, LowerColumnAndVariation1302) {
     EXPECT_EQ(cut.colour, colourrgb(3));
     EXPECT_NEAR(at("R12", 12).y1, tw(10 + lower(32.5, 6)), 0.01);
     EXPECT_NEAR(at(" 7", 13).y1, tw(32.4 * k()), 0.01); // from y0, "#" then "TAG" removed
-    EXPECT_NEAR(at(" 7", 27).y1, tw(rows(24.5)), 0.01);
+    EXPECT_NEAR(at(" 7", 27).y1, tw(figurerows(24.5)), 0.01);
     const double before = at("12", 12).y1;
 
     cfg.tagvariation = 1302;
@@ -79,7 +79,7 @@ TEST_F(TagStyle13, ReleaseSymbolSizesAndColour) {
     EXPECT_EQ(upper.colour, colourrgb(colourindex("RED")));
     EXPECT_NE(upper.colour, 0);
     EXPECT_EQ(upper.x1, boldtw(24));
-    EXPECT_EQ(upper.y1, boldtw(rows(25) + 0.5));
+    EXPECT_EQ(upper.y1, boldtw(figurerows(25) + 0.5));
     EXPECT_EQ(lower.fontsize, 35);
     EXPECT_EQ(lower.x1, boldtw(24));
     EXPECT_EQ(lower.colour, upper.colour);
@@ -110,7 +110,7 @@ TEST_F(TagStyle13, CoatingWordsAndMetricPounds) {
         SCOPED_TRACE(c.field);
         f[33] = c.field;
         redraw();
-        EXPECT_NEAR(at(c.shown, 2).y1, tw(rows(27)), 0.01);
+        EXPECT_NEAR(at(c.shown, 2).y1, tw(figurerows(27)), 0.01);
     }
     app.metricmode = true;
     app.imperialmode = false;
@@ -146,8 +146,8 @@ TEST_F(TagStyle13, BarCodeAndPicture) {
     redraw();
     EXPECT_EQ(count(item_kind::bars), 0u);
     EXPECT_EQ(drawnpicture().scale, 0);
-    EXPECT_NEAR(at("ACCESSORIES ITEM", 2).y1, tw(rows(18)), 0.01);
-    EXPECT_NEAR(at("CHAIRS", 2).y1, tw(rows(22)), 0.01);
+    EXPECT_NEAR(at("ACCESSORIES ITEM", 2).y1, tw(figurerows(18)), 0.01);
+    EXPECT_NEAR(at("CHAIRS", 2).y1, tw(figurerows(22)), 0.01);
     EXPECT_NEAR(at("CHAIRS", 12).y1, tw(lower(32.3, 2)), 0.01); // in place of the size
 }
 
@@ -166,7 +166,7 @@ TEST_F(TagStyle13, Variation20NoteFitsBefore35Tenths) {
     EXPECT_LT(note.fontsize, 12);
     EXPECT_LT(width(note.fontsize) + W, 35);
     EXPECT_GE(width(note.fontsize + 1) + W, 35);
-    EXPECT_EQ(note.y1, boldtw(rows(25) + 0.5));
+    EXPECT_EQ(note.y1, boldtw(figurerows(25) + 0.5));
     EXPECT_NEAR(deliver.x1, tw(2), 0.01);
     EXPECT_FALSE(has("BLACK")); // no coating text with variation 20
 }

@@ -71,10 +71,10 @@ TEST_F(TagStyle14, ArrangementsOfTheCopies) {
              // plain: R = 29k h + 9.5, the quantity at R + 9, all in the tag font
              row{2, 4, 9.5 + 9, 12, 29 * h + 9.5 + 9, false, 4, 9.5 + 12, 12},
              // large figures: bold 28 at x0 + 5, q(11.75) + y2 - 1.5 (+ 0.5 below); mark bold 16
-             row{3, 5, rows(11.75) - 1.5, 28, rows(29.25 + 11.75) - 1, true, 6, rows(13.7), 16},
+             row{3, 5, figurerows(11.75) - 1.5, 28, figurerows(29.25 + 11.75) - 1, true, 6, figurerows(13.7), 16},
              // standard: the tag font at x0 + 3, q(11.75)
-             row{0, 3, rows(11.75), 12, rows(29.25 + 11.75), false, 5, rows(14), 12},
-             row{4, 3, rows(11.75), 12, rows(29.25 + 11.75), false, 5, rows(14), 12},
+             row{0, 3, figurerows(11.75), 12, figurerows(29.25 + 11.75), false, 5, figurerows(14), 12},
+             row{4, 3, figurerows(11.75), 12, figurerows(29.25 + 11.75), false, 5, figurerows(14), 12},
          }) {
         SCOPED_TRACE(c.setting);
         cfg.parmline264 = c.setting;
@@ -119,7 +119,7 @@ TEST_F(TagStyle14, CopiesStand29And29QuarterAnd29HalfRowsApart) {
     EXPECT_NEAR(size[1].y1 - size[0].y1, 29.25 * h * 144, 0.01);
     EXPECT_NEAR(bundle[1].y1 - bundle[0].y1, 29 * h * 144, 0.01);
     // The standard lower copy shows the cut length and the weight.
-    EXPECT_NEAR(text("9-10  125").y1, tw(rows(29 + 14)), 0.01);
+    EXPECT_NEAR(text("9-10  125").y1, tw(figurerows(29 + 14)), 0.01);
 }
 
 TEST_F(TagStyle14, LowerOriginMovesOnlyTheLowerCopy) {

@@ -51,7 +51,7 @@ TEST_F(TagStyle17, SizeHeadAndTail) {
             ASSERT_EQ(tails.size(), 2u);
             EXPECT_EQ(tails[0].fontsize, 8);
             EXPECT_EQ(tails[0].x1, boldtw(19.5 + std::nearbyint(boldwide(c.head, 16))));
-            EXPECT_EQ(tails[0].y1, boldtw(rows(15.9)));
+            EXPECT_EQ(tails[0].y1, boldtw(figurerows(15.9)));
         }
     }
 }
@@ -113,7 +113,7 @@ TEST_F(TagStyle17, StraightBarLength) {
         const print_item l = text(c.shown);
         EXPECT_EQ(l.fontsize, 22);
         EXPECT_EQ(l.x1, boldtw(12));
-        EXPECT_EQ(l.y1, boldtw(rows(22.5)));
+        EXPECT_EQ(l.y1, boldtw(figurerows(22.5)));
     }
     f[58] = "MESH ITEM";
     redraw();

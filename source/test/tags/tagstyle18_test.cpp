@@ -30,7 +30,7 @@ struct TagStyle18 : bigfiguretag {
     static double boldwide(std::string_view t, double pt) {
         return std::round(print_text_width(t, "Arial", pt, true, false)) / 144;
     }
-    static double marky(double s) { return rows(28.2) + 4.6 - s / 72 * 10; }
+    static double marky(double s) { return figurerows(28.2) + 4.6 - s / 72 * 10; }
 };
 
 TEST_F(TagStyle18, WhatADrawnSymbolChanges) {
@@ -148,7 +148,7 @@ TEST_F(TagStyle18, TextRows) {
     f[67] = "NOTE";
     redraw();
     EXPECT_TRUE(has("7"));
-    EXPECT_NEAR(text("NOTE").y1, tw(rows(25.5)), 0.01);
+    EXPECT_NEAR(text("NOTE").y1, tw(figurerows(25.5)), 0.01);
 }
 
 TEST_F(TagStyle18, Variations1803And1804AndSwitch4) {

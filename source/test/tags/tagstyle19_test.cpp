@@ -32,12 +32,12 @@ TEST_F(TagStyle19, LargeLengthPlaceAndSize) {
         EXPECT_EQ(upper.x1, boldtw(c.x));
         EXPECT_EQ(upper.fontsize, c.points);
         EXPECT_TRUE(upper.bold);
-        EXPECT_EQ(upper.y1, boldtw(rows(11.75) + 2));
+        EXPECT_EQ(upper.y1, boldtw(figurerows(11.75) + 2));
         // The lower part takes its x from field 4 too, its size from field 38.
         const print_item lower = text("X");
         EXPECT_EQ(lower.x1, boldtw(c.x));
         EXPECT_EQ(lower.fontsize, 28);
-        EXPECT_EQ(lower.y1, boldtw(rows(41) - 1));
+        EXPECT_EQ(lower.y1, boldtw(figurerows(41) - 1));
     }
     f[4] = "9-10";
     f[38] = "1234567";
@@ -88,12 +88,12 @@ TEST_F(TagStyle19, LowerPartFromItsOwnOrigin) {
     f[5] = "B1234";
     draw19();
     // Upper part: from y0 = -10.
-    EXPECT_NEAR(texts("ACME BUILD")[0].y1, tw(-10 + rows(5.5)), 0.01);
-    EXPECT_NEAR(texts("1234-R12")[0].y1, tw(-10 + rows(11.5)), 0.01);
+    EXPECT_NEAR(texts("ACME BUILD")[0].y1, tw(-10 + figurerows(5.5)), 0.01);
+    EXPECT_NEAR(texts("1234-R12")[0].y1, tw(-10 + figurerows(11.5)), 0.01);
     EXPECT_EQ(text("7").x1, tw(22)); // tag number without TAG and #, trimmed
     // Lower part: from y1 = 0.
-    EXPECT_NEAR(texts("ACME BUILD")[1].y1, tw(rows(35)), 0.01);
-    EXPECT_NEAR(texts("1234-R12")[1].y1, tw(rows(43)), 0.01);
+    EXPECT_NEAR(texts("ACME BUILD")[1].y1, tw(figurerows(35)), 0.01);
+    EXPECT_NEAR(texts("1234-R12")[1].y1, tw(figurerows(43)), 0.01);
     EXPECT_EQ(texts("1234-R12")[1].x1, tw(22));
     EXPECT_EQ(texts("D-7")[1].x1, tw(12));
     // A mark of 5 characters stands at x0 + 2 below, at x0 + 6 above.
@@ -114,10 +114,10 @@ TEST_F(TagStyle19, StraightBarLengthAndItemLines) {
     const auto lengths = texts("10-00");
     ASSERT_EQ(lengths.size(), 2u); // the large one and the tag-font one in the picture area
     EXPECT_FALSE(lengths[1].bold);
-    EXPECT_NEAR(lengths[1].y1, tw(rows(20.5)), 0.01);
+    EXPECT_NEAR(lengths[1].y1, tw(figurerows(20.5)), 0.01);
     EXPECT_EQ(lengths[1].x1, tw(13));
     EXPECT_EQ(text("STR").x1, tw(22));
-    EXPECT_NEAR(text("Angles 90").y1, tw(rows(26.5)), 0.01);
+    EXPECT_NEAR(text("Angles 90").y1, tw(figurerows(26.5)), 0.01);
 
     release_VSPrinter();
     VSPrinter().startdoc();
@@ -125,7 +125,7 @@ TEST_F(TagStyle19, StraightBarLengthAndItemLines) {
     f[59] = "20 EA";
     draw19();
     EXPECT_EQ(texts("10-00").size(), 1u); // no straight-bar length for an item
-    EXPECT_NEAR(text("20 EA").y1, tw(rows(22)), 0.01);
+    EXPECT_NEAR(text("20 EA").y1, tw(figurerows(22)), 0.01);
     EXPECT_EQ(drawnpicture().scale, 0);
 }
 

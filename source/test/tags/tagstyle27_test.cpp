@@ -49,7 +49,7 @@ TEST_F(TagStyle27, LargeCodeFromTheLowerOrigin) {
     EXPECT_EQ(code.y1, boldtw(1.667 * 30)); // 50.01 tenths whatever line 203 says
     // The large line moves with both y0 and y2.
     EXPECT_EQ(texts("12").at(0).y1, boldtw(-10 + 2 + largerow()));
-    EXPECT_NEAR(text("BRIDGE").y1, tw(-10 + rows(10)), 0.01);
+    EXPECT_NEAR(text("BRIDGE").y1, tw(-10 + figurerows(10)), 0.01);
 }
 
 TEST_F(TagStyle27, Variation2701AndEpoxy) {
@@ -57,7 +57,7 @@ TEST_F(TagStyle27, Variation2701AndEpoxy) {
     draw27();
     EXPECT_TRUE(has("1234"));
     EXPECT_FALSE(has("TAG #7"));
-    EXPECT_NEAR(text("EPOXY").y1, tw(rows(16)), 0.01);
+    EXPECT_NEAR(text("EPOXY").y1, tw(figurerows(16)), 0.01);
     EXPECT_EQ(text("COATED").x1, tw(12)); // the rest of the code, upper-cased
     EXPECT_EQ(text("U").x1, tw(15));
 
@@ -67,7 +67,7 @@ TEST_F(TagStyle27, Variation2701AndEpoxy) {
     draw27();
     EXPECT_EQ(text("TAG #7").fontsize, 18);
     EXPECT_TRUE(has("1234-R12"));
-    EXPECT_NEAR(text("EPOXY").y1, tw(rows(16.35)), 0.01);
+    EXPECT_NEAR(text("EPOXY").y1, tw(figurerows(16.35)), 0.01);
     EXPECT_EQ(text("9-10").x1, tw(30.5));
 }
 
@@ -78,9 +78,9 @@ TEST_F(TagStyle27, ContractorNoteAndStraightBar) {
     draw27();
     EXPECT_FALSE(text("ACME BUILDERS LTD").bold);
     EXPECT_EQ(text("0123456789").x1, tw(24)); // ends near x0 + 34
-    EXPECT_NEAR(text("0123456789").y1, tw(rows(19.5)), 0.01);
+    EXPECT_NEAR(text("0123456789").y1, tw(figurerows(19.5)), 0.01);
     EXPECT_FALSE(has("STR")); // no bend type for a straight bar
-    EXPECT_NEAR(texts("10-00").at(1).y1, tw(rows(23.5)), 0.01);
+    EXPECT_NEAR(texts("10-00").at(1).y1, tw(figurerows(23.5)), 0.01);
 }
 
 TEST_F(TagStyle27, PictureCorner) {

@@ -148,7 +148,7 @@ TEST_F(TagStyle28, BendTypeAndMark) {
         settagfield(f, 5, "");
         draw();
         EXPECT_EQ(hasbold(c.type), c.shown) << c.type;
-        if (c.shown) EXPECT_EQ(boldat(c.type)->x1, (5 + 38) * 144);
+        if (c.shown) { EXPECT_EQ(boldat(c.type)->x1, (5 + 38) * 144); }
         for (const auto& it : items()) EXPECT_NE(it.text, "A1");
     }
 }

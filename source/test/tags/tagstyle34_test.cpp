@@ -208,7 +208,7 @@ TEST_F(TagStyle34, BarCodeOfAStraightStockBar) {
         draw();
         SCOPED_TRACE(c.what);
         EXPECT_EQ(symbol() != nullptr, c.symbol);
-        if (!c.bent) EXPECT_EQ(picturecorner().has_value(), !c.symbol); // no dot picture of type 2 here
+        if (!c.bent) { EXPECT_EQ(picturecorner().has_value(), !c.symbol); } // no dot picture of type 2 here
         bool length = false;
         for (const auto& it : items())
             if (it.fontsize == 15 && it.x1 == 34 * 144) length = true;

@@ -14,7 +14,7 @@
 
 using namespace tlv;
 using tlv::test::at;
-using tlv::test::referenceboldwidth;
+using tlv::test::cardboldwidth;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct TagStyle40 : test::CardTagTest {
         for (int a = 0; a < 10; ++a)
             for (int b = 0; b < 12; ++b) {
                 const std::string t = std::string(a, 'W') + std::string(b, '1');
-                const double w = referenceboldwidth(t, 24);
+                const double w = cardboldwidth(t, 24);
                 if (w > low && w <= high) return t;
             }
         return "";
@@ -64,7 +64,7 @@ TEST_F(TagStyle40, CoatingTextRightAfterTheSize) {
     EXPECT_EQ(text("#5", 24)->x1, x(2));
     const print_item* coating = text("EPOXY", 24);
     ASSERT_TRUE(coating);
-    EXPECT_EQ(coating->x1, x(2 + referenceboldwidth("#5", 24)));
+    EXPECT_EQ(coating->x1, x(2 + cardboldwidth("#5", 24)));
     EXPECT_EQ(coating->y1, y(band));
     // Nothing of the size over the MARK cell.
     for (const print_item* it : texts("#5")) EXPECT_LT(it->x1, x(20));
@@ -98,7 +98,7 @@ TEST_F(TagStyle40, MarkFallsBelowTenTenths) {
     settagfield(f, 5, mark);
     draw();
     double expected = 24;
-    while (referenceboldwidth(mark, expected) >= 10) --expected;
+    while (cardboldwidth(mark, expected) >= 10) --expected;
     const print_item* it = text(mark, expected);
     ASSERT_TRUE(it);
     EXPECT_EQ(it->x1, x(21));
@@ -115,7 +115,7 @@ TEST_F(TagStyle40, LengthNarrowedToNineTenths) {
     ASSERT_FALSE(length.empty());
     settagfield(f, 38, length);
     draw();
-    const double w = referenceboldwidth(length, 24);
+    const double w = cardboldwidth(length, 24);
     const print_item* it = text(length, static_cast<float>(24 * 9 / w)); // sizes pass as single
     ASSERT_TRUE(it);
     EXPECT_EQ(it->x1, x(8));

@@ -19,7 +19,7 @@
 
 using namespace tlv;
 using tlv::test::at;
-using tlv::test::referenceboldwidth;
+using tlv::test::cardboldwidth;
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST_F(TagStyle41, TopRowLengthsAndMark) {
         {5, "A1", 4102, 24, 38, 1},
         {5, "WWWWW", 4102, 18, 36, 1.75},
     };
-    ASSERT_GT(referenceboldwidth("WWWWW", 24), 10);
-    ASSERT_LE(referenceboldwidth("A1", 24), 10);
+    ASSERT_GT(cardboldwidth("WWWWW", 24), 10);
+    ASSERT_LE(cardboldwidth("A1", 24), 10);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " in " + std::to_string(c.variation));
         SetUp();
@@ -254,7 +254,7 @@ TEST_F(TagStyle41, QorvinHeadingFromItsSettings) {
         SCOPED_TRACE(line);
         const print_item* it = text(line, 10);
         ASSERT_TRUE(it);
-        EXPECT_EQ(it->x1, x(49 - referenceboldwidth(line, 10) / 2));
+        EXPECT_EQ(it->x1, x(49 - cardboldwidth(line, 10) / 2));
         EXPECT_EQ(it->y1, y(dy));
     }
     // Names with the job name between, from 9 points.
@@ -271,7 +271,7 @@ TEST_F(TagStyle41, LetterheadHeading) {
     draw();
     const print_item* heading = text("Steelco  123", 8);
     ASSERT_TRUE(heading);
-    EXPECT_EQ(heading->x1, x(57 - referenceboldwidth("Steelco  123", 8)));
+    EXPECT_EQ(heading->x1, x(57 - cardboldwidth("Steelco  123", 8)));
     EXPECT_EQ(heading->y1, y(22.5));
     SetUp();
     app.custswitch46 = true;
@@ -303,7 +303,7 @@ TEST_F(TagStyle41, CoatingLine) {
         draw();
         const print_item* it = text(c.line, 8);
         ASSERT_TRUE(it);
-        EXPECT_EQ(it->x1, x(57 - referenceboldwidth(c.line, 8)));
+        EXPECT_EQ(it->x1, x(57 - cardboldwidth(c.line, 8)));
         EXPECT_EQ(it->y1, y(21));
     }
 }
@@ -328,7 +328,7 @@ TEST_F(TagStyle41, Variation4105NamesLine) {
     draw();
     const std::string line = "*AB* ACME STEEL AND WIRE OF THE NORTHERN COUNTIES FOOTINGS AND PIERS";
     double expected = 25;
-    while (referenceboldwidth(line, expected) >= 43) --expected;
+    while (cardboldwidth(line, expected) >= 43) --expected;
     ASSERT_LT(expected, 25);
     const auto lines = texts(line);
     ASSERT_EQ(lines.size(), 2u);
@@ -363,7 +363,7 @@ TEST_F(TagStyle41, BottomText) {
     tagrunlist2(1, 2) = "WIDEWIDE";
     draw();
     double expected = 38;
-    while (referenceboldwidth("WIDEWIDE", expected) > 16) --expected;
+    while (cardboldwidth("WIDEWIDE", expected) > 16) --expected;
     ASSERT_LT(expected, 38);
     ASSERT_TRUE(text("WIDEWIDE", expected));
 }

@@ -70,7 +70,7 @@ struct symbolstyle {
     int style;
     recordsof records;
     bool qr = false;        // draws the job tracker's QR code when the tracker is in use
-    std::string_view unfit; // why the installation cannot place this style yet; empty when it does
+    std::string_view unfit = {}; // why the installation cannot place this style yet; empty when it does
 };
 
 // Reasons for the styles the shared offset lines cannot serve together with the others.
