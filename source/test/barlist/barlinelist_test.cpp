@@ -17,7 +17,7 @@
 namespace tlv {
 namespace {
 
-barline bar(const char* mark, std::int32_t qty, const char* size = "4", const char* note = "") {
+barline listbar(const char* mark, std::int32_t qty, const char* size = "4", const char* note = "") {
     barline l{};
     l.mark = mark;
     l.qty = qty;
@@ -31,7 +31,7 @@ barline bar(const char* mark, std::int32_t qty, const char* size = "4", const ch
 }
 
 // A 1-based array of the given lines.
-std::vector<barline> lines_of(std::initializer_list<barline> lines) {
+std::vector<barline> listlines(std::initializer_list<barline> lines) {
     std::vector<barline> v(1);
     v.insert(v.end(), lines);
     return v;
@@ -53,7 +53,7 @@ TEST(Linetotalpieces, MultipliersOfZeroCountAsOne) {
 
 TEST(Linetotalfeet, RunningFeetOfMaterialLines) {
     test::put_material(1, "R", "I", "4");
-    barline l = bar("A1", 10);
+    barline l = listbar("A1", 10);
     EXPECT_EQ(linetotalfeet(l, true), 100); // 10 bars of 10 feet
     l.taglen = 3048;                         // millimetres: 10 feet
     EXPECT_NEAR(linetotalfeet(l, false), 100, 0.01);
@@ -119,12 +119,12 @@ TEST(Setvarygroup, SuccessiveGroupsDiffer) {
 }
 
 TEST(Copybarlines, TargetHasAtLeastOneLine) {
-    std::vector<barline> target = lines_of({bar("X", 1), bar("Y", 2)});
+    std::vector<barline> target = listlines({listbar("X", 1), listbar("Y", 2)});
     copybarlines(std::vector<barline>{}, target);
     ASSERT_EQ(target.size(), 2u);
     EXPECT_EQ(target[1], barline{});
 
-    copybarlines(lines_of({bar("A", 1), bar("B", 2), bar("C", 3)}), target);
+    copybarlines(listlines({listbar("A", 1), listbar("B", 2), listbar("C", 3)}), target);
     ASSERT_EQ(target.size(), 4u);
     EXPECT_EQ(target[3].qty, 3);
 }
@@ -150,7 +150,7 @@ TEST(Specialbendnote, AppendedForAnUnknownTypeWithOnlyA) {
 }
 
 TEST(Compactlines, EqualLinesMergeIntoTheFirst) {
-    std::vector<barline> lines = lines_of({bar("X", 2), bar("Y", 1), bar("X", 3)});
+    std::vector<barline> lines = listlines({listbar("X", 2), listbar("Y", 1), listbar("X", 3)});
     compactlines(lines);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(trimvalue(lines[1].mark), "X");
@@ -158,12 +158,12 @@ TEST(Compactlines, EqualLinesMergeIntoTheFirst) {
     EXPECT_EQ(trimvalue(lines[2].mark), "Y");
     EXPECT_EQ(lines[2].qty, 1);
 
-    lines = lines_of({bar("X", 2), bar("X", -2), bar("Y", 1)});
+    lines = listlines({listbar("X", 2), listbar("X", -2), listbar("Y", 1)});
     compactlines(lines);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(trimvalue(lines[1].mark), "Y");
 
-    lines = lines_of({bar("X", 2), bar("X", -2)});
+    lines = listlines({listbar("X", 2), listbar("X", -2)});
     compactlines(lines);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].qty, 0);
@@ -175,36 +175,36 @@ TEST(Compactlines, EqualLinesMergeIntoTheFirst) {
 }
 
 TEST(Compactlines, TotalsBeyondThirtyTwoBitsLeaveTheArrayUnchanged) {
-    std::vector<barline> lines = lines_of({bar("X", INT32_MAX), bar("X", 1), bar("Y", 1)});
+    std::vector<barline> lines = listlines({listbar("X", INT32_MAX), listbar("X", 1), listbar("Y", 1)});
     const std::vector<barline> before = lines;
     compactlines(lines);
     EXPECT_EQ(lines, before);
 }
 
 TEST(Comparelinelists, ClashNotReportedNearTheLineItself) {
-    std::vector<barline> list1 = lines_of({bar("A12", 1)});
-    barline other = bar("a12", 1);
+    std::vector<barline> list1 = listlines({listbar("A12", 1)});
+    barline other = listbar("a12", 1);
     other.dim[2] = 5;
-    std::vector<barline> list2 = lines_of({bar("B1", 1), bar("B2", 1), bar("B3", 1), other});
+    std::vector<barline> list2 = listlines({listbar("B1", 1), listbar("B2", 1), listbar("B3", 1), other});
     std::string message = "untouched";
     EXPECT_FALSE(comparelinelists(list1, list2, 5, message)); // line 4 is next to line 5
     EXPECT_EQ(message, "untouched");
 
-    list2.push_back(bar("B5", 1));
+    list2.push_back(listbar("B5", 1));
     list2.push_back(other);
     EXPECT_TRUE(comparelinelists(list1, list2, 5, message));
     EXPECT_EQ(message, "a12 on line 6");
 
-    std::vector<barline> same = lines_of({bar("A12", 9)}); // same type and dimensions
+    std::vector<barline> same = listlines({listbar("A12", 9)}); // same type and dimensions
     EXPECT_FALSE(comparelinelists(list1, same, 0, message));
-    barline t = bar("A12", 1);
+    barline t = listbar("A12", 1);
     t.typ = "T1";
-    EXPECT_TRUE(comparelinelists(list1, lines_of({t}), 0, message));
+    EXPECT_TRUE(comparelinelists(list1, listlines({t}), 0, message));
     EXPECT_EQ(message, "A12 on line 1");
 }
 
 TEST(Checkduplicatemarks, ConflictYesRenamesTheLineInTheRange) {
-    std::vector<barline> lines = lines_of({bar("12A", 1, "4"), bar("12a", 1, "5")});
+    std::vector<barline> lines = listlines({listbar("12A", 1, "4"), listbar("12a", 1, "5")});
     scripted_dialogs d;
     d.expect_message("appears on both of these Lines: 1 and 2", vbYes, std::string("Mark Conflict 12a"),
                      vbYesNoCancel + vbCritical);
@@ -219,7 +219,7 @@ TEST(Checkduplicatemarks, ConflictYesRenamesTheLineInTheRange) {
 }
 
 TEST(Checkduplicatemarks, EachPairIsMetFromBothSides) {
-    std::vector<barline> lines = lines_of({bar("12A", 1, "4"), bar("12A", 1, "5")});
+    std::vector<barline> lines = listlines({listbar("12A", 1, "4"), listbar("12A", 1, "5")});
     scripted_dialogs d;
     d.expect_message("Lines: 1 and 2", vbNo, std::string("Mark Conflict 12A"));
     d.expect_message("Lines: 2 and 1", vbNo, std::string("Mark Conflict 12A"));
@@ -228,7 +228,7 @@ TEST(Checkduplicatemarks, EachPairIsMetFromBothSides) {
 }
 
 TEST(Checkduplicatemarks, CancelEndsTheScan) {
-    std::vector<barline> lines = lines_of({bar("12A", 1, "4"), bar("12A", 1, "5"), bar("12A", 1, "6")});
+    std::vector<barline> lines = listlines({listbar("12A", 1, "4"), listbar("12A", 1, "5"), listbar("12A", 1, "6")});
     scripted_dialogs d;
     d.expect_message("Lines: 1 and 2", vbCancel);
     d.expect_message("Cancelling Mark Conflict Scan", vbOK, std::string("Mark Conflict Scan"), vbOKOnly);
@@ -238,25 +238,25 @@ TEST(Checkduplicatemarks, CancelEndsTheScan) {
 
 TEST(Checkduplicatemarks, MarksOfOtherNumbersOrTextsAreNeverCompared) {
     std::vector<barline> lines =
-        lines_of({bar("12A", 1, "4"), bar("12B", 1, "5"), bar("", 1, "6"), bar("A12", 1, "7"), bar("CHANGEME", 1, "8"),
-                  bar("changeme", 1, "9")});
+        listlines({listbar("12A", 1, "4"), listbar("12B", 1, "5"), listbar("", 1, "6"), listbar("A12", 1, "7"), listbar("CHANGEME", 1, "8"),
+                  listbar("changeme", 1, "9")});
     scripted_dialogs d; // no prompt expected
     checkduplicatemarks(lines, 1, 6, false);
     EXPECT_EQ(d.shown().size(), 0u);
 }
 
 TEST(Checkduplicatemarks, QuantitiesAndFFieldNeverConflict) {
-    barline b = bar("7", 9);
+    barline b = listbar("7", 9);
     b.fab = "T";
     b.req = 3;
-    std::vector<barline> lines = lines_of({bar("7", 1), b});
+    std::vector<barline> lines = listlines({listbar("7", 1), b});
     scripted_dialogs d;
     checkduplicatemarks(lines, 1, 2, false);
     EXPECT_EQ(d.shown().size(), 0u);
 }
 
 TEST(Checkduplicatemarks, DifferentNotes) {
-    std::vector<barline> lines = lines_of({bar("5", 1, "4", "NORTH"), bar("5", 1, "4", "SOUTH"), bar("5", 1, "4", "EAST")});
+    std::vector<barline> lines = listlines({listbar("5", 1, "4", "NORTH"), listbar("5", 1, "4", "SOUTH"), listbar("5", 1, "4", "EAST")});
     {
         scripted_dialogs d; // notes ignored: silent
         checkduplicatemarks(lines, 1, 3, true);
@@ -272,9 +272,9 @@ TEST(Checkduplicatemarks, DifferentNotes) {
 }
 
 TEST(Checkduplicatemarks, DifferentCutLengths) {
-    barline b = bar("5", 1);
+    barline b = listbar("5", 1);
     b.cutlen = 400;
-    std::vector<barline> lines = lines_of({bar("5", 1), b, b});
+    std::vector<barline> lines = listlines({listbar("5", 1), b, b});
     scripted_dialogs d;
     d.expect_message("Different CUTLENGTHS ", vbNo, std::string("CUTLENGTHS Different 5"), vbYesNo);
     d.expect_message("Different Data!! ()", vbNo, std::string("Mark Conflict 5"));

@@ -20,7 +20,7 @@ barline line_of(const char* type, std::int32_t qty = 1, const char* labor = "") 
     return l;
 }
 
-std::vector<barline> lines_of(std::initializer_list<barline> lines) {
+std::vector<barline> statuslines(std::initializer_list<barline> lines) {
     std::vector<barline> v(1);
     v.insert(v.end(), lines);
     return v;
@@ -37,7 +37,7 @@ TEST(Fieldstatus, TaggedAndSuspended) {
 }
 
 TEST(Collectbendpictures, EachPictureOnceInOrderOfFirstUse) {
-    const auto lines = lines_of({line_of("17"), line_of("17"), line_of("t1"), line_of(""), line_of("20", 0),
+    const auto lines = statuslines({line_of("17"), line_of("17"), line_of("t1"), line_of(""), line_of("20", 0),
                                  line_of("22", -1), line_of("17")});
     std::vector<std::string> pictures{"", "stale"};
     collectbendpictures(lines, 1, 7, pictures, true);
@@ -53,7 +53,7 @@ TEST(Collectbendpictures, EachPictureOnceInOrderOfFirstUse) {
 }
 
 TEST(Collectbendpictures, CallersElementsBeyondTheFirstCountAsPresent) {
-    const auto lines = lines_of({line_of("17"), line_of("T1"), line_of("T2")});
+    const auto lines = statuslines({line_of("17"), line_of("T1"), line_of("T2")});
     std::vector<std::string> pictures{"", "x", "t1"};
     collectbendpictures(lines, 1, 3, pictures, true);
     EXPECT_EQ(pictures, (std::vector<std::string>{"", "17", "t1", "T2"}));
@@ -63,7 +63,7 @@ TEST(Collectbendpictures, LaborCodeVariants) {
     temp_drive drive{"C"};
     cfg.parmline564 = true;
     drive.write_file("C:\\TALVERN\\DATA\\BENDING\\LISTWMF\\17-A.WMF", "x");
-    const auto lines = lines_of({line_of("17", 1, "A"), line_of("17", 1, "B"), line_of("17", 1, "a")});
+    const auto lines = statuslines({line_of("17", 1, "A"), line_of("17", 1, "B"), line_of("17", 1, "a")});
     std::vector<std::string> pictures;
     collectbendpictures(lines, 1, 3, pictures, true);
     EXPECT_EQ(pictures, (std::vector<std::string>{"", "17-A", "17"}));

@@ -11,7 +11,7 @@ using tlv::test::dims_of;
 
 namespace {
 
-barline bent(std::string_view typ, std::string_view dims) {
+barline widthbent(std::string_view typ, std::string_view dims) {
     barline b{};
     b.szgr = "4";
     b.qty = 1;
@@ -67,10 +67,10 @@ TEST_F(width_test, WidthTable) {
         {"T41", "C50 K40 E11 H2", 9},
         {"36A", "B100 D50 K20 H40", 40},
     };
-    for (auto& c : cases) EXPECT_EQ(bentbarwidth(bent(c.typ, c.dims)), c.width) << c.typ << " " << c.dims;
+    for (auto& c : cases) EXPECT_EQ(bentbarwidth(widthbent(c.typ, c.dims)), c.width) << c.typ << " " << c.dims;
 
     app.metricmode = true;
-    EXPECT_EQ(bentbarwidth(bent("3", "O3000 H600")), 94);
+    EXPECT_EQ(bentbarwidth(widthbent("3", "O3000 H600")), 94);
 }
 
 TEST_F(width_test, EveryListedBendTypeIsInTheTable) {

@@ -44,7 +44,7 @@ class filescan_test : public ::testing::Test {
 };
 
 // A bent line of type 1 with its lengths worked out.
-barline bent(std::int32_t qty, std::string_view mark) {
+barline scanbent(std::int32_t qty, std::string_view mark) {
     barline b = bar("5", qty, "1", "A28 B96");
     b.mark = mark;
     bool bad = false;
@@ -76,7 +76,7 @@ TEST_F(filescan_test, StraightBarLengths) {
 }
 
 TEST_F(filescan_test, MarksOfBentLines) {
-    barline nomark = bent(2, "");
+    barline nomark = scanbent(2, "");
     {
         scripted_dialogs d;
         d.expect_message("Bent Line with No Mark!!\r\n\r\nClick Yes to continue. \r\nclick No to ignore all other "
@@ -99,7 +99,7 @@ TEST_F(filescan_test, MarksOfBentLines) {
 }
 
 TEST_F(filescan_test, AZeroQuantityBentMarkNeedsAMatchingLine) {
-    barline zero = bent(0, "7B");
+    barline zero = scanbent(0, "7B");
     std::vector<barline> lines = {barline{}, zero, bar("5", 3)};
     {
         scripted_dialogs d;

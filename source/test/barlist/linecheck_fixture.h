@@ -62,7 +62,7 @@ inline box asked(std::string title, std::string text, std::string reply, bool ca
 
 inline const std::string dur = "For the duration of this Talvern session (until you exit Talvern):\r\n\r\n";
 
-inline barline bar(const char* type, const char* dims, std::int32_t taglen = 0, std::int32_t qty = 1,
+inline barline checkbar(const char* type, const char* dims, std::int32_t taglen = 0, std::int32_t qty = 1,
                    const char* size = "5") {
     barline l{};
     l.szgr = size;

@@ -9,7 +9,7 @@ namespace {
 using namespace tlv::test;
 
 barline straight(std::int32_t taglen, const char* size = "5", std::int32_t qty = 1) {
-    return bar("", "", taglen, qty, size);
+    return checkbar("", "", taglen, qty, size);
 }
 
 barline with(barline l, void (*change)(barline&)) {
@@ -29,17 +29,17 @@ TEST_F(LineCheck, GeneralChecks) {
          with(straight(960), [](barline& l) { l.cutlen = 950; }),
          {warning("Straight bar line with Cutlength not equal to the Taglength!!", "Line  3 WARNING!")}, true, 1},
         {"straight without cut length", with(straight(960), [](barline& l) { l.cutlen = 0; }), {}, false, 0},
-        {"two wrong letters", bar("1", "A28 B96 C10 D10 G28", 192),
+        {"two wrong letters", checkbar("1", "A28 B96 C10 D10 G28", 192),
          {warning("Warning: Bend dimension letter C is not appropriate for bend type 1  "),
           warning("Warning: Bend dimension letter D is not appropriate for bend type 1  ")},
          true, 2},
-        {"negative wrong letter", bar("1", "A28 B96 C-4 G28", 192),
+        {"negative wrong letter", checkbar("1", "A28 B96 C-4 G28", 192),
          {warning("Warning: Bend dimension letter C is not appropriate for bend type 1  ")}, true, 1},
-        {"no dimensions", bar("1", "", 96), {warning("Warning: Bent line has no dimensions!")}, true, 1},
-        {"one dimension", bar("1", "B96", 96), {warning("Warning: Bent line has only 1 dimension!")}, true, 1},
-        {"one dimension, one-letter type", bar("CB", "A96", 96), {}, false, 0},
-        {"one dimension, unknown type", bar("ZZZ", "B96", 96), {}, false, 0},
-        {"no dimension, unknown type", bar("ZZZ", "", 96), {warning("Warning: Bent line has no dimensions!")}, true, 1},
+        {"no dimensions", checkbar("1", "", 96), {warning("Warning: Bent line has no dimensions!")}, true, 1},
+        {"one dimension", checkbar("1", "B96", 96), {warning("Warning: Bent line has only 1 dimension!")}, true, 1},
+        {"one dimension, one-letter type", checkbar("CB", "A96", 96), {}, false, 0},
+        {"one dimension, unknown type", checkbar("ZZZ", "B96", 96), {}, false, 0},
+        {"no dimension, unknown type", checkbar("ZZZ", "", 96), {warning("Warning: Bent line has no dimensions!")}, true, 1},
         {"zero quantity", straight(960, "5", 0),
          {warning("Warning: Quantity is empty!"),
           question("Quantity is Zero", dur + "Do you want to Turn OFF checking of lines with Zero Quantity?", vbNo)},
@@ -54,7 +54,7 @@ TEST_F(LineCheck, GeneralChecks) {
 }
 
 TEST_F(LineCheck, MissingDimensionBoxIsShownWithoutMessagesToo) {
-    barline l = bar("2", "A48 G48", 96);
+    barline l = checkbar("2", "A48 G48", 96);
     l.line = 7;
     const box missing = message("Bent Bar Entry - Line #  7     Bend Type=2",
                                 "There is a MISSING BEND DIMENSION in this bent bar line!", vbOKOnly + vbCritical);
@@ -63,7 +63,7 @@ TEST_F(LineCheck, MissingDimensionBoxIsShownWithoutMessagesToo) {
 
 TEST_F(LineCheck, LengthRecheck) {
     auto typed = [](std::int32_t taglen, std::int32_t cutlen, bool entered) {
-        barline l = bar("2", "A48 B96 G48", taglen);
+        barline l = checkbar("2", "A48 B96 G48", taglen);
         l.cutlen = cutlen;
         l.taglenentered = entered ? -1 : 0;
         return l;
@@ -136,7 +136,7 @@ TEST_F(LineCheck, AnsweredSwitchesLastTheRun) {
 
 TEST_F(LineCheck, SpiralTurns) {
     // 10 feet high at a 6-inch pitch is about 20 turns; 5 typed (48 x 5) is too few.
-    barline spiral = bar("SP", "A480 C24 D240", 4000);
+    barline spiral = checkbar("SP", "A480 C24 D240", 4000);
     const box bad = warning("Warning: Bad Spiral line. Please check dimensions!");
     const box turnoff = question("Spiral Turns ?", dur + "Do you want to Turn OFF checking of Spiral Turns ?", vbNo);
     barline first = spiral;
@@ -146,7 +146,7 @@ TEST_F(LineCheck, SpiralTurns) {
     linecheckswitches.spiralcheckoff = true;
     barline off = spiral;
     EXPECT_TRUE(run(off, {}).haserror);
-    barline good = bar("SP", "A480 C24 D960", 9000);
+    barline good = checkbar("SP", "A480 C24 D960", 9000);
     EXPECT_FALSE(run(good, {}).haserror) << "and a spiral never gets the tag length warning";
 }
 
@@ -154,7 +154,7 @@ TEST_F(LineCheck, ModesAndFootingPads) {
     // Estimating: only the size checks run.
     app.estimatingmode = true;
     app.barlistingmode = false;
-    barline nodims = bar("1", "", 96);
+    barline nodims = checkbar("1", "", 96);
     EXPECT_FALSE(run(nodims, {}).haserror);
     barline nosize = straight(960, "");
     EXPECT_TRUE(run(nosize, {warning("Warning: Size is empty!")}).haserror);
@@ -162,7 +162,7 @@ TEST_F(LineCheck, ModesAndFootingPads) {
     // Footing pads in detailing mode; inputs 7 and 12 top bars, 20 top, 21 sides, 22 bottom.
     app.estimatingmode = false;
     auto pad = [](std::int32_t top, std::int32_t sides, std::int32_t bottom, std::int32_t topqty) {
-        barline l = bar("", "", 0, 1, "");
+        barline l = checkbar("", "", 0, 1, "");
         l.code = "FPAD";
         l.dfinputs[7] = topqty;
         l.dfinputs[20] = top;

@@ -10,20 +10,20 @@ using namespace tlv::test;
 
 TEST_F(LineCheck, GallopingR) {
     run_cases({
-        {"S4B standard R", bar("S4B", "C20 D30 E30 J40 R96", 300), {}, false, 0},
-        {"S4C standard R with F", bar("S4C", "C20 D30 E30 F10 J40 R96", 300),
+        {"S4B standard R", checkbar("S4B", "C20 D30 E30 J40 R96", 300), {}, false, 0},
+        {"S4C standard R with F", checkbar("S4C", "C20 D30 E30 F10 J40 R96", 300),
          {warning("Warning: Galloping Type S4C, For a Partial last crank (ends with E),\r\nthese dimensions must be "
                   "zero: F,G")},
          true, 0},
-        {"S4A standard R with F", bar("S4A", "B10 C20 D30 E30 F10 J40 R96", 300),
+        {"S4A standard R with F", checkbar("S4A", "B10 C20 D30 E30 F10 J40 R96", 300),
          {warning("Warning: Galloping Type S4A, For a Partial last crank (ends with D),\r\nthese dimensions must be "
                   "zero: F,G")},
          true, 0},
-        {"3A R 90", bar("3A", "B20 C50 D30 H30 K40 R90", 300),
+        {"3A R 90", checkbar("3A", "B20 C50 D30 H30 K40 R90", 300),
          {warning("Warning: Galloping Type 3A, the R value is not correct!\r\n\r\n\r\n\r\nFor a Partial last crank "
                   "(ends with D), enter 2-0 for R")},
          true, 1},
-        {"S4C R 90", bar("S4C", "C20 D30 E30 J40 R90", 300),
+        {"S4C R 90", checkbar("S4C", "C20 D30 E30 J40 R90", 300),
          {warning("Warning: Galloping Type S4C, the R value is not correct!\r\n\r\n\r\n\r\nFor a Partial last crank "
                   "(ends with E), enter 2-0 for R")},
          true, 1},
@@ -66,10 +66,10 @@ const box refused = message("", "The total number of C legs must be an EVEN numb
 
 TEST_F(LineCheck, GallopingOFromTheNumberOfCLegs) {
     cfg.tagzerowarnoff = true; // the zero tag length warning comes first otherwise
-    const barline a3 = bar("3A", "B20 C50 D30 E30 H30 J40 K40 O500 R96", 0);
-    const barline d3 = bar("3D", "B20 C50 D30 E30 F10 H30 J40 K40 O500", 0);
-    const barline s4a = bar("S4A", "B10 C20 D30 E30 J40 O500 R96", 0);
-    const barline s4b = bar("S4B", "C20 D30 E30 J40 O500 R96", 0);
+    const barline a3 = checkbar("3A", "B20 C50 D30 E30 H30 J40 K40 O500 R96", 0);
+    const barline d3 = checkbar("3D", "B20 C50 D30 E30 F10 H30 J40 K40 O500", 0);
+    const barline s4a = checkbar("S4A", "B10 C20 D30 E30 J40 O500 R96", 0);
+    const barline s4b = checkbar("S4B", "C20 D30 E30 J40 O500 R96", 0);
     const std::string title3a = "Line 3 Type 3A WARNING!";
     const struct {
         const char* what;

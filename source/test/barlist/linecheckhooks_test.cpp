@@ -18,29 +18,29 @@ const box shorthook(int answer = vbNo) {
 TEST_F(LineCheck, HookLengths) {
     // Size 5: standard hooks of 7 inches (28) for type 1, 5 1/2 inches (22) for S2.
     run_cases({
-        {"B17 without J", bar("B17", "A28 B96", 300),
+        {"B17 without J", checkbar("B17", "A28 B96", 300),
          {warning("Warning: Type B17, Missing Hook Dimension. A or J is missing!"), shorthook()}, false, 1},
-        {"S2 without A, G short", bar("S2", "B20 C20 D20 G4", 300),
+        {"S2 without A, G short", checkbar("S2", "B20 C20 D20 G4", 300),
          {warning("Warning: Type S2, Hook Dimension G is\r\nless than the standard hook length!"), shorthook()}, false,
          1},
-        {"1 both short", bar("1", "A4 B96 G4", 300),
+        {"1 both short", checkbar("1", "A4 B96 G4", 300),
          {warning("Warning: Type 1, Hook Dimensions A and G are\r\nless than the standard hook length!"), shorthook()},
          false, 1},
-        {"1 one short", bar("1", "A28 B96 G27", 300),
+        {"1 one short", checkbar("1", "A28 B96 G27", 300),
          {warning("Warning: Type 1, Hook Dimension G is\r\nless than the standard hook length!"), shorthook()}, false,
          1},
-        {"1 standard hooks", bar("1", "A28 B96 G28", 300), {}, false, 0},
-        {"S12 without hooks", bar("S12", "O40 H20 K20", 300),
+        {"1 standard hooks", checkbar("1", "A28 B96 G28", 300), {}, false, 0},
+        {"S12 without hooks", checkbar("S12", "O40 H20 K20", 300),
          {warning("Warning: Type S12, Missing Hook Dimensions. A and G are missing!"), shorthook()}, false, 1},
     });
 }
 
 TEST_F(LineCheck, ShortHookQuestionTurnsTheMessagesOff) {
-    barline l = bar("1", "A4 B96 G4", 300);
+    barline l = checkbar("1", "A4 B96 G4", 300);
     run(l, {warning("Warning: Type 1, Hook Dimensions A and G are\r\nless than the standard hook length!"),
             shorthook(vbYes)});
     EXPECT_TRUE(cfg.hookwarnoff);
-    barline again = bar("1", "A4 B96 G4", 300);
+    barline again = checkbar("1", "A4 B96 G4", 300);
     EXPECT_FALSE(run(again, {}).haserror);
 }
 
@@ -58,7 +58,7 @@ box janswer(const char* reply) { return asked(jtitle, jprompt, reply); }
 
 TEST_F(LineCheck, JHookDialog) {
     // Quantity 0: the checking ends at the dialog, so no quantity warning follows.
-    const barline hooked = bar("1", "A28 B96 G28 J25", 152, 0);
+    const barline hooked = checkbar("1", "A28 B96 G28 J25", 152, 0);
     const struct {
         const char* what;
         std::vector<box> answers;
@@ -89,14 +89,14 @@ TEST_F(LineCheck, JHookDialog) {
 }
 
 TEST_F(LineCheck, JHookChoiceThreeStopsTheDialog) {
-    barline l = bar("1", "A28 B96 G28 J25", 152, 0);
+    barline l = checkbar("1", "A28 B96 G28 J25", 152, 0);
     run(l, {janswer("3")});
     EXPECT_EQ(linecheckswitches.jhookchoice, 3);
-    barline again = bar("1", "A28 B96 G28 J25", 152, 0);
+    barline again = checkbar("1", "A28 B96 G28 J25", 152, 0);
     run(again, {}); // no dialog, and still the end of the checking: no quantity warning
     EXPECT_EQ(again.dim[1], 28);
 
-    barline standard = bar("1", "A28 B96 G28 J20", 152, 0);
+    barline standard = checkbar("1", "A28 B96 G28 J20", 152, 0);
     linecheckswitches.jhookchoice = 0;
     EXPECT_FALSE(run(standard, {}).haserror) << "J at the standard ends the checking without a dialog";
 }
@@ -105,7 +105,7 @@ TEST_F(LineCheck, JHookInchesInMetricMode) {
     // Metric, size 5: standard J 130 mm, A 175 mm; J 150 gives 20 x 1.57 + 0.5 = 31 more.
     app.imperialmode = false;
     app.metricmode = true;
-    barline l = bar("1", "A175 B2400 G175 J150", 2750, 0);
+    barline l = checkbar("1", "A175 B2400 G175 J150", 2750, 0);
     scripted_dialogs d;
     d.expect_input("The A hook should be increased by", "9\"", jtitle);
     bool haserror = true, changed = false;

@@ -97,7 +97,7 @@ TEST(Marksortkey, DashSuffixesInNumericOrder) {
     for (const auto& c : cases) EXPECT_EQ(marksortkey(c.mark), c.key) << c.mark;
 }
 
-barline bar(const char* size, const char* mark, const char* type = "", std::int32_t taglen = 0) {
+barline markbar(const char* size, const char* mark, const char* type = "", std::int32_t taglen = 0) {
     barline l{};
     l.qty = 1;
     l.szgr = size;
@@ -124,15 +124,15 @@ TEST_F(Automark, LengthMarksOfStraightBars) {
         bool imperial;
         const char* mark;
     } cases[] = {
-        {"20-06", bar("5", "", "", 984), true, "520-06"},
-        {"feet padded", bar("5", "", "", 264), true, "505-06"},
-        {"quarter digit", bar("5", "", "", 986), true, "520-062"},
-        {"two-digit size", bar("11", "", "", 984), true, "1120-06"},
-        {"100 feet", bar("5", "X1", "", 4800), true, "X1"},
-        {"bent", bar("5", "X1", "1", 984), true, "X1"},
-        {"metric", bar("5", "X1", "", 984), false, "X1"},
-        {"no rebar material", bar("6", "X1", "", 984), true, "X1"},
-        {"dash mark", bar("6", "-", "", 984), true, ""},
+        {"20-06", markbar("5", "", "", 984), true, "520-06"},
+        {"feet padded", markbar("5", "", "", 264), true, "505-06"},
+        {"quarter digit", markbar("5", "", "", 986), true, "520-062"},
+        {"two-digit size", markbar("11", "", "", 984), true, "1120-06"},
+        {"100 feet", markbar("5", "X1", "", 4800), true, "X1"},
+        {"bent", markbar("5", "X1", "1", 984), true, "X1"},
+        {"metric", markbar("5", "X1", "", 984), false, "X1"},
+        {"no rebar material", markbar("6", "X1", "", 984), true, "X1"},
+        {"dash mark", markbar("6", "-", "", 984), true, ""},
     };
     for (const auto& c : cases) {
         const auto lines = lines_of({c.line});
@@ -143,7 +143,7 @@ TEST_F(Automark, LengthMarksOfStraightBars) {
 TEST_F(Automark, TieMarks) {
     cfg.automarkstyle = 2;
     auto tie = [](const char* type, std::int32_t b, std::int32_t c, const char* mark = "") {
-        barline l = bar("4", mark, type);
+        barline l = markbar("4", mark, type);
         l.dim[2] = b;
         l.dim[3] = c;
         return l;
@@ -169,7 +169,7 @@ TEST_F(Automark, TieMarks) {
 
 TEST_F(Automark, CoatingLetterWithMarkCoatingOn) {
     cfg.parmline355 = true;
-    barline l = bar("5", "501");
+    barline l = markbar("5", "501");
     l.ep = "G";
     EXPECT_EQ(automarkforline(lines_of({l}), 1, true), "501G");
     cfg.automarkstyle = 1;
@@ -184,25 +184,25 @@ TEST_F(Automark, NextNumberWithinSizeOrOverAll) {
         bool samesize;
         const char* mark;
     } cases[] = {
-        {"first of size 5", lines_of({bar("4", "401", "1"), bar("5", "", "1")}), true, "501"},
-        {"first of size 11", lines_of({bar("11", "", "1")}), true, "1101"},
-        {"after 501", lines_of({bar("5", "501", "1"), bar("5", "", "1")}), true, "502"},
-        {"after 509", lines_of({bar("5", "509", "1"), bar("5", "", "1")}), true, "510"},
-        {"after 5001", lines_of({bar("5", "5001", "1"), bar("5", "", "1")}), true, "5002"},
-        {"suffix stays", lines_of({bar("5", "507E", "1"), bar("5", "", "1")}), true, "508E"},
-        {"letter keeps zero", lines_of({bar("5", "5A07", "1"), bar("5", "", "1")}), true, "5A08"},
-        {"letter widens", lines_of({bar("5", "5A9", "1"), bar("5", "", "1")}), true, "5A10"},
-        {"other size ignored", lines_of({bar("4", "4A09", "1"), bar("5", "5A07", "1"), bar("5", "", "1")}), true,
+        {"first of size 5", lines_of({markbar("4", "401", "1"), markbar("5", "", "1")}), true, "501"},
+        {"first of size 11", lines_of({markbar("11", "", "1")}), true, "1101"},
+        {"after 501", lines_of({markbar("5", "501", "1"), markbar("5", "", "1")}), true, "502"},
+        {"after 509", lines_of({markbar("5", "509", "1"), markbar("5", "", "1")}), true, "510"},
+        {"after 5001", lines_of({markbar("5", "5001", "1"), markbar("5", "", "1")}), true, "5002"},
+        {"suffix stays", lines_of({markbar("5", "507E", "1"), markbar("5", "", "1")}), true, "508E"},
+        {"letter keeps zero", lines_of({markbar("5", "5A07", "1"), markbar("5", "", "1")}), true, "5A08"},
+        {"letter widens", lines_of({markbar("5", "5A9", "1"), markbar("5", "", "1")}), true, "5A10"},
+        {"other size ignored", lines_of({markbar("4", "4A09", "1"), markbar("5", "5A07", "1"), markbar("5", "", "1")}), true,
          "5A08"},
-        {"NN over all sizes", lines_of({bar("4", "4A09", "1"), bar("5", "5A07", "1"), bar("5", "", "1")}), false,
+        {"NN over all sizes", lines_of({markbar("4", "4A09", "1"), markbar("5", "5A07", "1"), markbar("5", "", "1")}), false,
          "5A10"},
-        {"NN pads to reference", lines_of({bar("11", "11A07", "1"), bar("4", "", "1")}), false, "4A008"},
-        {"NN no zero needed", lines_of({bar("5", "5A07", "1"), bar("11", "", "1")}), false, "11A8"},
-        {"NN digits 11 after 509", lines_of({bar("5", "509", "1"), bar("11", "", "1")}), false, "1110"},
-        {"CB and GB never count", lines_of({bar("5", "5CB09", "1"), bar("5", "GB12", "1"), bar("5", "501", "1"),
-                                             bar("5", "", "1")}),
+        {"NN pads to reference", lines_of({markbar("11", "11A07", "1"), markbar("4", "", "1")}), false, "4A008"},
+        {"NN no zero needed", lines_of({markbar("5", "5A07", "1"), markbar("11", "", "1")}), false, "11A8"},
+        {"NN digits 11 after 509", lines_of({markbar("5", "509", "1"), markbar("11", "", "1")}), false, "1110"},
+        {"CB and GB never count", lines_of({markbar("5", "5CB09", "1"), markbar("5", "GB12", "1"), markbar("5", "501", "1"),
+                                             markbar("5", "", "1")}),
          true, "502"},
-        {"first of two highest", lines_of({bar("5", "5A07", "1"), bar("5", "5B07", "1"), bar("5", "", "1")}), true,
+        {"first of two highest", lines_of({markbar("5", "5A07", "1"), markbar("5", "5B07", "1"), markbar("5", "", "1")}), true,
          "5A08"},
     };
     for (const auto& c : cases) {
@@ -216,17 +216,17 @@ TEST_F(Automark, NextNumberWithinSizeOrOverAll) {
 TEST_F(Automark, StylesShapeTheNumbering) {
     // Style 1: straight lines do not number, and a straight line gets its length mark.
     cfg.automarkstyle = 1;
-    auto lines = lines_of({bar("5", "509", "", 100), bar("5", "501", "1"), bar("5", "", "1")});
+    auto lines = lines_of({markbar("5", "509", "", 100), markbar("5", "501", "1"), markbar("5", "", "1")});
     EXPECT_EQ(assignautomark(lines, 3, true), "502");
-    lines = lines_of({bar("5", "", "", 984)});
+    lines = lines_of({markbar("5", "", "", 984)});
     EXPECT_EQ(assignautomark(lines, 1, true), "520-06");
 
     // Style 2: a mark equal to its own automatic tie mark is not a numbered mark.
     cfg.automarkstyle = 2;
-    barline tie = bar("4", "4T1218", "T1");
+    barline tie = markbar("4", "4T1218", "T1");
     tie.dim[2] = 48;
     tie.dim[3] = 72;
-    lines = lines_of({tie, bar("4", "401", "1"), bar("4", "", "1")});
+    lines = lines_of({tie, markbar("4", "401", "1"), markbar("4", "", "1")});
     EXPECT_EQ(assignautomark(lines, 3, true), "402");
     lines[1].dim[3] = 76; // no longer its automatic mark: 4T1219 != 4T1218, number 1218
     EXPECT_EQ(assignautomark(lines, 3, true), "4T1219");
@@ -234,9 +234,9 @@ TEST_F(Automark, StylesShapeTheNumbering) {
 
 TEST_F(Automark, MarkCoatingDropsTheReferenceLetter) {
     cfg.parmline355 = true;
-    auto lines = lines_of({bar("5", "507E", "1"), bar("5", "", "1")});
+    auto lines = lines_of({markbar("5", "507E", "1"), markbar("5", "", "1")});
     EXPECT_EQ(assignautomark(lines, 2, true), "508");
-    lines = lines_of({bar("5", "5A07E", "1"), bar("5", "", "1")});
+    lines = lines_of({markbar("5", "5A07E", "1"), markbar("5", "", "1")});
     EXPECT_EQ(assignautomark(lines, 2, true), "5A08");
 }
 

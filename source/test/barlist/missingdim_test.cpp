@@ -12,7 +12,7 @@
 namespace tlv {
 namespace {
 
-barline bent(const char* type, const char* dims) {
+barline missingbent(const char* type, const char* dims) {
     barline l{};
     l.szgr = "5";
     l.qty = 1;
@@ -49,13 +49,13 @@ TEST_F(Missingdim, RunsInTheRequiredList) {
         {"2D", "A10 G10", true},                      // leading number 2: A B G
         {"17", "A12 B-3 C24", false},                 // a negative value is not missing
     };
-    for (const auto& c : cases) EXPECT_EQ(hasmissingbenddim(bent(c.type, c.dims)), c.missing) << c.type << " " << c.dims;
+    for (const auto& c : cases) EXPECT_EQ(hasmissingbenddim(missingbent(c.type, c.dims)), c.missing) << c.type << " " << c.dims;
 }
 
 TEST_F(Missingdim, OffStraightAndUnchanged) {
-    barline straight = bent("", "A12 C24");
+    barline straight = missingbent("", "A12 C24");
     EXPECT_FALSE(hasmissingbenddim(straight));
-    const barline line = bent("17", "A12 C24");
+    const barline line = missingbent("17", "A12 C24");
     barline copy = line;
     EXPECT_TRUE(hasmissingbenddim(copy));
     EXPECT_EQ(copy, line);
@@ -71,11 +71,11 @@ TEST_F(Missingdim, CustomShapeLetters) {
         s.shapex12 = letters;
         shapetable.push_back(s);
     }
-    EXPECT_FALSE(hasmissingbenddim(bent("ZZ1", "A10 B10")));
-    EXPECT_TRUE(hasmissingbenddim(bent("ZZ1", "B10"))) << "list A B: the last alone";
-    EXPECT_FALSE(hasmissingbenddim(bent("ZZ2", "H10"))) << "no list";
-    EXPECT_FALSE(hasmissingbenddim(bent("ZZ3", "C10"))) << "a one-entry list never reports";
-    EXPECT_TRUE(hasmissingbenddim(bent("ZZ4", "A10 B10"))) << "X is no letter and counts as missing";
+    EXPECT_FALSE(hasmissingbenddim(missingbent("ZZ1", "A10 B10")));
+    EXPECT_TRUE(hasmissingbenddim(missingbent("ZZ1", "B10"))) << "list A B: the last alone";
+    EXPECT_FALSE(hasmissingbenddim(missingbent("ZZ2", "H10"))) << "no list";
+    EXPECT_FALSE(hasmissingbenddim(missingbent("ZZ3", "C10"))) << "a one-entry list never reports";
+    EXPECT_TRUE(hasmissingbenddim(missingbent("ZZ4", "A10 B10"))) << "X is no letter and counts as missing";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 const std::string dur = "For the duration of this Talvern session (until you exit Talvern):\r\n\r\n";
 constexpr int yesno = vbYesNo + vbDefaultButton2;
 
-barline bent(const char* mark, std::int32_t qty = 1, const char* type = "17") {
+barline nextbent(const char* mark, std::int32_t qty = 1, const char* type = "17") {
     barline l{};
     l.mark = mark;
     l.qty = qty;
@@ -61,10 +61,10 @@ TEST_F(Nextmark, LinesLeftAlone) {
         std::int32_t index;
         bool samebarcheck;
     } cases[] = {
-        {"straight, empty mark", lines_of({bent("501"), [] { barline l = bent(""); l.typ = ""; return l; }()}), 2, true},
-        {"mark used by another line", lines_of({bent("501"), bent("502", 3), bent("502", 9)}), 2, true},
-        {"same-bar check off", lines_of({bent("501"), bent("502", 3)}), 2, false},
-        {"no identical line", lines_of({[] { barline l = bent("501"); l.taglen = 481; return l; }(), bent("502")}), 2,
+        {"straight, empty mark", lines_of({nextbent("501"), [] { barline l = nextbent(""); l.typ = ""; return l; }()}), 2, true},
+        {"mark used by another line", lines_of({nextbent("501"), nextbent("502", 3), nextbent("502", 9)}), 2, true},
+        {"same-bar check off", lines_of({nextbent("501"), nextbent("502", 3)}), 2, false},
+        {"no identical line", lines_of({[] { barline l = nextbent("501"); l.taglen = 481; return l; }(), nextbent("502")}), 2,
          true},
     };
     for (const auto& c : cases) {
@@ -78,11 +78,11 @@ TEST_F(Nextmark, LinesLeftAlone) {
 
 TEST_F(Nextmark, IdenticalMarkedLineTakesTheMark) {
     // Quantity, note and mark do not count.
-    barline second = bent("502", 7);
+    barline second = nextbent("502", 7);
     second.comment = "";
-    barline first = bent("501", 3);
+    barline first = nextbent("501", 3);
     first.comment = "TOP";
-    lines = lines_of({first, second, bent("503")});
+    lines = lines_of({first, second, nextbent("503")});
     scripted_dialogs d;
     d.expect_message("Line  2 is Identical to the Bent Bar on Line 1.\r\n\r\nDo you want to Change the Mark on Line 2 "
                      "From 502 To 501?",
@@ -95,7 +95,7 @@ TEST_F(Nextmark, IdenticalMarkedLineTakesTheMark) {
 }
 
 TEST_F(Nextmark, DecliningCanTurnTheCheckOff) {
-    lines = lines_of({bent("501"), bent("502")});
+    lines = lines_of({nextbent("501"), nextbent("502")});
     {
         scripted_dialogs d;
         d.expect_message("Do you want to Change the Mark on Line 2 From 502 To 501?", vbNo);
@@ -110,7 +110,7 @@ TEST_F(Nextmark, DecliningCanTurnTheCheckOff) {
 }
 
 TEST_F(Nextmark, EmptyMarkTakesTheMatchingMark) {
-    lines = lines_of({bent("501"), bent(""), bent("")});
+    lines = lines_of({nextbent("501"), nextbent(""), nextbent("")});
     {
         scripted_dialogs d;
         d.expect_message("Do you want to Change the Mark on Line 2 From <EMPTY> To 501?", vbYes);
@@ -126,7 +126,7 @@ TEST_F(Nextmark, EmptyMarkTakesTheMatchingMark) {
 }
 
 TEST_F(Nextmark, DecliningAnEmptyMarkLeadsToTheNextMark) {
-    lines = lines_of({bent("501"), bent("")});
+    lines = lines_of({nextbent("501"), nextbent("")});
     scripted_dialogs d;
     d.expect_message("From <EMPTY> To 501?", vbNo);
     d.expect_message(dur + "Do you want to Turn OFF the setting of <Empty> Marks for new lines?", vbNo,
@@ -143,7 +143,7 @@ TEST_F(Nextmark, DecliningAnEmptyMarkLeadsToTheNextMark) {
 }
 
 TEST_F(Nextmark, EmptyMarkCheckTurnedOff) {
-    lines = lines_of({bent("501"), bent(""), bent("")});
+    lines = lines_of({nextbent("501"), nextbent(""), nextbent("")});
     {
         scripted_dialogs d;
         d.expect_message("From <EMPTY> To 501?", vbNo);
@@ -159,10 +159,10 @@ TEST_F(Nextmark, EmptyMarkCheckTurnedOff) {
 
 TEST_F(Nextmark, MirroredShapesAreIdentical) {
     // Type 1 with A and G exchanged.
-    barline mirrored = bent("", 1, "1");
+    barline mirrored = nextbent("", 1, "1");
     mirrored.dim[1] = 36;
     mirrored.dim[7] = 24;
-    barline original = bent("501", 1, "1");
+    barline original = nextbent("501", 1, "1");
     lines = lines_of({original, mirrored});
     cfg.parmline457 = true; // take it without asking
     scripted_dialogs d;
@@ -174,7 +174,7 @@ TEST_F(Nextmark, MirroredShapesAreIdentical) {
     EXPECT_EQ(sound.beeps, 1) << "the error sound instead of a question";
 
     // T1 with B/C and D/E exchanged.
-    barline tie = bent("401", 1, "T1");
+    barline tie = nextbent("401", 1, "T1");
     tie.dim[1] = 0;
     tie.dim[7] = 0;
     tie.dim[2] = 12;
@@ -196,11 +196,11 @@ TEST_F(Nextmark, MirroredShapesAreIdentical) {
 }
 
 TEST_F(Nextmark, VaryingGroups) {
-    barline grouped = bent("501");
+    barline grouped = nextbent("501");
     grouped.varygroup = 4;
-    barline othergroup = bent("502");
+    barline othergroup = nextbent("502");
     othergroup.varygroup = 9;
-    lines = lines_of({grouped, bent("503")});
+    lines = lines_of({grouped, nextbent("503")});
     {
         scripted_dialogs none; // without preference line 383 a grouped line never matches
         EXPECT_FALSE(run(2));
@@ -214,7 +214,7 @@ TEST_F(Nextmark, VaryingGroups) {
         {othergroup, "\r\n\r\nNote: These 2 lines belong to different Varying Groups!\r\n"},
     };
     for (const auto& c : cases) {
-        barline edited = bent("503");
+        barline edited = nextbent("503");
         edited.varygroup = c.candidate.varygroup == 9 ? 4 : 0;
         lines = lines_of({c.candidate, edited});
         scripted_dialogs d;
@@ -225,8 +225,8 @@ TEST_F(Nextmark, VaryingGroups) {
 }
 
 TEST_F(Nextmark, NextMarkCommands) {
-    lines = lines_of({bent("5A07"), [] { barline l = bent("4A09"); l.szgr = "4"; return l; }(), bent("", 1, "2"),
-                      bent("", 1, "3"), bent("", 1, "4")});
+    lines = lines_of({nextbent("5A07"), [] { barline l = nextbent("4A09"); l.szgr = "4"; return l; }(), nextbent("", 1, "2"),
+                      nextbent("", 1, "3"), nextbent("", 1, "4")});
     for (auto& l : lines) l.taglen = 0; // no two lines alike
     lines[3].taglen = 10;
     lines[4].taglen = 20;
@@ -262,7 +262,7 @@ TEST_F(Nextmark, NextMarkCommands) {
 }
 
 TEST_F(Nextmark, CancelledBoxCanTurnTheNextMarkOff) {
-    lines = lines_of({bent("", 1, "2"), bent("", 1, "3")});
+    lines = lines_of({nextbent("", 1, "2"), nextbent("", 1, "3")});
     lines[2].taglen = 10;
     {
         scripted_dialogs d;
@@ -283,7 +283,7 @@ TEST_F(Nextmark, CancelledBoxCanTurnTheNextMarkOff) {
 
 TEST_F(Nextmark, NextMarkPromptOff) {
     cfg.parmline605 = false;
-    lines = lines_of({bent("")});
+    lines = lines_of({nextbent("")});
     scripted_dialogs none;
     EXPECT_FALSE(run(1));
 }

@@ -27,7 +27,7 @@
 namespace tlv {
 namespace {
 
-std::vector<barline> fixture(int n, std::string_view fab = "") {
+std::vector<barline> buttonlines(int n, std::string_view fab = "") {
     std::vector<barline> lines(1);
     for (int i = 1; i <= n; ++i) {
         barline b = test::bar("5", 2);
@@ -64,8 +64,8 @@ class barlstbuttons_test : public ::testing::Test {
 };
 
 TEST_F(barlstbuttons_test, ASmallerDetailingListWarnsAndNoKeepsTheProductionList) {
-    fputahbarlstwithheader(dat, fixture(10));
-    fputahbarlstwithheader(det, fixture(5));
+    fputahbarlstwithheader(dat, buttonlines(10));
+    fputahbarlstwithheader(det, buttonlines(5));
     open(true);
     dialogs.expect_message("WARNING: Barlist File Has More Lines Than the Detailing File!", vbNo,
                            std::string("Go To Barlist"), vbYesNoCancel + vbCritical + vbDefaultButton2)
@@ -78,8 +78,8 @@ TEST_F(barlstbuttons_test, ASmallerDetailingListWarnsAndNoKeepsTheProductionList
 }
 
 TEST_F(barlstbuttons_test, ATaggedProductionListIsNotRecreatedWithLine247) {
-    fputahbarlstwithheader(dat, fixture(5, "T"));
-    fputahbarlstwithheader(det, fixture(6));
+    fputahbarlstwithheader(dat, buttonlines(5, "T"));
+    fputahbarlstwithheader(det, buttonlines(6));
     cfg.protecttaggedbarlist = true;
     open(true);
     dialogs.expect_message("BARLIST UPDATE NOT ALLOWED!!!", vbOK)
@@ -90,7 +90,7 @@ TEST_F(barlstbuttons_test, ATaggedProductionListIsNotRecreatedWithLine247) {
 }
 
 TEST_F(barlstbuttons_test, CancelStaysInDetailingMode) {
-    fputahbarlstwithheader(det, fixture(3));
+    fputahbarlstwithheader(det, buttonlines(3));
     open(true);
     dialogs.expect_message("Barlist File Not Found. Create Barlist from Detailing File?", vbCancel);
     screen->cmdBarlistingordetailing_Click();
@@ -99,8 +99,8 @@ TEST_F(barlstbuttons_test, CancelStaysInDetailingMode) {
 }
 
 TEST_F(barlstbuttons_test, GoingToTheDetailingListAsksOnlyForAnAlmostEmptyOne) {
-    fputahbarlstwithheader(dat, fixture(10));
-    fputahbarlstwithheader(det, fixture(1));
+    fputahbarlstwithheader(dat, buttonlines(10));
+    fputahbarlstwithheader(det, buttonlines(1));
     open(false);
     dialogs.expect_message("Detailing File Exists, but is either empty, or has only 1 line. Create from Barlist?", vbYes,
                            std::string("Detailing File Looks Empty"))
@@ -110,7 +110,7 @@ TEST_F(barlstbuttons_test, GoingToTheDetailingListAsksOnlyForAnAlmostEmptyOne) {
     EXPECT_TRUE(app.detailingmode);
     EXPECT_EQ(barlistlinecount(det), 10);
     // With five lines in the detailing list no question is asked.
-    fputahbarlstwithheader(det, fixture(5));
+    fputahbarlstwithheader(det, buttonlines(5));
     open(false);
     cfg.parmline184 = false;
     screen->cmdBarlistingordetailing_Click();
@@ -119,7 +119,7 @@ TEST_F(barlstbuttons_test, GoingToTheDetailingListAsksOnlyForAnAlmostEmptyOne) {
 }
 
 TEST_F(barlstbuttons_test, AccessoriesAndRecuttingRefuseEachOther) {
-    fputahbarlstwithheader(dat, fixture(3));
+    fputahbarlstwithheader(dat, buttonlines(3));
     open(false);
     screen->recuttingmode = true;
     dialogs.expect_message("Please turn OFF the Recutting Mode", vbOK, std::string("Click Recut"));
@@ -133,7 +133,7 @@ TEST_F(barlstbuttons_test, AccessoriesAndRecuttingRefuseEachOther) {
 }
 
 TEST_F(barlstbuttons_test, CadCallCancelledAtTheReminderExportsNothing) {
-    fputahbarlstwithheader(dat, fixture(3));
+    fputahbarlstwithheader(dat, buttonlines(3));
     open(false);
     test_clock clock(1000, 0.5);
     modal_driver modals; // no choices dialog may appear
@@ -145,7 +145,7 @@ TEST_F(barlstbuttons_test, CadCallCancelledAtTheReminderExportsNothing) {
 }
 
 TEST_F(barlstbuttons_test, CadCallTakesTheClickedLines) {
-    fputahbarlstwithheader(dat, fixture(3));
+    fputahbarlstwithheader(dat, buttonlines(3));
     open(false);
     test_clock clock(1000, 0.5);
     int rounds = 0;

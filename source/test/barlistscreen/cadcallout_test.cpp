@@ -38,7 +38,7 @@ using names = std::vector<std::string>;
 // Seven lines: a bent bar with a note holding a comma, a straight bar, a long comment, a bent
 // labor line with no quantity, a straight bar that takes the next line's note, that note line,
 // and an accessory line.
-std::vector<barline> fixture() {
+std::vector<barline> calloutlines() {
     std::vector<barline> lines(1);
     barline b = test::bar("5", 4, "2", "A24 B36");
     b.taglen = 240;
@@ -79,7 +79,7 @@ class cadcallout_test : public ::testing::Test {
   protected:
     test::sound_drive drive;
     scripted_dialogs dialogs;
-    std::vector<barline> lines = fixture();
+    std::vector<barline> lines = calloutlines();
 
     cadcallout_test() {
         test::put_material(1, "R", "I", "5");

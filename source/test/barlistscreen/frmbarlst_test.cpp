@@ -51,7 +51,7 @@ namespace {
 using names = std::vector<std::string>;
 
 // A list of n lines: straight bars with marks 1..n.
-std::vector<barline> fixture(int n) {
+std::vector<barline> screenlines(int n) {
     std::vector<barline> lines(1);
     for (int i = 1; i <= n; ++i) {
         barline b = test::bar("5", i + 1);
@@ -91,7 +91,7 @@ class frmbarlst_test : public ::testing::Test {
     frmBarlst& open(int m, int lines = 40) {
         mode(m);
         path = barlistfilepath("1234-1");
-        if (lines > 0) fputahbarlstwithheader(path, fixture(lines));
+        if (lines > 0) fputahbarlstwithheader(path, screenlines(lines));
         screen = std::make_unique<frmBarlst>();
         screen->Form_Load();
         screen->show();
@@ -343,7 +343,7 @@ TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
         barlstlocked = false;
         mode(1);
         path = barlistfilepath("1234-1");
-        std::vector<barline> lines = fixture(10);
+        std::vector<barline> lines = screenlines(10);
         lines[2].fab = "T";
         fputahbarlstwithheader(path, lines);
         const std::string before = drive.drive.read_file(path);
@@ -460,7 +460,7 @@ TEST_F(frmbarlst_test, TwentyFiveRowsMoveNothingAndEveryOpeningKeepsThePlaces) {
     cfg.linesperbarlstscreen = 25;
     mode(1);
     path = barlistfilepath("1234-1");
-    fputahbarlstwithheader(path, fixture(40));
+    fputahbarlstwithheader(path, screenlines(40));
     screen = std::make_unique<frmBarlst>();
     std::map<std::string, QRect> design = placesofchildren(*screen);
     screen->Form_Load();
@@ -614,7 +614,7 @@ TEST_F(frmbarlst_test, TheMaterialListShowsTheSizesTypedSoFarUnderTheActiveRow) 
 TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {
     mode(1);
     path = barlistfilepath("1234-1");
-    fputahbarlstwithheader(path, fixture(12));
+    fputahbarlstwithheader(path, screenlines(12));
     install_barlst_screen();
     loadshowbarlst(); // what the releases screen's Goto List calls
     frmBarlst* opened = nullptr;

@@ -67,7 +67,7 @@ TEST_P(InstalledCutLengths, TagLessTheBendsOfItsString) {
     EXPECT_EQ(line.cutlen, c.cut);
 }
 
-std::string casename(const ::testing::TestParamInfo<cutcase>& info) { return info.param.name; }
+std::string cutcasename(const ::testing::TestParamInfo<cutcase>& info) { return info.param.name; }
 
 // Deductions, class and inches a bend: 2 #5 two 90s of class 1 at 1.8 = 3.6 -> 3 in; 17 #4
 // two at 1.5; T1 #4 three 90s of class 2 at 1.2, its 135s nothing; T2 #5 five at 1.7 = 8.5;
@@ -87,7 +87,7 @@ const cutcase installed_cases[] = {
     {"T33", "T33", "#4", "A4 B12 C12 D12 E12 F12 G4", 320, 296},
     {"T34", "T34", "#5", "A6 B12 C12 D12 E12 F12 G6 J12", 336, 292},
 };
-INSTANTIATE_TEST_SUITE_P(Default, InstalledCutLengths, ::testing::ValuesIn(installed_cases), casename);
+INSTANTIATE_TEST_SUITE_P(Default, InstalledCutLengths, ::testing::ValuesIn(installed_cases), cutcasename);
 
 } // namespace
 

@@ -28,7 +28,7 @@ struct rowcase {
 
 std::ostream& operator<<(std::ostream& os, const rowcase& c) { return os << c.type << " " << c.dims; }
 
-std::string casename(const ::testing::TestParamInfo<rowcase>& info) { return info.param.name; }
+std::string rowcasename(const ::testing::TestParamInfo<rowcase>& info) { return info.param.name; }
 
 class BenderRows : public ::testing::TestWithParam<rowcase> {};
 
@@ -69,7 +69,7 @@ const rowcase first_group_rows[] = {
     {"RLX", "RLX", "H50", "BCDE|112|000 030 030"},
     {"RLY_fourth_bend_000", "RLY", "H50", "ABCDE|1121|090 030 030 000"},
 };
-INSTANTIATE_TEST_SUITE_P(FirstGroupAndSpecialItems, BenderRows, ::testing::ValuesIn(first_group_rows), casename);
+INSTANTIATE_TEST_SUITE_P(FirstGroupAndSpecialItems, BenderRows, ::testing::ValuesIn(first_group_rows), rowcasename);
 
 // Polygons, zigzags, hooks and the plain types of fixed angles.
 const rowcase polygon_hook_rows[] = {
@@ -106,7 +106,7 @@ const rowcase polygon_hook_rows[] = {
     {"Type36A", "36A", "H50", "BCD|12|150 150"},
     {"Type36B", "36B", "H50", "BCDEFG|12211|150 150 090 090 090"},
 };
-INSTANTIATE_TEST_SUITE_P(PolygonsAndHooks, BenderRows, ::testing::ValuesIn(polygon_hook_rows), casename);
+INSTANTIATE_TEST_SUITE_P(PolygonsAndHooks, BenderRows, ::testing::ValuesIn(polygon_hook_rows), rowcasename);
 
 // The types with computed slope angles.
 const rowcase slope_rows[] = {
@@ -134,7 +134,7 @@ const rowcase slope_rows[] = {
     {"T89", "T89", "K50", "ABCEFGA|222222|135 090 090 030 060 135"},
     {"T91", "T91", "H50 J71 O100", "ABCDEFOG|2222222|090 090 030 060 045 045 090"},
 };
-INSTANTIATE_TEST_SUITE_P(Slopes, BenderRows, ::testing::ValuesIn(slope_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Slopes, BenderRows, ::testing::ValuesIn(slope_rows), rowcasename);
 
 // Types 3 to 7 with 22, 23, 27 and 33.
 const rowcase numbered_3_to_7_rows[] = {
@@ -168,7 +168,7 @@ const rowcase numbered_3_to_7_rows[] = {
     {"Type7C", "7C", "H50 E100", "ACDEG|1111|135 030 030 135"},
     {"Type7D", "7D", "H50 E200", "ACDEG|1111|150 030 014 150"},
 };
-INSTANTIATE_TEST_SUITE_P(Numbered3To7, BenderRows, ::testing::ValuesIn(numbered_3_to_7_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Numbered3To7, BenderRows, ::testing::ValuesIn(numbered_3_to_7_rows), rowcasename);
 
 // Types 12 to 71 and ten S and T types.
 const rowcase numbered_12_to_71_rows[] = {
@@ -207,7 +207,7 @@ const rowcase numbered_12_to_71_rows[] = {
     {"T5B", "T5B", "", "ABCDG|1211|180 090 090 180"},
     {"S4D", "S4D", "K100", "BCDEFGK|221122|090 090 090 090 090 090"},
 };
-INSTANTIATE_TEST_SUITE_P(Numbered12To71, BenderRows, ::testing::ValuesIn(numbered_12_to_71_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Numbered12To71, BenderRows, ::testing::ValuesIn(numbered_12_to_71_rows), rowcasename);
 
 // The stirrups S5A to S9U.
 const rowcase stirrup_rows[] = {
@@ -240,7 +240,7 @@ const rowcase stirrup_rows[] = {
     {"S9U_mirrors_S9T", "S9U", "H50 J71", "ABCD|111|150 030 045"},
     {"Lower_case_takes_no_row", "s1", "", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Stirrups, BenderRows, ::testing::ValuesIn(stirrup_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Stirrups, BenderRows, ::testing::ValuesIn(stirrup_rows), rowcasename);
 
 // The arc types: w is the arc of B (C for 9F) on R; B 79 on R 100 is 45, B 80 46.
 const rowcase arc_rows[] = {
@@ -261,7 +261,7 @@ const rowcase arc_rows[] = {
     {"Type9_H_twice_R", "9", "R100 H200", "BR|1|360"},
     {"Type9A", "9A", "R100 H50", "BR|1|120"},
 };
-INSTANTIATE_TEST_SUITE_P(Arcs, BenderRows, ::testing::ValuesIn(arc_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Arcs, BenderRows, ::testing::ValuesIn(arc_rows), rowcasename);
 
 // T, H and numbered types T19 to T7D.
 const rowcase t19_to_t7d_rows[] = {
@@ -292,7 +292,7 @@ const rowcase t19_to_t7d_rows[] = {
     {"T7D_slopes_equal", "T7D", "H64 J64", ""},
     {"T7D_without_D", "T7D", "D0", "ABCDEFG|222122|090 000 000 000 090 090"},
 };
-INSTANTIATE_TEST_SUITE_P(T19ToT7D, BenderRows, ::testing::ValuesIn(t19_to_t7d_rows), casename);
+INSTANTIATE_TEST_SUITE_P(T19ToT7D, BenderRows, ::testing::ValuesIn(t19_to_t7d_rows), rowcasename);
 
 // The S and T types S34 to S9H.
 const rowcase st_family_rows[] = {
@@ -330,7 +330,7 @@ const rowcase st_family_rows[] = {
     {"S9C", "S9C", "H50 K71", "ABCDEFG|111111|030 090 090 090 090 045"},
     {"S9H", "S9H", "H50 J71", "ABCDEFG|222112|090 090 030 030 045 045"},
 };
-INSTANTIATE_TEST_SUITE_P(STFamily, BenderRows, ::testing::ValuesIn(st_family_rows), casename);
+INSTANTIATE_TEST_SUITE_P(STFamily, BenderRows, ::testing::ValuesIn(st_family_rows), rowcasename);
 
 // Numbered and B types 13B to 48A.
 const rowcase numbered_13b_to_48a_rows[] = {
@@ -374,7 +374,7 @@ const rowcase numbered_13b_to_48a_rows[] = {
     {"Type46C", "46C", "K50 O50 R50", "ABCDE|2221|150 090 060 060"},
     {"Type48A", "48A", "K50 R50", "ABCD|222|030 120 030"},
 };
-INSTANTIATE_TEST_SUITE_P(Numbered13BTo48A, BenderRows, ::testing::ValuesIn(numbered_13b_to_48a_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Numbered13BTo48A, BenderRows, ::testing::ValuesIn(numbered_13b_to_48a_rows), rowcasename);
 
 // Numbered and B types 12B to B3.
 const rowcase numbered_12b_to_b3_rows[] = {
@@ -409,7 +409,7 @@ const rowcase numbered_12b_to_b3_rows[] = {
     {"B2A", "B2A", "K100 O100 H100 J100", "AKBCDEDFDGHCJO|1111111111111|090 090 090 090 090 090 090 090 090 090 090 090 090"},
     {"B3", "B3", "H100 K100 J100", "ABCBCDCECFCGHKJ|11111111111111|135 090 090 090 090 090 090 090 090 090 090 090 090 135"},
 };
-INSTANTIATE_TEST_SUITE_P(Numbered12BToB3, BenderRows, ::testing::ValuesIn(numbered_12b_to_b3_rows), casename);
+INSTANTIATE_TEST_SUITE_P(Numbered12BToB3, BenderRows, ::testing::ValuesIn(numbered_12b_to_b3_rows), rowcasename);
 
 // The S and T types S9E to DTS.
 const rowcase s9e_to_dts_rows[] = {
@@ -450,6 +450,6 @@ const rowcase s9e_to_dts_rows[] = {
     {"S19_O_below_A", "S19", "O50", ""},
     {"DTS", "DTS", "O100", "CC|1|180"},
 };
-INSTANTIATE_TEST_SUITE_P(S9EToDTS, BenderRows, ::testing::ValuesIn(s9e_to_dts_rows), casename);
+INSTANTIATE_TEST_SUITE_P(S9EToDTS, BenderRows, ::testing::ValuesIn(s9e_to_dts_rows), rowcasename);
 
 } // namespace

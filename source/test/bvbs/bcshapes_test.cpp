@@ -29,7 +29,7 @@ void addshape(std::string_view name, std::string_view letters, std::initializer_
     shapetable.push_back(s);
 }
 
-std::string build(std::string_view type, std::string_view dims) {
+std::string shapebuild(std::string_view type, std::string_view dims) {
     auto f = test::tagfields(type, dims);
     std::int64_t reserved = 0;
     return buildbcgeometry(f, reserved, 0);
@@ -45,18 +45,18 @@ TEST(CustomShapes, FlatOutOfPlaneAndUnusable) {
     addshape("Z0", "AB", {"AB PI/2"}, {0});
     const std::string dims = "A480 B96 C192";
     // A stored turn 1 is turn 2 in the leg text.
-    EXPECT_EQ(build("Z1", dims), "A100000902@B020000000@<XXXX");
-    EXPECT_EQ(build("z1", dims), "A100000902@B020000000@<XXXX");
+    EXPECT_EQ(shapebuild("Z1", dims), "A100000902@B020000000@<XXXX");
+    EXPECT_EQ(shapebuild("z1", dims), "A100000902@B020000000@<XXXX");
     // Out of the plane: leg vectors in inches.
     EXPECT_TRUE(isbendtype3d("Z3"));
-    EXPECT_EQ(build("Z3", dims), "x120@y0@z0@x-24@y0@z0@x0@y0@z48@");
+    EXPECT_EQ(shapebuild("Z3", dims), "x120@y0@z0@x-24@y0@z0@x0@y0@z48@");
     // Without 3D bar codes the out-of-plane turn 3 is turn 1 of a flat shape.
     cfg.parmline439 = true;
     EXPECT_FALSE(isbendtype3d("Z3"));
-    EXPECT_EQ(build("Z3", dims), "A100000902@B020000901@C040000000@<XXXX");
+    EXPECT_EQ(shapebuild("Z3", dims), "A100000902@B020000901@C040000000@<XXXX");
     // A turn of 5 builds nothing; one below 1 fails the bar-code test.
-    EXPECT_EQ(build("Z5", dims), "");
-    EXPECT_EQ(build("Z0", dims), "");
+    EXPECT_EQ(shapebuild("Z5", dims), "");
+    EXPECT_EQ(shapebuild("Z0", dims), "");
 }
 
 // A turn stored past the shape's last bend (left from an earlier, longer shape) is not read:
@@ -64,7 +64,7 @@ TEST(CustomShapes, FlatOutOfPlaneAndUnusable) {
 TEST(CustomShapes, TurnsPastTheLastBendLeaveTheShapeFlat) {
     barcodestdformat = true;
     addshape("Z4", "AB", {"AB PI/2"}, {1, 0, 0, 3});
-    const std::string legs = build("Z4", "A480 B96 C192");
+    const std::string legs = shapebuild("Z4", "A480 B96 C192");
     EXPECT_EQ(legs, "A100000902@B020000000@<XXXX");
     EXPECT_FALSE(isbendtype3d("Z4"));
     auto f = test::tagfields("Z4", "A480 B96 C192");

@@ -17,7 +17,7 @@ using namespace tlv;
 
 namespace {
 
-std::string build(std::vector<std::string> f) {
+std::string chainbuild(std::vector<std::string> f) {
     std::int64_t reserved = 0;
     return buildbcgeometry(f, reserved, 0);
 }
@@ -60,7 +60,7 @@ TEST(LegRowsChain, CodesWithoutARowAndRowsWithoutABarCode) {
         SCOPED_TRACE(code);
         EXPECT_TRUE(bendtypehasbcgeometry(code));
         EXPECT_FALSE(hasrow(code));
-        EXPECT_EQ(build(test::tagfields(code, "H50 K50")), "");
+        EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50")), "");
     }
     // Rows whose codes get no bar code: the eligibility test refuses them first.
     for (const char* code : {"46A", "CU", "DTSxx", "GU", "HJ", "S19xx", "S3A", "S8A", "ST", "UX"}) {
@@ -68,7 +68,7 @@ TEST(LegRowsChain, CodesWithoutARowAndRowsWithoutABarCode) {
         EXPECT_FALSE(bendtypehasbcgeometry(code));
         EXPECT_TRUE(hasrow(code));
         EXPECT_NE(test::legtext(code, "H50 K50 O100 A100 B100"), "");
-        EXPECT_EQ(build(test::tagfields(code, "H50 K50 O100 A100 B100")), "");
+        EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50 O100 A100 B100")), "");
     }
 }
 
@@ -121,7 +121,7 @@ TEST(LegRowsChain, SharedRowsGiveTheBenderString) {
             double shapevalue = 0;
             const std::string bender = bendercodestring(f, shapevalue, 0, false);
             ASSERT_NE(bender, "");
-            EXPECT_EQ(build(f), bender);
+            EXPECT_EQ(chainbuild(f), bender);
         }
     }
 }

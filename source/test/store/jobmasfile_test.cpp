@@ -31,7 +31,7 @@ const std::string jobmasupd = "X:\\TALVERN\\DATA\\JOBMAS.UPD";
 constexpr std::size_t slot = 1000;
 constexpr std::size_t marker = 937, count = 939, totals = 590;
 
-jobline job(std::string_view number, std::string_view name = "") {
+jobline masjob(std::string_view number, std::string_view name = "") {
     jobline j;
     j.Jobnumber = number;
     j.Jobname = name.empty() ? number : name;
@@ -42,7 +42,7 @@ jobline job(std::string_view number, std::string_view name = "") {
 std::vector<jobline> jobs(int n) {
     std::vector<jobline> list(1);
     for (int i = 1; i <= n; ++i)
-        list.push_back(job("J" + std::to_string(i)));
+        list.push_back(masjob("J" + std::to_string(i)));
     return list;
 }
 
@@ -227,7 +227,7 @@ TEST_F(jobmasfile_test, TotalsAreWrittenInPlaceOnlyIntoTheSameJob) {
     std::vector<jobline> list = jobs(4);
     fputahjoblst(list);
     const std::string before = drive.read_file(jobmas);
-    jobline changed = job("J3");
+    jobline changed = masjob("J3");
     changed.jobtotals(20, 3) = 12345;
     changed.customer = "not written";
     bool done = false;
@@ -245,7 +245,7 @@ TEST_F(jobmasfile_test, TotalsAreWrittenInPlaceOnlyIntoTheSameJob) {
     struct row {
         jobline record;
         int slotno;
-    } refused[] = {{job("J3", "OTHER NAME"), 3}, {job("J3"), 5}, {job("J3"), 0}, {job(""), 3}};
+    } refused[] = {{masjob("J3", "OTHER NAME"), 3}, {masjob("J3"), 5}, {masjob("J3"), 0}, {masjob(""), 3}};
     for (const row& r : refused) {
         fputjoblinetotals(r.record, r.slotno, done);
         EXPECT_FALSE(done) << r.slotno;
@@ -259,10 +259,10 @@ TEST_F(jobmasfile_test, PendingUpdatesAppendAndTheLastRecordOfAJobWins) {
     std::vector<jobline> list = jobs(3);
     list[2].Jobnumber = "100";
     fputahjoblst(list);
-    ASSERT_TRUE(addjoblinetoupdate(job("100", "A"), true));
+    ASSERT_TRUE(addjoblinetoupdate(masjob("100", "A"), true));
     EXPECT_EQ(drive.read_file(jobmasupd).size(), slot);
-    ASSERT_TRUE(addjoblinetoupdate(job("GONE", "X"), true));
-    ASSERT_TRUE(addjoblinetoupdate(job("100", "B"), true));
+    ASSERT_TRUE(addjoblinetoupdate(masjob("GONE", "X"), true));
+    ASSERT_TRUE(addjoblinetoupdate(masjob("100", "B"), true));
     std::vector<jobline> pending;
     bool exists = false;
     fgetjobmasupd(pending, true, exists, false);
@@ -283,12 +283,12 @@ TEST_F(jobmasfile_test, PendingUpdatesAppendAndTheLastRecordOfAJobWins) {
 TEST_F(jobmasfile_test, RecordsAppendedDuringAMergeWaitForTheNext) {
     std::vector<jobline> list = jobs(2);
     fputahjoblst(list);
-    addjoblinetoupdate(job("J1", "FIRST"), true);
+    addjoblinetoupdate(masjob("J1", "FIRST"), true);
     bool appended = false;
     clock.on_events = [&] {
         if (!appended && !drive.exists(jobmasupd)) {
             appended = true; // another workstation, after the file was taken over
-            addjoblinetoupdate(job("J2", "LATE"), true);
+            addjoblinetoupdate(masjob("J2", "LATE"), true);
         }
     };
     bool changed = false;
@@ -304,7 +304,7 @@ TEST_F(jobmasfile_test, RecordsAppendedDuringAMergeWaitForTheNext) {
 TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
     std::vector<jobline> list = jobs(2);
     fputahjoblst(list);
-    addjoblinetoupdate(job("J2", "PENDING"), true);
+    addjoblinetoupdate(masjob("J2", "PENDING"), true);
     load(); // today's backups are made: only the save is left to fail
     io_fault_injection().failing_renames = -1;
     for (int round = 0; round < file_error_rounds; ++round)
@@ -314,7 +314,7 @@ TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
     io_fault_injection().failing_renames = 0;
     EXPECT_EQ(trimvalue(load()[2].Jobname), "J2") << "the job master is as it was";
     ASSERT_TRUE(drive.exists(jobmasupd)) << "the taken-over record waits for the next merge";
-    EXPECT_EQ(drive.read_file(jobmasupd), encode_record(job("J2", "PENDING")));
+    EXPECT_EQ(drive.read_file(jobmasupd), encode_record(masjob("J2", "PENDING")));
 
     updatejobsfromfile(true, changed);
     EXPECT_EQ(trimvalue(load()[2].Jobname), "PENDING");
@@ -332,8 +332,8 @@ std::vector<std::filesystem::path> takenfiles(const temp_drive& drive) {
 TEST_F(jobmasfile_test, AMergeKilledAfterTheTakeoverLosesNothingAndMergesNothingTwice) {
     std::vector<jobline> list = jobs(3);
     fputahjoblst(list);
-    addjoblinetoupdate(job("J1", "ONE"), true);
-    addjoblinetoupdate(job("J2", "TWO"), true);
+    addjoblinetoupdate(masjob("J1", "ONE"), true);
+    addjoblinetoupdate(masjob("J2", "TWO"), true);
     // Holding the pending file's lock stops the merging workstation right after its rename.
     const int held = ::open(drive.path(jobmasupd).c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
@@ -354,8 +354,8 @@ TEST_F(jobmasfile_test, AMergeKilledAfterTheTakeoverLosesNothingAndMergesNothing
     ASSERT_EQ(takenfiles(drive).size(), 1u) << "the killed merge took the file over";
     EXPECT_FALSE(drive.exists(jobmasupd));
 
-    addjoblinetoupdate(job("J3", "THREE"), true);
-    addjoblinetoupdate(job("J1", "ONE AGAIN"), true);
+    addjoblinetoupdate(masjob("J3", "THREE"), true);
+    addjoblinetoupdate(masjob("J1", "ONE AGAIN"), true);
     bool changed = false;
     updatejobsfromfile(true, changed);
     EXPECT_TRUE(changed);
@@ -394,7 +394,7 @@ TEST_F(jobmasfile_test, OnlyATakeoverWhoseTakerIsGoneIsTakenUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        drive.write_file(folder + c.name, encode_record(job("J1", "PENDING")));
+        drive.write_file(folder + c.name, encode_record(masjob("J1", "PENDING")));
         if (c.minutes_old > 0) {
             const auto p = drive.path(folder + c.name);
             std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) - std::chrono::minutes(c.minutes_old));
@@ -411,8 +411,8 @@ TEST_F(jobmasfile_test, OnlyATakeoverWhoseTakerIsGoneIsTakenUp) {
 }
 
 TEST_F(jobmasfile_test, ATornRecordAtTheEndIsCutBeforeAnAppend) {
-    drive.write_file(jobmasupd, encode_record(job("J1", "WHOLE")) + std::string(300, 'x'));
-    addjoblinetoupdate(job("J2", "NEXT"), true);
+    drive.write_file(jobmasupd, encode_record(masjob("J1", "WHOLE")) + std::string(300, 'x'));
+    addjoblinetoupdate(masjob("J2", "NEXT"), true);
     std::vector<jobline> pending;
     bool exists = false;
     fgetjobmasupd(pending, true, exists, true);
@@ -423,11 +423,11 @@ TEST_F(jobmasfile_test, ATornRecordAtTheEndIsCutBeforeAnAppend) {
 
 TEST_F(jobmasfile_test, PendingFileIsTheCallersChoiceAndReadOnlyWritesNothing) {
     app.estimatingmode = false;
-    addjoblinetoupdate(job("E1"), false);
+    addjoblinetoupdate(masjob("E1"), false);
     EXPECT_TRUE(drive.exists("X:\\TALVERN\\DATA\\EJOBMAS.UPD"));
     EXPECT_FALSE(drive.exists(jobmasupd));
     cfg.readonlymode = true;
-    addjoblinetoupdate(job("E2"), true);
+    addjoblinetoupdate(masjob("E2"), true);
     EXPECT_FALSE(drive.exists(jobmasupd));
     bool changed = false;
     updatejobsfromfile(false, changed);
@@ -436,7 +436,7 @@ TEST_F(jobmasfile_test, PendingFileIsTheCallersChoiceAndReadOnlyWritesNothing) {
 }
 
 TEST_F(jobmasfile_test, EraseDuplicateJobLines) {
-    std::vector<jobline> list = {jobline{}, job("7"), job(""), job("7 "), job("8"), job("")};
+    std::vector<jobline> list = {jobline{}, masjob("7"), masjob(""), masjob("7 "), masjob("8"), masjob("")};
     list[2].Jobnumber = "";
     list[5].Jobnumber = "";
     erasedupjoblines(list);
@@ -508,14 +508,14 @@ class jobmaschange_test : public jobmasfile_test {
 };
 
 TEST_F(jobmaschange_test, TakesMergesAndFreesTheLock) {
-    addjoblinetoupdate(job("J1", "PENDING"), true);
+    addjoblinetoupdate(masjob("J1", "PENDING"), true);
     {
         jobmas_change change(true);
         EXPECT_TRUE(change.held());
         EXPECT_TRUE(app.jobmasmodified);
         EXPECT_TRUE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.LOC"));
         EXPECT_EQ(trimvalue(load()[1].Jobname), "PENDING") << "merged when taken";
-        addjoblinetoupdate(job("J2", "WHILE HELD"), true);
+        addjoblinetoupdate(masjob("J2", "WHILE HELD"), true);
     }
     EXPECT_FALSE(app.jobmasmodified);
     EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\JOBMAS.LOC"));
@@ -524,7 +524,7 @@ TEST_F(jobmaschange_test, TakesMergesAndFreesTheLock) {
 
 TEST_F(jobmaschange_test, AnotherWorkstationsLockIsLeftAlone) {
     drive.write_file("X:\\TALVERN\\DATA\\JOBMAS.LOC", "File Lock\r\n");
-    addjoblinetoupdate(job("J1", "PENDING"), true);
+    addjoblinetoupdate(masjob("J1", "PENDING"), true);
     {
         jobmas_change change(true);
         EXPECT_FALSE(change.held());

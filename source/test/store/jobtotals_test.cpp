@@ -57,7 +57,7 @@ struct tracking_web : web_client {
     bool jobtrackeroffline() override { return offline; }
 };
 
-relline release(std::string_view name, std::int32_t unshippedstraight = 0) {
+relline totalsrelease(std::string_view name, std::int32_t unshippedstraight = 0) {
     relline r;
     r.Releasenumber = name;
     r.relno = "R";
@@ -65,7 +65,7 @@ relline release(std::string_view name, std::int32_t unshippedstraight = 0) {
     return r;
 }
 
-jobline job(std::string_view number) {
+jobline totalsjob(std::string_view number) {
     jobline j;
     j.Jobnumber = number;
     j.Jobname = "NAME " + std::string(number);
@@ -82,12 +82,12 @@ class jobtotals_test : public datafile_test {
         put_material(1, "R", "I", "#5");
         put_material(2, "M", "I", "MESH");
         app.barlistingmode = true;
-        curjobline = job("1234");
-        std::vector<jobline> master = {jobline{}, job("1000"), job("1234"), job("2000")};
+        curjobline = totalsjob("1234");
+        std::vector<jobline> master = {jobline{}, totalsjob("1000"), totalsjob("1234"), totalsjob("2000")};
         fputahjoblst(master);
-        std::vector<relline> rels = {relline{}, release("1234-001"), release("1234-002", 70)};
+        std::vector<relline> rels = {relline{}, totalsrelease("1234-001"), totalsrelease("1234-002", 70)};
         fputahrellst("1234", rels);
-        currelline = release("1234-001");
+        currelline = totalsrelease("1234-001");
         fputahbarlstwithheader(barlistfilepath("1234-001"), std::vector<barline>(2));
     }
 
@@ -197,8 +197,8 @@ TEST_F(jobtotals_test, MeshAccessoriesAndEpoxy) {
 }
 
 TEST_F(jobtotals_test, EstimateReleasesAreLeftOutAndOverflowsSkipped) {
-    std::vector<relline> rels = {relline{}, release("1234-001", 10), release("1234-EST", 1000),
-                                 release("1234-003", 5)};
+    std::vector<relline> rels = {relline{}, totalsrelease("1234-001", 10), totalsrelease("1234-EST", 1000),
+                                 totalsrelease("1234-003", 5)};
     rels[1].reltotals(1, 1) = std::numeric_limits<std::int32_t>::max();
     rels[3].reltotals(1, 1) = 1;
     jobtotalsfromrels(rels);
@@ -240,7 +240,7 @@ TEST_F(jobtotals_test, TheLockIsHeldOnlyForTheStore) {
 
 TEST_F(jobtotals_test, AJobNotInTheMasterWritesNothingAndFreesTheLock) {
     cfg.locksjobmas = true;
-    curjobline = job("9999");
+    curjobline = totalsjob("9999");
     const std::string before = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
     storejobline(true, 0, false);
     EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT"), before);
@@ -271,7 +271,7 @@ TEST_F(jobtotals_test, WithTheSlotKnownOnlyTheTotalsChange) {
 TEST_F(jobtotals_test, AReleaseNotInTheReleaseFileStoresAndSendsNothing) {
     cfg.jobtrackerused = true;
     rebar_release();
-    currelline = release("1234-009");
+    currelline = totalsrelease("1234-009");
     const std::string relbefore = drive.read_file("X:\\TALVERN\\DATA\\REL\\1234.REL");
     const std::string jobbefore = drive.read_file("X:\\TALVERN\\DATA\\JOBMAS.TXT");
     ASSERT_TRUE(updatejobmastotalsforcurrel());
@@ -305,7 +305,7 @@ TEST_F(jobtotals_test, TheWebServiceHearsOfTheJobAndRelease) {
 TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
     app.barlistingmode = false;
     app.estimatingmode = true;
-    std::vector<jobline> estimates = {jobline{}, job("E1"), job("1234")};
+    std::vector<jobline> estimates = {jobline{}, totalsjob("E1"), totalsjob("1234")};
     estimates[2].jobtotals(1, 1) = 9;
     fputahjoblst(estimates);
     curjobline = estimates[2];

@@ -23,7 +23,7 @@ golden release_image(int records) {
     return g;
 }
 
-relline release(int i) {
+relline filerelease(int i) {
     relline r;
     r.relno = "R" + std::to_string(i);
     return r;
@@ -59,9 +59,9 @@ TEST_F(releasefile_test, the_record_count_is_the_length_divided_by_693) {
 }
 
 TEST_F(releasefile_test, the_job_number_is_trimmed_and_a_missing_file_leaves_the_list) {
-    std::vector<relline> list = {relline{}, release(9)};
+    std::vector<relline> list = {relline{}, filerelease(9)};
     ASSERT_TRUE(fgetahrellst(" 12 ", list));
-    EXPECT_EQ(list, (std::vector<relline>{relline{}, release(9)}));
+    EXPECT_EQ(list, (std::vector<relline>{relline{}, filerelease(9)}));
     EXPECT_EQ(countjobreleases("12"), 0);
 
     ASSERT_TRUE(fputahrellst(" 12 ", list));
@@ -71,7 +71,7 @@ TEST_F(releasefile_test, the_job_number_is_trimmed_and_a_missing_file_leaves_the
 
 TEST_F(releasefile_test, a_shorter_list_is_padded_to_the_file_outside_the_zip_store) {
     drive.write_file(rel_path, release_image(5).bytes);
-    std::vector<relline> list = {relline{}, release(1), release(2), release(3)};
+    std::vector<relline> list = {relline{}, filerelease(1), filerelease(2), filerelease(3)};
     ASSERT_TRUE(fputahrellst("12", list));
     ASSERT_EQ(list.size(), 6u) << "the caller's list comes back longer";
     EXPECT_EQ(list[4], relline{});
@@ -85,7 +85,7 @@ TEST_F(releasefile_test, a_shorter_list_is_padded_to_the_file_outside_the_zip_st
 TEST_F(releasefile_test, the_zip_store_entry_holds_exactly_the_list) {
     cfg.zipstoreon = true;
     drive.write_file(rel_path, release_image(5).bytes);
-    std::vector<relline> list = {relline{}, release(1), release(2), release(3)};
+    std::vector<relline> list = {relline{}, filerelease(1), filerelease(2), filerelease(3)};
     ASSERT_TRUE(fputahrellst("12", list));
     EXPECT_EQ(list.size(), 4u);
     const auto entries = archive_entries(rel_path + ".zip");
@@ -131,11 +131,11 @@ TEST_F(releasefile_test, an_older_load_number_moves_to_the_shipper_load_number) 
 }
 
 TEST_F(releasefile_test, another_drive_without_the_file_lets_the_caller_go_on) {
-    std::vector<relline> list = {relline{}, release(4)};
+    std::vector<relline> list = {relline{}, filerelease(4)};
     bool ok = false;
     ASSERT_TRUE(fgetahrellstfromdrive("12", list, ok, "D"));
     EXPECT_TRUE(ok);
-    EXPECT_EQ(list, (std::vector<relline>{relline{}, release(4)}));
+    EXPECT_EQ(list, (std::vector<relline>{relline{}, filerelease(4)}));
     EXPECT_TRUE(drive.exists("D:\\TALVERN\\DATA\\REL"));
 
     ok = false;
@@ -154,7 +154,7 @@ TEST_F(releasefile_test, another_drive_without_the_file_lets_the_caller_go_on) {
 TEST_F(releasefile_test, the_sql_store_and_read_only_mode_route_the_releases) {
     fake_twin twin;
     cfg.sqlstore = true;
-    twin.releases = {relline{}, release(1), release(2)};
+    twin.releases = {relline{}, filerelease(1), filerelease(2)};
     std::vector<relline> list = one_empty();
     ASSERT_TRUE(fgetahrellst("12", list));
     EXPECT_EQ(list.size(), 3u);

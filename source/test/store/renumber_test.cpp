@@ -18,7 +18,7 @@ namespace {
 const std::string lists = "X:\\TALVERN\\DATA\\BARLISTS\\";
 const std::string relfolder = "X:\\TALVERN\\DATA\\REL\\";
 
-relline release(std::string_view name, std::string_view relno = "R1") {
+relline renumrelease(std::string_view name, std::string_view relno = "R1") {
     relline r;
     r.Releasenumber = name;
     r.relno = relno;
@@ -42,7 +42,7 @@ class renumber_test : public datafile_test {
     void barlist(const std::string& path, std::string_view job, std::string_view rel) {
         curjobline = jobline{};
         curjobline.Jobnumber = job;
-        currelline = release(rel);
+        currelline = renumrelease(rel);
         ASSERT_TRUE(fputahbarlstwithheader(path, std::vector<barline>(2)));
     }
     std::pair<std::string, std::string> header(const std::string& path) {
@@ -61,8 +61,8 @@ class renumber_test : public datafile_test {
 };
 
 TEST_F(renumber_test, Refusals) {
-    releases("1234", {release("5678-001")});
-    releases("12", {release("12-ABCDEFGH")});
+    releases("1234", {renumrelease("5678-001")});
+    releases("12", {renumrelease("12-ABCDEFGH")});
     EXPECT_EQ(check(false, "1", "J12345678"), "Too many characters: J12345678");
     EXPECT_EQ(check(true, "1", "J12345678"), "Too many characters: J12345678");
     EXPECT_EQ(check(false, "1", "..\\X"), "Invalid Name: ..\\X");
@@ -75,7 +75,7 @@ TEST_F(renumber_test, Refusals) {
 }
 
 TEST_F(renumber_test, FilesThatWouldBeOverwrittenRefuseTheRenumbering) {
-    releases("1234", {release("1234-001")});
+    releases("1234", {renumrelease("1234-001")});
     drive.write_file(lists + "1234-001.DAT", "old");
     drive.write_file(lists + "5678-001.DAT", "someone else's list");
     EXPECT_EQ(check(false, "1234", "5678"), "File already exists: " + lists + "5678-001.DAT");
@@ -86,7 +86,7 @@ TEST_F(renumber_test, FilesThatWouldBeOverwrittenRefuseTheRenumbering) {
 }
 
 TEST_F(renumber_test, AJobsListsAndSetupFilesTakeTheNewNumber) {
-    releases("1234", {release("1234-001", "001"), relline{}});
+    releases("1234", {renumrelease("1234-001", "001"), relline{}});
     barlist(lists + "1234-001.DAT", "1234", "1234-001");
     barlist(lists + "1234-001.DET", "1234", "1234-001");
     drive.write_file(lists + "1234-001.DAK", "backup");
@@ -121,7 +121,7 @@ TEST_F(renumber_test, AJobsListsAndSetupFilesTakeTheNewNumber) {
 }
 
 TEST_F(renumber_test, OnlyTheLeadingJobNumberChanges) {
-    releases("12", {release("12-012")});
+    releases("12", {renumrelease("12-012")});
     barlist(lists + "12-012.DAT", "12", "12-012");
     ASSERT_TRUE(changejobnumber(false, "12", "56").notrenamed.empty());
     EXPECT_TRUE(drive.exists(lists + "56-012.DAT"));
@@ -131,7 +131,7 @@ TEST_F(renumber_test, OnlyTheLeadingJobNumberChanges) {
 
 TEST_F(renumber_test, MatchingOrderNumbersChangeOnlyWhenTheUserAgrees) {
     for (const int answer : {vbNo, vbYes}) {
-        std::vector<relline> rels = {release("1234-001"), release("1234-002")};
+        std::vector<relline> rels = {renumrelease("1234-001"), renumrelease("1234-002")};
         rels[0].orderno = "1234";
         rels[1].orderno = "1234";
         releases("1234", rels);
@@ -161,7 +161,7 @@ TEST_F(renumber_test, CadDrawingsAreCopiedIntoTheNewJobsFolder) {
     for (int k = 1; k <= 36; ++k)
         cad += std::string(40, ' ') + (k == 4 ? "DWG" : k == 36 ? "Y" : "") + "\r\n";
     drive.write_file("C:\\TALVERN\\SYSTEM\\PARMSCAD.TXT", cad);
-    releases("1234", {release("1234-001")});
+    releases("1234", {renumrelease("1234-001")});
     drive.write_file("X:\\TALVERN\\DATA\\CADDWGS\\1234\\1234-001.DWG", "drawing");
     changejobnumber(false, "1234", "5678");
     EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\CADDWGS\\5678\\5678-001.DWG"), "drawing");

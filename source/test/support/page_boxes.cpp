@@ -41,7 +41,7 @@ std::optional<page_box> item_box(const print_item& it) {
 
 namespace {
 
-std::string describe(const print_item& it, const page_box& b) {
+std::string describebox(const print_item& it, const page_box& b) {
     std::ostringstream out;
     const bool text = it.kind == item_kind::text || it.kind == item_kind::textbox;
     out << (it.kind == item_kind::bars ? "symbol"
@@ -63,15 +63,15 @@ std::vector<std::string> layout_faults(const print_page& page, const page_box& t
         if (it.kind == item_kind::bars) symbols.emplace_back(&it, *b);
         if (it.kind == item_kind::text || it.kind == item_kind::textbox)
             texts.emplace_back(&it, *b);
-        if (!b->inside(tag)) faults.push_back(describe(it, *b) + " runs past the tag's edge");
+        if (!b->inside(tag)) faults.push_back(describebox(it, *b) + " runs past the tag's edge");
     }
     for (const auto& [symbol, sb] : symbols) {
         for (const auto& [text, tb] : texts)
             if (sb.meets(tb))
-                faults.push_back(describe(*symbol, sb) + " lies over " + describe(*text, tb));
+                faults.push_back(describebox(*symbol, sb) + " lies over " + describebox(*text, tb));
         for (const auto& [other, ob] : symbols)
             if (symbol < other && sb.meets(ob))
-                faults.push_back(describe(*symbol, sb) + " lies over " + describe(*other, ob));
+                faults.push_back(describebox(*symbol, sb) + " lies over " + describebox(*other, ob));
     }
     return faults;
 }

@@ -20,7 +20,7 @@ const char* kind_name(scripted_dialogs::kind k) {
     return "dialog";
 }
 
-std::string describe(const scripted_dialogs::shown_prompt& p) {
+std::string describeprompt(const scripted_dialogs::shown_prompt& p) {
     std::string s = std::string(kind_name(p.what)) + " \"" + ansi_to_utf8(p.text) + "\" (title \"" +
                     ansi_to_utf8(p.title) + "\"";
     if (p.what == scripted_dialogs::kind::message) s += ", style " + std::to_string(p.style);
@@ -96,14 +96,14 @@ std::vector<std::string> scripted_dialogs::messages() const {
 std::optional<scripted_dialogs::expectation> scripted_dialogs::take(const shown_prompt& p) {
     shown_.push_back(p);
     if (expected_.empty()) {
-        ADD_FAILURE() << "Unexpected " << describe(p);
+        ADD_FAILURE() << "Unexpected " << describeprompt(p);
         return std::nullopt;
     }
     const expectation& e = expected_.front();
     const bool match = e.what == p.what && contains(p.text, e.text_part) &&
                        (!e.title_part || contains(p.title, *e.title_part)) && (!e.style || *e.style == p.style);
     if (!match) {
-        ADD_FAILURE() << "Unexpected " << describe(p) << "; expected next a " << kind_name(e.what)
+        ADD_FAILURE() << "Unexpected " << describeprompt(p) << "; expected next a " << kind_name(e.what)
                       << " containing \"" << ansi_to_utf8(e.text_part) << "\""
                       << (e.title_part ? " titled \"" + ansi_to_utf8(*e.title_part) + "\"" : "")
                       << (e.style ? " with style " + std::to_string(*e.style) : "");
