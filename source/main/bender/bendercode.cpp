@@ -33,7 +33,7 @@ bcgeometry_fallback& fallback_link() {
 
 const bool bendercode_reset_registered = register_state_reset([] { fallback_link() = nullptr; });
 
-std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
+std::string bendercodefield(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
 
 // Position (1-based, as in InStr) of a character from `from` on; 0 when it is not there.
 std::size_t position(const std::string& s, char c, std::size_t from = 1) {
@@ -170,9 +170,9 @@ std::string bendercodestring(const std::vector<std::string>& tagfields, double& 
                              bool fallback) {
     shapevalue = 0;
     bool allblank = true;
-    for (std::size_t n = 15; n <= 26 && allblank; ++n) allblank = isblank(field(tagfields, n));
+    for (std::size_t n = 15; n <= 26 && allblank; ++n) allblank = isblank(bendercodefield(tagfields, n));
     if (allblank) return {};
-    const std::string type = ltrimnul(rtrimnul(field(tagfields, 14)));
+    const std::string type = ltrimnul(rtrimnul(bendercodefield(tagfields, 14)));
 
     if (const std::int32_t shape = findcustomshape(type))
         return custom_shape_code(shapetable[static_cast<std::size_t>(shape)], tagfields, shapevalue, size);
@@ -188,7 +188,7 @@ std::string bendercodestring(const std::vector<std::string>& tagfields, double& 
 }
 
 std::string benderfileline(const std::vector<std::string>& tagfields) {
-    const std::string type = trimvalue(field(tagfields, 14));
+    const std::string type = trimvalue(bendercodefield(tagfields, 14));
     if (isblank(type) || type.find("STR") != std::string::npos) return {};
     double scratch = 0;
     const std::string code = bendercodestring(tagfields, scratch, 0, false);
@@ -197,9 +197,9 @@ std::string benderfileline(const std::vector<std::string>& tagfields) {
     // dimension text) would break the file's one line a tag: no line.
     if (has_control_byte(code)) return {};
 
-    const std::string tagno = clean(trimvalue(replaceall(field(tagfields, 32), "TG", "")));
-    const std::string size = zero_filled(clean(trimvalue(replaceall(field(tagfields, 3), "#", ""))), 2);
-    const std::string mark = clean(trimvalue(replaceall(field(tagfields, 5), "MK:", "")));
+    const std::string tagno = clean(trimvalue(replaceall(bendercodefield(tagfields, 32), "TG", "")));
+    const std::string size = zero_filled(clean(trimvalue(replaceall(bendercodefield(tagfields, 3), "#", ""))), 2);
+    const std::string mark = clean(trimvalue(replaceall(bendercodefield(tagfields, 5), "MK:", "")));
     const std::string kind = left_aligned(clean(type), 5);
 
     if (fileexists(data_file_path(cfg.miscfolder, "NUBCD"))) {

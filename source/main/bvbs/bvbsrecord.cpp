@@ -36,7 +36,7 @@ reverselist& reverse() {
 
 const bool bvbsrecord_reset_registered = register_state_reset([] { reverse() = {}; });
 
-std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
+std::string bvbsrecordfield(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
 
 // A header value without "@", CR, LF and the other control bytes.
 std::string clean(std::string_view s) {
@@ -232,13 +232,13 @@ std::string buildbarcodecsvtext(const std::vector<std::string>& f) {
     std::string out;
     for (std::size_t n = 1; n <= 8; ++n) {
         if (n > 1) out += ",";
-        out += csvvalue(trimvalue(field(f, n)));
+        out += csvvalue(trimvalue(bvbsrecordfield(f, n)));
     }
     return out;
 }
 
 std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view legtext, std::string_view header) {
-    const std::string type = field(f, 14);
+    const std::string type = bvbsrecordfield(f, 14);
     try {
         std::string t;
         bool wire = false;
@@ -273,7 +273,7 @@ std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view
         return t + bvbscheckblock(t) + "\r\n";
     } catch (const std::exception&) {
         playerrorsound();
-        msgbox("Error creating Bar Code for:\r\n\r\nBend Type " + type + "    Mark " + field(f, 5) + "    " + field(f, 32),
+        msgbox("Error creating Bar Code for:\r\n\r\nBend Type " + type + "    Mark " + bvbsrecordfield(f, 5) + "    " + bvbsrecordfield(f, 32),
                vbCritical, "Error creating Bar Code");
         return {};
     }

@@ -28,7 +28,7 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-std::string field(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
+std::string tagbarcodefield(const std::vector<std::string>& f, std::size_t n) { return n < f.size() ? f[n] : std::string(); }
 
 std::string qrvalue(std::string_view s) { return "\"" + replaceall(s, "\"", "\"\"") + "\""; }
 
@@ -62,8 +62,8 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
 }
 
 std::string buildqrcodetext(const std::vector<std::string>& f, std::string_view release) {
-    const std::string tag = trimvalue(replaceall(replaceall(upper(field(f, 32)), "TAG", ""), "#", ""));
-    return qrvalue(trimvalue(field(f, 37))) + "," + qrvalue(trimvalue(release)) + "," + qrvalue(tag);
+    const std::string tag = trimvalue(replaceall(replaceall(upper(tagbarcodefield(f, 32)), "TAG", ""), "#", ""));
+    return qrvalue(trimvalue(tagbarcodefield(f, 37))) + "," + qrvalue(trimvalue(release)) + "," + qrvalue(tag);
 }
 
 void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {

@@ -23,14 +23,14 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float size, printcolour colour = 0) {
+void bold13(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     printboldtextat(text, x, y, size, colour);
 }
 
 // Each character of the text at x, x + step ... in bold of `size`.
 void boldletters(std::string_view text, double x, double step, double y, float size) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        bold(text.substr(i, 1), x + step * static_cast<double>(i), y, size);
+        bold13(text.substr(i, 1), x + step * static_cast<double>(i), y, size);
 }
 
 } // namespace
@@ -60,15 +60,15 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(T, x0 + 13, y0 + 32.4 * k - (v20 ? 0.5 : 0));
     }
     if (app.custswitch35) {
-        bold(trimvalue(S), x0 + 24, y1 + 30.7 * k, 24);
+        bold13(trimvalue(S), x0 + 24, y1 + 30.7 * k, 24);
     } else if (v1302) {
         // The looked-up symbol stands in the upper part only.
     } else if (v20) {
-        bold(S, x0 + 23, y1 + 30.7 * k + 1, S.size() == 5 && app.custswitch01 ? 18 : 25);
+        bold13(S, x0 + 23, y1 + 30.7 * k + 1, S.size() == 5 && app.custswitch01 ? 18 : 25);
     } else {
         const std::string symbol =
             isblank(field(64)) ? field(62) : trimvalue(field(62)) + trimvalue(field(64));
-        bold(symbol, x0 + 24, y1 + 30.7 * k, 35, C);
+        bold13(symbol, x0 + 24, y1 + 30.7 * k, 35, C);
     }
     tagtextxy(field(2), x0 + 12, lower(32.2, 1));
     tagtextxy(isblank(field(58)) ? field(3) : field(60), x0 + 12, lower(32.3, 2));
@@ -77,7 +77,7 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(field(35), x0 + 27, lower(32.3, 3));
     } else {
         tagtextxy(field(4), x0 + 12, lower(32.3, 3));
-        bold(field(38), x0 + 24, lower(32.3, 3), 15, C);
+        bold13(field(38), x0 + 24, lower(32.3, 3), 15, C);
     }
     tagtextxy(field(5), x0 + 12, lower(32.4, 4));
     tagtextxy(field(37), x0 + 12, lower(32.5, 5));
@@ -121,7 +121,7 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         if (!isblank(note)) {
             resetprintfont();
             const float s = fitboldsize(note, 12, 1, [&](double w) { return x0 / 10 + w + W < 35; });
-            bold(note, x0 + 2 + W, row(25) + 0.5, s);
+            bold13(note, x0 + 2 + W, row(25) + 0.5, s);
         }
         resetprintfont();
     }
@@ -155,7 +155,7 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         boldletters(S, x0 + 2, 6, y25 + 1.3, 60);
     } else if (app.custswitch35 && isblank(S)) {
     } else if (app.custswitch35 && S.size() >= 3) {
-        bold(S, x0 + 22, y25 + 0.5, 35);
+        bold13(S, x0 + 22, y25 + 0.5, 35);
     } else if (app.custswitch35) {
         settagfield(f, 62, S.substr(0, 1));
         settagfield(f, 64, S.size() > 1 ? S.substr(1, 1) : "");
@@ -163,14 +163,14 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     } else if (v20) {
         boldletters(S.substr(0, 4), x0 + 2, 8, y25 + 1.3, 60);
     } else if (isblank(field(64))) {
-        bold(field(62), x0 + 24, y25 + 0.5, 60, C);
+        bold13(field(62), x0 + 24, y25 + 0.5, 60, C);
     } else {
         twopart = true;
     }
     if (twopart) {
         const float size = (field(62) + field(64)).find('W') != std::string::npos ? 40 : 60;
-        bold(trimvalue(field(62)), x0 + 22, y25 + 0.5, size, C);
-        bold(trimvalue(field(64)), x0 + 27, y25 + 0.5, size, C);
+        bold13(trimvalue(field(62)), x0 + 22, y25 + 0.5, size, C);
+        bold13(trimvalue(field(64)), x0 + 27, y25 + 0.5, size, C);
     }
 
     // The item lines, or the bar code and the picture.

@@ -22,7 +22,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
+void bold14(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
 
 struct copy14 {
     tagfieldarray& f;
@@ -70,16 +70,16 @@ struct copy14 {
             else if (w < 21)
                 tagtextxy(contractor, x0 + 9, yk + r(5.5));
             else
-                bold(contractor, x0 + 9, yk + r(5.5), 9.5f);
+                bold14(contractor, x0 + 9, yk + r(5.5), 9.5f);
         } else if (k == 1 && cfg.tagvariation == 140301 && isblank(contractor)) {
             tagtextxy(field(8), x0 + 11, yk + r(5.5));
         } else if (k == 1 && cfg.tagvariation == 140301) {
-            bold(contractor, x0 + 11, yk + q(5.5) - 0.45, 10);
-            bold(field(8), x0 + 11, yk + q(5.5) + 0.75, 10);
+            bold14(contractor, x0 + 11, yk + q(5.5) - 0.45, 10);
+            bold14(field(8), x0 + 11, yk + q(5.5) + 0.75, 10);
         } else if (contractor.size() < 14 && !app.custswitch06) {
-            bold(contractor, x0 + 11, yk + q(5.5) - 0.15, 18);
+            bold14(contractor, x0 + 11, yk + q(5.5) - 0.15, 18);
         } else if (w > 20) {
-            bold(contractor, x0 + 11, yk + r(5.5), 9.5f);
+            bold14(contractor, x0 + 11, yk + r(5.5), 9.5f);
         } else {
             tagtextxy(contractor, x0 + 11, yk + r(5.5));
         }
@@ -87,9 +87,9 @@ struct copy14 {
         const std::string job = trimmed(7);
         const double jw = currentwidth(job);
         if (job.size() < 14 && app.custswitch06)
-            bold(job, x0 + 11, yk + q(7.5) - 0.15, 18);
+            bold14(job, x0 + 11, yk + q(7.5) - 0.15, 18);
         else if (jw > 20)
-            bold(job, x0 + 11, yk + r(7.5), 9.5f);
+            bold14(job, x0 + 11, yk + r(7.5), 9.5f);
         else
             tagtextxy(job, x0 + 11, yk + r(7.5));
         tagtextxy(field(37), x0 + 11, yk + r(9.5));
@@ -102,8 +102,8 @@ struct copy14 {
         const double dx = 2;
         const double dy = t.y2 - 1.5 + (k == 1 ? 0.5 : 0);
         tagtextxy(field(1), x0 + 29, yk + r(9.5));
-        bold(field(2), x0 + 3 + dx, yk + q(11.75) + dy, s);
-        bold(t.sizetext, x0 + 15 + dx, yk + q(11.75) + dy, s);
+        bold14(field(2), x0 + 3 + dx, yk + q(11.75) + dy, s);
+        bold14(t.sizetext, x0 + 15 + dx, yk + q(11.75) + dy, s);
         std::string L;
         if (k == 0)
             L = app.custswitch48 ? trimmed(38) : trimmed(4);
@@ -115,7 +115,7 @@ struct copy14 {
         if (w > 4.75) dl -= w - 4.75;
         dl += 10 * cfg.parmline537;
         const bool big = k == 0 ? L.size() <= 5 : trimvalue(L).size() <= 6;
-        bold(L, x0 + 24.5 + dl, yk + q(11.75) + dy, big ? s : 10.0f);
+        bold14(L, x0 + 24.5 + dl, yk + q(11.75) + dy, big ? s : 10.0f);
     }
 
     void standardfigures() const {
@@ -134,7 +134,7 @@ struct copy14 {
         const std::string& mark = field(5);
         if (t.large) {
             if (mark.size() <= 4)
-                bold(mark, x0 + 6, yk + p(13.7) + dk, 16);
+                bold14(mark, x0 + 6, yk + p(13.7) + dk, 16);
             else
                 tagtextxy(mark, x0 + 6, yk + p(14) + dk);
         } else {
@@ -202,15 +202,15 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
         const std::string usage = trimvalue(field(8));
         if (t.large) {
             if (currentwidth(usage) > 25)
-                bold(usage, x0 + 7, row(16) - 0.5, 9.5f);
+                bold14(usage, x0 + 7, row(16) - 0.5, 9.5f);
             else
                 tagtextxy(usage, x0 + 7, row(16) - 0.5);
             if (app.custswitch33) {
-                bold(t.orderno, x0 + 7, row(18) - 1, 16);
-                bold(field(36), x0 + 18, row(14.43) - 1, 14);
-                bold(field(36), x0 + 18, t.y1 + t.rows(43.73) - 1, 14);
+                bold14(t.orderno, x0 + 7, row(18) - 1, 16);
+                bold14(field(36), x0 + 18, row(14.43) - 1, 14);
+                bold14(field(36), x0 + 18, t.y1 + t.rows(43.73) - 1, 14);
             } else {
-                bold(field(36), x0 + 7, row(18) - 1, 16);
+                bold14(field(36), x0 + 7, row(18) - 1, 16);
             }
         } else {
             tagtextxy(usage, x0 + 2, row(16));
@@ -223,7 +223,7 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
     if (!isblank(field(94)) && app.custswitch31) {
         tagtextxy(trimvalue(field(33)) + "  PIN: " + trimvalue(field(94)), x0 + 2, row(31));
     } else {
-        if (t.domestic) bold("DOMESTIC", x0 + 2, row(29.5), 18);
+        if (t.domestic) bold14("DOMESTIC", x0 + 2, row(29.5), 18);
         tagtextxy(field(33), x0 + 2, row(31));
     }
     if (!tagisitem(f) && t.straight) tagtextxy(field(4), x0 + 13, row(23.5));
@@ -243,9 +243,9 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
     if (t.oske) {
         const std::string job = ucase(field(7));
         if (job.find("NJDOT") != std::string::npos || job.find("PADOT") != std::string::npos)
-            bold("DOT", x0 + 17, row(29), 50);
+            bold14("DOT", x0 + 17, row(29), 50);
     }
-    if (cfg.tag14shipperno) bold(trimvalue(currelline.shipperno.str()), x0 + 26, row(0.5), 22);
+    if (cfg.tag14shipperno) bold14(trimvalue(currelline.shipperno.str()), x0 + 26, row(0.5), 22);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float size, printcolour colour = 0) {
+void bold17(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     printboldtextat(text, x, y, size, colour);
 }
 
@@ -56,13 +56,13 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     const float marksize = fittagfontsize(mark, 14, 1, 6);
     const std::string weight = replaceall(field(35), "LB", "");
     auto sizetext = [&](double y, double ytail) {
-        bold(size.head, x0 + 19, y, 16);
+        bold17(size.head, x0 + 19, y, 16);
         const double w = std::nearbyint(boldwidth(size.head, 16));
-        bold(size.tail, x0 + 19.5 + w, ytail, 8);
+        bold17(size.tail, x0 + 19.5 + w, ytail, 8);
     };
     auto usagetext = [&](double y) {
         if (usagebold)
-            bold(usage, x0 + 3, y, 11);
+            bold17(usage, x0 + 3, y, 11);
         else
             tagtextxy(usage, x0 + 3, y);
     };
@@ -82,19 +82,19 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(trimvalue(replaceall(field(52), "PCS", "")), x0 + 11, up(13.33, 0, -1));
     tagtextxy(T, x0 + 19, up(13.33, 0, -1));
     tagtextxy(weight, x0 + 27, up(13.33, 0, -1));
-    bold(field(2), x0 + 3, up(15.4, 0, -1.25), 14);
-    bold(field(4), x0 + 11, up(15.4, 0, -1.25), 14);
+    bold17(field(2), x0 + 3, up(15.4, 0, -1.25), 14);
+    bold17(field(4), x0 + 11, up(15.4, 0, -1.25), 14);
     sizetext(up(15.4, 0, -1.25), up(15.9, 0, -1.25));
-    bold(mark, x0 + 27, up(15.4, 0, -1.25), marksize);
+    bold17(mark, x0 + 27, up(15.4, 0, -1.25), marksize);
     tagtextxy(trimvalue(curjobline.customerjobno.str()), x0 + 3, up(18, 0, -2.25));
     tagtextxy(field(65), x0 + 11, up(18, 0, -2.25));
-    bold(trimvalue(field(62)) + trimvalue(field(64)), x0 + 19, up(18, -1.2, -3.45), 28, C);
+    bold17(trimvalue(field(62)) + trimvalue(field(64)), x0 + 19, up(18, -1.2, -3.45), 28, C);
     std::string dwg = trimvalue(currelline.dwgno.str());
     if (isblank(dwg)) dwg = "NONE";
     const float dwgsize = fittagfontsize(dwg, 14, 1, 7);
-    bold(dwg, x0 + (dwgsize <= 11 ? 26 : 27), up(18, 0, -2.25), dwgsize);
+    bold17(dwg, x0 + (dwgsize <= 11 ? 26 : 27), up(18, 0, -2.25), dwgsize);
     if (!tagisitem(f) && tagisstraight(bend))
-        bold(metrelength(trimvalue(field(4))), x0 + 12, up(22.5, 0, -2), 22);
+        bold17(metrelength(trimvalue(field(4))), x0 + 12, up(22.5, 0, -2), 22);
     if (cfg.parmline238) {
         settagfont();
         const double w = doc.textwidth(field(68)) / 144.0;
@@ -110,9 +110,9 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(7), x0 + 3, low(38.33, 0.5));
     usagetext(low(40.67, 0));
     sizetext(low(42.5, 0), low(43, 0));
-    bold(field(2), x0 + 3, low(42.7, 0), 14);
-    bold(field(38), x0 + 11, low(42.7, 0), 14);
-    bold(mark, x0 + 27, low(42.7, 0), marksize);
+    bold17(field(2), x0 + 3, low(42.7, 0), 14);
+    bold17(field(38), x0 + 11, low(42.7, 0), 14);
+    bold17(mark, x0 + 27, low(42.7, 0), marksize);
     tagtextxy(field(37), x0 + 3, low(45.33, -1));
     tagtextxy(field(1), x0 + 11, low(45.33, -1));
     tagtextxy(T, x0 + 19, low(45.33, -1));

@@ -22,7 +22,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
+void bold18(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
 
 // Field 38 in whole millimetres (variation 1802): a last character that stands for a half,
 // a quarter or three quarters of an inch becomes its quarter digit before the text is read.
@@ -82,11 +82,11 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         if (field(i).size() >= 20)
             tagtextxy(field(i), x0 + 3, row(r));
         else
-            bold(field(i), x0 + 3, row(r), 16);
+            bold18(field(i), x0 + 3, row(r), 16);
     }
     if (cfg.tagvariation == 1803) {
         const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));
-        bold(jobrel, x0 + 3, row(12.75), fitboldsize(jobrel, 14, 0.5f, [](double w) { return w < 7.1; }));
+        bold18(jobrel, x0 + 3, row(12.75), fitboldsize(jobrel, 14, 0.5f, [](double w) { return w < 7.1; }));
     } else {
         tagtextxy(field(37), x0 + 3, row(12.75));
     }
@@ -101,24 +101,24 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(5), x0 + 10, row(15));
     tagtextxy(tagnumber18(f), x0 + 19, row(15));
     tagtextxy(cfg.tagvariation == 1802 ? millimetretext(field(38)) : field(38), x0 + 28, row(15));
-    bold(field(2), x0 + 3, lower(29), 24);
+    bold18(field(2), x0 + 3, lower(29), 24);
     const sizeheadtail size = splitsizetext(field(3));
-    bold(size.head, x0 + 11, lower(29), 24);
+    bold18(size.head, x0 + 11, lower(29), 24);
     const double headw = std::nearbyint(boldwidth(size.head, 24));
-    bold(size.tail, x0 + 11 + 0.5 + headw, lower(30), 8);
+    bold18(size.tail, x0 + 11 + 0.5 + headw, lower(30), 8);
 
     // The large mark shrinks in 2-point steps until narrower than 15 tenths, and moves down as
     // it shrinks.
     const std::string mark = trimvalue(isblank(field(5)) ? field(4) : field(5));
     const float s = fitboldsize(mark, 32, 2, [](double w) { return std::nearbyint(w) < 15; });
     const double markw = std::nearbyint(boldwidth(mark, s));
-    bold(mark, x0 + 21 + 5 - markw / 2, y0 + y1 + k * 28.2 + 4.6 - s / 72.0 * 10, s);
+    bold18(mark, x0 + 21 + 5 - markw / 2, y0 + y1 + k * 28.2 + 4.6 - s / 72.0 * 10, s);
 
     if (!tagisitem(f) && tagisstraight(bend)) {
         if (drawn)
-            bold(field(4), x0 + 10, row(19), 10);
+            bold18(field(4), x0 + 10, row(19), 10);
         else
-            bold(field(4), x0 + 14, row(19), 22);
+            bold18(field(4), x0 + 14, row(19), 22);
     }
     if (cfg.parmline238) {
         // Measured in the reset print font, as it stands at this point.
@@ -127,14 +127,14 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         double r = 16.5;
         if (cfg.tagvariation == 2 && !isblank(field(67))) r = drawn ? 17.5 : 17;
         if (drawn)
-            bold(field(68), x0 + 33 - w, row(r), 10);
+            bold18(field(68), x0 + 33 - w, row(r), 10);
         else
             tagtextxy(field(68), x0 + 31 - w, row(r));
     }
     if (app.custswitch04) {
         const std::string place = trimvalue(field(74)) + "  " + trimvalue(field(54));
-        bold(place, x0 + 3, lower(25.75), place.size() >= 20 ? 18 : 24);
-        bold(replaceall(field(33), "LABOR:", ""), x0 + 3, lower(25), 10);
+        bold18(place, x0 + 3, lower(25.75), place.size() >= 20 ? 18 : 24);
+        bold18(replaceall(field(33), "LABOR:", ""), x0 + 3, lower(25), 10);
     } else if (cfg.tagvariation == 2) {
         tagtextxy(field(67), x0 + 3, row(25.5));
         tagtextxy(field(33), x0 + 3, row(26.5));
@@ -149,7 +149,7 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         else if (sametext(code, "X")) origin = "MIXED";
         if (!isblank(origin)) {
             doc.set_textangle(0);
-            bold(origin, x0 + 3, lower(27), 14);
+            bold18(origin, x0 + 3, lower(27), 14);
             doc.set_textangle(0);
             resetprintfont();
         }

@@ -20,7 +20,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+void bold22(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
 
 // Millimetres of a quarter-inch count as metres ("6.24").
 std::string metresofquarters(double quarters) {
@@ -73,29 +73,29 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     // The mark line, measured from line 276's origin.
     if (!totals) {
         const double ym = o.y2 + 1.667 * 5 - 1;
-        bold(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18);
-        bold(trimvalue(tagfield(f, 2)), x0 + (two ? 20 : 22), ym, 18);
-        bold(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), x0 + (two ? 28 : 32), ym, 18);
-        if (app.metricmode) bold(decimalpointtext(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18);
+        bold22(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18);
+        bold22(trimvalue(tagfield(f, 2)), x0 + (two ? 20 : 22), ym, 18);
+        bold22(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), x0 + (two ? 28 : 32), ym, 18);
+        if (app.metricmode) bold22(decimalpointtext(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18);
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
-            if (!two) bold(metricequivalent(f), x0 + 47, ym, 14);
+            if (!isblank(tagfield(f, 4))) bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
+            if (!two) bold22(metricequivalent(f), x0 + 47, ym, 14);
         }
         if (two) {
             const std::string second = app.metricmode
                                            ? decimalpointtext(tagfield(f, 38))
                                            : metresofquarters(round_half_even(val(replaceall(tagfield(f, 38), ".", ""))));
-            bold(second, x0 + 44, ym, 14);
+            bold22(second, x0 + 44, ym, 14);
         }
         tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);
     }
 
     // The code: three letters, smaller with "EPOXY" under them on coated bars.
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 42 + 5 * i, row(5.5), 45);
-        bold("EPOXY", x0 + 40, row(8.5), 35);
+        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 42 + 5 * i, row(5.5), 45);
+        bold22("EPOXY", x0 + 40, row(8.5), 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 40 + 7 * i, row(7.5), 60);
+        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 40 + 7 * i, row(7.5), 60);
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);
@@ -104,11 +104,11 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     if (!totals && !tagisitem(f) && tagisstraight(bend)) {
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) {
-                bold(trimvalue(tagfield(f, 4)) + " FT", x0 + 22, row(9.25), 15);
-                bold(metricequivalent(f), x0 + 22, row(11.25), 15);
+                bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + 22, row(9.25), 15);
+                bold22(metricequivalent(f), x0 + 22, row(11.25), 15);
             }
         } else {
-            bold(decimalpointtext(tagfield(f, 4)), x0 + 22, row(9.25), 15);
+            bold22(decimalpointtext(tagfield(f, 4)), x0 + 22, row(9.25), 15);
         }
     }
 

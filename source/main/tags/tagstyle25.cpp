@@ -28,7 +28,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+void bold25(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
 
 std::string nocommas(std::string s) {
     std::erase_if(s, [](char c) { return c == ',' || c == '\r' || c == '\n'; });
@@ -42,10 +42,10 @@ void bottomcharacters(tagfieldarray& f, double x0, double y0) {
     code.resize(4);
     f[93] = code;
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 44 + 5 * i, y0 + 12.5025, 45);
-        bold("EPOXY", x0 + 44, y0 + 17.5035, 35);
+        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 44 + 5 * i, y0 + 12.5025, 45);
+        bold25("EPOXY", x0 + 44, y0 + 17.5035, 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold(code.substr(static_cast<std::size_t>(i), 1), x0 + 43 + 7 * i, y0 + 12.5025, 55);
+        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 43 + 7 * i, y0 + 12.5025, 55);
     }
 }
 
@@ -104,13 +104,13 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (!summary) {
         const std::string mark = trimvalue(tagfield(f, 5));
         const bool shortmark = mark.size() <= 4;
-        bold(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
-        bold(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
-        bold(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
-        if (app.metricmode) bold(decimalpointtext(tagfield(f, 4)) + "m", X0 + 43, Y276 + 6.0015, 18);
+        bold25(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
+        bold25(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
+        bold25(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
+        if (app.metricmode) bold25(decimalpointtext(tagfield(f, 4)) + "m", X0 + 43, Y276 + 6.0015, 18);
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
-            bold(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
+            if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
+            bold25(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
         }
         tagtextxy(bend.size() > 12 ? bend[12] : "", X0 + 59.75, Y276 + 6.6015);
     }
@@ -121,15 +121,15 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string number = style25tagnumber(f);
     setboldarialfont(20, 0);
     const double width = VSPrinter().textwidth(number) / 144.0;
-    bold(number, X0 + 58 - width / 2, Y0 + 26.047, 20);
+    bold25(number, X0 + 58 - width / 2, Y0 + 26.047, 20);
     tagtextxy(trimvalue(tagfield(f, 7)), X0 + 26, Y0 + 26.047);
     tagtextxy(tagrunflag ? tagruntext1 : trimvalue(tagfield(f, 8)), X0 + 26, Y0 + 27.714);
     if (!summary && !item && tagisstraight(bend)) {
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);
-            bold(style25metres(f), X0 + 25, Y0 + 18.8371, 15);
+            if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);
+            bold25(style25metres(f), X0 + 25, Y0 + 18.8371, 15);
         } else {
-            bold(decimalpointtext(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
+            bold25(decimalpointtext(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
         }
     }
 

@@ -14,7 +14,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+void bold26(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
 
 struct jobreleasesizes {
     float upper, lower;
@@ -55,33 +55,33 @@ void printtagstyle26(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string mark = (v == 2603 ? "MK  " : "MARK  ") + trimvalue(tagfield(f, 5));
 
     if (v == 2603) tagtextxy(tagfield(f, 8), x0 + 4, row(5.5));
-    bold(size, x0 + 4, row(9), uppersize);
-    bold(size, x0 + 4, row(39.5), 30);
-    bold(jobrel, x0 + 4, row(27), js.upper);
-    bold(jobrel, x0 + 4, row(35), js.lower);
-    bold(tagfield(f, 6), x0 + 4, row(26), 12);
-    bold(tagfield(f, 6), x0 + 4, row(34), 12);
+    bold26(size, x0 + 4, row(9), uppersize);
+    bold26(size, x0 + 4, row(39.5), 30);
+    bold26(jobrel, x0 + 4, row(27), js.upper);
+    bold26(jobrel, x0 + 4, row(35), js.lower);
+    bold26(tagfield(f, 6), x0 + 4, row(26), 12);
+    bold26(tagfield(f, 6), x0 + 4, row(34), 12);
     tagtextxy(tagfield(f, 35), x0 + 26, row(26));
     if (named) {
-        bold(tagfield(f, 7), x0 + 4, row(31.25), 12);
-        bold(tagfield(f, 7), x0 + 4, row(38), 12);
+        bold26(tagfield(f, 7), x0 + 4, row(31.25), 12);
+        bold26(tagfield(f, 7), x0 + 4, row(38), 12);
     }
     if (!tagisitem(f) && tagisstraight(bend)) {
-        bold(tagfield(f, 4), x0 + 12, row(18.5), 15);
-        if (app.metricmode) bold(tagfield(f, 38), x0 + 12, row(20), 15);
+        bold26(tagfield(f, 4), x0 + 12, row(18.5), 15);
+        if (app.metricmode) bold26(tagfield(f, 38), x0 + 12, row(20), 15);
     }
     tagfield68(f, x0 + 2, row(21));
     if (!isblank(tagfield(f, 5))) {
-        bold(mark, x0 + 4, row(22.5), 30);
-        bold(mark, x0 + 4, row(43.5), 15);
+        bold26(mark, x0 + 4, row(22.5), 30);
+        bold26(mark, x0 + 4, row(43.5), 15);
     }
     tagtextxy(tagfield(f, 35), x0 + 19, row(43.65));
 
     // Picture block: an item's lines (the second and third in bold), or the bend picture.
     if (tagisitem(f)) {
         tagtextxy(tagfield(f, 58), x0 + 2, row(16));
-        bold(tagfield(f, 59), x0 + 2, row(18), 18);
-        bold(tagfield(f, 60), x0 + 2, row(20), 18);
+        bold26(tagfield(f, 59), x0 + 2, row(18), 18);
+        bold26(tagfield(f, 60), x0 + 2, row(20), 18);
     } else {
         tagpictureblock(f, bend, x0 + 2, y0 + 22, 0, 0);
     }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double k = static_cast<double>(1.667f);
 
-void bold(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
+void bold33(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
 
 } // namespace
 
@@ -55,9 +55,9 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
                    {"Grade", 34.5, 7.5}, {"Job #", 2, 50},     {"Tag #", 17, 50},   {"Release #", 2, 52.5}},
       turned[] = {{"Customer", 37, 60},  {"Job #", 11, 60}, {"Ship Date", 37, 57.5}, {"Release #", 11, 57.5},
                   {"Grade", 5.5, 65},    {"Weight", 21, 70}, {"Tag #", 8, 70}};
-    for (const auto& l : upright) bold(l.text, x0 + l.x, base + l.dy, 6.5f);
+    for (const auto& l : upright) bold33(l.text, x0 + l.x, base + l.dy, 6.5f);
     doc.set_textangle(1800);
-    for (const auto& l : turned) bold(l.text, x0 + l.x, base + l.dy, 6.5f);
+    for (const auto& l : turned) bold33(l.text, x0 + l.x, base + l.dy, 6.5f);
     doc.set_textangle(0);
 
     // The picture area: an item's lines, or the bend picture and the bar code.
@@ -83,24 +83,24 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
         return print_text_width(line, "Arial", 36, true, false) / 1440.0 > 3.3 ? 28.0f : 36.0f;
     };
     const bool item = tagisitem(f);
-    bold(tagfield(f, 8), x0 + 2, y0 + k * 5.5, usagesize);
-    bold(tagfield(f, 6), x0 + 7, y0 + k * 5.5 + 5, 14);
-    bold(tagfield(f, 7), x0 + 7, y0 + k * 5.5 + 7.5, 14);
-    bold(date, x0 + 7, y0 + k * 5.5 + 10, 14);
+    bold33(tagfield(f, 8), x0 + 2, y0 + k * 5.5, usagesize);
+    bold33(tagfield(f, 6), x0 + 7, y0 + k * 5.5 + 5, 14);
+    bold33(tagfield(f, 7), x0 + 7, y0 + k * 5.5 + 7.5, 14);
+    bold33(date, x0 + 7, y0 + k * 5.5 + 10, 14);
     tagtextxy(trimvalue(tagfield(f, 35)), x0 + 32, y0 + k * 5.5 + 10);
-    bold(trimvalue(tagfield(f, 36)), x0 + 34, y0 + k * 5.5 + 13.25, 20);
+    bold33(trimvalue(tagfield(f, 36)), x0 + 34, y0 + k * 5.5 + 13.25, 20);
     if (!item) {
         const std::string upper = style33quantityline(f, tagfield(f, 4));
-        bold(upper, x0 + 2, y0 + k * 12.75, linesize(upper));
+        bold33(upper, x0 + 2, y0 + k * 12.75, linesize(upper));
         if (tagisstraight(bend)) {
-            bold(tagfield(f, 4), x0 + 13.5, y0 + k * 20, 15);
-            if (app.metricmode) bold(tagfield(f, 38), x0 + 13.5, y0 + k * 22, 15);
+            bold33(tagfield(f, 4), x0 + 13.5, y0 + k * 20, 15);
+            if (app.metricmode) bold33(tagfield(f, 38), x0 + 13.5, y0 + k * 22, 15);
         }
     }
     tagtextxy(tagfield(f, 37), x0 + 7, y0 + k * 38.5);
     tagtextxy(tagfield(f, 1), x0 + 7, y0 + k * 38.5 + 2.5);
     tagtextxy(number, x0 + 17, y0 + k * 39.25);
-    bold(trimvalue(tagfield(f, 5)), x0 + 25, y0 + k * 38.5, 20);
+    bold33(trimvalue(tagfield(f, 5)), x0 + 25, y0 + k * 38.5, 20);
 
     doc.set_textangle(1800);
     tagtextxy(tagfield(f, 6), x0 + 32, y0 + k * 38.5 + 9.75);
@@ -109,12 +109,12 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(tagfield(f, 1), x0 + 6, y0 + k * 38.5 + 7.25);
     if (!item) {
         const std::string lower = style33quantityline(f, tagfield(f, 38));
-        bold(lower, x0 + 38, y0 + k * 47.5, linesize(lower));
+        bold33(lower, x0 + 38, y0 + k * 47.5, linesize(lower));
     }
-    bold(trimvalue(tagfield(f, 36)), x0 + 6, y0 + k * 38.5 + 14, 20);
-    bold(trimvalue(tagfield(f, 5)), x0 + 37, y0 + k * 46 + 5.5, 14);
-    bold(trimvalue(tagfield(f, 35)), x0 + 21, y0 + k * 46 + 6, 12);
-    bold(number, x0 + 8, y0 + k * 46 + 6, 16);
+    bold33(trimvalue(tagfield(f, 36)), x0 + 6, y0 + k * 38.5 + 14, 20);
+    bold33(trimvalue(tagfield(f, 5)), x0 + 37, y0 + k * 46 + 5.5, 14);
+    bold33(trimvalue(tagfield(f, 35)), x0 + 21, y0 + k * 46 + 6, 12);
+    bold33(number, x0 + 8, y0 + k * 46 + 6, 16);
     doc.set_textangle(0);
 
     if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextxy(trimvalue(tagfield(f, 67)), x0 + 2, y0 + k * 36);

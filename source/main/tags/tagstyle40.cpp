@@ -16,7 +16,7 @@ namespace tlv {
 
 namespace {
 
-void bold(std::string_view text, double x, double y, double points) {
+void bold40(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }
 
@@ -29,7 +29,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     const double X0 = 2 + tagoriginx(), Y0 = 2 + tagoriginy();
     auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     auto t = [&](int i) { return trimvalue(raw(i)); };
-    auto at = [&](std::string_view text, double dx, double dy, double points) { bold(text, X0 + dx, Y0 + dy, points); };
+    auto at = [&](std::string_view text, double dx, double dy, double points) { bold40(text, X0 + dx, Y0 + dy, points); };
     const bool item = tagisitem(f);
     const bool straight = tagisstraight(bend);
     const std::string tagno = tagbcnumbertext(raw(32), tagbcnumber::uppertg);

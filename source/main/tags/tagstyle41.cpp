@@ -38,14 +38,14 @@ double cardfitsize(std::string_view text, double start, const std::function<bool
 
 namespace {
 
-void bold(std::string_view text, double x, double y, double points) {
+void bold41(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }
 
 // The text with its right edge at x (the width measured on the text as given, printed trimmed).
 void boldright(std::string_view text, double x, double y, double points) {
     const double w = boldwidth(text, points);
-    bold(trimvalue(text), x - w, y, points);
+    bold41(trimvalue(text), x - w, y, points);
 }
 
 void tagfontright(std::string_view text, double x, double y) {
@@ -77,7 +77,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     cardstep([&] { weight = trimvalue(numtext(val(raw(35)))); });
     cardstep([&] { today = datetommddyy(system_date_text()); });
     auto at = [&](std::string_view text, double dx, double dy, double points) {
-        cardstep([&] { bold(text, cx + dx, cy + dy, points); });
+        cardstep([&] { bold41(text, cx + dx, cy + dy, points); });
     };
 
     cardstep([&] {
@@ -114,7 +114,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     cardstep([&] {
         const std::string q = t(2);
         const double dx = q.size() >= 5 ? 12 : q.size() == 4 ? 13 : 14;
-        bold(q, round_half_even(cx + dx), cy + 1, 24);
+        bold41(q, round_half_even(cx + dx), cy + 1, 24);
     });
     at(size, 22, 1, 24);
     cardstep([&] {
@@ -152,7 +152,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         for (const auto& line : lines)
             cardstep([&] {
                 const double w = boldwidth(line.first, 10);
-                bold(line.first, cx + 49 - w / 2, cy + line.second, 10);
+                bold41(line.first, cx + 49 - w / 2, cy + line.second, 10);
             });
     });
     cardstep([&] {

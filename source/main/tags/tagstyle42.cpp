@@ -39,13 +39,13 @@ struct form42 {
     std::string t(int i) const { return trimvalue(fld(i)); }
 };
 
-void bold(std::string_view text, double x, double y, float size, printcolour colour = 0) {
+void bold42(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     printboldtextat(text, x, y, size, colour);
 }
 
 // A text that ends at x.
 void boldright(std::string_view text, double x, double y, float size, printcolour colour = 0) {
-    bold(text, x - boldwidth(text, size), y, size, colour);
+    bold42(text, x - boldwidth(text, size), y, size, colour);
 }
 
 // The size text of the data row and the tail the right column adds to it.
@@ -56,9 +56,9 @@ std::string tagnumbertext(const form42& g) { return ruledshorttag(g.fld(32), tru
 void textspart(form42& g) {
     const double XB = g.XB, YB = g.YB;
     settagfont();
-    bold(g.fld(7), XB + 6, YB + 2.0, 10);
-    bold(g.fld(6), XB + 6, YB + 4.7778, 10);
-    bold(g.fld(8), XB + 6, YB + 7.5556, 10);
+    bold42(g.fld(7), XB + 6, YB + 2.0, 10);
+    bold42(g.fld(6), XB + 6, YB + 4.7778, 10);
+    bold42(g.fld(8), XB + 6, YB + 7.5556, 10);
     if (!isblank(g.fld(65))) {
         printdoc& d = VSPrinter();
         d.set_brushstyle(0);
@@ -66,15 +66,15 @@ void textspart(form42& g) {
         d.drawrectangle((XB + 32) / 10 * 1440, (YB / 10 + T * 0.8 / 6) * 1440, (XB + 42) / 10 * 1440,
                         (YB / 10 + T * 1.2 / 6) * 1440);
     }
-    bold(trimvalue(currelline.relbiditem.str()), XB + 37.5, YB + 18.75, CS);
-    bold(g.t(54), XB + 37.5, YB + 20.75, CS);
-    bold(g.t(57), XB + 37.5, YB + 22.75, CS);
-    if (!hideweights) bold(g.t(35), XB + 37.5, YB + 24.75, CS);
-    bold(tagnumbertext(g), XB + 6, YB + 22.75, CS);
-    bold(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, CS);
-    bold(trimvalue(replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", "")), XB + 20, YB + 22.75, CS);
+    bold42(trimvalue(currelline.relbiditem.str()), XB + 37.5, YB + 18.75, CS);
+    bold42(g.t(54), XB + 37.5, YB + 20.75, CS);
+    bold42(g.t(57), XB + 37.5, YB + 22.75, CS);
+    if (!hideweights) bold42(g.t(35), XB + 37.5, YB + 24.75, CS);
+    bold42(tagnumbertext(g), XB + 6, YB + 22.75, CS);
+    bold42(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, CS);
+    bold42(trimvalue(replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", "")), XB + 20, YB + 22.75, CS);
     boldright(g.t(33), XB + 42, YB + 9.5, 9, printcolourvalue("RED"));
-    if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold(g.t(4), XB + 15, YB + 13.5, 12);
+    if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold42(g.t(4), XB + 15, YB + 13.5, 12);
     if (cfg.parmline238) boldright(g.fld(68), XB + 42, YB + 11, CS);
 }
 
@@ -84,31 +84,31 @@ void headerpart(form42& g) {
     if (!isblank(g.fld(62))) {
         const printcolour c = printcolourvalue(g.fld(61));
         // The release symbol stands in the symbol box, the load symbol right after it.
-        bold(g.fld(62), XB + 33, ysym, 44, c);
-        bold(g.fld(62), XB + XR + 45.25, ysym, 9, c);
+        bold42(g.fld(62), XB + 33, ysym, 44, c);
+        bold42(g.fld(62), XB + XR + 45.25, ysym, 9, c);
     }
     if (!isblank(g.fld(64))) {
         const printcolour c = printcolourvalue(g.fld(63));
         const double w62 = std::nearbyint(boldwidth(g.fld(62), 44));
-        bold(g.fld(64), XB + 33 + w62, ysym, 44, c);
-        bold(g.fld(64), XB + XR + 46.25, ysym, 9, c);
+        bold42(g.fld(64), XB + 33 + w62, ysym, 44, c);
+        bold42(g.fld(64), XB + XR + 46.25, ysym, 9, c);
     }
     boldright(ruledprintedtext(), XB + 42, YB + 8.5, 6);
-    bold(g.t(37), XB + 8, YB + 20, g.t(37).size() > 6 ? 11.0f : 14.0f);
-    bold(g.t(1), XB + 20, YB + 20, 11);
-    bold(g.t(5), XB + 28, YB + 20, 11, printcolourvalue("Blue"));
+    bold42(g.t(37), XB + 8, YB + 20, g.t(37).size() > 6 ? 11.0f : 14.0f);
+    bold42(g.t(1), XB + 20, YB + 20, 11);
+    bold42(g.t(5), XB + 28, YB + 20, 11, printcolourvalue("Blue"));
 
     const ruledsize s = sizetext(g);
     const bool length4 = (cfg.parmline309 && !app.parmsossizemode) || cfg.parmline570;
     if (!g.item) {
-        bold(g.fld(2), XB + 10, YB + 24, 14);
-        bold(s.main, XB + 17, YB + 24, 14);
-        bold(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14);
+        bold42(g.fld(2), XB + 10, YB + 24, 14);
+        bold42(s.main, XB + 17, YB + 24, 14);
+        bold42(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14);
         const std::string& grade = g.fld(36);
         if (ruledgradeshown(grade)) {
             printcolour c = ruledcoatingcolour(g.fld(10), printcolourvalue("Blue"));
             if (grade.find("706") != std::string::npos) c = printcolourvalue("RED");
-            bold(grade, XB + 33.25, YB + 24, 14, c);
+            bold42(grade, XB + 33.25, YB + 24, 14, c);
         }
     }
     if (cfg.parmline149) {
@@ -117,11 +117,11 @@ void headerpart(form42& g) {
         while (size > 1 && boldwidth(text, size) >= 13) size -= 1;
         boldright(text, XB + 36, YB - 1.7 + T * 14.5, size, printcolourvalue("RED"));
     }
-    if (tagrunflags[0]) bold(g.t(42), XB + XR + 33, YB + 10.3 * T - 1, 10);
+    if (tagrunflags[0]) bold42(g.t(42), XB + XR + 33, YB + 10.3 * T - 1, 10);
     const std::string values[9] = {tagnumbertext(g), g.t(2), trimvalue(s.main + s.tail), g.t(36), g.t(4),
                                    g.t(38), g.t(5), trimvalue(g.fld(37) + "-" + g.fld(1)), g.t(35)};
     for (int k = 1; k <= 9; ++k)
-        bold(values[k - 1], XB + XR + 40.5, YB + ((2.5 / 9) * (k - 1) + 0.1) * 10 + 1, 10);
+        bold42(values[k - 1], XB + XR + 40.5, YB + ((2.5 / 9) * (k - 1) + 0.1) * 10 + 1, 10);
 }
 
 void rulespart(form42& g) {
@@ -172,15 +172,15 @@ void rulespart(form42& g) {
     }
     printdoc& d = VSPrinter();
     d.set_textangle(900);
-    bold(name, XB + 2.5, YB + 25.5 - (24 - w) * 0.5, size);
+    bold42(name, XB + 2.5, YB + 25.5 - (24 - w) * 0.5, size);
     d.set_textangle(0);
 }
 
 void picturepart(form42& g) {
     const double XB = g.XB, YB = g.YB;
     if (g.rem) {
-        bold("REMS", XB + 6, YB + 6.1 * T, 18, printcolourvalue("RED"));
-        bold(g.fld(2) + " x " + g.fld(3) + " x " + g.fld(4), XB + 6, YB + 8.1 * T, 18);
+        bold42("REMS", XB + 6, YB + 6.1 * T, 18, printcolourvalue("RED"));
+        bold42(g.fld(2) + " x " + g.fld(3) + " x " + g.fld(4), XB + 6, YB + 8.1 * T, 18);
         return;
     }
     if (!g.item) {
