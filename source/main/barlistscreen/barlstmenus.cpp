@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "printing/printtext.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/jobtotals.h"
@@ -342,7 +343,7 @@ void frmMiscmenu::showchart() {
     viewfile.viewfilepath = cfg.temptxtpath;
     viewfile.viewfilecols = 84;
     viewfile.viewfilewide = 0;
-    showviewfilebig();
+    if (showviewfilebig()) printtextreport(false, false, 0, cfg.temptxtpath, viewfile.viewfiletitle, 9999);
 }
 
 void frmMiscmenu::cmdMassageallbentlines_Click() {
