@@ -6,6 +6,7 @@
 #include "barlist/sortaccumulate.h"
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/linerangetotals.h"
 #include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -18,7 +19,6 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
-#include "printing/printtext.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/jobtotals.h"
@@ -343,7 +343,7 @@ void frmMiscmenu::showchart() {
     viewfile.viewfilepath = cfg.temptxtpath;
     viewfile.viewfilecols = 84;
     viewfile.viewfilewide = 0;
-    if (showviewfilebig()) printtextreport(false, false, 0, cfg.temptxtpath, viewfile.viewfiletitle, 9999);
+    if (showviewfilebig()) offertoprinttempreport(viewfile.viewfiletitle);
 }
 
 void frmMiscmenu::cmdMassageallbentlines_Click() {

@@ -14,6 +14,7 @@
 #include "printing/printtext.h"
 #include "records/matline.h"
 #include "store/totalschart.h"
+#include "store/wholefile.h"
 #include "weights/chartfigures.h"
 #include "weights/chartreportparts.h"
 #include "weights/linetests.h"
@@ -46,10 +47,25 @@ void showandoffer(std::string_view title) {
     viewfile.viewfiletitle = std::string(title);
     viewfile.viewfilecols = 90;
     viewfile.viewfilewide = 0;
-    if (showviewfilebig()) printtextreport(false, false, 0, cfg.temptxtpath, title, 9999);
+    if (showviewfilebig()) offertoprinttempreport(title);
 }
 
 } // namespace linerangeparts
+
+void offertoprinttempreport(std::string_view title) {
+    const file_bytes file = read_whole_file(cfg.temptxtpath);
+    std::size_t widest = 0;
+    if (file.status == read_status::ok)
+        for (const std::string& line : split_file_lines(file.bytes))
+            widest = std::max(widest, rtrimnul(replaceall(line, "\f", "")).size());
+    if (widest <= 80) {
+        printtextreport(false, false, 0, cfg.temptxtpath, title, 9999);
+        return;
+    }
+    const auto places = static_cast<std::int16_t>(std::min<std::size_t>(widest, 200));
+    printwidetextreport(cfg.temptxtpath, title, 9999, places, places > 115 ? 8.5f : 10.5f, false, 10.3f, true, false,
+                        0, false, false);
+}
 
 std::string rangeweighttext(double w, std::string& result) {
     std::string pounds = formatnumber(whole_part(w), "##,###,##0") + " lbs ";

@@ -40,6 +40,11 @@ struct rangeanswer {
 };
 rangeanswer parserangeanswer(std::string answer, std::int32_t count);
 
+// Offers the report in the temporary text file for printing under the title: through the
+// portrait text printer when its lines fit its 80 characters, else across a landscape page
+// with as many character places as its longest line.
+void offertoprinttempreport(std::string_view title);
+
 // The command. With `quiet` nothing is asked or shown: `result` gets the total weight of all
 // lines, trimmed ("45,210 lbs"). `relname` heads the reports.
 void linerangetotals(bool quiet, const std::vector<barline>& lines, std::string& result, std::string_view relname);
