@@ -21,7 +21,7 @@ namespace {
 
 // The lines, each padded with blanks to `width` (empty lines and form feeds as they are),
 // each ended by CR LF.
-std::string padded(std::size_t width, std::initializer_list<std::string> lines) {
+std::string paddedlines(std::size_t width, std::initializer_list<std::string> lines) {
     std::string s;
     for (std::string l : lines) {
         if (!l.empty() && l != "\f" && l.size() < width) l += std::string(width - l.size(), ' ');
@@ -54,21 +54,21 @@ class chartreports_test : public ::testing::Test {
     }
 };
 
-const std::string heading = "             --   TOTAL      --  --   STRAIGHT   --  --   LIGHT BENT --  --   HEAVY BENT --";
+const std::string chartheading = "             --   TOTAL      --  --   STRAIGHT   --  --   LIGHT BENT --  --   HEAVY BENT --";
 
 TEST_F(chartreports_test, QuantityAndLinearFeetForms) {
     totals_chart chart = emptychart();
     add(chart, 1, 1, 10, 104); // ten #5 bars, 1.043 lb/ft
     add(chart, 3, 1, 4, 80);   // four mesh sheets
     EXPECT_EQ(printtotalscharttext(chart, false, {}, false),
-              padded(92, {heading,
+              paddedlines(92, {chartheading,
                           "SIZE              Qty       LBS       Qty       LBS       Qty       LBS       Qty       LBS",
                           "", "#5                 10       104        10       104         0                   0",
                           "", "S66                 4        80         4        80         0                   0",
                           "", "Total              14       184        14       184         0                   0"}));
     // Linear feet: rebar only, 104 / 1.043 rounded; blank for 0; the Total row sums the rows.
     EXPECT_EQ(printtotalscharttext(chart, false, {}, true),
-              padded(92, {heading,
+              paddedlines(92, {chartheading,
                           "SIZE             LnFt       LBS      LnFt       LBS      LnFt       LBS      LnFt       LBS",
                           "", "#5                100       104       100       104", "",
                           "S66                          80                  80", "",
@@ -88,16 +88,16 @@ TEST_F(chartreports_test, TitlesStampAndPaging) {
     const std::string text = printtotalscharttext(chart, true, t, false);
     const std::string tonsheading =
         "SIZE              Qty       TON       Qty       TON       Qty       TON       Qty       TON";
-    std::string first = padded(92, {"                                        TEN CHARS!                 Printed 03/07/26 03:05 PM",
-                                    std::string(92, 'W'), heading, tonsheading});
+    std::string first = paddedlines(92, {"                                        TEN CHARS!                 Printed 03/07/26 03:05 PM",
+                                    std::string(92, 'W'), chartheading, tonsheading});
     EXPECT_EQ(text.substr(0, first.size()), first);
     // The 18th row brings the count past 36: a form feed and the heading, no titles.
-    const std::string turn = padded(92, {"#18                18       9.0         0                  18       9.0         0",
-                                         "\f", heading, tonsheading, "",
+    const std::string turn = paddedlines(92, {"#18                18       9.0         0                  18       9.0         0",
+                                         "\f", chartheading, tonsheading, "",
                                          "#19                19       9.5         0                  19       9.5         0"});
     EXPECT_NE(text.find(turn), std::string::npos) << text;
     EXPECT_EQ(text.find('\f'), text.rfind('\f')) << "one page break for 21 rows";
-    EXPECT_NE(text.find(padded(92, {"#1                  1        .5         0                   1        .5         0"})),
+    EXPECT_NE(text.find(paddedlines(92, {"#1                  1        .5         0                   1        .5         0"})),
               std::string::npos)
         << "a half ton without its leading zero";
 }
@@ -113,7 +113,7 @@ TEST_F(chartreports_test, StockLengthColumnsAndLineCounts) {
     add(chart, 1, 1, 10, 104);
     const std::string text = relslinestotalcharttext({"20", "40"}, stock, chart, false, {}, true);
     const std::string expected =
-        padded(132, {"             --   TOTAL      --  --   STOCK 20   --  --   STOCK 40   --  --   STRAIGHT   --  --   "
+        paddedlines(132, {"             --   TOTAL      --  --   STOCK 20   --  --   STOCK 40   --  --   STRAIGHT   --  --   "
                      "LIGHT BENT --  --   HEAVY BENT --",
                      "SIZE              Qty       LBS       Qty       LBS       Qty       LBS       Qty       LBS       "
                      "Qty       LBS       Qty       LBS",
@@ -121,15 +121,15 @@ TEST_F(chartreports_test, StockLengthColumnsAndLineCounts) {
                      "#5                 10       104         0                   0                  10       104       "
                      "  0                   0"}) +
         "    Lines 3\r\n" +
-        padded(132, {"#4                  0                   5       500         0                   0                 "
+        paddedlines(132, {"#4                  0                   5       500         0                   0                 "
                      "  0                   0"}) +
         "    Lines 2\r\n" +
-        padded(132, {"Total              10       104         0                   0                  10       104       "
+        paddedlines(132, {"Total              10       104         0                   0                  10       104       "
                      "  0                   0"}) +
         "  Tot Lines 5";
     EXPECT_EQ(text, expected);
     // Without stock lengths the columns are those of the plain printout.
-    EXPECT_EQ(relslinestotalcharttext({}, stock, chart, false, {}, false).substr(0, heading.size()), heading);
+    EXPECT_EQ(relslinestotalcharttext({}, stock, chart, false, {}, false).substr(0, chartheading.size()), chartheading);
 }
 
 

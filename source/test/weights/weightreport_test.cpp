@@ -17,13 +17,13 @@
 namespace tlv::test {
 namespace {
 
-std::string crlflines(std::initializer_list<const char*> lines) {
+std::string weightlines(std::initializer_list<const char*> lines) {
     std::string s;
     for (const char* l : lines) s += std::string(l) + "\r\n";
     return s;
 }
 
-const char* const rule = "_______________________________________________________";
+const char* const weightrule = "_______________________________________________________";
 
 class weightreport_test : public ::testing::Test {
   protected:
@@ -39,22 +39,22 @@ TEST_F(weightreport_test, PoundsTotalsRowFirstZeroSumLeftOutMillions) {
     t(3, 1) = 500;       // #4: shipped and unshipped cancel out, so the row is left out
     t(3, 3) = -500;
     t(17, 2) = 12; // accessories
-    const std::string expected = crlflines({
+    const std::string expected = weightlines({
         "Job 1234  RIVERSIDE",
-        rule,
+        weightrule,
         "NOTE: All figures are LBS (except Accessories)",
-        rule,
+        weightrule,
         "SIZE     SHPD STR SHPD BNT UNSH STR UNSH BNT  **TOTAL**",
-        rule,
+        weightrule,
         "",
         "Total    123.456M                         40   123.456M", // cut, not rounded
-        rule,
+        weightrule,
         "",
         "5        123.456M                              123.456M",
-        rule,
+        weightrule,
         "",
         "Acc QTY                 12                           12",
-        rule,
+        weightrule,
     });
     EXPECT_EQ(jobweightreporttext(t, "Job 1234  RIVERSIDE", true, false), expected);
 }
@@ -67,25 +67,25 @@ TEST_F(weightreport_test, KilogramsAndHardMetricLabels) {
     t(5, 1) = 1;    // #6: 1 lb in three categories
     t(5, 2) = 1;
     t(5, 4) = 1;
-    const std::string expected = crlflines({
+    const std::string expected = weightlines({
         "Rel 7",
-        rule,
+        weightrule,
         "NOTE: All figures are KG. (except Accessories)",
-        rule,
+        weightrule,
         "SIZE     SHPD STR SHPD BNT UNSH STR UNSH BNT  **TOTAL**",
-        rule,
+        weightrule,
         "",
         "1/4\"            5                                     5",
-        rule,
+        weightrule,
         "",
         "10            454                                   454",
-        rule,
+        weightrule,
         "",
         "10                     454                          454",
-        rule,
+        weightrule,
         "",
         "19                                                    1",
-        rule,
+        weightrule,
     });
     EXPECT_EQ(jobweightreporttext(t, "Rel 7", false, true), expected);
 }
@@ -94,8 +94,8 @@ TEST_F(weightreport_test, EmptyTableAndLongTitle) {
     const std::string title(60, 'T');
     const std::string text = jobweightreporttext(weighttotals{}, title, true, false);
     EXPECT_EQ(text, title + "\r\n" +
-                        crlflines({rule, "NOTE: All figures are LBS (except Accessories)", rule,
-                                   "SIZE     SHPD STR SHPD BNT UNSH STR UNSH BNT  **TOTAL**", rule}));
+                        weightlines({weightrule, "NOTE: All figures are LBS (except Accessories)", weightrule,
+                                   "SIZE     SHPD STR SHPD BNT UNSH STR UNSH BNT  **TOTAL**", weightrule}));
 }
 
 TEST_F(weightreport_test, SiteCodesChooseKilograms) {
