@@ -94,7 +94,9 @@ std::string write(const layout& l, const totals_chart& chart, const stock_totals
     std::array<double, 6> lnfttotal{};
     double linestotal = 0;
     const int total = matcount;
-    for (int i = 1; i <= total; ++i) {
+    // A chart sized for fewer materials than the table (or not at all) shows its own rows.
+    const int rows = chart.coatings() >= 1 ? std::min(total, chart.materials()) : 0;
+    for (int i = 1; i <= rows; ++i) {
         bool show = chart(i, 5, 1, 1, 1) != 0;
         if (l.stockrows && stock)
             for (int s = 1; s <= 4; ++s) show = show || (*stock)(s, i, 1) > 0;

@@ -138,6 +138,19 @@ TEST_F(linerangetotals_test, TheCommandShowsTheWeightTheFValuesAndTheBreakdown) 
     EXPECT_EQ(viewfile.viewfilecols, 90);
 }
 
+TEST_F(linerangetotals_test, ALimitBelow1000GivesNoBreakdown) {
+    std::vector<barline> lines = barlines(20);
+    int viewed = 0;
+    formshowtargets().showviewfilebig = [&] { ++viewed; };
+    scripted_dialogs dialogs;
+    dialogs.expect_input("1,800 W45000", "1,800 W500");
+    dialogs.expect_message("2,080 lbs = 1.0 tons", vbOK, std::string("Total Release Weight for All Lines"));
+    std::string result;
+    linerangetotals(false, lines, result, "R");
+    EXPECT_EQ(viewed, 0) << "no F values and no breakdown";
+    EXPECT_EQ(result, "  2,080 lbs ");
+}
+
 TEST_F(linerangetotals_test, BlankAnswerAndQuietCall) {
     std::vector<barline> lines = barlines(3);
     scripted_dialogs dialogs;

@@ -128,6 +128,9 @@ TEST_F(chartreports_test, StockLengthColumnsAndLineCounts) {
                      "  0                   0"}) +
         "  Tot Lines 5";
     EXPECT_EQ(text, expected);
+    // A chart never filled gives the headings alone.
+    const std::string unfilled = printtotalscharttext(totals_chart{}, false, {}, false);
+    EXPECT_EQ(std::count(unfilled.begin(), unfilled.end(), '\n'), 2) << unfilled;
     // Without stock lengths the columns are those of the plain printout.
     EXPECT_EQ(relslinestotalcharttext({}, stock, chart, false, {}, false).substr(0, chartheading.size()), chartheading);
 }
@@ -246,7 +249,7 @@ TEST_F(chartreports_test, GradeGroups) {
 TEST_F(chartreports_test, ReceivedVersusShipped) {
     put_material(1, "R", "I", "5", "#5 GR60");
     put_material(2, "R", "I", "4", "#4 GR60");
-    put_material(3, "R", "S", "16", "16 GR420"); // soft metric: folds into #5, group 2
+    put_material(3, "R", "S", "16", "16 GR60"); // soft metric: folds into #5, group 2
     put_material(4, "R", "S", "19", "19 GR75");  // no imperial partner of its group: stays
     put_material(5, "A", "", "CHR", "CHAIRS");
     totals_chart received = emptychart(), shipped = emptychart();
