@@ -140,9 +140,9 @@ void mergesoftmetricsizes(totals_chart& chart, bool bypieces) {
     }
 }
 
-std::string recdvsshippedcharttext(totals_chart& received, totals_chart& shipped, bool tons,
-                                   const chart_titles& titles) {
-    using namespace chartcompare;
+namespace chartcompare {
+
+std::string recdvsshipped(totals_chart& received, totals_chart& shipped, bool tons, const chart_titles& titles) {
     mergesoftmetricsizes(received, false);
     mergesoftmetricsizes(shipped, true);
     std::array<std::array<double, 6>, 11> grades{}; // grade group x category: shipped weight
@@ -184,14 +184,8 @@ std::string recdvsshippedcharttext(totals_chart& received, totals_chart& shipped
     return out.bytes();
 }
 
-bool recdvsshippedchart(totals_chart& received, totals_chart& shipped, bool tons, const chart_titles& titles) {
-    return chartcompare::save(recdvsshippedcharttext(received, shipped, tons, titles));
-}
-
-std::string estvsprodcharttext(std::string_view portion, totals_chart& estimate, totals_chart& production,
-                               bool tons, const chart_titles& titles, bool sac,
-                               const std::vector<std::string>& sacnames) {
-    using namespace chartcompare;
+std::string estvsprod(std::string_view portion, totals_chart& estimate, totals_chart& production, bool tons,
+                      const chart_titles& titles, bool sac, const std::vector<std::string>& sacnames) {
     for (totals_chart* chart : {&estimate, &production}) {
         for (int i = 1; i <= chart->materials(); ++i)
             for (int m = 1; m <= 3; ++m)
@@ -232,6 +226,23 @@ std::string estvsprodcharttext(std::string_view portion, totals_chart& estimate,
         page.row(line);
     }
     return out.bytes();
+}
+
+} // namespace chartcompare
+
+std::string recdvsshippedcharttext(totals_chart& received, totals_chart& shipped, bool tons,
+                                   const chart_titles& titles) {
+    return chartcompare::recdvsshipped(received, shipped, tons, titles);
+}
+
+bool recdvsshippedchart(totals_chart& received, totals_chart& shipped, bool tons, const chart_titles& titles) {
+    return chartcompare::save(recdvsshippedcharttext(received, shipped, tons, titles));
+}
+
+std::string estvsprodcharttext(std::string_view portion, totals_chart& estimate, totals_chart& production,
+                               bool tons, const chart_titles& titles, bool sac,
+                               const std::vector<std::string>& sacnames) {
+    return chartcompare::estvsprod(portion, estimate, production, tons, titles, sac, sacnames);
 }
 
 bool estvsprodchart(std::string_view portion, totals_chart& estimate, totals_chart& production, bool tons,
