@@ -2,10 +2,12 @@
 // there yet.
 #include "barlistscreen/barlstlinks.h"
 
+#include "barlistscreen/linerangetotals.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
 #include "tags/lstexport.h"
+#include "weights/chartreports.h"
 
 #include <string>
 
@@ -41,9 +43,13 @@ bool barlst_links::estimatinglistprint(std::vector<barline>&, std::string_view) 
     return missing("The estimating list printout");
 }
 bool barlst_links::detailinglistprintout(std::vector<barline>&) { return missing("The placement list printout"); }
-bool barlst_links::totalschartreport(std::vector<barline>&, bool) { return missing("The totals chart"); }
-bool barlst_links::linerangetotals(std::vector<barline>&, std::string_view) {
-    return missing("The release weight totals of a line range");
+bool barlst_links::totalschartreport(std::vector<barline>& lines, bool linearfeet) {
+    return ::tlv::totalschartreport(lines, linearfeet);
+}
+bool barlst_links::linerangetotals(std::vector<barline>& lines, std::string_view listname) {
+    std::string result;
+    ::tlv::linerangetotals(false, lines, result, listname);
+    return true;
 }
 bool barlst_links::asafilecreate(std::string_view, std::string_view, std::string_view, std::string_view,
                                  std::string_view) {

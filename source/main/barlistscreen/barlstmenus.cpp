@@ -6,6 +6,7 @@
 #include "barlist/sortaccumulate.h"
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/linerangetotals.h"
 #include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -342,7 +343,7 @@ void frmMiscmenu::showchart() {
     viewfile.viewfilepath = cfg.temptxtpath;
     viewfile.viewfilecols = 84;
     viewfile.viewfilewide = 0;
-    showviewfilebig();
+    if (showviewfilebig()) offertoprinttempreport(viewfile.viewfiletitle);
 }
 
 void frmMiscmenu::cmdMassageallbentlines_Click() {

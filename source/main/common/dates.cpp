@@ -24,6 +24,9 @@ const bool fixed_today_reset = register_state_reset([] { fixed_today.reset(); })
 
 QDate today() { return fixed_today ? *fixed_today : QDate::currentDate(); }
 
+std::optional<QTime> fixed_now;
+const bool fixed_now_reset = register_state_reset([] { fixed_now.reset(); });
+
 constexpr std::array<const char*, 12> month_names = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
                                                      "MAY",     "JUNE",     "JULY",      "AUGUST",
                                                      "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
@@ -242,6 +245,17 @@ std::string system_date_text() {
 void fix_system_date(int year, int month, int day) {
     if (year == 0) fixed_today.reset();
     else fixed_today = QDate(year, month, day);
+}
+
+std::string system_time_ampm() {
+    const QTime t = fixed_now ? *fixed_now : QTime::currentTime();
+    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return two_digits(h12) + ":" + two_digits(t.minute()) + (t.hour() < 12 ? " AM" : " PM");
+}
+
+void fix_system_time(int hour, int minute) {
+    if (hour < 0) fixed_now.reset();
+    else fixed_now = QTime(hour, minute);
 }
 
 } // namespace tlv

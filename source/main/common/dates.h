@@ -48,5 +48,11 @@ std::string datesortkey(std::string_view text);
 std::string system_date_text();
 // Fixes today's date for tests (until state is reset); a year of 0 goes back to the clock.
 void fix_system_date(int year, int month, int day);
+// The workstation's time of day as "hh:mm AM" / "hh:mm PM" (12-hour clock, two-digit hour),
+// or the time a test fixed.
+std::string system_time_ampm();
+// Fixes the time of day for tests (until state is reset); an hour below 0 goes back to the
+// clock.
+void fix_system_time(int hour, int minute);
 
 } // namespace tlv

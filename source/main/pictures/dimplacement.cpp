@@ -5,6 +5,7 @@
 #include "barlist/sizecodemode.h"
 #include "bending/bendtypecodes.h"
 #include "common/bendtypegroups.h"
+#include "common/fixedwidth.h"
 #include "common/lengthforms.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
@@ -39,14 +40,6 @@ const bool dimplacement_reset_registered = register_state_reset([] { state() = p
 // The texts written at their row and column while one picture is placed (rows 0 to 10).
 using linetexts = std::array<std::string, 11>;
 
-// Mid(line, col) = text: the characters from column `col` (1-based) are overwritten, up to the
-// line's end.
-void putat(std::string& line, int col, std::string_view text) {
-    if (col < 1 || static_cast<std::size_t>(col) > line.size()) return;
-    const std::size_t at = static_cast<std::size_t>(col - 1);
-    const std::size_t n = std::min(text.size(), line.size() - at);
-    line.replace(at, n, text.substr(0, n));
-}
 
 std::string midtext(const std::string& s, std::size_t p, std::size_t n) {
     if (p < 1 || p > s.size()) return {};

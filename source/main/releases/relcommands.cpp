@@ -337,7 +337,8 @@ void frmRelmaster::cmdTotalweight_Click() {
     const std::string title =
         "Rel " + trimvalue(currelline.Releasenumber) + "  " + trimvalue(currelline.Materialusage);
     const bool hard = ucase(trimvalue(curjobline.szish)) == "H" && hashardmetricmaterial();
-    if (rellinks().jobweightreportbymode(currelline, title, hard)) rellinks().showtotals20();
+    if (rellinks().jobweightreportbymode(currelline, title, hard) && rellinks().showtotals20())
+        printtextreport(false, false, 0, cfg.temptxtpath, title, 9999);
     grid_->set_focus();
 }
 

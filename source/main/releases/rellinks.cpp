@@ -11,6 +11,7 @@
 #include "printing/printtext.h"
 #include "printouts/everyrelease.h"
 #include "records/shiprec.h"
+#include "weights/weightreport.h"
 
 #include <string>
 
@@ -61,9 +62,8 @@ bool release_links::showtotals20() {
     return true;
 }
 
-bool release_links::jobweightreportbymode(const relline&, std::string_view, bool) {
-    relnotavailable("The release weight chart");
-    return false;
+bool release_links::jobweightreportbymode(const relline& rel, std::string_view title, bool hardmetric) {
+    return ::tlv::jobweightreportbymode(rel.reltotals, title, hardmetric);
 }
 
 bool release_links::printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit,

@@ -7,6 +7,7 @@
 #include "common/barsize.h"
 #include "common/dates.h"
 #include "common/files.h"
+#include "common/fixedwidth.h"
 #include "common/materials.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
@@ -55,13 +56,6 @@ void resetall() {
 const bool loadlist_reset_registered = register_state_reset(resetall);
 
 bool shipperrun() { return !isblank(tagrunshipperno); }
-
-// The text replaced into `line` from column `col` (1-based), never lengthening it.
-void putat(std::string& line, int col, std::string_view text) {
-    const std::size_t at = static_cast<std::size_t>(col - 1);
-    if (at >= line.size()) return;
-    line.replace(at, std::min(text.size(), line.size() - at), text.substr(0, line.size() - at));
-}
 
 void writeline(loadlisttext& out, std::string_view text) {
     out.write(text);

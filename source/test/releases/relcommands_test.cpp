@@ -32,6 +32,11 @@ namespace {
 
 struct quiet_links : release_links {
     std::string viewercaption, viewertext;
+    int totals20shown = 0;
+    bool showtotals20() override {
+        ++totals20shown;
+        return true;
+    }
     bool showjobmaster() override { return true; }
     bool showbarlist() override { return true; }
     bool showtextviewer(std::string_view caption, std::string_view text, int, int, int, int) override {
@@ -483,17 +488,30 @@ TEST_F(relcommands_test, JobNotesStartTheWordProcessorWithTheDocument) {
     EXPECT_EQ(launched.starts.size(), 2u);
 }
 
-TEST_F(relcommands_test, ReleaseWeightNeedsAReleaseAndSaysTheChartIsNotThereYet) {
-    writereleases({"", "1234-1"});
+TEST_F(relcommands_test, ReleaseWeightNeedsAReleaseThenShowsAndOffersTheChart) {
+    relline rel{};
+    rel.Releasenumber = "1234-1";
+    rel.Materialusage = "FOOTINGS";
+    rel.reltotals(20, 1) = 1500;
+    rel.reltotals(4, 1) = 1500;
+    std::vector<relline> rels{relline{}, relline{}, rel};
+    fputahrellst("1234", rels);
     frmRelmaster& f = open();
     scripted_dialogs dialogs;
     dialogs.expect_message("No Release selected -- Please click on a release", vbOK);
     f.grid().setactivecell(1, 4);
     f.cmdTotalweight_Click();
-    dialogs.expect_message("The release weight chart is not available in this version of Talvern yet.", vbOK);
+    EXPECT_EQ(links.totals20shown, 0);
+    // The chart is written, shown, and then offered for printing under its title.
+    dialogs.expect_message("Do you want to continue ?\r\n\r\n\r\nClick YES below to proceed with:\r\n\r\nRel 1234-1  FOOTINGS",
+                           vbNo, std::string("Rel 1234-1  FOOTINGS"));
     f.grid().setactivecell(2, 4);
     f.cmdTotalweight_Click();
     EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-1");
+    EXPECT_EQ(links.totals20shown, 1);
+    const std::string report = drive.drive.read_file("C:\\TALVERN\\SYSTEM\\misc\\TEMP.TXT");
+    EXPECT_EQ(report.rfind("Rel 1234-1  FOOTINGS\r\n", 0), 0u) << report;
+    EXPECT_NE(report.find("\r\n5            1500                                  1500\r\n"), std::string::npos) << report;
 }
 
 TEST_F(relcommands_test, TheWebResourcesAreEncoded) {

@@ -280,6 +280,27 @@ TEST_F(jobmasfile_test, PendingUpdatesAppendAndTheLastRecordOfAJobWins) {
     EXPECT_EQ(trimvalue(back[1].Jobname), "J1");
 }
 
+TEST_F(jobmasfile_test, QueuedJobUpdatesOnAMissingFileAndBehindBlankRecords) {
+    ASSERT_TRUE(addjoblinetoupdate(job("7", "FIRST"), false));
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\EJOBMAS.UPD").size(), slot) << "a file of one record";
+    // A file whose first record has a job number and later records are blank: appended.
+    std::vector<jobline> held{jobline{}, job("100", "A"), jobline{}};
+    ASSERT_TRUE(fputjobmasupd(held, true));
+    ASSERT_TRUE(addjoblinetoupdate(job("200", "B"), true));
+    ASSERT_TRUE(addjoblinetoupdate(job("200", "B"), true)); // the same job twice: two records
+    std::vector<jobline> pending;
+    bool exists = false;
+    fgetjobmasupd(pending, true, exists, false);
+    ASSERT_EQ(pending.size(), 5u);
+    EXPECT_EQ(trimvalue(pending[1].Jobnumber), "100");
+    EXPECT_TRUE(isblank(pending[2].Jobnumber));
+    EXPECT_EQ(trimvalue(pending[3].Jobnumber), "200");
+    EXPECT_EQ(trimvalue(pending[4].Jobnumber), "200");
+    cfg.readonlymode = true;
+    addjoblinetoupdate(job("300", "C"), true);
+    EXPECT_EQ(drive.read_file(jobmasupd).size(), 4 * slot) << "nothing in read-only mode";
+}
+
 TEST_F(jobmasfile_test, RecordsAppendedDuringAMergeWaitForTheNext) {
     std::vector<jobline> list = jobs(2);
     fputahjoblst(list);

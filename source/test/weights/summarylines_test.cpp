@@ -5,6 +5,7 @@
 #include "common/material_fixture.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "common/dates.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,127 @@ TEST_F(summarylines, LabourCodesOnceEachInOrder) {
     EXPECT_EQ(threadlaborsummary(lines, 1, 5), "THREADING/LABOR:  TH = THREADED,  CP = COUPLER");
     EXPECT_EQ(threadlaborsummary(lines, 4, 99), "THREADING/LABOR:  CP = COUPLER"); // past the end: skipped
     EXPECT_EQ(threadlaborsummary(lines, 4, 4), "");
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+class summarybars : public ::testing::Test {
+  protected:
+    summarybars() {
+        reset_all_state();
+        cfg.stockweightsummary = false; // no stock weight part: the bar texts alone
+    }
+    ~summarybars() override { reset_all_state(); }
+
+    static barline straight(std::string_view size, std::int32_t taglen, std::string_view mark = "") {
+        barline b = bar(size, 1);
+        b.taglen = taglen;
+        b.mark = mark;
+        return b;
+    }
+    static barline bent(std::string_view size, std::string_view typ, std::string_view dims, std::int32_t taglen = 0) {
+        barline b = bar(size, 1, typ, dims);
+        b.taglen = taglen;
+        return b;
+    }
+};
+
+TEST_F(summarybars, LongestBarScanRules) {
+    // Each list's longest bar as longestbarsummary names it (imperial job, quarter inches).
+    const struct {
+        const char* what;
+        std::vector<barline> lines;
+        const char* text;
+    } cases[] = {
+        {"special types never count",
+         {barline{}, bent("5", "SP", "A4000", 4000), bent("5", "SPS", "A4000"), bent("5", "SPR", "A4000"),
+          bent("5", "T99", "A4000"), straight("4", 480)},
+         "Longest bar is:  size 4, Straight, 10-00 "},
+        {"only special types", {barline{}, bent("5", "SP", "A4000", 4000), bent("5", "T99", "A900")}, ""},
+        {"O of 60'-0 wins over a longer A", {barline{}, bent("6", "17", "A3000 O2880"), straight("4", 2881)},
+         "Longest bar is:  size 4, Straight, 60-001"},
+        {"O taken before A", {barline{}, bent("6", "17", "A3000 O2880"), straight("4", 2879)},
+         "Longest bar is:  size 6, type 17 , 60-00 "},
+        {"the earlier of equals", {barline{}, straight("4", 480), straight("5", 480)},
+         "Longest bar is:  size 4, Straight, 10-00 "},
+        {"FB without dimensions takes its tag length", {barline{}, bent("5", "FB", "", 600), straight("4", 599)},
+         "Longest bar is:  size 5, type FB , 12-06 "},
+        {"another bent type without dimensions counts 0", {barline{}, bent("5", "2", "", 600), straight("4", 4)},
+         "Longest bar is:  size 4, Straight,   -01 "},
+        {"no lines", {barline{}}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(longestbarsummary(c.lines, "", false), c.text) << c.what;
+}
+
+TEST_F(summarybars, MetricLongestBarAddsTheImperialText) {
+    app.metricmode = true;
+    app.imperialmode = false;
+    const std::vector<barline> lines{barline{}, straight("16", 12000)};
+    // 12000 mm = 1890 quarter inches = 39'-4 1/2.
+    EXPECT_EQ(longestbarsummary(lines, "", false), "Longest bar is:  size 16, Straight,  12000mm  (39-042)");
+}
+
+TEST_F(summarybars, LongBarUnits) {
+    const struct {
+        bool metricjob, softsizes, imperiallengths, imperialsizes;
+        const char* size;
+        std::int32_t length;
+        const char* text;
+    } cases[] = {
+        {false, false, true, true, "5", 480, "Long bar is:  size #5, Str, 10-00"},
+        {false, false, false, false, "5", 480, "Long bar is:  size 16 mm, Str, 3048 mm"},
+        {true, true, true, true, "16", 12000, "Long bar is:  size #5, Str, 39-042"},
+        {true, true, false, false, "16", 12000, "Long bar is:  size 16 mm, Str, 12000 mm"},
+    };
+    for (const auto& c : cases) {
+        app.metricmode = c.metricjob;
+        app.imperialmode = !c.metricjob;
+        app.softmetricsizes = c.softsizes;
+        app.imperialsizes = !c.softsizes;
+        const std::vector<barline> lines{barline{}, straight(c.size, c.length)};
+        EXPECT_EQ(longbarsummary(lines, c.imperiallengths, c.imperialsizes, "", true), c.text) << c.text;
+        EXPECT_EQ(app.metricmode, c.metricjob) << "length modes restored";
+    }
+    const std::vector<barline> bentline{barline{}, bent("5", "17", "A480")};
+    app.metricmode = false;
+    app.imperialmode = true;
+    app.softmetricsizes = false;
+    app.imperialsizes = true;
+    EXPECT_EQ(longbarsummary(bentline, true, true, "", false), "Long bar is:  size #5, type 17 , 10-00");
+}
+
+TEST_F(summarybars, WidestAndArc) {
+    std::vector<barline> lines{barline{}, bent("5", "1", "A30 B100 G20"), bent("6", "T1", "H120"),
+                               bent("7", "T1", "H120"), bent("8", "1", "A30 B100 G20")};
+    lines[1].mark = "W1";
+    lines[4].mark = "W4";
+    // The first of the largest H and the first of the widest; three blanks between.
+    EXPECT_EQ(widestandarcsummary(lines, false),
+              "Largest h (arc):  size 6  type T1    2-06    Widest Bent Bar:  Mark=W1   type=1     Width=  -072");
+    // Widths alone: no leading blanks.
+    const std::vector<barline> widths{barline{}, bent("5", "1", "A30 B100 G20")};
+    EXPECT_EQ(widestandarcsummary(widths, false), "Widest Bent Bar:  Mark=   type=1     Width=  -072");
+    const std::vector<barline> straights{barline{}, straight("5", 480)};
+    EXPECT_EQ(widestandarcsummary(straights, false), "");
+}
+
+TEST_F(summarybars, ArcInMetricWithImperialBarNumber) {
+    app.metricmode = true;
+    app.imperialmode = false;
+    const std::vector<barline> lines{barline{}, bent("16", "", "H1000")};
+    EXPECT_EQ(widestandarcsummary(lines, true), "Largest h (arc):  size 5  Straight    1000mm  (3-031)");
+}
+
+TEST_F(summarybars, PrintedStampFromTheClock) {
+    fix_system_date(2026, 3, 7);
+    fix_system_time(15, 5);
+    EXPECT_EQ(printedstamp(), "Printed 03/07/26 03:05 PM");
+    fix_system_time(0, 9);
+    EXPECT_EQ(printedstamp(), "Printed 03/07/26 12:09 AM");
 }
 
 } // namespace
