@@ -17,7 +17,9 @@
 #include "printouts/printsession.h"
 #include "records/matline.h"
 #include "store/letterheads.h"
+#include "platform/printers.h"
 #include "support/fake_printers.h"
+#include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "weights/chart_fixture.h"
@@ -26,12 +28,16 @@
 
 #include "printouts_fixture.h"
 
-#include <QImage>
 #include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace tlv::test {
@@ -303,6 +309,27 @@ TEST_F(BlPass, PageBreaksWhenTheLastRowReachesThePageLength) {
     EXPECT_EQ(first("Page 1", 1).page, 1);
 }
 
+TEST_F(BlPass, NoSpacingRowAtAPageTop) {
+    std::vector<barline> lines(1);
+    for (int k = 0; k < 30; ++k) lines.push_back(bar("4", 1, 480));
+    lines.push_back(bar("5", 1, 480));
+    print(lines);
+    EXPECT_EQ(rowboxes(1).size(), 31u);
+    EXPECT_EQ(rowboxes(2), (std::vector<double>{13, 15})) << "the size change at the page top asks no spacing row";
+    EXPECT_DOUBLE_EQ(first("#5", 2).line, 15);
+}
+
+TEST_F(BlPass, EachCopyStartsOnAPageOfItsOwn) {
+    links.prepare = [](barlistprintrun& run) { run.copiesmade = 2; };
+    print(list({bar("4", 1, 480)}));
+    const auto titles = find("**** BAR SCHEDULE ****");
+    ASSERT_EQ(titles.size(), 2u);
+    const auto summaries = find("IMPERIAL WEIGHT SUMMARY (LBS)");
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_GT(titles[1].page, summaries[0].page) << "the second copy does not print over the first one's summary";
+    EXPECT_DOUBLE_EQ(titles[1].line, titles[0].line);
+}
+
 TEST_F(BlPass, StyleThreeRowsFollowTheFormPitchAndBreakAfter48) {
     cfg.barliststyle = 3;
     tagprintchoices[10] = 3;
@@ -347,6 +374,39 @@ TEST_F(BlPass, StyleOneStraightBarsGoToTheBlockSchedule) {
     ASSERT_EQ(rows.size(), 34u);
     EXPECT_DOUBLE_EQ(rows[32].line, 13 + 66);
     EXPECT_DOUBLE_EQ(rows[33].line, 15) << "the 34th row opens the second block";
+}
+
+TEST_F(BlPass, StyleOneOtherLinesOnlyPrintTheMeshScheduleAlone) {
+    cfg.barliststyle = 1;
+    tagprintchoices[10] = 1;
+    print(list({bar("S66", 2, 0), bar("CHR", 12, 0)}));
+    EXPECT_EQ(first("** MESH AND ACCESSORIES SCHEDULE **").page, 1);
+    EXPECT_TRUE(find("BENT BAR SCHEDULE").empty());
+    EXPECT_TRUE(find("STRAIGHT BAR SCHEDULE").empty());
+    const placed head = exact("SZ/GR", 1);
+    EXPECT_DOUBLE_EQ(head.line, 13);
+    const placed mesh = first("MESH 6X6", 1);
+    const placed chairs = first("CHAIRS", 1);
+    EXPECT_DOUBLE_EQ(mesh.line, 15);
+    EXPECT_DOUBLE_EQ(chairs.line, 17);
+    EXPECT_EQ(first("Page 1", 1).page, 1);
+}
+
+TEST_F(BlPass, StraightPageOpenedByABlankRowStillGetsItsHeading) {
+    cfg.barliststyle = 1;
+    tagprintchoices[10] = 1;
+    std::vector<barline> lines(1);
+    for (int k = 0; k < 98; ++k) lines.push_back(bar("4", 2, 480));
+    lines.push_back(bar("5", 2, 480));
+    print(lines);
+    // The size change puts a blank row at 99, which finishes page 1; the #5 row opens page 2.
+    const placed five = first("#5");
+    ASSERT_EQ(five.page, 2);
+    EXPECT_DOUBLE_EQ(five.line, 15);
+    EXPECT_EQ(find("** STRAIGHT BAR SCHEDULE **", 2).size(), 1u) << "the last page of rows is finished too";
+    EXPECT_EQ(find("QTY", 2).size(), 1u);
+    EXPECT_EQ(first("Page 2", 2).page, 2);
+    EXPECT_EQ(find("QTY", 1).size(), 3u) << "page 1 holds all three blocks";
 }
 
 TEST_F(BlPass, PagedLayoutNumbersPagesNOfM) {
@@ -611,6 +671,71 @@ TEST_F(BlPass, SummaryTextsNotBuiltSaySo) {
     install_blsummarytexts(nullptr);
     print(list({bar("4", 1, 480)}));
     EXPECT_EQ(first("The longest-bar summary is not available").page, VSPrinter().pagecount());
+}
+
+// --- Each style to the PDF printer ----------------------------------------------------------
+
+// The PDF's words joined into lines by their height, page after page.
+std::vector<std::string> blpass_pdf_lines(const pdf_contents& read) {
+    std::vector<std::string> out;
+    for (const auto& page : read.words) {
+        std::map<long, std::vector<const pdf_word*>> rows;
+        for (const pdf_word& word : page) rows[std::lround(word.y / 60)].push_back(&word);
+        for (auto& [y, words] : rows) {
+            std::sort(words.begin(), words.end(), [](auto* a, auto* b) { return a->x < b->x; });
+            std::string line;
+            for (const pdf_word* word : words) line += (line.empty() ? "" : " ") + word->text;
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+TEST_F(BlPass, EachStyleReadsBackFromItsPdf) {
+    struct style_case {
+        int style;
+        std::vector<std::string> lines; // whole lines of the PDF, words joined by one space
+    };
+    const std::string bentrow = "5 #4 20-00 B1 17 1-00 2-00 67";
+    const std::vector<style_case> cases = {
+        {1,
+         {"BRIDGE OUR STEEL CO Release Number R1", "ACME BUILDERS 1 MILL ROAD Thursday, Dec 17 2026",
+          "** BENT BAR SCHEDULE **", bentrow, "** STRAIGHT BAR SCHEDULE **", "QTY SIZE LNGTH MARK LB",
+          "10 #4 10-00 67"}},
+        {2,
+         {"BRIDGE OUR STEEL CO Release Number R1", "**** BAR SCHEDULE ****",
+          "QTY SZ/GR LNGTH MARK TYP A B C D E F/R G J O H K LB", "10 #4 10-00 67", bentrow}},
+        {3, {"J100 J100-R1 1", "10 #4 10-00 67", "5 #4 20-00 B1 17 67 1-00 2-00"}},
+        {5,
+         {"OUR STEEL CO Contractor: ACME BUILDERS Order No.:", "Material For: FOOTINGS Contract No.: J100",
+          "Delivery Date: Phone: Phone:", "10 #4 10-00 67", bentrow}},
+    };
+    printers.reset(); // the real built-in PDF printer
+    temp_drive drive;
+    for (const style_case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        cfg.barliststyle = static_cast<std::int16_t>(c.style);
+        tagprintchoices[10] = static_cast<std::int16_t>(c.style);
+        QTemporaryDir folder;
+        set_pdf_folder(folder.path().toStdString());
+        ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Printed to the PDF file\r\n\r\n", vbOK, std::string("Talvern PDF"));
+        print(list({bar("4", 10, 480), bent("4", 5, 960, "17", {48, 96}, "B1")}));
+        std::filesystem::path pdf;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path().toStdString())) pdf = e.path();
+        const pdf_contents read = read_pdf(pdf);
+        ASSERT_TRUE(read.ok) << pdf;
+        const std::vector<std::string> lines = blpass_pdf_lines(read);
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        SCOPED_TRACE(all);
+        for (const std::string& want : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+        for (const char* want : {"IMPERIAL WEIGHT SUMMARY (LBS)", "#4 15 134 10 67 5 67", "TOTALS 15 134 10 67 5 67",
+                                 "Longest bar is: size 5"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+    }
 }
 
 } // namespace
