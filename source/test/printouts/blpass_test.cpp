@@ -44,9 +44,8 @@ namespace tlv::test {
 namespace {
 
 struct fixed_summaries : blsummarytexts {
-    std::string longestbarsummary(const std::vector<barline>&, const std::string&, bool) override {
-        return "Longest bar is:  size 5";
-    }
+    std::string longestbarsummary(const std::vector<barline>&, const std::string&, bool) override { return longest; }
+    std::string longest = "Longest bar is:  size 5";
     std::string longbarsummary(const std::vector<barline>&, bool, bool, const std::string&, bool) override {
         return "Long bar is:  size #5";
     }
@@ -456,6 +455,34 @@ TEST_F(BlPass, StandardHeadingLetterheadOrLogo) {
     print(list({bar("4", 1, 480), bar("5", 1, 480)}));
     EXPECT_EQ(dialogs.remaining(), 0u) << "one notice for the printout";
     EXPECT_EQ(first("OUR STEEL CO").page, 1) << "a logo that does not load counts as missing";
+}
+
+TEST_F(BlPass, HeadingLongBarTextCutBeforeStock) {
+    app.custswitch51 = true;
+    struct cut_case {
+        std::string text, printed; // printed empty: nothing is drawn
+    };
+    const std::vector<cut_case> cases = {
+        {"Longest bar is:  size 5 60-00 Straight", "Longest bar is:  size 5 60-00 Straight"},
+        {"Longest bar is:  size 5 60-00 (in Stock)", "Longest bar is:  size 5 60-00"},
+        {"ABCDEStock", "A"},
+        {"ABCDStock", ""},
+        {"Stock", ""},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        summaries.longest = c.text;
+        print(list({bar("4", 1, 480)}));
+        const placed at = exact(c.printed, 1);
+        if (c.printed.empty()) {
+            EXPECT_TRUE(find("Stock", 1).empty());
+            EXPECT_TRUE(find("ABCD", 1).empty());
+            continue;
+        }
+        ASSERT_EQ(at.page, 1);
+        EXPECT_DOUBLE_EQ(at.line, 11.2);
+        EXPECT_NEAR(at.right, 75, 0.01) << "right-aligned at column C";
+    }
 }
 
 TEST_F(BlPass, CustomerNameShrinksTo12PointWhenWide) {
