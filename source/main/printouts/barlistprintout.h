@@ -16,10 +16,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tlv {
+
+struct blpassstate;
 
 // What a caller hands the printout.
 struct barlistprintout_call {
@@ -65,6 +68,8 @@ struct barlistprintrun {
     totals_chart totalschart;
     bool coatingsplit = false;
     std::array<double, 8> weightchart{}; // 1 to 7
+    // The print pass's working state (printouts/blpass.h).
+    std::shared_ptr<blpassstate> pass;
     // Lines the work list holds (its upper bound).
     std::int32_t worklines() const { return static_cast<std::int32_t>(worklist.size()) - 1; }
 };

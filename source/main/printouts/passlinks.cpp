@@ -1,10 +1,11 @@
-// The standard links of the bar-list printout's parts that are built elsewhere: each says it
-// is not there yet.
+// The standard links of the bar-list printout's parts: the print pass (printouts/blpass.h),
+// and the parts built elsewhere, each of which says it is not there yet.
 #include "printouts/barlistprintout.h"
 
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "printouts/blpass.h"
 #include "printouts/listprims.h"
 #include "printouts/printsession.h"
 
@@ -19,14 +20,9 @@ const bool passlinks_reset_registered = register_state_reset([] { installed_link
 barlistprintout_links& barlistprintoutlinks() { return installed_links ? *installed_links : standard_pass_links; }
 void install_barlistprintout_links(barlistprintout_links* links) { installed_links = links; }
 
-void barlistprintout_links::printpageheading(barlistprintrun&) {
-    // The page says so itself, so a page that needs no more than the heading still prints.
-    printtextat("The bar-list page heading is not available in this version of Talvern yet.", 0, 2, false);
-}
-void barlistprintout_links::printlistbody(barlistprintrun&) { throw printout_unavailable("The bar-list schedule"); }
-void barlistprintout_links::printweightsummary(barlistprintrun&) {
-    throw printout_unavailable("The weight summary of the bar-list printout");
-}
+void barlistprintout_links::printpageheading(barlistprintrun& run) { tlv::printpageheading(run); }
+void barlistprintout_links::printlistbody(barlistprintrun& run) { tlv::printlistbody(run); }
+void barlistprintout_links::printweightsummary(barlistprintrun& run) { tlv::printweightsummary(run); }
 void barlistprintout_links::deliverylistprintout(barlistprintrun&, std::int16_t) {
     throw printout_unavailable("The landscape bar list");
 }

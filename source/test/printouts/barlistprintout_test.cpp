@@ -245,12 +245,13 @@ TEST_F(BarlistPrintout, FailureEndsThePrintoutNotTheProgram) {
     EXPECT_DOUBLE_EQ(printxoffset5, 0);
 }
 
-TEST_F(BarlistPrintout, StandardLinksSayTheScheduleIsNotThereYet) {
+TEST_F(BarlistPrintout, StandardLinksPrintTheSchedule) {
     install_barlistprintout_links(nullptr);
-    scripted_dialogs dialogs;
-    dialogs.expect_message("The bar-list schedule is not available in this version of Talvern yet.", vbOK);
     print(list({bar("#5", 1, 480)}));
-    EXPECT_TRUE(barlistprintoutfailed());
+    EXPECT_FALSE(barlistprintoutfailed());
+    const std::vector<std::string> texts = all_texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "**** BAR SCHEDULE ****"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "IMPERIAL WEIGHT SUMMARY (LBS)"), texts.end());
 }
 
 TEST_F(BarlistPrintout, StraightOnlyQueuesNoBendSheet) {

@@ -414,16 +414,16 @@ TEST_F(loadlist, TotalsPageGoesFirstExceptInShipperRuns) {
     install_loadlist_links(nullptr);
 }
 
-TEST_F(loadlist, WithoutTheWeightSummaryTheTotalsPageSaysSoAndTheTextStillPrints) {
+TEST_F(loadlist, TotalsPageCarriesTheWeightSummaryAndTheTextStillPrints) {
     cfg.parmline513 = true;
     run.filelines[1].taglen = 960;
     startfile();
     loadlistrow(run, rebartag(), 256.4);
     loadlistfileend(run);
-    dialogs.expect_message("The weight summary of the bar-list printout is not available", vbOK);
-    dialogs.expect_message("LOADLIST Printing For R123", vbNo);
-    printloadlistoffile(run);
-    EXPECT_EQ(dialogs.remaining(), 0u);
+    printloadlistoffile(run); // the text goes into the totals page's document: no question
+    const std::string dump = VSPrinter().dump();
+    EXPECT_NE(dump.find("IMPERIAL WEIGHT SUMMARY (LBS)"), std::string::npos);
+    EXPECT_NE(dump.find("** Load List Totals Page **"), std::string::npos) << "the heading note in the trailer";
 }
 
 TEST_F(loadlist, TotalsPageAndTextAreOneDocument) {
