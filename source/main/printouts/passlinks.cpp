@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "printouts/deliveryprintout.h"
 #include "printouts/listprims.h"
 #include "printouts/printsession.h"
 
@@ -27,8 +28,8 @@ void barlistprintout_links::printlistbody(barlistprintrun&) { throw printout_una
 void barlistprintout_links::printweightsummary(barlistprintrun&) {
     throw printout_unavailable("The weight summary of the bar-list printout");
 }
-void barlistprintout_links::deliverylistprintout(barlistprintrun&, std::int16_t) {
-    throw printout_unavailable("The landscape bar list");
+void barlistprintout_links::deliverylistprintout(barlistprintrun& run, std::int16_t copy) {
+    tlv::deliverylistprintout(run, copy);
 }
 void barlistprintout_links::checklistprintout(barlistprintrun&, const std::vector<barline>&) {
     throw printout_unavailable("The check list printout");
