@@ -561,6 +561,82 @@ TEST_F(DeliveryPrintout, SpanishRowsFollowTheSignatureRow) {
     }
 }
 
+
+TEST_F(DeliveryPrintout, RunningNumbersOnDrawnPagesOnly) {
+    temp_drive drive;
+    drive.write_file(parmsfilepath(), "");
+    parmslines.setvalue(1, "C:");
+    ASSERT_TRUE(putparms());
+    cfg.parmline37 = 120;
+    cfg.parmline77 = true;
+    std::vector<barline> lines;
+    for (int k = 0; k < 30; ++k) lines.push_back(bent("5", 1, "B" + std::to_string(k)));
+    print(list(lines));
+    ASSERT_EQ(VSPrinter().pagecount(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(find_text("Bar List No:", page)) << page;
+        EXPECT_TRUE(find_text(std::to_string(119 + page), page)) << page;
+    }
+    EXPECT_EQ(cfg.parmline37, 123);
+    EXPECT_NE(drive.read_file(parmsfilepath()).find(std::string(40, ' ') + " 123"), std::string::npos);
+}
+
+TEST_F(DeliveryPrintout, LabourLinesOnAPageOfTheirOwnWithTheirSummary) {
+    cfg.parmline145 = true;
+    barline labour = bent("5", 2, "LAB1");
+    labour.lab = "LB";
+    print(list({bent("5", 1, "B1"), labour}));
+    const auto l = find_text("LAB1"), b = find_text("B1");
+    ASSERT_TRUE(l && b);
+    EXPECT_EQ(b->page, 1);
+    EXPECT_EQ(l->page, 2);
+    EXPECT_TRUE(has_text_containing("THREADING/LABOR:", 2)) << "the labour summary in the heading";
+    EXPECT_TRUE(find_text("T1 (LB)", 2)) << "bend type and labour code";
+}
+
+TEST_F(DeliveryPrintout, MeshHeadingOnceThenAccessoryText) {
+    barline mesh = bar("S66", 2, 960);
+    mesh.mark = "MS1";
+    barline accline = bar("ACC", 12, 0);
+    accline.accdesc = "CHAIRS 3 INCH HIGH";
+    print(list({bent("5", 1, "B1"), mesh, accline, bar("S66", 1, 480)}));
+    EXPECT_EQ(find_all("MESH").size(), 1u);
+    const auto heading = find_text("MESH"), ms1 = find_text("MS1");
+    ASSERT_TRUE(heading && ms1);
+    EXPECT_DOUBLE_EQ(ms1->y, heading->y + 2 * ln) << "the mesh line under its heading";
+    EXPECT_TRUE(has_text_containing("Accessories:"));
+    std::optional<placed> acc;
+    for (const placed& p : placedtexts())
+        if (p.text.find("Accessories:") != std::string::npos) acc = p;
+    ASSERT_TRUE(acc);
+    EXPECT_NEAR(acc->x, (3 + 3) * col, 0.5) << "a long accessory text begins at column 3";
+}
+
+TEST_F(DeliveryPrintout, ReleaseNotesRowsThenTheSignatureRow) {
+    cfg.parmline71 = true;
+    cfg.parmline529 = true;
+    fix_system_date(2026, 3, 1);
+    barlistprintout_call call;
+    const auto lines = list({bent("5", 1, "B1")});
+    call.lines = &lines;
+    call.releasename = "R1";
+    call.interactive = false;
+    call.releasenotes[2] = "NOTE TWO";
+    call.releasenotes[5] = "NOTE FIVE";
+    barlistprintout(call);
+    ASSERT_FALSE(barlistprintoutfailed());
+    const auto two = find_text("NOTE TWO"), five = find_text("NOTE FIVE");
+    ASSERT_TRUE(two && five);
+    EXPECT_DOUBLE_EQ(five->y, two->y + 2 * ln);
+    std::optional<placed> sig;
+    for (const placed& p : placedtexts())
+        if (p.text.find("RECEIVED BY: ") == 0) sig = p;
+    ASSERT_TRUE(sig);
+    EXPECT_DOUBLE_EQ(sig->y, five->y + 4 * ln) << "one blank row between";
+    EXPECT_NE(sig->text.find(std::string(12, ' ') + "Report Printed Sunday, Mar 1 2026"), std::string::npos);
+    EXPECT_EQ(sig->text.substr(sig->text.size() - 4), "2026") << "no time with preference line 529";
+}
+
 // --- Documents --------------------------------------------------------------------------------
 
 TEST_F(DeliveryPrintout, BothUnitsOneDocumentTheMetricPassOnItsNewPage) {
