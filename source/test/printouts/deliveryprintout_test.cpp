@@ -429,6 +429,40 @@ TEST_F(DeliveryPrintout, AStraightSectionOnAFullPageRestartsWithTheTotalsSheetAl
     EXPECT_EQ(m0->page, 2);
 }
 
+
+TEST_F(DeliveryPrintout, ASecondNeedForTheRestartEndsThePrintout) {
+    std::vector<barline> lines;
+    for (int k = 0; k < 17; ++k) {
+        const std::string size = "X" + std::to_string(k + 10);
+        put_material(10 + k, "R", "I", size, "", 1.0);
+        lines.push_back(straight(size, 1, "M" + std::to_string(k)));
+    }
+    barlistprintrun run;
+    run.worklist = list(lines);
+    run.copiesmade = 1;
+    delivery::layout layout(run, 1);
+    layout.restarted = true; // the restart was used once already
+    try {
+        layout.run();
+        FAIL() << "no failure";
+    } catch (const printout_failure& f) {
+        EXPECT_EQ(std::string(f.what()), "The landscape bar list cannot place its straight bars: no row is left on "
+                                         "the page even with the totals sheet on a page of its own.");
+    }
+    printcolumnoffset = 0;
+}
+
+TEST_F(DeliveryPrintout, StraightColumnsOnANewPageAfterBentLines) {
+    const auto lines = list({bent("5", 1, "B1"), straight("5", 2, "S1")});
+    for (bool newpage : {false, true}) {
+        cfg.parmline392 = newpage;
+        print(lines);
+        const auto s1 = find_text("S1");
+        ASSERT_TRUE(s1);
+        EXPECT_EQ(s1->page, newpage ? 2 : 1) << newpage;
+    }
+}
+
 // --- Headings ---------------------------------------------------------------------------------
 
 TEST_F(DeliveryPrintout, CopyHeadingsOfTheFirmThatMakesItsCopies) {
