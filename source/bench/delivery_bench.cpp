@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace deliverybench {
 
 void delivery_materials() {
     tlv::reset_all_state();
@@ -166,4 +166,4 @@ void BM_BareDeliveryTextsAndBoxesToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDeliveryTextsAndBoxesToPdf)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace deliverybench

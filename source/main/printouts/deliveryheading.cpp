@@ -113,8 +113,7 @@ void layout::newpage() {
 
 void layout::pageheading() {
     using namespace deliveryheading_detail;
-    const double left = 0, right = 100;
-    (void)left;
+    const double right = 100;
     if (printdrawing && !isblank(cfg.logofile2))
         drawlogo(cfg.logofile2, 2.5, 0.25, cfg.logo2width, cfg.logo2height);
     letterhead head{};

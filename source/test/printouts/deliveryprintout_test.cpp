@@ -38,7 +38,7 @@
 #include <map>
 
 namespace tlv::test {
-namespace {
+namespace deliverytest {
 
 constexpr double col = 144, ln = 180;
 
@@ -482,7 +482,6 @@ TEST_F(DeliveryPrintout, CopyHeadingsOfTheFirmThatMakesItsCopies) {
     const auto& c1 = links.copies[0].texts;
     EXPECT_EQ(std::count(c1.begin(), c1.end(), "SIGNED DELIVERY COPY"), 1) << "page 2 only";
     EXPECT_TRUE(has(c1, "JANE")) << "the job block on copy 1";
-    EXPECT_TRUE(has(c1, "Save Total Sheet in Customer Folder") || true);
     for (int c : {1, 2}) {
         const auto& texts = links.copies[static_cast<std::size_t>(c)].texts;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "CUSTOMER COPY"), 1) << "one page: no totals sheet";
@@ -724,5 +723,5 @@ TEST_F(DeliveryPrintout, ToThePdfPrinter) {
         EXPECT_NE(words.find(want), std::string::npos) << want;
 }
 
-} // namespace
+} // namespace deliverytest
 } // namespace tlv::test
