@@ -670,6 +670,70 @@ TEST_F(DeliveryPrintout, ReleaseNotesRowsThenTheSignatureRow) {
     EXPECT_EQ(sig->text.substr(sig->text.size() - 4), "2026") << "no time with preference line 529";
 }
 
+
+struct summary_case {
+    const char* name;
+    bool metric, kilograms, line330;
+    const char* title;
+    bool poundsrow;
+};
+void PrintTo(const summary_case& c, std::ostream* os) { *os << c.name; }
+
+class DeliverySummaryTitle : public DeliveryPrintout, public ::testing::WithParamInterface<summary_case> {};
+
+TEST_P(DeliverySummaryTitle, TitleAndPoundsTotals) {
+    const summary_case& c = GetParam();
+    app.metricmode = c.metric;
+    app.imperialmode = !c.metric;
+    cfg.parmline330 = c.line330;
+    setchoice(2, !c.metric);
+    setchoice(4, !c.kilograms);
+    print(list({bent("5", 10, "B1")}));
+    EXPECT_TRUE(find_text(c.title, 1));
+    EXPECT_EQ(find_text("IMPERIAL WEIGHT SUMMARY (LBS)", 1).has_value(), c.poundsrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DeliverySummaryTitle,
+    ::testing::Values(summary_case{"imperial_lbs", false, false, false, "WEIGHT SUMMARY (LBS)", false},
+                      summary_case{"imperial_kg", false, true, false, "METRIC WEIGHT SUMMARY (KG)", false},
+                      summary_case{"metric_kg", true, true, false, "METRIC WEIGHT SUMMARY (KG)", true},
+                      summary_case{"metric_kg_330", true, true, true, "METRIC WEIGHT SUMMARY (KG)", false},
+                      summary_case{"metric_lbs", true, false, false, "WEIGHT SUMMARY (LBS)", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeliveryPrintout, EveryCopyPrintsTheSameNotes) {
+    comptable.companies[1] = {"", "PORLEX FABRICATORS", "", "", "", ""};
+    curjobline.companyindex = 1;
+    printcopies = 2;
+    cfg.parmline174 = 2;
+    cfg.parmline587 = true;
+    cfg.installcode = 38;
+    cfg.tagvariation20 = true;
+    currelline.datetofab = "03/01/26";
+    barlistprintout_call call;
+    const auto lines = list({bent("5", 1, "B1")});
+    call.lines = &lines;
+    call.releasename = "R1";
+    call.interactive = false;
+    call.releasenotes[1] = "NOTE 1";
+    call.releasenotes[8] = "NOTE 8";
+    call.releasenotes[9] = "NOTE 9";
+    barlistprintout(call);
+    ASSERT_FALSE(barlistprintoutfailed());
+    ASSERT_EQ(links.copies.size(), 2u);
+    const auto notes = [](const std::vector<std::string>& texts) {
+        std::vector<std::string> out;
+        for (const std::string& t : texts)
+            if (t.find("NOTE ") != std::string::npos) out.push_back(trimvalue(t));
+        return out;
+    };
+    const std::vector<std::string> want = {"FAB DATE: 03/01/26  NOTE 1", "NOTE 9", "NOTE 8"};
+    EXPECT_EQ(notes(links.copies[0].texts), want);
+    EXPECT_EQ(notes(links.copies[1].texts), want);
+    EXPECT_EQ(call.releasenotes[8], "NOTE 8") << "the caller's notes stay";
+}
+
 // --- Documents --------------------------------------------------------------------------------
 
 TEST_F(DeliveryPrintout, BothUnitsOneDocumentTheMetricPassOnItsNewPage) {
