@@ -734,6 +734,21 @@ TEST_F(DeliveryPrintout, EveryCopyPrintsTheSameNotes) {
     EXPECT_EQ(call.releasenotes[8], "NOTE 8") << "the caller's notes stay";
 }
 
+
+TEST_F(DeliveryPrintout, AccessoriesOnlyCountInTheTotalWithTheirNote) {
+    for (bool counted : {false, true}) {
+        cfg.parmline338 = counted;
+        print(list({accessory(50, "A1")})); // 50 chairs of 0.5 lb
+        const auto totals = find_text("TOTALS", 1);
+        ASSERT_TRUE(totals);
+        std::vector<std::string> cells;
+        for (const placed& p : placedtexts())
+            if (p.page == 1 && p.y == totals->y && p.x > totals->x) cells.push_back(trimvalue(p.text));
+        EXPECT_EQ(cells, counted ? std::vector<std::string>{"25"} : std::vector<std::string>{}) << counted;
+        EXPECT_EQ(has_text_containing("Note: Accessories line(s) are included in Total Weight.", 1), counted);
+    }
+}
+
 // --- Documents --------------------------------------------------------------------------------
 
 TEST_F(DeliveryPrintout, BothUnitsOneDocumentTheMetricPassOnItsNewPage) {
