@@ -15,6 +15,7 @@
 #include "common/printsettings.h"
 #include "common/sizetable.h"
 #include "common/text.h"
+#include "core/printstate.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
@@ -39,6 +40,21 @@ struct offset_guard {
         printcolumnoffset = 0;
         printdrawing = false;
     }
+};
+
+// The firm that makes its copies itself previews each copy as one copy; the printer dialog's
+// count is put back afterwards.
+struct copies_guard {
+    explicit copies_guard(bool one) : active(one), saved(printcopies) {
+        if (active) printcopies = 1;
+    }
+    ~copies_guard() {
+        if (active) printcopies = saved;
+    }
+    copies_guard(const copies_guard&) = delete;
+    copies_guard& operator=(const copies_guard&) = delete;
+    bool active;
+    std::int16_t saved;
 };
 
 std::string padnote(const std::string& note) {
@@ -206,6 +222,7 @@ void layout::run() {
         }
     }
     if (forcedaccpage) --pagetotal;
+    const deliveryprintout_detail::copies_guard copies(printrelcolor && r.copiesmade > 1);
     printdrawing = true;
     docstart();
     try {

@@ -23,6 +23,7 @@
 #include "store/parmslines.h"
 #include "support/fake_printers.h"
 #include "support/pdf_reader.h"
+#include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "weights/chart_fixture.h"
@@ -30,6 +31,7 @@
 
 #include "printouts_fixture.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -749,7 +751,24 @@ TEST_F(DeliveryPrintout, AccessoriesOnlyCountInTheTotalWithTheirNote) {
     }
 }
 
-// --- Documents --------------------------------------------------------------------------------
+TEST_F(DeliveryPrintout, TheFirmsCopiesPreviewOnceEach) {
+    comptable.companies[1] = {"", "PORLEX FABRICATORS", "", "", "", ""};
+    curjobline.companyindex = 1;
+    cfg.parmline174 = 3;
+    printcopies = 3;
+    cfg.parmline168 = true;
+    modal_driver driver;
+    for (int c = 1; c <= 3; ++c)
+        driver.expect("FVSP", [c](form& f) {
+            EXPECT_EQ(f.textbox("txtCopies")->text().toStdString(), "1") << "copy " << c << " is one copy";
+            f.close();
+        });
+    print(list({bent("5", 1, "B1")}));
+    EXPECT_EQ(links.copies.size(), 3u);
+    EXPECT_EQ(printcopies, 3) << "the dialog's count is put back";
+}
+
+// --- Documents -----------------------------------------------------------------------------
 
 TEST_F(DeliveryPrintout, BothUnitsOneDocumentTheMetricPassOnItsNewPage) {
     setchoice(3, true);
