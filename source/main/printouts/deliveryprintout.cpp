@@ -57,6 +57,40 @@ struct copies_guard {
     std::int16_t saved;
 };
 
+// The printer set-up of the printout, taken when its first document starts: a preview window
+// lets the print document go when it closes, so the copies after it start their documents on
+// the same printer, paper and orientation again.
+struct printsetup {
+    const barlistprintrun* run = nullptr;
+    std::string device;
+    std::int16_t orientation = 0, papersize = 0, paperbin = 0;
+    std::array<double, 4> margins{};
+};
+printsetup keptsetup;
+const bool keptsetup_reset = register_state_reset([] { keptsetup = printsetup(); });
+
+void keepsetup(const barlistprintrun& run) {
+    const printdoc& doc = VSPrinter();
+    keptsetup = {&run,
+                 doc.device(),
+                 doc.orientation(),
+                 doc.papersize(),
+                 doc.paperbin(),
+                 {doc.marginleft(), doc.margintop(), doc.marginright(), doc.marginbottom()}};
+}
+
+void restoresetup() {
+    printdoc& doc = VSPrinter();
+    if (!keptsetup.device.empty() && doc.device() != keptsetup.device) doc.set_device(keptsetup.device);
+    doc.set_orientation(keptsetup.orientation);
+    if (keptsetup.papersize != 0 && doc.papersize() != keptsetup.papersize) doc.set_papersize(keptsetup.papersize);
+    doc.set_paperbin(keptsetup.paperbin);
+    doc.set_marginleft(keptsetup.margins[0]);
+    doc.set_margintop(keptsetup.margins[1]);
+    doc.set_marginright(keptsetup.margins[2]);
+    doc.set_marginbottom(keptsetup.margins[3]);
+}
+
 std::string padnote(const std::string& note) {
     std::string t = note.substr(0, std::min<std::size_t>(note.size(), 15));
     t.resize(15, ' ');
@@ -239,11 +273,17 @@ void layout::run() {
 void layout::docstart() {
     print_session& session = currentprintsession();
     const bool bothunits = choiceset(3);
-    printdoc& doc = VSPrinter();
+    const printdoc& doc = VSPrinter();
     const bool open = session.opened() && doc.docstarted();
     if (bothunits && r.unitspass == 2 && open) return; // on the page the first units pass left
     // An empty page left by a first units pass takes the next copy.
     if (open && !doc.pages().empty() && doc.pages().back().items.empty()) return;
+    if (!open) {
+        if (deliveryprintout_detail::keptsetup.run == &r)
+            deliveryprintout_detail::restoresetup();
+        else
+            deliveryprintout_detail::keepsetup(r);
+    }
     session.beginpart();
 }
 

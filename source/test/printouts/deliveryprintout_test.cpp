@@ -757,10 +757,14 @@ TEST_F(DeliveryPrintout, TheFirmsCopiesPreviewOnceEach) {
     cfg.parmline174 = 3;
     printcopies = 3;
     cfg.parmline168 = true;
+    ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
     modal_driver driver;
     for (int c = 1; c <= 3; ++c)
         driver.expect("FVSP", [c](form& f) {
             EXPECT_EQ(f.textbox("txtCopies")->text().toStdString(), "1") << "copy " << c << " is one copy";
+            // The preview lets the document go; every copy keeps the printout's set-up.
+            EXPECT_EQ(VSPrinter().device(), "Shop Tags") << c;
+            EXPECT_EQ(VSPrinter().orientation(), 1) << c;
             f.close();
         });
     print(list({bent("5", 1, "B1")}));
