@@ -61,7 +61,6 @@ struct copies_guard {
 // lets the print document go when it closes, so the copies after it start their documents on
 // the same printer, paper and orientation again.
 struct printsetup {
-    const barlistprintrun* run = nullptr;
     std::string device;
     std::int16_t orientation = 0, papersize = 0, paperbin = 0;
     std::array<double, 4> margins{};
@@ -69,10 +68,9 @@ struct printsetup {
 printsetup keptsetup;
 const bool keptsetup_reset = register_state_reset([] { keptsetup = printsetup(); });
 
-void keepsetup(const barlistprintrun& run) {
+void keepsetup() {
     const printdoc& doc = VSPrinter();
-    keptsetup = {&run,
-                 doc.device(),
+    keptsetup = {doc.device(),
                  doc.orientation(),
                  doc.papersize(),
                  doc.paperbin(),
@@ -276,14 +274,14 @@ void layout::docstart() {
     const printdoc& doc = VSPrinter();
     const bool open = session.opened() && doc.docstarted();
     if (bothunits && r.unitspass == 2 && open) return; // on the page the first units pass left
+    // The first call of a printout takes its set-up; a later one that starts a new document
+    // puts it back.
+    if (copy == 1 && r.unitspass == 1)
+        deliveryprintout_detail::keepsetup();
+    else if (!open)
+        deliveryprintout_detail::restoresetup();
     // An empty page left by a first units pass takes the next copy.
     if (open && !doc.pages().empty() && doc.pages().back().items.empty()) return;
-    if (!open) {
-        if (deliveryprintout_detail::keptsetup.run == &r)
-            deliveryprintout_detail::restoresetup();
-        else
-            deliveryprintout_detail::keepsetup(r);
-    }
     session.beginpart();
 }
 
