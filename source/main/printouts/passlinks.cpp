@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/blpass.h"
+#include "printouts/deliveryprintout.h"
 #include "printouts/listprims.h"
 #include "printouts/printsession.h"
 
@@ -23,8 +24,8 @@ void install_barlistprintout_links(barlistprintout_links* links) { installed_lin
 void barlistprintout_links::printpageheading(barlistprintrun& run) { tlv::printpageheading(run); }
 void barlistprintout_links::printlistbody(barlistprintrun& run) { tlv::printlistbody(run); }
 void barlistprintout_links::printweightsummary(barlistprintrun& run) { tlv::printweightsummary(run); }
-void barlistprintout_links::deliverylistprintout(barlistprintrun&, std::int16_t) {
-    throw printout_unavailable("The landscape bar list");
+void barlistprintout_links::deliverylistprintout(barlistprintrun& run, std::int16_t copy) {
+    tlv::deliverylistprintout(run, copy);
 }
 void barlistprintout_links::checklistprintout(barlistprintrun&, const std::vector<barline>&) {
     throw printout_unavailable("The check list printout");
