@@ -63,14 +63,16 @@ blpassstate& blstate(barlistprintrun& run) {
     return *run.pass;
 }
 
-std::string blsummarytexts::longestbarsummary(const std::vector<barline>&, const std::string&, bool) {
-    return "The longest-bar summary is not available in this version of Talvern yet.";
+std::string blsummarytexts::longestbarsummary(const std::vector<barline>& lines, const std::string& jobnumber,
+                                              bool markup) {
+    return tlv::longestbarsummary(lines, jobnumber, markup);
 }
-std::string blsummarytexts::longbarsummary(const std::vector<barline>&, bool, bool, const std::string&, bool) {
-    return "The long-bar summary is not available in this version of Talvern yet.";
+std::string blsummarytexts::longbarsummary(const std::vector<barline>& lines, bool imperiallengths,
+                                           bool imperialsizes, const std::string& jobnumber, bool markup) {
+    return tlv::longbarsummary(lines, imperiallengths, imperialsizes, jobnumber, markup);
 }
-std::string blsummarytexts::widestandarcsummary(const std::vector<barline>&, bool) {
-    return "The widest-bar and arc summary is not available in this version of Talvern yet.";
+std::string blsummarytexts::widestandarcsummary(const std::vector<barline>& lines, bool imperialsize) {
+    return tlv::widestandarcsummary(lines, imperialsize);
 }
 blsummarytexts& blsummarytextlinks() {
     return blpass_detail::installed_texts ? *blpass_detail::installed_texts : blpass_detail::standard_texts;

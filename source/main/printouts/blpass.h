@@ -60,7 +60,7 @@ struct blpassstate {
 blpassstate& blstate(barlistprintrun& run);
 
 // The summary texts the trailer and the headings print (their builders live with the weight
-// reports). The standard link says each is not there yet.
+// reports). The standard link calls those builders; a test may install its own.
 class blsummarytexts {
   public:
     virtual ~blsummarytexts() = default;

@@ -27,6 +27,7 @@
 #include "store/custswitches.h"
 #include "weights/lineweight.h"
 #include "weights/linetests.h"
+#include "weights/summarylines.h"
 
 #include <cmath>
 
@@ -114,8 +115,11 @@ std::string stripgrademarks(std::string_view text) {
     return t;
 }
 
-std::string deliverylongbarsummary(const std::vector<barline>&, std::string_view) {
-    return "The long-bar summary is not available in this version of Talvern yet.";
+std::string deliverylongbarsummary(const std::vector<barline>& lines, std::string_view jobnumber) {
+    // A soft-metric list printed in the other unit names its long bar in imperial terms.
+    if (cfg.parmline144 && printweightunits[0] && app.metricmode && app.softmetricsizes)
+        return longbarsummary(lines, true, true, jobnumber, false);
+    return longestbarsummary(lines, jobnumber, false);
 }
 
 std::string deliverydatenocentury(std::string_view date) { return replaceall(replaceall(date, "199", "9"), "200", "0"); }

@@ -694,10 +694,10 @@ TEST_F(BlPass, TrailerSummaryLinesNotesAndReceivedBy) {
     EXPECT_DOUBLE_EQ(received.line, note5.line + 3);
 }
 
-TEST_F(BlPass, SummaryTextsNotBuiltSaySo) {
+TEST_F(BlPass, StandardSummaryTextsComeFromTheWeightReports) {
     install_blsummarytexts(nullptr);
     print(list({bar("4", 1, 480)}));
-    EXPECT_EQ(first("The longest-bar summary is not available").page, VSPrinter().pagecount());
+    EXPECT_EQ(first("Longest bar is:  size ").page, VSPrinter().pagecount());
 }
 
 // --- Each style to the PDF printer ----------------------------------------------------------

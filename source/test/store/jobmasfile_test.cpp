@@ -281,13 +281,13 @@ TEST_F(jobmasfile_test, PendingUpdatesAppendAndTheLastRecordOfAJobWins) {
 }
 
 TEST_F(jobmasfile_test, QueuedJobUpdatesOnAMissingFileAndBehindBlankRecords) {
-    ASSERT_TRUE(addjoblinetoupdate(job("7", "FIRST"), false));
+    ASSERT_TRUE(addjoblinetoupdate(masjob("7", "FIRST"), false));
     EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\EJOBMAS.UPD").size(), slot) << "a file of one record";
     // A file whose first record has a job number and later records are blank: appended.
-    std::vector<jobline> held{jobline{}, job("100", "A"), jobline{}};
+    std::vector<jobline> held{jobline{}, masjob("100", "A"), jobline{}};
     ASSERT_TRUE(fputjobmasupd(held, true));
-    ASSERT_TRUE(addjoblinetoupdate(job("200", "B"), true));
-    ASSERT_TRUE(addjoblinetoupdate(job("200", "B"), true)); // the same job twice: two records
+    ASSERT_TRUE(addjoblinetoupdate(masjob("200", "B"), true));
+    ASSERT_TRUE(addjoblinetoupdate(masjob("200", "B"), true)); // the same job twice: two records
     std::vector<jobline> pending;
     bool exists = false;
     fgetjobmasupd(pending, true, exists, false);
@@ -297,7 +297,7 @@ TEST_F(jobmasfile_test, QueuedJobUpdatesOnAMissingFileAndBehindBlankRecords) {
     EXPECT_EQ(trimvalue(pending[3].Jobnumber), "200");
     EXPECT_EQ(trimvalue(pending[4].Jobnumber), "200");
     cfg.readonlymode = true;
-    addjoblinetoupdate(job("300", "C"), true);
+    addjoblinetoupdate(masjob("300", "C"), true);
     EXPECT_EQ(drive.read_file(jobmasupd).size(), 4 * slot) << "nothing in read-only mode";
 }
 
