@@ -12,6 +12,10 @@
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
+#include "common/number.h"
+#include "common/barsize.h"
+#include "store/stocklap.h"
+#include "common/formshow.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
@@ -179,6 +183,57 @@ TEST_F(lineproccolumns_test, SizeGrades) {
     type(2, 16, "k4"); // a key code becomes its material's code
     EXPECT_EQ(trimvalue(line(2).szgr), "4");
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// A size typed as a number in estimating mode fills the Stock and Lap inputs of a function
+// line from the stock-and-lap table, in the job's length unit: the table holds quarter inches
+// for the imperial sizes and millimetres for the hard metric ones.
+TEST_F(lineproccolumns_test, StockAndLapOfATypedSizeInTheJobsUnit) {
+    struct unit_case {
+        const char* what;
+        bool hardmetric, imperial, metric;
+        const char* size;
+        std::int32_t stock, lap;
+    };
+    // 2880 quarter inches (60'-0) and 120 (30 in) for #5; 18000 mm and 750 mm for 16.
+    const unit_case cases[] = {
+        {"imperial sizes, imperial job", false, true, false, "5", 2880, 120},
+        {"imperial sizes, metric job", false, false, true, "5", 18288, 762},
+        {"hard metric sizes, imperial job", true, true, false, "16", 2835, 118},
+        {"hard metric sizes, metric job", true, false, true, "16", 18000, 750},
+    };
+    test::put_material(4, "R", "H", "16", "16M BAR", 1.57).wtfactor = "L";
+    formshowtargets().getfcnprompts = [](std::string&, std::int16_t& count, std::vector<std::string>& kinds,
+                                         std::vector<std::string>& labels) {
+        labels = {"", "Quantity", "Stock Length", "Lap Length"};
+        kinds.assign(labels.size(), "L");
+        count = 3;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stklaptable = {};
+        app.hardmetricsizes = c.hardmetric;
+        const std::int16_t slot = sizeslot(static_cast<std::int16_t>(val(c.size)));
+        ASSERT_GE(slot, 1);
+        stklaptable(slot, 1) = c.hardmetric ? 18000 : 2880;
+        stklaptable(slot, 2) = c.hardmetric ? 750 : 120;
+        std::vector<barline> l(1);
+        barline beam = test::bar("6", 1); // the size typed differs from the stored one
+        beam.code = "BEAM";
+        l.push_back(beam);
+        open(3, l);
+        // The units as a job of that kind sets them once its list is open.
+        app.hardmetricsizes = c.hardmetric;
+        app.imperialsizes = !c.hardmetric;
+        app.imperialmode = c.imperial;
+        app.metricmode = c.metric;
+        type(1, 16, c.size);
+        EXPECT_EQ(line(1).dfinputs[2], c.stock);
+        EXPECT_EQ(line(1).dfinputs[3], c.lap);
+    }
+    formshowtargets().getfcnprompts = nullptr;
+    app.hardmetricsizes = false;
+    app.imperialsizes = true;
 }
 
 TEST_F(lineproccolumns_test, BendTypes) {
