@@ -167,8 +167,9 @@ handoverlist parsehandoverlist(const std::vector<std::string>& lines, int rows) 
             out.unread.push_back(line);
             continue;
         }
-        const bool metric = line.find("**METRIC**") != std::string::npos;
-        std::string name = line;
+        // A name ends at a NUL, as the file system reads it; what follows is no part of it.
+        std::string name = line.substr(0, line.find('\0'));
+        const bool metric = name.find("**METRIC**") != std::string::npos;
         for (std::size_t at; (at = name.find("**METRIC**")) != std::string::npos;) name.erase(at, 10);
         name = ucase(trimvalue(name));
         // A name from the other program becomes a path later: it must stand as a file name.

@@ -140,6 +140,17 @@ TEST_F(frmtaggingchoices_test, AHandOverListPast30KeepsTheUnreadLinesAndRefusesU
     EXPECT_EQ(drive.read_file(handoverlistpath), "L31\r\nL32\r\n");
 }
 
+// A name of the list ends at a NUL: the bytes after it (blanks among them) are no part of it.
+TEST(HandOverList, ANameEndsAtANul) {
+    using namespace std::string_literals;
+    const handoverlist list = parsehandoverlist({" 12\x01\0\0\0 "s, "ab\0**METRIC**"s, " c3 \0x"s}, 30);
+    ASSERT_EQ(list.taken.size(), 3u);
+    EXPECT_EQ(list.taken[0].name, "12\x01");
+    EXPECT_EQ(list.taken[1].name, "AB");
+    EXPECT_FALSE(list.taken[1].metric);
+    EXPECT_EQ(list.taken[2].name, "C3");
+}
+
 TEST_F(frmtaggingchoices_test, TheSwitchesEachModeAllows) {
     // Tag style 24 never hides the bender bar codes.
     cfg.installcode = 24;
