@@ -207,8 +207,7 @@ void workorderregroup(const totals_chart& chart, double factor) {
     heading[4] = "Light";
     heading[5] = "Heavy";
     heading[7] = "Total";
-    rows.push_back(spacer);
-    rows.back() = heading;
+    rows.push_back(heading);
     const int materials = std::min(matcount, chart.materials());
     for (int k = 1; k <= materials; ++k) {
         const std::string code = mattable[static_cast<std::size_t>(k)].mat6.str();

@@ -18,8 +18,8 @@ namespace tlv {
 void workorderprintout(const std::vector<barline>& lines, const jobline& job, const relline& release);
 
 // The regrouping alone: the rows of type 1 to 4 in that order, each group after its type
-// row, then the summary block of the chart (two spacer rows, the heading row, a row per size
-// with pieces and the "TOT" row), weights times `factor`.
+// row, then the summary block of the chart (a spacer row, the heading row, a row per size with
+// pieces and the "TOT" row), weights times `factor`.
 void workorderregroup(const totals_chart& chart, double factor);
 
 } // namespace tlv
