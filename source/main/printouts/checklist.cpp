@@ -136,7 +136,7 @@ class checklistwriter {
         w_.endline();
         w_.write(fixedwidth("       Job Name: " + trimvalue(curjobline.Jobname.str()), 80));
         w_.endline();
-        std::string material = fixedwidth("       Material: " + coatingname(currelline.Matcode.str()) +
+        std::string material = fixedwidth("       Material: " + coatingname(trimvalue(currelline.Matcode.str())) +
                                               "   Grade: " + fixedwidth(currelline.grade.str(), 4),
                                           80);
         overwrite(material, 36, trimvalue(currelline.Materialusage.str()));

@@ -339,7 +339,7 @@ class loadlistprinter {
 
         std::string material;
         if (uniform_) {
-            material = coatingname(rel_.Matcode.str());
+            material = coatingname(trimvalue(rel_.Matcode.str()));
             const std::string grade = trimvalue(rel_.grade.str());
             if (!grade.empty()) material = trimvalue(material + (isblank(material) ? "" : ", ") + "GRADE " + grade);
             material = "Material: " + material;

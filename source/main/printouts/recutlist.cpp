@@ -248,7 +248,7 @@ class recutlist {
         letterhead head{};
         getletterhead(head, curjobline.companyindex, false);
         for (std::size_t k = 1; k <= 5; ++k) printpasstextat(head[k], 42, 1.4 * static_cast<double>(k), false);
-        std::string material = coatingname(currelline.Matcode.str());
+        std::string material = coatingname(trimvalue(currelline.Matcode.str()));
         const std::string grade = trimvalue(currelline.grade.str());
         if (!grade.empty()) material = trimvalue(material + (isblank(material) ? "" : ", ") + "GRADE " + grade);
         const std::string location =
