@@ -79,6 +79,12 @@ std::string fixedwidth(std::string text, std::size_t n) {
     return text;
 }
 
+// A field as stored, its unused NUL characters written as blanks.
+std::string asstored(std::string text, std::size_t n) {
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return fixedwidth(std::move(text), n);
+}
+
 std::string headingdate() {
     const std::string now = system_date_text() + " " + QTime::currentTime().toString("hh:mm").toStdString();
     std::string text = longdatetime(now);
@@ -137,10 +143,10 @@ class checklistwriter {
         w_.write(fixedwidth("       Job Name: " + trimvalue(curjobline.Jobname.str()), 80));
         w_.endline();
         std::string material = fixedwidth("       Material: " + coatingname(trimvalue(currelline.Matcode.str())) +
-                                              "   Grade: " + fixedwidth(currelline.grade.str(), 4),
+                                              "   Grade: " + asstored(currelline.grade.str(), 4),
                                           80);
         overwrite(material, 36, trimvalue(currelline.Materialusage.str()));
-        overwrite(material, 68, "Detailer: " + fixedwidth(currelline.inputby.str(), 3));
+        overwrite(material, 68, "Detailer: " + asstored(currelline.inputby.str(), 3));
         w_.write(material);
         w_.endline();
         w_.endline();

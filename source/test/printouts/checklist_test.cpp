@@ -97,6 +97,15 @@ TEST_F(CheckList, PagesOfFortyFiveCountedLinesAndAppending) {
     EXPECT_TRUE(checklisttext(lines, "J1-01", true).starts_with("\r\n\f\r\n Page1  Checklist Printout"));
 }
 
+TEST_F(CheckList, EmptyFieldsAsStoredAreBlanks) {
+    currelline.grade = "";
+    currelline.inputby = "";
+    currelline.Matcode = "";
+    const std::string text = checklisttext(fixture(), "J1-01", false);
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    EXPECT_NE(text.find("   Grade:      FOOTINGS"), std::string::npos);
+}
+
 TEST_F(CheckList, DoubleSpacedVariant) {
     app.custswitch05 = true;
     const std::string text = checklisttext(fixture(), "J1-01", false);
