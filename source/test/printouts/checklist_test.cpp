@@ -103,7 +103,7 @@ TEST_F(CheckList, EmptyFieldsAsStoredAreBlanks) {
     currelline.Matcode = "";
     const std::string text = checklisttext(fixture(), "J1-01", false);
     EXPECT_EQ(text.find('\0'), std::string::npos);
-    EXPECT_NE(text.find("   Grade:      FOOTINGS"), std::string::npos);
+    EXPECT_NE(text.find("   Grade:         FOOTINGS"), std::string::npos);
 }
 
 TEST_F(CheckList, DoubleSpacedVariant) {
