@@ -21,7 +21,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace loadlistbench {
 
 constexpr int bench_tags = 5000;
 
@@ -117,4 +117,4 @@ void BM_BarePicturesToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePicturesToPdf)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace loadlistbench

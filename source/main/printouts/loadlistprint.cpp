@@ -19,7 +19,7 @@
 #include "pictures/bendfields.h"
 #include "pictures/bendshape.h"
 #include "platform/dialogs.h"
-#include "printouts/longestbar.h"
+#include "weights/summarylines.h"
 #include "printouts/printoutstate.h"
 #include "printouts/printsession.h"
 #include "printouts/scrapallowance.h"
@@ -324,7 +324,7 @@ class loadlistprinter {
         drawloadlistbox(app.custswitch51 ? 16 : 2, 3, 78, 11);
         if (app.custswitch51) {
             if (!longestmade_) {
-                longest_ = longestbarsummary(lines_, trimvalue(job_.Jobnumber.str()));
+                longest_ = longestbarsummary(lines_, trimvalue(job_.Jobnumber.str()), false);
                 const std::size_t p = ucase(longest_).find("STOCK");
                 if (p != std::string::npos) longest_ = longest_.substr(0, p >= 4 ? p - 4 : 0);
                 longestmade_ = true;

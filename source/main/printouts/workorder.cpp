@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "printouts/listprims.h"
-#include "printouts/longestbar.h"
+#include "weights/summarylines.h"
 #include "printouts/printoutstate.h"
 #include "printouts/printsession.h"
 #include "printouts/receivedby.h"
@@ -143,7 +143,7 @@ class workorder {
             const std::string now =
                 system_date_text() + " " + QTime::currentTime().toString("hh:mm").toStdString();
             workordertext("Report Printed " + longdatetime(now), 4, 83, false);
-            std::string longest = longestbarsummary(lines_, trimvalue(job_.Jobnumber.str()));
+            std::string longest = longestbarsummary(lines_, trimvalue(job_.Jobnumber.str()), false);
             // The one known case: a summary without "Stock" prints whole.
             const std::size_t stock = longest.find("Stock");
             if (stock != std::string::npos) longest = longest.substr(0, stock);

@@ -2,6 +2,7 @@
 // summary block, what only the first page carries, straight rows, and the weight heading.
 #include "printouts/workorder.h"
 
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "printouts/printoutstate.h"
@@ -11,6 +12,7 @@
 #include "tags/loadlist.h"
 #include "tags/tagrun.h"
 #include "weights/chart_fixture.h"
+#include "weights/summarylines.h"
 #include "weights/totalsengine.h"
 
 #include "printouts_fixture.h"
@@ -126,10 +128,15 @@ TEST_F(WorkOrder, StraightRowsShowNoBendAndNoFill) {
     EXPECT_FALSE(text_item("17").text.empty());
 }
 
-TEST_F(WorkOrder, LongestBarSummaryWithoutStockPrintsWhole) {
+TEST_F(WorkOrder, LongestBarSummaryEndsBeforeItsStockPart) {
     table(1);
     print();
-    EXPECT_EQ(text_item("longest-bar").text, "The longest-bar summary is not available in this version of Talvern yet.");
+    std::string expected = longestbarsummary(lines, "", false);
+    const std::size_t stock = expected.find("Stock");
+    if (stock != std::string::npos) expected = expected.substr(0, stock);
+    const print_item longest = text_item("Longest bar is:");
+    EXPECT_EQ(longest.text, trimvalue(expected));
+    EXPECT_EQ(longest.y1, 20 * 180.0);
 }
 
 TEST_F(WorkOrder, WeightHeadingByUnitAndHidden) {
