@@ -321,3 +321,35 @@ TEST_F(LoadListPrint, TrackerRewritesTheHeaderAndReportsAFailure) {
 
 } // namespace
 } // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+// The tag run's two engine forms through the load list's standard links.
+TEST_F(LoadListPrint, TagRunFormsReachTheLoadListAndTheWorkOrder) {
+    const struct {
+        loadlistprintoutrequest::form kind;
+        const char* shows;
+    } cases[] = {
+        {loadlistprintoutrequest::form::plainloadlist, "LOAD LIST FOR RECENTLY PRINTED TAGS"},
+        {loadlistprintoutrequest::form::bycontrolcode, "JOB DESC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        tags(3);
+        loadlistprintoutrequest request;
+        request.kind = c.kind;
+        request.lines = &lines;
+        request.jobnumber = "J100";
+        const auto before = tagprintchoices;
+        scripted_dialogs none;
+        EXPECT_TRUE(loadlistlinks().barlistprintout(request));
+        EXPECT_EQ(tagprintchoices, before) << "the choices are put back";
+        EXPECT_FALSE(text_item(c.shows).text.empty());
+        EXPECT_FALSE(text_item("M3").text.empty());
+        release_VSPrinter();
+    }
+}
+
+} // namespace
+} // namespace tlv::test
