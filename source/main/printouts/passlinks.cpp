@@ -1,13 +1,19 @@
 // The standard links of the bar-list printout's parts: the print pass (printouts/blpass.h),
-// and the parts built elsewhere, each of which says it is not there yet.
+// the landscape bar list, the recut list, the check list, the work order and the load lists;
+// the others say they are not there yet.
 #include "printouts/barlistprintout.h"
 
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/blpass.h"
+#include "printouts/checklist.h"
 #include "printouts/deliveryprintout.h"
 #include "printouts/listprims.h"
+#include "printouts/loadlistprint.h"
+#include "printouts/printoutstate.h"
+#include "printouts/recutlist.h"
+#include "printouts/workorder.h"
 #include "printouts/printsession.h"
 
 namespace tlv {
@@ -27,16 +33,19 @@ void barlistprintout_links::printweightsummary(barlistprintrun& run) { tlv::prin
 void barlistprintout_links::deliverylistprintout(barlistprintrun& run, std::int16_t copy) {
     tlv::deliverylistprintout(run, copy);
 }
-void barlistprintout_links::checklistprintout(barlistprintrun&, const std::vector<barline>&) {
-    throw printout_unavailable("The check list printout");
+void barlistprintout_links::checklistprintout(barlistprintrun& run, const std::vector<barline>& lines) {
+    ::tlv::checklistprintout(lines, !printbatch || printbatchfirst, run.call.releasename);
 }
-void barlistprintout_links::recutlistprintout(barlistprintrun&) { throw printout_unavailable("The recut list"); }
-void barlistprintout_links::workorderprintout(barlistprintrun&) { throw printout_unavailable("The work order"); }
-void barlistprintout_links::printloadlist(barlistprintrun&) {
-    throw printout_unavailable("The load list printout");
+void barlistprintout_links::recutlistprintout(barlistprintrun& run) { ::tlv::recutlistprintout(run.worklist); }
+void barlistprintout_links::workorderprintout(barlistprintrun& run) {
+    ::tlv::workorderprintout(run.worklist, run.call.jobrecord, run.call.releaserecord);
 }
-void barlistprintout_links::printmasterbundlechecklist(barlistprintrun&) {
-    throw printout_unavailable("The master bundle check list");
+void barlistprintout_links::printloadlist(barlistprintrun& run) {
+    ::tlv::printloadlist(run.worklist, run.call.jobrecord, run.call.releaserecord);
+}
+void barlistprintout_links::printmasterbundlechecklist(barlistprintrun& run) {
+    // The tag run table indexes the caller's lines, not the working copy.
+    ::tlv::printmasterbundlechecklist(*run.call.lines, run.call.jobrecord, run.call.releaserecord);
 }
 void barlistprintout_links::jtmtagnumberslistwrite(const std::string& releasename) {
     if (!cfg.jobtrackerused || releasename.empty()) return;

@@ -21,6 +21,7 @@
 #include "printing/printtext.h"
 #include "printouts/barlistprintout.h"
 #include "printouts/printoutstate.h"
+#include "printouts/transsheet.h"
 #include "records/jobline.h"
 #include "store/wholefile.h"
 #include "tags/straightcut.h"
@@ -420,23 +421,33 @@ bool loadlisttotalspage(const loadlistprintoutrequest& request) {
     return printed;
 }
 
+// The bar-list printout's load list of the table rows (the plain form, choice 20) or the work
+// order of the rows by control code (choice 19, with the file's unit in 22); the choices are
+// put back afterwards. True when it printed.
+bool loadlistprintoutform(const loadlistprintoutrequest& request) {
+    const auto savedchoices = tagprintchoices;
+    const bool plain = request.kind == loadlistprintoutrequest::form::plainloadlist;
+    setchoice(20, plain);
+    setchoice(19, !plain);
+    setchoice(22, !plain && request.metric);
+    barlistprintout_call call = barlistcallforcurrent(*request.lines, request.jobnumber);
+    call.interactive = request.first;
+    call.keepdocopen = request.keepopen;
+    ::tlv::barlistprintout(call);
+    const bool printed = !barlistprintoutfailed() && !printcancelled;
+    tagprintchoices = savedchoices;
+    return printed;
+}
+
 } // namespace
 
 bool loadlist_links::barlistprintout(const loadlistprintoutrequest& request) {
-    if (request.kind == loadlistprintoutrequest::form::totalspage && request.lines) return loadlisttotalspage(request);
-    const char* what = request.kind == loadlistprintoutrequest::form::totalspage ? "The load list totals page"
-                       : request.kind == loadlistprintoutrequest::form::bycontrolcode
-                           ? "The load list by control code"
-                           : "The bar-list printout's load list";
-    msgbox(std::string(what) + " is not available in this version of Talvern yet.", vbOKOnly | vbInformation,
-           "Load List");
-    return false;
+    if (!request.lines) return false;
+    if (request.kind == loadlistprintoutrequest::form::totalspage) return loadlisttotalspage(request);
+    return loadlistprintoutform(request);
 }
 
-void loadlist_links::materialtransactionsheet() {
-    msgbox("The material transaction sheet is not available in this version of Talvern yet.",
-           vbOKOnly | vbInformation, "Load List");
-}
+void loadlist_links::materialtransactionsheet() { ::tlv::materialtransactionsheet(); }
 
 void printloadlistoffile(tagrun& run) {
     if (!run.loadlistpass) return;

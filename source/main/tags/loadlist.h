@@ -123,7 +123,8 @@ std::string loadlisttotaltext(double total, bool unitsagree);
 // outside a load-list pass.
 void printloadlistoffile(tagrun& run);
 
-// What the load list asks of the bar-list printout engine (not built yet).
+// What the load list asks of the bar-list printout: the totals page, the plain load list of
+// the table rows or the work order of the rows by control code.
 struct loadlistprintoutrequest {
     enum class form { totalspage, plainloadlist, bycontrolcode };
     form kind = form::plainloadlist;
@@ -140,8 +141,7 @@ struct loadlistprintoutrequest {
 class loadlist_links {
   public:
     virtual ~loadlist_links() = default;
-    // The bar-list printout of the request. True when it printed; until the engine is there
-    // it says so and answers false.
+    // The bar-list printout of the request. True when it printed.
     virtual bool barlistprintout(const loadlistprintoutrequest& request);
     // The material transaction sheet after the load-list text (customer switch 9).
     virtual void materialtransactionsheet();
