@@ -499,3 +499,30 @@ TEST_F(EstimatingList, NotComputedFunctionLinesSaidOnTheTotalsPage) {
 
 } // namespace
 } // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+TEST_F(EstimatingList, ReportModePrintsTheCallersChartWithTrackingMarks) {
+    call = estlist_call{};
+    call.reportmode = true;
+    call.reporttitle = "JOB TRACKING";
+    call.reportheading1 = "ALL JOBS";
+    call.trackingmarks = true;
+    chart_options options = currentchartoptions(true);
+    options.twelvecoatings = true;
+    // The estimate's class letter L makes the #4 bars light bent.
+    totalschartfromlines(list({bar("5", 10, 480), bar("4", 6, 480, "L")}), chart, options);
+    run(list({}));
+    EXPECT_EQ(VSPrinter().pagecount(), 1);
+    EXPECT_FALSE(text_item("JOB TRACKING").text.empty());
+    EXPECT_FALSE(text_item("ALL JOBS").text.empty());
+    EXPECT_TRUE(text_item("Estimate Number").text.empty());
+    EXPECT_FALSE(text_item("C B").text.empty());
+    // Three rows of 4 column rules; one check mark of four strokes on the straight #5 row,
+    // two on the light bent #4 row, none on the total row.
+    EXPECT_EQ(items_of(item_kind::line).size(), 3u * 4u + 3u * 4u);
+}
+
+} // namespace
+} // namespace tlv::test
