@@ -161,14 +161,16 @@ estlist_call estlistcallforcurrent(std::string_view) {
     return c;
 }
 
-void estimatinglistprint(const std::vector<barline>& callerlines, const estlist_call& call, totals_chart& chart) {
+namespace estlistrun {
+
+void runlist(const std::vector<barline>& callerlines, const estlist_call& call, totals_chart& chart) {
     estlist_state& s = estlist();
     s = estlist_state{};
     s.call = call;
     const bool qty = esttotals().estlistqty; // set by the job report that calls
     esttotals() = esttotals_state{};
     esttotals().estlistqty = qty;
-    estlistrun::runend end;
+    runend end;
 
     printername = VSPrinter().device();
     printcancelled = false;
@@ -192,7 +194,7 @@ void estimatinglistprint(const std::vector<barline>& callerlines, const estlist_
     estlist_listing how;
     how.grade = call.grade;
     if (!call.reportmode && estchoices.estexpanded && !estchoices.esttotalsonly && !estchoices.estsubtotalsbyf) {
-        how.expansion = estlistrun::askexpansion();
+        how.expansion = askexpansion();
         if (how.expansion == 0) return;
     }
     if (!call.reportmode && estchoices.estexportcsv) {
@@ -237,7 +239,7 @@ void estimatinglistprint(const std::vector<barline>& callerlines, const estlist_
         esttotals().softmetricweights = msgbox("Convert Total Weights to Soft Metric Sizes?",
                                                vbYesNo | vbQuestion | vbDefaultButton2, "Estimating Totals Printout") == vbYes;
     if (cfg.parmline404) {
-        const std::string answer = inputbox("For heading, Enter Estimate List Date", "Estimate List Date", estlistrun::todaytext());
+        const std::string answer = inputbox("For heading, Enter Estimate List Date", "Estimate List Date", todaytext());
         s.listdate = trimvalue(answer).size() <= 8 ? datetommddyy(trimvalue(answer)) : answer;
     }
 
@@ -306,11 +308,27 @@ void estimatinglistprint(const std::vector<barline>& callerlines, const estlist_
         hasep = hasep || !isblank(work[i].ep);
         hasad = hasad || !isblank(work[i].adde);
     }
-    if (hasf) how.fchoice = estlistrun::askfchoice(hasla, hasep, hasad);
+    if (hasf) how.fchoice = askfchoice(hasla, hasep, hasad);
     estlistlines(work, how);
     estexportclose(); // a failed write is reported by the run's end
     esttotalspart(work, how.expansion == 4 ? &original : nullptr, chart);
     scope.session().finish(false);
+}
+
+} // namespace estlistrun
+
+void estimatinglistprint(const std::vector<barline>& callerlines, const estlist_call& call, totals_chart& chart) {
+    std::string failure;
+    try {
+        estlistrun::runlist(callerlines, call, chart);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) return;
+    // The document is dropped unseen; the run's end has closed the export and put the print
+    // settings back.
+    if (VSPrinter_loaded()) release_VSPrinter();
+    msgbox("The estimating list stopped: " + failure, vbOKOnly | vbExclamation, "Estimating List");
 }
 
 void install_estimatinglist(std::function<void()> browse) {

@@ -3,6 +3,7 @@
 #include "printouts/estlistrun.h"
 
 #include "common/materialschange.h"
+#include "common/formshow.h"
 #include "common/text.h"
 #include "core/printstate.h"
 #include "core/settings.h"
@@ -522,6 +523,40 @@ TEST_F(EstimatingList, ReportModePrintsTheCallersChartWithTrackingMarks) {
     // Three rows of 4 column rules; one check mark of four strokes on the straight #5 row,
     // two on the light bent #4 row, none on the total row.
     EXPECT_EQ(items_of(item_kind::line).size(), 3u * 4u + 3u * 4u);
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+TEST_F(EstimatingList, InputRowsPackedUnderAHundredCharacters) {
+    barline grid = bar("5", 1, 0);
+    grid.code = "GRID";
+    const auto saved = formshowtargets().getfcnprompts;
+    formshowtargets().getfcnprompts = nullptr;
+    EXPECT_EQ(estinputrows(grid), std::vector<std::string>{"The function inputs are not there yet"});
+    formshowtargets().getfcnprompts = [](std::string&, std::int16_t& count, std::vector<std::string>& kinds,
+                                         std::vector<std::string>& labels) {
+        count = 51;
+        kinds.assign(52, "1");
+        labels.assign(52, "");
+        for (int j = 1; j <= 51; ++j) labels[static_cast<std::size_t>(j)] = "Spacing number " + std::to_string(j) + ":";
+        labels[2] = "";
+    };
+    for (int j = 1; j <= 49; ++j) grid.dfinputs[j] = j == 3 ? 0 : 12;
+    const std::vector<std::string> rows = estinputrows(grid);
+    formshowtargets().getfcnprompts = saved;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].substr(0, 24), "SPACING NUMBER 1 = 12   ");
+    std::size_t items = 0;
+    for (const std::string& r : rows) {
+        EXPECT_LE(r.size(), 100u + 4u) << r;
+        for (std::size_t at = r.find(" = "); at != std::string::npos; at = r.find(" = ", at + 1)) ++items;
+    }
+    // 49 inputs shown at most, less the one without a prompt and the one at 0.
+    EXPECT_EQ(items, 47u);
 }
 
 } // namespace
