@@ -35,6 +35,7 @@
 #include "pictures/dimtemplatedata.h"
 #include "pictures/frmzzprintbendtypes.h"
 #include "printing/frmviewfile.h"
+#include "printouts/estlistrun.h"
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
 #include "setup/frmsortoptions.h"
@@ -158,6 +159,7 @@ void install_program_links() {
     install_frmZZDisplaybox();
     install_frmViewfilebig();
     install_chart_engine();
+    install_estimatinglist(show_winseek);
     install_fcngenerator();
     install_bendercode_builder(bendercodestring);
     install_bcgeometry_fallback(bcgeometryforbender);

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
+#include "printouts/estlistrun.h"
 #include "tags/lstexport.h"
 #include "weights/chartreports.h"
 
@@ -39,8 +40,10 @@ bool barlst_links::barlistprintout(std::vector<barline>& lines, std::string_view
     ::tlv::barlistprintout(barlistcallforcurrent(lines, jobnumber));
     return !barlistprintoutfailed();
 }
-bool barlst_links::estimatinglistprint(std::vector<barline>&, std::string_view) {
-    return missing("The estimating list printout");
+bool barlst_links::estimatinglistprint(std::vector<barline>& lines, std::string_view description) {
+    totals_chart chart;
+    ::tlv::estimatinglistprint(lines, estlistcallforcurrent(description), chart);
+    return true;
 }
 bool barlst_links::detailinglistprintout(std::vector<barline>&) { return missing("The placement list printout"); }
 bool barlst_links::totalschartreport(std::vector<barline>& lines, bool linearfeet) {
