@@ -323,7 +323,7 @@ TEST_F(EstimatingList, FunctionLineBreaksThePageWhenItsRowsDoNotFit) {
         run(lines);
         const int page = pagewithtext("GRID");
         EXPECT_EQ(page, before == 19 ? 1 : 2) << before << " rows before";
-        if (page == 2) EXPECT_DOUBLE_EQ(text_item("GRID", 2).y1, 15 * 180);
+        if (page == 2) { EXPECT_DOUBLE_EQ(text_item("GRID", 2).y1, 15 * 180); }
         EXPECT_EQ(count_starting("        >>>>    "), 3);
     }
     install_fcnbars_generator(nullptr);
