@@ -9,6 +9,7 @@
 #include "printing/frmviewfile.h"
 #include "printing/printscreen.h"
 #include "printing/printtext.h"
+#include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "shipping/zzzship.h"
 #include "tags/tagrun.h"
@@ -87,8 +88,8 @@ bool menu_links::showbendtypesprint() {
     return true;
 }
 bool menu_links::showunitpricing() {
-    notavailable("The Unit pricing files screen");
-    return false;
+    show_frmUnitPric();
+    return true;
 }
 bool menu_links::showmacros() {
     notavailable("The Macro formulas files editor");

@@ -39,6 +39,7 @@
 #include "printing/frmzzdisplaybox.h"
 #include "setup/frmlogo.h"
 #include "setup/frmsortoptions.h"
+#include "setup/frmunitpric.h"
 #include "shipping/zzzship.h"
 #include "store/printright.h"
 #include "tags/tagrun.h"
@@ -178,6 +179,7 @@ void install_program_links() {
         else contractorlistinit();
     };
     joblinks().browse = show_winseek;
+    joblinks().unitpricing = show_frmUnitPric;
 }
 
 void TlvMain::checkpreviousinstance() {

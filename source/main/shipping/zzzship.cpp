@@ -23,13 +23,18 @@
 #include "platform/formactivation.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "printouts/everyrelease.h"
 #include "records/matline.h"
+#include "setup/frmunitpric.h"
 #include "shipping/shipdocprint.h"
+#include "shipping/shipgridrules.h"
 #include "shipping/shipperrules.h"
+#include "shipping/shipreports.h"
 #include "store/certfile.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/smallsettings.h"
+#include "tags/tagrun.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,11 +186,11 @@ void ship_links::millcertreport(zzzship&) { notthereyet("The Mill Cert Report");
 void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
 void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
 void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
-void ship_links::cityinspectionreport(zzzship&) { notthereyet("The Stock Received Versus Rebar Shipments report"); }
-void ship_links::tagshipper(zzzship&) { notthereyet("Tagging a shipper"); }
-void ship_links::barlistshipper(zzzship&) { notthereyet("The bar lists of a shipper"); }
-void ship_links::unitpricing(zzzship&) { notthereyet("The Unit pricing files screen"); }
-void ship_links::shipperlistings(zzzship&) { notthereyet("The shipper listings"); }
+void ship_links::cityinspectionreport(zzzship& screen) { shipmentsversusstockreceivedcomparisonreport(screen); }
+void ship_links::tagshipper(zzzship& screen) { printshippertags(trimvalue(screen.zshipperno)); }
+void ship_links::barlistshipper(zzzship& screen) { printeveryreleasebarlist(screen.zshiprec, ""); }
+void ship_links::unitpricing(zzzship&) { show_frmUnitPric(); }
+void ship_links::shipperlistings(zzzship& screen) { shipperlistingsreport(screen); }
 
 ship_links& shiplinks() { return installed_links ? *installed_links : standard_links; }
 void install_ship_links(ship_links* links) { installed_links = links; }
@@ -199,6 +204,8 @@ zzzship::zzzship() : form("zzzship", screen_caption, 19080, 13500, controls) {
     zgridX_->setObjectName(QStringLiteral("zgridX"));
     design();
     wire();
+    wiregrids();
+    wireheader();
     Form_Load();
 }
 
@@ -245,16 +252,8 @@ void zzzship::wire() {
             (shiplinks().*link)(*this);
         });
     };
-    linked("cmdBilloflading", &ship_links::billoflading, true);
-    linked("cmdLoadingreport", &ship_links::loadingreport, true);
     linked("cmdMillcertreport", &ship_links::millcertreport, true);
-    linked("cmdCityinspectionreport", &ship_links::cityinspectionreport, true);
     linked("cmdMillcert", &ship_links::millcertscreen, true);
-    linked("cmdTagthisshipper", &ship_links::tagshipper, true);
-    linked("cmdBarlistall", &ship_links::barlistshipper, true);
-    linked("cmdUnitpricing", &ship_links::unitpricing, false);
-    linked("cmdInvoiceprint", &ship_links::printinvoice, true);
-    linked("cmdShipperlistings", &ship_links::shipperlistings, true);
 }
 
 std::vector<std::string> zzzship::taborder() const {
@@ -518,9 +517,7 @@ void zzzship::lockorunlockscreeninputsforthisshippermaybe() {
         if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QListWidget*>(w)) continue;
         w->setEnabled(!locked);
     }
-    // The grids' own cells stay locked until their editing is there.
-    zgrid_->set_locked(grid_block::all(), true);
-    zgridX_->set_locked(grid_block::all(), true);
+    applygridlocks();
 }
 
 // ---- the record on the screen ----------------------------------------------------------------
@@ -636,6 +633,12 @@ void zzzship::setupgridandfillwithzshiprec() {
     g.set_locked_text_colour(rows, cyan);
     g.set_border(rows, black);
     g.set_locked(grid_block::all(), true);
+    g.set_col_align(1, cell_align::left);
+    const grid_block colours{1, 4, 30, 4};
+    g.set_cell_kind(colours, cell_kind::combo);
+    g.set_combo_items(colours, colourlistentries());
+    g.set_combo_list_only(colours, true);
+    applygridlocks();
     for (int ix = 1; ix <= 30; ++ix) arraytogrid1line(ix);
     g.set_redraw(true);
 }
@@ -672,7 +675,16 @@ void zzzship::updategridX() {
     // Size rows come only from a chart that was rebuilt from the bar lists; a locked shipper,
     // or one whose chart came from its own record, shows its rows as saved.
     if (chartfrombarlists && !shippershouldbelockedfcn()) {
+        // The heats stay beside their sizes; a heat whose size is gone is named and dropped.
+        const shiprec before = zshiprec;
         shippersizechart(zshiprec, totalchartshipper, sizerows);
+        std::vector<std::string> dropped;
+        carryheatsbysize(before, zshiprec, sizerows, dropped);
+        if (!dropped.empty()) {
+            std::string text = "These heat numbers were dropped, their size is no longer on this shipper:";
+            for (const std::string& d : dropped) text += "\r\n" + d;
+            msgbox(text, vbExclamation | vbOKOnly, "Heat Numbers Dropped");
+        }
     } else {
         sizerows = 1;
         for (int r = 2; r <= 35; ++r)
@@ -696,6 +708,7 @@ void zzzship::updategridX() {
     g.set_locked_text_colour(rows, cyan);
     g.set_border(rows, black);
     g.set_locked(grid_block::all(), true);
+    applygridlocks();
     for (int r = 1; r <= sizerows; ++r) {
         std::string size = r == 1 ? "Totals" : trimvalue(zshiprec.shipsizes[r]);
         if (r != 1 && (isrebarmaterial(size) || size == "OTHER") && !isaltsize(size) && size.size() <= 4)

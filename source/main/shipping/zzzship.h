@@ -18,6 +18,7 @@
 #include "store/totalschart.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class ship_links {
     virtual void barlistshipper(zzzship& screen);
     virtual void unitpricing(zzzship& screen);
     virtual void shipperlistings(zzzship& screen);
+    // The release's bar list on the bar-list screen, modally, for viewing (barlstlocked set).
+    virtual void viewbarlist(zzzship& screen);
 };
 ship_links& shiplinks();
 // Installs links; nullptr puts the standard ones back. Not owned.
@@ -110,6 +113,33 @@ class zzzship : public form {
     void totalchartshipperinitializefromzshiprec();
     // The chart rebuilt from the bar lists of the shipper's releases (and their texts 3 and 5).
     void rebuildweightsfrombarlists();
+    // Editing: the grids' own cells (symbol, colour, sequence; heats and "Op.").
+    void gridtoarray1line(int ix);
+    void zgrid_Change(int col, int row);
+    void zgrid_DblClick(int col, int row);
+    void zgrid_RightClick(int col, int row);
+    void zgridX_Change(int col, int row);
+    void zgridX_LeaveCell(int col, int row, bool& cancel);
+    // The editable columns unlocked unless the shipper is locked.
+    void applygridlocks();
+
+    // ---- header fields and buttons -----------------------------------------------------------
+    void datebox_LostFocus(std::string_view name);
+    void txtDeliverto_LostFocus();
+    void txtPricelumpsumdollars_LostFocus();
+    void txtPriceperlbdollars_LostFocus();
+    void cmdBilloflading_Click();
+    void cmdLoadingreport_Click();
+    void cmdInvoiceprint_Click();
+    void cmdCityinspectionreport_Click();
+    void cmdCancelreport_Click() { cancelreport = true; }
+    void cmdTagthisshipper_Click();
+    void cmdBarlistall_Click();
+    void cmdUnitpricing_Click();
+    void cmdShipperlistings_Click();
+    // Sorting the shipper's bar lists before tags or bar lists are printed.
+    bool zsortaskshipper(std::string_view task);
+    void zsortallbarlistsinshipper();
 
     // ---- the write-back ----------------------------------------------------------------------
     void updatejobandrelfilesshippersub(bool mustwaitiflocked, std::string_view deletingthisshipperno,
@@ -149,6 +179,10 @@ class zzzship : public form {
     totals_chart totalchartshipper;
     bool chartfrombarlists = false; // totalchartshipper came from the bar lists
     std::int32_t sizerows = 1;
+    bool heatrejected = false;
+    bool cancelreport = false;
+    // The remembered answers of the stock report.
+    std::string stockrptranges, stockrptfromdate, stockrpttodate;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -166,6 +200,10 @@ class zzzship : public form {
 
     spreadgrid* zgrid_ = nullptr;
     spreadgrid* zgridX_ = nullptr;
+    std::shared_ptr<spreadgrid_listener> gridevents_;
+    bool rightclickbusy_ = false;
+    void wiregrids();
+    void wireheader();
     bool activated_once_ = false;
     bool activate_pending_ = false;
     bool closing_ = false;
