@@ -101,7 +101,7 @@ frmUnitPric::frmUnitPric()
     on_click("cmdCreateandeditnewbundling", [this] { cmdCreateandeditnewbundling_Click(); });
     on_click("cmdDeleteafile", [this] { cmdDeleteafile_Click(); });
     on_click("cmdMatliston", [this] { cmdMatliston_Click(); });
-    on_click("chkApplycelltoallcolumns", [this] { grid_->set_focus(); });
+    on_click("chkApplycelltoallcolumns", [this] { backtogrid(); });
     // Enter in the file list chooses the file, as a click does.
     connect(list("File1"), &QListWidget::itemActivated, this,
             [this](QListWidgetItem* i) { File1_Click(qstring_to_ansi(i->text())); });
@@ -156,6 +156,13 @@ void frmUnitPric::setupgrid() {
                   std::max(120, area.height() - top - helph - twips_to_pixels(1080)));
 }
 
+void frmUnitPric::backtogrid() {
+    // A message box closed last hands the activation back to the window below the screen.
+    raise();
+    activateWindow();
+    grid_->set_focus();
+}
+
 void frmUnitPric::setmatlistonorofftitle() {
     button("cmdMatliston")->setText(matliston ? QStringLiteral("Mat List ON") : QStringLiteral("Mat List OFF"));
 }
@@ -199,7 +206,7 @@ void frmUnitPric::newfile() {
     datatogrid();
     QApplication::restoreOverrideCursor();
     loaded_ = true;
-    grid_->set_focus();
+    backtogrid();
 }
 
 void frmUnitPric::datatogrid() {
@@ -271,7 +278,7 @@ void frmUnitPric::File1_Click(std::string_view entry) {
         newfile();
         msgbox("Now you can Edit Unit Pricing File: " + name, vbOKOnly, unitpricscreen::filetitle);
     }
-    grid_->set_focus();
+    backtogrid();
 }
 
 void frmUnitPric::cmdCreateandeditnewbundling_Click() {
@@ -284,7 +291,7 @@ void frmUnitPric::cmdCreateandeditnewbundling_Click() {
         else
             createnewfile(name);
     }
-    grid_->set_focus();
+    backtogrid();
 }
 
 void frmUnitPric::cmdDeleteafile_Click() {
@@ -309,13 +316,13 @@ void frmUnitPric::cmdDeleteafile_Click() {
     } else {
         msgbox("No Action Taken", vbOKOnly, "");
     }
-    grid_->set_focus();
+    backtogrid();
 }
 
 void frmUnitPric::cmdMatliston_Click() {
     matliston = !matliston;
     setmatlistonorofftitle();
-    grid_->set_focus();
+    backtogrid();
 }
 
 void frmUnitPric::vaspread1formatcell(int col, int row, std::string_view text) {
@@ -432,6 +439,11 @@ void frmUnitPric::closeEvent(QCloseEvent* e) {
 
 void show_frmUnitPric() {
     frmUnitPric f;
+    // Held over the window it was opened from (the setup menu, the jobs or shipment screen),
+    // which the window manager would otherwise keep above it.
+    if (QWidget* over = QApplication::activeWindow())
+        f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                              Qt::WindowCloseButtonHint);
     f.showMaximized();
     show_modal(f);
 }

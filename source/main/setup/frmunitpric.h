@@ -62,6 +62,7 @@ class frmUnitPric : public form {
   private:
     void setupgrid();
     void setmatlistonorofftitle();
+    void backtogrid();
     std::string filepath(std::string_view name) const;
     // The typed name upper-cased, trimmed, checked as a file name, without blanks, cut to 8;
     // "" when blank or refused.

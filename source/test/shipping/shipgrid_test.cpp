@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "shipping/shipgridrules.h"
+#include "shipping/shipreports.h"
 #include "store/barlistfile.h"
 #include "store/certfile.h"
 #include "store/filelocks.h"
@@ -404,6 +405,21 @@ TEST_F(ShipGridScreen, TagAndBarlistShipperAskTheSortUnlessSwitchedOff) {
     app.custswitch12 = true;
     screen->cmdBarlistall_Click();
     EXPECT_EQ(links.barlistruns, 1);
+}
+
+// ---- the reports' shipper files ---------------------------------------------------------------------
+
+TEST_F(ShipGridScreen, ReportsTakeWholeShipperFilesHoldingTheirNumber) {
+    fputshiprec("900", shipper("900"));
+    fputshiprec("901", shipper("900")); // a copy under another name
+    fputshiprec("A905", shipper("A905"));
+    drive.write_file("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\NOTES.TXT", "not a shipper");
+    std::vector<std::string> folder;
+    listfiles("C:\\TALVERN\\DATA\\shipper\\shipfils\\*.*", folder);
+    EXPECT_EQ(shippernamesinfolder(folder, true, {}, ""), (std::vector<std::string>{"900", "A905"}));
+    EXPECT_EQ(shippernamesinfolder(folder, false, {{900, 904}}, ""), (std::vector<std::string>{"900", "901"}));
+    EXPECT_EQ(shippernamesinfolder(folder, false, {{900, 910}}, "A"), (std::vector<std::string>{"A905"}));
+    EXPECT_TRUE(shippernamesinfolder(folder, false, {{20, 10}}, "").empty());
 }
 
 } // namespace shipgridtest
