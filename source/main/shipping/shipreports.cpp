@@ -354,7 +354,12 @@ void shipperlistingsreport(zzzship& screen) {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct cursorback {
-        ~cursorback() { QApplication::restoreOverrideCursor(); }
+        bool on = true;
+        void off() {
+            if (on) QApplication::restoreOverrideCursor();
+            on = false;
+        }
+        ~cursorback() { off(); }
     } cursor;
     std::vector<std::string> folder;
     listfiles(cfg.datadrive + "\\TALVERN\\DATA\\shipper\\shipfils\\*.*", folder);
@@ -383,7 +388,7 @@ void shipperlistingsreport(zzzship& screen) {
     fgetcompfile(company);
     const std::string text = shipperlistingtext(sorted, c, company[1], shipreports::nowtext());
     writetextlines(cfg.temptxtpath, split_file_lines(text), write_gate::always, file_retry::retry);
-    QApplication::restoreOverrideCursor();
+    cursor.off();
     viewfile.viewfiletitle = title;
     viewfile.viewfilepath = cfg.temptxtpath;
     viewfile.viewfilecols = static_cast<std::int16_t>(c.landscape ? 80 : 0);
@@ -391,7 +396,6 @@ void shipperlistingsreport(zzzship& screen) {
     showviewfilebig();
     if (c.landscape) printwidetextreport(cfg.temptxtpath, title, 200, 115, 10.5f, false, 10.3f, true, false, 0, false, false);
     else printtextreport(false, cfg.parmline35, 4, cfg.temptxtpath, "Printout Shipper Listing", 9999);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 // ---- stock received versus shipments ----------------------------------------------------------
@@ -460,10 +464,19 @@ void shipmentsversusstockreceivedcomparisonreport(zzzship& screen) {
     struct endstep {
         zzzship& s;
         const jobline& job;
+        bool hourglass = false;
+        void busy() {
+            if (!hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+            hourglass = true;
+        }
+        void idle() {
+            if (hourglass) QApplication::restoreOverrideCursor();
+            hourglass = false;
+        }
         ~endstep() {
             s.button("cmdCancelreport")->hide();
             curjobline = job;
-            QApplication::restoreOverrideCursor();
+            idle();
             s.zgrid().set_focus();
         }
     } end{screen, savedjob};
@@ -498,7 +511,7 @@ void shipmentsversusstockreceivedcomparisonreport(zzzship& screen) {
     }
     heading2 = "For Stock Received Dates " + screen.stockrptfromdate + " thru " + screen.stockrpttodate;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    end.busy();
     screen.button("cmdCancelreport")->show();
     pauseseconds(0.05f);
     std::vector<std::string> folder;
@@ -544,7 +557,7 @@ void shipmentsversusstockreceivedcomparisonreport(zzzship& screen) {
     viewfile.viewfilepath = cfg.temptxtpath;
     viewfile.viewfilecols = 88;
     viewfile.viewfilewide = 0;
-    QApplication::restoreOverrideCursor();
+    end.idle();
     showviewfilebig();
     printwidetextreport(cfg.temptxtpath, title, 200, 115, 10.5f, false, 10.3f, true, false, 0, false, false);
 }

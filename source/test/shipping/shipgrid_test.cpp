@@ -422,5 +422,62 @@ TEST_F(ShipGridScreen, ReportsTakeWholeShipperFilesHoldingTheirNumber) {
     EXPECT_TRUE(shippernamesinfolder(folder, false, {{20, 10}}, "").empty());
 }
 
+// The received-versus-shipped printer, counted.
+int recdvsshippedcalls = 0;
+bool countrecdvsshipped(const recdvsshipped_args&) {
+    ++recdvsshippedcalls;
+    return false;
+}
+
+TEST_F(ShipGridScreen, CancelReportStopsTheStockReportWithoutATable) {
+    fputshiprec("900", shipper("900"));
+    scripted_dialogs dialogs;
+    open("900");
+    recdvsshippedcalls = 0;
+    install_recdvsshippedchart(countrecdvsshipped);
+    dialogs.expect_message("compares the rebar in production barlist", vbOK)
+        .expect_input("Enter one or more Ranges of Shipper Numbers", "900-901")
+        .expect_input("Enter Starting stock received Date", "01/01/26")
+        .expect_input("Enter Ending stock received Date", "12/31/26");
+    screen->cancelreport = true;
+    shipmentsversusstockreceivedcomparisonreport(*screen);
+    EXPECT_EQ(recdvsshippedcalls, 0);
+    EXPECT_FALSE(screen->cancelreport);
+    EXPECT_EQ(screen->stockrptranges, "900-901");
+    // The answers stay for the next run, which goes through.
+    dialogs.expect_message("compares the rebar in production barlist", vbOK)
+        .expect_input("Enter one or more Ranges of Shipper Numbers", "900-901")
+        .expect_input("Enter Starting stock received Date", "01/01/26")
+        .expect_input("Enter Ending stock received Date", "12/31/26");
+    shipmentsversusstockreceivedcomparisonreport(*screen);
+    EXPECT_EQ(recdvsshippedcalls, 1);
+    EXPECT_EQ(dialogs.shown()[5].detail, "900-901");
+    install_recdvsshippedchart(nullptr);
+}
+
+TEST_F(ShipGridScreen, MetricWeightsAreAddedInPounds) {
+    barline line{};
+    line.szgr = "#5";
+    line.qty = 10;
+    line.taglen = 3000;
+    const std::vector<barline> lines{barline{}, line};
+    totals_chart imperial, metric, plain;
+    imperial.resize(matcount, 5);
+    metric.resize(matcount, 5);
+    plain.resize(matcount, 5);
+    app.metricmode = true;
+    app.imperialmode = false;
+    totalschartfromlines(lines, plain, currentchartoptions(false));
+    addstockreportchart(lines, metric);
+    const int m = 1;
+    ASSERT_GT(plain(m, 5, 2, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(metric(m, 5, 2, 1, 1), plain(m, 5, 2, 1, 1) * 2.2046);
+    EXPECT_DOUBLE_EQ(metric(m, 5, 1, 1, 1), plain(m, 5, 1, 1, 1)); // pieces stay
+    app.metricmode = false;
+    app.imperialmode = true;
+    addstockreportchart(lines, imperial);
+    EXPECT_GT(imperial(m, 5, 2, 1, 1), 0);
+}
+
 } // namespace shipgridtest
 } // namespace tlv
