@@ -14,6 +14,7 @@
 #include "support/temp_drive.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -183,6 +184,30 @@ TEST_F(UnitPricingScreen, InsertThenDeleteGivesTheRowsBackWithTheirEdits) {
     // Other columns take the keys as they are.
     screen->grid().setactivecell(2, 3);
     EXPECT_FALSE(screen->vaSpread1_KeyDown(45));
+}
+
+TEST_F(UnitPricingScreen, MaterialPickListOnlyInColumnOne) {
+    // The size table offers the mesh and accessory materials.
+    test::put_material(8, "M", "", "WWF4", "MESH 4X4");
+    writefile("default");
+    scripted_dialogs dialogs;
+    open();
+    screen->cmdMatliston_Click();
+    ASSERT_TRUE(screen->matliston);
+    QListWidget* mats = screen->list("lstMats");
+    screen->grid().setactivecell(2, 3);
+    screen->grid().set_text(2, 3, "#");
+    screen->vaSpread1_KeyUp();
+    EXPECT_TRUE(mats->isHidden());
+    screen->grid().setactivecell(7, 1);
+    screen->grid().set_text(7, 1, "ww");
+    screen->vaSpread1_KeyUp();
+    ASSERT_FALSE(mats->isHidden());
+    ASSERT_EQ(mats->count(), 1);
+    EXPECT_EQ(mats->item(0)->text(), QStringLiteral("WWF4   | MESH 4X4"));
+    screen->vaSpread1_Change(1, 7);
+    EXPECT_EQ(screen->grid().text(7, 1), "WWF4");
+    EXPECT_TRUE(mats->isHidden());
 }
 
 } // namespace unitprictest
