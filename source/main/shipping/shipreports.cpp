@@ -28,6 +28,7 @@
 #include "store/shipperfile.h"
 #include "store/textlines.h"
 #include "weights/chartmath.h"
+#include "weights/chartreports.h"
 #include "weights/totalsengine.h"
 
 #include <QApplication>
@@ -46,11 +47,19 @@ constexpr const char* listingtitle = "Shippers/Invoices Listings";
 constexpr const char* stocktitle = "Stock Received Versus Rebar Shipments Comparison Report";
 constexpr const char* nl = "\r\n";
 
-bool recdvsshippednotthereyet(const recdvsshipped_args&) {
-    msgbox("The Received versus Shipped chart is not there yet in this version of Talvern.", vbInformation, stocktitle);
-    return false;
+// The weight reports' received-versus-shipped table, 36 lines a page, rows by material name,
+// weights in pounds; it writes the temporary text file (a failed write is told there).
+bool recdvsshippedstandard(const recdvsshipped_args& a) {
+    totals_chart received = a.received, shipped = a.shipped; // the printer folds its charts
+    chart_titles titles;
+    titles.title1 = a.title;
+    titles.title2 = a.heading1;
+    titles.title3 = a.heading2;
+    titles.linesperpage = 36;
+    titles.matnames = true;
+    return recdvsshippedchart(received, shipped, false, titles);
 }
-recdvsshipped_fn recdvsshipped = recdvsshippednotthereyet;
+recdvsshipped_fn recdvsshipped = recdvsshippedstandard;
 
 // A line of blanks written into by column (column 1 the first character); a text overwrites
 // as many characters as it has and nothing past the line's end.
@@ -119,7 +128,7 @@ struct reportscope {
 } // namespace shipreports
 
 void install_recdvsshippedchart(recdvsshipped_fn fn) {
-    shipreports::recdvsshipped = fn ? fn : shipreports::recdvsshippednotthereyet;
+    shipreports::recdvsshipped = fn ? fn : shipreports::recdvsshippedstandard;
 }
 
 std::vector<std::string> shippernamesinfolder(const std::vector<std::string>& folder, bool all,

@@ -64,8 +64,8 @@ void addstockreportchart(std::vector<barline> lines, totals_chart& target);
 void shipperlistingsreport(zzzship& screen);
 void shipmentsversusstockreceivedcomparisonreport(zzzship& screen);
 
-// The received-versus-shipped table printer, where it is built; the standard one says that it
-// is not there yet and writes nothing (false).
+// The received-versus-shipped table printer: the standard one is the weight reports' table
+// (weights/chartreports.h); a test may install its own. False: nothing was written.
 struct recdvsshipped_args {
     const totals_chart& received;
     const totals_chart& shipped;

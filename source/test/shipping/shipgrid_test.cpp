@@ -455,6 +455,27 @@ TEST_F(ShipGridScreen, CancelReportStopsTheStockReportWithoutATable) {
     install_recdvsshippedchart(nullptr);
 }
 
+// Without a printer installed the report writes the weight reports' table into the temporary
+// text file, under the report's title.
+TEST_F(ShipGridScreen, TheStockReportWritesTheReceivedVersusShippedTable) {
+    fputshiprec("900", shipper("900"));
+    scripted_dialogs dialogs;
+    open("900");
+    install_recdvsshippedchart(nullptr);
+    drive.write_file(cfg.temptxtpath, "an old report");
+    dialogs.expect_message("compares the rebar in production barlist", vbOK)
+        .expect_input("Enter one or more Ranges of Shipper Numbers", "900")
+        .expect_input("Enter Starting stock received Date", "01/01/26")
+        .expect_input("Enter Ending stock received Date", "12/31/26")
+        .expect_message("The report viewer is not available", vbOK)
+        .expect_message("Click YES below to proceed with:", vbNo);
+    shipmentsversusstockreceivedcomparisonreport(*screen);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    const std::string table = drive.read_file(cfg.temptxtpath);
+    EXPECT_NE(table.find("Stock Received Versus Rebar Shipments Comparison Report"), std::string::npos) << table;
+    EXPECT_NE(table.find("REC'D"), std::string::npos) << table;
+}
+
 TEST_F(ShipGridScreen, MetricWeightsAreAddedInPounds) {
     barline line{};
     line.szgr = "#5";
