@@ -26,6 +26,7 @@
 #include "records/matline.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipperrules.h"
+#include "shipping/zzzcert.h"
 #include "store/certfile.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
@@ -176,7 +177,10 @@ float leadingvalue(std::string_view text) {
 
 // ---- the standard links ----------------------------------------------------------------------
 
-void ship_links::millcertscreen(zzzship&) { notthereyet("The Mill Cert Database screen"); }
+void ship_links::millcertscreen(zzzship& screen) {
+    show_zzzcert();
+    screen.focusaftermillcert = 6;
+}
 void ship_links::millcertreport(zzzship&) { notthereyet("The Mill Cert Report"); }
 void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
 void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
