@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "records/matline.h"
 #include "shipping/shipdocprint.h"
+#include "shipping/millcertreport.h"
 #include "shipping/shipperrules.h"
 #include "shipping/zzzcert.h"
 #include "store/certfile.h"
@@ -181,7 +182,7 @@ void ship_links::millcertscreen(zzzship& screen) {
     show_zzzcert();
     screen.focusaftermillcert = 6;
 }
-void ship_links::millcertreport(zzzship&) { notthereyet("The Mill Cert Report"); }
+void ship_links::millcertreport(zzzship& screen) { printcertreport(screen.zshiprec, screen.zcertlist); }
 void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
 void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
 void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
