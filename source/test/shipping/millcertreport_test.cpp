@@ -11,16 +11,19 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
+#include "platform/printers.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "support/pdf_reader.h"
 #include "support/recording_launcher.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,7 +60,7 @@ int rowof(std::string_view text, int page) {
 class MillCertReport : public ::testing::Test {
   protected:
     temp_drive drive;
-    fake_printers printers;
+    std::optional<fake_printers> printers{std::in_place};
     recording_sound sound;
     recording_launcher launcher;
     scripted_dialogs dialogs;
@@ -223,6 +226,36 @@ TEST_F(MillCertReport, ACancelledDialogDrawsNothingAndTheFolderIsExplainedWhenMi
     EXPECT_TRUE(r.heats.empty());
     EXPECT_TRUE(folderexists("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERTPDF\\"));
     EXPECT_EQ(driver.shown().size(), 1u) << "no preview window after a cancel";
+}
+
+TEST_F(MillCertReport, TheReportPrintsToThePdfPrinter) {
+    printers.reset(); // the real built-in PDF printer
+    QTemporaryDir folder;
+    set_pdf_folder(folder.path().toStdString());
+    ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+    certs.push_back(certheat("GERDAU", "0012345*2"));
+    certs.push_back(certheat("NUCOR*IP", "M1"));
+    size(2, "#5", {"0012345*2", "M1"});
+    ship.customer = "ABC CONCRETE";
+    dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+    run();
+    std::filesystem::path pdf;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path().toStdString())) pdf = e.path();
+    const pdf_contents read = read_pdf(pdf);
+    ASSERT_TRUE(read.ok) << pdf;
+    ASSERT_EQ(read.pages, 2);
+    EXPECT_EQ(read.page_widths[0], 15840) << "landscape Letter";
+    auto has = [&](int page, std::string_view word) {
+        for (const pdf_word& w : read.words[static_cast<std::size_t>(page)])
+            if (w.text == word) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(0, "0012345"));
+    EXPECT_FALSE(has(0, "0012345*2"));
+    EXPECT_TRUE(has(0, "CONCRETE"));
+    EXPECT_TRUE(has(0, "AMERICA"));
+    EXPECT_TRUE(has(1, "NUCOR"));
+    EXPECT_FALSE(has(1, "AMERICA"));
 }
 
 } // namespace
