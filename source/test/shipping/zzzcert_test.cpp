@@ -276,6 +276,31 @@ TEST_F(MillCertScreen, AFileChangedOnAnotherWorkstationIsReplacedOnlyWhenAsked) 
     EXPECT_EQ(trimvalue(filebytes().substr(0, 16)), "OURS");
 }
 
+TEST_F(MillCertScreen, AListFromAFailedLoadIsNeverWritten) {
+    std::filesystem::create_directories(drive.path(certpath)); // a folder in the file's place
+    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
+    zzzcert& s = open();
+    EXPECT_FALSE(s.loadok);
+    EXPECT_EQ(s.count(), 1);
+    type(1, 1, "MILL");
+    s.close();
+    EXPECT_TRUE(std::filesystem::is_directory(drive.path(certpath)));
+}
+
+TEST_F(MillCertScreen, ALockHeldByAnotherWorkstationKeepsTheFileAndAsksWhetherToStay) {
+    writecount(2);
+    const std::string before = filebytes();
+    zzzcert& s = open();
+    type(1, 1, "OURS");
+    drive.write_file(certlockpath(), "File Lock\r\n");
+    dialogs.expect_message("being saved on another workstation", vbCancel)
+        .expect_message("The mill cert changes are not saved.", vbYes);
+    s.close();
+    EXPECT_TRUE(s.isVisible() || s.certlistchanged) << "the user stays with the changes";
+    EXPECT_EQ(filebytes(), before);
+    EXPECT_TRUE(drive.exists(certlockpath())) << "another workstation's lock is left alone";
+}
+
 TEST_F(MillCertScreen, ReadOnlyModeLocksTheGridAndWritesNothing) {
     writecount(2);
     cfg.readonlymode = true;
