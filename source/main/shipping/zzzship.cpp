@@ -182,7 +182,11 @@ void ship_links::millcertscreen(zzzship& screen) {
     show_zzzcert();
     screen.focusaftermillcert = 6;
 }
-void ship_links::millcertreport(zzzship& screen) { printcertreport(screen.zshiprec, screen.zcertlist); }
+void ship_links::millcertreport(zzzship& screen) {
+    screen.printingreport = true;
+    printcertreport(screen.zshiprec, screen.zcertlist);
+    screen.printingreport = false;
+}
 void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
 void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
 void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
