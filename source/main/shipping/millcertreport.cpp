@@ -278,7 +278,7 @@ double certreportcolumnx(int col, bool wide) {
 
 certreport_result printcertreport(const shiprec& rec, const std::vector<certrec>& certs) {
     using namespace certreport;
-    run r{rec, certs};
+    run r{rec, certs, false, {}, {}};
     r.wide = cfg.certprintkind == 2;
     bool markedheats = false, unmarkedheats = false;
     for (int i = 1; i <= 35; ++i) {
