@@ -27,9 +27,11 @@
 #include "records/matline.h"
 #include "setup/frmunitpric.h"
 #include "shipping/shipdocprint.h"
+#include "shipping/millcertreport.h"
 #include "shipping/shipgridrules.h"
 #include "shipping/shipperrules.h"
 #include "shipping/shipreports.h"
+#include "shipping/zzzcert.h"
 #include "store/certfile.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
@@ -181,8 +183,15 @@ float leadingvalue(std::string_view text) {
 
 // ---- the standard links ----------------------------------------------------------------------
 
-void ship_links::millcertscreen(zzzship&) { notthereyet("The Mill Cert Database screen"); }
-void ship_links::millcertreport(zzzship&) { notthereyet("The Mill Cert Report"); }
+void ship_links::millcertscreen(zzzship& screen) {
+    show_zzzcert();
+    screen.focusaftermillcert = 6;
+}
+void ship_links::millcertreport(zzzship& screen) {
+    screen.printingreport = true;
+    printcertreport(screen.zshiprec, screen.zcertlist);
+    screen.printingreport = false;
+}
 void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
 void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
 void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }

@@ -5,10 +5,16 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/wait.h"
+#include "platform/drives.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/wholefile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tlv {
 
@@ -23,29 +29,59 @@ store_result fgetcertlst(std::vector<certrec>& list) {
     return {};
 }
 
-store_result fputcertlst(const std::vector<certrec>& list) {
+store_result fputcertlst(const std::vector<certrec>& list, bool writesingle) {
     if (write_blocked(write_gate::data_file)) return {};
-    if (list.size() <= 2) return {};
+    if (list.size() < 2 || (list.size() == 2 && !writesingle)) return {};
     const std::string path = certfilepath();
     const std::string image = encode_records(std::span<const certrec>(list).subspan(1));
     bool seen = false;
     if (iszipstorefile(path, seen)) return putzipstorefile(path, image, write_gate::data_file);
-    store_result written = writefileretry(path, image, write_gate::data_file);
-    if (!written) return written;
-    pauseseconds(0.1f);
-    const struct {
-        const char* extension;
-        std::int64_t days;
-    } backups[] = {{".BAK", 1}, {".BAC", 3}};
-    for (const auto& b : backups) {
-        const std::string backup = path + b.extension;
-        const auto age = file_age_days(backup);
-        if (!age || *age > b.days) {
-            copyfileretry(path, backup, write_gate::data_file);
-            pauseseconds(0.1f);
+    // The backups keep the file as it was before this write.
+    if (fileexists(path)) {
+        const struct {
+            const char* extension;
+            std::int64_t days;
+        } backups[] = {{".BAK", 1}, {".BAC", 3}};
+        for (const auto& b : backups) {
+            const std::string backup = path + b.extension;
+            const auto age = file_age_days(backup);
+            if (!age || *age > b.days) {
+                copyfileretry(path, backup, write_gate::data_file);
+                pauseseconds(0.1f);
+            }
         }
     }
-    return written;
+    return writefileretry(path, image, write_gate::data_file);
+}
+
+certfile_stamp certfilestamp() {
+    certfile_stamp stamp;
+    opened_file opened = openzipstorefile(certfilepath());
+    if (!opened.ok) return stamp;
+    if (cfg.workcopyfiles || cfg.zipstoreon) discard_work_file(opened);
+    stamp.readable = true;
+    stamp.exists = !opened.missing;
+    stamp.size = opened.bytes.size();
+    // FNV-1a over the bytes.
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : opened.bytes) h = (h ^ c) * 1099511628211ull;
+    stamp.fingerprint = h;
+    return stamp;
+}
+
+std::string certlockpath() { return certfilepath() + ".LOC"; }
+
+bool certfilelock(bool set) {
+    const std::string lock = certlockpath();
+    if (!set) return delete_file_path(lock) || !fileexists(lock);
+    const native_path target = resolve_path(lock);
+    if (!target.ok) return false;
+    const int fd = ::open(target.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    static constexpr char content[] = "File Lock\r\n";
+    [[maybe_unused]] const ssize_t n = ::write(fd, content, sizeof content - 1);
+    ::close(fd);
+    return true;
 }
 
 } // namespace tlv

@@ -6,6 +6,8 @@
 #include "records/shiprec.h"
 #include "store/storeresult.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -13,10 +15,27 @@ namespace tlv {
 // The certificates, sized 1..n (1..1, one empty record, for a missing or empty file). A read
 // that fails leaves the list as it was.
 store_result fgetcertlst(std::vector<certrec>& list);
-// Writes the certificates (replacing the file atomically), then, outside the zip store, the
-// .BAK backup when it is missing or more than 1 day old and the .BAC backup when missing or
-// more than 3 days old. A list whose upper bound is 1 or less is not written; nothing is in
-// read-only mode.
-store_result fputcertlst(const std::vector<certrec>& list);
+// Writes the certificates, replacing the file atomically. Before it is replaced, the old file
+// is copied to the .BAK backup when that is missing or more than 1 day old and to the .BAC
+// backup when missing or more than 3 days old (outside the zip store; no old file, no copy).
+// A list of no records is never written, nor one of a single record unless `writesingle`
+// (the caller loaded the file well and changed the list); nothing is in read-only mode.
+store_result fputcertlst(const std::vector<certrec>& list, bool writesingle = false);
+
+// What the file held when looked at: missing, or the size and a fingerprint of its bytes.
+// Two stamps differ when the file was written in between with other contents.
+struct certfile_stamp {
+    bool readable = false;
+    bool exists = false;
+    std::size_t size = 0;
+    std::uint64_t fingerprint = 0;
+    bool operator==(const certfile_stamp&) const = default;
+};
+certfile_stamp certfilestamp();
+
+// The lock file of the certificate file (CERTFILE.LOC beside it), taken by exclusive
+// creation: true when this call took it. Freeing answers true when no lock is left.
+bool certfilelock(bool set);
+std::string certlockpath();
 
 } // namespace tlv

@@ -69,23 +69,31 @@ TEST_F(shipperfile_test, certificates_are_counted_by_whole_records) {
     EXPECT_EQ(list.size(), 2u) << "a missing file gives one empty record";
 }
 
-TEST_F(shipperfile_test, a_certificate_list_of_one_record_is_never_written) {
+TEST_F(shipperfile_test, a_certificate_list_of_one_record_is_written_only_when_asked) {
     drive.write_file(cert_path, "earlier");
     std::vector<certrec> one(2);
     one[1].certfld[2] = "H1";
     ASSERT_TRUE(fputcertlst(one));
     EXPECT_EQ(drive.read_file(cert_path), "earlier");
+    ASSERT_TRUE(fputcertlst(one, true));
+    EXPECT_EQ(drive.read_file(cert_path), encode_record(one[1]));
+    ASSERT_TRUE(fputcertlst(std::vector<certrec>(1), true));
+    EXPECT_EQ(drive.read_file(cert_path), encode_record(one[1])) << "an empty list never";
 }
 
-TEST_F(shipperfile_test, certificate_backups_follow_their_ages) {
+TEST_F(shipperfile_test, certificate_backups_keep_the_old_file_by_their_ages) {
     std::vector<certrec> list(3);
     list[1].certfld[2] = "H1";
     list[2].certfld[2] = "H2";
     ASSERT_TRUE(fputcertlst(list));
+    const std::string first = drive.read_file(cert_path);
+    EXPECT_EQ(first.size(), 736u);
+    EXPECT_FALSE(drive.exists(cert_path + ".BAK")) << "no old file, no copy";
+    list[2].certfld[2] = "H2B";
+    ASSERT_TRUE(fputcertlst(list));
     const std::string image = drive.read_file(cert_path);
-    EXPECT_EQ(image.size(), 736u);
-    EXPECT_EQ(drive.read_file(cert_path + ".BAK"), image) << "made when missing";
-    EXPECT_EQ(drive.read_file(cert_path + ".BAC"), image);
+    EXPECT_EQ(drive.read_file(cert_path + ".BAK"), first) << "the file before the write";
+    EXPECT_EQ(drive.read_file(cert_path + ".BAC"), first);
 
     for (const char* ext : {".BAK", ".BAC"}) {
         drive.write_file(cert_path + ext, "old");
