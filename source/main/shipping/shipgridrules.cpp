@@ -8,13 +8,6 @@
 
 namespace tlv {
 
-std::string heatnumbase(std::string_view heat) {
-    const std::string t = trimvalue(heat);
-    const std::size_t star = t.find('*');
-    if (star != std::string::npos && star > 0 && star + 2 == t.size()) return t.substr(0, star);
-    return t;
-}
-
 bool validreleasesymbol(std::string_view symbol) {
     if (symbol.size() > 2) return false;
     for (char c : symbol)

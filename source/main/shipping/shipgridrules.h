@@ -5,6 +5,7 @@
 #pragma once
 
 #include "records/shiprec.h"
+#include "shipping/millcertrules.h" // heatnumbase
 
 #include <cstdint>
 #include <string>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace tlv {
-
-// A heat number without its duplicate suffix: the trimmed text before a "*" that is neither
-// first nor followed by more than one character ("0012345*2" gives "0012345").
-std::string heatnumbase(std::string_view heat);
 
 // A release symbol is empty, or 1 or 2 characters each 0-9 or A-Z (upper case).
 bool validreleasesymbol(std::string_view symbol);
