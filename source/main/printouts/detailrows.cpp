@@ -568,7 +568,7 @@ void detailing_run::barrow(barline& line) {
         const std::string code = trimvalue(line.code.str());
         if (!code.empty() && !sametext(code, "NONE")) return noterow();
         if (isaccline(line)) {
-            linetext = accessorylinetext(line, !unitsconverted, true, true);
+            linetext = accessorylinetext(line, !unitsconverted, true, false);
             return noterow();
         }
         if (isemptybarline(line)) return noterow();

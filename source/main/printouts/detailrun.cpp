@@ -166,6 +166,10 @@ class detailrunner {
                      app.hardmetricsizes) = units;
         }
         const std::string v = ucase(trimvalue(value));
+        cfg.parmline32 = v == "Y";
+        cfg.papercustom = v == "C";
+        cfg.paper11x17 = v == "11X17";
+        cfg.paper85x14 = v == "85X14";
         o().detlandscape = v == "Y";
         o().detcutsheet = v == "C";
         o().paper11x17 = v == "11X17";
