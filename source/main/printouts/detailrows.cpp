@@ -48,6 +48,17 @@ namespace detailrows_detail {
 constexpr double tenth = 144;
 constexpr double eighth = 180;
 
+// Boxes are outlines: the texts printed before them stay visible.
+void outline(printdoc& doc, double x1, double y1, double x2, double y2, bool rounded = false) {
+    const std::int16_t brush = doc.brushstyle();
+    doc.set_brushstyle(1);
+    if (rounded)
+        doc.drawroundrectangle(x1, y1, x2, y2);
+    else
+        doc.drawrectangle(x1, y1, x2, y2);
+    doc.set_brushstyle(brush);
+}
+
 std::string notetext(const barline& line) { return rtrimnul(line.comment.str()); }
 double textwidthtenths(std::string_view text) { return printtarget().textwidth(text) / tenth; }
 
@@ -895,12 +906,12 @@ void detailing_run::drawrowframe(double line, double x1, double x2, bool note) {
         for (double b : {0.0, 24.0, 48.0}) {
             detvline(b + 4.85, top, bottom);
             detvline(b + 13.5, top, bottom);
-            doc.drawrectangle((b + off) * detailrows_detail::tenth, top, (b + 23 + off) * detailrows_detail::tenth, bottom);
+            detailrows_detail::outline(doc, (b + off) * detailrows_detail::tenth, top, (b + 23 + off) * detailrows_detail::tenth, bottom);
         }
         return;
     }
     const double left = x1 + off + sheetoffset();
-    doc.drawrectangle(left * detailrows_detail::tenth, top, x2 * detailrows_detail::tenth, bottom);
+    detailrows_detail::outline(doc, left * detailrows_detail::tenth, top, x2 * detailrows_detail::tenth, bottom);
     std::vector<double> xs;
     const double s = sheetoffset();
     switch (kind) {
@@ -1005,7 +1016,7 @@ void detailing_run::drawrowbox(double line, double x1, double x2, bool sidesonly
     const double off = leftindent + leftshift;
     if (kind == detailkind::varybars) {
         for (double b : {0.0, 24.0, 48.0})
-            doc.drawrectangle((b + off) * detailrows_detail::tenth, top, (b + 23 + off) * detailrows_detail::tenth, bottom);
+            detailrows_detail::outline(doc, (b + off) * detailrows_detail::tenth, top, (b + 23 + off) * detailrows_detail::tenth, bottom);
         return;
     }
     const double left = (x1 + off + sheetoffset()) * detailrows_detail::tenth, right = x2 * detailrows_detail::tenth;
@@ -1013,7 +1024,7 @@ void detailing_run::drawrowbox(double line, double x1, double x2, bool sidesonly
         doc.drawline(left, top, left, bottom);
         doc.drawline(right, top, right, bottom);
     } else {
-        doc.drawrectangle(left, top, right, bottom);
+        detailrows_detail::outline(doc, left, top, right, bottom);
     }
     drawsheetborders(left, right, x1 + sheetoffset(), x2, top, bottom);
 }
@@ -1021,7 +1032,7 @@ void detailing_run::drawrowbox(double line, double x1, double x2, bool sidesonly
 void detailing_run::drawbox(double line, double x1, double x2, double extra) {
     const double y = line * detailrows_detail::eighth;
     const double left = (x1 + leftindent + leftshift) * detailrows_detail::tenth;
-    printtarget().drawrectangle(left, y - 90, x2 * detailrows_detail::tenth, y + 180 + extra);
+    detailrows_detail::outline(printtarget(), left, y - 90, x2 * detailrows_detail::tenth, y + 180 + extra);
 }
 
 void detailing_run::drawcolourbox(double line, double width, double shift) {
@@ -1033,7 +1044,7 @@ void detailing_run::drawcolourbox(double line, double width, double shift) {
     const double pen = doc.penwidth();
     doc.set_penwidth(25);
     const double left = base + shift * 1440, top = line * detailrows_detail::eighth - 100;
-    doc.drawroundrectangle(left, top, left + width * 1440, top + 360);
+    detailrows_detail::outline(doc, left, top, left + width * 1440, top + 360, true);
     doc.set_penwidth(pen);
 }
 

@@ -188,7 +188,7 @@ class detailrunner {
         printshowfont = true;
         const bool listfont = r.kind == detailkind::portrait;
         const std::string name = listfont ? cfg.listfontname : cfg.printfontname;
-        const double size = listfont ? cfg.printlinespacing : cfg.printfontsize;
+        const double size = listfont ? (cfg.printlinespacing > 0 ? cfg.printlinespacing : 7.2) : cfg.printfontsize;
         printfont = name + "  " + strnumbertext(size) + " Point";
         if (!r.call.quiet) {
             showprinterdialog();
@@ -653,7 +653,9 @@ void detailingprintout_links::piecemarktags(detailing_run& run) {
 }
 void detailingprintout_links::chartchoices(detailing_run&) {}
 void detailingprintout_links::totalspage(detailing_run& run) {
+    if (run.nototalspage) return;
     detailrun_detail::notthereyet(run, "The totals page of the detailing printout");
+    dettextat("The totals page of the detailing printout is not there yet.", 2, run.bodytop, false);
 }
 
 detailingprintout_links& detailingprintoutlinks() {

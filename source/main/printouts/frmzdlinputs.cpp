@@ -34,7 +34,7 @@ const std::array<control_spec, 29> controls = {{
     {"optWtlbs", control_kind::option_button, "Print IMPERIAL LBS", 120, 360, 2055, 495, "Frame4"},
     {"optWtkg", control_kind::option_button, "Print METRIC KG", 120, 960, 2055, 495, "Frame4"},
     {"Frame1", control_kind::frame, "", 240, 2400, 6900, 3630},
-    {"Label1", control_kind::label, "First Line in File to Print", 840, 1450, 1695, 255, "Frame1"},
+    {"Label1", control_kind::label, "First Line in File to Print", 840, 1450, 1935, 375, "Frame1"},
     {"txtLinenumberstart", control_kind::text_box, "", 840, 1810, 855, 285, "Frame1"},
     {"Label2", control_kind::label, "Last Line in File to Print", 840, 2460, 1935, 375, "Frame1"},
     {"txtLinenumberend", control_kind::text_box, "", 840, 2820, 855, 285, "Frame1"},

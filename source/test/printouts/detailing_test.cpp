@@ -534,6 +534,10 @@ TEST_F(DetailPrintout, PartsNotBuiltAreToldAtTheEnd) {
     dialogs.expect_message("The totals page of the detailing printout is not there yet.", vbOK);
     run(lines_of({detailbar("T1")}));
     EXPECT_FALSE(text_item("T1").text.empty());
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_FALSE(text_item("is not there yet", 2).text.empty());
+    // Boxes are outlines over the texts printed before them.
+    for (const print_item& box : items_of(item_kind::rectangle)) EXPECT_FALSE(box.filled);
 }
 
 } // namespace
