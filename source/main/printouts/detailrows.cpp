@@ -418,7 +418,6 @@ void detailing_run::applybackquotes(barline& line) {
 void detailing_run::rowline() { pageline = round_half_even(bodytop + 2 + 2.0 * pagerowcount); }
 
 void detailing_run::printline() {
-    using namespace detailrows_detail;
     barline& line = printlines[static_cast<std::size_t>(curline)];
     linetext.clear();
     if (vuvovozemode) {
@@ -452,7 +451,7 @@ void detailing_run::printline() {
         if (stripcarets(line)) drawchangemark(pageline, carets);
         if (isemptyexceptnote(line) && !iscommentline(line)) {
             drawrowbox(pageline, 0, rightedge, false);
-            linetext = notetext(line);
+            linetext = detailrows_detail::notetext(line);
             if (wide) {
                 setcolumnlayout();
                 dettextat(linetext, colpos[19], pageline, false);
@@ -461,7 +460,7 @@ void detailing_run::printline() {
                 nextrow();
                 return;
             }
-            if (textwidthtenths(linetext) < rightedge - notecolumn)
+            if (detailrows_detail::textwidthtenths(linetext) < rightedge - notecolumn)
                 dettextat(linetext, notecolumn, pageline, false);
             else
                 dettextat(linetext, rightedge - 1, pageline, true);
@@ -557,14 +556,13 @@ void detailing_run::printline() {
         return;
     }
     if (listkind) {
-        linetext = notetext(line);
+        linetext = detailrows_detail::notetext(line);
         line.comment = "";
     }
     barrow(line);
 }
 
 void detailing_run::barrow(barline& line) {
-    using namespace detailrows_detail;
     const bool wide = kind == detailkind::sheet11x17 || kind == detailkind::sheet85x14;
     const bool listkind = placementlist() || sheetkind();
     const auto noterow = [&] {
@@ -606,12 +604,12 @@ void detailing_run::barrow(barline& line) {
     } else {
         if ((kind == detailkind::sheet11x17 && cfg.parmline308) || kind == detailkind::sheet85x14)
             t[20] = numbertowidth(total, 4);
-        std::string reqtext = req != 0 ? xsuffix(*this, numbertowidth(req, 3)) : "";
+        std::string reqtext = req != 0 ? detailrows_detail::xsuffix(*this, numbertowidth(req, 3)) : "";
         if (kind == detailkind::labellist) {
-            t[2] = xsuffix(*this, req >= 2 ? reqtext : "");
+            t[2] = detailrows_detail::xsuffix(*this, req >= 2 ? reqtext : "");
             t[7] = cfg.parmline501 && times >= 2 ? numbertowidth(times, 3) : "";
         }
-        if (variants.p141 || variants.p142) t[17] = xsuffix(*this, req >= 2 ? reqtext : "1");
+        if (variants.p141 || variants.p142) t[17] = detailrows_detail::xsuffix(*this, req >= 2 ? reqtext : "1");
         if (kind == detailkind::sheet85x14) {
             t[17] = numbertowidth(per, 5);
             t[20] = numbertowidth(total, 5);
@@ -653,15 +651,15 @@ void detailing_run::barrow(barline& line) {
     } else {
         size = sizename;
     }
-    t[kind == detailkind::labellist ? 4 : 2] = sizeforprint(size, line.szgr.str());
+    t[kind == detailkind::labellist ? 4 : 2] = detailrows_detail::sizeforprint(size, line.szgr.str());
     std::string length;
     if (app.metricmode && unitsconverted && cfg.roundlengths)
         length = mmtofeetinchtext(linefields[5]);
     else
-        length = markforprint(lengthtotextother(linefields[5], unitsconverted));
+        length = detailrows_detail::markforprint(lengthtotextother(linefields[5], unitsconverted));
     if (kind == detailkind::labellist) {
         t[5] = isblank(line.mark.str()) ? length : trimvalue(line.mark.str());
-        t[6] = notetext(line);
+        t[6] = detailrows_detail::notetext(line);
     } else {
         if (cfg.parmline136) length = quartertofraction(length);
         t[3] = length;
@@ -685,7 +683,7 @@ void detailing_run::barrow(barline& line) {
                 appendfbcrmark(d, static_cast<std::int16_t>(k), line.holddims, true);
                 if (trimvalue(d).size() >= 5) d = trimvalue(d);
                 if (imperialout && cfg.parmline136) d = quartertofraction(d);
-                t[static_cast<std::size_t>(5 + k)] = markforprint(trimvalue(d));
+                t[static_cast<std::size_t>(5 + k)] = detailrows_detail::markforprint(trimvalue(d));
             }
         }
     }

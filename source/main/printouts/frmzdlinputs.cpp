@@ -23,7 +23,7 @@ namespace tlv {
 
 namespace frmzdlinputs_detail {
 
-const std::array<control_spec, 29> controls = {{
+const std::array<control_spec, 29> dlcontrols = {{
     {"Frame2", control_kind::frame, "", 240, 360, 2300, 1815},
     {"optLenimperial", control_kind::option_button, "Print IMPERIAL Lengths", 120, 360, 2100, 495, "Frame2"},
     {"optLenmetric", control_kind::option_button, "Print METRIC Lengths", 120, 960, 2055, 495, "Frame2"},
@@ -55,50 +55,49 @@ const std::array<control_spec, 29> controls = {{
     {"cmdCancel", control_kind::command_button, "Cancel", 7560, 1680, 1215, 495},
 }};
 
-constexpr std::array<std::string_view, 8> kindoptions = {"optLandscape",      "optPortrait",       "optCutsheet",
+constexpr std::array<std::string_view, 8> dlkindoptions = {"optLandscape",      "optPortrait",       "optCutsheet",
                                                          "OptLandscape11x17", "optLandscape85x14", "optBendingdetails",
                                                          "optLabellist",      "optVarystrbarslist"};
 
-bool ison(const form& f, std::string_view name) {
+bool dlison(const form& f, std::string_view name) {
     if (QCheckBox* c = f.checkbox(name)) return c->isChecked();
     if (QRadioButton* o = f.option(name)) return o->isChecked();
     return false;
 }
-void setoption(form& f, std::string_view name, bool on) {
+void dlsetoption(form& f, std::string_view name, bool on) {
     if (QRadioButton* o = f.option(name)) o->setChecked(on);
 }
-void check(form& f, std::string_view name, bool on) {
+void dlcheck(form& f, std::string_view name, bool on) {
     if (QCheckBox* c = f.checkbox(name)) c->setChecked(on);
 }
-void enable(form& f, std::string_view name, bool on) {
+void dlenable(form& f, std::string_view name, bool on) {
     if (QWidget* w = f.control(name)) w->setEnabled(on);
 }
-std::string boxtext(const form& f, std::string_view name) {
+std::string dlboxtext(const form& f, std::string_view name) {
     QLineEdit* box = f.textbox(name);
     return box ? qstring_to_ansi(box->text()) : std::string();
 }
-void setbox(form& f, std::string_view name, std::string_view text) {
+void dlsetbox(form& f, std::string_view name, std::string_view text) {
     if (QLineEdit* box = f.textbox(name)) box->setText(ansi_to_qstring(text));
 }
 // The numeric value of a box (0 for a text that is no number).
-double boxvalue(const form& f, std::string_view name) {
-    const double v = val(trimvalue(boxtext(f, name)));
+double dlboxvalue(const form& f, std::string_view name) {
+    const double v = val(trimvalue(dlboxtext(f, name)));
     return std::isfinite(v) ? v : 0;
 }
-std::int32_t boxwhole(const form& f, std::string_view name) {
-    const double v = round_half_even(boxvalue(f, name));
+std::int32_t dlboxwhole(const form& f, std::string_view name) {
+    const double v = round_half_even(dlboxvalue(f, name));
     return static_cast<std::int32_t>(std::clamp(v, -2.0e9, 2.0e9));
 }
 
 } // namespace frmzdlinputs_detail
 
-frmzDLinputs::frmzDLinputs() : form("frmzDLinputs", "Detailing Printout Choices", 9000, 6400, frmzdlinputs_detail::controls) {
-    using namespace frmzdlinputs_detail;
+frmzDLinputs::frmzDLinputs() : form("frmzDLinputs", "Detailing Printout Choices", 9000, 6400, frmzdlinputs_detail::dlcontrols) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_cancel_button("cmdCancel");
     on_click("cmdOkay", [this] { cmdOkay_Click(); });
     on_click("cmdCancel", [this] { cmdCancel_Click(); });
-    for (std::string_view name : kindoptions)
+    for (std::string_view name : frmzdlinputs_detail::dlkindoptions)
         on_click(name, [this, name] {
             detopts.paper85x14 = name == "optLandscape85x14";
             setenabledthese();
@@ -115,75 +114,71 @@ frmzDLinputs::frmzDLinputs() : form("frmzDLinputs", "Detailing Printout Choices"
 }
 
 void frmzDLinputs::Publicvariablesget() {
-    using namespace frmzdlinputs_detail;
-    check(*this, "chkTotalspageyes", detopts.dettotalspage);
-    check(*this, "chkPrintbendtypes", detopts.detprintbendtypes);
-    check(*this, "chkTotalspageonly", detopts.dettotalsonly);
-    setoption(*this, detopts.detimperiallengths ? "optLenimperial" : "optLenmetric", true);
-    setoption(*this, detopts.detimperialsizes ? "optSzImperial" : "optSzMetric", true);
-    setoption(*this, detopts.detweightlbs ? "optWtlbs" : "optWtkg", true);
+    frmzdlinputs_detail::dlcheck(*this, "chkTotalspageyes", detopts.dettotalspage);
+    frmzdlinputs_detail::dlcheck(*this, "chkPrintbendtypes", detopts.detprintbendtypes);
+    frmzdlinputs_detail::dlcheck(*this, "chkTotalspageonly", detopts.dettotalsonly);
+    frmzdlinputs_detail::dlsetoption(*this, detopts.detimperiallengths ? "optLenimperial" : "optLenmetric", true);
+    frmzdlinputs_detail::dlsetoption(*this, detopts.detimperialsizes ? "optSzImperial" : "optSzMetric", true);
+    frmzdlinputs_detail::dlsetoption(*this, detopts.detweightlbs ? "optWtlbs" : "optWtkg", true);
     if (cfg.sizelabelform || app.hardmetricsizes) {
-        enable(*this, "optSzImperial", false);
-        enable(*this, "optSzMetric", false);
+        frmzdlinputs_detail::dlenable(*this, "optSzImperial", false);
+        frmzdlinputs_detail::dlenable(*this, "optSzMetric", false);
     }
     if (detopts.paper85x14)
-        setoption(*this, "optLandscape85x14", true);
+        frmzdlinputs_detail::dlsetoption(*this, "optLandscape85x14", true);
     else if (detopts.paper11x17)
-        setoption(*this, "OptLandscape11x17", true);
+        frmzdlinputs_detail::dlsetoption(*this, "OptLandscape11x17", true);
     else if (detopts.detcutsheet)
-        setoption(*this, "optCutsheet", true);
+        frmzdlinputs_detail::dlsetoption(*this, "optCutsheet", true);
     else
-        setoption(*this, detopts.detlandscape ? "optLandscape" : "optPortrait", true);
-    check(*this, "chkWeightssuppress", detopts.dethideweights);
-    check(*this, "chkPagenumberssupress", detopts.detnopagenumbers);
-    setbox(*this, "txtLinenumberstart", std::to_string(detopts.detfirstline));
-    setbox(*this, "txtLinenumberend", std::to_string(detopts.detlastline));
+        frmzdlinputs_detail::dlsetoption(*this, detopts.detlandscape ? "optLandscape" : "optPortrait", true);
+    frmzdlinputs_detail::dlcheck(*this, "chkWeightssuppress", detopts.dethideweights);
+    frmzdlinputs_detail::dlcheck(*this, "chkPagenumberssupress", detopts.detnopagenumbers);
+    frmzdlinputs_detail::dlsetbox(*this, "txtLinenumberstart", std::to_string(detopts.detfirstline));
+    frmzdlinputs_detail::dlsetbox(*this, "txtLinenumberend", std::to_string(detopts.detlastline));
     setenabledthese();
 }
 
 void frmzDLinputs::setenabledthese() {
-    using namespace frmzdlinputs_detail;
-    enable(*this, "optWtlbs", detopts.paper85x14);
-    enable(*this, "optWtkg", detopts.paper85x14);
+    frmzdlinputs_detail::dlenable(*this, "optWtlbs", detopts.paper85x14);
+    frmzdlinputs_detail::dlenable(*this, "optWtkg", detopts.paper85x14);
 }
 
 void frmzDLinputs::Publicvariablesset() {
-    using namespace frmzdlinputs_detail;
-    detopts.detimperiallengths = ison(*this, "optLenimperial");
-    detopts.detimperialsizes = ison(*this, "optSzImperial");
-    detopts.detweightlbs = ison(*this, "optWtlbs");
-    detopts.detlandscape = ison(*this, "optLandscape");
-    detopts.paper11x17 = ison(*this, "OptLandscape11x17");
-    detopts.paper85x14 = ison(*this, "optLandscape85x14");
-    detopts.detcutsheet = ison(*this, "optCutsheet");
-    detopts.detbendingdetails = ison(*this, "optBendingdetails");
-    detopts.detlabellist = ison(*this, "optLabellist");
-    detopts.detvarystrbars = ison(*this, "optVarystrbarslist");
-    detopts.detnopagenumbers = ison(*this, "chkPagenumberssupress");
-    detopts.dethideweights = ison(*this, "chkWeightssuppress");
-    detopts.detfirstline = boxwhole(*this, "txtLinenumberstart");
-    detopts.detlastline = boxwhole(*this, "txtLinenumberend");
-    detopts.dettotalsonly = ison(*this, "chkTotalspageonly");
-    detopts.dettotalspage = ison(*this, "chkTotalspageyes");
-    detopts.detprintbendtypes = ison(*this, "chkPrintbendtypes");
+    detopts.detimperiallengths = frmzdlinputs_detail::dlison(*this, "optLenimperial");
+    detopts.detimperialsizes = frmzdlinputs_detail::dlison(*this, "optSzImperial");
+    detopts.detweightlbs = frmzdlinputs_detail::dlison(*this, "optWtlbs");
+    detopts.detlandscape = frmzdlinputs_detail::dlison(*this, "optLandscape");
+    detopts.paper11x17 = frmzdlinputs_detail::dlison(*this, "OptLandscape11x17");
+    detopts.paper85x14 = frmzdlinputs_detail::dlison(*this, "optLandscape85x14");
+    detopts.detcutsheet = frmzdlinputs_detail::dlison(*this, "optCutsheet");
+    detopts.detbendingdetails = frmzdlinputs_detail::dlison(*this, "optBendingdetails");
+    detopts.detlabellist = frmzdlinputs_detail::dlison(*this, "optLabellist");
+    detopts.detvarystrbars = frmzdlinputs_detail::dlison(*this, "optVarystrbarslist");
+    detopts.detnopagenumbers = frmzdlinputs_detail::dlison(*this, "chkPagenumberssupress");
+    detopts.dethideweights = frmzdlinputs_detail::dlison(*this, "chkWeightssuppress");
+    detopts.detfirstline = frmzdlinputs_detail::dlboxwhole(*this, "txtLinenumberstart");
+    detopts.detlastline = frmzdlinputs_detail::dlboxwhole(*this, "txtLinenumberend");
+    detopts.dettotalsonly = frmzdlinputs_detail::dlison(*this, "chkTotalspageonly");
+    detopts.dettotalspage = frmzdlinputs_detail::dlison(*this, "chkTotalspageyes");
+    detopts.detprintbendtypes = frmzdlinputs_detail::dlison(*this, "chkPrintbendtypes");
     if (cancelled_) detopts.detchoicescancelled = true;
 }
 
 bool frmzDLinputs::Form_QueryUnload() {
-    using namespace frmzdlinputs_detail;
     bool ok = true;
-    const double start = round_half_even(boxvalue(*this, "txtLinenumberstart"));
-    if (boxvalue(*this, "txtLinenumberend") < start || start < 1) {
+    const double start = round_half_even(frmzdlinputs_detail::dlboxvalue(*this, "txtLinenumberstart"));
+    if (frmzdlinputs_detail::dlboxvalue(*this, "txtLinenumberend") < start || start < 1) {
         playerrorsound();
         msgbox("Invalid Starting Line Number ", vbOKOnly, "");
-        setbox(*this, "txtLinenumberstart", "1");
+        frmzdlinputs_detail::dlsetbox(*this, "txtLinenumberstart", "1");
         ok = false;
     }
-    const double end = round_half_even(boxvalue(*this, "txtLinenumberend"));
-    if (boxvalue(*this, "txtLinenumberstart") > end || end > detopts.detlastline || end < 1) {
+    const double end = round_half_even(frmzdlinputs_detail::dlboxvalue(*this, "txtLinenumberend"));
+    if (frmzdlinputs_detail::dlboxvalue(*this, "txtLinenumberstart") > end || end > detopts.detlastline || end < 1) {
         playerrorsound();
         msgbox("Invalid Ending Line Number ", vbOKOnly, "");
-        setbox(*this, "txtLinenumberend", " " + std::to_string(detopts.detlastline));
+        frmzdlinputs_detail::dlsetbox(*this, "txtLinenumberend", " " + std::to_string(detopts.detlastline));
         ok = false;
     }
     return ok;

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "printouts/detailoptions.h"
+#include "printouts/detailtexts.h"
 #include "printouts/frmzdlinputs.h"
 #include "store/parmslines.h"
 #include "support/fake_printers.h"
@@ -538,6 +539,43 @@ TEST_F(DetailPrintout, PartsNotBuiltAreToldAtTheEnd) {
     EXPECT_FALSE(text_item("is not there yet", 2).text.empty());
     // Boxes are outlines over the texts printed before them.
     for (const print_item& box : items_of(item_kind::rectangle)) EXPECT_FALSE(box.filled);
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+barline noted(std::string_view note, std::string_view structure = "") {
+    barline b{};
+    b.comment = note;
+    b.structure = structure;
+    return b;
+}
+
+TEST(DetailTexts, ListsAndRanges) {
+    EXPECT_EQ(structurelist(lines_of({noted("", "WALL A1"), noted("", "WALL A2"), noted("", "FOOTING"), noted("", "")})),
+              "WALL A,FOOTIN");
+    const std::vector<barline> pm =
+        lines_of({noted("PM 1-A,3"), noted("PM 1-A,4"), noted("PM 1-A,5"), noted("PM 1-A,9"), noted("PM 1-B,1")});
+    EXPECT_EQ(pmlabelrange(pm, "A"), "3-5");
+    EXPECT_EQ(pmlabelrange(pm, "B"), "1");
+    EXPECT_EQ(pmlabelrange(pm, ""), "");
+    EXPECT_EQ(pmlabelrange(lines_of({noted("PM-A,3")}), "A"), "");
+    EXPECT_EQ(vuvovozecodetext(1), "XP");
+    EXPECT_EQ(vuvovozecodetext(6), "SI");
+    EXPECT_EQ(vuvovozecodetext(7), "");
+}
+
+TEST(DetailTexts, MaterialItemNumbers) {
+    put_material(1, "R", "I", "5", "#5", 1.043);
+    put_material(2, "M", "", "S4W4.5", "", 20);
+    put_material(3, "R", "I", "12", "#12", 1);
+    EXPECT_EQ(materialitemnumbers(1, false), "900500  943647  999505");
+    EXPECT_EQ(materialitemnumbers(2, false), "944545");
+    EXPECT_EQ(materialitemnumbers(3, false), "");
+    EXPECT_EQ(materialitemnumbers(900, false), "");
 }
 
 } // namespace
