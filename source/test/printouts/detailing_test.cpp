@@ -580,3 +580,62 @@ TEST(DetailTexts, MaterialItemNumbers) {
 
 } // namespace
 } // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+using DetailHeadings = DetailPrintoutBase;
+
+TEST_F(DetailHeadings, MarkHeadingOfTheRowEndItem) {
+    struct heading_case {
+        const char* line579;
+        const char* line580;
+        bool metricjob;
+        const char* mark;
+    };
+    const heading_case cases[] = {
+        {"N", "N", false, "MARK"},
+        {"Y", "N", false, "MARK        REL"},
+        {"N", "Y", false, "MARK           LB"},
+        {"N", "Y", true, "MARK           KG"},
+    };
+    for (const heading_case& c : cases) {
+        storekind("     C");
+        detopts = detailing_options{};
+        cfg.printbarshapes = c.line579;
+        cfg.printrelcolumn = c.line580;
+        app.imperialmode = !c.metricjob;
+        app.metricmode = c.metricjob;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The cut sheet heading is not there yet.", vbOK);
+        run(lines_of({detailbar("C1")}));
+        const print_item mark = text_item("MARK", 1);
+        EXPECT_EQ(mark.text, c.mark) << c.line579 << c.line580;
+        EXPECT_FALSE(text_item("F/R  ", 1).text.empty());
+        EXPECT_FALSE(text_item("LENGTH", 1).text.empty());
+        EXPECT_TRUE(text_item("REQ", 1).text.empty());
+    }
+    cfg.printbarshapes.clear();
+    cfg.printrelcolumn.clear();
+}
+
+// The column rules of a portrait row: the last three dimension rules stand only on a row
+// without its note.
+TEST_F(DetailHeadings, PortraitRulesLeaveRoomForTheNote) {
+    barline withnote = detailbar("N1");
+    withnote.comment = "NOTE";
+    run(lines_of({detailbar("P1"), withnote}));
+    const double y1 = text_item("P1").y1, y2 = text_item("N1").y1;
+    const auto ruleat = [](double tenths, double y) {
+        for (const print_item& it : items_of(item_kind::line))
+            if (std::abs(it.x1 - tenths * 144) < 0.5 && it.y1 < y && it.y2 > y) return true;
+        return false;
+    };
+    EXPECT_TRUE(ruleat(71.25, y1 + 10));
+    EXPECT_TRUE(ruleat(59.25, y2 + 10));
+    EXPECT_FALSE(ruleat(71.25, y2 + 10));
+    EXPECT_FALSE(ruleat(63.25, y2 + 10));
+}
+
+} // namespace
+} // namespace tlv::test
