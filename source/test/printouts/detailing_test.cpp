@@ -13,7 +13,9 @@
 #include "printouts/detailtexts.h"
 #include "printouts/frmzdlinputs.h"
 #include "store/parmslines.h"
+#include "platform/printers.h"
 #include "support/fake_printers.h"
+#include "support/pdf_reader.h"
 #include "support/line_arrays.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
@@ -23,6 +25,7 @@
 #include "printouts_fixture.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -635,6 +638,72 @@ TEST_F(DetailHeadings, PortraitRulesLeaveRoomForTheNote) {
     EXPECT_TRUE(ruleat(59.25, y2 + 10));
     EXPECT_FALSE(ruleat(71.25, y2 + 10));
     EXPECT_FALSE(ruleat(63.25, y2 + 10));
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+using DetailPdf = DetailPrintoutBase;
+
+// Each kind written as a PDF and read back: its heading words, its page size and
+// orientation.
+TEST_F(DetailPdf, EachKindReadsBack) {
+    struct kind_case {
+        const char* line32;
+        bool bending, label, vary;
+        const char* word;
+        bool landscape;
+        double width; // twips, as printed
+    };
+    const kind_case cases[] = {
+        {"     N", false, false, false, "LNGTH", false, 12240},
+        {"     Y", false, false, false, "LNGTH", true, 15840},
+        {"     C", false, false, false, "LENGTH", true, 15840},
+        {"11X17", false, false, false, "PLACING", true, 24480},
+        {"85x14", false, false, false, "Barmark", true, 20160},
+        {"     N", true, false, false, "BENDING", true, 15840},
+        {"     N", false, true, false, "MK/LGTH", false, 12240},
+        {"     N", false, false, true, "VARY", false, 12240},
+    };
+    for (const kind_case& c : cases) {
+        storekind(c.line32);
+        detopts = detailing_options{};
+        detopts.detbendingdetails = c.bending;
+        detopts.detlabellist = c.label;
+        detopts.detvarystrbars = c.vary;
+        barline b = detailbar("K1");
+        b.varygroup = 1;
+        barline bent = detailbar("K2");
+        bent.typ = "17";
+        bent.dim[1] = 48;
+        const std::vector<barline> lines = lines_of({b, bent});
+        std::optional<scripted_dialogs> dialogs;
+        dialogs.emplace();
+        if (c.label)
+            dialogs->expect_input("Label List Title", "LABEL LIST")
+                .expect_message("Print Release #", vbNo)
+                .expect_message("Include Notes", vbYes)
+                .expect_input("indent", "");
+        const std::string l32 = trimvalue(c.line32);
+        if (l32 == "C" || l32 == "11X17" || l32 == "85x14") dialogs->expect_message("is not there yet", vbOK);
+        run(lines);
+        dialogs.reset();
+        QTemporaryDir dir;
+        const std::filesystem::path pdf = dir.filePath("kind.pdf").toStdString();
+        print_job job{&VSPrinter(), {}, 1, true, 1};
+        for (int p = 1; p <= VSPrinter().pagecount(); ++p) job.pages.push_back(p);
+        ASSERT_TRUE(write_pdf(pdf, job)) << c.word;
+        const pdf_contents read = read_pdf(pdf);
+        ASSERT_TRUE(read.ok) << c.word;
+        bool found = false;
+        for (const pdf_word& w : read.words[0]) found = found || w.text == c.word;
+        EXPECT_TRUE(found) << c.word;
+        EXPECT_NEAR(read.page_widths[0], c.width, 2) << c.word;
+        EXPECT_EQ(read.page_widths[0] > read.page_heights[0], c.landscape) << c.word;
+    }
 }
 
 } // namespace
