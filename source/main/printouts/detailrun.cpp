@@ -25,6 +25,8 @@
 #include "printing/frmprinterdialogbox.h"
 #include "printouts/dettext.h"
 #include "printouts/frmzdlinputs.h"
+#include "printouts/printouttests.h"
+#include "store/letterheads.h"
 #include "printouts/printsession.h"
 #include "store/custswitches.h"
 #include "store/parmsfile.h"
@@ -612,8 +614,12 @@ class detailrunner {
             if (!replace_file(path, r.textfile, write_gate::always).ok)
                 r.fail("The text copy " + path + " could not be written.");
         }
-        if (!r.vuvovozemode && !r.piecemarktagsmode && !r.runcancelled && o().detprintbendtypes)
-            notthereyet(r, "The bend-type sheets of the detailing printout");
+        if (!r.vuvovozemode && !r.piecemarktagsmode && !r.runcancelled && session.opened()) {
+            letterhead lh{};
+            getletterhead(lh, curjobline.companyindex, false);
+            queuebendtypesheet(o().detprintbendtypes, r.printlines, 1, static_cast<std::int32_t>(r.printlines.size()) - 1,
+                               lh[1], printcopies, r.kind == detailkind::sheet11x17, r.kind == detailkind::sheet85x14);
+        }
         if (!r.failures.empty()) {
             std::string text = "The detailing printout is not complete:";
             for (const std::string& f : r.failures) text += "\r\n" + f;

@@ -11,6 +11,7 @@
 #include "platform/printdoc.h"
 #include "printouts/detailoptions.h"
 #include "printouts/detailtexts.h"
+#include "pictures/frmzzprintbendtypes.h"
 #include "printouts/frmzdlinputs.h"
 #include "store/parmslines.h"
 #include "platform/printers.h"
@@ -704,6 +705,32 @@ TEST_F(DetailPdf, EachKindReadsBack) {
         EXPECT_NEAR(read.page_widths[0], c.width, 2) << c.word;
         EXPECT_EQ(read.page_widths[0] > read.page_heights[0], c.landscape) << c.word;
     }
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+using DetailBendSheets = DetailPrintoutBase;
+
+TEST_F(DetailBendSheets, AskedOnPlacementListsNeverOnTheIronList) {
+    cfg.parmline152 = true;
+    bendtypelist.assign(3, "stale");
+    run(lines_of({detailbar("S1")}));
+    EXPECT_EQ(bendtypelist.size(), 2u) << "the request was made (nothing bent to show)";
+    cfg.parmline302 = true;
+    storekind("     Y");
+    bendtypelist.assign(3, "stale");
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The iron list heading is not there yet.", vbOK);
+        run(lines_of({detailbar("S1")}));
+    }
+    EXPECT_EQ(bendtypelist.size(), 3u);
+    cfg.parmline302 = false;
+    cfg.parmline152 = false;
 }
 
 } // namespace
