@@ -232,10 +232,10 @@ void detailing_run::setcolumnlayout() {
     const bool extra = printshapes || printrelfield || printlineweights;
     set(0, 3.5, true), set(1, 8, true), set(2, 10, false), set(3, 24, true);
     if (sheets) at(1, 5), at(2, 8), at(3, 23);
-    if (cfg.parmline47) at(0, 3.5), at(1, 7.5), set(17, 12.5, true), at(2, 14);
-    if (cfg.parmline131) at(0, 5.5), at(1, 10), at(2, 12.5);
-    if (cfg.parmline142) at(0, 3.5), at(1, 11), at(2, 13), set(17, 7, true);
-    if (cfg.parmline141) at(1, 9.5), at(2, 12.5), set(17, 4.5, true);
+    if (variants.p47) at(0, 3.5), at(1, 7.5), set(17, 12.5, true), at(2, 14);
+    if (variants.p131) at(0, 5.5), at(1, 10), at(2, 12.5);
+    if (variants.p142) at(0, 3.5), at(1, 11), at(2, 13), set(17, 7, true);
+    if (variants.p141) at(1, 9.5), at(2, 12.5), set(17, 4.5, true);
     set(4, 26, false), set(5, 34, false);
     if (kind == detailkind::cutsheet && extra) at(4, 24), at(5, 36);
     if (kind == detailkind::bendingdetails) {
@@ -286,22 +286,22 @@ void detailing_run::printcolumnheadings() {
         t[6] = labelnotesomit ? "" : "NOTE";
     } else {
         const bool sheets = sheetkind();
-        if (cfg.parmline131 && sheets) t[0] = "LABEL";
-        if (cfg.parmline47) t[17] = "BARS";
+        if (variants.p131 && sheets) t[0] = "LABEL";
+        if (variants.p47) t[17] = "BARS";
         t[1] = "QTY";
         if (portraitlayout && cfg.parmline542)
             t[1] = "TOTAL QTY";
-        else if (cfg.parmline47 || !sheets)
+        else if (variants.p47 || !sheets)
             t[0] = "REQ";
         t[2] = "SIZE", t[3] = sheets ? "LENGTH" : "LNGTH";
-        if (cfg.parmline47) t[1] = "QTY", t[2] = "SZ", t[3] = "LNGTH";
+        if (variants.p47) t[1] = "QTY", t[2] = "SZ", t[3] = "LNGTH";
         t[4] = "MARK";
         if (printrelfield) t[4] = "MARK        REL";
         if (printlineweights) t[4] = app.imperialmode == unitsconverted ? "MARK           KG" : "MARK           LB";
         t[5] = "TYP";
         if (kind == detailkind::bendingdetails) t[0] = "", t[1] = "", t[2] = "SIZE", t[3] = "LENGTH", t[5] = "TYPE";
-        if (cfg.parmline142) t[0] = "LAB", t[1] = "QTY", t[2] = "SZ", t[17] = "REQ";
-        if (cfg.parmline141) t[0] = "", t[1] = "QTY", t[2] = "SZ", t[17] = "REQ";
+        if (variants.p142) t[0] = "LAB", t[1] = "QTY", t[2] = "SZ", t[17] = "REQ";
+        if (variants.p141) t[0] = "", t[1] = "QTY", t[2] = "SZ", t[17] = "REQ";
         for (int k = 1; k <= 11; ++k) t[static_cast<std::size_t>(5 + k)] = std::string(detailrows_detail::dimletters[static_cast<std::size_t>(k)]) + "   ";
         t[11] = "F/R  ";
         if (kind == detailkind::sheet85x14) {

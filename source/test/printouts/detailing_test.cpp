@@ -336,9 +336,9 @@ TEST(DetailColumns, SlotPositionsByKind) {
 }
 
 TEST(DetailColumns, VariantLinesOverwriteInOrder) {
-    cfg.parmline47 = true;
-    cfg.parmline141 = true;
     layout_probe p(detailkind::cutsheet, false);
+    p.r.variants.p47 = p.r.variants.p141 = true;
+    p.r.setcolumnlayout();
     EXPECT_DOUBLE_EQ(p.r.colpos[0], 3.5);
     EXPECT_DOUBLE_EQ(p.r.colpos[1], 9.5);
     EXPECT_DOUBLE_EQ(p.r.colpos[2], 12.5);
@@ -731,6 +731,33 @@ TEST_F(DetailBendSheets, AskedOnPlacementListsNeverOnTheIronList) {
     EXPECT_EQ(bendtypelist.size(), 3u);
     cfg.parmline302 = false;
     cfg.parmline152 = false;
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+using DetailVariants = DetailPrintoutBase;
+
+// The layout variants are the cut sheet's: on the landscape placement list line 47 leaves
+// the headings and columns as they are, on the cut sheet it adds the bars column.
+TEST_F(DetailVariants, OnlyTheCutSheetKeepsLine47) {
+    cfg.parmline47 = true;
+    storekind("     Y");
+    run(lines_of({detailbar("V1")}));
+    EXPECT_TRUE(text_item("BARS").text.empty());
+    EXPECT_NEAR(text_item("SIZE").x1, twips(10), 0.5);
+    storekind("     C");
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("is not there yet", vbOK);
+        run(lines_of({detailbar("V1")}));
+    }
+    EXPECT_FALSE(text_item("BARS").text.empty());
+    EXPECT_NEAR(text_item("SZ").x1, twips(14), 0.5);
+    cfg.parmline47 = false;
 }
 
 } // namespace
