@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace tlv {
 
@@ -485,19 +486,24 @@ void detailing_run::printline() {
                 const std::string name = rest.substr(0, ext + 4);
                 double px = 0, s1 = 0, s2 = 0;
                 if (ext + 4 < rest.size()) {
-                    const std::string tail = rest.substr(ext + 4);
-                    const std::size_t atsign = tail.find('@');
-                    if (atsign != std::string::npos) px = val(tail.substr(atsign + 1));
-                    std::string packed = tail;
-                    packed.erase(std::remove(packed.begin(), packed.end(), ' '), packed.end());
-                    const std::string upacked = ucase(packed);
-                    const std::size_t xat = upacked.find('X', 1);
-                    if (xat != std::string::npos && xat + 1 < upacked.size()) {
-                        s2 = val(packed.substr(xat + 1));
-                        std::size_t from = xat;
-                        while (from > 0 && (std::isdigit(static_cast<unsigned char>(packed[from - 1])) || packed[from - 1] == '.')) --from;
-                        s1 = val(packed.substr(from, xat - from));
+                    // "@x" gives the left edge, a word "hXw" the size; each number stands
+                    // alone, so a blank between them never joins them.
+                    std::istringstream words(rest.substr(ext + 4));
+                    std::string word;
+                    while (words >> word) {
+                        if (word[0] == '@') {
+                            if (word.size() == 1 && (words >> word)) word = "@" + word;
+                            px = val(word.substr(1));
+                            continue;
+                        }
+                        const std::size_t xat = ucase(word).find('X', 1);
+                        if (xat != std::string::npos && xat + 1 < word.size() && s1 == 0 && s2 == 0) {
+                            s1 = val(word.substr(0, xat));
+                            s2 = val(word.substr(xat + 1));
+                        }
                     }
+                    if (!std::isfinite(px)) px = 0;
+                    if (!std::isfinite(s1) || !std::isfinite(s2)) s1 = s2 = 0;
                     if (s1 > 15 || s2 > 15) px *= 0.03937, s1 *= 0.03937, s2 *= 0.03937;
                 }
                 // Only a bare picture name, looked up in the misc folder.

@@ -26,6 +26,7 @@
 #include "printouts_fixture.h"
 
 #include <QLineEdit>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -758,6 +759,36 @@ TEST_F(DetailVariants, OnlyTheCutSheetKeepsLine47) {
     EXPECT_FALSE(text_item("BARS").text.empty());
     EXPECT_NEAR(text_item("SZ").x1, twips(14), 0.5);
     cfg.parmline47 = false;
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+using DetailPictures = DetailPrintoutBase;
+
+// On the 8.5 x 14 sheet a comment pair carries a picture from the misc folder: at 25 mm from
+// the left, 100 by 50 mm (sizes above 15 are millimetres).
+TEST_F(DetailPictures, PictureRowFromTheMiscFolder) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    std::filesystem::create_directories(drive.path("C:\\Talvern\\MISC"));
+    ASSERT_TRUE(image.save(QString::fromStdString(drive.path("C:\\Talvern\\MISC\\PIC.BMP").string()), "BMP"));
+    storekind("85x14");
+    const std::vector<barline> lines = lines_of({commentline("@@@PIC.BMP @25 50X100"), commentline(""), detailbar("A1"),
+                                                 commentline("@@@GONE.BMP"), commentline(""), detailbar("A2")});
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The picture GONE.BMP is missing from the misc folder.", vbOK);
+        run(lines);
+    }
+    const std::vector<print_item> pictures = items_of(item_kind::picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0].x1, 25 * 0.03937 * 1440, 0.5);
+    EXPECT_NEAR(pictures[0].x2 - pictures[0].x1, 100 * 0.03937 * 1440, 0.5);
+    EXPECT_NEAR(pictures[0].y2 - pictures[0].y1, 50 * 0.03937 * 1440, 0.5);
 }
 
 } // namespace
