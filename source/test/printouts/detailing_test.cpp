@@ -429,6 +429,12 @@ TEST_F(DetailPrintout, MetricAccessoryWeightInKilograms) {
     EXPECT_NEAR(a.x1, twips(2), 0.5);
 }
 
+TEST_F(DetailPrintout, WithoutPreviewTheListGoesToThePrinter) {
+    run(lines_of({detailbar("P1")}));
+    ASSERT_EQ(printers->jobs.size(), 1u);
+    EXPECT_EQ(printers->jobs[0].pages, (std::vector<int>{1}));
+}
+
 TEST_F(DetailPrintout, BreakMarkStartsAPageUnprinted) {
     barline mark = commentline("`>");
     run(lines_of({detailbar("P1"), mark, detailbar("P2")}));
