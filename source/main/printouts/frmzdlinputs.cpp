@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "printouts/detailoptions.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -97,6 +98,11 @@ frmzDLinputs::frmzDLinputs() : form("frmzDLinputs", "Detailing Printout Choices"
     set_cancel_button("cmdCancel");
     on_click("cmdOkay", [this] { cmdOkay_Click(); });
     on_click("cmdCancel", [this] { cmdCancel_Click(); });
+    // The eight kinds are one group: exactly one of them is chosen.
+    auto* kinds = new QButtonGroup(this);
+    kinds->setExclusive(true);
+    for (std::string_view name : frmzdlinputs_detail::dlkindoptions)
+        if (QRadioButton* o = option(name)) kinds->addButton(o);
     for (std::string_view name : frmzdlinputs_detail::dlkindoptions)
         on_click(name, [this, name] {
             detopts.paper85x14 = name == "optLandscape85x14";

@@ -249,6 +249,11 @@ TEST_F(DetailChoices, KindStoredAndOfferedNextTime) {
             EXPECT_FALSE(f.option("optWtlbs")->isEnabled());
             f.option("optLandscape85x14")->click();
             EXPECT_TRUE(f.option("optWtlbs")->isEnabled());
+            EXPECT_FALSE(f.option("optLandscape")->isChecked()) << "one kind at a time";
+            f.option("optPortrait")->click();
+            EXPECT_FALSE(f.option("optWtlbs")->isEnabled());
+            EXPECT_FALSE(f.option("optLandscape85x14")->isChecked());
+            f.option("optLandscape85x14")->click();
             f.button("cmdOkay")->click();
         });
         driver.expect([](form& f) { f.button("cmdCancel")->click(); });
