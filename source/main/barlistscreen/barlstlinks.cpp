@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
+#include "printouts/detailrun.h"
 #include "printouts/estlistrun.h"
 #include "tags/lstexport.h"
 #include "weights/chartreports.h"
@@ -45,7 +46,10 @@ bool barlst_links::estimatinglistprint(std::vector<barline>& lines, std::string_
     ::tlv::estimatinglistprint(lines, estlistcallforcurrent(description), chart);
     return true;
 }
-bool barlst_links::detailinglistprintout(std::vector<barline>&) { return missing("The placement list printout"); }
+bool barlst_links::detailinglistprintout(std::vector<barline>& lines) {
+    ::tlv::detailinglistprintout(detailingcallforcurrent(lines));
+    return true;
+}
 bool barlst_links::totalschartreport(std::vector<barline>& lines, bool linearfeet) {
     return ::tlv::totalschartreport(lines, linearfeet);
 }
