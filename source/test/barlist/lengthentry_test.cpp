@@ -104,6 +104,14 @@ TEST(Parselengthentry, LapSplicesWhereAllowed) {
     EXPECT_EQ(entry("AT13", line, true), "AT13") << "no lap table installed: not recognised";
 }
 
+TEST(Parselengthentry, ALapTheTableHasNoLengthForIsRefused) {
+    test::sound_drive drive;
+    install_lengthentry_links({[](std::string_view) { return true; },
+                               [](std::string_view, const barline&, std::int16_t, bool) { return 0; }, nullptr});
+    EXPECT_EQ(entry(" C ", bar("14", 1), true), " C ") << "comes back as typed, not as a lap of 0";
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
 struct formula_fixture : ::testing::Test {
     test::sound_drive drive;
     std::vector<std::string> computed;
