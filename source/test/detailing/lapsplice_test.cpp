@@ -57,7 +57,7 @@ TEST(Laplenfromtable, ImperialSizesInQuarterInchesAndMillimetres) {
     const lapcase cases[] = {
         {"11C", 5, false, 43},     {"C", 5, false, 19},       {"AT13", 5, false, 36},  {"AT13", 5, true, 47},
         {"AT13E", 5, false, 47},   {"11BO28E", 5, false, 139}, {"BT13", 14, false, 121}, {"BT13", 18, false, 161},
-        {"b t 1 3", 11, false, 131}, {"AO26", 3, true, 26},
+        {"b t 1 3", 11, false, 131}, {"AO26", 3, true, 26}, {"10C", 5, false, 38},
         // No length in the table.
         {"C", 14, false, 0},       {"C", 18, false, 0},       {"14C", 5, false, 0},    {"AT1", 5, false, 0},
         {"AT19", 5, false, 0},     {"AT13", 12, false, 0},    {"AT13", 13, false, 0},  {"AT13", 15, false, 0},
