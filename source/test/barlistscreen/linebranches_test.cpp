@@ -15,7 +15,6 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "detailing/fcngenerator.h"
 #include "detailing/hooklengths.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
@@ -28,6 +27,11 @@
 #include <vector>
 
 namespace tlv {
+
+// The generator's installer (detailing/fcngenerator.h, whose other names would meet the weight
+// links' names in this batch).
+void install_fcngenerator();
+
 namespace {
 
 class linebranches_test : public ::testing::Test {

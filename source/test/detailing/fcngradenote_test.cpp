@@ -2,7 +2,6 @@
 // a continuous footing's first bar line.
 #include "detailing/fcngradenote.h"
 
-#include "barlist/line_fixture.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "records/matline.h"
@@ -15,13 +14,15 @@
 namespace tlv {
 namespace {
 
-barline plain(std::string_view size) {
-    barline b = test::bar(size, 2);
+barline gradedbar(std::string_view size) {
+    barline b{};
+    b.szgr = size;
+    b.qty = 2;
     b.taglen = 480;
     return b;
 }
 
-std::vector<std::string> sizes(const std::vector<barline>& lines) {
+std::vector<std::string> gradesizes(const std::vector<barline>& lines) {
     std::vector<std::string> out;
     for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(trimvalue(lines[i].szgr));
     return out;
@@ -45,7 +46,7 @@ TEST(Fcngradeapply, TheFirstCandidateThatIsAMaterial) {
         matcount = 0;
         int k = 1;
         for (const char* m : c.materials) test::put_material(k++, "R", "", m);
-        std::vector<barline> lines{barline{}, plain("5")};
+        std::vector<barline> lines{barline{}, gradedbar("5")};
         fcngradeapply(c.grade, lines);
         EXPECT_EQ(trimvalue(lines[1].szgr), c.size) << c.grade << " with " << c.materials.size() << " materials";
     }
@@ -58,26 +59,26 @@ TEST(Fcngradeapply, TagGradeFindsTheMaterialForEveryLine) {
     barline comment{};
     comment.code = "C";
     comment.comment = "TOP BARS";
-    barline function = plain("5");
+    barline function = gradedbar("5");
     function.code = "LINE";
-    barline none = plain("5");
+    barline none = gradedbar("5");
     none.qty = 0;
-    std::vector<barline> lines{barline{}, plain("5"), comment, function, none, plain("6"), plain("5")};
+    std::vector<barline> lines{barline{}, gradedbar("5"), comment, function, none, gradedbar("6"), gradedbar("5")};
     fcngradeapply("60", lines);
-    EXPECT_EQ(sizes(lines), (std::vector<std::string>{"5X", "", "5", "5", "6", "5X"}));
+    EXPECT_EQ(gradesizes(lines), (std::vector<std::string>{"5X", "", "5", "5", "6", "5X"}));
 }
 
 TEST(Fcngradeapply, GradeFortyTakesTheGMaterial) {
     test::put_material(1, "R", "", "5");
     test::put_material(2, "R", "", "5G", "#5 GR40");
-    std::vector<barline> lines{barline{}, plain("5")};
+    std::vector<barline> lines{barline{}, gradedbar("5")};
     fcngradeapply("G40", lines);
     EXPECT_EQ(trimvalue(lines[1].szgr), "5G");
 }
 
 std::vector<barline> footinglines(std::string_view firstnote, int count = 3) {
     std::vector<barline> lines(1);
-    for (int i = 1; i <= count; ++i) lines.push_back(plain("5"));
+    for (int i = 1; i <= count; ++i) lines.push_back(gradedbar("5"));
     lines[1].comment = firstnote;
     return lines;
 }

@@ -3,7 +3,7 @@
 // diameters, lap-splice codes and formulas, for the structural codes and by heading.
 #include "detailing/fcninputs.h"
 
-#include "barlist/line_fixture.h"
+#include "detailing/structural_fixture.h"
 #include "common/lengthtext.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -30,7 +30,7 @@ std::string hook(const char* type, std::int16_t size) { return len(hooklenforsiz
 
 class fcninputs_test : public ::testing::Test {
   protected:
-    test::sound_drive drive;
+    test::structural_sounds drive;
     std::unique_ptr<spreadgrid> grid;
     barline line{};
 
@@ -43,7 +43,7 @@ class fcninputs_test : public ::testing::Test {
 
     // A structural sub-grid of `code`: inputs 1 to 75 in columns 2, 4, 6.
     void structural(const char* code, std::map<int, std::string> inputs) {
-        line = test::bar("#4", 1);
+        line = test::sizedbarline("#4", 1);
         line.code = code;
         grid = std::make_unique<spreadgrid>(nullptr, 25, 6);
         for (const auto& [n, text] : inputs) grid->set_text((n - 1) % 25 + 1, 2 * ((n - 1) / 25 + 1), text);
@@ -58,7 +58,7 @@ class fcninputs_test : public ::testing::Test {
 
     // A sub-grid with headings in row 0 and values in row 1.
     void headed(const char* code, std::vector<std::string> headings, std::string_view size = "5") {
-        line = test::bar(size, 1);
+        line = test::sizedbarline(size, 1);
         line.code = code;
         grid = std::make_unique<spreadgrid>(nullptr, 1, static_cast<int>(headings.size()));
         for (std::size_t c = 0; c < headings.size(); ++c) grid->set_text(0, static_cast<int>(c) + 1, headings[c]);
@@ -166,7 +166,7 @@ TEST_F(fcninputs_test, MacroLapInputByPreference) {
 }
 
 TEST_F(fcninputs_test, RangCellsByColumnAndRow) {
-    line = test::bar("5", 1);
+    line = test::sizedbarline("5", 1);
     line.code = "RANG";
     grid = std::make_unique<spreadgrid>(nullptr, 25, 16);
     grid->setactivecell(2, 2);

@@ -3,7 +3,7 @@
 // the one-off slot of row 50.
 #include "detailing/macroformula.h"
 
-#include "barlist/line_fixture.h"
+#include "detailing/structural_fixture.h"
 #include "common/material_fixture.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -39,7 +39,7 @@ std::int32_t h(std::int16_t dimension, const char* type, std::int16_t size = 5) 
 
 class macroformula_test : public ::testing::Test {
   protected:
-    test::sound_drive drive;
+    test::structural_sounds drive;
 
     macroformula_test() {
         test::put_material(1, "R", "", "#5", "", 1.043).wtfactor = "L";
@@ -241,7 +241,7 @@ TEST(Hookcodecount, CountsEachHookSymbolExactly) {
 }
 
 TEST(Macroinfotext, TheRowOfTheIdWithItsFormulaAndNote) {
-    test::sound_drive drive;
+    test::structural_sounds drive;
     macroformulas.assign(macroentries + 1, std::string(macrowidth, ' '));
     macroformulas[3] = macrorowtext("", "L1+L2", "7");
     macroformulas[7] = macrorowtext("top bar lap", "a+2*b", "3");

@@ -4,7 +4,7 @@
 #include "detailing/spanspacing.h"
 
 #include "barlist/lengthentry.h"
-#include "barlist/line_fixture.h"
+#include "detailing/structural_fixture.h"
 #include "common/lengthtext.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -25,7 +25,7 @@ constexpr const char* title = "Span/Spacing Function";
 
 class spanspacing_test : public ::testing::Test {
   protected:
-    test::sound_drive drive;
+    test::structural_sounds drive;
     scripted_dialogs dialogs;
     std::vector<std::string> before;
 
@@ -191,10 +191,10 @@ TEST_F(spanspacing_test, ASumTooLongOnceBracketedIsRefused) {
 
 TEST_F(spanspacing_test, TheLengthEntryTakesLapSplicesAndFormulas) {
     install_structural_length_links();
-    const barline five = test::bar("#5", 1);
+    const barline five = test::sizedbarline("#5", 1);
     EXPECT_EQ(parselengthentry("11C", five, true), lengthtotext(172));
     EXPECT_EQ(parselengthentry("at 13", five, true), lengthtotext(144));
-    barline fourteen = test::bar("#14", 1);
+    barline fourteen = test::sizedbarline("#14", 1);
     EXPECT_EQ(parselengthentry("C", fourteen, true), "C") << "no compression lap for #14: refused as typed";
     EXPECT_EQ(drive.errorsounds(), 1);
     EXPECT_EQ(parselengthentry("AT1", five, true), "AT1") << "not a lap-splice code at all";
