@@ -161,6 +161,14 @@ TEST_F(formula_fixture, FormulaWithoutLengthIsAskedAgain) {
     EXPECT_EQ(computed.front(), "[1-0]X0|1|5");
 }
 
+TEST_F(formula_fixture, AskingAgainEndsAfterAHundredRounds) {
+    install(0);
+    scripted_dialogs d;
+    for (int i = 0; i < 100; ++i) d.expect_input("Enter Length Formula", "[1-0]X0");
+    EXPECT_EQ(lengthformulaentry("OLD", bar("5", 1)), "OLD");
+    EXPECT_EQ(computed.size(), 100u);
+}
+
 TEST_F(formula_fixture, WithoutTheMacroGeneratorTheUserIsTold) {
     scripted_dialogs d;
     d.expect_message("Length formulas are not available in this version of Talvern yet.", vbOK, "Length Formula Entry");
