@@ -29,6 +29,7 @@
 #include "common/sizetable.h"
 #include "common/text.h"
 #include "detailing/fcngenerator.h"
+#include "detailing/spanspacing.h"
 #include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
@@ -162,6 +163,7 @@ void install_program_links() {
     install_chart_engine();
     install_estimatinglist(show_winseek);
     install_fcngenerator();
+    install_structural_length_links();
     install_bendercode_builder(bendercodestring);
     install_bcgeometry_fallback(bcgeometryforbender);
     install_print_gate(reportprintallowed);
@@ -170,6 +172,11 @@ void install_program_links() {
     install_sort_links({show_frmSortoptions, applyparms});
     install_shipped_dimtemplates();
     lineprocneighbours().bendtypechooser = pickbendtypepicture;
+    lineprocneighbours().spanspacingcompute = [](std::string& szgr, std::int32_t& count, std::string& note) {
+        bool computed = false;
+        spanspacingcompute(count, computed, note, szgr);
+        return computed;
+    };
     install_tagrun_app_links({applyparms, [] { menulinks().jtmperiodicsync(); }});
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };

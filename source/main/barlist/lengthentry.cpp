@@ -63,7 +63,11 @@ std::string parselengthentry(std::string_view entry, const barline& line, bool l
 
     if (lapallowed && links.lapspectolen && links.laplenfromtable && links.lapspectolen(entry)) {
         const bool epoxy = isepoxycoating(line.ep) || isepoxycoating(currelline.Matcode);
-        return lengthtotext(links.laplenfromtable(entry, line, size, epoxy));
+        const std::int32_t lap = links.laplenfromtable(entry, line, size, epoxy);
+        if (lap > 0) return lengthtotext(lap);
+        // No lap length in the table for this size: refused rather than read as no lap.
+        playerrorsound();
+        return std::string(entry);
     }
     if (app.imperialmode && work.starts_with('-') && ends_with(work, 'I') && value < 0)
         return lengthtotext(to_int32(4 * round_half_even(-value)));
@@ -135,7 +139,8 @@ std::string lengthformulaentry(std::string_view current, const barline& line) {
     const std::string prompt = lengthformulaprompt();
     const bool sized = sizenumberfromtext(line.szgr) > 0;
     std::string typed;
-    for (;;) {
+    // A run without a way to answer would otherwise ask for ever.
+    for (int round = 0; round < 100; ++round) {
         const std::string entry = ucase(trimvalue(inputbox(prompt, title, typed)));
         typed = entry;
         const bool needs_size = entry.find("S90") != std::string::npos || entry.find("S135") != std::string::npos ||
@@ -154,6 +159,7 @@ std::string lengthformulaentry(std::string_view current, const barline& line) {
         msgbox("Length Formula Entry - bar size unknown, can not compute: \r\n\r\n" + entry, vbCritical + vbOKOnly,
                "Length Formula Entry - bar size unknown, can not compute");
     }
+    return std::string(current);
 }
 
 } // namespace tlv

@@ -34,7 +34,8 @@ void install_lengthentry_links(lengthentry_links links);
 // The length text (current length mode) of a coded entry for the line's bar size, or the
 // entry unchanged: always for a line without a bar size, and for anything not recognised.
 // In order: a lap-splice code when `lapallowed` (epoxy from the line's or the
-// release's coating); "-<n>I" in imperial mode, n inches (rounded, halves to even); "<n>D", n
+// release's coating; one the table has no length for sounds the error sound and comes back
+// as typed); "-<n>I" in imperial mode, n inches (rounded, halves to even); "<n>D", n
 // bar diameters, in imperial mode raised to the next whole inch (a fraction up to 0.001 is
 // dropped); "S90" or "/90" (end code S4 for the S-, T- and B-types of a bent line outside
 // estimating mode, else 2), "S135", "S180" as the standard hooks of the size.
@@ -44,7 +45,7 @@ std::string parselengthentry(std::string_view entry, const barline& line, bool l
 // again) and returns the length text of the computed length, trimmed and upper-cased. A
 // blank answer or a cancel beeps and returns `current`. A formula that gives no length
 // sounds the error sound and asks again; one with hooks or diameters on a line without a
-// bar size is refused with a message and asked again.
+// bar size is refused with a message and asked again; after 100 rounds `current` comes back.
 std::string lengthformulaentry(std::string_view current, const barline& line);
 
 // The prompt of that input box, for the current length mode.

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/macroformula.h"
 #include "platform/dialogs.h"
 #include "store/macrofile.h"
 #include "weights/lineweight.h"
@@ -27,29 +28,6 @@ constexpr std::string_view example = "example: 22,4,S90+1.33X[23-6]+48D";
 constexpr std::string_view ask = "Enter Qty, Size, Formula (separate with commas)";
 
 std::string macrotext(std::size_t k) { return k < macroformulas.size() ? macroformulas[k] : std::string(); }
-
-// Macro slot 50 holds the typed formula for the length of one generation.
-class slot50_scope {
-public:
-    explicit slot50_scope(std::string_view formula) {
-        if (macroformulas.size() <= 50) macroformulas.resize(51);
-        std::string& t = macroformulas[50];
-        saved_ = t;
-        std::string head = t.substr(0, std::min<std::size_t>(t.size(), 40));
-        head.resize(40, ' ');
-        std::string body(formula.substr(0, 40));
-        body.resize(40, ' ');
-        std::string put = head + body + "50";
-        if (t.size() > put.size()) put += t.substr(put.size());
-        t = put;
-    }
-    ~slot50_scope() { macroformulas[50] = saved_; }
-    slot50_scope(const slot50_scope&) = delete;
-    slot50_scope& operator=(const slot50_scope&) = delete;
-
-private:
-    std::string saved_;
-};
 
 } // namespace
 
@@ -106,7 +84,7 @@ lineedit_next popupmacro(frmBarlst& f, lineedit& e) {
     double weight = 0;
     {
         lineproc_hourglass busy;
-        slot50_scope slot(formula);
+        macroslot50 slot(formula);
         generated = fcngeneratebarlines(fcn, bars, weight);
     }
     if (!generated.built) {

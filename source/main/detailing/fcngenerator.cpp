@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "detailing/accunits.h"
 #include "detailing/fcnframe.h"
+#include "detailing/macroformula.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 2: return fcnlinebranch;
     case 3:
     case 21: return fcngridbranch;
+    case 25: return fcnmacrbranch;
     default: return nullptr;
     }
 }

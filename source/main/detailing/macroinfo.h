@@ -8,10 +8,8 @@
 
 namespace tlv {
 
-// Four paragraphs, an empty line between them: the macros file's name, the ID as typed, the
-// formula and the usage note. An ID that names no macro with a formula (blank, not a number
-// from 1 to the size of the file, an empty formula) gives the error sound and "The Macro
-// Usage Note for this macro is currently empty".
+// macroinfotext (detailing/macroformula.h) of the ID: the macro is the row that carries the
+// ID, as the MACR function finds it.
 std::string macroinfoshow(const barline& line, std::string_view id);
 
 } // namespace tlv

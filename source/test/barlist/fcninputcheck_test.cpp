@@ -136,8 +136,11 @@ TEST_F(fcninput_test, ColumnTieTypes) {
 
 TEST_F(fcninput_test, MacroFormulaNote) {
     macroformulas.assign(macroentries + 1, std::string(macrowidth, ' '));
-    macroformulas[3].replace(0, 12, "Top bar lap");
-    macroformulas[3].replace(40, 7, "A+2*B");
+    // The macro is the row that carries the ID, not the row of that number.
+    macroformulas[3].replace(40, 5, "L1+L2");
+    macroformulas[5].replace(0, 12, "Top bar lap");
+    macroformulas[5].replace(40, 7, "A+2*B");
+    macroformulas[5].replace(80, 1, "3");
     macrofilename = "DEFAULT";
     spreadgrid grid(nullptr, 1, 6);
     grid.set_text(1, 4, "3");
@@ -147,8 +150,8 @@ TEST_F(fcninput_test, MacroFormulaNote) {
     showmacroformulanote(grid, fcnline("MACR"), key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(dialogs.messages().back(),
-              "Current Macros File Name = DEFAULT\r\n\r\nMacro ID = 3\r\n\r\nFormula = A+2*B\r\n\r\nUsage Note = Top "
-              "bar lap");
+              "Current Macros File Name = DEFAULT\r\n\r\nMacro ID = 3\r\n\r\nFormula = A+2*B\r\n\r\nUsage Note = TOP "
+              "BAR LAP");
     // Another cell or another code: the key stays.
     key = '?';
     showmacroformulanote(grid, fcnline("LINE"), key);

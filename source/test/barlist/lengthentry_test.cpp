@@ -104,6 +104,14 @@ TEST(Parselengthentry, LapSplicesWhereAllowed) {
     EXPECT_EQ(entry("AT13", line, true), "AT13") << "no lap table installed: not recognised";
 }
 
+TEST(Parselengthentry, ALapTheTableHasNoLengthForIsRefused) {
+    test::sound_drive drive;
+    install_lengthentry_links({[](std::string_view) { return true; },
+                               [](std::string_view, const barline&, std::int16_t, bool) { return 0; }, nullptr});
+    EXPECT_EQ(entry(" C ", bar("14", 1), true), " C ") << "comes back as typed, not as a lap of 0";
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
 struct formula_fixture : ::testing::Test {
     test::sound_drive drive;
     std::vector<std::string> computed;
@@ -151,6 +159,14 @@ TEST_F(formula_fixture, FormulaWithoutLengthIsAskedAgain) {
     EXPECT_EQ(lengthformulaentry("X", bar("5", 1)), "X");
     EXPECT_EQ(drive.errorsounds(), 1);
     EXPECT_EQ(computed.front(), "[1-0]X0|1|5");
+}
+
+TEST_F(formula_fixture, AskingAgainEndsAfterAHundredRounds) {
+    install(0);
+    scripted_dialogs d;
+    for (int i = 0; i < 100; ++i) d.expect_input("Enter Length Formula", "[1-0]X0");
+    EXPECT_EQ(lengthformulaentry("OLD", bar("5", 1)), "OLD");
+    EXPECT_EQ(computed.size(), 100u);
 }
 
 TEST_F(formula_fixture, WithoutTheMacroGeneratorTheUserIsTold) {

@@ -15,6 +15,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/hooklengths.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "support/scripted_dialogs.h"
@@ -26,6 +27,11 @@
 #include <vector>
 
 namespace tlv {
+
+// The generator's installer (detailing/fcngenerator.h, whose other names would meet the weight
+// links' names in this batch).
+void install_fcngenerator();
+
 namespace {
 
 class linebranches_test : public ::testing::Test {
@@ -280,10 +286,15 @@ TEST_F(linebranches_test, ThePopUpMacroAsksAndChecksItsAnswer) {
         .expect_message("22,4\r\nThis pop-up macro has an invalid qty or size", vbOK,
                         std::string("Pop-Up Macro Formula Error"));
     type(1, 15, "MA");
-    dialogs.expect_input("Enter Qty, Size, Formula", "22,4,S90+[23-6]")
-        .expect_message("function-code generator", vbOK);
+    install_fcngenerator();
+    dialogs.expect_input("Enter Qty, Size, Formula", "22,4,S90+[23-6]");
     type(1, 15, "ma");
-    EXPECT_EQ(screen->linecount(), 1);
+    ASSERT_GE(screen->linecount(), 1) << "the macro's bar takes the place of the MA line";
+    EXPECT_EQ(line(1).qty, 22);
+    EXPECT_EQ(trimvalue(line(1).szgr.str()), "4");
+    EXPECT_EQ(trimvalue(line(1).typ.str()), "2");
+    EXPECT_EQ(line(1).dim[1], hooklenforsize(1, "2", 4, false));
+    EXPECT_EQ(line(1).dim[2], 1128) << "23-6";
 }
 
 TEST_F(linebranches_test, AFunctionCodeAsksTheBarSizeFirst) {
