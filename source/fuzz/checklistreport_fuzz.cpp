@@ -9,13 +9,23 @@
 
 #include "fuzz_files.h"
 
+#include <QGuiApplication>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+// The font library keeps its caches (loaded once, on the first text measured) until the
+// process ends: not memory of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The printer measures its text with the font database, which needs the application.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+    (void)app;
     fuzzfiles::start();
     return 0;
 }

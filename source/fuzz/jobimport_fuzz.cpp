@@ -40,6 +40,10 @@ class import_dialogs : public fuzzfiles::quiet_dialogs {
 
 } // namespace
 
+// The font library keeps its caches (loaded once, on the first text drawn or measured)
+// until the process ends: not memory of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qapp = new QApplication(*argc, *argv);

@@ -35,6 +35,10 @@ std::string with_header(std::string_view body) {
 }
 } // namespace
 
+// The font library keeps its caches (loaded once, on the first text drawn or measured)
+// until the process ends: not memory of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     app = new QGuiApplication(*argc, *argv);

@@ -18,7 +18,13 @@ std::string readstartuppassword() {
 std::string readremembereduser() {
     if (!fileexists(credentialsfile)) return "";
     const text_file in = readtextlines(credentialsfile, file_retry::once);
-    return in.lines.empty() ? "" : trimvalue(in.lines[0]);
+    if (in.lines.empty()) return "";
+    // A typed user name holds no control bytes: a line with any is a damaged file, and no
+    // name is offered (rather than one that changes each time it is written back).
+    std::string user = trimvalue(in.lines[0]);
+    for (char c : user)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) return "";
+    return user;
 }
 
 void writeremembereduser(std::string_view user) {

@@ -68,6 +68,21 @@ bool alldigits(std::string_view s) {
     return true;
 }
 
+// A 3D leg text: x, y and z values, each a signed whole number ended by "@".
+bool is3dlegtext(std::string_view s) {
+    std::size_t at = 0;
+    while (at < s.size()) {
+        if (s[at] != 'x' && s[at] != 'y' && s[at] != 'z') return false;
+        std::size_t i = at + 1;
+        if (i < s.size() && s[i] == '-') ++i;
+        const std::size_t digits = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (i == digits || i == s.size() || s[i] != '@') return false;
+        at = i + 1;
+    }
+    return true;
+}
+
 int whole(std::string_view s) {
     bcassert(alldigits(s));
     return static_cast<int>(val(s));
@@ -202,6 +217,8 @@ bool isbendtype3d(std::string_view bendtype) {
     const std::string t = trimvalue(bendtype);
     std::string upper;
     for (char c : t) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    // With line 462, 25 is bent from its row of four right angles: a 2D record.
+    if (upper == "25" && cfg.parmline462) return false;
     for (std::string_view x : {"25", "26", "26A", "25B", "26B", "6B", "6C", "2A", "2B", "2D", "2E", "74A", "SPR"})
         if (upper == x) return true;
     return false;
@@ -243,6 +260,8 @@ std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view
         std::string t;
         bool wire = false;
         if (isbendtype3d(type)) {
+            // A bender cannot read 2D leg codes (or stray bytes) in a 3D record.
+            bcassert(is3dlegtext(legtext));
             t = "BF3D@" + std::string(header) + "G" + std::string(legtext);
         } else if (sametext(type, "SP") || sametext(type, "T99")) {
             wire = true;

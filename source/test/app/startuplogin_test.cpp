@@ -215,6 +215,27 @@ TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {
     EXPECT_EQ(boxtext, "") << "the password is never pre-filled";
 }
 
+TEST_F(login_test, a_remembered_user_name_with_control_bytes_is_not_offered) {
+    const struct {
+        std::string file;
+        const char* user;
+    } cases[] = {
+        {"  Ann Lee  \r\nsecond\r\n", "Ann Lee"},
+        {std::string(" \0\0 \x9d\x01" "D\0\0\0\0\x0fMSPATCH \r\nsecon\n", 28), ""},
+        {"Ann\tLee\r\n", ""},
+        {std::string("\0Ann\r\n", 6), "Ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        write(credentials, c.file);
+        const std::string user = readremembereduser();
+        EXPECT_EQ(user, c.user);
+        // What is offered reads back the same once written.
+        writeremembereduser(user);
+        EXPECT_EQ(readremembereduser(), c.user);
+    }
+}
+
 TEST_F(login_test, losing_the_focus_confirms_the_web_service_password) {
     webservice();
     dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "ann");

@@ -116,11 +116,27 @@ TEST(BvbsRecord, ReverseBendsListKeepsItsFirst300Lines) {
 
 TEST(BvbsRecord, BadLegTextShowsTheErrorBox) {
     barcodestdformat = false;
-    for (const char* legtext : {"A00400090@B006000000@", "A004000901@B006000000", "A0040x0901@"}) {
-        SCOPED_TRACE(legtext);
+    const struct {
+        const char* type;
+        std::string legtext;
+    } cases[] = {
+        {"2", "A00400090@B006000000@"},
+        {"2", "A004000901@B006000000"},
+        {"2", "A0040x0901@"},
+        // A 3D record takes only x, y and z values: 2D leg codes, a stray byte or a value cut
+        // short would make a record no bender reads.
+        {"25", std::string("C0033\x01A0901@D000000901@E0020]0000@<XXXX")},
+        {"6B", "A004000901@B006000000@"},
+        {"6B", std::string("x12@y\x01@z0@")},
+        {"6B", "x12@y0@z"},
+        {"6B", "x12@y@z0@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.legtext);
         scripted_dialogs dialogs;
-        dialogs.expect_message("Bend Type 2    Mark M1    TAG 7", vbOK, "Error creating Bar Code", vbCritical);
-        EXPECT_EQ(buildbvbsbarcode(tag("2"), legtext, "H"), "");
+        dialogs.expect_message(std::string("Bend Type ") + c.type + "    Mark M1    TAG 7", vbOK, "Error creating Bar Code",
+                               vbCritical);
+        EXPECT_EQ(buildbvbsbarcode(tag(c.type), c.legtext, "H"), "");
     }
 }
 
@@ -192,6 +208,14 @@ TEST(BvbsRecord, ThreeDTypes) {
     for (const char* t : {"2", "6", "SP"}) EXPECT_FALSE(isbendtype3d(t)) << t;
     cfg.parmline439 = true;
     EXPECT_FALSE(isbendtype3d("6B"));
+    // Line 462 bends 25 from four right angles: its record is 2D; 25B stays 3D.
+    cfg.parmline439 = false;
+    cfg.parmline462 = true;
+    EXPECT_FALSE(isbendtype3d(" 25 "));
+    EXPECT_TRUE(isbendtype3d("25B"));
+    barcodestdformat = false;
+    const std::string r = buildbvbsbarcode(tag("25"), "B001000901@C002000901@D003000000@", "H");
+    EXPECT_EQ(r.substr(0, r.find("@C") + 1), "BF2D@HGl100@w90@l200@w90@l300@w0@");
 }
 
 TEST(BvbsRecord, CadSpiralPolygonAsLegPairs) {
