@@ -125,7 +125,7 @@ TEST(BvbsRecord, BadLegTextShowsTheErrorBox) {
         {"2", "A0040x0901@"},
         // A 3D record takes only x, y and z values: 2D leg codes, a stray byte or a value cut
         // short would make a record no bender reads.
-        {"25", std::string("C0033\x01A0901@D000000901@E0020]0000@<XXXX")},
+        {"25", std::string("C0033\x01" "A0901@D000000901@E0020]0000@<XXXX")},
         {"6B", "A004000901@B006000000@"},
         {"6B", std::string("x12@y\x01@z0@")},
         {"6B", "x12@y0@z"},
