@@ -2,6 +2,7 @@
 // there yet.
 #include "barlistscreen/barlstlinks.h"
 
+#include "barlistscreen/frmpricing.h"
 #include "barlistscreen/linerangetotals.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
@@ -70,7 +71,7 @@ bool barlst_links::printtagrun(bool tagsnotloadlist, std::string_view) {
 }
 bool barlst_links::writekrblstfiles() { return tlv::writekrblstfiles() > 0; }
 bool barlst_links::shipmentscreen() { return missing("The shipment screen"); }
-bool barlst_links::pricingscreen() { return missing("The pricing screen"); }
+bool barlst_links::pricingscreen() { return show_frmPricing(); }
 bool barlst_links::customdialog(frmBarlst&, int) { return missing("The block operations dialog"); }
 bool barlst_links::recuttingonoroff(frmBarlst&) { return missing("Recutting mode"); }
 bool barlst_links::marksupdateotherrels(frmBarlst&) { return missing("Updating the marks of other releases"); }

@@ -1,0 +1,326 @@
+// The estimate pricing screen.
+#include "barlistscreen/frmpricing.h"
+
+#include "barlistscreen/barlstlinks.h"
+#include "barlistscreen/frmbarlst.h"
+#include "common/datapaths.h"
+#include "common/dates.h"
+#include "common/formshow.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "platform/dialogs.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+#include "store/pricingfiles.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace tlv {
+
+namespace frmpricing_detail {
+
+constexpr int pricing_formwidth = 15360, pricing_formheight = 9600;
+constexpr int pricing_buttonleft = 12600, pricing_buttonwidth = 2600, pricing_buttonheight = 600;
+
+const std::array<control_spec, 8> pricingcontrols = {{
+    {"cmdViewpricingreport", control_kind::command_button, "View Pricing Report", pricing_buttonleft, 120,
+     pricing_buttonwidth, pricing_buttonheight},
+    {"cmdPrintpricingreporttotalsonly", control_kind::command_button, "Print Pricing Report (Totals )",
+     pricing_buttonleft, 840, pricing_buttonwidth, pricing_buttonheight},
+    {"cmdPrintreportbystructure", control_kind::command_button, "Print Report by Structure", pricing_buttonleft,
+     1560, pricing_buttonwidth, pricing_buttonheight},
+    {"cmdInitializepricing", control_kind::command_button, "Initialize Pricing", pricing_buttonleft, 2280,
+     pricing_buttonwidth, pricing_buttonheight},
+    {"cmdPricparm", control_kind::command_button, "Pricing Parameters", pricing_buttonleft, 3000,
+     pricing_buttonwidth, pricing_buttonheight},
+    {"cmdMaterialsfile", control_kind::command_button, "Materials File", pricing_buttonleft, 3720,
+     pricing_buttonwidth, pricing_buttonheight},
+    {"cmdBendunitpricereport", control_kind::command_button, "Bend Unit Price Report", pricing_buttonleft, 4440,
+     pricing_buttonwidth, pricing_buttonheight},
+    {"cmdBendunitpricefile", control_kind::command_button, "Bend Unit Price File", pricing_buttonleft, 5160,
+     pricing_buttonwidth, pricing_buttonheight},
+}};
+
+// The display pattern of a value; "" for none.
+std::string_view pricingpattern(int n) {
+    if (n == 2) return "#####.#";
+    if (n == 8 || n == 9 || n == 10 || (n >= 24 && n <= 32)) return "###.000";
+    if (n == 13 || n == 15) return "####";
+    if (n == 14) return "###.00";
+    if (n == 16 || n == 20 || n == 22 || (n >= 34 && n <= 50)) return "#,###,###.00";
+    if (n == 17 || n == 18) return "##.###";
+    if (n == 21) return ".#####";
+    if (n == 33) return "#####.###";
+    return "";
+}
+
+bool pricingtextindex(int n) { return n == 4 || n == 5 || n == 6 || n == 7 || n == 11 || n == 12 || n == 19; }
+
+int patternwidth(std::string_view pattern) {
+    int w = 0;
+    for (char c : pattern)
+        if (c != ',') ++w;
+    return w;
+}
+
+// The 24-hour time of the workstation from its 12-hour text.
+void pricingclock(int& hour, int& minute) {
+    const std::string t = system_time_ampm();
+    hour = std::atoi(t.substr(0, 2).c_str());
+    minute = t.size() >= 5 ? std::atoi(t.substr(3, 2).c_str()) : 0;
+    const bool pm = t.find("PM") != std::string::npos;
+    if (pm && hour < 12) hour += 12;
+    if (!pm && hour == 12) hour = 0;
+}
+
+} // namespace frmpricing_detail
+
+frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
+    : form("frmPricing", "PRICING for " + std::string(jobrelinfo), frmpricing_detail::pricing_formwidth,
+           frmpricing_detail::pricing_formheight, frmpricing_detail::pricingcontrols, parent) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    grid_ = new spreadgrid(this, 25, 4);
+    grid_->setGeometry(twips_to_pixels(60), twips_to_pixels(60), twips_to_pixels(12400), twips_to_pixels(9400));
+    grid_->set_listener(this);
+    place_frame_at(QPoint(available_area().left(), available_area().top()));
+
+    form::on_click("cmdInitializepricing", [this] { cmdInitializepricing_Click(); });
+    const auto notyet = [this](std::string_view what) {
+        msgbox(std::string(what) + " is not there yet.", vbOKOnly | vbInformation, "Pricing");
+        grid_->set_focus();
+    };
+    form::on_click("cmdViewpricingreport", [notyet] { notyet("The pricing report"); });
+    form::on_click("cmdPrintpricingreporttotalsonly", [notyet] { notyet("The pricing report"); });
+    form::on_click("cmdPrintreportbystructure", [notyet] { notyet("The pricing report"); });
+    form::on_click("cmdPricparm", [notyet] { notyet("The pricing parameters editor"); });
+    form::on_click("cmdBendunitpricereport", [notyet] { notyet("The bend unit price report"); });
+    form::on_click("cmdBendunitpricefile", [notyet] { notyet("The bend unit price editor"); });
+    form::on_click("cmdMaterialsfile", [this] {
+        barlstlinks().materialseditor();
+        grid_->set_focus();
+    });
+
+    s_.switches = pricing_switches::current();
+    setupgrid();
+    fillinpp(s_);
+    pricingfilepath_ = pricingfilepathfor(barlistfilepath(trimvalue(currelline.Releasenumber)));
+    fgetahbarlst(trimvalue(currelline.Releasenumber), s_.lines);
+    if (s_.lines.empty()) s_.lines.resize(1);
+    std::vector<std::string> values;
+    fgetbarlstpri(pricingfilepath_, values);
+    for (int n = 1; n <= 50 && static_cast<std::size_t>(n) < values.size(); ++n)
+        s_.settext(n, values[static_cast<std::size_t>(n)]);
+    totalschartsandvarsforpricing(s_, 1, static_cast<std::int32_t>(s_.lines.size()) - 1, true);
+    setinitialvalues(false);
+    allrecalc();
+    settimeonly();
+    loaded_ = true;
+}
+
+void frmPricing::setupgrid() {
+    spreadgrid& g = *grid_;
+    g.set_redraw(false);
+    g.set_maxcols(4);
+    g.set_maxrows(25);
+    g.set_grid_font("courier", 12, false);
+    g.set_col_hidden(0, true);
+    const struct {
+        int col;
+        const char* heading;
+        double width;
+        cell_align align;
+        bool locked;
+        int maxlen;
+    } cols[] = {{1, "Pricing Inputs", 26, cell_align::right, true, 0},
+                {3, "Pricing Calculations", 26, cell_align::right, true, 0},
+                {2, "Inputs", 13, cell_align::left, false, 12},
+                {4, "Calculations", 13, cell_align::left, true, 12}};
+    for (const auto& c : cols) {
+        g.set_text(0, c.col, c.heading);
+        g.set_col_width(c.col, c.width);
+        g.set_col_align(c.col, c.align);
+        g.set_locked(grid_block::column(c.col), c.locked);
+        g.set_max_length(c.col, c.maxlen);
+    }
+    // Rows 1-5 and 23-25 of the inputs hold no input.
+    g.set_locked(grid_block{1, 2, 5, 2}, true);
+    g.set_locked(grid_block{23, 2, 25, 2}, true);
+    for (auto& l : pvlabels_) l = std::string(20, ' ');
+    const auto label = [this](int n, std::string_view text) {
+        std::string t(text);
+        t.resize(20, ' ');
+        pvlabels_[static_cast<std::size_t>(n)] = t;
+    };
+    label(1, " PRIC PAR  " + std::to_string(pricingmode));
+    label(2, s_.switches.includesmillstock ? " REBAR incl Mill/Stk" : " REBAR excl Mill/Stk");
+    const std::pair<int, const char*> labels[] = {
+        {4, "        PRICING DATE"}, {5, "        PRICING TIME"}, {6, "TYPE T TO SEE TOTALS"},
+        {7, " SPECIAL PRICING Y/N"}, {8, "   CURRENT MILL BASE"}, {9, "          MARKUP CWT"},
+        {10, " FREIGHT TO OUR YARD"}, {11, " LIST PROVIDED (Y/N)"}, {12, "LOCAL DELIVERY (Y/N)"},
+        {13, "HOW MANY TRUCK LOADS"}, {14, "   DELIVERY PER MILE"}, {15, "     MILES (ONE-WAY)"},
+        {17, "         GRADE EXTRA"}, {18, "         EPOXY EXTRA"}, {19, "  BEND EXTRA (Y/N/U)"},
+        {20, "     MISCELLANEOUS $"}, {21, "            TAX RATE"}, {22, "               QUOTE"},
+        {24, "  ($/CWT) BASE PRICE"}, {25, " FREIGHT TO OUR YARD"}, {26, "          SIZE EXTRA"},
+        {27, "         GRADE EXTRA"}, {28, "         EPOXY EXTRA"}, {29, "       BENDING EXTRA"},
+        {30, "   DETAILING PER CWT"}, {31, "          MARKUP CWT"}, {32, " SUM TOTAL $ PER CWT"},
+        {33, "  MULTIPLY TIMES CWT"}, {35, "          SUBTOTAL $"}, {37, " MILL CUT OR STOCK $"},
+        {38, " MINIMUM DET. FEE  $"}, {40, "         WIRE MESH $"}, {41, "       ACCESSORIES $"},
+        {42, "             LABOR $"}, {43, "     MISCELLANEOUS $"}, {44, "     PRE-TAX TOTAL $"},
+        {45, "               TAX $"}, {46, "             QUOTE $"}};
+    for (const auto& [n, text] : labels) label(n, text);
+    label(39, s_.switches.untaxeddelivery ? "(Untaxed) DELIVERY $" : "          DELIVERY $");
+    for (int n = 1; n <= 47; ++n) {
+        const std::string& l = pvlabels_[static_cast<std::size_t>(n)];
+        const std::string shown = l + (n >= 6 && !isblank(l) ? ": " : "  ");
+        if (n <= 22) g.set_text(n, 1, shown);
+        else g.set_text(n - 22, 3, shown);
+    }
+    g.set_redraw(true);
+    g.setactivecell(6, 2);
+}
+
+void frmPricing::zformat(int n) {
+    if (n < 1 || n > 50 || isblank(pvlabels_[static_cast<std::size_t>(n)])) return;
+    if (frmpricing_detail::pricingtextindex(n)) {
+        s_.settext(n, trimvalue(s_.pv[static_cast<std::size_t>(n)]));
+        return;
+    }
+    const std::string_view pattern = frmpricing_detail::pricingpattern(n);
+    if (pattern.empty()) return;
+    const double x = s_.value(n);
+    std::string t = x != 0 ? formatnumbertext(Fstr(x), pattern) : std::string();
+    const int w = frmpricing_detail::patternwidth(pattern);
+    t = trimvalue(t);
+    // An amount wider than its cell loses its commas, then its cents, never its leading digits.
+    if (static_cast<int>(t.size()) > w) {
+        std::string plain;
+        for (char c : t)
+            if (c != ',') plain += c;
+        t = plain;
+    }
+    if (static_cast<int>(t.size()) > w && t.find('.') != std::string::npos) t = t.substr(0, t.find('.'));
+    if (static_cast<int>(t.size()) < w) t = std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+    s_.setnumber(n, x, t);
+    std::string& stored = s_.pv[static_cast<std::size_t>(n)];
+    stored = t.substr(0, std::min<std::size_t>(t.size(), 10));
+    stored.resize(10, ' ');
+}
+
+void frmPricing::setinitialvalues(bool clearall) {
+    s_.setnumber(pvix::tonsshown, s_.rebartons, Fstr(s_.rebartons));
+    zformat(pvix::tonsshown);
+    std::string d = system_date_text(); // MM/DD/YYYY
+    for (char& c : d)
+        if (c == '/') c = '-';
+    s_.settext(pvix::pricingdate, d);
+    zformat(pvix::pricingdate);
+    for (int n : {pvix::specialpricing, pvix::listprovided, pvix::localdelivery})
+        if (clearall || isblank(s_.pv[static_cast<std::size_t>(n)])) s_.settext(n, "N");
+}
+
+void frmPricing::allrecalc() {
+    allpvcalculate(s_);
+    for (int n = 7; n <= 46; ++n) zformat(n);
+    allpvtogridrange(1, 50);
+    shownotes();
+}
+
+void frmPricing::shownotes() {
+    if (!s_.toolarge.empty())
+        msgbox("Amount too large for the pricing file", vbOKOnly | vbExclamation, "Pricing");
+    if (s_.notcomputed > 0)
+        msgbox(std::to_string(s_.notcomputed) + " function-code lines not computed", vbOKOnly | vbInformation,
+               "Pricing");
+    s_.notcomputed = 0;
+}
+
+void frmPricing::settimeonly() {
+    int hour = 0, minute = 0;
+    frmpricing_detail::pricingclock(hour, minute);
+    s_.settext(pvix::pricingtime, pricingtimetext(hour, minute));
+    zformat(pvix::pricingtime);
+    allpvtogridrange(5, 5);
+}
+
+void frmPricing::allpvtogridrange(int ixstart, int ixend) {
+    const int row = grid_->active_row(), col = grid_->active_col();
+    for (int n = ixstart; n <= ixend && n <= 47; ++n) {
+        const std::string text = rtrimnul(s_.pv[static_cast<std::size_t>(n)]);
+        if (n <= 22) grid_->set_text(n, 2, text);
+        else grid_->set_text(n - 22, 4, text);
+    }
+    grid_->setactivecell(row, col);
+}
+
+void frmPricing::on_change(spreadgrid& g, int col, int row) {
+    std::string text = ucase(trimvalue(g.text(row, col)));
+    g.set_text(row, col, text);
+    if (row == pvix::showtotalscell) {
+        if (text == "T") showtotalschart();
+        text.clear();
+        g.set_text(row, col, "");
+    }
+    if (col == 2 && row == pvix::specialpricing && text.size() > 1) {
+        playerrorsound();
+        const std::string second = text.substr(1, 1);
+        if (sametext(second, "Y") || sametext(second, "N")) text = second;
+    }
+    if (col != 2) return;
+    s_.settext(row, text);
+    zformat(row);
+    if (row == pvix::specialpricing) s_.settext(pvix::pricingtime, "");
+    allrecalc();
+    settimeonly();
+}
+
+void frmPricing::on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) {
+    if (newrow < 1 || newcol < 1) return;
+    int target = newrow;
+    if (col == 2 && newcol > 2) target = row >= 22 ? 6 : row + 1;
+    cancel = true;
+    grid_->setactivecell(target, 2);
+}
+
+void frmPricing::initializepricing() {
+    s_.clearall();
+    setinitialvalues(true);
+    allrecalc();
+    settimeonly();
+    grid_->setactivecell(6, 2);
+}
+
+void frmPricing::cmdInitializepricing_Click() {
+    if (msgbox("Are you SURE", vbYesNo | vbDefaultButton2 | vbQuestion, "Erase Current Pricing") == vbYes)
+        initializepricing();
+    grid_->set_focus();
+}
+
+void frmPricing::unload() {
+    if (!loaded_ || cfg.readonlymode) return;
+    std::vector<std::string> values(s_.pv.begin(), s_.pv.end());
+    const store_result r = fputbarlstpri(pricingfilepath_, values);
+    if (!r.ok) msgbox("The pricing file " + pricingfilepath_ + " could not be written.", vbOKOnly | vbCritical, "Pricing");
+}
+
+bool show_frmPricing() {
+    std::string info;
+    for (form* f : loaded_forms())
+        if (auto* b = dynamic_cast<frmBarlst*>(f)) {
+            info = b->Jobrelinfoline();
+            break;
+        }
+    frmPricing f(info);
+    show_modal(f);
+    f.unload();
+    f.close();
+    return true;
+}
+
+} // namespace tlv
