@@ -15,6 +15,10 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/pricingfiles.h"
+#include "store/dispatch.h"
+#include "store/textlines.h"
+#include "pricing/pricingreport.h"
+#include "printing/printtext.h"
 
 #include <QPushButton>
 
@@ -48,28 +52,6 @@ const std::array<control_spec, 8> pricingcontrols = {{
      pricing_buttonwidth, pricing_buttonheight},
 }};
 
-// The display pattern of a value; "" for none.
-std::string_view pricingpattern(int n) {
-    if (n == 2) return "#####.#";
-    if (n == 8 || n == 9 || n == 10 || (n >= 24 && n <= 32)) return "###.000";
-    if (n == 13 || n == 15) return "####";
-    if (n == 14) return "###.00";
-    if (n == 16 || n == 20 || n == 22 || (n >= 34 && n <= 50)) return "#,###,###.00";
-    if (n == 17 || n == 18) return "##.###";
-    if (n == 21) return ".#####";
-    if (n == 33) return "#####.###";
-    return "";
-}
-
-bool pricingtextindex(int n) { return n == 4 || n == 5 || n == 6 || n == 7 || n == 11 || n == 12 || n == 19; }
-
-int patternwidth(std::string_view pattern) {
-    int w = 0;
-    for (char c : pattern)
-        if (c != ',') ++w;
-    return w;
-}
-
 // The 24-hour time of the workstation from its 12-hour text.
 void pricingclock(int& hour, int& minute) {
     const std::string t = system_time_ampm();
@@ -96,11 +78,11 @@ frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
         msgbox(std::string(what) + " is not there yet.", vbOKOnly | vbInformation, "Pricing");
         grid_->set_focus();
     };
-    form::on_click("cmdViewpricingreport", [notyet] { notyet("The pricing report"); });
-    form::on_click("cmdPrintpricingreporttotalsonly", [notyet] { notyet("The pricing report"); });
-    form::on_click("cmdPrintreportbystructure", [notyet] { notyet("The pricing report"); });
+    form::on_click("cmdViewpricingreport", [this] { report(0); });
+    form::on_click("cmdPrintpricingreporttotalsonly", [this] { report(1); });
+    form::on_click("cmdPrintreportbystructure", [this] { report(2); });
     form::on_click("cmdPricparm", [notyet] { notyet("The pricing parameters editor"); });
-    form::on_click("cmdBendunitpricereport", [notyet] { notyet("The bend unit price report"); });
+    form::on_click("cmdBendunitpricereport", [this] { bendunitreport(); });
     form::on_click("cmdBendunitpricefile", [notyet] { notyet("The bend unit price editor"); });
     form::on_click("cmdMaterialsfile", [this] {
         barlstlinks().materialseditor();
@@ -121,6 +103,9 @@ frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
     setinitialvalues(false);
     allrecalc();
     settimeonly();
+    if (s_.notcomputed > 0)
+        msgbox(std::to_string(s_.notcomputed) + " function-code lines not computed", vbOKOnly | vbInformation,
+               "Pricing");
     loaded_ = true;
 }
 
@@ -188,25 +173,13 @@ void frmPricing::setupgrid() {
 
 void frmPricing::zformat(int n) {
     if (n < 1 || n > 50 || isblank(pvlabels_[static_cast<std::size_t>(n)])) return;
-    if (frmpricing_detail::pricingtextindex(n)) {
+    if (pricingtextindex(n)) {
         s_.settext(n, trimvalue(s_.pv[static_cast<std::size_t>(n)]));
         return;
     }
-    const std::string_view pattern = frmpricing_detail::pricingpattern(n);
-    if (pattern.empty()) return;
+    if (pricingpattern(n).empty()) return;
     const double x = s_.value(n);
-    std::string t = x != 0 ? formatnumbertext(Fstr(x), pattern) : std::string();
-    const int w = frmpricing_detail::patternwidth(pattern);
-    t = trimvalue(t);
-    // An amount wider than its cell loses its commas, then its cents, never its leading digits.
-    if (static_cast<int>(t.size()) > w) {
-        std::string plain;
-        for (char c : t)
-            if (c != ',') plain += c;
-        t = plain;
-    }
-    if (static_cast<int>(t.size()) > w && t.find('.') != std::string::npos) t = t.substr(0, t.find('.'));
-    if (static_cast<int>(t.size()) < w) t = std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+    const std::string t = pricingdisplaytext(n, x);
     s_.setnumber(n, x, t);
     std::string& stored = s_.pv[static_cast<std::size_t>(n)];
     stored = t.substr(0, std::min<std::size_t>(t.size(), 10));
@@ -235,10 +208,6 @@ void frmPricing::allrecalc() {
 void frmPricing::shownotes() {
     if (!s_.toolarge.empty())
         msgbox("Amount too large for the pricing file", vbOKOnly | vbExclamation, "Pricing");
-    if (s_.notcomputed > 0)
-        msgbox(std::to_string(s_.notcomputed) + " function-code lines not computed", vbOKOnly | vbInformation,
-               "Pricing");
-    s_.notcomputed = 0;
 }
 
 void frmPricing::settimeonly() {
@@ -299,6 +268,45 @@ void frmPricing::initializepricing() {
 void frmPricing::cmdInitializepricing_Click() {
     if (msgbox("Are you SURE", vbYesNo | vbDefaultButton2 | vbQuestion, "Erase Current Pricing") == vbYes)
         initializepricing();
+    grid_->set_focus();
+}
+
+void frmPricing::report(int kind) {
+    std::string path, error;
+    bool comments = false;
+    const auto ask = [] {
+        return msgbox("Print Comments on the Pricing Report for All Structures", vbYesNo | vbQuestion,
+                      "Pricing Report") == vbYes;
+    };
+    if (!writepricingreport(s_, ask, comments, path, error)) {
+        msgbox(error, vbOKOnly | vbExclamation, "Pricing Report");
+    } else if (kind == 0) {
+        viewfile.viewfiletitle = trimvalue(curjobline.Jobnumber) + " Pricing Report";
+        viewfile.viewfilepath = path;
+        viewfile.viewfilecols = 0;
+        viewfile.viewfilewide = 0;
+        showviewfilebig();
+    } else {
+        printtextreport(false, false, 0, path, "Printout Pricing Report", kind == 1 ? (comments ? 2 : 1) : 9999);
+    }
+    grid_->set_focus();
+}
+
+void frmPricing::bendunitreport() {
+    const std::vector<std::string> lines = bendunitpricereportlines(s_);
+    const store_result r = writetextlines(cfg.temptxtpath, lines, write_gate::always, file_retry::retry);
+    if (!r.ok) {
+        msgbox("The report file " + cfg.temptxtpath + " could not be written.", vbOKOnly | vbExclamation,
+               "Bend Unit Price Report");
+    } else {
+        viewfile.viewfiletitle = "Bend Unit Price Report";
+        viewfile.viewfilepath = cfg.temptxtpath;
+        viewfile.viewfilecols = 0;
+        viewfile.viewfilewide = 0;
+        showviewfilebig();
+        printtextreport(true, true, 4, cfg.temptxtpath,
+                        "Bend Unit Price Report For Estimate: " + trimvalue(curjobline.Jobnumber), 9999);
+    }
     grid_->set_focus();
 }
 

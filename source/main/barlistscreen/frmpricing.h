@@ -37,6 +37,9 @@ class frmPricing : public form, public spreadgrid_listener {
 
   private:
     void cmdInitializepricing_Click();
+    // Writes pricing.txt, then 0 shows it, 1 prints the whole-list page, 2 prints it all.
+    void report(int kind);
+    void bendunitreport();
     void shownotes();
 
     spreadgrid* grid_ = nullptr;

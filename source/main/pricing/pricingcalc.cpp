@@ -90,6 +90,33 @@ double pricing_chart::operator()(int m, int c, int k, int g) const {
     return cells_[static_cast<std::size_t>((((m - 1) * 5 + (c - 1)) * 3 + (k - 1)) * 2 + (g - 1))];
 }
 
+std::string_view pricingpattern(int n) {
+    if (n == 2) return "#####.#";
+    if (n == 8 || n == 9 || n == 10 || (n >= 24 && n <= 32)) return "###.000";
+    if (n == 13 || n == 15) return "####";
+    if (n == 14) return "###.00";
+    if (n == 16 || n == 20 || n == 22 || (n >= 34 && n <= 50)) return "#,###,###.00";
+    if (n == 17 || n == 18) return "##.###";
+    if (n == 21) return ".#####";
+    if (n == 33) return "#####.###";
+    return "";
+}
+
+bool pricingtextindex(int n) { return n == 4 || n == 5 || n == 6 || n == 7 || n == 11 || n == 12 || n == 19; }
+
+std::string pricingdisplaytext(int n, double x) {
+    const std::string_view pattern = pricingpattern(n);
+    if (pattern.empty()) return Fstr(x);
+    std::size_t w = 0;
+    for (char c : pattern)
+        if (c != ',') ++w;
+    std::string t = x != 0 ? trimvalue(formatnumbertext(Fstr(x), pattern)) : std::string();
+    if (t.size() > w) t = pricingcalc_detail::withoutcommas(t);
+    if (t.size() > w && t.find('.') != std::string::npos) t = t.substr(0, t.find('.'));
+    if (t.size() < w) t = std::string(w - t.size(), ' ') + t;
+    return t;
+}
+
 pricing_switches pricing_switches::current() {
     pricing_switches w;
     w.includesmillstock = cfg.parmline400;

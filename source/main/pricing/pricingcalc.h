@@ -38,6 +38,13 @@ std::string pricemoney(double x);
 // Fstr then "###.000" (2.500).
 std::string pricepercwt(double x);
 
+// The display pattern of value n ("" for none) and whether it is a text value.
+std::string_view pricingpattern(int n);
+bool pricingtextindex(int n);
+// Number x as value n shows it: its pattern (blank for 0), right-justified in the pattern's
+// width; an amount wider than that loses its commas, then its cents, never leading digits.
+std::string pricingdisplaytext(int n, double x);
+
 // Pounds by material row (1..matcount), category (1 straight, 2 heavy bent, 3 light bent,
 // 4 mill/stock, 5 all), kind (1 pieces, 2 pounds, 3 length) and coating (1 all, 2 epoxy).
 class pricing_chart {

@@ -1,0 +1,119 @@
+// The pricing report: sections by structure with their labels, the totals and calculation
+// rows, the end lines; the bend unit price report's pages.
+#include "pricing/pricingreport.h"
+
+#include "common/dates.h"
+#include "common/text.h"
+#include "records/jobline.h"
+#include "store/pricingfiles.h"
+#include "weights/chart_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tlv::test {
+namespace {
+
+barline structured(std::string_view structure, std::string_view adde, std::int32_t qty = 10) {
+    barline l = bar("#5", qty, 480);
+    l.structure = structure;
+    l.adde = adde;
+    return l;
+}
+
+pricing_state reportstate(std::vector<barline> lines) {
+    put_chart_materials();
+    pricing_state s;
+    s.lines = std::move(lines);
+    totalschartsandvarsforpricing(s, 1, static_cast<std::int32_t>(s.lines.size()) - 1, true);
+    s.settext(pvix::pricingtime, "3:05 PM");
+    s.pp[1] = "30";
+    allpvcalculate(s);
+    return s;
+}
+
+int count(const std::vector<std::string>& lines, std::string_view text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+TEST(pricing_report, sections_by_structure) {
+    fix_system_date(2026, 12, 17);
+    fix_system_time(15, 5);
+    curjobline.Jobnumber = "J100";
+    curjobline.Jobname = "MAIN ST";
+    bool comments = false;
+
+    pricing_state plain = reportstate({barline{}, bar("#5", 10, 480), bar("#5", 5, 480)});
+    std::vector<std::string> one = pricingreportlines(plain, {}, comments);
+    EXPECT_EQ(count(one, "** PRICING REPORT **"), 1) << "one section when no line has a structure";
+    EXPECT_EQ(one.back(), "\f");
+    EXPECT_EQ(count(one, "END OF PRICING REPORT FOR ALL STRUCTURES"), 1);
+    EXPECT_NE(one[1].find("FILE J100 PP:"), std::string::npos);
+    EXPECT_EQ(one[1].size(), 75u);
+    EXPECT_EQ(one[1].substr(75 - 23), " THU 12-17-2026 3:05 PM");
+
+    pricing_state s = reportstate({barline{}, structured("WALL", ""), structured("FOOTING", "A1"),
+                                   structured("PIER", "A2"), structured("SLAB", "D2", 5)});
+    s.settext(pvix::taxrate, ".0825");
+    s.settext(pvix::localdelivery, "Y");
+    s.pp[12] = "75";
+    s.pp[13] = "40000";
+    allpvcalculate(s);
+    const std::vector<std::string> lines = pricingreportlines(s, {}, comments);
+    EXPECT_EQ(count(lines, "** PRICING REPORT **"), 5);
+    EXPECT_EQ(count(lines, "STRUCTURE: ADD 1> FOOTING        "), 2) << "its header and its end line";
+    EXPECT_EQ(count(lines, "STRUCTURE: DED 2> SLAB           "), 2);
+    EXPECT_EQ(count(lines, "END OF PRICING REPORT FOR ALL STRUCTURES (excl2 ADDs) (incl1 DEDUCT)"), 1);
+    EXPECT_EQ(count(lines, std::string(14, ' ') + "     (8.25%) TAX $"), 5) << "right-aligned in 20 from column 15";
+    EXPECT_GE(count(lines, " W/TAX & W/DELV "), 1);
+    EXPECT_EQ(trimvalue(s.pv[pvix::taxrate]), ".0825") << "the whole list's values are back";
+    if (std::getenv("PRICING_REPORT_DUMP"))
+        for (const auto& l : lines) std::printf("|%s|\n", l.c_str());
+}
+
+TEST(pricing_report, labels_of_alternates) {
+    struct {
+        const char* adde;
+        const char* label;
+        bool add;
+    } cases[] = {{"A1", "ADD 1> WALL           ", true},
+                 {"d2", "DED 2> WALL           ", false},
+                 {"A", "A> WALL           ", false},
+                 {"", "WALL           ", false}};
+    for (const auto& c : cases) {
+        barline l;
+        l.structure = "WALL";
+        l.adde = c.adde;
+        bool add = false;
+        EXPECT_EQ(pricingsectionlabel(l, add), c.label) << c.adde;
+        EXPECT_EQ(add, c.add) << c.adde;
+    }
+}
+
+TEST(bend_unit_report, pages_of_25_lines) {
+    buptable[1] = "AB        2.50                          ";
+    pricing_state s;
+    for (int i = 0; i < 26; ++i) {
+        barline l = bar("#5", 10, 480);
+        l.comment = "AB]";
+        s.lines.push_back(l);
+    }
+    barline nopieces = bar("#5", 0, 480);
+    nopieces.comment = "AB]";
+    s.lines.push_back(nopieces);
+    const std::vector<std::string> lines = bendunitpricereportlines(s);
+    EXPECT_EQ(count(lines, "PAGE 1"), 1);
+    EXPECT_EQ(count(lines, "PAGE 2"), 1);
+    const auto ff = std::find(lines.begin(), lines.end(), "\f");
+    ASSERT_NE(ff, lines.end());
+    EXPECT_NE((ff + 1)->find("PAGE 2"), std::string::npos) << "the new page starts with its header";
+    EXPECT_EQ(count(lines, "TOTAL BENDING LABOR $ 650.00"), 1);
+    buptable[1].clear();
+}
+
+} // namespace
+} // namespace tlv::test
