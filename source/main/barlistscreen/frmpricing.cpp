@@ -3,6 +3,7 @@
 
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/frmpricparm.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/formshow.h"
@@ -74,16 +75,21 @@ frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
     place_frame_at(QPoint(available_area().left(), available_area().top()));
 
     form::on_click("cmdInitializepricing", [this] { cmdInitializepricing_Click(); });
-    const auto notyet = [this](std::string_view what) {
-        msgbox(std::string(what) + " is not there yet.", vbOKOnly | vbInformation, "Pricing");
-        grid_->set_focus();
-    };
     form::on_click("cmdViewpricingreport", [this] { report(0); });
     form::on_click("cmdPrintpricingreporttotalsonly", [this] { report(1); });
     form::on_click("cmdPrintreportbystructure", [this] { report(2); });
-    form::on_click("cmdPricparm", [notyet] { notyet("The pricing parameters editor"); });
+    form::on_click("cmdPricparm", [this] {
+        show_frmPricparm();
+        fillinpp(s_);
+        allrecalc();
+        setupgrid();
+        grid_->set_focus();
+    });
     form::on_click("cmdBendunitpricereport", [this] { bendunitreport(); });
-    form::on_click("cmdBendunitpricefile", [notyet] { notyet("The bend unit price editor"); });
+    form::on_click("cmdBendunitpricefile", [this] {
+        show_frmGetbups();
+        grid_->set_focus();
+    });
     form::on_click("cmdMaterialsfile", [this] {
         barlstlinks().materialseditor();
         grid_->set_focus();

@@ -78,7 +78,10 @@ std::string pricparmfolder() {
 void fgetpricparm() {
     pricparms = {};
     const std::string path = pricparmfolder() + "pricparm.TXT";
-    if (!fileexists(path)) return;
+    if (!fileexists(path)) {
+        checkpricingmode(); // a column outside 1..3 would leave every parameter blank
+        return;
+    }
     const text_file in = readtextlines(path, file_retry::retry);
     std::size_t next = 0;
     for (int r = 1; r <= 100; ++r)

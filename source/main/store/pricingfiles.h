@@ -37,8 +37,8 @@ std::string pricparmfolder();
 
 // Fills pricparms (all empty first) from pricparm.TXT, three lines a row; when it exists,
 // also takes pricingmode from the first line of ppptr.TXT in `systemfolder` (its leading
-// number rounded) and puts a pricingmode outside 1..3 to 1. Without pricparm.TXT pricingmode
-// is not touched. Failing reads go through the retry policy.
+// number rounded) and puts a pricingmode outside 1..3 to 1. Without pricparm.TXT the table stays
+// empty and only a pricingmode outside 1..3 is put to 1. Failing reads go through the retry policy.
 void fgetpricparm();
 // Writes the 300 values and ppptr.TXT (pricingmode, put to 1 first when outside 1..3).
 store_result fputpricparm();

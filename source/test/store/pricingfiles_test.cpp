@@ -72,12 +72,15 @@ TEST_F(pricingfiles_test, PricingParametersAndTheColumnInUse) {
     EXPECT_EQ(pricparms(3, 2), "");
 }
 
-TEST_F(pricingfiles_test, WithoutParametersTheColumnIsNotTouched) {
+TEST_F(pricingfiles_test, WithoutParametersTheColumnIsStillPutInRange) {
     pricingmode = 9;
     pricparms(1, 1) = "old";
     fgetpricparm();
-    EXPECT_EQ(pricingmode, 9);
+    EXPECT_EQ(pricingmode, 1) << "a column outside 1..3 would blank every parameter";
     EXPECT_EQ(pricparms(1, 1), "");
+    pricingmode = 3;
+    fgetpricparm();
+    EXPECT_EQ(pricingmode, 3);
 }
 
 TEST_F(pricingfiles_test, TheParameterFolderFollowsLine504AndTheWriterFixesTheColumn) {

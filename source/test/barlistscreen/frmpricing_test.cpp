@@ -1,0 +1,149 @@
+// The pricing screen on an empty estimate list and the parameters editor's checks: defaults
+// of a list never priced, the cursor rule, the special-pricing input, Initialize, the .PRI
+// file; the parameter limits and the active price column box.
+#include "barlistscreen/frmpricing.h"
+#include "barlistscreen/frmpricparm.h"
+
+#include "common/dates.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "records/jobline.h"
+#include "store/pricingfiles.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tlv::test {
+namespace {
+
+class pricing_screen_test : public ::testing::Test {
+  protected:
+    temp_drive drive{"C"};
+    recording_sound sound;
+    pricing_screen_test() {
+        app.estimatingmode = true;
+        std::filesystem::create_directories(drive.folder('C') / "TALVERN" / "DATA" / "ESTIMATE");
+        currelline.Releasenumber = "E1-01";
+        pricingmode = 1;
+        pricparms(7, 1) = "25";
+        pricparms(20, 1) = ".0825";
+        pricparms(42, 1) = "40";
+        fix_system_time(15, 5);
+        drive.write_file("C:\\err.wav", "RIFF");
+        cfg.errorsoundfile = "C:\\err.wav";
+    }
+    int sounds() const { return static_cast<int>(sound.played.size()) + sound.beeps; }
+};
+
+std::string value(frmPricing& f, int n) { return trimvalue(f.state().pv[static_cast<std::size_t>(n)]); }
+
+TEST_F(pricing_screen_test, a_list_never_priced_gets_the_defaults_and_its_file) {
+    std::string path;
+    {
+        frmPricing f("E1-01");
+        path = f.pricingfilepath();
+        EXPECT_EQ(value(f, pvix::pricingtime), "3:05 PM");
+        EXPECT_EQ(value(f, pvix::taxrate), ".0825");
+        EXPECT_EQ(value(f, pvix::specialpricing), "N");
+        EXPECT_EQ(value(f, pvix::deliverycharge), "40.00") << "the minimum delivery fee";
+        EXPECT_EQ(f.grid().text(17, 4), "     40.00") << "value 39 on row 17 of the calculations";
+
+        // Row 7 typed "YN": a sound, and the second letter kept.
+        f.grid().set_text(7, 2, "yn");
+        f.on_change(f.grid(), 2, 7);
+        EXPECT_EQ(sounds(), 1);
+        EXPECT_EQ(value(f, pvix::specialpricing), "N");
+
+        f.grid().set_text(15, 2, "10");
+        fix_system_time(9, 15);
+        f.on_change(f.grid(), 2, 15);
+        EXPECT_EQ(value(f, pvix::pricingtime), "09:15 AM") << "an edit stamps the time";
+        EXPECT_EQ(value(f, pvix::miles), "10");
+        f.unload();
+    }
+    const auto native = drive.path(path);
+    ASSERT_TRUE(std::filesystem::exists(native));
+    EXPECT_EQ(std::filesystem::file_size(native), 500u);
+    EXPECT_EQ(drive.read_file(path).substr(140, 10), "  10      ") << "value 15, right-justified in 4 then padded";
+}
+
+TEST_F(pricing_screen_test, the_cursor_stays_in_the_inputs) {
+    frmPricing f("E1-01");
+    struct {
+        int row, newcol, newrow, expected;
+    } cases[] = {{22, 3, 22, 6}, {9, 3, 9, 10}, {9, 2, 12, 12}};
+    for (const auto& c : cases) {
+        bool cancel = false;
+        f.on_leave_cell(f.grid(), 2, c.row, c.newcol, c.newrow, cancel);
+        EXPECT_EQ(f.grid().active_row(), c.expected) << c.row;
+        EXPECT_EQ(f.grid().active_col(), 2);
+    }
+    EXPECT_TRUE(f.grid().locked(3, 2)) << "rows 1-5 hold no input";
+    EXPECT_TRUE(f.grid().locked(24, 2));
+    EXPECT_FALSE(f.grid().locked(6, 2));
+}
+
+TEST_F(pricing_screen_test, initialize_gives_a_fresh_pricing) {
+    frmPricing f("E1-01");
+    f.grid().set_text(20, 2, "500");
+    f.on_change(f.grid(), 2, 20);
+    EXPECT_EQ(value(f, pvix::miscellaneous), "500.00");
+    f.initializepricing();
+    EXPECT_EQ(value(f, pvix::miscellaneous), "");
+    EXPECT_EQ(value(f, pvix::taxrate), ".0825");
+    EXPECT_EQ(value(f, pvix::listprovided), "N");
+}
+
+TEST(pricing_parameters, limits_and_labels) {
+    struct {
+        int row;
+        double v;
+        bool warned;
+    } cases[] = {{1, 100, false}, {1, 100.01, true}, {20, .2, false}, {20, .21, true}, {14, 1500, true},
+                 {11, 500, false}, {11, 0, true},    {12, 500, false}, {50, -1, true}, {50, 1e9, false}};
+    for (const auto& c : cases) EXPECT_EQ(pricparmoutofrange(c.row, c.v), c.warned) << c.row << " " << c.v;
+    EXPECT_EQ(pricparmlabel(29), "    SIZE EXTRA SZ 2 ");
+    EXPECT_EQ(pricparmlabel(40), "    SIZE EXTRA SZ 18");
+    EXPECT_EQ(pricparmlabel(69), "$/CWT MILL/STK SZ2  ");
+    EXPECT_EQ(pricparmlabel(25), std::string(20, ' '));
+}
+
+TEST(pricing_parameters, the_active_column_box) {
+    temp_drive drive{"C"};
+    std::filesystem::create_directories(drive.folder('C') / "TALVERN" / "SYSTEM");
+    recording_sound sound;
+    drive.write_file("C:\\err.wav", "RIFF");
+    drive.write_file("C:\\done.wav", "RIFF");
+    cfg.errorsoundfile = "C:\\err.wav";
+    cfg.donesoundfile = "C:\\done.wav";
+    pricingmode = 1;
+    frmPricparm f;
+    QLineEdit* box = f.textbox("Text1");
+    ASSERT_NE(box, nullptr);
+    struct {
+        const char* text;
+        int mode;
+        int sounds;
+    } cases[] = {{"4", 1, 1}, {"0", 1, 1}, {"2.5", 2, 1}, {"3.5", 2, 1}, {"", 2, 0}, {"3", 3, 1}};
+    for (const auto& c : cases) {
+        const int before = static_cast<int>(sound.played.size()) + sound.beeps;
+        box->setText(c.text);
+        EXPECT_EQ(pricingmode, c.mode) << c.text;
+        EXPECT_EQ(static_cast<int>(sound.played.size()) + sound.beeps - before, c.sounds) << c.text;
+    }
+
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Invalid value =  1500", vbOK);
+    f.grid().set_text(14, 2, "1,500");
+    f.on_change(f.grid(), 2, 14);
+}
+
+} // namespace
+} // namespace tlv::test
