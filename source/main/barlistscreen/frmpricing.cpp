@@ -115,6 +115,11 @@ frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
     loaded_ = true;
 }
 
+void frmPricing::showEvent(QShowEvent* e) {
+    form::showEvent(e);
+    grid_->set_focus();
+}
+
 void frmPricing::setupgrid() {
     spreadgrid& g = *grid_;
     g.set_redraw(false);
@@ -231,7 +236,9 @@ void frmPricing::allpvtogridrange(int ixstart, int ixend) {
         if (n <= 22) grid_->set_text(n, 2, text);
         else grid_->set_text(n - 22, 4, text);
     }
-    grid_->setactivecell(row, col);
+    // Only a cell that moved is put back: a code move would drop the user's own move that
+    // follows the edit.
+    if (grid_->active_row() != row || grid_->active_col() != col) grid_->setactivecell(row, col);
 }
 
 void frmPricing::on_change(spreadgrid& g, int col, int row) {

@@ -35,6 +35,9 @@ class frmPricing : public form, public spreadgrid_listener {
     void on_change(spreadgrid& grid, int col, int row) override;
     void on_leave_cell(spreadgrid& grid, int col, int row, int newcol, int newrow, bool& cancel) override;
 
+  protected:
+    void showEvent(QShowEvent* e) override;
+
   private:
     void cmdInitializepricing_Click();
     // Writes pricing.txt, then 0 shows it, 1 prints the whole-list page, 2 prints it all.

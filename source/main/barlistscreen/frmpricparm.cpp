@@ -99,6 +99,16 @@ frmPricparm::frmPricparm(QWidget* parent)
     setupgrid();
 }
 
+void frmPricparm::showEvent(QShowEvent* e) {
+    form::showEvent(e);
+    grid_->set_focus();
+}
+
+void frmGetbups::showEvent(QShowEvent* e) {
+    form::showEvent(e);
+    grid_->set_focus();
+}
+
 void frmPricparm::setupgrid() {
     spreadgrid& g = *grid_;
     g.set_redraw(false);

@@ -28,6 +28,9 @@ class frmPricparm : public form, public spreadgrid_listener {
     void on_change(spreadgrid& grid, int col, int row) override;
     void text1changed();
 
+  protected:
+    void showEvent(QShowEvent* e) override;
+
   private:
     void setupgrid();
     void print();
@@ -41,6 +44,9 @@ class frmGetbups : public form {
     // The grid into the table (cells upper-cased, 10 characters a field), written and read back.
     void saveandrefresh();
     spreadgrid& grid() { return *grid_; }
+
+  protected:
+    void showEvent(QShowEvent* e) override;
 
   private:
     void print();
