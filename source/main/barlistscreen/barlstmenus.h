@@ -61,7 +61,7 @@ public:
     void customoperation(int operation, bool close);
 
     // The totals chart file in the big text viewer.
-    void showchart();
+    static void showchart();
 
 private:
     frmBarlst& screen_;

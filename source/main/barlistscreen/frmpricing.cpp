@@ -2,6 +2,7 @@
 #include "barlistscreen/frmpricing.h"
 
 #include "barlistscreen/barlstlinks.h"
+#include "barlistscreen/barlstmenus.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/frmpricparm.h"
 #include "common/datapaths.h"
@@ -245,7 +246,7 @@ void frmPricing::on_change(spreadgrid& g, int col, int row) {
     std::string text = ucase(trimvalue(g.text(row, col)));
     g.set_text(row, col, text);
     if (row == pvix::showtotalscell) {
-        if (text == "T") showtotalschart();
+        if (text == "T" && barlstlinks().totalschartreport(s_.lines, false)) frmMiscmenu::showchart();
         text.clear();
         g.set_text(row, col, "");
     }
