@@ -4,6 +4,8 @@
 
 #include "common/dates.h"
 #include "common/text.h"
+#include "core/settings.h"
+#include "support/temp_drive.h"
 #include "records/jobline.h"
 #include "store/pricingfiles.h"
 #include "weights/chart_fixture.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 
@@ -73,6 +76,42 @@ TEST(pricing_report, sections_by_structure) {
     EXPECT_EQ(trimvalue(s.pv[pvix::taxrate]), ".0825") << "the whole list's values are back";
     if (std::getenv("PRICING_REPORT_DUMP"))
         for (const auto& l : lines) std::printf("|%s|\n", l.c_str());
+}
+
+TEST(pricing_report, the_lines_of_a_whole_list_section) {
+    fix_system_date(2026, 12, 17);
+    fix_system_time(9, 15);
+    curjobline.Jobnumber = "J100";
+    curjobline.Jobname = "MAIN ST";
+    curjobline.customer = "ACME";
+    curjobline.biddate = "12/24/26";
+    pricing_state s = reportstate({barline{}, bar("#5", 10, 480)});
+    s.settext(pvix::taxrate, ".0825");
+    allpvcalculate(s);
+    mattable[1].mat12 = "#5 GR60";
+    bool comments = false;
+    const std::vector<std::string> lines = pricingreportlines(s, {}, comments);
+    ASSERT_GE(lines.size(), 12u);
+    EXPECT_EQ(lines[2], "MAIN ST" + std::string(22, ' ') + "** PRICING REPORT **");
+    EXPECT_EQ(lines[3], "ACME" + std::string(54, ' ') + "Bid Date 12/24/26");
+    EXPECT_EQ(lines[6], std::string(19, ' ') + "  SIZE              QTY       LBS");
+    EXPECT_EQ(lines[8], std::string(19, ' ') + "#5 GR60     " + std::string(11, ' ') + "10");
+    EXPECT_EQ(lines[11], std::string(19, ' ') + "TOTAL" + std::string(18, ' ') + "       104");
+    const auto base = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.find("BASE PRICE") != std::string::npos; });
+    ASSERT_NE(base, lines.end());
+    EXPECT_EQ(*base, std::string(14, ' ') + "  ($/CWT) BASE PRICE " + " 30.000   ");
+}
+
+TEST(pricing_report, a_report_that_cannot_be_replaced_is_an_error) {
+    temp_drive drive{"C"};
+    cfg.miscfolder = "C:\\MISC\\";
+    std::filesystem::create_directories(drive.path("C:\\MISC\\pricing.txt"));
+    pricing_state s = reportstate({barline{}, bar("#5", 10, 480)});
+    bool comments = false;
+    std::string path, error;
+    EXPECT_FALSE(writepricingreport(s, {}, comments, path, error));
+    EXPECT_NE(error.find("could not be removed"), std::string::npos) << error;
 }
 
 TEST(pricing_report, labels_of_alternates) {
