@@ -286,7 +286,7 @@ void computebendingextra(pricing_state& s) {
         if (materialkind(static_cast<std::int16_t>(m)) != 1 || s.chart(m, 5, 2, 1) <= 0) continue;
         const double h = s.chart(m, 2, 2, 1);
         const double l = s.chart(m, 3, 2, 1);
-        if ((h != 0 || l != 0) && s.rebarlbs == 0) return; // no rebar to share the bending by
+        if (s.rebarlbs == 0) continue; // no rebar pounds to share the bending by: no extra
         if (h != 0) heavy += h / s.rebarlbs * s.param(21);
         if (l != 0) light += l / s.rebarlbs * s.param(22);
     }

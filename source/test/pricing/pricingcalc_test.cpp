@@ -240,6 +240,10 @@ TEST(pricing_extras, per_size_and_bending) {
     EXPECT_DOUBLE_EQ(s.heavybendcwt, 3);
     EXPECT_DOUBLE_EQ(s.lightbendcwt, .4);
     EXPECT_EQ(trimmed(s, pvix::bendingextracwt), "3.400");
+    s.rebarlbs = 0; // bent lines of negative quantity can cancel the rebar pounds
+    computebendingextra(s);
+    EXPECT_DOUBLE_EQ(s.value(pvix::bendingextracwt), 0);
+    EXPECT_DOUBLE_EQ(s.heavybendcwt, 0);
 }
 
 TEST(pricing_weights, metric_mesh_and_proration) {
