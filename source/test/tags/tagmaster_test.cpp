@@ -10,6 +10,8 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
+#include "printouts/barlistprintout.h"
+#include "printouts/printoutstate.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "support/fake_printers.h"
@@ -236,6 +238,43 @@ TEST_F(mastertags, ALineOfTwoBundlesGetsOneTagAMasterBundleEachWithItsPieces) {
     EXPECT_EQ(lists.requests.size(), 2u);
 }
 
+// The bar-list printout's hand-overs, recorded.
+struct handovers : barlistprintout_links {
+    std::vector<std::string> calls;
+    void printlistbody(barlistprintrun& run) override {
+        calls.push_back("list " + run.call.releasename + " " + std::to_string(run.worklines()));
+        printnewpage = true;
+    }
+    void printweightsummary(barlistprintrun&) override {}
+    void printloadlist(barlistprintrun& run) override {
+        calls.push_back("load list " + std::to_string(run.call.lines->size() - 1));
+    }
+    void printmasterbundlechecklist(barlistprintrun& run) override {
+        calls.push_back("check list " + std::to_string(run.call.lines->size() - 1));
+    }
+};
+
+TEST_F(mastertags, TheCheckListThenTheLoadListArePrintedByTheBarListPrintout) {
+    install_loadlist_links(nullptr);
+    handovers links;
+    install_barlistprintout_links(&links);
+    drawn.draw = false;
+    printerdialog();
+    driver.expect("FVSP", [](form& f) {
+        printerok = true;
+        f.close();
+    });
+    dialogs.expect_message("TAGS PRINTED = 3", vbOK);
+    printerdialog(); // the check list's
+    printerdialog(); // the load list's
+    const auto choices = tagprintchoices;
+    bothpasses();
+    install_barlistprintout_links(nullptr);
+    EXPECT_EQ(links.calls, (std::vector<std::string>{"check list 3", "load list 3"}));
+    EXPECT_EQ(tagprintchoices, choices); // put back after the lists
+    EXPECT_EQ(driver.remaining(), 0u);
+}
+
 // --- The combined run --------------------------------------------------------------------------
 
 class combinedrun : public tagmaster_test {
@@ -303,6 +342,21 @@ TEST_F(combinedrun, ChoiceOnePrintsOneCombinedBarListAndNoTags) {
     EXPECT_EQ(drive.read_file(barlistfilepath("A1")), a);
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER");
+}
+
+TEST_F(combinedrun, TheCombinedBarListIsPrintedByTheBarListPrintoutAsCOM) {
+    install_loadlist_links(nullptr);
+    handovers links;
+    install_barlistprintout_links(&links);
+    run.combinedrun = 1;
+    driver.expect("frmzBLinputs", [](form& f) { f.button("cmdOkay")->click(); });
+    printerdialog();
+    dialogs.expect_input("If you want a note line at the top of page 1", "");
+    runtagpass(run);
+    install_barlistprintout_links(nullptr);
+    EXPECT_EQ(links.calls, (std::vector<std::string>{"list COM 3"}));
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(drawn.tags.empty());
 }
 
 TEST_F(combinedrun, ChoiceTwoTagsTheMergedLinesThenMarksEachList) {
