@@ -68,7 +68,7 @@ public:
     }
 };
 
-barline bar(std::string_view size, std::int32_t qty, std::string_view ep = "") {
+barline masterbar(std::string_view size, std::int32_t qty, std::string_view ep = "") {
     barline l{};
     l.qty = qty;
     l.szgr = size;
@@ -147,7 +147,7 @@ protected:
         tagrunletter = "A";
         tagruntable.assign(2, tagrunentry{});
         // Two #4 bars of one master bundle, then a #5 bar of a second.
-        writebarlistlines("R1", {barline{}, bar("4", 1), bar("4", 1), bar("5", 1)});
+        writebarlistlines("R1", {barline{}, masterbar("4", 1), masterbar("4", 1), masterbar("5", 1)});
         listfiles({"R1"});
     }
     // The two passes as the run takes them: the first gathers, the second prints.
@@ -220,7 +220,7 @@ TEST_F(mastertags, EachMasterBundleTagLeadsItsTagsAndTheListsEndTheRun) {
 
 TEST_F(mastertags, ALineOfTwoBundlesGetsOneTagAMasterBundleEachWithItsPieces) {
     // 300 #5 bars split 200 + 100 in the first pass; each bundle's tag keeps its own pieces.
-    writebarlistlines("R1", {barline{}, bar("5", 300)});
+    writebarlistlines("R1", {barline{}, masterbar("5", 300)});
     drawn.draw = false;
     printerdialog();
     driver.expect("FVSP", [](form& f) {
@@ -285,8 +285,8 @@ protected:
         fix_system_date(2026, 12, 17);
         install_chart_engine();
         // Two lists of #4 and #5 bars; A1 also holds an epoxy line.
-        writebarlistlines("A1", {barline{}, bar("5", 2), bar("4", 3, "EP")});
-        writebarlistlines("B2", {barline{}, bar("4", 1)});
+        writebarlistlines("A1", {barline{}, masterbar("5", 2), masterbar("4", 3, "EP")});
+        writebarlistlines("B2", {barline{}, masterbar("4", 1)});
         listfiles({"A1", "B2"});
         run.tagspass = true;
         std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\REL"));
