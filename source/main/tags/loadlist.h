@@ -126,7 +126,9 @@ void printloadlistoffile(tagrun& run);
 // What the load list asks of the bar-list printout: the totals page, the plain load list of
 // the table rows or the work order of the rows by control code.
 struct loadlistprintoutrequest {
-    enum class form { totalspage, plainloadlist, bycontrolcode };
+    // The tag run's own lists: the master bundle check list and the load list that end the
+    // master-bundle order, the combined bar list of the combined run.
+    enum class form { totalspage, plainloadlist, bycontrolcode, masterchecklist, masterloadlist, combinedbarlist };
     form kind = form::plainloadlist;
     const std::vector<barline>* lines = nullptr; // 1-based
     std::string jobnumber;
@@ -137,6 +139,7 @@ struct loadlistprintoutrequest {
     bool weightsimperial = true; // totals page: weights in pounds
     std::int16_t pagelength = 0;
     std::int16_t barliststyle = 0;
+    std::string releasename;    // the combined bar list: its release name ("COM")
 };
 class loadlist_links {
   public:
@@ -145,6 +148,10 @@ class loadlist_links {
     virtual bool barlistprintout(const loadlistprintoutrequest& request);
     // The material transaction sheet after the load-list text (customer switch 9).
     virtual void materialtransactionsheet();
+    // The tag run's own lists (the master and combined kinds) through the bar-list printout:
+    // the master lists with the run's master bundle table, the combined bar list with the
+    // choices asked. True when it printed. (tags/tagrunlists.cpp)
+    virtual bool runlistprintout(const loadlistprintoutrequest& request);
 };
 loadlist_links& loadlistlinks();
 // Installs links; nullptr puts the standard ones back. Not owned.

@@ -93,13 +93,16 @@ public:
     void numbered(std::int32_t number, std::int32_t b, std::int32_t n) override {
         if (p.r.firstpass) tagruncounts[0] = static_cast<std::int16_t>(number);
         if (mastertagsmode) {
+            // The table starts as one empty entry, which the first tag's entry takes.
             tagrunentry e{};
             e[1] = 0;
             e[2] = number;
             e[3] = p.v.currentline;
             e[4] = b;
             e[5] = n;
-            tagruntable.push_back(e);
+            const auto column = static_cast<std::size_t>(++p.r.masterbundlecount);
+            if (tagruntable.size() <= column) tagruntable.resize(column + 1);
+            tagruntable[column] = e;
         }
     }
     void listtag(const tagfieldarray& /*fields*/, double rowweight) override {
@@ -212,9 +215,8 @@ void tagpass::tagloopfile() {
         tagrunstate = false;
     }
     if (mastertagsmode && !r.firstpass) {
-        msgbox("Master bundle tags are not available in this version of Talvern yet: nothing is printed.",
-               vbInformation, "Talvern");
-        endrun();
+        mastertagorder();
+        if (!r.ended) endoffile();
         return;
     }
     const auto last = static_cast<std::int32_t>(r.filelines.size()) - 1;
@@ -323,7 +325,7 @@ void tagpass::linework() {
     std::vector<std::int32_t> bundles;
     bool onetag = false;
     if (tagrunprinted) {
-        bundles = {pieces};
+        bundles = {v.masterpieces};
     } else if (style == 24) {
         bundles = {pieces};
     } else if (recutvariant() && cfg.hidelenmode && sametext(line.rccode.view(), "R")) {
@@ -471,6 +473,8 @@ void tagpass::blankpagesafterfile() {
 }
 
 void tagpass::endoffile() {
+    // The counting pass of a two-pass run has no document to end or show.
+    if (r.firstpass) return;
     const bool last = r.fileindex >= r.filecount;
     if (tagruncheck1) {
         if (last) {
@@ -498,6 +502,7 @@ void tagpass::endoffile() {
                 tagprintpreview = false;
             }
         }
+        if (tagrunprinted) mastertagsend();
         return;
     }
     if (barcodesheetsrun) {

@@ -84,6 +84,7 @@ tagfillrun tagpass::fillrun() const {
     f.nocustombundling = nobundling;
     f.mastertagorder = tagrunprinted;
     f.tagrunletter = tagrunletter;
+    f.masterbundle = v.masterbundle;
     f.taglistrow = r.fileindex;
     f.tagchars = r.tagchars;
     f.pairstart = static_cast<std::int16_t>(v.counters.pairstart);
@@ -103,9 +104,7 @@ void tagpass::runpass() {
     r.closefiles = [this] { closefiles(); };
     printerok = false;
     if (r.combinedrun > 0) {
-        msgbox("The combined run is not available in this version of Talvern yet: nothing is printed.",
-               vbInformation, "Talvern");
-        endrun();
+        combinedcourse();
         return;
     }
     if (cfg.parmline302 && cfg.installcode == 20) {

@@ -68,6 +68,8 @@ struct tagpassvalues {
     std::vector<barline> printedlines = std::vector<barline>(1);
     bendfieldset lastbendset = emptybendfields(); // the bend fields of the last line with tags
     std::size_t filelinecount = 0;  // the file's lines before test lines were added
+    std::int32_t masterbundle = 0;  // master-bundle order: the master bundle of the current row
+    std::int32_t masterpieces = 0;  // master-bundle order: the pieces of the current row's tag
 };
 
 // --- The pass --------------------------------------------------------------------------------
@@ -94,6 +96,14 @@ public:
     void marklinetagged();
     void runsummary();
     std::string runsummarytext() const;
+    // The master-bundle order of the second pass (tags/tagmaster.cpp): each master bundle's
+    // MASTER BUNDLE tag before its tags; and its end, the check list and the load list.
+    void mastertagorder();
+    void mastertagsend();
+    // The combined run of site code 101 (tags/tagcombined.cpp): the chosen lists merged and
+    // sorted, their bar list and/or tags printed; then each list's lines marked tagged.
+    void combinedcourse();
+    void combinedrunmark();
 
     tagrun& r;
     tagpassvalues v;

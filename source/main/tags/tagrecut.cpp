@@ -79,7 +79,7 @@ std::int32_t masterbundletagcount(std::int32_t masterbundle) {
     return n;
 }
 
-std::string lookupdashpairtext(std::string_view first, std::string_view second, const dashpairtable& table) {
+std::string lookupdashpairtable(std::string_view first, std::string_view second, const dashpairtable& table) {
     const std::string key = trimvalue(second) + "-" + trimvalue(first);
     for (const auto& [k, text] : table)
         if (sametext(k, key)) return text;
@@ -98,7 +98,7 @@ bool masterbundletagfields(std::int32_t i, const std::vector<barline>& lines, co
     settagfield(fields, 4, trimvalue(masterbundletagcount(entry[1])));
     settagfield(fields, 5, trimvalue(curjobline.Jobnumber));
     settagfield(fields, 6, trimvalue(relnamesuffix(texts.releasename)));
-    settagfield(fields, 7, ucase(lookupdashpairtext(fields[6], fields[5], titles)));
+    settagfield(fields, 7, ucase(lookupdashpairtable(fields[6], fields[5], titles)));
     loadlisttitle = trimvalue(fields[7]);
     std::string size, name, grade;
     sizenamegrade(line.szgr, texts.grade, size, name, grade);

@@ -41,7 +41,7 @@ std::int32_t masterbundletagcount(std::int32_t masterbundle);
 using dashpairtable = std::vector<std::pair<std::string, std::string>>;
 // The text kept for the key made of the trimmed second text, "-" and the trimmed first text
 // (any case); "" when none.
-std::string lookupdashpairtext(std::string_view first, std::string_view second, const dashpairtable& table);
+std::string lookupdashpairtable(std::string_view first, std::string_view second, const dashpairtable& table);
 
 // The fields of the master bundle tag of entry i of tagruntable: every field emptied, then 1
 // today's date, 3 the run letter and master bundle number, 4 its entry count, 5 the job
