@@ -148,6 +148,11 @@ std::string sizeforprint(std::string_view text, std::string_view szgr) {
 
 } // namespace detailrows_detail
 
+std::string detailsizeforprint(std::string_view text, std::string_view szgr) {
+    return detailrows_detail::sizeforprint(text, szgr);
+}
+
+
 void detailing_run::dettextline(std::string_view text, int field, bool endline) {
     if (!textfilewanted || variants.p47 || variants.p131 || variants.p141 || variants.p142) return;
     if (textline.empty()) textline.assign(110, ' ');

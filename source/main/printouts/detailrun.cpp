@@ -24,6 +24,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printouts/dettext.h"
+#include "printouts/detailtotals.h"
 #include "printouts/frmzdlinputs.h"
 #include "printouts/printouttests.h"
 #include "store/letterheads.h"
@@ -550,6 +551,8 @@ class detailrunner {
             r.lastlinedone = r.curline;
             if (r.firstlineonpage == 0) r.firstlineonpage = r.curline;
         }
+        // A chart on the list's only page ends that page itself, under its footer.
+        if (r.totalsonpageone) return;
         if (r.sheetkind()) detailingprintoutlinks().sheetfooter(r);
         if (!r.nototalspage && !r.totalsfirst) r.endpage();
     }
@@ -657,12 +660,8 @@ void detailingprintout_links::ironlistcells(detailing_run& run) {
 void detailingprintout_links::piecemarktags(detailing_run& run) {
     detailrun_detail::notthereyet(run, "The piecemark tag sheets");
 }
-void detailingprintout_links::chartchoices(detailing_run&) {}
-void detailingprintout_links::totalspage(detailing_run& run) {
-    if (run.nototalspage) return;
-    detailrun_detail::notthereyet(run, "The totals page of the detailing printout");
-    dettextat("The totals page of the detailing printout is not there yet.", 2, run.bodytop, false);
-}
+void detailingprintout_links::chartchoices(detailing_run& run) { detailchartchoices(run); }
+void detailingprintout_links::totalspage(detailing_run& run) { detailtotalspage(run); }
 
 detailingprintout_links& detailingprintoutlinks() {
     return detailrun_detail::installed ? *detailrun_detail::installed : detailrun_detail::standard_links;

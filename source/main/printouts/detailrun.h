@@ -13,6 +13,7 @@
 
 #include "printouts/detailoptions.h"
 #include "records/barline.h"
+#include "store/totalschart.h"
 
 #include <array>
 #include <cstdint>
@@ -81,6 +82,11 @@ struct detailing_run {
     // --- the text copy (kept in memory, written whole at the end)
     bool textfilewanted = false;
     std::string textline, textfile;
+    // --- the totals chart of the printed lines and where it goes
+    totals_chart weightchart, stockchart;
+    bool coatingbreakout = false, totalsonpageone = false, chartfits = false, finalsheet = false;
+    std::int32_t chartrows = 0, chartbottom = 0;
+    double chartline = 0;
     // --- what the run could not do, told once at its end
     std::vector<std::string> failures;
 
@@ -122,6 +128,8 @@ struct detailing_run {
 // The text-file column of a field (1-based): 7, 14, 23, 32, 41, 48, 54, then 6 x field + 12
 // for fields 8 to 16, 114 for 17 (beyond the line), 1 for any other.
 int detailtextcolumn(int field);
+// A size label in the size units chosen for the printout (the material code szgr decides).
+std::string detailsizeforprint(std::string_view text, std::string_view szgr);
 // True when the line's long comment, trimmed, is a backquote and ">" (case ignored).
 bool ispagebreakmark(const barline& line);
 

@@ -545,14 +545,15 @@ TEST(DetailTextFile, FieldColumns) {
     EXPECT_EQ(r.textfile, "      ABCDEFGXYJ      Z\r\n");
 }
 
-TEST_F(DetailPrintout, PartsNotBuiltAreToldAtTheEnd) {
+TEST_F(DetailPrintout, TotalsPageFollowsTheList) {
     cfg.parmline237 = false;
-    scripted_dialogs dialogs;
-    dialogs.expect_message("The totals page of the detailing printout is not there yet.", vbOK);
+    scripted_dialogs none;
     run(lines_of({detailbar("T1")}));
     EXPECT_FALSE(text_item("T1").text.empty());
     ASSERT_EQ(VSPrinter().pagecount(), 2);
-    EXPECT_FALSE(text_item("is not there yet", 2).text.empty());
+    EXPECT_FALSE(text_item("** SHIPPING LIST TOTALS PAGE (LBS) **", 2).text.empty());
+    EXPECT_FALSE(text_item("Total", 2).text.empty());
+    EXPECT_FALSE(text_item("Page 2", 2).text.empty());
     // Boxes are outlines over the texts printed before them.
     for (const print_item& box : items_of(item_kind::rectangle)) EXPECT_FALSE(box.filled);
 }
