@@ -13,8 +13,10 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "printouts/detailblocks.h"
 #include "printouts/detailtexts.h"
 #include "printouts/dettext.h"
+#include "printouts/printoutstate.h"
 #include "records/jobline.h"
 #include "records/matline.h"
 #include "weights/summarylines.h"
@@ -104,21 +106,6 @@ std::pair<int, int> chartslots(const totals_chart& chart, bool breakout, int m) 
     return {1, 1};
 }
 
-void mtrnotes() {
-    const std::string mtr = ucase(trimvalue(curjobline.mtrrequired.str()));
-    if (mtr != "Y" && mtr != "D") return;
-    printdoc& doc = printtarget();
-    const auto centred = [&](const std::string& text, double ytenths) {
-        const double keep = doc.fontsize();
-        doc.set_fontsize(28);
-        const double width = doc.textwidth(text) / twipspertenth;
-        doc.set_fontsize(keep);
-        printtextatlinecol(text, 15 - width / 2, ytenths * twipspertenth / 180, false, false, false, 0, 28, false);
-    };
-    centred("MTR'S REQUIRED", 58);
-    if (mtr == "D") centred("DOMESTIC", 55);
-}
-
 void chartsummarylines(detailing_run& r) {
     const double x = r.sheetkind() ? r.sheetoffset() + 1 : 1;
     r.chartline += 3;
@@ -193,7 +180,9 @@ std::pair<double, double> sheetcell(const detailing_run& r, int m, int s, std::s
     const auto sw = [&](int c) { return stockready ? st(m, c, 2, 1, s) : 0.0; };
     const double wf = r.weightfactor;
     const double W = w(m, 5, 2, 1, s);
-    if (col == 0) return {rounded(w(m, 5, 1, 1, s)), rounded(w(m, 5, 2, 1, s) * wf)};
+    // Negative cells mean shares; a negative count or weight (credit lines) prints nothing.
+    const auto plain = [](double v) { return std::max(0.0, v); };
+    if (col == 0) return {plain(rounded(w(m, 5, 1, 1, s))), plain(rounded(w(m, 5, 2, 1, s) * wf))};
     double count = 0, weight = 0, sharepart = 0;
     const int category = stock ? (col == 1 ? 1 : col == 2 ? 3 : col == 3 ? 2 : 5) : (col == 1 ? 1 : col == 2 ? 3 : 2);
     if (stock && col == 1) {
@@ -209,7 +198,8 @@ std::pair<double, double> sheetcell(const detailing_run& r, int m, int s, std::s
         weight = rounded(w(m, category, 2, 1, s) * wf);
         sharepart = w(m, category, 2, 1, s);
     }
-    if (!percent) return {count, weight};
+    weight = plain(weight);
+    if (!percent) return {plain(count), weight};
     if (count < 0) return {std::abs(count), weight};
     if (count == 0) return {0, weight};
     double share = 0;
@@ -448,7 +438,7 @@ void sheettotalschart(detailing_run& r) {
             }
         }
     }
-    if (cfg.parmline556) mtrnotes();
+    if (cfg.parmline556) mtrmarks();
     chartsummarylines(r);
     r.finalsheet = true;
     detailingprintoutlinks().sheetfooter(r);
@@ -468,7 +458,94 @@ std::string weightsummarygrade(const std::string& grade, bool unitsconverted, bo
 }
 
 void weightsummarypage(detailing_run& r) {
-    (void)r;
+    using namespace detailtotals_detail;
+    r.pageheading();
+    totals_chart& w = r.weightchart;
+    const int M = w.materials();
+    // Bent bars are one class on this page: light bent joins heavy bent.
+    if (w.coatings() >= 1)
+        for (int m = 1; m <= M; ++m)
+            for (int q = 1; q <= 2; ++q) {
+                w(m, 2, q, 1, 1) += w(m, 3, q, 1, 1);
+                w(m, 3, q, 1, 1) = 0;
+            }
+    const bool metricjob = !app.imperialmode;
+    const std::string title = metricjob != r.unitsconverted ? "METRIC WEIGHT SUMMARY (KG)" : "IMPERIAL WEIGHT SUMMARY (LBS)";
+    const std::vector<chartcolumn> cols{{"BENT", 24.5, 20, 32, 2, true},
+                                        {"STRAIGHT", 47.5, 43, 55, 1, true},
+                                        {"TOTAL", 70.5, 66, 78, 5, true},
+                                        {"ITEM NUMBER", 93.5, 0, 0, 0, false}};
+    const auto headings = [&] {
+        double y = wholeline(r.chartline, r.bodytop);
+        r.drawrowbox(y, 0, r.rightedge, false);
+        dettextat(title, 38, y, false);
+        r.chartline += 2;
+        y = wholeline(r.chartline, r.bodytop);
+        for (const chartcolumn& c : cols) centredtext(c.heading, c.centre, y);
+        totalsframe(r, y, 0, r.rightedge);
+        r.chartline += 2;
+        y = wholeline(r.chartline, r.bodytop);
+        dettextat("SIZE", 1, y, false);
+        for (const chartcolumn& c : cols) {
+            if (!c.values) continue;
+            dettextat("PIECES", c.firstend, y, true);
+            dettextat("WEIGHT", c.secondend, y, true);
+        }
+        const std::string grade = weightsummarygrade(currelline.grade.str(), r.unitsconverted, app.imperialsizes);
+        if (!grade.empty()) dettextat(grade, 88, y, false);
+        totalsframe(r, y, 0, r.rightedge);
+    };
+    r.chartline = 0;
+    headings();
+    for (int m = 1; m <= M && w.coatings() >= 1; ++m) {
+        if (!(w(m, 5, 1, 1, 1) > 0)) continue;
+        chartroom(r, m == M ? 2 : 0, headings);
+        r.pageopen = true;
+        r.chartline += 2;
+        std::string label;
+        if (m == M) {
+            r.chartline += 2;
+            label = "Total";
+        } else {
+            label = materiallabel(r, m, true, true);
+        }
+        const double y = wholeline(r.chartline, r.bodytop);
+        totalsframe(r, y, 0, r.rightedge);
+        if (label.find("REBAR") != std::string::npos && label.find("mm") == std::string::npos)
+            dettextat(label, 10, y, true);
+        else
+            dettextat(label, 1, y, false);
+        for (const chartcolumn& c : cols) {
+            if (!c.values) continue;
+            const double p = rounded(w(m, c.category, 1, 1, 1));
+            const double wt = rounded(w(m, c.category, 2, 1, 1) * r.weightfactor);
+            if (p > 0) printvalue(p, c.firstend, y, false);
+            if (wt > 0) printvalue(wt, c.secondend, y, false);
+        }
+        if (m == M) continue;
+        const std::string items = materialitemnumbers(m, r.unitsconverted);
+        if (isblank(items)) continue;
+        if (items.size() > 25)
+            printtextatlinecol(items, 83, y, false, false, false, 0, 9, false);
+        else
+            dettextat(items, items.size() > 20 ? 83.5 : 88, y, false);
+    }
+    r.finalsheet = true;
+    detailingprintoutlinks().sheetfooter(r);
+    r.finalsheet = false;
+    mtrmarks();
+    contractornotice();
+    // The shipping record: date, colour code, area codes and counts in cells of 3.75 tenths.
+    dettextat("DATE SHIPPED", 80, 55 - 2 * 1.2, false);
+    r.drawrowbox(52, 93, r.rightedge, false);
+    for (int line = 50; line <= 62; line += 2) {
+        colourcodelabel(line, 0);
+        if (line < 54) {
+            r.drawrowbox(line, 0, 30, false);
+            continue;
+        }
+        for (int i = 1; i <= 9; ++i) r.drawrowbox(line, 3.75 * (i - 1), 3.75 * i, false);
+    }
 }
 
 } // namespace tlv

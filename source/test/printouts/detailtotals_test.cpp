@@ -9,6 +9,7 @@
 #include "platform/printdoc.h"
 #include "printouts/detailoptions.h"
 #include "records/jobline.h"
+#include "store/totalschart.h"
 #include "support/fake_printers.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -270,6 +271,53 @@ TEST_F(DetailTotals, CutSheetStockLayoutShares) {
     EXPECT_FALSE(text_item("STOCK").text.empty());
     EXPECT_FALSE(text_item("QTY").text.empty());
     cfg.parmline595 = cfg.parmline596 = false;
+}
+
+TEST_F(DetailTotals, WeightSummaryPage) {
+    cfg.parmline39 = true;
+    r.kind = detailkind::sheet11x17;
+    r.rightedge = 165;
+    r.unitsconverted = true; // an imperial job printed in metric lengths
+    currelline.grade = "60";
+    r.weightchart.resize(totalrow, 5);
+    totals_chart& w = r.weightchart;
+    const auto put = [&](int m, int c, double pieces, double weight) {
+        w(m, c, 1, 1, 1) = pieces;
+        w(m, c, 2, 1, 1) = weight;
+    };
+    put(1, 3, 4, 40);
+    put(1, 2, 6, 60);
+    put(1, 1, 2, 20);
+    put(1, 5, 12, 120);
+    put(2, 1, 1, 5);
+    put(2, 5, 1, 5);
+    put(totalrow, 5, 13, 125);
+    sheettotalschart(r);
+    EXPECT_FALSE(text_item("METRIC WEIGHT SUMMARY (KG)").text.empty());
+    EXPECT_FALSE(text_item("GRADE: 420").text.empty());
+    for (const char* t : {"BENT", "ITEM NUMBER", "DATE SHIPPED", "COLOR CODE:", "AREA", "BNDLS", "2E2"})
+        EXPECT_FALSE(text_item(t).text.empty()) << t;
+    // Title 7, headings 9 and 11; #5 at 13 with the bent bars merged (10 pieces, 100).
+    const std::vector<print_item> size5 = row(13);
+    ASSERT_GE(size5.size(), 8u);
+    EXPECT_NE(size5[0].text.find("   REBAR"), std::string::npos);
+    EXPECT_NEAR(rightend(size5[0]), 10 * 144, 1);
+    std::vector<std::string> texts;
+    for (std::size_t k = 1; k < size5.size(); ++k) texts.push_back(trimvalue(size5[k].text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"10", "100", "2", "20", "12", "120", "900500  943647  999505"}));
+    EXPECT_NEAR(size5.back().x1, 83.5 * 144, 1);
+    EXPECT_EQ(w(1, 3, 1, 1, 1), 0);
+    // Item numbers over 25 characters: size 9 from 83.
+    const print_item items4 = text_item("900400 999400 943373 999404");
+    EXPECT_NEAR(items4.x1, 83 * 144, 1);
+    EXPECT_DOUBLE_EQ(items4.fontsize, 9);
+    // The totals row has no item number.
+    const std::vector<print_item> total = row(19);
+    ASSERT_FALSE(total.empty());
+    EXPECT_EQ(total.front().text, "Total");
+    EXPECT_EQ(trimvalue(total.back().text), "125");
+    cfg.parmline39 = false;
+    currelline.grade = "";
 }
 
 } // namespace
