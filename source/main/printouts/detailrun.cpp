@@ -24,6 +24,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printouts/dettext.h"
+#include "printouts/detailpiecemarks.h"
 #include "printouts/detailtotals.h"
 #include "printouts/frmzdlinputs.h"
 #include "printouts/printouttests.h"
@@ -657,9 +658,7 @@ void detailingprintout_links::ironlistheading(detailing_run& run) {
 void detailingprintout_links::ironlistcells(detailing_run& run) {
     detailrun_detail::notthereyet(run, "The iron list cells");
 }
-void detailingprintout_links::piecemarktags(detailing_run& run) {
-    detailrun_detail::notthereyet(run, "The piecemark tag sheets");
-}
+void detailingprintout_links::piecemarktags(detailing_run& run) { piecemarktagsheet(run); }
 void detailingprintout_links::chartchoices(detailing_run& run) { detailchartchoices(run); }
 void detailingprintout_links::totalspage(detailing_run& run) { detailtotalspage(run); }
 
