@@ -25,6 +25,7 @@
 #include "printing/frmprinterdialogbox.h"
 #include "printouts/dettext.h"
 #include "printouts/detailpiecemarks.h"
+#include "printouts/detailsheets.h"
 #include "printouts/detailtotals.h"
 #include "printouts/frmzdlinputs.h"
 #include "printouts/printouttests.h"
@@ -644,10 +645,9 @@ void detailing_run::fail(const std::string& what) {
 }
 
 void detailingprintout_links::sheetheading(detailing_run& run) {
-    const char* name = run.kind == detailkind::cutsheet     ? "The cut sheet heading"
-                       : run.kind == detailkind::sheet85x14 ? "The 8.5 x 14 sheet heading"
-                                                            : "The 11x17 sheet heading";
-    detailrun_detail::notthereyet(run, name);
+    if (run.kind == detailkind::sheet85x14) return heading85x14(run);
+    if (run.kind == detailkind::sheet11x17) return heading11x17(run);
+    detailrun_detail::notthereyet(run, "The cut sheet heading");
 }
 void detailingprintout_links::sheetfooter(detailing_run& run) {
     detailrun_detail::notthereyet(run, "The title block of the sheets");

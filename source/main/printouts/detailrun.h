@@ -85,7 +85,7 @@ struct detailing_run {
     // --- the totals chart of the printed lines and where it goes
     totals_chart weightchart, stockchart;
     bool coatingbreakout = false, totalsonpageone = false, chartfits = false, finalsheet = false;
-    std::int32_t chartrows = 0, chartbottom = 0;
+    std::int32_t chartrows = 0, chartbottom = 0, sheetnumber = 0;
     double chartline = 0;
     // --- what the run could not do, told once at its end
     std::vector<std::string> failures;

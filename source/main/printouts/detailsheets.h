@@ -1,0 +1,22 @@
+// The page headings of the 11 x 17 and 8.5 x 14 detailing sheets.
+#pragma once
+
+#include "printouts/detailrun.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tlv {
+
+// The heading of an 11 x 17 sheet: firm heading, "Steel For:" block and logo.
+void heading11x17(detailing_run& run);
+// The heading of an 8.5 x 14 sheet: the project block (customer switch 20 or preference line
+// 527 = 2) or the delivery block.
+void heading85x14(detailing_run& run);
+// The page text of an 8.5 x 14 sheet: "Page N of M" (M sheets of 24 lines, one more for the
+// project block, or for the delivery block when weights print and a totals page follows),
+// "Page N" with page-break marks, "TOTALS PAGE" for a delivery sheet past M.
+std::string sheetpagetext85x14(std::int32_t sheet, std::int32_t lines, bool projectblock, bool breakmarks,
+                               bool totalspage, bool hideweights);
+
+} // namespace tlv
