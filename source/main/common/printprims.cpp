@@ -1,6 +1,9 @@
 // The print primitives.
 #include "common/printprims.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/materials.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -141,6 +144,14 @@ void drawreportline(bool boxed, std::int16_t row, double left, double right, std
 
 double linearfeetfromweight(const barline& line) {
     return lengthfromweight(line.lineweightlbs, line.szgr) / 48.0;
+}
+
+printcolour palettecolour(int n) {
+    static constexpr std::array<printcolour, 16> colours = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    return colours[static_cast<std::size_t>(std::clamp(n, 0, 15))];
 }
 
 } // namespace tlv

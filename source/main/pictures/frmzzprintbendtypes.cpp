@@ -76,16 +76,6 @@ const std::array<control_spec, 8> controls = {{
     {"cmdExit", control_kind::command_button, "Exit", 5400, 2700, 1400, 420},
 }};
 
-// The 16 colours of the standard palette, 0 black to 15 bright white (red + 256 green +
-// 65536 blue).
-printcolour palettecolour(int n) {
-    static constexpr std::array<printcolour, 16> colours = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-    };
-    return colours[static_cast<std::size_t>(std::clamp(n, 0, 15))];
-}
-
 std::string withoutwmf(std::string_view entry) {
     std::string k = ucase(trimvalue(entry));
     return replaceall(k, ".WMF", "");

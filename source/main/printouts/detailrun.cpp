@@ -647,7 +647,7 @@ void detailing_run::fail(const std::string& what) {
 void detailingprintout_links::sheetheading(detailing_run& run) {
     if (run.kind == detailkind::sheet85x14) return heading85x14(run);
     if (run.kind == detailkind::sheet11x17) return heading11x17(run);
-    detailrun_detail::notthereyet(run, "The cut sheet heading");
+    cutsheetheading(run);
 }
 void detailingprintout_links::sheetfooter(detailing_run& run) {
     detailrun_detail::notthereyet(run, "The title block of the sheets");

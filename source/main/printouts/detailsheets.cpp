@@ -1,4 +1,4 @@
-// The page headings of the 11 x 17 and 8.5 x 14 detailing sheets.
+// The page headings of the detailing sheets.
 #include "printouts/detailsheets.h"
 
 #include "common/coating.h"
@@ -27,8 +27,8 @@ std::string trimmed(const auto& field) { return trimvalue(field.str()); }
 
 // The logo of preference line 194 ("*" the company number); false when it is missing or
 // does not load.
-bool sheetlogo(double x, double y, double width, double height) {
-    const std::string path = putcompanyindexinname(cfg.logofile);
+bool sheetlogo(double x, double y, double width, double height, const std::string& file = cfg.logofile) {
+    const std::string path = putcompanyindexinname(file);
     if (isblank(path) || !fileexists(path)) return false;
     const picture pic = loadpicture(path);
     if (pic.empty()) return false;
@@ -56,6 +56,37 @@ std::string totalweighttext(const detailing_run& r) {
 }
 
 } // namespace detailsheets_detail
+
+void cutsheetheading(detailing_run& r) {
+    using namespace detailsheets_detail;
+    r.headcol1 = 0, r.headcol2 = 45, r.headwidth = 105;
+    const printcolour colour = palettecolour(cfg.printcolour);
+    letterhead letter{};
+    getletterhead(letter, curjobline.companyindex, false);
+    printdoc& doc = printtarget();
+    const auto titlefont = [&] {
+        doc.set_fontname("Roman-8");
+        doc.set_fontsize(22);
+        doc.set_fontitalic(true);
+    };
+    titlefont();
+    printcentredtext(trimvalue(letter[1]), 52, 1.0, 22, colour);
+    const std::string title = isblank(r.placementlisttitle) ? "REBAR CUT SHEET & SHIPPING LIST" : r.placementlisttitle;
+    titlefont();
+    printcentredtext(title, 52, 3.5, 22, colour);
+    const double w1 = cfg.logowidth == 0 ? 3 : cfg.logowidth, h1 = cfg.logoheight == 0 ? 1 : cfg.logoheight;
+    sheetlogo(r.headcol1 * 144.0, 144, 0.67 * w1 * 1440, 0.67 * h1 * 1440);
+    if (cfg.parmline154)
+        printcentredtext(trimmed(currelline.Materialusage) + "  " + r.sactext, 52, 6.2, 14, 0);
+    const double w2 = cfg.logo2width == 0 ? 0.75 : cfg.logo2width, h2 = cfg.logo2height == 0 ? 0.75 : cfg.logo2height;
+    sheetlogo(0, 0, w2 * 1440, h2 * 1440, cfg.logofile2);
+    setroman8font();
+    if (r.sheetnumber == 0 && cfg.parmline300 == 1) {
+        const char* notes[] = {"Reinforcing Steel:", "To be ASTM 615 Grade 60", "#3 and Smaller to be Grade 40",
+                               "All steel to be Imported unless Noted"};
+        for (int k = 0; k < 4; ++k) dettextat(notes[k], r.headwidth - 25, 1.4 * k, false);
+    }
+}
 
 void heading11x17(detailing_run& r) {
     using namespace detailsheets_detail;

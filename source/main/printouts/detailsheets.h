@@ -1,4 +1,4 @@
-// The page headings of the 11 x 17 and 8.5 x 14 detailing sheets.
+// The page headings of the detailing sheets: the cut sheet, the 11 x 17 and 8.5 x 14 sheets.
 #pragma once
 
 #include "printouts/detailrun.h"
@@ -8,6 +8,9 @@
 
 namespace tlv {
 
+// The heading of the cut sheet and shipping list: firm name and title, logos, release line
+// and, until a title block has numbered a sheet, the steel notes.
+void cutsheetheading(detailing_run& run);
 // The heading of an 11 x 17 sheet: firm heading, "Steel For:" block and logo.
 void heading11x17(detailing_run& run);
 // The heading of an 8.5 x 14 sheet: the project block (customer switch 20 or preference line

@@ -624,7 +624,7 @@ TEST_F(DetailHeadings, MarkHeadingOfTheRowEndItem) {
         app.imperialmode = !c.metricjob;
         app.metricmode = c.metricjob;
         scripted_dialogs dialogs;
-        dialogs.expect_message("The cut sheet heading is not there yet.", vbOK);
+        dialogs.expect_message("The title block of the sheets is not there yet.", vbOK);
         run(lines_of({detailbar("C1")}));
         const print_item mark = text_item("MARK", 1);
         EXPECT_EQ(mark.text, c.mark) << c.line579 << c.line580;

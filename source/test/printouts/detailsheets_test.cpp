@@ -60,6 +60,29 @@ class DetailSheetHeadings : public ::testing::Test {
     detailing_run r;
 };
 
+TEST_F(DetailSheetHeadings, CutSheetTitleReleaseLineAndSteelNotes) {
+    r.kind = detailkind::cutsheet;
+    cfg.parmline154 = true;
+    cfg.parmline300 = 1;
+    currelline.Materialusage = "FOOTINGS";
+    cutsheetheading(r);
+    EXPECT_FALSE(text_item("REBAR CUT SHEET & SHIPPING LIST").text.empty());
+    EXPECT_EQ(text_item("FOOTINGS").text, "FOOTINGS  ");
+    const print_item notes = text_item("Reinforcing Steel:");
+    EXPECT_NEAR(notes.x1, 80 * 144, 0.5);
+    EXPECT_FALSE(text_item("All steel to be Imported unless Noted").text.empty());
+    // Once a title block has numbered a sheet the notes stop; without line 154 no release line.
+    VSPrinter().startdoc();
+    r.sheetnumber = 1;
+    r.placementlisttitle = "PLACING LIST";
+    cfg.parmline154 = false;
+    cutsheetheading(r);
+    EXPECT_TRUE(text_item("Reinforcing Steel:").text.empty());
+    EXPECT_TRUE(text_item("FOOTINGS").text.empty());
+    EXPECT_FALSE(text_item("PLACING LIST").text.empty());
+    cfg.parmline300 = 0;
+}
+
 TEST_F(DetailSheetHeadings, SteelForBlockOf11x17) {
     r.kind = detailkind::sheet11x17;
     r.sactext = "SAC=7";
