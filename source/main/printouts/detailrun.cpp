@@ -650,6 +650,7 @@ void detailingprintout_links::sheetheading(detailing_run& run) {
     cutsheetheading(run);
 }
 void detailingprintout_links::sheetfooter(detailing_run& run) {
+    if (detailsheetfooter(run)) return;
     detailrun_detail::notthereyet(run, "The title block of the sheets");
 }
 void detailingprintout_links::ironlistheading(detailing_run& run) {

@@ -86,6 +86,10 @@ struct detailing_run {
     totals_chart weightchart, stockchart;
     bool coatingbreakout = false, totalsonpageone = false, chartfits = false, finalsheet = false;
     std::int32_t chartrows = 0, chartbottom = 0, sheetnumber = 0;
+    // --- the sheet footers: the list's weight (0 until known) and the weights of the sheet
+    // just finished (2..11 bar sizes, 12 other, 13 the sheet, 14 the list)
+    double listweight = 0;
+    std::array<double, 15> sheetweights{};
     double chartline = 0;
     // --- what the run could not do, told once at its end
     std::vector<std::string> failures;

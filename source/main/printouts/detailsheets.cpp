@@ -1,7 +1,10 @@
 // The page headings of the detailing sheets.
 #include "printouts/detailsheets.h"
 
+#include "common/altsize.h"
+#include "common/barsize.h"
 #include "common/coating.h"
+#include "common/materials.h"
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/listname.h"
@@ -14,10 +17,13 @@
 #include "printouts/dettext.h"
 #include "printouts/printoutstate.h"
 #include "records/jobline.h"
+#include "records/matline.h"
 #include "store/letterheads.h"
 #include "weights/totalsengine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tlv {
 
@@ -46,12 +52,13 @@ void boldtext(const std::string& text, double x, double y) {
     plaintextat("", x, y, false, false, false);
 }
 
+double chartweight(const totals_chart& chart, int m) {
+    return m >= 1 && m <= chart.materials() && chart.coatings() > 0 ? chart(m, 5, 2, 1, 1) : 0;
+}
+
 // The weight of the printed lines in the printed unit.
-std::string totalweighttext(const detailing_run& r) {
-    totals_chart chart;
-    totalschartfromlines(r.printlines, chart, currentchartoptions(false));
-    const double w = chart.materials() > 0 && chart.coatings() > 0 ? chart(chart.materials(), 5, 2, 1, 1) : 0;
-    const double whole = std::trunc(w * r.weightfactor);
+std::string totalweighttext(detailing_run& r) {
+    const double whole = std::trunc(listtotalweight(r) * r.weightfactor);
     return trimvalue(formatnumbertext(std::to_string(static_cast<long long>(whole)), "#,###,###"));
 }
 
@@ -113,6 +120,64 @@ void heading11x17(detailing_run& r) {
     dettextat(trimvalue(r.call.jobname), x, 2.8, false);
     dettextat(trimvalue(r.call.materialusage) + "  " + r.sactext, x, 4.2, false);
     sheetlogo(r.headcol1 / 10.0 * 1440, 0, cfg.logowidth * 1440, 0.8 * cfg.logoheight * 1440);
+}
+
+bool detailsheetfooter(detailing_run& r) {
+    if (r.kind == detailkind::sheet85x14) {
+        dimensionnotes(r);
+        return true;
+    }
+    return false;
+}
+
+void dimensionnotes(detailing_run& r) {
+    r.pageline = 61;
+    if (app.custswitch20) return;
+    r.drawrowbox(61, 0, r.rightedge, false);
+    const double size = cfg.printfontsize;
+    cfg.printfontsize = 8;
+    // On a one-page list with its chart the notes keep to the left edge.
+    const double x = r.totalsonpageone ? 0 : r.sheetoffset();
+    const std::string q = "\"";
+    dettextat("All Dimensions are out to out of bars", x + 8, 61, false);
+    dettextat(q + "O" + q + " Dimensions (over all) only shown where critical", x + 32.5, 61, false);
+    dettextat("Standard hooks used unless " + q + "J" + q + " Dimension shown", x + 65, 61, false);
+    dettextat("Slopes on shear bars are 45 degrees unless otherwise shown", x + 100, 61, false);
+    cfg.printfontsize = size;
+}
+
+double listtotalweight(detailing_run& r) {
+    if (r.listweight != 0) return r.listweight;
+    totals_chart chart;
+    totalschartfromlines(r.printlines, chart, currentchartoptions(false));
+    r.listweight = detailsheets_detail::chartweight(chart, chart.materials());
+    return r.listweight;
+}
+
+void sheetweighttable(detailing_run& r) {
+    std::vector<barline> sheet{barline{}};
+    const auto last = std::min<std::int32_t>(r.lastlinedone, static_cast<std::int32_t>(r.printlines.size()) - 1);
+    for (std::int32_t i = std::max(1, r.firstlineonpage); i <= last; ++i) sheet.push_back(r.printlines[static_cast<std::size_t>(i)]);
+    r.firstlineonpage = r.lastlinedone + 1;
+    r.lastlinedone = 0;
+    listtotalweight(r);
+    totals_chart chart;
+    totalschartfromlines(sheet, chart, currentchartoptions(false));
+    r.sheetweights.fill(0);
+    r.sheetweights[14] = r.listweight;
+    for (int i = 1; i < chart.materials(); ++i) {
+        const double w = detailsheets_detail::chartweight(chart, i);
+        if (w == 0) continue;
+        r.sheetweights[13] += w;
+        const std::string mat6 = trimvalue(mattable[static_cast<std::size_t>(i)].mat6.str());
+        const int c = sizepricecolumn(mat6);
+        if (isrebarmaterial(mat6) && !isaltsize(mat6) && c >= 1 && c <= 10)
+            r.sheetweights[static_cast<std::size_t>(c) + 1] += w;
+        else
+            r.sheetweights[12] += w;
+    }
+    // Printed in the run's unit, as every weight of the printout.
+    for (double& w : r.sheetweights) w *= r.weightfactor;
 }
 
 std::string sheetpagetext85x14(std::int32_t sheet, std::int32_t lines, bool projectblock, bool breakmarks,

@@ -16,6 +16,15 @@ void heading11x17(detailing_run& run);
 // The heading of an 8.5 x 14 sheet: the project block (customer switch 20 or preference line
 // 527 = 2) or the delivery block.
 void heading85x14(detailing_run& run);
+// The footer of a sheet by its kind; false when the kind's title block is not built.
+bool detailsheetfooter(detailing_run& run);
+// The dimension notes at the foot of an 8.5 x 14 sheet.
+void dimensionnotes(detailing_run& run);
+// The weight of the run's lines, worked out once.
+double listtotalweight(detailing_run& run);
+// The weights of the sheet of lines firstlineonpage..lastlinedone by bar size, in the printed
+// unit; moves the sheet window past those lines.
+void sheetweighttable(detailing_run& run);
 // The page text of an 8.5 x 14 sheet: "Page N of M" (M sheets of 24 lines, one more for the
 // project block, or for the delivery block when weights print and a totals page follows),
 // "Page N" with page-break marks, "TOTALS PAGE" for a delivery sheet past M.

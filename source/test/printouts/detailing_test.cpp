@@ -702,7 +702,7 @@ TEST_F(DetailPdf, EachKindReadsBack) {
                 .expect_message("Include Notes", vbYes)
                 .expect_input("indent", "");
         const std::string l32 = trimvalue(c.line32);
-        if (l32 == "C" || l32 == "11X17" || l32 == "85x14") dialogs->expect_message("is not there yet", vbOK);
+        if (l32 == "C" || l32 == "11X17") dialogs->expect_message("is not there yet", vbOK);
         run(lines);
         dialogs.reset();
         QTemporaryDir dir;

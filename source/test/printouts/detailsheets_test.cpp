@@ -3,6 +3,7 @@
 #include "printouts/detailsheets.h"
 
 #include "core/settings.h"
+#include "printouts/dettext.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
@@ -133,6 +134,58 @@ TEST_F(DetailSheetHeadings, DeliveryBlockOf85x14) {
     EXPECT_FALSE(text_item("DOMESTIC").text.empty());
     EXPECT_FALSE(text_item("Page 1 of 2").text.empty());
     EXPECT_FALSE(text_item("Total Wt LBS 104").text.empty());
+}
+
+TEST_F(DetailSheetHeadings, DimensionNotesOf85x14) {
+    r.kind = detailkind::sheet85x14;
+    r.rightedge = 135;
+    cfg.parmline315 = 1.5;
+    r.totalsonpageone = true;
+    dettextstate.paper85x14 = true;
+    dimensionnotes(r);
+    EXPECT_EQ(r.pageline, 61);
+    const print_item first = text_item("All Dimensions are out to out of bars");
+    EXPECT_NEAR(first.x1, 8 * 144, 0.5);
+    EXPECT_DOUBLE_EQ(first.fontsize, 8);
+    EXPECT_DOUBLE_EQ(cfg.printfontsize, 9);
+    EXPECT_EQ(text_item("\"O\"").text, "\"O\" Dimensions (over all) only shown where critical");
+    r.totalsonpageone = false;
+    VSPrinter().startdoc();
+    dimensionnotes(r);
+    EXPECT_NEAR(text_item("All Dimensions").x1, 23 * 144, 0.5);
+    VSPrinter().startdoc();
+    app.custswitch20 = true;
+    r.pageline = 0;
+    dimensionnotes(r);
+    app.custswitch20 = false;
+    cfg.parmline315 = 0;
+    dettextstate = detailing_text_state{};
+    EXPECT_EQ(r.pageline, 61);
+    EXPECT_TRUE(all_texts().empty());
+    EXPECT_TRUE(items_of(item_kind::rectangle).empty());
+}
+
+TEST_F(DetailSheetHeadings, SheetWeightsBySize) {
+    put_chart_materials();
+    r.weightfactor = 1;
+    r.printlines = {barline{}, bar("#5", 10, 480), bar("CHR", 10, 0), bar("#4", 3, 240)};
+    r.firstlineonpage = 1;
+    r.lastlinedone = 2;
+    sheetweighttable(r);
+    EXPECT_EQ(r.firstlineonpage, 3);
+    EXPECT_EQ(r.lastlinedone, 0);
+    EXPECT_DOUBLE_EQ(r.sheetweights[5], 104);  // #5
+    EXPECT_DOUBLE_EQ(r.sheetweights[12], 5);   // accessories are OTHER
+    EXPECT_DOUBLE_EQ(r.sheetweights[13], 109);
+    EXPECT_DOUBLE_EQ(r.sheetweights[14], r.listweight);
+    EXPECT_GT(r.listweight, 109);
+    EXPECT_DOUBLE_EQ(r.sheetweights[4], 0);
+    // The run's unit applies to every figure of the table.
+    r.weightfactor = 0.4536;
+    r.firstlineonpage = 1;
+    r.lastlinedone = 1;
+    sheetweighttable(r);
+    EXPECT_DOUBLE_EQ(r.sheetweights[5], 104 * 0.4536);
 }
 
 } // namespace
