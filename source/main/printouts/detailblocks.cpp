@@ -1,7 +1,14 @@
 // Fixed blocks of the detailing sheets.
 #include "printouts/detailblocks.h"
 
+#include "bending/bendtypecodes.h"
+#include "common/materials.h"
 #include "common/printprims.h"
+#include "pictures/bendfields.h"
+#include "pictures/bendshape.h"
+#include "tags/tagfields.h"
+#include "tags/taglistoptions.h"
+#include "weights/linetests.h"
 #include "common/text.h"
 #include "platform/printdoc.h"
 #include "printouts/dettext.h"
@@ -9,6 +16,8 @@
 #include "records/jobline.h"
 
 #include <array>
+#include <cmath>
+#include <exception>
 #include <string>
 
 namespace tlv {
@@ -62,6 +71,62 @@ void mtrmarks() {
     if (mtr != "Y" && mtr != "D") return;
     printcentredtext("MTR'S REQUIRED", 15, 58, 28, 0);
     if (mtr == "D") printcentredtext("DOMESTIC", 15, 55, 28, 0);
+}
+
+void printlinebendshape(const barline& line, double x, double y, bool values) {
+    std::string type = trimvalue(line.typ.str());
+    if (!isrebarmaterial(line.szgr.view())) return;
+    if (type.empty()) type = "STR";
+    if (type != "STR" && !isknownbendtype(type)) return;
+    barline copy = line;
+    copy.qty = 1;
+    copy.szgr = "4";
+    copy.typ = type == "STR" ? std::string() : type;
+    printdoc& doc = printtarget();
+    const std::string keepname = doc.fontname();
+    const double keepsize = doc.fontsize();
+    const bool keepbold = doc.fontbold(), keepitalic = doc.fontitalic();
+    try {
+        tagdimarray dims = newtagdimensions();
+        linedimsprintorder(true, copy, dims);
+        std::vector<std::string> fields = newtagfields();
+        std::string typetext;
+        bendfieldset set = emptybendfields(), alt = emptybendfields();
+        std::vector<std::int32_t> eighths;
+        fillbendfieldsforprint(true, true, 1, "", dims, copy, false, fields, typetext, set, alt, eighths, false);
+        drawbendshape(set, static_cast<std::int32_t>(std::lround(x * 144)), static_cast<std::int32_t>(std::lround(y * 144)),
+                      0.22, false, values, "");
+    } catch (const std::exception&) {
+        // A picture that cannot be drawn leaves the row without it.
+    }
+    doc.set_fontname(keepname);
+    doc.set_fontsize(keepsize);
+    doc.set_fontbold(keepbold);
+    doc.set_fontitalic(keepitalic);
+}
+
+void printplacingextra(detailing_run& r) {
+    const double line = r.pageline;
+    if (!r.printshapes && !r.printrelfield && !r.printlineweights) return;
+    double top = 0, x = 0;
+    if (r.kind == detailkind::cutsheet && r.pageline >= 8) {
+        top = 1.25 * r.pageline - 1, x = 30;
+    } else if (r.kind == detailkind::sheet11x17 && r.pageline >= 8) {
+        top = 1.25 * r.pageline - 1, x = r.anydetlabel ? 30 : 39;
+    } else if (r.kind == detailkind::sheet85x14 && r.pageline >= 12) {
+        top = 1.25 * r.pageline - 1, x = 43;
+    }
+    if (!(top > 0)) return;
+    const bool online = r.curline >= 1 && r.curline < static_cast<std::int32_t>(r.printlines.size());
+    if (r.printlineweights) {
+        if (online) dettextat(std::to_string(static_cast<long long>(std::floor(r.lineweightout))), x + 4, line, true);
+        return;
+    }
+    if (r.printrelfield) {
+        if (online) dettextat(ffieldtext(r.printlines[static_cast<std::size_t>(r.curline)]), x + 1, line, false);
+        return;
+    }
+    if (online) printlinebendshape(r.printlines[static_cast<std::size_t>(r.curline)], x, top, false);
 }
 
 } // namespace tlv

@@ -4,6 +4,8 @@
 // number, the text copy, and the rules and boxes of the rows.
 #include "printouts/detailrun.h"
 
+#include "printouts/detailblocks.h"
+
 #include "barlist/barlinelist.h"
 #include "barlist/dimtexts.h"
 #include "barlist/fcnlines.h"
@@ -402,6 +404,7 @@ void detailing_run::printcolumnrow() {
     dettextline(linetext, 13, true);
     linetext.clear();
     onlyslot = 0;
+    printplacingextra(*this);
 }
 
 // --- the print-line routine ------------------------------------------------------------------
