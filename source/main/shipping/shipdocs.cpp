@@ -1,7 +1,12 @@
 // The heading blocks of the bill of lading, the loading report and the invoice per release.
 #include "shipping/shipdocs.h"
 
+#include "common/altsize.h"
+#include "common/coating.h"
 #include "common/colour.h"
+#include "common/lengthtext.h"
+#include "common/materials.h"
+#include "common/numbers.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/listname.h"
@@ -13,6 +18,8 @@
 #include "platform/picture.h"
 #include "platform/printdoc.h"
 #include "shipping/shipdocprint.h"
+#include "records/barline.h"
+#include "records/matline.h"
 #include "store/barlistfile.h"
 #include "store/letterheads.h"
 #include "weights/chartfigures.h"
@@ -399,6 +406,193 @@ void testbarsblock() {
         shipdocsign::left(line);
     }
     shipdocline += 2;
+}
+
+namespace shipdocchart {
+
+// The coating index of a two-character code (blank, B and BL 2, the coating codes 3 on).
+int coatingindexofcode(std::string_view code) {
+    barline b{};
+    b.ep = code;
+    return linecoatingindex(b);
+}
+
+// Printed metric: the shipper's unit unless the units are switched.
+bool printmetric() { return shipdoc.shipperimperial == shipdoc.switchunits; }
+
+std::string replaceevery(std::string s, std::string_view from, std::string_view to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+std::string mat12of(int m) { return trimvalue(mattable[static_cast<std::size_t>(m)].mat12); }
+
+// The size text of a row before the coating code is split off.
+std::string sizetext(const shiprec& rec, int k) {
+    std::string s = rec.shipsizes[k].str();
+    for (char& ch : s)
+        if (ch == '\0') ch = ' ';
+    if (s.find("G1EP") != std::string::npos) s = replaceevery(s, "G1EP", "G100EP");
+    if (s.find("SM") != std::string::npos) {
+        static const char* const diameters[] = {"1 1/8\"", "1 1/4\"", "1 3/8\"", "1 1/2\""};
+        if (ucase(trimvalue(s.substr(0, 3))) == "9SM") s = trimvalue(diameters[0] + s.substr(std::min<std::size_t>(3, s.size())));
+        for (int n = 10; n <= 12; ++n)
+            if (ucase(trimvalue(s.substr(0, 4))) == std::to_string(n) + "SM")
+                s = trimvalue(diameters[n - 9] + s.substr(std::min<std::size_t>(4, s.size())));
+    }
+    if (const int m = materialindex(trimvalue(s)); m > 0) {
+        s = mat12of(m);
+    } else if (!shipdoc.switchunits) {
+        std::string b = stripcoatingcode(s);
+        if (const int mb = materialindex(b); mb > 0) b = mat12of(mb);
+        // The suffix is read off the trimmed text, so that a short size keeps its coating.
+        const std::string t = trimvalue(s);
+        if (t.size() >= 2) {
+            const std::string c = t.substr(t.size() - 2);
+            if (coatingindexofcode(c) >= 2) s = b + c;
+        }
+    }
+    return s;
+}
+
+// The weight cell of weight column w.
+std::string weighttext(const shiprec& rec, int k, int w) {
+    double v = rec.shipsizewts(k, w);
+    if (shipdoc.switchunits) v = std::floor(v * (shipdoc.shipperimperial ? 0.4536 : 2.2046));
+    if (v == 0) return "";
+    return std::to_string(static_cast<long long>(std::floor(v)));
+}
+
+int rowmaterial(const shiprec& rec, int k) {
+    if (k == 1) return 100;
+    const std::string t = trimvalue(rec.shipsizes[k]);
+    if (const int m = materialindex(t); m > 0) return m;
+    const std::string four = t.substr(0, std::min<std::size_t>(4, t.size()));
+    if (const int m = materialindex(four); m > 0) return m;
+    for (int m = 1; m < static_cast<int>(mattable.size()); ++m) {
+        const std::string code = trimvalue(mattable[static_cast<std::size_t>(m)].mat6);
+        if (!four.empty() && code.compare(0, four.size(), four) == 0) return m;
+    }
+    return 0;
+}
+
+std::string longtext(const shiprec& rec, int k, int m) {
+    if (m == 0 || m > 100) return "";
+    std::int32_t len = 0;
+    if (m == 100) {
+        len = cfg.shippertable[100][1];
+    } else {
+        const std::string t = rec.shipsizes[k].str();
+        const std::size_t g = t.find("G100");
+        const std::string code = g != std::string::npos ? t.substr(g + 4, 2) : (t.size() > 4 ? t.substr(4, 2) : "");
+        const int ci = coatingindexofcode(code);
+        if (ci >= 0 && ci <= 12) len = cfg.shippertable[static_cast<std::size_t>(m)][static_cast<std::size_t>(ci)];
+    }
+    if (len == 0) return "";
+    std::string text = lengthtotext(len);
+    if (text.find('-') != std::string::npos && !text.empty()) text.pop_back();
+    return text;
+}
+
+void printrow(const std::array<std::string, 11>& cells) {
+    for (int c = 0; c <= 10; ++c) {
+        const std::string& text = cells[static_cast<std::size_t>(c)];
+        if (isblank(text)) continue;
+        bool right = false;
+        const double x = sizechartcolumnx(c, right);
+        printlisttextat(text, x, shipdocline, right);
+    }
+}
+
+void heading() {
+    const bool metric = printmetric();
+    std::array<std::string, 11> h{"SIZE", "MAT", "STRT", "HEAVY", "LIGHT", metric ? "TOT KG" : "TOT LB",
+                                  "LONG", "MILL 1", "MILL 2", "MILL 3", "OPERATOR"};
+    if (cfg.parmline301) h[10] = metric ? "LN Meters" : "LN. FT.";
+    shipdoc.chartcells = h;
+    drawfixedrowgrid(shipdocline, shipdoc.leftmargin, 76, true);
+    printrow(h);
+    shipdocline += 2;
+}
+
+void breakpage(const shiprec& rec) {
+    if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
+    else shipdocnewpage();
+}
+
+} // namespace shipdocchart
+
+double sizechartcolumnx(int c, bool& rightalign) {
+    const double m = shipdoc.leftmargin;
+    rightalign = c >= 2 && c <= 6;
+    double x = 0;
+    if (c == 0) return m + 1;
+    if (c == 1) x = m + 7;
+    else if (c == 2) x = m + 15;
+    else if (c <= 6) x = m + 9 + (c - 1) * 6;
+    else x = m + 41 + (c - 7) * 8;
+    if (c == 10 && cfg.parmline301) {
+        x = m + 71;
+        rightalign = true;
+    }
+    return x + 2;
+}
+
+int sizechartcount(const shiprec& rec) {
+    for (int k = 35; k >= 1; --k)
+        if (!isblank(rec.shipsizes[k].str())) return k;
+    return 0;
+}
+
+std::array<std::string, 11> sizechartcells(const shiprec& rec, int k) {
+    std::array<std::string, 11> cells{};
+    std::string s = k == 1 ? std::string("TOTALS") : trimvalue(shipdocchart::sizetext(rec, k));
+    cells[0] = s;
+    if (k != 1 && trimvalue(s).size() >= 2) {
+        const std::string c = s.substr(s.size() - 2);
+        if (shipdocchart::coatingindexofcode(c) >= 2) {
+            cells[0] = s.substr(0, s.size() - 2);
+            if (cells[0].find("G10") != std::string::npos && cells[0].find("G100") == std::string::npos) cells[0] += "0";
+            cells[1] = trimvalue(c);
+        }
+        if (isblank(cells[1])) cells[1] = "B";
+    }
+    for (int w = 1; w <= 4; ++w) cells[static_cast<std::size_t>(w + 1)] = shipdocchart::weighttext(rec, k, w);
+    const int m = shipdocchart::rowmaterial(rec, k);
+    cells[6] = shipdocchart::longtext(rec, k, m);
+    for (int h = 1; h <= 4; ++h) cells[static_cast<std::size_t>(h + 6)] = trimvalue(rec.shipsizeheats(k, h));
+    if (cfg.parmline301 && m >= 1 && m <= 99) {
+        const double per = mattable[static_cast<std::size_t>(m)].lbsperunit;
+        cells[10].clear();
+        if (per > 0) {
+            double w = rec.shipsizewts(k, 4);
+            if (!shipdoc.shipperimperial) w *= 2.2046;
+            double v = w / per;
+            if (shipdocchart::printmetric()) v *= 0.001 * 25.4 * 12;
+            cells[10] = formatnumbertext(std::to_string(static_cast<long long>(std::floor(v + 0.9))), "###,###");
+        }
+    }
+    return cells;
+}
+
+void sizechartblock(const shiprec& rec) {
+    const int count = sizechartcount(rec);
+    if (shipdocline + 2 + 2 * count >= shipdocpagelines) shipdocchart::breakpage(rec);
+    printcentredtext(trimvalue(rec.fordom), std::floor(shipdoc.pagewidth / 2), shipdocline * 10.0 / 8 - 1.5, 18, 0);
+    shipdocline += 2;
+    shipdocchart::heading();
+    for (int i = 1; i <= count; ++i) {
+        const int k = i < count ? i + 1 : 1;
+        if (shipdocline >= shipdocpagelines) {
+            shipdocchart::breakpage(rec);
+            shipdocchart::heading();
+        }
+        shipdoc.chartcells = sizechartcells(rec, k);
+        drawfixedrowgrid(shipdocline, shipdoc.leftmargin, 76, k == 1);
+        shipdocchart::printrow(shipdoc.chartcells);
+        shipdocline += 2;
+    }
 }
 
 } // namespace tlv

@@ -33,6 +33,13 @@ struct shipdocrun {
     std::int32_t epoxylbs = 0;
     bool allsamejob = true;
     bool anyepoxy = false;
+    // The size chart: print in the other unit system than the shipper's, the shipper's lengths
+    // are imperial; the page break routine of the driver (a footer, a new page and the heading).
+    bool switchunits = false;
+    bool shipperimperial = true;
+    void (*pagebreak)(const shiprec&) = nullptr;
+    // The texts of the size chart row being printed, cells 0 to 10.
+    std::array<std::string, 11> chartcells{};
     // The default letterhead, read by the page heading (line 4 is the firm's telephone line of
     // the first footer variant).
     std::array<std::string, 6> company{};
@@ -76,5 +83,15 @@ void signatureblock(const shiprec& rec);
 void testbarsblock();
 // The delivery line of the signature block, before upper-casing.
 std::string signaturedeliveryline(const shiprec& rec);
+
+// The loading report's size chart: the foreign/domestic mark, the heading row, the size rows in
+// stored order and the TOTALS row (row 1) last, breaking the page where it must.
+void sizechartblock(const shiprec& rec);
+// The number of chart rows in use: the last row whose size text is not blank.
+int sizechartcount(const shiprec& rec);
+// The cells of chart row k (1 the totals row), without printing.
+std::array<std::string, 11> sizechartcells(const shiprec& rec, int k);
+// The x (tenths) and right alignment of chart column c.
+double sizechartcolumnx(int c, bool& rightalign);
 
 } // namespace tlv

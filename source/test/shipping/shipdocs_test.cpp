@@ -2,6 +2,7 @@
 #include "shipping/shipdocs.h"
 
 #include "common/files.h"
+#include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -389,6 +390,97 @@ TEST_F(ShipDocSignature, TestBarLinesTakeTwelveRows) {
     const std::string u(13, '_');
     EXPECT_EQ(row(42), std::vector<std::string>{u + "YARD Production Test Bars"});
     EXPECT_EQ(row(50), std::vector<std::string>{"Received at YARD   By:" + u + "   Date" + u + "   Time" + u});
+}
+
+// The loading report's size chart.
+class ShipDocSizeChart : public ShipDocHeading {
+  protected:
+    ShipDocSizeChart() {
+        cfg.qbmode = 0;
+        cfg.parmline301 = false;
+        shipdoc.switchunits = false;
+        shipdoc.shipperimperial = true;
+        shipdocpagelines = 78;
+        test::put_material(1, "R", "I", "#4", "#4-60", 0.668);
+    }
+    ~ShipDocSizeChart() override {
+        cfg.parmline301 = false;
+        shipdoc.switchunits = false;
+    }
+};
+
+TEST_F(ShipDocSizeChart, SizeAndMatCells) {
+    struct { const char* stored; int qbmode; const char* size; const char* mat; } cases[] = {
+        {"10G1EP", 0, "10G100", "EP"},
+        {"4G10EP", 0, "4G100", "EP"},
+        {"10G1EP", 3, "10G100EP", "EP"},
+        {"#4", 0, "#4-60", "B"},
+        {"X", 0, "X", ""},
+    };
+    for (const auto& c : cases) {
+        cfg.qbmode = c.qbmode;
+        rec.shipsizes[2] = c.stored;
+        const auto cells = sizechartcells(rec, 2);
+        EXPECT_EQ(trimvalue(cells[0]), c.size) << c.stored << " " << c.qbmode;
+        EXPECT_EQ(cells[1], c.mat) << c.stored << " " << c.qbmode;
+    }
+    rec.shipsizes[1] = "TOTAL";
+    const auto totals = sizechartcells(rec, 1);
+    EXPECT_EQ(totals[0], "TOTALS");
+    EXPECT_EQ(totals[1], "");
+}
+
+TEST_F(ShipDocSizeChart, WeightsAndUnitSwitch) {
+    rec.shipsizes[2] = "#4";
+    rec.shipsizewts(2, 1) = 0;
+    rec.shipsizewts(2, 2) = 1234.9;
+    rec.shipsizewts(2, 3) = 0.4;
+    rec.shipsizewts(2, 4) = 1000;
+    auto cells = sizechartcells(rec, 2);
+    EXPECT_EQ(cells[2], "");
+    EXPECT_EQ(cells[3], "1234");
+    EXPECT_EQ(cells[4], "0");
+    EXPECT_EQ(cells[5], "1000");
+    shipdoc.switchunits = true;
+    EXPECT_EQ(sizechartcells(rec, 2)[5], "453");
+    shipdoc.shipperimperial = false;
+    EXPECT_EQ(sizechartcells(rec, 2)[5], "2204");
+}
+
+TEST_F(ShipDocSizeChart, LinearFeetOrMetres) {
+    cfg.parmline301 = true;
+    rec.shipsizes[2] = "#4";
+    rec.shipsizewts(2, 4) = 100;
+    EXPECT_EQ(sizechartcells(rec, 2)[10], "150");
+    shipdoc.switchunits = true;
+    EXPECT_EQ(sizechartcells(rec, 2)[10], "46");
+    rec.shipsizewts(2, 4) = 0;
+    shipdoc.switchunits = false;
+    EXPECT_EQ(sizechartcells(rec, 2)[10], "");
+}
+
+TEST_F(ShipDocSizeChart, RowsInStoredOrderThenTotals) {
+    rec.fordom = "D";
+    rec.shipsizes[1] = "TOTAL";
+    rec.shipsizes[2] = "#4";
+    rec.shipsizes[3] = "5EP";
+    shipdocline = 40;
+    sizechartblock(rec);
+    EXPECT_EQ(shipdocline, 50);
+    EXPECT_EQ(row(42)[0], "SIZE");
+    EXPECT_EQ(row(42)[5], "TOT LB");
+    EXPECT_EQ(row(44)[0], "#4-60");
+    EXPECT_EQ(row(46)[0], "5");
+    EXPECT_EQ(row(46)[1], "EP");
+    EXPECT_EQ(row(48)[0], "TOTALS");
+}
+
+TEST_F(ShipDocSizeChart, ChartThatDoesNotFitStartsANewPage) {
+    for (int k = 1; k <= 10; ++k) rec.shipsizes[k] = "#4";
+    shipdocline = 60;
+    sizechartblock(rec);
+    EXPECT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(shipdocline, 2 + 2 + 20);
 }
 
 } // namespace
