@@ -28,6 +28,7 @@
 #include "setup/frmunitpric.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/millcertreport.h"
+#include "shipping/shipbolreport.h"
 #include "shipping/shipgridrules.h"
 #include "shipping/shipperrules.h"
 #include "shipping/shipreports.h"
@@ -192,8 +193,8 @@ void ship_links::millcertreport(zzzship& screen) {
     printcertreport(screen.zshiprec, screen.zcertlist);
     screen.printingreport = false;
 }
-void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
-void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
+void ship_links::billoflading(zzzship& screen) { printbolreport(screen.zshiprec, 2); }
+void ship_links::loadingreport(zzzship& screen) { printbolreport(screen.zshiprec, 1); }
 void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
 void ship_links::cityinspectionreport(zzzship& screen) { shipmentsversusstockreceivedcomparisonreport(screen); }
 void ship_links::tagshipper(zzzship& screen) { printshippertags(trimvalue(screen.zshipperno)); }
