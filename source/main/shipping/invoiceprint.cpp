@@ -11,7 +11,19 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "records/matline.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/prompts.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "records/jobline.h"
+#include "shipping/invoiceclassing.h"
+#include "shipping/shipbolreport.h"
 #include "shipping/shipdocprint.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/setuptables.h"
+#include "store/unitpricing.h"
 
 #include <cstdio>
 
@@ -114,6 +126,71 @@ std::vector<invoiceline> buildinvoicelines(const std::vector<barline>& items, co
         out.push_back(l);
     }
     return out;
+}
+
+bool printshipinvoice(const shiprec& rec) {
+    // The shipper's own job, not the one last edited.
+    const jobline kept = curjobline;
+    std::vector<jobline> master;
+    fgetahjoblst(master);
+    for (std::size_t i = 1; i < master.size(); ++i)
+        if (sametext(trimvalue(master[i].Jobnumber), trimvalue(rec.jobno))) {
+            curjobline = master[i];
+            break;
+        }
+    const std::string key = ucase(trimvalue(rec.jobno));
+    const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\UNITPRIC\\";
+    const std::string name = !key.empty() && fileexists(folder + key) ? key : std::string("default");
+    text_table read;
+    fgetunitpricfile(name, read);
+    unitprice_table prices(1);
+    for (int r = 1; r <= read.rows(); ++r) {
+        std::vector<std::string> row(21);
+        for (int c = 1; c <= read.fields() && c <= 20; ++c) row[static_cast<std::size_t>(c)] = read(r, c);
+        prices.push_back(std::move(row));
+    }
+
+    std::vector<barline> lines(1);
+    std::string missing;
+    for (int s = 1; s <= 30; ++s) {
+        const std::string release = trimvalue(rec.shiprels(s, 1));
+        if (release.empty()) continue;
+        jobline job{};
+        relline rel{};
+        std::vector<barline> list;
+        if (!fileexists(barlistfilepath(release)) || !fgetahbarlst(release, list).ok) {
+            missing += release + ": not invoiced, no bar list\r\n";
+            continue;
+        }
+        fgetahbarlstheaderonly(release, job, rel);
+        const std::string matcode = ucase(trimvalue(rel.Matcode));
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            barline b = list[i];
+            if (isblank(b.szgr.str())) continue;
+            if (app.qbactive && cfg.qbmode == 1) {
+                if (rebarsizeonline(b) && isblank(b.ep.str())) b.ep = matcode.empty() ? "B" : matcode;
+            } else {
+                std::string ep = isepoxycoating(trimvalue(b.ep)) ? std::string("E") : ucase(trimvalue(b.ep));
+                if (ep.empty()) ep = matcode.empty() ? "B" : matcode;
+                b.ep = ep;
+            }
+            lines.push_back(b);
+        }
+    }
+    if (!missing.empty()) msgbox(missing, vbOKOnly + vbExclamation, "Invoice");
+    if (lines.size() == 1) {
+        playerrorsound();
+        curjobline = kept;
+        return false;
+    }
+    for (std::size_t k = 1; k < lines.size(); ++k) lines[k].line = static_cast<std::int32_t>(k);
+    const invoiceclassing items = classinvoiceitems(lines);
+    const bool qbform = app.qbactive && (cfg.qbmode == 1 || (cfg.qbmode >= 3 && cfg.qbmode <= 5));
+    const std::vector<invoiceline> table = buildinvoicelines(items.items, prices, qbform);
+    setunitsfromjob();
+    const bool printed = printinvoicereport(rec, table);
+    curjobline = kept;
+    return printed;
 }
 
 } // namespace tlv

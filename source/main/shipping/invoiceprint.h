@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/barline.h"
+#include "records/shiprec.h"
 #include "shipping/invoicetable.h"
 
 #include <string>
@@ -21,5 +22,12 @@ std::vector<invoiceline> buildinvoicelines(const std::vector<barline>& items, co
 double invoiceunitdivisor(std::string_view unit);
 // The description of an item code in the unit-price form.
 std::string invoicedescription(std::string_view code);
+
+// The invoice of the shipper: the bar lines of its releases (coatings normalised), classed into
+// items, priced from the unit pricing file of the shipper's job (that job taken from the job
+// master by the shipper's job number; "default" when the job has no file) and printed as the
+// invoice per release. A release without its bar list is named first; no line at all gives
+// the error sound and prints nothing. False when nothing was printed.
+bool printshipinvoice(const shiprec& rec);
 
 } // namespace tlv

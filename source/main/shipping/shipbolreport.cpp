@@ -236,4 +236,72 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     return true;
 }
 
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines) {
+    bolreport::run r;
+    r.kind = 3;
+    r.caller = &rec;
+    shipdoc = shipdocrun{};
+    invoicetab = invoicetable{};
+    shipdockind = 3;
+    shipdocline = 0;
+    shipdocpage = 0;
+    if (shipdocpagelines == 0) shipdocpagelines = 78;
+    shipdoc.tablecolumns = 6;
+    printdoc& doc = VSPrinter();
+    printername = doc.device();
+    printcancelled = false;
+    printaskorientation = false;
+    printaskcopies = true;
+    printcopies = 1;
+    printtitle = "Invoice";
+    printshowfont = true;
+    char size[32];
+    std::snprintf(size, sizeof size, " %g", cfg.printlinespacing);
+    printfont = trimvalue(cfg.listfontname) + "  " + size + " Point";
+    const bool qbdocument = cfg.qbmode >= 3 && cfg.qbmode <= 5;
+    if (!qbdocument) showprinterdialog();
+    if (printcancelled) return false;
+    keepprintsettings(true);
+    setprintcopies(printcopies);
+    setpaperbinfromsetup();
+    setpaperletter();
+    doc.set_orientation(0);
+    setpaperbinfromsetup();
+    if (!isblank(cfg.parmline214group))
+        invoicetab.handover = msgbox("Export Invoices to Accounting", vbYesNo + vbQuestion, "Accounting Interface") == vbYes;
+    shipdoc.doctitle = "INVOICE";
+    shipdoc.pagebreak = bolreport::pagebreak;
+    r.printed = bolreport::printedline();
+    bolreport::current = &r;
+    doc.set_preview(cfg.parmline168);
+    const bool handover = invoicetab.handover;
+    // Two passes for the page count; only the second one exports.
+    for (int pass = 1; pass <= 2; ++pass) {
+        doc.startdoc();
+        setpaperletter();
+        invoicetab = invoicetable{};
+        invoicetab.handover = pass == 2 && handover;
+        shipdocline = 0;
+        shipdocpage = 0;
+        r.work = rec;
+        pageheaderblock(r.work);
+        invoicetableheadingblock();
+        for (std::size_t j = 1; j < lines.size(); ++j) {
+            if (shipdocline >= shipdocpagelines) {
+                bolreport::pagebreak(r.work);
+                invoicetableheadingblock();
+            }
+            invoicelineblock(r.work, lines, static_cast<int>(j));
+        }
+        invoicetotalblock();
+        bolreport::footer();
+        if (pass == 1) r.pagecount = doc.pagecount();
+    }
+    bolreport::current = nullptr;
+    doc.enddoc();
+    if (cfg.parmline168) showFVSP();
+    keepprintsettings(false);
+    return true;
+}
+
 } // namespace tlv

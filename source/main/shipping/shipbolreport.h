@@ -5,6 +5,9 @@
 #pragma once
 
 #include "records/shiprec.h"
+#include "shipping/invoicetable.h"
+
+#include <vector>
 
 #include <cstdint>
 #include <string>
@@ -18,5 +21,9 @@ bool printbolreport(const shiprec& rec, std::int32_t kind);
 // The footer's page text: "Page", the page with one leading blank, " of ", the count with one
 // leading blank.
 std::string bolpagetext(int page, int count);
+
+// The invoice per release of the lines: heading, invoice-line table with page breaks, total,
+// footer; the lines go to the accounting export when the user agrees. False when cancelled.
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines);
 
 } // namespace tlv

@@ -28,6 +28,7 @@
 #include "setup/frmunitpric.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/millcertreport.h"
+#include "shipping/invoiceprint.h"
 #include "shipping/shipbolreport.h"
 #include "shipping/shipgridrules.h"
 #include "shipping/shipperrules.h"
@@ -157,10 +158,6 @@ const std::array<std::string_view, 3> pricing_labels = {"Label21", "Label22", "L
 ship_links standard_links;
 ship_links* installed_links = nullptr;
 
-void notthereyet(std::string_view what) {
-    msgbox(std::string(what) + " is not available in this version of Talvern yet.", vbInformation, "Talvern");
-}
-
 const QColor blue(0, 0, 255), white(255, 255, 255), cyan(0, 255, 255), black(0, 0, 0);
 
 // A money box's text of a stored price.
@@ -195,7 +192,7 @@ void ship_links::millcertreport(zzzship& screen) {
 }
 void ship_links::billoflading(zzzship& screen) { printbolreport(screen.zshiprec, 2); }
 void ship_links::loadingreport(zzzship& screen) { printbolreport(screen.zshiprec, 1); }
-void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
+void ship_links::printinvoice(zzzship& screen) { printshipinvoice(screen.zshiprec); }
 void ship_links::cityinspectionreport(zzzship& screen) { shipmentsversusstockreceivedcomparisonreport(screen); }
 void ship_links::tagshipper(zzzship& screen) { printshippertags(trimvalue(screen.zshipperno)); }
 void ship_links::barlistshipper(zzzship& screen) { printeveryreleasebarlist(screen.zshiprec, ""); }
