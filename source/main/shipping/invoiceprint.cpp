@@ -188,7 +188,7 @@ bool printshipinvoice(const shiprec& rec) {
     const bool qbform = app.qbactive && (cfg.qbmode == 1 || (cfg.qbmode >= 3 && cfg.qbmode <= 5));
     const std::vector<invoiceline> table = buildinvoicelines(items.items, prices, qbform);
     setunitsfromjob();
-    const bool printed = printinvoicereport(rec, table);
+    const bool printed = printinvoicereport(rec, table, items.totalweight);
     curjobline = kept;
     return printed;
 }

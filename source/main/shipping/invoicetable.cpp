@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "jobs/contractors.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
@@ -20,6 +21,16 @@
 namespace tlv {
 
 invoicetable invoicetab;
+
+namespace invoicelinks {
+invoicehandover standard;
+invoicehandover* installed = nullptr;
+} // namespace invoicelinks
+
+std::string invoicehandover::kindname() { return cfg.qbestimates ? "Estimate" : "Invoice"; }
+bool invoicehandover::create(const std::vector<invoiceline>&, const shiprec&, double) { return false; }
+invoicehandover& invoicelink() { return invoicelinks::installed ? *invoicelinks::installed : invoicelinks::standard; }
+void install_invoicehandover(invoicehandover* link) { invoicelinks::installed = link; }
 
 std::string exportquoted(std::string_view text) {
     std::string out = "\"";
@@ -105,6 +116,16 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
     invoicerows::printrow({"", l[1], l[2], l[3], l[4], l[5], l[6]});
     shipdocline += 2;
     if (!invoicetab.handover || invoicetab.exportfailed) return;
+    if (app.qbactive) {
+        invoiceline q{};
+        q[1] = ucase(trimvalue(rec.customer));
+        q[2] = ucase(trimvalue(rec.shipperno));
+        q[3] = trimvalue(l[1]);
+        q[4] = trimvalue(l[4]);
+        q[5] = trimvalue(l[7]);
+        invoicetab.qblines.push_back(q);
+        return;
+    }
     const int count = static_cast<int>(lines.size()) - 1;
     ++invoicetab.exported;
     char today[16];

@@ -27,8 +27,24 @@ struct invoicetable {
     int exported = 0;
     bool handover = false;   // the user agreed to export
     bool exportfailed = false;
+    // With the QuickBooks interface on: the lines handed to it (customer, shipper number,
+    // quantity, description, field 7), in place of the export file.
+    std::vector<invoiceline> qblines{invoiceline{}};
 };
 extern invoicetable invoicetab;
+
+// The QuickBooks document of an invoice: its kind name and its creation. The standard link
+// has no QuickBooks to talk to and creates nothing; tests and the interface install their own.
+struct invoicehandover {
+    virtual ~invoicehandover() = default;
+    // "Invoice", "Estimate" or "Sales Order".
+    virtual std::string kindname();
+    // True when the document was created.
+    virtual bool create(const std::vector<invoiceline>& lines, const shiprec& rec, double totalweight);
+};
+invoicehandover& invoicelink();
+// nullptr puts the standard link back.
+void install_invoicehandover(invoicehandover* link);
 
 void invoicetableheadingblock();
 // Line j of `lines` printed; exported when the hand-over is on (the last line raises the

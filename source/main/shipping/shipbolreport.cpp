@@ -3,6 +3,7 @@
 
 #include "common/printprims.h"
 #include "common/printsettings.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/printstate.h"
 #include "core/settings.h"
@@ -236,7 +237,7 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     return true;
 }
 
-bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines) {
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight) {
     bolreport::run r;
     r.kind = 3;
     r.caller = &rec;
@@ -267,7 +268,10 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     setpaperletter();
     doc.set_orientation(0);
     setpaperbinfromsetup();
-    if (!isblank(cfg.parmline214group))
+    if (app.qbactive)
+        invoicetab.handover = msgbox(trimvalue(rec.shipperno) + ": Add this " + invoicelink().kindname() + " to QuickBooks",
+                                     vbYesNo + vbQuestion, "QuickBooks Interface") == vbYes;
+    else if (!isblank(cfg.parmline214group))
         invoicetab.handover = msgbox("Export Invoices to Accounting", vbYesNo + vbQuestion, "Accounting Interface") == vbYes;
     shipdoc.doctitle = "INVOICE";
     shipdoc.pagebreak = bolreport::pagebreak;
@@ -298,8 +302,21 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
         if (pass == 1) r.pagecount = doc.pagecount();
     }
     bolreport::current = nullptr;
+    bool created = false;
+    if (app.qbactive && handover) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
     doc.enddoc();
-    if (cfg.parmline168) showFVSP();
+    if (qbdocument) {
+        const std::string kind = invoicelink().kindname();
+        if (created && handover) {
+            playdonesound();
+            msgbox("Quickbooks " + kind + " " + trimvalue(rec.shipperno) + " Created", vbOKOnly, "");
+        } else {
+            playerrorsound();
+            msgbox("NO Quickbooks " + kind + " Created", vbOKOnly, "");
+        }
+    } else if (cfg.parmline168) {
+        showFVSP();
+    }
     keepprintsettings(false);
     return true;
 }

@@ -23,7 +23,9 @@ bool printbolreport(const shiprec& rec, std::int32_t kind);
 std::string bolpagetext(int page, int count);
 
 // The invoice per release of the lines: heading, invoice-line table with page breaks, total,
-// footer; the lines go to the accounting export when the user agrees. False when cancelled.
-bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines);
+// footer; the lines go to the accounting export (or, with the QuickBooks interface on, to its
+// document) when the user agrees. In the QuickBooks invoice modes no printer dialog and no
+// preview, a closing message instead. False when cancelled.
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight);
 
 } // namespace tlv

@@ -99,5 +99,56 @@ TEST_F(ShipInvoice, MissingBarListIsNamedAndTheRestIsInvoiced) {
     EXPECT_TRUE(printed("Page 1 of  1"));
 }
 
+// A QuickBooks stand-in: its kind name, and the lines it was given.
+struct fake_handover : invoicehandover {
+    std::string kind;
+    bool accept = true;
+    std::vector<invoiceline> got;
+    std::string kindname() override { return kind; }
+    bool create(const std::vector<invoiceline>& lines, const shiprec&, double) override {
+        got = lines;
+        return accept;
+    }
+};
+
+TEST_F(ShipInvoice, QuickBooksModesCloseWithAMessageAndNoPreview) {
+    barline b{};
+    b.szgr = "5";
+    b.qty = 1;
+    b.taglen = 1920;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    ship.shipperno = "1234";
+    ship.customer = "acme";
+    app.qbactive = true;
+    drive.write_file("C:\\DONE.WAV", "RIFF");
+    cfg.donesoundfile = "C:\\DONE.WAV";
+    cfg.parmline168 = true;  // would show the preview outside these modes
+    struct { int mode; const char* kind; int answer; const char* closing; bool done; } cases[] = {
+        {3, "Sales Order", vbYes, "Quickbooks Sales Order 1234 Created", true},
+        {4, "Estimate", vbNo, "NO Quickbooks Estimate Created", false},
+    };
+    for (const auto& c : cases) {
+        cfg.qbmode = c.mode;
+        fake_handover fake;
+        fake.kind = c.kind;
+        install_invoicehandover(&fake);
+        sound.played.clear();
+        dialogs.expect_message(std::string("1234: Add this ") + c.kind + " to QuickBooks", c.answer)
+            .expect_message(c.closing, vbOK);
+        ASSERT_TRUE(printshipinvoice(ship));
+        install_invoicehandover(nullptr);
+        ASSERT_EQ(sound.played.size(), 1u);
+        EXPECT_EQ(sound.played[0].filename().string(), c.done ? "DONE.WAV" : "ERROR.WAV");
+        if (c.done) {
+            ASSERT_EQ(fake.got.size(), 2u);
+            EXPECT_EQ(fake.got[1][1], "ACME");
+            EXPECT_EQ(fake.got[1][2], "1234");
+            // The blank coating became the release's black "B".
+            EXPECT_EQ(fake.got[1][4], "5BD40");
+        }
+    }
+}
+
 } // namespace
 } // namespace tlv
