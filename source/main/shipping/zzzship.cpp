@@ -28,6 +28,8 @@
 #include "setup/frmunitpric.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/millcertreport.h"
+#include "shipping/invoiceprint.h"
+#include "shipping/shipbolreport.h"
 #include "shipping/shipgridrules.h"
 #include "shipping/shipperrules.h"
 #include "shipping/shipreports.h"
@@ -156,10 +158,6 @@ const std::array<std::string_view, 3> pricing_labels = {"Label21", "Label22", "L
 ship_links standard_links;
 ship_links* installed_links = nullptr;
 
-void notthereyet(std::string_view what) {
-    msgbox(std::string(what) + " is not available in this version of Talvern yet.", vbInformation, "Talvern");
-}
-
 const QColor blue(0, 0, 255), white(255, 255, 255), cyan(0, 255, 255), black(0, 0, 0);
 
 // A money box's text of a stored price.
@@ -192,9 +190,9 @@ void ship_links::millcertreport(zzzship& screen) {
     printcertreport(screen.zshiprec, screen.zcertlist);
     screen.printingreport = false;
 }
-void ship_links::billoflading(zzzship&) { notthereyet("The Bill of Lading"); }
-void ship_links::loadingreport(zzzship&) { notthereyet("The Loading Report"); }
-void ship_links::printinvoice(zzzship&) { notthereyet("The Invoice printout"); }
+void ship_links::billoflading(zzzship& screen) { printbolreport(screen.zshiprec, 2); }
+void ship_links::loadingreport(zzzship& screen) { printbolreport(screen.zshiprec, 1); }
+void ship_links::printinvoice(zzzship& screen) { printshipinvoice(screen.zshiprec); }
 void ship_links::cityinspectionreport(zzzship& screen) { shipmentsversusstockreceivedcomparisonreport(screen); }
 void ship_links::tagshipper(zzzship& screen) { printshippertags(trimvalue(screen.zshipperno)); }
 void ship_links::barlistshipper(zzzship& screen) { printeveryreleasebarlist(screen.zshiprec, ""); }

@@ -1,0 +1,156 @@
+// The invoice-line table and the accounting export.
+#include "shipping/invoicetable.h"
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "jobs/contractors.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "shipping/shipdocprint.h"
+#include "shipping/shipdocs.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+
+#include <QDate>
+
+#include <cstdio>
+#include <fstream>
+
+namespace tlv {
+
+invoicetable invoicetab;
+
+namespace invoicelinks {
+invoicehandover standard;
+invoicehandover* installed = nullptr;
+} // namespace invoicelinks
+
+std::string invoicehandover::kindname() { return cfg.qbestimates ? "Estimate" : "Invoice"; }
+bool invoicehandover::create(const std::vector<invoiceline>&, const shiprec&, double) { return false; }
+invoicehandover& invoicelink() { return invoicelinks::installed ? *invoicelinks::installed : invoicelinks::standard; }
+void install_invoicehandover(invoicehandover* link) { invoicelinks::installed = link; }
+
+std::string exportquoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char ch : trimvalue(text)) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today) {
+    std::array<std::string, 43> f{};
+    const std::string customer = ucase(trimvalue(rec.customer));
+    for (std::size_t i = 1; i < contractorlist.size(); ++i)
+        if (ucase(trimvalue(contractorlist[i].second)) == customer) {
+            f[1] = exportquoted(contractorlist[i].first);
+            break;
+        }
+    f[2] = exportquoted(rec.shipperno.str());
+    f[3] = exportquoted(today);
+    f[4] = exportquoted("FALSE");
+    f[6] = exportquoted(today);
+    f[7] = exportquoted("FALSE");
+    f[17] = exportquoted(rec.deliverydate.str());
+    f[18] = exportquoted(rec.deliverydate.str());
+    f[23] = exportquoted(cfg.parmline219);
+    f[28] = exportquoted(std::to_string(count));
+    f[29] = exportquoted("FALSE");
+    f[30] = exportquoted(line[1]);
+    f[32] = exportquoted(line[3]);
+    f[34] = exportquoted(line[4]);
+    f[35] = exportquoted(cfg.parmline220);
+    f[36] = exportquoted(line[5]);
+    f[37] = exportquoted("1");
+    f[38] = exportquoted("-" + line[6]);
+    f[41] = exportquoted(cfg.parmline217);
+    f[42] = trimvalue(cfg.acctexportnumber);
+    std::string out = f[1];
+    for (int i = 2; i <= 42; ++i) out += "," + f[static_cast<std::size_t>(i)];
+    return out;
+}
+
+double invoicecolumnx(int k, bool& rightalign) {
+    static const double xs[] = {0, 12, 16, 23, 31, 65, 75};
+    rightalign = k == 1 || k == 5 || k == 6;
+    return k >= 1 && k <= 6 ? xs[k] - 3 + shipdoc.leftmargin : 0;
+}
+
+namespace invoicerows {
+
+void printrow(const std::array<std::string, 7>& cells) {
+    for (int k = 1; k <= 6; ++k) {
+        const std::string& text = cells[static_cast<std::size_t>(k)];
+        if (isblank(text)) continue;
+        bool right = false;
+        const double x = invoicecolumnx(k, right);
+        printlisttextat(text, x, shipdocline, right);
+    }
+}
+
+bool appendline(const std::string& winpath, const std::string& text) {
+    const native_path p = resolve_path(winpath);
+    if (!p.ok) return false;
+    std::ofstream out(p.path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out << text << "\r\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace invoicerows
+
+void invoicetableheadingblock() {
+    drawshipdocrowgrid(shipdocline, shipdoc.leftmargin, 76, true, false);
+    invoicerows::printrow({"", "Quantity", "Unit", "Item", "Description", "Unit Price", "Extension"});
+    shipdocline += 2;
+}
+
+void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines, int j) {
+    const invoiceline& l = lines[static_cast<std::size_t>(j)];
+    invoicetab.total += valnocommas(l[6]);
+    drawshipdocrowgrid(shipdocline, shipdoc.leftmargin, 76, false, false);
+    invoicerows::printrow({"", l[1], l[2], l[3], l[4], l[5], l[6]});
+    shipdocline += 2;
+    if (!invoicetab.handover || invoicetab.exportfailed) return;
+    if (app.qbactive) {
+        invoiceline q{};
+        q[1] = ucase(trimvalue(rec.customer));
+        q[2] = ucase(trimvalue(rec.shipperno));
+        q[3] = trimvalue(l[1]);
+        q[4] = trimvalue(l[4]);
+        q[5] = trimvalue(l[7]);
+        invoicetab.qblines.push_back(q);
+        return;
+    }
+    const int count = static_cast<int>(lines.size()) - 1;
+    ++invoicetab.exported;
+    char today[16];
+    const QDate d = QDate::currentDate();
+    std::snprintf(today, sizeof today, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
+    if (!invoicerows::appendline(cfg.parmline214group, invoiceexportline(rec, l, count, today))) {
+        invoicetab.exportfailed = true;
+        msgbox("The accounting export file " + trimvalue(cfg.parmline214group) +
+                   " could not be written: the invoice is not exported and the running number stays.",
+               vbOKOnly + vbExclamation, "Accounting Interface");
+        return;
+    }
+    if (invoicetab.exported == count) {
+        cfg.acctexportnumber = std::to_string(static_cast<long long>(valnocommas(cfg.acctexportnumber)) + 1);
+        parmslines.setvalue(218, cfg.acctexportnumber);
+        putparmline(218);
+    }
+}
+
+void invoicetotalblock() {
+    drawshipdocrowgrid(shipdocline, shipdoc.leftmargin, 76, true, false);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", invoicetab.total);
+    invoicerows::printrow({"", "", "", "", "", "", "$ " + formatnumbertext(buf, "###,###.00")});
+    shipdocline += 3;
+}
+
+} // namespace tlv

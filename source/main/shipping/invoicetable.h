@@ -1,0 +1,57 @@
+// The invoice per release's line table (heading, lines, total) and the accounting export: one
+// comma-separated line of 42 fields appended per printed invoice line, and the running number
+// of preference line 218 raised once the invoice's last line is written.
+#pragma once
+
+#include "records/shiprec.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+// One invoice line: fields 1 Quantity, 2 Unit, 3 Item, 4 Description, 5 Unit Price, 6 Extension,
+// 7 a further text (element 0 unused).
+using invoiceline = std::array<std::string, 8>;
+
+// A text for the export: trimmed, between double quotes, inner quotes doubled.
+std::string exportquoted(std::string_view text);
+// The export line of invoice line `line` of an invoice of `count` lines, dated `today`
+// (MM/DD/YY); the customer's key from the contractor list (empty field when not listed).
+std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today);
+
+// One printing of the invoice-line table.
+struct invoicetable {
+    double total = 0;
+    int exported = 0;
+    bool handover = false;   // the user agreed to export
+    bool exportfailed = false;
+    // With the QuickBooks interface on: the lines handed to it (customer, shipper number,
+    // quantity, description, field 7), in place of the export file.
+    std::vector<invoiceline> qblines{invoiceline{}};
+};
+extern invoicetable invoicetab;
+
+// The QuickBooks document of an invoice: its kind name and its creation. The standard link
+// has no QuickBooks to talk to and creates nothing; tests and the interface install their own.
+struct invoicehandover {
+    virtual ~invoicehandover() = default;
+    // "Invoice", "Estimate" or "Sales Order".
+    virtual std::string kindname();
+    // True when the document was created.
+    virtual bool create(const std::vector<invoiceline>& lines, const shiprec& rec, double totalweight);
+};
+invoicehandover& invoicelink();
+// nullptr puts the standard link back.
+void install_invoicehandover(invoicehandover* link);
+
+void invoicetableheadingblock();
+// Line j of `lines` printed; exported when the hand-over is on (the last line raises the
+// running number). A file that cannot be written says so and the number stays.
+void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines, int j);
+void invoicetotalblock();
+// The x (tenths) and alignment of invoice cell k.
+double invoicecolumnx(int k, bool& rightalign);
+
+} // namespace tlv

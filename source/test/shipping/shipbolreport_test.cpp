@@ -1,0 +1,125 @@
+// The bill of lading and loading report runs: questions, page footers with the page count,
+// the total-tags line, the signature block moved to a new page, per-release pages and a
+// cancelled printer dialog.
+#include "shipping/shipbolreport.h"
+
+#include "common/files.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/printstate.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "shipping/shipdocprint.h"
+#include "shipping/shipdocs.h"
+#include "support/fake_printers.h"
+#include "support/modal_driver.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tlv {
+namespace {
+
+class BolReport : public ::testing::Test {
+  protected:
+    temp_drive drive;
+    fake_printers printers;
+    scripted_dialogs dialogs;
+    modal_driver driver;
+    shiprec ship{};
+
+    BolReport() {
+        reset_all_state();
+        cfg.datadrive = "C:";
+        cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\MISC\\";
+        cfg.parmline168 = false;
+        cfg.defaultdeliverto = "YARD";
+        drive.write_file("C:\\TALVERN\\SYSTEM\\MISC\\comp.TXT", "RIVER STEEL\r\n1 MAIN ST\r\n");
+        app.barlistingmode = true;
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        ship.shipperno = "1234";
+        ship.jobno = "J1";
+        ship.deliverto = "SITE";
+        ship.shiprels(1, 1) = "R1";
+        ship.shiprels(2, 1) = "R2";
+        ship.shipsizes[1] = "TOTAL";
+        shipdocpagelines = 0;
+    }
+    ~BolReport() override { reset_all_state(); }
+    void okay() {
+        driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+    }
+    std::vector<std::string> texts(int page, double y) const {
+        std::vector<std::string> out;
+        for (const print_item& it : VSPrinter().pages().at(static_cast<std::size_t>(page)).items)
+            if (it.kind == item_kind::text && it.y1 == y) out.push_back(it.text);
+        return out;
+    }
+};
+
+TEST_F(BolReport, PageText) {
+    EXPECT_EQ(bolpagetext(1, 3), "Page 1 of  3");
+    EXPECT_EQ(bolpagetext(12, 12), "Page 12 of  12");
+}
+
+TEST_F(BolReport, BillOfLadingFooterOnRowEighty) {
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+    ASSERT_TRUE(printbolreport(ship, 2));
+    EXPECT_EQ(shipdocpagelines, 78);
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
+    const auto footer = texts(0, 80 * 180);
+    ASSERT_EQ(footer.size(), 2u);
+    EXPECT_EQ(footer[0].substr(0, 15), "Report Printed ");
+    EXPECT_EQ(footer[1], "Page 1 of  1");
+}
+
+TEST_F(BolReport, SignatureBlockWithinTwentyEightRowsGoesToANewPage) {
+    for (int i = 1; i <= 19; ++i) ship.shiprels(i, 1) = "R" + std::to_string(i);
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+    ASSERT_TRUE(printbolreport(ship, 2));
+    // Heading to row 22, the table from 22: 19 rows end on 62, the totals row; 65 + 28 >= 78.
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(texts(0, 80 * 180).back(), "Page 1 of  2");
+    EXPECT_EQ(texts(1, 80 * 180).back(), "Page 2 of  2");
+}
+
+TEST_F(BolReport, LoadingReportTotalTagsAndMetricWeights) {
+    ship.shipx4 = 17;
+    ship.shiprels(1, 5) = "1000";
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbYes)
+        .expect_message("IMPORTANT NOTE: Instead of Imperial, this Report will be printed in METRIC", vbOK)
+        .expect_message(": Do you want a single page report combining all releases?", vbYes);
+    ASSERT_TRUE(printbolreport(ship, 1));
+    EXPECT_EQ(texts(0, 79 * 180), std::vector<std::string>{"Total Tags: 17"});
+    // Heading to 33, the table heading on 33, R1 on 35 in kilograms.
+    const auto r1 = texts(0, 35 * 180);
+    EXPECT_EQ(r1.back(), " 454");
+}
+
+TEST_F(BolReport, PerReleasePagesNameTheRelease) {
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
+        .expect_message(": Do you want a single page report combining all releases?", vbNo);
+    ASSERT_TRUE(printbolreport(ship, 1));
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(texts(0, 80 * 180).back(), "R1");
+    EXPECT_EQ(texts(1, 80 * 180).back(), "R2");
+    EXPECT_EQ(shipdoc.doctitle, "LOADING REPORT PER RELEASE");
+}
+
+TEST_F(BolReport, CancelledDialogPrintsNothing) {
+    driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton); });
+    VSPrinter().startdoc();
+    EXPECT_FALSE(printbolreport(ship, 2));
+    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+}
+
+} // namespace
+} // namespace tlv

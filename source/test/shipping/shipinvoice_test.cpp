@@ -1,0 +1,154 @@
+// The invoice run of a shipper: a release without its bar list is named, a shipper without
+// lines prints nothing, and the priced lines reach the printed invoice.
+#include "shipping/invoiceprint.h"
+
+#include "common/files.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/printstate.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/printdoc.h"
+#include "records/jobline.h"
+#include "shipping/shipdocprint.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "support/fake_printers.h"
+#include "support/modal_driver.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tlv {
+namespace {
+
+class ShipInvoice : public ::testing::Test {
+  protected:
+    temp_drive drive;
+    fake_printers printers;
+    scripted_dialogs dialogs;
+    modal_driver driver;
+    recording_sound sound;
+    shiprec ship{};
+    ShipInvoice() {
+        reset_all_state();
+        cfg.datadrive = "C:";
+        cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\MISC\\";
+        cfg.parmline168 = false;
+        drive.write_file("C:\\ERROR.WAV", "RIFF");
+        cfg.errorsoundfile = "C:\\ERROR.WAV";
+        drive.write_file("C:\\TALVERN\\SYSTEM\\MISC\\comp.TXT", "RIVER STEEL\r\n");
+        test::put_material(1, "R", "I", "5", "#5-60", 1.043).wtfactor = "L";
+        app.barlistingmode = true;
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        std::string pricing;
+        for (int c = 1; c <= 20; ++c) pricing += c == 1 ? "5\r\n" : c == 3 ? "410.00\r\n" : c == 10 ? "T\r\n" : "\r\n";
+        drive.write_file("C:\\TALVERN\\DATA\\UNITPRIC\\default", pricing);
+        // The job master holds the shipper's job, foreign steel; the job last edited differs.
+        makefolder("C:\\TALVERN\\DATA\\JOBS");
+        std::vector<jobline> master(2);
+        master[1].Jobnumber = "J1";
+        master[1].szish = "I";
+        fputahjoblst(master);
+        ship.shipperno = "1001";
+        ship.jobno = "J1";
+        shipdocpagelines = 0;
+    }
+    ~ShipInvoice() override { reset_all_state(); }
+    void writelist(std::string_view release, std::vector<barline> lines) {
+        lines.insert(lines.begin(), barline{});
+        curjobline = jobline{};
+        curjobline.Jobnumber = "J1";
+        currelline = relline{};
+        currelline.Releasenumber = release;
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(release), lines).ok);
+    }
+    bool printed(std::string_view text) const {
+        for (const auto& page : VSPrinter().pages())
+            for (const print_item& it : page.items)
+                if (it.text == text) return true;
+        return false;
+    }
+};
+
+TEST_F(ShipInvoice, NoLinesSoundsAndPrintsNothing) {
+    EXPECT_FALSE(printshipinvoice(ship));
+    EXPECT_EQ(sound.played.size() + static_cast<std::size_t>(sound.beeps), 1u);
+}
+
+TEST_F(ShipInvoice, MissingBarListIsNamedAndTheRestIsInvoiced) {
+    barline b{};
+    b.szgr = "5";
+    b.qty = 10;
+    b.taglen = 480 * 10;  // 100 ft each: 1,043 lb
+    b.ep = "EP";
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    ship.shiprels(3, 1) = "R12";
+    dialogs.expect_message("R12: not invoiced, no bar list", vbOK);
+    driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+    ASSERT_TRUE(printshipinvoice(ship));
+    EXPECT_TRUE(printed("INVOICE"));
+    EXPECT_TRUE(printed(".52"));
+    EXPECT_TRUE(printed("213.20"));
+    EXPECT_TRUE(printed("$ 213.20"));
+    EXPECT_TRUE(printed("Page 1 of  1"));
+}
+
+// A QuickBooks stand-in: its kind name, and the lines it was given.
+struct fake_handover : invoicehandover {
+    std::string kind;
+    bool accept = true;
+    std::vector<invoiceline> got;
+    std::string kindname() override { return kind; }
+    bool create(const std::vector<invoiceline>& lines, const shiprec&, double) override {
+        got = lines;
+        return accept;
+    }
+};
+
+TEST_F(ShipInvoice, QuickBooksModesCloseWithAMessageAndNoPreview) {
+    barline b{};
+    b.szgr = "5";
+    b.qty = 1;
+    b.taglen = 1920;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    ship.shipperno = "1234";
+    ship.customer = "acme";
+    app.qbactive = true;
+    drive.write_file("C:\\DONE.WAV", "RIFF");
+    cfg.donesoundfile = "C:\\DONE.WAV";
+    cfg.parmline168 = true;  // would show the preview outside these modes
+    struct { int mode; const char* kind; int answer; const char* closing; bool done; } cases[] = {
+        {3, "Sales Order", vbYes, "Quickbooks Sales Order 1234 Created", true},
+        {4, "Estimate", vbNo, "NO Quickbooks Estimate Created", false},
+    };
+    for (const auto& c : cases) {
+        cfg.qbmode = c.mode;
+        fake_handover fake;
+        fake.kind = c.kind;
+        install_invoicehandover(&fake);
+        sound.played.clear();
+        dialogs.expect_message(std::string("1234: Add this ") + c.kind + " to QuickBooks", c.answer)
+            .expect_message(c.closing, vbOK);
+        ASSERT_TRUE(printshipinvoice(ship));
+        install_invoicehandover(nullptr);
+        ASSERT_EQ(sound.played.size(), 1u);
+        EXPECT_EQ(sound.played[0].filename().string(), c.done ? "DONE.WAV" : "ERROR.WAV");
+        if (c.done) {
+            ASSERT_EQ(fake.got.size(), 2u);
+            EXPECT_EQ(fake.got[1][1], "ACME");
+            EXPECT_EQ(fake.got[1][2], "1234");
+            // The blank coating became the release's black "B".
+            EXPECT_EQ(fake.got[1][4], "5BD40");
+        }
+    }
+}
+
+} // namespace
+} // namespace tlv
