@@ -225,6 +225,36 @@ std::pair<double, double> sheetcell(const detailing_run& r, int m, int s, std::s
     return {share, weight};
 }
 
+// Each drawn row of a totals chart, in order: every material's coating slots that hold
+// pieces, then the totals row two lines lower, each with room made (the headings again on a
+// new page), its line taken and its frame drawn; `row` prints the label and the values.
+template <class Headings, class Row>
+void eachchartrow(detailing_run& r, bool smoothlabel, double x, Headings headings, Row row) {
+    const totals_chart& w = r.weightchart;
+    const int M = w.materials();
+    for (int m = 1; m <= M; ++m) {
+        const auto [from, to] = chartslots(w, r.coatingbreakout, m);
+        for (int s = from; s <= to && s <= w.coatings(); ++s) {
+            if (!(w(m, 5, 1, 1, s) > 0)) continue;
+            chartroom(r, m == M ? 2 : 0, headings);
+            r.pageopen = true;
+            r.chartline += 2;
+            std::string label;
+            if (m == M) {
+                r.chartline += 2;
+                label = "Total";
+            } else {
+                label = materiallabel(r, m, smoothlabel, false);
+                if (r.coatingbreakout) label += coatingcodeofindex(static_cast<std::int16_t>(s));
+            }
+            const double y = wholeline(r.chartline, r.bodytop);
+            totalsframe(r, y, 0, r.rightedge);
+            dettextat(label, x, y, false);
+            row(m, s, y);
+        }
+    }
+}
+
 } // namespace detailtotals_detail
 
 std::string chartcelltext(double value, bool dropone) {
@@ -367,33 +397,14 @@ void detailtotalspage(detailing_run& r) {
     r.chartline = 0;
     headings();
     const totals_chart& w = r.weightchart;
-    const int M = w.materials();
-    for (int m = 1; m <= M; ++m) {
-        const auto [from, to] = chartslots(w, r.coatingbreakout, m);
-        for (int s = from; s <= to && s <= w.coatings(); ++s) {
-            if (!(w(m, 5, 1, 1, s) > 0)) continue;
-            chartroom(r, m == M ? 2 : 0, headings);
-            r.pageopen = true;
-            r.chartline += 2;
-            std::string label;
-            if (m == M) {
-                r.chartline += 2;
-                label = "Total";
-            } else {
-                label = materiallabel(r, m, true, false);
-                if (r.coatingbreakout) label += coatingcodeofindex(static_cast<std::int16_t>(s));
-            }
-            const double y = wholeline(r.chartline, r.bodytop);
-            totalsframe(r, y, 0, r.rightedge);
-            dettextat(label, 1, y, false);
-            for (const chartcolumn& c : cols) {
-                const double p = rounded(w(m, c.category, 1, 1, s));
-                const double wt = rounded(w(m, c.category, 2, 1, s) * r.weightfactor);
-                if (p > 0) printvalue(p, c.firstend, y, false);
-                if (wt > 0) printvalue(wt, c.secondend, y, false);
-            }
+    eachchartrow(r, true, 1, headings, [&](int m, int s, double y) {
+        for (const chartcolumn& c : cols) {
+            const double p = rounded(w(m, c.category, 1, 1, s));
+            const double wt = rounded(w(m, c.category, 2, 1, s) * r.weightfactor);
+            if (p > 0) printvalue(p, c.firstend, y, false);
+            if (wt > 0) printvalue(wt, c.secondend, y, false);
         }
-    }
+    });
     chartsummarylines(r);
 }
 
@@ -409,35 +420,15 @@ void sheettotalschart(detailing_run& r) {
     }
     const auto headings = [&] { sheetchartheadings(r, cols); };
     headings();
-    const totals_chart& w = r.weightchart;
-    const int M = w.materials();
     const bool percent = percentlayout(r);
-    for (int m = 1; m <= M; ++m) {
-        const auto [from, to] = chartslots(w, r.coatingbreakout, m);
-        for (int s = from; s <= to && s <= w.coatings(); ++s) {
-            if (!(w(m, 5, 1, 1, s) > 0)) continue;
-            chartroom(r, m == M ? 2 : 0, headings);
-            r.pageopen = true;
-            r.chartline += 2;
-            std::string label;
-            if (m == M) {
-                r.chartline += 2;
-                label = "Total";
-            } else {
-                label = materiallabel(r, m, false, false);
-                if (r.coatingbreakout) label += coatingcodeofindex(static_cast<std::int16_t>(s));
-            }
-            const double y = wholeline(r.chartline, r.bodytop);
-            totalsframe(r, y, 0, r.rightedge);
-            dettextat(label, r.sheetoffset() + 1, y, false);
-            for (std::size_t k = 0; k < cols.size(); ++k) {
-                if (!cols[k].values) continue;
-                const auto [first, second] = sheetcell(r, m, s, k);
-                printvalue(first, cols[k].firstend, y, percent && app.custswitch52);
-                printvalue(second, cols[k].secondend, y, false);
-            }
+    eachchartrow(r, false, r.sheetoffset() + 1, headings, [&](int m, int s, double y) {
+        for (std::size_t k = 0; k < cols.size(); ++k) {
+            if (!cols[k].values) continue;
+            const auto [first, second] = sheetcell(r, m, s, k);
+            printvalue(first, cols[k].firstend, y, percent && app.custswitch52);
+            printvalue(second, cols[k].secondend, y, false);
         }
-    }
+    });
     if (cfg.parmline556) mtrmarks();
     chartsummarylines(r);
     r.finalsheet = true;
