@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "records/jobline.h"
 #include "records/matline.h"
+#include "shipping/invoicetable.h"
 #include "store/custswitches.h"
 #include "weights/bundlingtable.h"
 #include "weights/lineweight.h"
@@ -96,6 +97,7 @@ void classone(invoiceclassing& out, barline& line) {
         if (docmode) {
             code = submarker(isblank(mat.itemname) ? trimvalue(line.szgr) : mat.itemname, line);
             line.k9 = line.qty;
+            description = invoicelink().barlinedescription(line);
         } else if (mode == 1) {
             code = ucase(trimvalue(isblank(mat.itemname) ? trimvalue(line.szgr) : mat.itemname)) + ucase(trimvalue(line.ep));
         } else if (mode == 0) {
@@ -119,6 +121,7 @@ void classone(invoiceclassing& out, barline& line) {
         if (mat.priceunits == "F") line.qty = wholefeet(line);
         code = submarker(code, line);
     } else {
+        if (docmode) description = invoicelink().barlinedescription(line);
         if (docmode && isaccessoryline(line)) {
             code = isblank(mat.itemname) ? trimvalue(line.szgr) : mat.itemname;
         } else {

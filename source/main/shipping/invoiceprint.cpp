@@ -2,6 +2,7 @@
 #include "shipping/invoiceprint.h"
 
 #include "barlist/linecategories.h"
+#include "barlist/sortaccumulate.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/coating.h"
@@ -184,6 +185,9 @@ bool printshipinvoice(const shiprec& rec) {
         return false;
     }
     for (std::size_t k = 1; k < lines.size(); ++k) lines[k].line = static_cast<std::int32_t>(k);
+    // Like lines are merged first (by size), except for the accounting documents, which list
+    // every line.
+    if (!(app.qbactive && cfg.qbmode >= 3 && cfg.qbmode <= 5)) sortandaccumulate(lines, sortmode_printout);
     const invoiceclassing items = classinvoiceitems(lines);
     const bool qbform = app.qbactive && (cfg.qbmode == 1 || (cfg.qbmode >= 3 && cfg.qbmode <= 5));
     const std::vector<invoiceline> table = buildinvoicelines(items.items, prices, qbform);

@@ -27,8 +27,13 @@ invoicehandover standard;
 invoicehandover* installed = nullptr;
 } // namespace invoicelinks
 
-std::string invoicehandover::kindname() { return cfg.qbestimates ? "Estimate" : "Invoice"; }
+std::string invoicehandover::kindname() {
+    if (cfg.qbmode == 3 || cfg.qbsalesorders) return "Sales Order";
+    if (cfg.qbmode == 4 || cfg.qbmode == 5 || cfg.qbestimates) return "Estimate";
+    return "Invoice";
+}
 bool invoicehandover::create(const std::vector<invoiceline>&, const shiprec&, double) { return false; }
+std::string invoicehandover::barlinedescription(const barline&) { return "Accounting description not there yet"; }
 invoicehandover& invoicelink() { return invoicelinks::installed ? *invoicelinks::installed : invoicelinks::standard; }
 void install_invoicehandover(invoicehandover* link) { invoicelinks::installed = link; }
 

@@ -3,6 +3,7 @@
 // of preference line 218 raised once the invoice's last line is written.
 #pragma once
 
+#include "records/barline.h"
 #include "records/shiprec.h"
 
 #include <array>
@@ -41,6 +42,9 @@ struct invoicehandover {
     virtual std::string kindname();
     // True when the document was created.
     virtual bool create(const std::vector<invoiceline>& lines, const shiprec& rec, double totalweight);
+    // The accounting description of a bar line (Straight, Bent Bar, Stirrup ...). The standard
+    // link has none and says so.
+    virtual std::string barlinedescription(const barline& line);
 };
 invoicehandover& invoicelink();
 // nullptr puts the standard link back.

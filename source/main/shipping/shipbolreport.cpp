@@ -78,11 +78,20 @@ void releasecopy(run& r, int slot) {
     r.work.shiprels(1, 1) = trimvalue(r.caller->shiprels(slot, 1));
     if (slot != 1)
         for (int t = 1; t <= 6; ++t) r.work.shiprels(slot, t) = "";
+    // The release's own longest bars are gathered in a table of their own; the shipment
+    // screen's table of the whole shipper is put back as it was.
+    const auto shipperlongest = cfg.shippertable;
+    for (auto& row : cfg.shippertable) row.fill(0);
     totals_chart chart;
     std::string usage;
     relweightfromfile(trimvalue(r.work.shiprels(1, 1)), true, usage, chart);
+    shipdoc.longest = cfg.shippertable;
+    shipdoc.ownlongest = true;
+    cfg.shippertable = shipperlongest;
     std::int32_t rows = 0;
     shippersizechart(r.work, chart, rows);
+    sizechartmaprows(r.work, *r.caller);
+    shipdoc.heatrecord = r.caller;
     shipdoc.releasecount = 1;
 }
 
@@ -120,6 +129,8 @@ void body(run& r) {
     shipdocpage = 0;
     r.work = *r.caller;
     shipdoc.releasecount = lastslot(r.work);
+    shipdoc.heatrecord = nullptr;
+    shipdoc.ownlongest = false;
     pageheaderblock(r.work);
     if (!r.perrelease) {
         releasebody(r);

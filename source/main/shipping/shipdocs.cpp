@@ -2,6 +2,7 @@
 #include "shipping/shipdocs.h"
 
 #include "common/altsize.h"
+#include "common/barsize.h"
 #include "common/coating.h"
 #include "common/colour.h"
 #include "common/lengthtext.h"
@@ -441,9 +442,15 @@ std::string sizetext(const shiprec& rec, int k) {
             if (ucase(trimvalue(s.substr(0, 4))) == std::to_string(n) + "SM")
                 s = trimvalue(diameters[n - 9] + s.substr(std::min<std::size_t>(4, s.size())));
     }
+    if (shipdoc.switchunits) {
+        if (const int m = materialindex(trimvalue(s)); m > 0) s = mat12of(m);
+        std::string converted;
+        if (sizechartconvertedsize(rec, rec.shipsizes[k].str(), converted)) s = converted;
+        return s;
+    }
     if (const int m = materialindex(trimvalue(s)); m > 0) {
         s = mat12of(m);
-    } else if (!shipdoc.switchunits) {
+    } else {
         std::string b = stripcoatingcode(s);
         if (const int mb = materialindex(b); mb > 0) b = mat12of(mb);
         // The suffix is read off the trimmed text, so that a short size keeps its coating.
@@ -479,18 +486,22 @@ int rowmaterial(const shiprec& rec, int k) {
 
 std::string longtext(const shiprec& rec, int k, int m) {
     if (m == 0 || m > 100) return "";
+    const auto& table = shipdoc.ownlongest ? shipdoc.longest : cfg.shippertable;
     std::int32_t len = 0;
     if (m == 100) {
-        len = cfg.shippertable[100][1];
+        len = table[100][1];
     } else {
         const std::string t = rec.shipsizes[k].str();
         const std::size_t g = t.find("G100");
         const std::string code = g != std::string::npos ? t.substr(g + 4, 2) : (t.size() > 4 ? t.substr(4, 2) : "");
         const int ci = coatingindexofcode(code);
-        if (ci >= 0 && ci <= 12) len = cfg.shippertable[static_cast<std::size_t>(m)][static_cast<std::size_t>(ci)];
+        if (ci >= 0 && ci <= 12) len = table[static_cast<std::size_t>(m)][static_cast<std::size_t>(ci)];
     }
     if (len == 0) return "";
-    std::string text = lengthtotext(len);
+    std::string text;
+    if (!shipdoc.switchunits) text = lengthtotext(len);
+    else if (shipdoc.shipperimperial) text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 25.4 / 4)), false);
+    else text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 0.15748)), true);
     if (text.find('-') != std::string::npos && !text.empty()) text.pop_back();
     return text;
 }
@@ -539,6 +550,73 @@ double sizechartcolumnx(int c, bool& rightalign) {
     return x + 2;
 }
 
+namespace shipdocchart {
+
+// The leading digits of a text read as a number and the text after them; false when it does
+// not begin with a digit.
+bool leadingnumber(std::string_view t, int& number, std::string& rest) {
+    std::size_t n = 0;
+    while (n < t.size() && n < 4 && t[n] >= '0' && t[n] <= '9') ++n;
+    if (n == 0) return false;
+    number = std::atoi(std::string(t.substr(0, n)).c_str());
+    rest = std::string(t.substr(n));
+    return true;
+}
+
+std::string withoutblanks(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+} // namespace shipdocchart
+
+bool sizechartconvertedsize(const shiprec& rec, std::string_view stored, std::string& out) {
+    std::string t(stored);
+    for (char& ch : t)
+        if (ch == '\0') ch = ' ';
+    t = trimvalue(t);
+    const bool tometric = shipdoc.shipperimperial;
+    const bool imperialjob = sametext(rec.shipx1a.str(), "I");
+    if (tometric != imperialjob || t.empty()) return false;
+    const auto convert = [&](int n) -> int {
+        return tometric ? softmetricsize(static_cast<std::int16_t>(n)) : imperialbarnumber(n, rec.shipx1a.str());
+    };
+    const std::size_t dash = t.find('-');
+    if (dash != std::string::npos && dash >= 1 && app.custswitch05) {
+        int n = 0;
+        std::string rest;
+        if (!shipdocchart::leadingnumber(t.substr(0, dash), n, rest) || !rest.empty() || convert(n) == 0) return false;
+        out = std::to_string(convert(n)) + t.substr(dash);
+        return true;
+    }
+    std::string body = t;
+    if (!body.empty() && body[0] == '#') body.erase(0, 1);
+    int n = 0;
+    std::string rest;
+    if (!shipdocchart::leadingnumber(body, n, rest) || convert(n) == 0) return false;
+    rest = shipdocchart::withoutblanks(shipdocchart::replaceevery(rest, "G1EP", "G100EP"));
+    if (tometric) {
+        out = shipdocchart::replaceevery(std::to_string(convert(n)) + rest, "60", "420");
+    } else {
+        out = "#" + std::to_string(convert(n)) + rest;
+        out = shipdocchart::replaceevery(shipdocchart::replaceevery(out, "420", "60"), "400", "60");
+    }
+    return true;
+}
+
+void sizechartmaprows(const shiprec& release, const shiprec& caller) {
+    shipdoc.sizerowmap.fill(0);
+    for (int k = 1; k <= 35; ++k) {
+        const std::string mine = ucase(trimvalue(release.shipsizes[k]));
+        if (mine.empty()) continue;
+        for (int j = 1; j <= 35; ++j)
+            if (ucase(trimvalue(caller.shipsizes[j])) == mine) {
+                shipdoc.sizerowmap[static_cast<std::size_t>(k)] = j;
+                break;
+            }
+    }
+}
+
 int sizechartcount(const shiprec& rec) {
     for (int k = 35; k >= 1; --k)
         if (!isblank(rec.shipsizes[k].str())) return k;
@@ -552,7 +630,7 @@ std::array<std::string, 11> sizechartcells(const shiprec& rec, int k) {
     if (k != 1 && trimvalue(s).size() >= 2) {
         const std::string c = s.substr(s.size() - 2);
         if (shipdocchart::coatingindexofcode(c) >= 2) {
-            cells[0] = s.substr(0, s.size() - 2);
+            cells[0] = trimvalue(s.substr(0, s.size() - 2));
             if (cells[0].find("G10") != std::string::npos && cells[0].find("G100") == std::string::npos) cells[0] += "0";
             cells[1] = trimvalue(c);
         }
@@ -561,7 +639,15 @@ std::array<std::string, 11> sizechartcells(const shiprec& rec, int k) {
     for (int w = 1; w <= 4; ++w) cells[static_cast<std::size_t>(w + 1)] = shipdocchart::weighttext(rec, k, w);
     const int m = shipdocchart::rowmaterial(rec, k);
     cells[6] = shipdocchart::longtext(rec, k, m);
-    for (int h = 1; h <= 4; ++h) cells[static_cast<std::size_t>(h + 6)] = trimvalue(rec.shipsizeheats(k, h));
+    // Pages per release print the heats the caller's chart holds for the same size.
+    const shiprec* heats = &rec;
+    int heatrow = k;
+    if (shipdoc.heatrecord != nullptr) {
+        heats = shipdoc.heatrecord;
+        heatrow = shipdoc.sizerowmap[static_cast<std::size_t>(k)];
+    }
+    if (heatrow >= 1)
+        for (int h = 1; h <= 4; ++h) cells[static_cast<std::size_t>(h + 6)] = trimvalue(heats->shipsizeheats(heatrow, h));
     if (cfg.parmline301 && m >= 1 && m <= 99) {
         const double per = mattable[static_cast<std::size_t>(m)].lbsperunit;
         cells[10].clear();

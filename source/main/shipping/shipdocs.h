@@ -38,6 +38,13 @@ struct shipdocrun {
     bool switchunits = false;
     bool shipperimperial = true;
     void (*pagebreak)(const shiprec&) = nullptr;
+    // Pages per release: the caller's record, whose chart rows hold the heats; for each row of
+    // the release's chart the row of the caller's chart with the same size (0 none); and the
+    // longest bars of the release itself in place of the shipper's (cfg.shippertable).
+    const shiprec* heatrecord = nullptr;
+    std::array<int, 36> sizerowmap{};
+    bool ownlongest = false;
+    std::array<std::array<std::int32_t, 13>, 101> longest{};
     // The texts of the size chart row being printed, cells 0 to 10.
     std::array<std::string, 11> chartcells{};
     // The default letterhead, read by the page heading (line 4 is the firm's telephone line of
@@ -93,5 +100,13 @@ int sizechartcount(const shiprec& rec);
 std::array<std::string, 11> sizechartcells(const shiprec& rec, int k);
 // The x (tenths) and right alignment of chart column c.
 double sizechartcolumnx(int c, bool& rightalign);
+// The size text of a chart row in the other unit system, for the unit switch: an imperial
+// shipper printed metric (job size mode "I") gets the soft metric number and grade 420 for 60,
+// a metric one printed imperial "#" and the imperial bar number, grade 60 for 420 and 400; the
+// rest of the text (grade, coating suffix) is kept. With customer switch 5 a size with a dash
+// converts the number before it. False when the text has no bar number to convert.
+bool sizechartconvertedsize(const shiprec& rec, std::string_view stored, std::string& out);
+// For pages per release: sizerowmap from the release's chart to the caller's.
+void sizechartmaprows(const shiprec& release, const shiprec& caller);
 
 } // namespace tlv

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "records/jobline.h"
 #include "records/matline.h"
+#include "shipping/invoicetable.h"
 #include "store/custswitches.h"
 #include "store/letterheads.h"
 
@@ -104,6 +105,29 @@ TEST_F(InvoiceClassing, SubItemMarkersOnlyWhenSet) {
     const invoiceclassing c = classinvoiceitems(lines);
     EXPECT_EQ(codes(c), (std::vector<std::string>{"R*5ED40", "CHAIR"}));
     cfg.qbparentitems = false;
+}
+
+// An accounting interface stand-in that describes straight and bent lines.
+struct describing_handover : invoicehandover {
+    std::string barlinedescription(const barline& line) override { return isblank(line.typ) ? "Straight" : "Stirrup"; }
+};
+
+TEST_F(InvoiceClassing, DocumentModesKeepLinesOfOtherDescriptionsApart) {
+    cfg.qbmode = 3;
+    std::vector<barline> lines{barline{}, bar("#5", 1, 1919, "E"), bar("#5", 2, 480, "E", "17"),
+                               bar("#5", 3, 1000, "E")};
+    describing_handover fake;
+    install_invoicehandover(&fake);
+    const invoiceclassing c = classinvoiceitems(lines);
+    install_invoicehandover(nullptr);
+    EXPECT_EQ(codes(c), (std::vector<std::string>{"5EDBENT", "5EDBENT"}));
+    EXPECT_EQ(trimvalue(c.items[1].commentexpanded), "Straight");
+    EXPECT_EQ(c.items[1].k9, 1 + 3);
+    EXPECT_EQ(trimvalue(c.items[2].commentexpanded), "Stirrup");
+    // Without the accounting interface the description says so rather than reading blank.
+    std::vector<barline> again{barline{}, bar("#5", 1, 1919, "E")};
+    const invoiceclassing d = classinvoiceitems(again);
+    EXPECT_EQ(trimvalue(d.items[1].commentexpanded), "Accounting description not there yet");
 }
 
 } // namespace

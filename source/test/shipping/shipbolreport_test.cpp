@@ -3,6 +3,7 @@
 // cancelled printer dialog.
 #include "shipping/shipbolreport.h"
 
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -10,6 +11,9 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipdocs.h"
 #include "support/fake_printers.h"
@@ -20,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
@@ -112,6 +118,52 @@ TEST_F(BolReport, PerReleasePagesNameTheRelease) {
     EXPECT_EQ(texts(0, 80 * 180).back(), "R1");
     EXPECT_EQ(texts(1, 80 * 180).back(), "R2");
     EXPECT_EQ(shipdoc.doctitle, "LOADING REPORT PER RELEASE");
+}
+
+TEST_F(BolReport, PerReleaseChartHasTheReleasesOwnLongestBarAndHeats) {
+    test::put_material(1, "R", "I", "4", "#4", 0.668).wtfactor = "L";
+    test::put_material(2, "R", "I", "5", "#5", 1.043).wtfactor = "L";
+    app.imperialmode = true;
+    const auto writelist = [](std::string_view release, std::string_view size, std::int32_t taglen) {
+        std::vector<barline> lines(2);
+        lines[1].szgr = size;
+        lines[1].qty = 2;
+        lines[1].taglen = taglen;
+        curjobline = jobline{};
+        curjobline.Jobnumber = "J1";
+        currelline = relline{};
+        currelline.Releasenumber = release;
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(release), lines).ok);
+    };
+    writelist("R1", "5", 1920);  // 40 ft
+    writelist("R2", "4", 960);   // 20 ft
+    // The shipper's chart: size 4 first with its heat, then size 5.
+    ship.shipsizes[2] = "4";
+    ship.shipsizes[3] = "5";
+    ship.shipsizeheats(2, 1) = "H4";
+    ship.shipsizeheats(3, 1) = "H5";
+    for (auto& row : cfg.shippertable) row.fill(0);
+    cfg.shippertable[1][1] = cfg.shippertable[2][1] = cfg.shippertable[100][1] = 1920;
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
+        .expect_message(": Do you want a single page report combining all releases?", vbNo);
+    ASSERT_TRUE(printbolreport(ship, 1));
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    const auto rowwith = [&](int page, std::string_view first) {
+        for (const print_item& it : VSPrinter().pages().at(static_cast<std::size_t>(page)).items)
+            if (it.kind == item_kind::text && it.text == first) return texts(page, it.y1);
+        return std::vector<std::string>{};
+    };
+    const auto r1 = rowwith(0, "#5");
+    ASSERT_FALSE(r1.empty());
+    EXPECT_NE(std::find(r1.begin(), r1.end(), "H5"), r1.end());
+    EXPECT_NE(std::find(r1.begin(), r1.end(), "40-00"), r1.end());
+    const auto r2 = rowwith(1, "#4");
+    ASSERT_FALSE(r2.empty());
+    EXPECT_NE(std::find(r2.begin(), r2.end(), "H4"), r2.end());
+    EXPECT_NE(std::find(r2.begin(), r2.end(), "20-00"), r2.end());
+    // The shipment screen's table of the whole shipper is as it was.
+    EXPECT_EQ(cfg.shippertable[1][1], 1920);
 }
 
 TEST_F(BolReport, CancelledDialogPrintsNothing) {

@@ -1,6 +1,7 @@
 // The page heading of the bill of lading, the loading report and the invoice per release.
 #include "shipping/shipdocs.h"
 
+#include "common/coating.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -445,6 +446,77 @@ TEST_F(ShipDocSizeChart, WeightsAndUnitSwitch) {
     EXPECT_EQ(sizechartcells(rec, 2)[5], "453");
     shipdoc.shipperimperial = false;
     EXPECT_EQ(sizechartcells(rec, 2)[5], "2204");
+}
+
+TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {
+    struct { bool imperial; const char* mode; bool dashes; const char* stored; const char* size; const char* mat; } cases[] = {
+        // An imperial shipper printed metric: soft metric numbers, grade 420 for 60.
+        {true, "I", false, "5   EP", "16", "EP"},
+        {true, "I", false, "10G1EP", "32G100", "EP"},
+        {true, "I", false, "5GR60", "16GR420", "B"},
+        {true, "I", false, "6", "19", "B"},
+        {true, "I", true, "5-60", "16-60", "B"},
+        {true, "I", false, "MESH", "MESH", "B"},
+        // A job sized in soft metric is not converted again.
+        {true, "S", false, "5   EP", "5", "EP"},
+        // A metric shipper printed imperial: "#" and the imperial bar number, grade 60.
+        {false, "S", false, "16  EP", "#5", "EP"},
+        {false, "S", false, "16-420", "#5-60", "B"},
+        {false, "I", false, "16  EP", "16", "EP"},
+    };
+    shipdoc.switchunits = true;
+    for (const auto& c : cases) {
+        shipdoc.shipperimperial = c.imperial;
+        app.custswitch05 = c.dashes;
+        rec.shipx1a = c.mode;
+        rec.shipsizes[2] = c.stored;
+        const auto cells = sizechartcells(rec, 2);
+        EXPECT_EQ(cells[0], c.size) << c.stored << " " << c.mode;
+        EXPECT_EQ(cells[1], c.mat) << c.stored << " " << c.mode;
+    }
+    app.custswitch05 = false;
+}
+
+TEST_F(ShipDocSizeChart, LongestBarInTheShipperOrPrintedUnit) {
+    test::put_material(2, "R", "I", "5", "#5", 1.043);
+    for (auto& row : cfg.shippertable) row.fill(0);
+    rec.shipsizes[2] = "5   EP";
+    const int ci = linecoatingindex([] { barline b{}; b.ep = "EP"; return b; }());
+    cfg.shippertable[2][static_cast<std::size_t>(ci)] = 1920;  // 40 ft
+    cfg.shippertable[100][1] = 1922;
+    app.imperialmode = true;
+    EXPECT_EQ(sizechartcells(rec, 2)[6], "40-00");
+    EXPECT_EQ(sizechartcells(rec, 1)[6], "40-00");
+    shipdoc.switchunits = true;
+    EXPECT_EQ(trimvalue(sizechartcells(rec, 2)[6]), "12192");
+    EXPECT_EQ(trimvalue(sizechartcells(rec, 1)[6]), "12205");
+    // A metric shipper's 12192 mm printed in feet and inches.
+    shipdoc.shipperimperial = false;
+    app.imperialmode = false;
+    cfg.shippertable[2][static_cast<std::size_t>(ci)] = 12192;
+    EXPECT_EQ(sizechartcells(rec, 2)[6], "40-00");
+    app.imperialmode = true;
+    for (auto& row : cfg.shippertable) row.fill(0);
+}
+
+TEST_F(ShipDocSizeChart, PerReleaseHeatsComeFromTheCallersRowOfTheSameSize) {
+    shiprec caller = rec;
+    caller.shipsizes[2] = "4   EP";
+    caller.shipsizes[3] = "5   EP";
+    caller.shipsizeheats(2, 1) = "H4";
+    caller.shipsizeheats(3, 1) = "H5";
+    caller.shipsizeheats(3, 4) = "OPS";
+    rec.shipsizes[2] = "5   EP";  // the release has size 5 only, in the first size row
+    rec.shipsizes[3] = "6";
+    rec.shipsizeheats(2, 1) = "H4";
+    sizechartmaprows(rec, caller);
+    shipdoc.heatrecord = &caller;
+    const auto five = sizechartcells(rec, 2);
+    EXPECT_EQ(five[7], "H5");
+    EXPECT_EQ(five[10], "OPS");
+    const auto six = sizechartcells(rec, 3);
+    EXPECT_EQ(six[7], "");
+    shipdoc.heatrecord = nullptr;
 }
 
 TEST_F(ShipDocSizeChart, LinearFeetOrMetres) {

@@ -99,6 +99,37 @@ TEST_F(ShipInvoice, MissingBarListIsNamedAndTheRestIsInvoiced) {
     EXPECT_TRUE(printed("Page 1 of  1"));
 }
 
+TEST_F(ShipInvoice, LikeLinesAreMergedBeforeTheyAreClassed) {
+    test::put_material(2, "A", "", "CHAIR", "", 0);
+    barline chair{};
+    chair.szgr = "CHAIR";
+    chair.qty = 5;
+    barline more = chair;
+    more.qty = 7;
+    writelist("R1", {chair, more});
+    ship.shiprels(1, 1) = "R1";
+    driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+    ASSERT_TRUE(printshipinvoice(ship));
+    // Accessory lines are never merged as items; the sort made the two lines one.
+    EXPECT_TRUE(printed("12.00"));
+    EXPECT_FALSE(printed("5.00"));
+    EXPECT_FALSE(printed("7.00"));
+}
+
+TEST_F(ShipInvoice, StandardDocumentKindFollowsTheModeAndFlags) {
+    struct { int mode; bool estimates; bool salesorders; const char* kind; } cases[] = {
+        {0, false, false, "Invoice"}, {1, false, false, "Invoice"}, {3, false, false, "Sales Order"},
+        {4, false, false, "Estimate"}, {5, false, false, "Estimate"}, {1, true, false, "Estimate"},
+        {4, false, true, "Sales Order"},
+    };
+    for (const auto& c : cases) {
+        cfg.qbmode = c.mode;
+        cfg.qbestimates = c.estimates;
+        cfg.qbsalesorders = c.salesorders;
+        EXPECT_EQ(invoicelink().kindname(), c.kind) << c.mode;
+    }
+}
+
 // A QuickBooks stand-in: its kind name, and the lines it was given.
 struct fake_handover : invoicehandover {
     std::string kind;
