@@ -109,6 +109,20 @@ TEST_F(BolReport, LoadingReportTotalTagsAndMetricWeights) {
     EXPECT_EQ(r1.back(), " 454");
 }
 
+TEST_F(BolReport, TestBarsOnlyForTheDefaultDeliverTo) {
+    const std::string line = std::string(13, '_') + "YARD Production Test Bars";
+    for (const char* deliverto : {"SITE", "yard"}) {
+        ship.deliverto = deliverto;
+        okay();
+        dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
+            .expect_message(": Do you want a single page report combining all releases?", vbYes);
+        ASSERT_TRUE(printbolreport(ship, 1));
+        bool found = false;
+        for (const print_item& it : VSPrinter().pages().at(0).items) found = found || it.text == line;
+        EXPECT_EQ(found, std::string(deliverto) == "yard") << deliverto;
+    }
+}
+
 TEST_F(BolReport, PerReleasePagesNameTheRelease) {
     okay();
     dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
@@ -168,9 +182,17 @@ TEST_F(BolReport, PerReleaseChartHasTheReleasesOwnLongestBarAndHeats) {
 
 TEST_F(BolReport, CancelledDialogPrintsNothing) {
     driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton); });
-    VSPrinter().startdoc();
+    printdoc& d = VSPrinter();
+    d.startdoc();
+    d.set_copies(3);
+    d.set_fontname("Courier New");
+    d.set_fontsize(9);
     EXPECT_FALSE(printbolreport(ship, 2));
-    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+    EXPECT_TRUE(d.pages().back().items.empty());
+    // The print settings stand as they were before the run.
+    EXPECT_EQ(d.copies(), 3);
+    EXPECT_EQ(d.fontname(), "Courier New");
+    EXPECT_EQ(d.fontsize(), 9);
 }
 
 } // namespace
