@@ -589,18 +589,26 @@ bool sizechartconvertedsize(const shiprec& rec, std::string_view stored, std::st
         out = std::to_string(convert(n)) + t.substr(dash);
         return true;
     }
+    // A material's size converts its long name (#4 GR60 gives 13 GR420), the coating after it.
     std::string body = t;
+    std::string coating;
+    bool longname = false;
+    const std::string bare = stripcoatingcode(t);
+    if (const int m = materialindex(bare); m > 0 && !bare.empty() && t.size() >= bare.size()) {
+        coating = trimvalue(t.substr(bare.size()));
+        body = shipdocchart::mat12of(m);
+        longname = true;
+    }
     if (!body.empty() && body[0] == '#') body.erase(0, 1);
     int n = 0;
     std::string rest;
     if (!shipdocchart::leadingnumber(body, n, rest) || convert(n) == 0) return false;
-    rest = shipdocchart::withoutblanks(shipdocchart::replaceevery(rest, "G1EP", "G100EP"));
-    if (tometric) {
-        out = shipdocchart::replaceevery(std::to_string(convert(n)) + rest, "60", "420");
-    } else {
-        out = "#" + std::to_string(convert(n)) + rest;
-        out = shipdocchart::replaceevery(shipdocchart::replaceevery(out, "420", "60"), "400", "60");
-    }
+    rest = !longname ? shipdocchart::withoutblanks(shipdocchart::replaceevery(rest, "G1EP", "G100EP"))
+                           : rest.substr(0, rest.find_last_not_of(' ') + 1);
+    out = (tometric ? "" : "#") + std::to_string(convert(n)) + rest;
+    if (tometric) out = shipdocchart::replaceevery(out, "60", "420");
+    else out = shipdocchart::replaceevery(shipdocchart::replaceevery(out, "420", "60"), "400", "60");
+    out += coating;
     return true;
 }
 

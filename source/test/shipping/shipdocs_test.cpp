@@ -457,6 +457,9 @@ TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {
         {true, "I", false, "6", "19", "B"},
         {true, "I", true, "5-60", "16-60", "B"},
         {true, "I", false, "MESH", "MESH", "B"},
+        // A material's size converts its long name.
+        {true, "I", false, "7   EP", "22 GR420", "EP"},
+        {true, "I", false, "7", "22 GR420", "B"},
         // A job sized in soft metric is not converted again.
         {true, "S", false, "5   EP", "5", "EP"},
         // A metric shipper printed imperial: "#" and the imperial bar number, grade 60.
@@ -464,6 +467,7 @@ TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {
         {false, "S", false, "16-420", "#5-60", "B"},
         {false, "I", false, "16  EP", "16", "EP"},
     };
+    test::put_material(3, "R", "I", "7", "#7 GR60", 2.044);
     shipdoc.switchunits = true;
     for (const auto& c : cases) {
         shipdoc.shipperimperial = c.imperial;
