@@ -7,6 +7,7 @@
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/sizetable.h"
 #include "common/text.h"
@@ -32,11 +33,8 @@ namespace tlv {
 
 namespace invoiceprice {
 
-std::string money(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return formatnumbertext(buf, "###,###.00");
-}
+// Halves of a cent round away from zero, as the number pattern does (0.125 gives .13).
+std::string money(double v) { return formatnumber(v, "###,###.00"); }
 
 std::string removeall(std::string s, const std::string& part) {
     if (part.empty()) return s;

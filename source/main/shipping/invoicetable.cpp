@@ -1,6 +1,7 @@
 // The invoice-line table and the accounting export.
 #include "shipping/invoicetable.h"
 
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -152,9 +153,7 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
 
 void invoicetotalblock() {
     drawshipdocrowgrid(shipdocline, shipdoc.leftmargin, 76, true, false);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", invoicetab.total);
-    invoicerows::printrow({"", "", "", "", "", "", "$ " + formatnumbertext(buf, "###,###.00")});
+    invoicerows::printrow({"", "", "", "", "", "", "$ " + formatnumber(invoicetab.total, "###,###.00")});
     shipdocline += 3;
 }
 

@@ -43,7 +43,9 @@ class InvoiceLines : public ::testing::Test {
 
 TEST_F(InvoiceLines, TonsRoundTheQuantityBeforeTheExtension) {
     struct { std::int32_t pounds; const char* qty; const char* ext; } cases[] = {
-        {1234, ".62", "254.20"}, {12340, "6.17", "2,529.70"}, {0, ".00", ".00"}};
+        {1234, ".62", "254.20"}, {12340, "6.17", "2,529.70"}, {0, ".00", ".00"},
+        // A half cent rounds up, as the pattern does: 250 lb is .125 T.
+        {250, ".13", "53.30"}};
     for (const auto& c : cases) {
         const auto lines = buildinvoicelines({barline{}, item("5E", c.pounds, "E")}, prices, false);
         ASSERT_EQ(lines.size(), 2u);
