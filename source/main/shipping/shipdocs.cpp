@@ -578,8 +578,11 @@ bool sizechartconvertedsize(const shiprec& rec, std::string_view stored, std::st
     const bool tometric = shipdoc.shipperimperial;
     const bool imperialjob = sametext(rec.shipx1a.str(), "I");
     if (tometric != imperialjob || t.empty()) return false;
+    // A metric shipper without its size mode letter converts by the current job's.
+    const std::string mode = ucase(trimvalue(rec.shipx1a));
     const auto convert = [&](int n) -> int {
-        return tometric ? softmetricsize(static_cast<std::int16_t>(n)) : imperialbarnumber(n, rec.shipx1a.str());
+        if (tometric) return softmetricsize(static_cast<std::int16_t>(n));
+        return mode == "S" || mode == "H" ? imperialbarnumber(n, mode) : imperialnumberofsize(n);
     };
     const std::size_t dash = t.find('-');
     if (dash != std::string::npos && dash >= 1 && app.custswitch05) {

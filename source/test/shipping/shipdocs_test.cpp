@@ -466,7 +466,10 @@ TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {
         {false, "S", false, "16  EP", "#5", "EP"},
         {false, "S", false, "16-420", "#5-60", "B"},
         {false, "I", false, "16  EP", "16", "EP"},
+        // Without its size mode letter by the current job's (soft metric here).
+        {false, "", false, "16  EP", "#5", "EP"},
     };
+    app.softmetricsizes = true;
     test::put_material(3, "R", "I", "7", "#7 GR60", 2.044);
     shipdoc.switchunits = true;
     for (const auto& c : cases) {
@@ -479,6 +482,7 @@ TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {
         EXPECT_EQ(cells[1], c.mat) << c.stored << " " << c.mode;
     }
     app.custswitch05 = false;
+    app.softmetricsizes = false;
 }
 
 TEST_F(ShipDocSizeChart, LongestBarInTheShipperOrPrintedUnit) {
