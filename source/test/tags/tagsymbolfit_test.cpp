@@ -103,8 +103,9 @@ const std::vector<symbolstyle>& symbolstyles() {
              },
              true,
              "its symbol is clear of its texts only where line 365 puts the symbols of styles 25 "
-             "and 41 over their texts or past their tags",
-             {{365, "-2.5"}}},
+             "and 41 over their texts or past their tags; its cut length and a 42-point size "
+             "line end past the 3.5-inch tag unless line 204 moves every style's texts left",
+             {{365, "-2.5"}, {204, "0.3"}, {486, "1.5"}}},
             {32,
              [](const tagfieldarray& f) {
                  return std::vector<std::string>{
@@ -156,15 +157,17 @@ class tagsymbolfit : public tagrun_test_base {
         barcodestdformat = !app.parmsossizemode; // as the start-up sets it
     }
 
-    static barline bentbar() {
+    std::int32_t quantity = 12;
+
+    barline bentbar() const {
         barline l{};
-        l.qty = 12;
+        l.qty = quantity;
         l.szgr = "5";
         l.typ = "U";
         l.dim[1] = 480; // A 10-00
         l.dim[2] = 96;  // B 2-00
         l.taglen = 1056;
-        l.cutlen = 1056;
+        l.cutlen = 1044; // 21-09: shorter than the tag length, so the tags print it beside it
         l.mark = "B1";
         return l;
     }
@@ -183,6 +186,7 @@ class tagsymbolfit : public tagrun_test_base {
         run.tagspass = true;
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
+        run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
         print_page shown;
         driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
         driver.expect("FVSP", [&](form& f) {
@@ -334,6 +338,16 @@ class tagsymbolfitsitelines : public tagsymbolfit, public ::testing::WithParamIn
 TEST_P(tagsymbolfitsitelines, EverySymbolScansAsPrintedWithTheSitesOwnLines) {
     const fitcase& c = GetParam();
     checkstyle(c.style, c.tracker, c.style.sitelines);
+}
+
+// Style 29's size line at its full 42 points (just under the 3.2 inches that would take it down
+// to 36) and its cut length beside it stay on the 3.5-inch tag with its site's lines.
+TEST_F(tagsymbolfit, Style29sWidestSizeLineAndCutLengthStayOnTheTagWithItsSitesLines) {
+    const auto style29 = std::find_if(symbolstyles().begin(), symbolstyles().end(),
+                                      [](const symbolstyle& s) { return s.style == 29; });
+    ASSERT_NE(style29, symbolstyles().end());
+    quantity = 120; // "120 #5  22-00"
+    checkstyle(*style29, false, style29->sitelines);
 }
 
 std::vector<fitcase> sitelinecases() {
