@@ -2,7 +2,8 @@
 // tag style (preference line 7) is chosen, and a bent bar runs through the real tag passes to
 // PDF. For every style that draws a PDF417 or QR symbol, each symbol decodes from the page
 // rendered at 300 dpi as printed, texts and all, to exactly the bytes built; no symbol lies
-// over a text, and no symbol or text runs past the tag's edge.
+// over a text, and no symbol or text runs past the tag's edge. The styles no shared default
+// serves are printed again with the lines a site of that style sets, to the same checks.
 #include "tags/tagpass.h"
 
 #include "app/prefapply.h"
@@ -66,16 +67,17 @@ recordsof block(tagbarcodeoptions o) {
     return [o](const tagfieldarray& f) { return std::vector<std::string>{tagbarcoderecord(f, o)}; };
 }
 
+using parmsset = std::vector<std::pair<int, std::string>>;
+
 struct symbolstyle {
     int style;
     recordsof records;
     bool qr = false;        // draws the job tracker's QR code when the tracker is in use
     std::string_view unfit = {}; // why the installation cannot place this style yet; empty when it does
+    // Lines a site of this style sets so that the style prints clear (when it is unfit); empty
+    // when no setting does.
+    parmsset sitelines = {};
 };
-
-// Reasons for the styles the shared offset lines cannot serve together with the others.
-constexpr std::string_view shared365 =
-    "its PDF417 symbol needs lines 365 and 366 far from the values every other style needs";
 
 const std::vector<symbolstyle>& symbolstyles() {
     static const std::vector<symbolstyle> all = [] {
@@ -87,17 +89,23 @@ const std::vector<symbolstyle>& symbolstyles() {
             {16, block(cardbarcodeoptions(0, 0))}, // the same record options as the cards
             {17, block(blockoptions())},
             {18, block(blockoptions(tagbclength::field4direct)), false,
-             "its symbol and the dimension texts of its reduced picture both follow the tag "
-             "origin"},
+             "its symbol (lines 365 and 366 do not move it) and the dimension texts of its "
+             "reduced picture are both placed from the tag origin, the texts under the symbol"},
             {23, block(blockoptions()), false,
-             "its tag number and second length end past the 4-inch tag"},
+             "its tag number and second length end 4.0 and 4.2 inches across, past the 4-inch "
+             "tag, unless line 204 moves every style's texts left",
+             {{204, "0.25"}}},
             {24, block(blockoptions(tagbclength::direct))},
             {25, block(o25)},
             {29,
              [](const tagfieldarray& f) {
                  return std::vector<std::string>{style29barcoderecord(f)};
              },
-             true, shared365},
+             true,
+             "its symbol is clear of its texts only where line 365 puts the symbols of styles 25 "
+             "and 41 over their texts or past their tags; its cut length and a 42-point size "
+             "line end past the 3.5-inch tag unless line 204 moves every style's texts left",
+             {{365, "-2.5"}, {204, "0.3"}, {486, "1.5"}}},
             {32,
              [](const tagfieldarray& f) {
                  return std::vector<std::string>{
@@ -111,7 +119,10 @@ const std::vector<symbolstyle>& symbolstyles() {
              },
              true},
             {40, block(cardbarcodeoptions(0, 0))},
-            {41, block(cardbarcodeoptions(0, 0)), true, shared365},
+            {41, block(cardbarcodeoptions(0, 0)), true,
+             "its symbol is clear of its caption column only where lines 365 and 366 put style "
+             "29's symbol over its texts",
+             {{365, "-0.93"}, {366, "-0.54"}}},
         };
     }();
     return all;
@@ -134,7 +145,7 @@ class tagsymbolfit : public tagrun_test_base {
     }
 
     // The installation's preferences with line 7 set to the style (and the lines given).
-    void choose(int style, const std::vector<std::pair<int, std::string>>& lines = {}) {
+    void choose(int style, const parmsset& lines = {}) {
         ASSERT_TRUE(getparms());
         parmslines.setvalue(7, std::to_string(style));
         for (const auto& [n, v] : lines)
@@ -146,15 +157,17 @@ class tagsymbolfit : public tagrun_test_base {
         barcodestdformat = !app.parmsossizemode; // as the start-up sets it
     }
 
-    static barline bentbar() {
+    std::int32_t quantity = 12;
+
+    barline bentbar() const {
         barline l{};
-        l.qty = 12;
+        l.qty = quantity;
         l.szgr = "5";
         l.typ = "U";
         l.dim[1] = 480; // A 10-00
         l.dim[2] = 96;  // B 2-00
         l.taglen = 1056;
-        l.cutlen = 1056;
+        l.cutlen = 1044; // 21-09: shorter than the tag length, so the tags print it beside it
         l.mark = "B1";
         return l;
     }
@@ -173,6 +186,7 @@ class tagsymbolfit : public tagrun_test_base {
         run.tagspass = true;
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
+        run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
         print_page shown;
         driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
         driver.expect("FVSP", [&](form& f) {
@@ -195,9 +209,9 @@ class tagsymbolfit : public tagrun_test_base {
         return {0, 0, page.width, page.height};
     }
 
-    void checkstyle(const symbolstyle& s, bool tracker) {
-        choose(s.style, tracker ? std::vector<std::pair<int, std::string>>{{480, "JTMUSING"}}
-                                : std::vector<std::pair<int, std::string>>{});
+    void checkstyle(const symbolstyle& s, bool tracker, parmsset lines = {}) {
+        if (tracker) lines.emplace_back(480, "JTMUSING");
+        choose(s.style, lines);
         ASSERT_EQ(cfg.jobtrackerused, tracker);
         QTemporaryDir dir;
         const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
@@ -305,6 +319,10 @@ void PrintTo(const fitcase& c, std::ostream* os) {
     *os << "style " << c.style.style << (c.tracker ? " with the job tracker" : "");
 }
 
+std::string fitcasename(const ::testing::TestParamInfo<fitcase>& i) {
+    return "Style" + std::to_string(i.param.style.style) + (i.param.tracker ? "WithJobTracker" : "");
+}
+
 class tagsymbolfitstyles : public tagsymbolfit, public ::testing::WithParamInterface<fitcase> {};
 
 TEST_P(tagsymbolfitstyles, EverySymbolScansAsPrintedAndFitsItsTag) {
@@ -312,6 +330,36 @@ TEST_P(tagsymbolfitstyles, EverySymbolScansAsPrintedAndFitsItsTag) {
     if (!c.style.unfit.empty()) GTEST_SKIP() << "style " << c.style.style << ": " << c.style.unfit;
     checkstyle(c.style, c.tracker);
 }
+
+// A style the installation cannot serve still prints clear and scans with the lines a site of
+// that style sets: its layout is right once its symbol or its texts are moved.
+class tagsymbolfitsitelines : public tagsymbolfit, public ::testing::WithParamInterface<fitcase> {};
+
+TEST_P(tagsymbolfitsitelines, EverySymbolScansAsPrintedWithTheSitesOwnLines) {
+    const fitcase& c = GetParam();
+    checkstyle(c.style, c.tracker, c.style.sitelines);
+}
+
+// Style 29's size line at its full 42 points (just under the 3.2 inches that would take it down
+// to 36) and its cut length beside it stay on the 3.5-inch tag with its site's lines.
+TEST_F(tagsymbolfit, Style29sWidestSizeLineAndCutLengthStayOnTheTagWithItsSitesLines) {
+    const auto style29 = std::find_if(symbolstyles().begin(), symbolstyles().end(),
+                                      [](const symbolstyle& s) { return s.style == 29; });
+    ASSERT_NE(style29, symbolstyles().end());
+    quantity = 120; // "120 #5  22-00"
+    checkstyle(*style29, false, style29->sitelines);
+}
+
+std::vector<fitcase> sitelinecases() {
+    std::vector<fitcase> all;
+    for (bool tracker : {false, true})
+        for (const symbolstyle& s : symbolstyles())
+            if (!s.sitelines.empty()) all.push_back({s, tracker});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitsitelines, ::testing::ValuesIn(sitelinecases()),
+                         fitcasename);
 
 std::vector<fitcase> fitcases() {
     std::vector<fitcase> all;
@@ -322,10 +370,7 @@ std::vector<fitcase> fitcases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(fitcases()),
-                         [](const ::testing::TestParamInfo<fitcase>& i) {
-                             return "Style" + std::to_string(i.param.style.style) +
-                                    (i.param.tracker ? "WithJobTracker" : "");
-                         });
+                         fitcasename);
 
 } // namespace
 } // namespace tlv::test
