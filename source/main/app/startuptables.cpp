@@ -3,6 +3,7 @@
 
 #include "barlist/linevalues.h"
 #include "bending/pinsizes.h"
+#include "detailing/fcnautomark.h"
 #include "detailing/fcntable.h"
 #include "store/filelocks.h"
 #include "store/letterheads.h"
@@ -37,8 +38,8 @@ const std::array<startup_table, 12> tables = {{
     {"bar unit weights", initbarweighttable, true},
     {"function codes", fcncodetableinit, true},
     {"lock-file template", createlockfile, true},
-    // The automark reference lines (function-code generator), not reset yet.
-    {"automark lines", notloadedyet, false},
+    // The automark reference lines of the function-code generator: one cleared line.
+    {"automark lines", automarklinesreset, true},
     // The print preview's default orientation, zoom, font and copies, not kept yet.
     {"print settings", notloadedyet, false},
 }};

@@ -1,7 +1,10 @@
 // Opening the bar-list screen.
 #include "barlistscreen/barlstopen.h"
 
+#include "barlist/fcnlines.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/lineprocessor.h"
+#include "detailing/fcnprompts.h"
 #include "common/formshow.h"
 #include "core/state.h"
 #include "releases/frmrelmaster.h"
@@ -34,6 +37,20 @@ frmBarlst* loadshowbarlst(const jobline& job, const relline& release, int modenu
 
 void install_barlst_screen() {
     static QPointer<frmBarlst> loaded;
+    formshowtargets().getfcnprompts = [](std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
+                                         std::vector<std::string>& labels) {
+        std::string c = code;
+        std::vector<std::int16_t> k;
+        std::int16_t n = 0;
+        fcnprompttable(fcnlookup(c), n, k, labels);
+        if (n == 0) return;
+        count = n;
+        kinds.assign(k.size(), "");
+        for (std::size_t i = 0; i < k.size(); ++i) kinds[i] = std::to_string(k[i]);
+    };
+    lineprocneighbours().fcninputs = [](frmBarlst& f, std::int32_t line, bool sizechanged) {
+        f.zgridfcnfunctioninputsgetmodifyandcompute(line, sizechanged);
+    };
     formshowtargets().loadbarlst = [] {
         if (loaded) return;
         loaded = new frmBarlst();

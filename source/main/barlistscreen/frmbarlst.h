@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
+#include "weights/lineweight.h"
 
 #include <array>
 #include <cstdint>
@@ -177,6 +178,42 @@ public:
     void txtComment_KeyPress(int index, int& keyascii);
     void txtComment_LostFocus(int index);
 
+    // ---- the function-input sub-grid zgridfcn (fcnsubgrid.cpp) and the derived lines -------------
+    // The sub-grid, made hidden on first use.
+    spreadgrid& zgridfcn();
+    // The questions of function number `zcode` into the arrays (count left alone for a code
+    // without questions).
+    void zgridfcnsetupprompts(std::int16_t zcode, std::int16_t& questioncount, std::vector<std::int16_t>& kinds,
+                              std::vector<std::string>& labels);
+    // Lays the sub-grid out for the code (one row for the line functions, columns of 25 rows
+    // for the structural codes) and writes the labels; unless `promptsonly`, fills the answer
+    // cells from line `arrayindex` (stock and lap of the bar size for a new line or a changed
+    // size) and shows it.
+    void zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int16_t>& kinds,
+                           const std::vector<std::string>& labels, std::int32_t arrayindex, bool sizechanged,
+                           bool promptsonly);
+    // One input cycle of line `arrayindex`: the questions shown, answered, stored into the
+    // line, and on the user's word the generated lines put into the list by working mode.
+    void zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t arrayindex, bool sizechanged);
+    void zgridfcn_Change(int column, int row);
+    void zgridfcn_KeyDown(int& keycode, int shift);
+    void zgridfcn_KeyPress(int& keyascii);
+    void zgridfcn_LostFocus();
+    // The question of a sub-grid cell (0 for a label cell).
+    int zgridfcnquestion(int column, int row) const;
+    // The derived lines of function line `arrayindex` in the big text viewer (F9, or "-" in
+    // the action row in estimating mode); the list is not changed.
+    void DetEstfcncomputeandshowgeneratedbarlines(std::int32_t arrayindex);
+    // The viewer on the lines already in insertbuffer; `fromf9` lets many lines open it at
+    // the form's top.
+    void fcnderivedlinesshow(std::int32_t arrayindex, bool fromf9);
+    // Runs the function-code generator on line `arrayindex` into insertbuffer (1-based, just
+    // the generated lines), under the hourglass; a code whose branch the generator does not
+    // have yet is handed to the installed function-code bars (weights/lineweight.h).
+    fcnbars_outcome fcngenerateforline(std::int32_t arrayindex, double& total);
+    // The wait of the input cycle; tests put their own answers in its place.
+    static std::function<void(frmBarlst&)>& fcninputwaiter();
+
     // ---- pick lists --------------------------------------------------------------------------------
     void zpickfunctioncode(std::string& code, std::int16_t& scode);
     void Zmatlistrebuildandshow(const std::string& partial);
@@ -248,6 +285,10 @@ public:
     std::array<std::string, 13> varydimtexts{}; // 1..12
     bool mustchangemark = false;
     bool syncmarkspending = false; // the end brings the lines of the same mark into step
+    std::vector<std::int16_t> fcnprompttypes;  // the sub-grid's questions: kinds 1..N
+    std::vector<std::string> fcnpromptlabels;  // and labels 1..N
+    bool fcngridtall = false;                  // the sub-grid has the tall layout
+    bool arrowkeylineleave = false;            // an estimating line is applied by an arrow key
     barline fcnlinecopy{};         // the function line the function-input sub-grid edits
     std::int32_t fcnlineindex = 0;
     bool activated = false;
@@ -277,6 +318,17 @@ private:
         }
     };
 
+    struct fcngrid_events : spreadgrid_listener {
+        frmBarlst& f;
+        explicit fcngrid_events(frmBarlst& form) : f(form) {}
+        void on_change(spreadgrid&, int col, int row) override { f.guardedevent([&] { f.zgridfcn_Change(col, row); }); }
+        void on_key_down(spreadgrid&, int& keycode, int shift) override {
+            f.guardedevent([&] { f.zgridfcn_KeyDown(keycode, shift); });
+        }
+        void on_key_press(spreadgrid&, int& charcode) override { f.guardedevent([&] { f.zgridfcn_KeyPress(charcode); }); }
+        void on_lost_focus(spreadgrid&) override { f.zgridfcn_LostFocus(); }
+    };
+
     void buildcomments();
     void autosavemaybe();
     void processcursorline();
@@ -287,6 +339,8 @@ private:
     void setvsbrange();
 
     grid_events events_{*this};
+    fcngrid_events fcnevents_{*this};
+    spreadgrid* fcngrid_ = nullptr;
     spreadgrid* grid_ = nullptr;
     QScrollBar* vsb_ = nullptr;
     std::vector<QLineEdit*> comments_; // index = grid row; element 0 unused

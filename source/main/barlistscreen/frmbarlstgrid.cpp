@@ -627,7 +627,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
         if (cursorline >= 1 && cursorline <= count) {
             barline b = barlines[static_cast<std::size_t>(cursorline)];
             if (sametext(b.code, "RANG")) errorbeep();
-            else if (!iscommentline(b) && hasfcncode(b)) notyet("Showing the bar lines a function line generates");
+            else if (!iscommentline(b) && hasfcncode(b)) DetEstfcncomputeandshowgeneratedbarlines(cursorline);
         }
         return;
     }

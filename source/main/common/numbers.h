@@ -63,6 +63,8 @@ std::int32_t texthashupper(std::string_view text);
 // The inverse: up to four pairs from the lowest, stopping at a 00 pair; "" for a negative
 // number or 0.
 std::string textfromcodenumber(std::int32_t code);
+// The packed short text of a function input: texthashupper under the name its readers use.
+inline std::int32_t textcodenumber(std::string_view text) { return texthashupper(text); }
 
 // Tag symbol codes: blank "0", "A".. 11.., another character its leading number + 1 ("0"
 // is "1", "9" is "10"); the result as text.

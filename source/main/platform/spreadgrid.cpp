@@ -449,7 +449,7 @@ bool spreadgrid::open_editor(bool keep_text) {
         line = box->lineEdit(); // only when typed text is accepted
     }
     if (line) {
-        const int limit = cols_[size_t(active_col_)].max_length;
+        const int limit = c.max_length >= 0 ? c.max_length : cols_[size_t(active_col_)].max_length;
         line->setMaxLength(limit > 0 ? std::max(limit, int(start.size())) : 32767);
         line->setText(start);
         line->end(false);
@@ -1043,6 +1043,21 @@ void spreadgrid::set_col_align(int col, cell_align align) {
     if (col < 1 || col > maxcols_) return;
     cols_[size_t(col)].align = align;
     update_cells();
+}
+
+void spreadgrid::set_cell_max_length(int row, int col, int chars) {
+    if (in_data(row, col)) at(row, col).max_length = std::max(-1, chars);
+}
+
+int spreadgrid::cell_max_length(int row, int col) const {
+    if (!in_data(row, col)) return 0;
+    const int own = at(row, col).max_length;
+    return own >= 0 ? own : cols_[size_t(col)].max_length;
+}
+
+void spreadgrid::set_heading_visible(bool on) {
+    heading_visible_ = on;
+    view_->horizontalHeader()->setVisible(on);
 }
 
 cell_align spreadgrid::col_align(int col) const {

@@ -149,6 +149,13 @@ class spreadgrid : public QWidget {
     int max_length(int col) const;
     void set_col_align(int col, cell_align align);
     cell_align col_align(int col) const;
+    // Most characters the user may type in one data cell, in place of its column's limit;
+    // -1 puts the column's limit back.
+    void set_cell_max_length(int row, int col, int chars);
+    int cell_max_length(int row, int col) const;
+    // The heading row (row 0) shown (the default) or hidden.
+    void set_heading_visible(bool on);
+    bool heading_visible() const { return heading_visible_; }
 
     // ---- blocks and cells -------------------------------------------------------------------
     // Locked cells can be active but not edited.
@@ -242,6 +249,7 @@ class spreadgrid : public QWidget {
         std::shared_ptr<const std::vector<std::string>> items;
         int combo_index = -1;
         bool list_only = true;
+        int max_length = -1; // -1: the column's
     };
     struct column {
         double width = 10;
@@ -320,6 +328,7 @@ class spreadgrid : public QWidget {
     bool scroll_bar_ = true;
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
+    bool heading_visible_ = true;
     QColor grid_line_colour_{192, 192, 192};
 
     QWidget* editor_ = nullptr; // the open editor, owned by the view
