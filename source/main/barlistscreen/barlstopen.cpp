@@ -1,7 +1,6 @@
 // Opening the bar-list screen.
 #include "barlistscreen/barlstopen.h"
 
-#include "barlist/fcnlines.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/lineprocessor.h"
 #include "detailing/fcnprompts.h"
@@ -39,14 +38,7 @@ void install_barlst_screen() {
     static QPointer<frmBarlst> loaded;
     formshowtargets().getfcnprompts = [](std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
                                          std::vector<std::string>& labels) {
-        std::string c = code;
-        std::vector<std::int16_t> k;
-        std::int16_t n = 0;
-        fcnprompttable(fcnlookup(c), n, k, labels);
-        if (n == 0) return;
-        count = n;
-        kinds.assign(k.size(), "");
-        for (std::size_t i = 0; i < k.size(); ++i) kinds[i] = std::to_string(k[i]);
+        fcnpromptsbycode(code, count, kinds, labels);
     };
     lineprocneighbours().fcninputs = [](frmBarlst& f, std::int32_t line, bool sizechanged) {
         f.zgridfcnfunctioninputsgetmodifyandcompute(line, sizechanged);

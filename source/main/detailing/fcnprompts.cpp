@@ -2,6 +2,7 @@
 // each, the structural codes their rows by number with the kinds that are not lengths.
 #include "detailing/fcnprompts.h"
 
+#include "barlist/fcnlines.h"
 #include "common/text.h"
 
 #include <initializer_list>
@@ -282,6 +283,18 @@ void fcnprompttable(std::int16_t zcode, std::int16_t& questioncount, std::vector
         for (const auto& [q, kind] : t.kinds) kinds[static_cast<std::size_t>(q)] = kind;
         return;
     }
+}
+
+void fcnpromptsbycode(const std::string& code, std::int16_t& questioncount, std::vector<std::string>& kinds,
+                      std::vector<std::string>& labels) {
+    std::string c = code;
+    std::vector<std::int16_t> k;
+    std::int16_t n = 0;
+    fcnprompttable(fcnlookup(c), n, k, labels);
+    if (n == 0) return;
+    questioncount = n;
+    kinds.assign(k.size(), "");
+    for (std::size_t i = 0; i < k.size(); ++i) kinds[i] = std::to_string(k[i]);
 }
 
 int fcnstockquestion(const std::vector<std::string>& labels) {

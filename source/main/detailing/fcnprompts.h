@@ -29,6 +29,12 @@ inline constexpr std::int16_t fcnno_line = 2, fcnno_grid = 3, fcnno_vary = 4, fc
 void fcnprompttable(std::int16_t zcode, std::int16_t& questioncount, std::vector<std::int16_t>& kinds,
                           std::vector<std::string>& labels);
 
+// fcnprompttable for a code text (looked up as the function-code table reads it; the caller's
+// text is not changed), with the kinds as texts ("0" .. "4"): the form of the questions that
+// the estimating list and the question finders of the bar-line processor ask for.
+void fcnpromptsbycode(const std::string& code, std::int16_t& questioncount, std::vector<std::string>& kinds,
+                      std::vector<std::string>& labels);
+
 // The prompt-table procedures of the structural codes. Each takes arrays already sized 1..N
 // with "-" in rows 1..N-1, row N empty and every kind 0, and overwrites the rows it uses.
 void fconfcnprompts(std::vector<std::int16_t>& kinds, std::vector<std::string>& labels);

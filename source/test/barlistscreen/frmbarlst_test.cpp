@@ -292,7 +292,7 @@ TEST_F(frmbarlst_test, FunctionKeysOfDetailing) {
     EXPECT_TRUE(reprocess.front());
     EXPECT_FALSE(s.reprocessonly);
 
-    dialogs.expect_message("Showing the bar lines a function line generates is not available", vbOK);
+    dialogs.expect_message("The report viewer is not available", vbOK);
     s.zactivaterowcol(2, 15);
     key(Qt::Key_F9);
     const int before = static_cast<int>(dialogs.shown().size());

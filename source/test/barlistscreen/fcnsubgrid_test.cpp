@@ -1,0 +1,353 @@
+// The function-input sub-grid of the bar-list screen: its layouts, the checks of each answer,
+// the input cycle by working mode, and the derived-lines view of F9.
+#include "barlistscreen/lineproc_fixture.h"
+
+#include "barlist/linecompare.h"
+#include "common/barsize.h"
+#include "common/formshow.h"
+#include "common/lengthtext.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "detailing/fcninputstore.h"
+#include "detailing/fcnprompts.h"
+#include "platform/keys.h"
+#include "store/stocklap.h"
+#include "weights/lineweight.h"
+
+#include <QPushButton>
+
+#include <functional>
+#include <stdexcept>
+
+namespace tlv::test {
+namespace {
+
+barline fcnbar(const char* code, const char* szgr) {
+    barline b{};
+    b.code = code;
+    b.szgr = szgr;
+    return b;
+}
+
+std::string len(std::int32_t v) { return trimvalue(lengthtotext(v)); }
+
+class fcnsubgrid_test : public lineproc_screen {
+  protected:
+    std::function<void(frmBarlst&, spreadgrid&)> answers;
+
+    fcnsubgrid_test() {
+        formshowtargets().getfcnprompts = [](std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
+                                             std::vector<std::string>& labels) {
+            fcnpromptsbycode(code, count, kinds, labels);
+        };
+        frmBarlst::fcninputwaiter() = [this](frmBarlst& f) {
+            if (answers) answers(f, f.zgridfcn());
+            f.fcninputsdone = true;
+        };
+    }
+    ~fcnsubgrid_test() override {
+        frmBarlst::fcninputwaiter() = nullptr;
+        install_fcnbars_generator(nullptr);
+    }
+    // Opens the list with the function line first and runs its input cycle.
+    frmBarlst& cycle(int mode, barline fcn, std::function<void(frmBarlst&, spreadgrid&)> a, bool sizechanged = false) {
+        frmBarlst& f = open(mode, {barline{}, fcn, barline{}});
+        f.zactivateindex(1, 11);
+        f.fcnlinecopy = f.barlines[1];
+        f.fcnlineindex = 1;
+        answers = std::move(a);
+        f.zgridfcnfunctioninputsgetmodifyandcompute(1, sizechanged);
+        return f;
+    }
+    // Types a cell of the sub-grid and hands it to its Change handler; the cell's text after.
+    static std::string answer(frmBarlst& f, int column, int row, std::string_view text) {
+        f.zgridfcn().set_text(row, column, text);
+        f.zgridfcn_Change(column, row);
+        return f.zgridfcn().text(row, column);
+    }
+};
+
+TEST_F(fcnsubgrid_test, SingleRowLayoutOfAGrid) {
+    for (int mode : {2, 3}) {
+        int cols = 0;
+        double width = 0;
+        std::string action, length;
+        cycle(mode, fcnbar("GRID", "5"), [&](frmBarlst& f, spreadgrid& g) {
+            cols = g.maxcols();
+            width = g.col_width(13);
+            action = g.text(0, 13);
+            length = g.text(0, 1);
+            EXPECT_EQ(g.maxrows(), 1);
+            EXPECT_FALSE(f.fcngridtall);
+            EXPECT_TRUE(g.heading_visible());
+            EXPECT_EQ(g.max_length(1), 8);
+            EXPECT_EQ(g.max_length(11), 4);
+        });
+        EXPECT_EQ(cols, 13);
+        EXPECT_EQ(width, 9);
+        EXPECT_EQ(length, "Length");
+        EXPECT_EQ(action, mode == 3 ? "-,-R,EX" : "Act Y/N");
+    }
+}
+
+TEST_F(fcnsubgrid_test, TallLayoutsOfTheStructuralCodes) {
+    struct tcase {
+        const char* code;
+        int cols;
+        const char* action;
+    } const cases[] = {{"FPAD", 4, "Act Y/N"}, {"PANL", 6, "Act Y/N"}};
+    for (const auto& c : cases) {
+        int cols = 0;
+        std::string action, label1, dash;
+        bool locked = false, answerlocked = true;
+        cycle(2, fcnbar(c.code, ""), [&](frmBarlst& f, spreadgrid& g) {
+            EXPECT_TRUE(f.fcngridtall);
+            EXPECT_FALSE(g.heading_visible());
+            EXPECT_EQ(g.maxrows(), 25);
+            cols = g.maxcols();
+            action = g.text(25, cols - 1);
+            label1 = g.text(1, 1);
+            dash = g.text(2, 1);
+            locked = g.locked(1, 1);
+            answerlocked = g.locked(25, cols);
+            EXPECT_EQ(g.active_col(), 2);
+            EXPECT_EQ(f.zgridfcnquestion(cols, 25), cols / 2 * 25);
+        });
+        EXPECT_EQ(cols, c.cols) << c.code;
+        EXPECT_EQ(action, c.action) << c.code;
+        EXPECT_TRUE(locked);
+        EXPECT_FALSE(answerlocked);
+        if (std::string(c.code) == "FPAD") {
+            EXPECT_EQ(label1, "Name, ex A or F4,0 : ");
+            EXPECT_EQ(dash, std::string(20, ' ') + "-") << "a row that asks nothing shows its dash at the right";
+        }
+    }
+    std::string action;
+    dialogs.expect_message("Generating the bar lines of the PANL function is not available", vbOK);
+    cycle(3, fcnbar("PANL", ""), [&](frmBarlst&, spreadgrid& g) { action = g.text(25, 5); });
+    EXPECT_EQ(action, "-,-R, EXIT = Y: ");
+}
+
+TEST_F(fcnsubgrid_test, CodesWithoutQuestionsOpenNothing) {
+    for (const char* code : {"NONE", "C", "RANG"}) {
+        bool asked = false;
+        frmBarlst& f = cycle(2, fcnbar(code, "5"), [&](frmBarlst&, spreadgrid&) { asked = true; });
+        EXPECT_FALSE(asked) << code;
+        EXPECT_FALSE(f.zgridfcn().isVisible()) << code;
+    }
+}
+
+TEST_F(fcnsubgrid_test, NewLineShowsTheStockAndLapOfItsSize) {
+    const std::int16_t slot = sizeslot(5);
+    ASSERT_GE(slot, 1);
+    stklaptable(slot, 1) = 2880;
+    stklaptable(slot, 2) = 120;
+    std::vector<std::string> seen;
+    auto look = [&](frmBarlst&, spreadgrid& g) {
+        seen.clear();
+        for (int c = 1; c <= 12; ++c) seen.push_back(g.text(1, c));
+    };
+    cycle(2, fcnbar("LINE", "5"), look);
+    EXPECT_EQ(seen[3], len(2880));
+    EXPECT_EQ(seen[4], len(120));
+    EXPECT_EQ(seen[10], "") << "StkRnd";
+    EXPECT_EQ(seen[11], "") << "HkStk=1";
+
+    barline kept = fcnbar("LINE", "5");
+    kept.dfinputs[1] = 480;
+    kept.dfinputs[4] = 960;
+    cycle(2, kept, look);
+    EXPECT_EQ(seen[0], len(480));
+    EXPECT_EQ(seen[3], len(960)) << "a line with inputs shows its own";
+    EXPECT_EQ(seen[4], "");
+    cycle(2, kept, look, true);
+    EXPECT_EQ(seen[3], len(2880)) << "unless its size has just changed";
+}
+
+TEST_F(fcnsubgrid_test, LayersAndEachWayChecks) {
+    dialogs.expect_message("Layers can not exceed the value: 50", vbOK, "Invalid value for: Layers");
+    cycle(2, fcnbar("GRID", "5"), [&](frmBarlst& f, spreadgrid&) {
+        EXPECT_EQ(answer(f, 12, 1, "51"), "");
+        EXPECT_EQ(answer(f, 12, 1, "50"), "50");
+    });
+    EXPECT_EQ(line(1).dfinputs[12], 50);
+    // The input check of the code refuses them first (with the error sound), so the each-way
+    // message has nothing left to refuse.
+    cycle(2, fcnbar("CIRC", "5"), [&](frmBarlst& f, spreadgrid&) {
+        EXPECT_EQ(answer(f, 8, 1, "1"), "");
+        EXPECT_EQ(answer(f, 8, 1, "3"), "");
+        EXPECT_EQ(answer(f, 8, 1, "2"), "2");
+        EXPECT_EQ(answer(f, 8, 1, "0"), "");
+    });
+    EXPECT_EQ(drive.errorsounds(), 3);
+}
+
+TEST_F(fcnsubgrid_test, TieClearanceFillsOnlyEmptySideClearances) {
+    std::vector<std::string> sides;
+    auto type = [&](frmBarlst& f, spreadgrid& g) {
+        answer(f, 6, 1, len(8));
+        sides.clear();
+        for (int c = 7; c <= 10; ++c) sides.push_back(g.text(1, c));
+    };
+    cycle(2, fcnbar("RTIS", "4"), type);
+    EXPECT_EQ(sides, std::vector<std::string>(4, len(8)));
+    barline stored = fcnbar("RTIS", "4");
+    stored.dfinputs[8] = 4;
+    cycle(2, stored, type);
+    EXPECT_EQ(sides[0], "");
+    EXPECT_EQ(sides[1], len(4)) << "the line's own value, nothing filled";
+}
+
+TEST_F(fcnsubgrid_test, SpanSpacingOrQuantity) {
+    lineprocneighbours().spanspacingcompute = [](std::string&, std::int32_t& count, std::string&) {
+        count = 7;
+        return true;
+    };
+    barline fcn = fcnbar("LINE", "5");
+    fcn.dfinputs[2] = 480;
+    fcn.dfinputs[3] = 48;
+    cycle(2, fcn, [&](frmBarlst& f, spreadgrid& g) {
+        EXPECT_EQ(answer(f, 6, 1, "ss"), "7");
+        EXPECT_EQ(g.text(1, 2), "");
+        EXPECT_EQ(g.text(1, 3), "");
+        answer(f, 2, 1, "10-0");
+        EXPECT_EQ(g.text(1, 6), "") << "a span empties the quantity again";
+    });
+    lineprocneighbours().spanspacingcompute = nullptr;
+}
+
+TEST_F(fcnsubgrid_test, BarCountInTheSpacingCell) {
+    barline fcn = fcnbar("LINE", "5");
+    fcn.dfinputs[2] = 480;
+    cycle(2, fcn, [&](frmBarlst& f, spreadgrid&) {
+        EXPECT_EQ(answer(f, 3, 1, "Q11"), len(48));
+        EXPECT_EQ(answer(f, 3, 1, "Q2"), len(480));
+        EXPECT_EQ(answer(f, 3, 1, "q12"), len(44));
+    });
+    EXPECT_EQ(line(1).dfinputs[3], 44);
+}
+
+TEST_F(fcnsubgrid_test, TextsCutToTheirPlaceShowTheCut) {
+    std::string grade, id;
+    cycle(2, fcnbar("PANL", ""), [&](frmBarlst& f, spreadgrid&) {
+        grade = answer(f, 6, 9, "grade60"); // question 59, a short text
+        id = answer(f, 6, 8, "P-10012");    // question 58, a field of 6 columns
+    });
+    EXPECT_EQ(grade, "DE60");
+    EXPECT_EQ(textfromcodenumber(line(1).dim[12]), "DE60");
+    EXPECT_EQ(id, "P-1001");
+    EXPECT_EQ(panlidget(line(1)), "P-1001");
+}
+
+TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {
+    barline fcn = fcnbar("LINE", "5");
+    fcn.dfinputs[1] = 240;  // length 5-0
+    fcn.dfinputs[2] = 480;  // span 10-0
+    fcn.dfinputs[3] = 48;   // spacing 1-0
+    fcn.dfinputs[4] = 2880; // stock 60-0
+    fcn.dfinputs[5] = 120;  // lap
+    frmBarlst& f = cycle(2, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, "y"); });
+    ASSERT_GE(f.linecount(), 3);
+    EXPECT_EQ(trimvalue(f.barlines[1].code.view()), "LINE");
+    EXPECT_EQ(f.barlines[2].qty, 11);
+    EXPECT_EQ(f.barlines[2].taglen, 240);
+    EXPECT_EQ(trimvalue(f.barlines[2].code.view()), "");
+    EXPECT_FALSE(f.zgridfcn().isVisible());
+
+    std::int32_t before = 0;
+    frmBarlst& g = cycle(2, fcn, [&](frmBarlst& s, spreadgrid&) {
+        before = s.linecount();
+        answer(s, 13, 1, "N");
+    });
+    EXPECT_EQ(g.linecount(), before) << "N stores the inputs and inserts nothing";
+    EXPECT_EQ(g.barlines[1].dfinputs[2], 480);
+}
+
+TEST_F(fcnsubgrid_test, IncompleteGenerationIsReportedBeforeTheLinesGoIn) {
+    install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double&) {
+        for (int k = 0; k < 2; ++k) bars.push_back(bar("5", 3));
+        fcnbars_outcome o;
+        o.built = true;
+        o.linecount = 2;
+        o.failedsteps = 1;
+        return o;
+    });
+    std::int32_t atmessage = -1;
+    dialogs.expect_message("not complete: 1 step could not be computed", vbOK);
+    barline panel = fcnbar("PANL", "5");
+    panel.dfinputs[1] = 480;
+    frmBarlst& f = cycle(2, panel, [&](frmBarlst& s, spreadgrid&) {
+        answer(s, 6, 25, "Y");
+        atmessage = s.linecount();
+    });
+    EXPECT_EQ(dialogs.remaining(), 0U);
+    EXPECT_EQ(f.linecount(), atmessage + 3) << "the two lines, and an empty line when none follows them";
+    EXPECT_EQ(f.barlines[2].qty, 3);
+    EXPECT_EQ(f.barlines[3].qty, 3);
+    EXPECT_TRUE(isemptybarline(f.barlines[4]));
+    EXPECT_EQ(trimvalue(f.barlines[1].szgr.view()), "") << "a structural line loses its size-grade";
+}
+
+TEST_F(fcnsubgrid_test, EstimatingReplaceAndSummary) {
+    barline fcn = fcnbar("LINE", "5");
+    fcn.dfinputs[1] = 240;
+    fcn.dfinputs[2] = 480;
+    fcn.dfinputs[3] = 48;
+    fcn.dfinputs[4] = 2880;
+    fcn.dfinputs[5] = 120;
+    frmBarlst& f = cycle(3, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, ""); });
+    EXPECT_EQ(trimvalue(f.barlines[1].code.view()), "LINE") << "a summary stays on the function line";
+    EXPECT_EQ(f.barlines[1].taglen, 240) << "the tag length of its one generated line";
+    frmBarlst& g = cycle(3, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, "-r"); });
+    EXPECT_EQ(trimvalue(g.barlines[1].code.view()), "") << "replaced by its lines";
+    EXPECT_EQ(g.barlines[1].qty, 11);
+}
+
+TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
+    frmBarlst& f = open(2, {barline{}, fcnbar("LINE", "5"), barline{}});
+    f.zactivateindex(1, 11);
+    f.fcnlinecopy = f.barlines[1];
+    f.fcnlineindex = 1;
+    frmBarlst::fcninputwaiter() = [](frmBarlst& s) {
+        EXPECT_TRUE(s.button("cmdExit")->isHidden());
+        throw std::runtime_error("step failed");
+    };
+    EXPECT_THROW(f.zgridfcnfunctioninputsgetmodifyandcompute(1, false), std::runtime_error);
+    EXPECT_FALSE(f.button("cmdExit")->isHidden());
+    EXPECT_FALSE(f.zgridfcn().isVisible());
+    EXPECT_EQ(f.zgrid().active_col(), 11);
+}
+
+TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAPanel) {
+    install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double& w) {
+        for (int k = 0; k < 2; ++k) bars.push_back(bar("5", 3));
+        w = 10;
+        fcnbars_outcome o;
+        o.built = true;
+        o.linecount = 2;
+        return o;
+    });
+    viewfile_values seen;
+    formshowtargets().showviewfilebig = [&] { seen = viewfile; };
+    frmBarlst& f = open(2, {barline{}, fcnbar("PANL", ""), fcnbar("RANG", "5")});
+    const std::vector<barline> before = f.barlines;
+    f.zactivateindex(1, 11);
+    int key = vk_f1 + 8;
+    f.zgrid_KeyDown(key, 0);
+    EXPECT_EQ(seen.viewfiletitle, "PANL function on line  1 -- Derived Barlines Follow");
+    EXPECT_TRUE(seen.viewfilegrid);
+    EXPECT_TRUE(seen.viewfileexitbutton);
+    EXPECT_FALSE(viewfile.viewfilegrid) << "put back after the viewer";
+    EXPECT_EQ(f.barlines, before);
+
+    seen = {};
+    f.zactivateindex(2, 11);
+    key = vk_f1 + 8;
+    f.zgrid_KeyDown(key, 0);
+    EXPECT_EQ(seen.viewfiletitle, "") << "RANG only sounds";
+    formshowtargets().showviewfilebig = nullptr;
+}
+
+} // namespace
+} // namespace tlv::test
