@@ -212,10 +212,21 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
             g.set_text(row, col - 1, text);
         }
     }
-    g.setGeometry(twips_to_pixels(static_cast<int>(std::lround(left))), twips_to_pixels(static_cast<int>(std::lround(top))),
-                  twips_to_pixels(static_cast<int>(std::lround(width))), twips_to_pixels(static_cast<int>(std::lround(height))));
+    // Twips of the layout, then what this screen's grid and font need: the single row lies
+    // over the active line with its headings above it, and no column is cut off while the
+    // form has room for it.
+    int x = twips_to_pixels(static_cast<int>(std::lround(left))), y = twips_to_pixels(static_cast<int>(std::lround(top)));
+    int w = twips_to_pixels(static_cast<int>(std::lround(width))), h = twips_to_pixels(static_cast<int>(std::lround(height)));
+    g.setGeometry(x, y, w, h);
+    w = std::max(w, std::min(g.full_width(), this->width() - x));
+    if (!tall) {
+        const QRect row = zgrid().row_rect(zgrid().active_row());
+        const int shift = cfg.parmline246 ? 3 * row.height() : 0;
+        y = std::max(0, zgrid().y() + row.bottom() + shift - h + 1);
+    }
+    g.setGeometry(x, y, w, h);
     if (promptsonly) {
-        g.setactivecell(keeprow, keepcol);
+        if (g.active_row() != keeprow || g.active_col() != keepcol) g.setactivecell(keeprow, keepcol);
         g.set_redraw(true);
         return;
     }
@@ -395,9 +406,10 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
 void frmBarlst::zgridfcn_Change(int c, int r) {
     using namespace fcnsubgrid_parts;
     spreadgrid& g = zgridfcn();
-    g.setactivecell(r, c);
+    // The changed cell is the active one; making it so again would cancel the move of the
+    // key that committed it.
+    if (g.active_row() != r || g.active_col() != c) g.setactivecell(r, c);
     std::string t = g.text(r, c);
-    const std::string typed = trimvalue(t);
     barline scratch = fcnlinecopy;
     std::string codetext = scratch.code.str();
     const std::int16_t number = fcnlookup(codetext);
@@ -536,7 +548,7 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
         zgrid().set_focus();
         fcninputsdone = true;
     }
-    (void)typed;
+
 }
 
 void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {

@@ -15,7 +15,9 @@
 #include "store/stocklap.h"
 #include "weights/lineweight.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -163,6 +165,29 @@ TEST_F(fcnsubgrid_test, NewLineShowsTheStockAndLapOfItsSize) {
     EXPECT_EQ(seen[4], "");
     cycle(2, kept, look, true);
     EXPECT_EQ(seen[3], len(2880)) << "unless its size has just changed";
+}
+
+TEST_F(fcnsubgrid_test, EnterMovesOnAfterEachAnswer) {
+    frmBarlst& f = open(2, {barline{}, fcnbar("LINE", "5"), barline{}});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.zactivateindex(1, 11);
+    f.fcnlinecopy = f.barlines[1];
+    f.fcnlineindex = 1;
+    std::vector<int> columns;
+    answers = [&](frmBarlst&, spreadgrid& g) {
+        for (const char* typed : {"5-0", "10-0", "1-0"}) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            columns.push_back(g.active_col());
+        }
+    };
+    f.zgridfcnfunctioninputsgetmodifyandcompute(1, false);
+    EXPECT_EQ(columns, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(f.barlines[1].dfinputs[1], 240);
+    EXPECT_EQ(f.barlines[1].dfinputs[2], 480);
+    EXPECT_EQ(f.barlines[1].dfinputs[3], 48);
 }
 
 TEST_F(fcnsubgrid_test, LayersAndEachWayChecks) {
