@@ -5,7 +5,7 @@
 #include "common/formshow.h"
 #include "common/text.h"
 #include "core/settings.h"
-#include "detailing/fcngenerator.h"
+#include "detailing/fcnlinegenerate.h"
 #include "barlistscreen/lineproccolumns.h"
 #include "barlistscreen/lineprocessor.h"
 #include "platform/dialogs.h"
@@ -29,18 +29,7 @@ void frmBarlst::DetEstfcncomputeandshowgeneratedbarlines(std::int32_t i) {
 
 fcnbars_outcome frmBarlst::fcngenerateforline(std::int32_t i, double& total) {
     lineproc_hourglass busy;
-    insertbuffer.assign(2, barline{});
-    total = 0;
-    barline& line = barlines[static_cast<std::size_t>(i)];
-    fcnbars_outcome outcome = fcngeneratebarlines(line, insertbuffer, total);
-    if (!outcome.built) {
-        const barline copy = line;
-        insertbuffer.assign(2, barline{});
-        outcome = fcngeneratebarlines(copy, insertbuffer, total);
-        if (outcome.built && outcome.linecount == 0) outcome.linecount = static_cast<int>(insertbuffer.size()) - 1;
-    }
-    insertbuffer.resize(static_cast<std::size_t>(std::max(outcome.linecount, 0)) + 1);
-    return outcome;
+    return fcngenerateintoline(barlines[static_cast<std::size_t>(i)], insertbuffer, total);
 }
 
 void frmBarlst::fcnderivedlinesshow(std::int32_t i, bool fromf9) {

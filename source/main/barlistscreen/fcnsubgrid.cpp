@@ -25,7 +25,7 @@
 #include "core/state.h"
 #include "detailing/fcnautomark.h"
 #include "detailing/fcnbarcount.h"
-#include "detailing/fcngenerator.h"
+#include "detailing/fcnlinegenerate.h"
 #include "detailing/fcninputs.h"
 #include "detailing/fcninputstore.h"
 #include "detailing/fcnprompts.h"

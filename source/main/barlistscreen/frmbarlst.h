@@ -9,7 +9,6 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
-#include "weights/lineweight.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +22,8 @@ class QListWidget;
 class QScrollBar;
 
 namespace tlv {
+
+struct fcnbars_outcome;
 
 // Size and place of the screen when it last closed, in twips, by mode number (1 barlisting,
 // 2 detailing, 3 estimating; element 0 unused). 0 or less: none stored.

@@ -21,7 +21,7 @@ barline bar(const char* szgr, const char* typ, std::int32_t b, const char* mark 
     return l;
 }
 
-barline fcnline(const char* code, const char* szgr) {
+barline automarkfcnline(const char* code, const char* szgr) {
     barline l{};
     l.code = code;
     l.szgr = szgr;
@@ -34,7 +34,7 @@ class fcnautomark_test : public ::testing::Test {
 };
 
 TEST_F(fcnautomark_test, TiesShareOneBaseMark) {
-    std::vector<barline> list{{}, bar("5", "2", 30, "501"), fcnline("RTI", "5")};
+    std::vector<barline> list{{}, bar("5", "2", 30, "501"), automarkfcnline("RTI", "5")};
     std::vector<barline> made{{}, bar("5", "T2", 12), bar("5", "T2", 16), bar("5", "", 0)};
     const barline before = list[2];
     fcnlinesautomark(2, made, list, false);
@@ -46,7 +46,7 @@ TEST_F(fcnautomark_test, TiesShareOneBaseMark) {
 }
 
 TEST_F(fcnautomark_test, DonutRingAndItsLapLine) {
-    std::vector<barline> list{{}, bar("5", "2", 30, "501"), fcnline("DNUT", "5")};
+    std::vector<barline> list{{}, bar("5", "2", 30, "501"), automarkfcnline("DNUT", "5")};
     std::vector<barline> made{{}, bar("5", "3", 12, "", "ring"), bar("5", "3", 14, "", "5-00 lap w/above"),
                               bar("5", "3", 18, "", "ring")};
     fcnlinesautomark(2, made, list, false);
@@ -62,7 +62,7 @@ TEST_F(fcnautomark_test, MatchQuestionAskedOnce) {
     } const cases[] = {{vbNo, "502     "}, {vbYes, "501     "}};
     for (const auto& c : cases) {
         dialogs.expect_message("Identical to a Pre-existing Mark", c.answer, "Match Marks?");
-        std::vector<barline> list{{}, bar("5", "2", 30, "501"), fcnline("LINE", "5")};
+        std::vector<barline> list{{}, bar("5", "2", 30, "501"), automarkfcnline("LINE", "5")};
         std::vector<barline> made{{}, bar("5", "2", 30), bar("5", "2", 30)};
         made[2].qty = 9;
         fcnlinesautomark(2, made, list, false);
@@ -72,7 +72,7 @@ TEST_F(fcnautomark_test, MatchQuestionAskedOnce) {
 }
 
 TEST_F(fcnautomark_test, SilentMatching) {
-    std::vector<barline> list{{}, bar("5", "2", 30, "501"), fcnline("LINE", "5")};
+    std::vector<barline> list{{}, bar("5", "2", 30, "501"), automarkfcnline("LINE", "5")};
     std::vector<barline> made{{}, bar("5", "2", 30)};
     fcnlinesautomark(2, made, list, true);
     EXPECT_EQ(made[1].mark.view(), "501     ");
@@ -80,7 +80,7 @@ TEST_F(fcnautomark_test, SilentMatching) {
 
 TEST_F(fcnautomark_test, PanelIdTakenStopsTheMarks) {
     cfg.panelautomark = "Y";
-    barline other = fcnline("PANL", "");
+    barline other = automarkfcnline("PANL", "");
     other.commentexpanded = std::string(42, ' ') + "P1";
     barline mine = other;
     std::vector<barline> list{{}, other, mine};
