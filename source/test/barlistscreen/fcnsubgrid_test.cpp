@@ -190,6 +190,48 @@ TEST_F(fcnsubgrid_test, EnterMovesOnAfterEachAnswer) {
     EXPECT_EQ(f.barlines[1].dfinputs[3], 48);
 }
 
+TEST_F(fcnsubgrid_test, TallColumnsJoinAndPanelZonesRelabel) {
+    std::vector<std::pair<int, int>> cells;
+    std::string zonelabel, openinglabel;
+    cycle(2, fcnbar("PANL", ""), [&](frmBarlst& f, spreadgrid& g) {
+        auto press = [&](int row, int col, int key) {
+            g.setactivecell(row, col);
+            int k = key;
+            f.zgridfcn_KeyDown(k, 0);
+            cells.emplace_back(g.active_row(), g.active_col());
+        };
+        press(1, 4, vk_up);
+        press(25, 2, vk_down);
+        press(25, 4, vk_return);
+        press(1, 6, vk_up);
+        answer(f, 6, 12, "1");
+        zonelabel = g.text(13, 5);
+        answer(f, 6, 12, "0");
+        openinglabel = g.text(13, 5);
+    });
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{25, 2}, {1, 4}, {1, 6}, {25, 4}}));
+    EXPECT_EQ(zonelabel, "#1 ZONE WIDTH      : ");
+    EXPECT_EQ(openinglabel, "#5 Opg. Width      : ");
+}
+
+TEST_F(fcnsubgrid_test, MultipleLengthHookClass) {
+    struct tcase {
+        const char* size;
+        const char* typed;
+        const char* hookclass;
+    } const cases[] = {{"8", "s135", "2"}, {"8", "S90", "3"}, {"3", "S90", "2"}};
+    for (const auto& c : cases) {
+        std::string shown;
+        test::put_material(5, "R", "I", "8", "#8 BAR", 2.67).wtfactor = "L";
+        test::put_material(6, "R", "I", "3", "#3 BAR", 0.376).wtfactor = "L";
+        cycle(2, fcnbar("MLEN", c.size), [&](frmBarlst& f, spreadgrid& g) {
+            answer(f, 6, 1, c.typed);
+            shown = g.text(1, 12);
+        });
+        EXPECT_EQ(shown, c.hookclass) << c.size << " " << c.typed;
+    }
+}
+
 TEST_F(fcnsubgrid_test, LayersAndEachWayChecks) {
     dialogs.expect_message("Layers can not exceed the value: 50", vbOK, "Invalid value for: Layers");
     cycle(2, fcnbar("GRID", "5"), [&](frmBarlst& f, spreadgrid&) {
