@@ -86,7 +86,8 @@ std::string actionprompt(bool tall) {
 }
 
 // Puts back what the input cycle hides or sets, also when a step fails: the top buttons, the
-// hourglass and the active cell of the bar-list grid.
+// active cell of the bar-list grid and the sub-grid's visibility. (The hourglass of the
+// generation is a lineproc_hourglass of its own scope.)
 class inputcycle_restore {
 public:
     explicit inputcycle_restore(frmBarlst& f) : f_(f), row_(f.zgrid().active_row()), col_(f.zgrid().active_col()) {}
@@ -95,8 +96,6 @@ public:
             if (buttonshidden_) f_.Topbuttonsshow();
             if (!placed_) f_.zgrid().setactivecell(row_, col_);
             if (f_.zgridfcn().isVisible() && !keepgrid_) f_.zgridfcn().hide();
-            QGuiApplication::restoreOverrideCursor();
-            while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
         } catch (...) {
         }
     }

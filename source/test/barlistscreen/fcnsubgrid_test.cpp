@@ -384,6 +384,21 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
     EXPECT_FALSE(f.button("cmdExit")->isHidden());
     EXPECT_FALSE(f.zgridfcn().isVisible());
     EXPECT_EQ(f.zgrid().active_col(), 11);
+
+    // A generation that throws leaves no hourglass behind.
+    install_fcnbars_generator([](const barline&, std::vector<barline>&, double&) -> fcnbars_outcome {
+        throw std::runtime_error("generation failed");
+    });
+    frmBarlst::fcninputwaiter() = [](frmBarlst& s) {
+        s.zgridfcn().set_text(25, 6, "Y");
+        s.fcninputsdone = true;
+    };
+    f.barlines[1].code = "PANL";
+    f.zactivateindex(1, 11);
+    EXPECT_THROW(f.zgridfcnfunctioninputsgetmodifyandcompute(1, false), std::runtime_error);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(f.button("cmdExit")->isHidden());
+    EXPECT_FALSE(f.zgridfcn().isVisible());
 }
 
 TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAPanel) {

@@ -340,6 +340,26 @@ TEST_F(SpreadGrid, MaxLengthLimitsTyping) {
     EXPECT_EQ(grid->text(2, 1), "longer");
 }
 
+TEST_F(SpreadGrid, CellMaxLengthTakesThePlaceOfTheColumns) {
+    grid->set_max_length(1, 3);
+    grid->set_cell_max_length(1, 1, 5);
+    type("abcdefg");
+    EXPECT_EQ(grid->text(1, 1), "abcde");
+    EXPECT_EQ(grid->cell_max_length(1, 1), 5);
+    EXPECT_EQ(grid->cell_max_length(2, 1), 3) << "another cell of the column keeps the column's";
+    grid->set_cell_max_length(1, 1, -1);
+    grid->setactivecell(1, 1);
+    type("vwxyz");
+    EXPECT_EQ(grid->text(1, 1), "vwx");
+}
+
+TEST_F(SpreadGrid, HeadingRowHidden) {
+    EXPECT_TRUE(grid->heading_visible());
+    grid->set_heading_visible(false);
+    EXPECT_FALSE(grid->heading_visible());
+    EXPECT_TRUE(grid->cell_rect(0, 1).isEmpty());
+}
+
 // ---- navigation -----------------------------------------------------------------------------
 
 TEST_F(SpreadGrid, EnterTabAndArrowsSkipHiddenColumnsAndWrap) {
