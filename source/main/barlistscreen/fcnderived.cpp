@@ -2,12 +2,12 @@
 #include "barlistscreen/frmbarlst.h"
 
 #include "barlist/generatedlines.h"
+#include "barlistscreen/lineproccolumns.h"
+#include "barlistscreen/lineprocessor.h"
 #include "common/formshow.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "detailing/fcnlinegenerate.h"
-#include "barlistscreen/lineproccolumns.h"
-#include "barlistscreen/lineprocessor.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
@@ -23,7 +23,8 @@ void frmBarlst::DetEstfcncomputeandshowgeneratedbarlines(std::int32_t i) {
         return;
     }
     if (const std::string incomplete = fcnincompletetext(outcome); !incomplete.empty())
-        msgbox(incomplete, vbOKOnly + vbExclamation, code + " function on line " + std::to_string(i));
+        msgbox(incomplete, vbOKOnly + vbExclamation,
+               code + " function on line " + std::to_string(i));
     fcnderivedlinesshow(i, true);
 }
 
@@ -35,7 +36,8 @@ fcnbars_outcome frmBarlst::fcngenerateforline(std::int32_t i, double& total) {
 void frmBarlst::fcnderivedlinesshow(std::int32_t i, bool fromf9) {
     const double n = static_cast<double>(insertbuffer.size()) - 1;
     const double r = zgrid().active_row(), lines = cfg.linesperbarlstscreen, m = 129.6;
-    const double formtop = pixels_to_twips(geometry().y()), formleft = pixels_to_twips(geometry().x());
+    const double formtop = pixels_to_twips(geometry().y()),
+                 formleft = pixels_to_twips(geometry().x());
     viewfile.viewfilegrid = true;
     viewfile.viewfilewidthtw = pixels_to_twips(width());
     if (fromf9 && n > lines) {
@@ -49,8 +51,8 @@ void frmBarlst::fcnderivedlinesshow(std::int32_t i, bool fromf9) {
     viewfile.viewfileleft = formleft;
     viewfile.viewfileexitbutton = true;
     const std::string number = (i < 0 ? "" : " ") + std::to_string(i);
-    const std::string title = trimvalue(barlines[static_cast<std::size_t>(i)].code.view()) + " function on line " + number +
-                              " -- Derived Barlines Follow";
+    const std::string title = trimvalue(barlines[static_cast<std::size_t>(i)].code.view()) +
+                              " function on line " + number + " -- Derived Barlines Follow";
     struct viewer_reset {
         ~viewer_reset() {
             viewfile.viewfilegrid = false;

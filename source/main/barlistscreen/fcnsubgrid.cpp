@@ -8,8 +8,8 @@
 #include "barlist/fcnlines.h"
 #include "barlist/generatedmarks.h"
 #include "barlist/lengthentry.h"
-#include "barlist/lineeditrules.h"
 #include "barlist/linecategories.h"
+#include "barlist/lineeditrules.h"
 #include "barlist/linepredicates.h"
 #include "barlistscreen/lineproccolumns.h"
 #include "barlistscreen/lineprocessor.h"
@@ -25,9 +25,9 @@
 #include "core/state.h"
 #include "detailing/fcnautomark.h"
 #include "detailing/fcnbarcount.h"
-#include "detailing/fcnlinegenerate.h"
 #include "detailing/fcninputs.h"
 #include "detailing/fcninputstore.h"
+#include "detailing/fcnlinegenerate.h"
 #include "detailing/fcnprompts.h"
 #include "detailing/hooklengths.h"
 #include "detailing/lapsplice.h"
@@ -54,8 +54,10 @@ constexpr int vk_numpad_add = 107;
 // The stock (kind 1) or lap (kind 2) length of a size slot in the job's length unit.
 std::int32_t stocklapdefault(std::int16_t slot, int kind) {
     const double v = stklaptable(slot < 1 ? 1 : slot, kind);
-    if (app.hardmetricsizes && app.imperialmode) return static_cast<std::int32_t>(round_half_even(v * 4 * 0.03937));
-    if (!app.hardmetricsizes && app.metricmode) return static_cast<std::int32_t>(round_half_even(v / 4 * 25.4));
+    if (app.hardmetricsizes && app.imperialmode)
+        return static_cast<std::int32_t>(round_half_even(v * 4 * 0.03937));
+    if (!app.hardmetricsizes && app.metricmode)
+        return static_cast<std::int32_t>(round_half_even(v / 4 * 25.4));
     return static_cast<std::int32_t>(round_half_even(v));
 }
 
@@ -63,7 +65,9 @@ std::int16_t sizeofline(const barline& b) {
     return static_cast<std::int16_t>(round_half_even(val(trimvalue(b.szgr.view()))));
 }
 
-std::string lengthcell(std::int32_t v) { return v == 0 ? std::string() : trimvalue(lengthtotext(v)); }
+std::string lengthcell(std::int32_t v) {
+    return v == 0 ? std::string() : trimvalue(lengthtotext(v));
+}
 
 std::string last7(std::string t) {
     t = trimvalue(t);
@@ -89,8 +93,9 @@ std::string actionprompt(bool tall) {
 // active cell of the bar-list grid and the sub-grid's visibility. (The hourglass of the
 // generation is a lineproc_hourglass of its own scope.)
 class inputcycle_restore {
-public:
-    explicit inputcycle_restore(frmBarlst& f) : f_(f), row_(f.zgrid().active_row()), col_(f.zgrid().active_col()) {}
+  public:
+    explicit inputcycle_restore(frmBarlst& f)
+        : f_(f), row_(f.zgrid().active_row()), col_(f.zgrid().active_col()) {}
     ~inputcycle_restore() {
         try {
             if (buttonshidden_) f_.Topbuttonsshow();
@@ -106,7 +111,7 @@ public:
     void cursorplaced() { placed_ = true; }
     void keepgrid() { keepgrid_ = true; }
 
-private:
+  private:
     frmBarlst& f_;
     int row_, col_;
     bool buttonshidden_ = false, placed_ = false, keepgrid_ = false;
@@ -129,7 +134,8 @@ spreadgrid& frmBarlst::zgridfcn() {
     return *fcngrid_;
 }
 
-void frmBarlst::zgridfcnsetupprompts(std::int16_t zcode, std::int16_t& questioncount, std::vector<std::int16_t>& kinds,
+void frmBarlst::zgridfcnsetupprompts(std::int16_t zcode, std::int16_t& questioncount,
+                                     std::vector<std::int16_t>& kinds,
                                      std::vector<std::string>& labels) {
     fcnprompttable(zcode, questioncount, kinds, labels);
 }
@@ -141,8 +147,8 @@ int frmBarlst::zgridfcnquestion(int column, int row) const {
 }
 
 void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int16_t>& kinds,
-                                  const std::vector<std::string>& labels, std::int32_t arrayindex, bool sizechanged,
-                                  bool promptsonly) {
+                                  const std::vector<std::string>& labels, std::int32_t arrayindex,
+                                  bool sizechanged, bool promptsonly) {
     using namespace fcnsubgrid_parts;
     spreadgrid& g = zgridfcn();
     const int keeprow = g.active_row(), keepcol = g.active_col();
@@ -176,10 +182,14 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
         g.set_enter_move(enter_move::across);
         for (int q = 1; q <= n; ++q) {
             g.set_col_width(q, 9);
-            const std::int16_t kind = q < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(q)] : 0;
+            const std::int16_t kind =
+                q < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(q)] : 0;
             const bool leftaligned = kind == fcnkind_shorttext || kind == fcnkind_freetext;
             g.set_col_align(q, leftaligned ? cell_align::left : cell_align::right);
-            g.set_max_length(q, kind == fcnkind_length ? 8 : kind == fcnkind_count ? 4 : kind == fcnkind_shorttext ? 3 : 6);
+            g.set_max_length(q, kind == fcnkind_length      ? 8
+                                : kind == fcnkind_count     ? 4
+                                : kind == fcnkind_shorttext ? 3
+                                                            : 6);
             g.set_cell_max_length(1, q, -1);
             g.set_text(0, q, labels[static_cast<std::size_t>(q)]);
         }
@@ -201,21 +211,25 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
             g.set_max_length(c, label ? 23 : 0);
             g.set_locked(grid_block::column(c), label);
             g.set_back_colour(grid_block::column(c), label ? buttonface : QColor());
-            for (int r = 1; r <= 25; ++r) g.set_text(r, c, "");
+            for (int r = 1; r <= 25; ++r)
+                g.set_text(r, c, "");
         }
         for (int q = 1; q <= n && q <= cols / 2 * 25; ++q) {
             int row = 0, col = 0;
             cellofquestion(true, q, row, col);
             std::string text = labels[static_cast<std::size_t>(q)];
-            if (trimvalue(leftchars(text, 2)) == "-" && !text.empty()) text = std::string(text.size() - 1, ' ') + "-";
+            if (trimvalue(leftchars(text, 2)) == "-" && !text.empty())
+                text = std::string(text.size() - 1, ' ') + "-";
             g.set_text(row, col - 1, text);
         }
     }
     // Twips of the layout, then what this screen's grid and font need: the single row lies
     // over the active line with its headings above it, and no column is cut off while the
     // form has room for it.
-    int x = twips_to_pixels(static_cast<int>(std::lround(left))), y = twips_to_pixels(static_cast<int>(std::lround(top)));
-    int w = twips_to_pixels(static_cast<int>(std::lround(width))), h = twips_to_pixels(static_cast<int>(std::lround(height)));
+    int x = twips_to_pixels(static_cast<int>(std::lround(left))),
+        y = twips_to_pixels(static_cast<int>(std::lround(top)));
+    int w = twips_to_pixels(static_cast<int>(std::lround(width))),
+        h = twips_to_pixels(static_cast<int>(std::lround(height)));
     g.setGeometry(x, y, w, h);
     w = std::max(w, std::min(g.full_width(), this->width() - x));
     if (!tall) {
@@ -225,7 +239,8 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
     }
     g.setGeometry(x, y, w, h);
     if (promptsonly) {
-        if (g.active_row() != keeprow || g.active_col() != keepcol) g.setactivecell(keeprow, keepcol);
+        if (g.active_row() != keeprow || g.active_col() != keepcol)
+            g.setactivecell(keeprow, keepcol);
         g.set_redraw(true);
         return;
     }
@@ -233,8 +248,13 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
         for (int q = 1; q <= n; ++q) {
             int row = 0, col = 0;
             cellofquestion(true, q, row, col);
-            const std::int16_t kind = q < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(q)] : 0;
-            int limit = kind == fcnkind_length ? 7 : kind == fcnkind_count ? 4 : kind == fcnkind_size ? 6 : kind == fcnkind_freetext ? 6 : -1;
+            const std::int16_t kind =
+                q < static_cast<int>(kinds.size()) ? kinds[static_cast<std::size_t>(q)] : 0;
+            int limit = kind == fcnkind_length     ? 7
+                        : kind == fcnkind_count    ? 4
+                        : kind == fcnkind_size     ? 6
+                        : kind == fcnkind_freetext ? 6
+                                                   : -1;
             if (kind == fcnkind_shorttext && zcode == fcnno_fcon && q == 2) limit = 4;
             if (kind == fcnkind_shorttext && zcode == fcnno_panl && q == 58) limit = 6;
             if (kind == fcnkind_freetext && zcode == fcnno_colm && q == 51) limit = 7;
@@ -243,7 +263,8 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
     }
     const barline& line = barlines[static_cast<std::size_t>(arrayindex)];
     bool newline = true;
-    for (int q = 1; q <= std::min(n - 1, 49); ++q) newline = newline && line.dfinputs[q] == 0;
+    for (int q = 1; q <= std::min(n - 1, 49); ++q)
+        newline = newline && line.dfinputs[q] == 0;
     for (int q = 1; q <= n; ++q) {
         int row = 0, col = 0;
         cellofquestion(tall, q, row, col);
@@ -255,11 +276,13 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
         std::string text = fcninputshow(line, zcode, q, kind);
         const std::string& label = labels[static_cast<std::size_t>(q)];
         const std::string bare = trimvalue(label);
-        if (q <= 49 && (newline || sizechanged) && !sametext(bare, "StkRnd") && !sametext(bare, "HKSTK=1") &&
+        if (q <= 49 && (newline || sizechanged) && !sametext(bare, "StkRnd") &&
+            !sametext(bare, "HKSTK=1") &&
             (label.find("Stk") != std::string::npos || label.find("Lap") != std::string::npos ||
              label.find("Stock") != std::string::npos)) {
             const std::int16_t slot = sizeslot(sizeofline(line));
-            const bool stock = label.find("Stk") != std::string::npos || label.find("Stock") != std::string::npos;
+            const bool stock =
+                label.find("Stk") != std::string::npos || label.find("Stock") != std::string::npos;
             text = lengthcell(stocklapdefault(slot < 1 ? 1 : slot, stock ? 1 : 2));
         }
         g.set_text(row, col, text);
@@ -293,9 +316,11 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     g.set_focus();
 
     fcninputsdone = false;
-    if (fcninputwaiter()) fcninputwaiter()(*this);
+    if (fcninputwaiter())
+        fcninputwaiter()(*this);
     else
-        while (!fcninputsdone && !unloadingscreen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!fcninputsdone && !unloadingscreen)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     fcninputsdone = false;
     if (unloadingscreen) {
         restore.keepgrid();
@@ -311,7 +336,8 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     for (int q = 1; q < n; ++q) {
         int row = 0, col = 0;
         cellofquestion(tall, q, row, col);
-        fcninputstore(line(), number, q, fcnprompttypes[static_cast<std::size_t>(q)], trimvalue(g.text(row, col)));
+        fcninputstore(line(), number, q, fcnprompttypes[static_cast<std::size_t>(q)],
+                      trimvalue(g.text(row, col)));
         g.set_text(row, col, "");
     }
     int arow = 0, acol = 0;
@@ -329,7 +355,8 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
         return;
     }
     if (const std::string incomplete = fcnincompletetext(outcome); !incomplete.empty())
-        msgbox(incomplete, vbOKOnly + vbExclamation, trimvalue(code) + " function on line " + std::to_string(i));
+        msgbox(incomplete, vbOKOnly + vbExclamation,
+               trimvalue(code) + " function on line " + std::to_string(i));
     const std::int32_t made = outcome.linecount;
 
     if (app.detailingmode) matchnewlinemarks(barlines, insertbuffer);
@@ -338,18 +365,22 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
         line().taglen = made == 1 ? insertbuffer[1].taglen : 0;
         line().typ = listbendclassletter(insertbuffer);
         const std::string s = trimvalue(upper);
-        if (s.starts_with("-R") && made >= 1) {
-            for (std::size_t k = 1; k < insertbuffer.size(); ++k) {
-                barline& b = insertbuffer[k];
-                b.lineweightlbs = static_cast<std::int32_t>(round_half_even(lineweight(b)));
-                const std::int16_t cls = bendclassofline(b);
-                b.typ = cls < 1 ? "" : cls == 1 ? "H" : "L";
+        if (s.starts_with("-R")) {
+            if (made < 1) {
+                insertbuffer.resize(1);
+            } else {
+                for (std::size_t k = 1; k < insertbuffer.size(); ++k) {
+                    barline& b = insertbuffer[k];
+                    b.lineweightlbs = static_cast<std::int32_t>(round_half_even(lineweight(b)));
+                    const std::int16_t cls = bendclassofline(b);
+                    b.typ = cls < 1 ? "" : cls == 1 ? "H" : "L";
+                }
+                std::int32_t first = i, last = i;
+                deletearraylines(first, last);
+                insertarraylines(i);
+                showbarlinepage(i);
+                replaced = true;
             }
-            std::int32_t first = i, last = i;
-            deletearraylines(first, last);
-            insertarraylines(i);
-            showbarlinepage(i);
-            replaced = true;
         } else if (s.starts_with("-")) {
             fcnderivedlinesshow(i, false);
         }
@@ -369,7 +400,8 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
         bool moved = false;
         if (number == fcnno_macr && cfg.parmline516 && made >= 1) {
             const barline fcn = barlines[static_cast<std::size_t>(i)];
-            for (std::int32_t k = i; k < i + made; ++k) barlines[static_cast<std::size_t>(k)] = barlines[static_cast<std::size_t>(k + 1)];
+            for (std::int32_t k = i; k < i + made; ++k)
+                barlines[static_cast<std::size_t>(k)] = barlines[static_cast<std::size_t>(k + 1)];
             barlines[static_cast<std::size_t>(i + made)] = fcn;
             renumberlines();
             moved = true;
@@ -423,11 +455,13 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
         zgridfcnconfigure(number, fcnprompttypes, fcnpromptlabels, fcnlineindex, false, true);
     }
     if (!fcngridtall) {
-        if ((number == fcnno_grix && c == 16) || (number == fcnno_grid && c == 12) || (number == fcnno_circ && c == 9)) {
+        if ((number == fcnno_grix && c == 16) || (number == fcnno_grid && c == 12) ||
+            (number == fcnno_circ && c == 9)) {
             if (val(t) > 50) {
                 playerrorsound();
-                msgbox("Layers can not exceed the value: 50\r\n\r\nPlease re-enter the value for Layers", vbCritical,
-                       "Invalid value for: Layers");
+                msgbox("Layers can not exceed the value: 50\r\n\r\nPlease re-enter the value for "
+                       "Layers",
+                       vbCritical, "Invalid value for: Layers");
                 t.clear();
                 g.set_text(r, c, "");
             }
@@ -436,8 +470,9 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
             const double v = val(t);
             if (v != 0 && v != 2) {
                 playerrorsound();
-                msgbox("Each way value must be either: zero or two\r\n\r\nPlease re-enter the value for E.W.", vbCritical,
-                       "Invalid value for: E.W. (each way)");
+                msgbox("Each way value must be either: zero or two\r\n\r\nPlease re-enter the "
+                       "value for E.W.",
+                       vbCritical, "Invalid value for: E.W. (each way)");
                 t.clear();
                 g.set_text(r, c, "");
             }
@@ -447,7 +482,8 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
             const std::int32_t clear = parselength(cell);
             const auto& d = scratch.dfinputs;
             if (clear != d[6] && d[7] == 0 && d[8] == 0 && d[9] == 0 && d[10] == 0)
-                for (int k = 7; k <= 10; ++k) g.set_text(1, k, trimvalue(lengthtotext(clear)));
+                for (int k = 7; k <= 10; ++k)
+                    g.set_text(1, k, trimvalue(lengthtotext(clear)));
         }
         if (number == fcnno_grix && c == 10) {
             const double v = val(g.text(r, c));
@@ -459,18 +495,21 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
                 }
             }
         }
-        if (number == fcnno_grix && (c == 2 || c >= 8) && val(g.text(1, 10)) > 0) scratch.szgr = trimvalue(g.text(1, 10));
+        if (number == fcnno_grix && (c == 2 || c >= 8) && val(g.text(1, 10)) > 0)
+            scratch.szgr = trimvalue(g.text(1, 10));
         if ((number == fcnno_octa || number == fcnno_hexa) && c == 10 && val(g.text(1, 8)) > 0)
             scratch.szgr = trimvalue(g.text(1, 8));
         if ((number == fcnno_octa || number == fcnno_hexa) && c == 8) {
             const double v = val(g.text(r, c));
             const std::int16_t slot = sizeslot(static_cast<std::int16_t>(round_half_even(v)));
-            if (v != scratch.dfinputs[8] && slot > 0) g.set_text(1, 10, trimvalue(lengthtotext(stocklapdefault(slot, 2))));
+            if (v != scratch.dfinputs[8] && slot > 0)
+                g.set_text(1, 10, trimvalue(lengthtotext(stocklapdefault(slot, 2))));
         }
         if (number == fcnno_mlen && c >= 4 && c <= 9) {
             const std::string u = ucase(trimvalue(t));
             if (u == "S90" || u == "S135" || u == "S180" || u == "-") {
-                const bool two = trimvalue(g.text(1, 12)) == "2" || u == "S135" || sizenumberfromtext(scratch.szgr.view()) < 4;
+                const bool two = trimvalue(g.text(1, 12)) == "2" || u == "S135" ||
+                                 sizenumberfromtext(scratch.szgr.view()) < 4;
                 g.set_text(1, 12, two ? "2" : "3");
             }
         }
@@ -486,11 +525,13 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
         const bool lap = !cell.empty() && cell.back() == 'L';
         if (cell == "-" || diameters || lap) {
             t = structfcninputinterpret(scratch, g, diameters, t, false, false, lap);
-            if (trimvalue(t) == "-") t = trimvalue(lengthtotext(hooklenforsize(1, "2", sizeofline(scratch), false)));
+            if (trimvalue(t) == "-")
+                t = trimvalue(lengthtotext(hooklenforsize(1, "2", sizeofline(scratch), false)));
         }
         if (islapspec(t)) {
             const std::string saved = t;
-            const bool epoxy = isepoxycoating(scratch.ep.view()) || isepoxycoating(currelline.Matcode);
+            const bool epoxy =
+                isepoxycoating(scratch.ep.view()) || isepoxycoating(currelline.Matcode);
             t = structfcninputinterpret(scratch, g, false, t, true, epoxy, false);
             if (trimvalue(t) == "-" || isblank(t)) t = parselengthentry(saved, scratch, true);
         }
@@ -498,12 +539,16 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
     }
     if (asked) {
         const std::string u = ucase(trimvalue(t));
-        if (kind == fcnkind_shorttext) t = u;
-        else if (kind == fcnkind_freetext) t = u == "SS" ? trimvalue(t) : u;
+        if (kind == fcnkind_shorttext)
+            t = u;
+        else if (kind == fcnkind_freetext)
+            t = u == "SS" ? trimvalue(t) : u;
         else if (kind != fcnkind_length) {
             if (u != "SS") t = trimvalue(parsequantity(t));
-        } else if (((number == fcnno_dnut && c == 8 && !fcngridtall) || (number == fcnno_colm && c == 2 && r == 12)) &&
-                   trimvalue(t).size() >= 2 && trimvalue(t).front() == '[' && trimvalue(t).back() == ']') {
+        } else if (((number == fcnno_dnut && c == 8 && !fcngridtall) ||
+                    (number == fcnno_colm && c == 2 && r == 12)) &&
+                   trimvalue(t).size() >= 2 && trimvalue(t).front() == '[' &&
+                   trimvalue(t).back() == ']') {
             const std::string inner = trimvalue(t).substr(1, trimvalue(t).size() - 2);
             t = "[" + last7(inner) + "]";
         } else {
@@ -528,8 +573,10 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
                     std::string szgr = scratch.szgr.str(), note;
                     std::int32_t count = 0;
                     bool computed = false;
-                    if (auto& ask = lineprocneighbours().spanspacingcompute) computed = ask(szgr, count, note);
-                    else lineprocnotthere("The span and spacing entry");
+                    if (auto& ask = lineprocneighbours().spanspacingcompute)
+                        computed = ask(szgr, count, note);
+                    else
+                        lineprocnotthere("The span and spacing entry");
                     t = computed && count > 0 ? std::to_string(count) : std::string();
                     g.set_text(r, c, t);
                 }
@@ -547,7 +594,6 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
         zgrid().set_focus();
         fcninputsdone = true;
     }
-
 }
 
 void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {
@@ -556,7 +602,8 @@ void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {
     const int c = g.active_col(), r = g.active_row();
     if (!fcngridtall) {
         if (!app.estimatingmode) return;
-        const bool leave = keycode == fcnsubgrid_parts::vk_numpad_add || isleavelinekey(static_cast<std::int16_t>(keycode)) ||
+        const bool leave = keycode == fcnsubgrid_parts::vk_numpad_add ||
+                           isleavelinekey(static_cast<std::int16_t>(keycode)) ||
                            (keycode == vk_return && c == g.maxcols());
         if (leave) {
             g.commitpendingedit();
@@ -567,7 +614,8 @@ void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {
     }
     int torow = 0, tocol = 0;
     if (keycode == vk_up && r == 1 && (c == 6 || c == 4)) torow = 25, tocol = c - 2;
-    if ((keycode == vk_down || keycode == vk_return) && r == 25 && (c == 4 || c == 2) && c + 2 <= g.maxcols())
+    if ((keycode == vk_down || keycode == vk_return) && r == 25 && (c == 4 || c == 2) &&
+        c + 2 <= g.maxcols())
         torow = 1, tocol = c + 2;
     if (tocol != 0) {
         g.setactivecell(torow, tocol);
@@ -578,7 +626,7 @@ void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {
 void frmBarlst::zgridfcn_KeyPress(int& keyascii) {
     if (keyascii == '?') {
         std::string code = trimvalue(fcnlinecopy.code.view());
-        if (fcnlookup(code) == fcnno_macr && !fcngridtall && zgridfcn().active_col() == 5) {
+        if (fcnlookup(code) == fcnno_macr && !fcngridtall) {
             std::int16_t key = static_cast<std::int16_t>(keyascii);
             showmacroformulanote(zgridfcn(), fcnlinecopy, key);
             keyascii = key;
@@ -588,6 +636,8 @@ void frmBarlst::zgridfcn_KeyPress(int& keyascii) {
     if (keyascii == '+' && !cfg.parmline180) keyascii = 0;
 }
 
-void frmBarlst::zgridfcn_LostFocus() { fcninputsdone = true; }
+void frmBarlst::zgridfcn_LostFocus() {
+    fcninputsdone = true;
+}
 
 } // namespace tlv

@@ -18,7 +18,8 @@ void automarklinesreset();
 // Marks the generated lines (1-based, only `mark` is written) of function line `index` of
 // the bar list (1-based; grown and shrunk back during a step, its function line put back at
 // the end). `silent`: identical bars of the list give their mark without the question.
-void fcnlinesautomark(std::int32_t index, std::vector<barline>& generated, std::vector<barline>& barlist, bool silent);
+void fcnlinesautomark(std::int32_t index, std::vector<barline>& generated,
+                      std::vector<barline>& barlist, bool silent);
 
 // True when the function number's generated lines are automarked in detailing mode (LINE,
 // GRID, VARY, DNUT, CIRC, RADI, RTI, RTIS, CTI, CTIS, BEAM, PANL, GRIX, CMUV, ELLI, DRPR,

@@ -28,16 +28,16 @@ struct spacingrow {
 
 const std::vector<spacingrow>& rows() {
     static const std::vector<spacingrow> r = {
-        {"LINE", 3, spansource::column, 2, 9},    {"GRID", 3, spansource::gridsquare, 2, 10},
-        {"GRIX", 3, spansource::column, 2, 14},   {"GRIX", 11, spansource::column, 1, 14},
-        {"VARY", 4, spansource::column, 3, 8},    {"DNUT", 3, spansource::dnut, 0, 6},
-        {"CIRC", 2, spansource::column, 1, 5},    {"RADI", 2, spansource::radi, 0, 0},
-        {"RTI", 4, spansource::column, 3, 6},     {"RTIS", 4, spansource::column, 3, 6},
-        {"3RT", 4, spansource::column, 3, 6},     {"3RTS", 4, spansource::column, 3, 6},
-        {"BDT", 4, spansource::column, 3, 6},     {"BDTS", 4, spansource::column, 3, 6},
-        {"CTI", 3, spansource::column, 2, 7},     {"CTIS", 3, spansource::column, 2, 7},
-        {"COLV", 3, spansource::column, 2, 7},    {"MLEN", 2, spansource::column, 1, 10},
-        {"CMUV", 4, spansource::column, 3, 0},    {"MACR", 2, spansource::column, 1, 0},
+        {"LINE", 3, spansource::column, 2, 9},  {"GRID", 3, spansource::gridsquare, 2, 10},
+        {"GRIX", 3, spansource::column, 2, 14}, {"GRIX", 11, spansource::column, 1, 14},
+        {"VARY", 4, spansource::column, 3, 8},  {"DNUT", 3, spansource::dnut, 0, 6},
+        {"CIRC", 2, spansource::column, 1, 5},  {"RADI", 2, spansource::radi, 0, 0},
+        {"RTI", 4, spansource::column, 3, 6},   {"RTIS", 4, spansource::column, 3, 6},
+        {"3RT", 4, spansource::column, 3, 6},   {"3RTS", 4, spansource::column, 3, 6},
+        {"BDT", 4, spansource::column, 3, 6},   {"BDTS", 4, spansource::column, 3, 6},
+        {"CTI", 3, spansource::column, 2, 7},   {"CTIS", 3, spansource::column, 2, 7},
+        {"COLV", 3, spansource::column, 2, 7},  {"MLEN", 2, spansource::column, 1, 10},
+        {"CMUV", 4, spansource::column, 3, 0},  {"MACR", 2, spansource::column, 1, 0},
     };
     return r;
 }
@@ -48,19 +48,24 @@ std::int32_t clearspan(const spreadgrid& grid, const std::string& code, int colu
         if (code != r.code || column != r.spacingcol) continue;
         std::int32_t span = 0, clear = r.clearcol > 0 ? fcngridcelllength(grid, 1, r.clearcol) : 0;
         switch (r.source) {
-        case spansource::column: span = fcngridcelllength(grid, 1, r.spancol); break;
+        case spansource::column:
+            span = fcngridcelllength(grid, 1, r.spancol);
+            break;
         case spansource::gridsquare:
-            if (fcngridcelllength(grid, 1, 1) == fcngridcelllength(grid, 1, 2)) span = fcngridcelllength(grid, 1, 2);
-            else clear = 0;
+            if (fcngridcelllength(grid, 1, 1) == fcngridcelllength(grid, 1, 2))
+                span = fcngridcelllength(grid, 1, 2);
+            else
+                clear = 0;
             break;
         case spansource::dnut: {
-            const std::int32_t r1 = fcngridcelllength(grid, 1, 1), r2 = fcngridcelllength(grid, 1, 2);
+            const std::int32_t r1 = fcngridcelllength(grid, 1, 1),
+                               r2 = fcngridcelllength(grid, 1, 2);
             span = r1 > 0 && r2 > 0 ? std::abs(r1 - r2) : 0;
             break;
         }
         case spansource::radi:
-            span = static_cast<std::int32_t>(
-                round_half_even(2 * 3.14159 * (fcngridcelllength(grid, 1, 1) - fcngridcelllength(grid, 1, 5))));
+            span = static_cast<std::int32_t>(round_half_even(
+                2 * 3.14159 * (fcngridcelllength(grid, 1, 1) - fcngridcelllength(grid, 1, 5))));
             break;
         }
         return span - 2 * clear;
@@ -71,7 +76,8 @@ std::int32_t clearspan(const spreadgrid& grid, const std::string& code, int colu
 // Finds the spacing for n bars; 0 for none.
 std::int32_t spacingforcount(const std::string& code, std::int32_t span, std::int32_t n) {
     if (n == 2) return span;
-    std::int32_t spacing = static_cast<std::int32_t>(round_half_even(static_cast<double>(span) / (n - 1)));
+    std::int32_t spacing =
+        static_cast<std::int32_t>(round_half_even(static_cast<double>(span) / (n - 1)));
     std::int32_t lastoffset = 0;
     // The bars a spacing gives, or -1 when nothing is left to place them in.
     auto count = [&](std::int32_t s) -> std::int32_t {
@@ -112,7 +118,8 @@ std::int32_t fcngridcelllength(const spreadgrid& grid, int row, int column) {
     return parselength(t);
 }
 
-std::string fcninputkeywordinterpret(const barline& functionline, const spreadgrid& grid, std::string_view entry) {
+std::string fcninputkeywordinterpret(const barline& functionline, const spreadgrid& grid,
+                                     std::string_view entry) {
     using namespace fcnbarcount_rules;
     const std::string typed = trimvalue(entry);
     const std::string e = ucase(typed);

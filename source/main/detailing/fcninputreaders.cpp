@@ -50,11 +50,14 @@ fconinputs fconfcninputsget(const barline& line) {
     r.topqty = d[6], r.topsize = d[7], r.topstock = d[8], r.toplap = d[9];
     r.botqty = d[11], r.botsize = d[12], r.botstock = d[13], r.botlap = d[14];
     r.pieceoffround = d[15];
-    r.tietype = d[16], r.tiesize = d[17], r.tiespacing = d[18], r.bottranssize = d[19], r.bottransspacing = d[20];
+    r.tietype = d[16], r.tiesize = d[17], r.tiespacing = d[18], r.bottranssize = d[19],
+    r.bottransspacing = d[20];
     r.clrtop = d[22], r.clrsides = d[23], r.clrbot = d[24];
-    r.dowelfaces = d[26], r.dowelsize = d[27], r.dowelspacing = d[28], r.dowelhooka = d[29], r.dowelboverride = d[30];
+    r.dowelfaces = d[26], r.dowelsize = d[27], r.dowelspacing = d[28], r.dowelhooka = d[29],
+    r.dowelboverride = d[30];
     r.wallthick = d[31], r.walllength = d[32], r.footinglength = d[33], r.walldistright = d[34];
-    r.slabelev = d[35], r.footingelev = d[36], r.wallheight = d[37], r.dowelprojection = d[38], r.dowelhookg = d[39];
+    r.slabelev = d[35], r.footingelev = d[36], r.wallheight = d[37], r.dowelprojection = d[38],
+    r.dowelhookg = d[39];
     r.dowelbendtype = d[40];
     r.standeesize = d[41], r.standeespacing = d[42], r.standeetype = d[43], r.type25k = d[44];
     r.heightoverride = d[45], r.bfoverride = d[46], r.doverride = d[47];
@@ -72,7 +75,8 @@ fconinputs fconfcninputsget(const barline& line) {
     const bool dowels = r.dowelsize > 0 && r.dowelspacing > 0;
     if (r.dowelfaces == 0 && dowels) r.dowelfaces = 1;
     if (dowels && r.dowelhooka == 0)
-        r.dowelhooka = hooklenforsize(1, std::to_string(r.dowelbendtype), static_cast<std::int16_t>(r.dowelsize), false);
+        r.dowelhooka = hooklenforsize(1, std::to_string(r.dowelbendtype),
+                                      static_cast<std::int16_t>(r.dowelsize), false);
     if (r.standeetype == 0 && r.standeesize > 0 && r.standeespacing > 0) r.standeetype = 1;
     if (r.walllength == 0) r.walllength = r.footinglength;
     return r;
@@ -101,7 +105,8 @@ fpadinputs fpadfcninputsget(barline& line) {
 colminputs colmfcninputsget(const barline& line) {
     using namespace fcninputreaders_fields;
     colminputs r;
-    for (int q = 1; q <= 47; ++q) r.input[static_cast<std::size_t>(q)] = line.dfinputs[q];
+    for (int q = 1; q <= 47; ++q)
+        r.input[static_cast<std::size_t>(q)] = line.dfinputs[q];
     r.tietypecode = textfromcodenumber(line.dfinputs[34]);
     r.wbeam = leftchars(ucase(fcntextfieldread(line, 1, 7)), 7);
     r.wbeamclear = fieldlength(line, 8, 6);
@@ -118,15 +123,18 @@ drprinputs drprfcninputsget(const barline& line) {
     using namespace fcninputreaders_fields;
     const auto& d = line.dfinputs;
     drprinputs r;
-    r.length = d[1], r.clrtop = d[2], r.clrbot = d[3], r.diameter = d[4], r.clrside = d[5], r.capdepth = d[6];
+    r.length = d[1], r.clrtop = d[2], r.clrbot = d[3], r.diameter = d[4], r.clrside = d[5],
+    r.capdepth = d[6];
     for (int g = 1; g <= 3; ++g) {
         auto f = [&](int k) { return d[12 * g + k - 6]; };
         drprbargroup& b = r.group[static_cast<std::size_t>(g)];
-        b.qty = f(1), b.size = f(2), b.distfromtop = f(3), b.stock = f(4), b.lap = f(5), b.coupler = f(6);
+        b.qty = f(1), b.size = f(2), b.distfromtop = f(3), b.stock = f(4), b.lap = f(5),
+        b.coupler = f(6);
         b.lenoverride = f(7), b.capprojection = f(8), b.tophooklen = f(9), b.tophookkind = f(10);
         b.bothooklen = f(11), b.bothookkind = f(12);
     }
-    for (int k = 1; k <= 6; ++k) r.tiezone[static_cast<std::size_t>(k)] = d[42 + k];
+    for (int k = 1; k <= 6; ++k)
+        r.tiezone[static_cast<std::size_t>(k)] = d[42 + k];
     r.captiespacing = drprlength(line, 51);
     r.captieqty = drprwhole(line, 52);
     int s = 0, w = 0;

@@ -19,7 +19,8 @@ namespace tlv {
 
 // Stores input q of the line from the trimmed cell text by the question's prompt kind.
 // Never reports anything: a text longer than its place is cut, a number that is none is 0.
-void fcninputstore(barline& line, std::int16_t fcnnumber, int q, std::int16_t kind, std::string_view text);
+void fcninputstore(barline& line, std::int16_t fcnnumber, int q, std::int16_t kind,
+                   std::string_view text);
 
 // The cell text of input q (0 and empty places show empty).
 std::string fcninputshow(const barline& line, std::int16_t fcnnumber, int q, std::int16_t kind);

@@ -15,7 +15,8 @@ fcnbars_outcome fcngenerateintoline(barline& line, std::vector<barline>& bars, d
         const barline copy = line;
         bars.assign(1, barline{});
         outcome = fcngeneratebarlines(copy, bars, total);
-        if (outcome.built && outcome.linecount == 0) outcome.linecount = static_cast<int>(bars.size()) - 1;
+        if (outcome.built && outcome.linecount == 0)
+            outcome.linecount = static_cast<int>(bars.size()) - 1;
     }
     bars.resize(static_cast<std::size_t>(std::max(outcome.linecount, 0)) + 1);
     return outcome;

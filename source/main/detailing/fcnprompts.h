@@ -13,27 +13,28 @@
 namespace tlv {
 
 // Prompt kinds.
-inline constexpr std::int16_t fcnkind_length = 0, fcnkind_count = 1, fcnkind_size = 2, fcnkind_shorttext = 3,
-                              fcnkind_freetext = 4;
+inline constexpr std::int16_t fcnkind_length = 0, fcnkind_count = 1, fcnkind_size = 2,
+                              fcnkind_shorttext = 3, fcnkind_freetext = 4;
 
 // Function numbers the sub-grid and its storage treat apart.
-inline constexpr std::int16_t fcnno_line = 2, fcnno_grid = 3, fcnno_vary = 4, fcnno_dnut = 5, fcnno_circ = 6,
-                              fcnno_radi = 7, fcnno_rti = 10, fcnno_rtis = 11, fcnno_beam = 19, fcnno_panl = 20,
-                              fcnno_grix = 21, fcnno_mlen = 22, fcnno_octa = 23, fcnno_cmuv = 24, fcnno_macr = 25,
-                              fcnno_hexa = 27, fcnno_rang = 28, fcnno_drpr = 30, fcnno_colm = 31, fcnno_fcon = 32,
+inline constexpr std::int16_t fcnno_line = 2, fcnno_grid = 3, fcnno_vary = 4, fcnno_dnut = 5,
+                              fcnno_circ = 6, fcnno_radi = 7, fcnno_rti = 10, fcnno_rtis = 11,
+                              fcnno_beam = 19, fcnno_panl = 20, fcnno_grix = 21, fcnno_mlen = 22,
+                              fcnno_octa = 23, fcnno_cmuv = 24, fcnno_macr = 25, fcnno_hexa = 27,
+                              fcnno_rang = 28, fcnno_drpr = 30, fcnno_colm = 31, fcnno_fcon = 32,
                               fcnno_stif = 33, fcnno_fpad = 34;
 
 // Builds the table of function number `zcode`: `questioncount` = N and both arrays sized
 // 1..N (element 0 unused) and filled. A number without a table (NONE, C, RANG, anything
 // outside 1..34) changes nothing, so callers set the count to 0 first.
-void fcnprompttable(std::int16_t zcode, std::int16_t& questioncount, std::vector<std::int16_t>& kinds,
-                          std::vector<std::string>& labels);
+void fcnprompttable(std::int16_t zcode, std::int16_t& questioncount,
+                    std::vector<std::int16_t>& kinds, std::vector<std::string>& labels);
 
 // fcnprompttable for a code text (looked up as the function-code table reads it; the caller's
 // text is not changed), with the kinds as texts ("0" .. "4"): the form of the questions that
 // the estimating list and the question finders of the bar-line processor ask for.
-void fcnpromptsbycode(const std::string& code, std::int16_t& questioncount, std::vector<std::string>& kinds,
-                      std::vector<std::string>& labels);
+void fcnpromptsbycode(const std::string& code, std::int16_t& questioncount,
+                      std::vector<std::string>& kinds, std::vector<std::string>& labels);
 
 // The prompt-table procedures of the structural codes. Each takes arrays already sized 1..N
 // with "-" in rows 1..N-1, row N empty and every kind 0, and overwrites the rows it uses.

@@ -32,17 +32,18 @@ barline fcnbar(const char* code, const char* szgr) {
     return b;
 }
 
-std::string len(std::int32_t v) { return trimvalue(lengthtotext(v)); }
+std::string len(std::int32_t v) {
+    return trimvalue(lengthtotext(v));
+}
 
 class fcnsubgrid_test : public lineproc_screen {
   protected:
     std::function<void(frmBarlst&, spreadgrid&)> answers;
 
     fcnsubgrid_test() {
-        formshowtargets().getfcnprompts = [](std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
-                                             std::vector<std::string>& labels) {
-            fcnpromptsbycode(code, count, kinds, labels);
-        };
+        formshowtargets().getfcnprompts =
+            [](std::string& code, std::int16_t& count, std::vector<std::string>& kinds,
+               std::vector<std::string>& labels) { fcnpromptsbycode(code, count, kinds, labels); };
         frmBarlst::fcninputwaiter() = [this](frmBarlst& f) {
             if (answers) answers(f, f.zgridfcn());
             f.fcninputsdone = true;
@@ -53,7 +54,8 @@ class fcnsubgrid_test : public lineproc_screen {
         install_fcnbars_generator(nullptr);
     }
     // Opens the list with the function line first and runs its input cycle.
-    frmBarlst& cycle(int mode, barline fcn, std::function<void(frmBarlst&, spreadgrid&)> a, bool sizechanged = false) {
+    frmBarlst& cycle(int mode, barline fcn, std::function<void(frmBarlst&, spreadgrid&)> a,
+                     bool sizechanged = false) {
         frmBarlst& f = open(mode, {barline{}, fcn, barline{}});
         f.zactivateindex(1, 11);
         f.fcnlinecopy = f.barlines[1];
@@ -122,7 +124,8 @@ TEST_F(fcnsubgrid_test, TallLayoutsOfTheStructuralCodes) {
         EXPECT_FALSE(answerlocked);
         if (std::string(c.code) == "FPAD") {
             EXPECT_EQ(label1, "Name, ex A or F4,0 : ");
-            EXPECT_EQ(dash, std::string(20, ' ') + "-") << "a row that asks nothing shows its dash at the right";
+            EXPECT_EQ(dash, std::string(20, ' ') + "-")
+                << "a row that asks nothing shows its dash at the right";
         }
     }
     std::string action;
@@ -148,7 +151,8 @@ TEST_F(fcnsubgrid_test, NewLineShowsTheStockAndLapOfItsSize) {
     std::vector<std::string> seen;
     auto look = [&](frmBarlst&, spreadgrid& g) {
         seen.clear();
-        for (int c = 1; c <= 12; ++c) seen.push_back(g.text(1, c));
+        for (int c = 1; c <= 12; ++c)
+            seen.push_back(g.text(1, c));
     };
     cycle(2, fcnbar("LINE", "5"), look);
     EXPECT_EQ(seen[3], len(2880));
@@ -233,7 +237,8 @@ TEST_F(fcnsubgrid_test, MultipleLengthHookClass) {
 }
 
 TEST_F(fcnsubgrid_test, LayersAndEachWayChecks) {
-    dialogs.expect_message("Layers can not exceed the value: 50", vbOK, "Invalid value for: Layers");
+    dialogs.expect_message("Layers can not exceed the value: 50", vbOK,
+                           "Invalid value for: Layers");
     cycle(2, fcnbar("GRID", "5"), [&](frmBarlst& f, spreadgrid&) {
         EXPECT_EQ(answer(f, 12, 1, "51"), "");
         EXPECT_EQ(answer(f, 12, 1, "50"), "50");
@@ -255,7 +260,8 @@ TEST_F(fcnsubgrid_test, TieClearanceFillsOnlyEmptySideClearances) {
     auto type = [&](frmBarlst& f, spreadgrid& g) {
         answer(f, 6, 1, len(8));
         sides.clear();
-        for (int c = 7; c <= 10; ++c) sides.push_back(g.text(1, c));
+        for (int c = 7; c <= 10; ++c)
+            sides.push_back(g.text(1, c));
     };
     cycle(2, fcnbar("RTIS", "4"), type);
     EXPECT_EQ(sides, std::vector<std::string>(4, len(8)));
@@ -333,7 +339,8 @@ TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {
 
 TEST_F(fcnsubgrid_test, IncompleteGenerationIsReportedBeforeTheLinesGoIn) {
     install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double&) {
-        for (int k = 0; k < 2; ++k) bars.push_back(bar("5", 3));
+        for (int k = 0; k < 2; ++k)
+            bars.push_back(bar("5", 3));
         fcnbars_outcome o;
         o.built = true;
         o.linecount = 2;
@@ -349,7 +356,8 @@ TEST_F(fcnsubgrid_test, IncompleteGenerationIsReportedBeforeTheLinesGoIn) {
         atmessage = s.linecount();
     });
     EXPECT_EQ(dialogs.remaining(), 0U);
-    EXPECT_EQ(f.linecount(), atmessage + 3) << "the two lines, and an empty line when none follows them";
+    EXPECT_EQ(f.linecount(), atmessage + 3)
+        << "the two lines, and an empty line when none follows them";
     EXPECT_EQ(f.barlines[2].qty, 3);
     EXPECT_EQ(f.barlines[3].qty, 3);
     EXPECT_TRUE(isemptybarline(f.barlines[4]));
@@ -364,8 +372,15 @@ TEST_F(fcnsubgrid_test, EstimatingReplaceAndSummary) {
     fcn.dfinputs[4] = 2880;
     fcn.dfinputs[5] = 120;
     frmBarlst& f = cycle(3, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, ""); });
-    EXPECT_EQ(trimvalue(f.barlines[1].code.view()), "LINE") << "a summary stays on the function line";
+    EXPECT_EQ(trimvalue(f.barlines[1].code.view()), "LINE")
+        << "a summary stays on the function line";
     EXPECT_EQ(f.barlines[1].taglen, 240) << "the tag length of its one generated line";
+    std::string title;
+    formshowtargets().showviewfilebig = [&] { title = viewfile.viewfiletitle; };
+    frmBarlst& v = cycle(3, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, "-"); });
+    EXPECT_EQ(title, "LINE function on line  1 -- Derived Barlines Follow");
+    EXPECT_EQ(trimvalue(v.barlines[1].code.view()), "LINE") << "the window changes no line";
+    formshowtargets().showviewfilebig = nullptr;
     frmBarlst& g = cycle(3, fcn, [&](frmBarlst& s, spreadgrid&) { answer(s, 13, 1, "-r"); });
     EXPECT_EQ(trimvalue(g.barlines[1].code.view()), "") << "replaced by its lines";
     EXPECT_EQ(g.barlines[1].qty, 11);
@@ -386,9 +401,10 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
     EXPECT_EQ(f.zgrid().active_col(), 11);
 
     // A generation that throws leaves no hourglass behind.
-    install_fcnbars_generator([](const barline&, std::vector<barline>&, double&) -> fcnbars_outcome {
-        throw std::runtime_error("generation failed");
-    });
+    install_fcnbars_generator(
+        [](const barline&, std::vector<barline>&, double&) -> fcnbars_outcome {
+            throw std::runtime_error("generation failed");
+        });
     frmBarlst::fcninputwaiter() = [](frmBarlst& s) {
         s.zgridfcn().set_text(25, 6, "Y");
         s.fcninputsdone = true;
@@ -403,7 +419,8 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
 
 TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAPanel) {
     install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double& w) {
-        for (int k = 0; k < 2; ++k) bars.push_back(bar("5", 3));
+        for (int k = 0; k < 2; ++k)
+            bars.push_back(bar("5", 3));
         w = 10;
         fcnbars_outcome o;
         o.built = true;

@@ -9,7 +9,8 @@
 namespace tlv {
 namespace {
 
-barline bar(const char* szgr, const char* typ, std::int32_t b, const char* mark = "", const char* note = "") {
+barline bar(const char* szgr, const char* typ, std::int32_t b, const char* mark = "",
+            const char* note = "") {
     barline l{};
     l.szgr = szgr;
     l.typ = typ;
@@ -47,7 +48,9 @@ TEST_F(fcnautomark_test, TiesShareOneBaseMark) {
 
 TEST_F(fcnautomark_test, DonutRingAndItsLapLine) {
     std::vector<barline> list{{}, bar("5", "2", 30, "501"), automarkfcnline("DNUT", "5")};
-    std::vector<barline> made{{}, bar("5", "3", 12, "", "ring"), bar("5", "3", 14, "", "5-00 lap w/above"),
+    std::vector<barline> made{{},
+                              bar("5", "3", 12, "", "ring"),
+                              bar("5", "3", 14, "", "5-00 lap w/above"),
                               bar("5", "3", 18, "", "ring")};
     fcnlinesautomark(2, made, list, false);
     EXPECT_EQ(made[1].mark.view(), "502-1A  ");
@@ -85,7 +88,8 @@ TEST_F(fcnautomark_test, PanelIdTakenStopsTheMarks) {
     barline mine = other;
     std::vector<barline> list{{}, other, mine};
     std::vector<barline> made{{}, bar("5", "2", 30)};
-    dialogs.expect_message("A previous panel has this same ID number: P1", vbOK, "Panel ID Automark Failed");
+    dialogs.expect_message("A previous panel has this same ID number: P1", vbOK,
+                           "Panel ID Automark Failed");
     fcnlinesautomark(2, made, list, false);
     EXPECT_EQ(made[1].mark.view(), "        ");
     list[1].commentexpanded = std::string(42, ' ') + "P2";

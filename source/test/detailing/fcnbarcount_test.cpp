@@ -26,8 +26,10 @@ class fcnbarcount_test : public ::testing::Test {
         std::vector<std::string> labels;
         fcnprompttable(number, n, kinds, labels);
         grid.set_maxcols(n);
-        for (int q = 1; q <= n; ++q) grid.set_text(0, q, labels[static_cast<std::size_t>(q)]);
-        for (const auto& [q, v] : lengths) grid.set_text(1, q, lengthtotext(v));
+        for (int q = 1; q <= n; ++q)
+            grid.set_text(0, q, labels[static_cast<std::size_t>(q)]);
+        for (const auto& [q, v] : lengths)
+            grid.set_text(1, q, lengthtotext(v));
         line.code = code;
     }
     std::string typed(int column, std::string_view entry) {
@@ -52,7 +54,8 @@ TEST_F(fcnbarcount_test, LineAcrossItsSpan) {
 
 TEST_F(fcnbarcount_test, ClearanceAtBothSides) {
     lay(fcnno_line, "LINE", {{2, 480}, {9, 12}});
-    EXPECT_EQ(typed(3, "Q11"), len(46)) << "span 9-6: 45.6 rounds to 46, an even count of quarter inches";
+    EXPECT_EQ(typed(3, "Q11"), len(46))
+        << "span 9-6: 45.6 rounds to 46, an even count of quarter inches";
 }
 
 TEST_F(fcnbarcount_test, OddQuarterInchesMoveUpToTheWholeInch) {

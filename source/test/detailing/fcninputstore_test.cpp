@@ -119,7 +119,8 @@ TEST(Drprfcninputsget, TieTypes) {
 
 TEST(Drprfcninputsget, GroupsAndTextFields) {
     barline b{};
-    for (int q = 7; q <= 42; ++q) b.dfinputs[q] = q;
+    for (int q = 7; q <= 42; ++q)
+        b.dfinputs[q] = q;
     roundtrip(b, fcnno_drpr, 58, "20-0");
     roundtrip(b, fcnno_drpr, 64, "4");
     const drprinputs r = drprfcninputsget(b);
@@ -134,7 +135,8 @@ TEST(Fpadfcninputsget, MissingClearancesAreWrittenIntoTheLine) {
     struct tcase {
         bool metric, estimating;
         std::int32_t top, sides, bottom;
-    } const cases[] = {{false, false, 8, 12, 12}, {true, false, 50, 75, 75}, {false, true, 0, 0, 0}};
+    } const cases[] = {
+        {false, false, 8, 12, 12}, {true, false, 50, 75, 75}, {false, true, 0, 0, 0}};
     for (const auto& c : cases) {
         app.imperialmode = !c.metric;
         app.metricmode = c.metric;

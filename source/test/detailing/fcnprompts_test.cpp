@@ -38,7 +38,8 @@ TEST(Fcnprompttable, OctagonAndHexagonShareTheirFirstQuestions) {
     EXPECT_EQ(hexa.count, 12);
     EXPECT_EQ(hexa.labels[11], "Out-Out");
     EXPECT_EQ(hexa.labels[12], "");
-    for (int q = 1; q <= 11; ++q) EXPECT_EQ(octa.labels[q], hexa.labels[q]) << q;
+    for (int q = 1; q <= 11; ++q)
+        EXPECT_EQ(octa.labels[q], hexa.labels[q]) << q;
 }
 
 TEST(Fcnprompttable, LineFunctionLabelsAndKinds) {
@@ -87,7 +88,8 @@ TEST(Fcnprompttable, PaddedStructuralTables) {
     EXPECT_EQ(fcon.labels[48], "Non-std grade ex 75: ");
     EXPECT_EQ(fcon.labels[47], "D dim 8\"def OVERRID: ");
     EXPECT_EQ(fcon.labels[8], "Top bars Cont STOCK: ");
-    for (int q = 1; q <= 75; ++q) EXPECT_EQ(fcon.labels[q].size(), 21U) << q;
+    for (int q = 1; q <= 75; ++q)
+        EXPECT_EQ(fcon.labels[q].size(), 21U) << q;
     const table colm = prompts(fcnno_colm);
     EXPECT_EQ(colm.labels[75], std::string(19, ' ') + ": ");
     EXPECT_EQ(colm.kinds[51], 4);
