@@ -315,8 +315,8 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             if (copied && EDBinuse()) {
                 pauseseconds(0.05f);
                 std::vector<barline> lines(2);
-                fgetahbarlst(dest, lines, true);
-                fputahbarlst(dest, lines);
+                // A copied list that cannot be read is not stored over the list in the store.
+                if (fgetahbarlst(dest, lines, true)) fputahbarlst(dest, lines);
             }
         }
         if (!copied) {

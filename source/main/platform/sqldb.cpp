@@ -21,16 +21,44 @@ struct pair_text {
     QString value; // quotes removed
 };
 
+// The text cut at each ';' that stands outside quotes ('...', "...") and braces ({...}).
+QStringList split_parts(const QString& text) {
+    QStringList parts;
+    QString part;
+    QChar quote;
+    int braces = 0;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (braces > 0) {
+            if (c == u'}') --braces;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'{') {
+            ++braces;
+        } else if (c == u';') {
+            parts << part;
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    parts << part;
+    return parts;
+}
+
 std::vector<pair_text> split_pairs(const QString& text) {
     std::vector<pair_text> pairs;
-    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& part : split_parts(text)) {
         const QString item = part.trimmed();
         if (item.isEmpty()) continue;
         const qsizetype eq = item.indexOf(u'=');
         pair_text p;
         p.key = (eq < 0 ? item : item.left(eq)).trimmed();
         QString v = eq < 0 ? QString() : item.mid(eq + 1).trimmed();
-        if (v.size() >= 2 && (v.front() == u'\'' || v.front() == u'"') && v.back() == v.front())
+        if (v.size() >= 2 && ((v.front() == u'\'' || v.front() == u'"') && v.back() == v.front()))
+            v = v.mid(1, v.size() - 2);
+        else if (v.size() >= 2 && v.front() == u'{' && v.back() == u'}')
             v = v.mid(1, v.size() - 2);
         p.value = v;
         pairs.push_back(p);
@@ -122,7 +150,7 @@ bool parse_sql_target(std::string_view text, std::string_view dsn, sql_target& t
 std::string masked_connect_text(std::string_view text) {
     using namespace sqldb_detail;
     const QString all = ansi_to_qstring(text);
-    QStringList parts = all.split(u';');
+    QStringList parts = sqldb_detail::split_parts(all);
     for (QString& part : parts) {
         const qsizetype eq = part.indexOf(u'=');
         if (eq < 0) continue;

@@ -590,6 +590,7 @@ TEST(EdbSwitches, ConnectionTexts) {
     for (const parse_case& c : {
              parse_case{"ODBC;", true, sql_engine::odbc, "TALVERNEDB", "", ""},
              parse_case{"odbc;DSN=shop;UID=rk;PWD=secret", true, sql_engine::odbc, "shop;UID=rk", "", ""},
+             parse_case{"ODBC;PWD={a;b};DSN=shop;Opt={x;y}", true, sql_engine::odbc, "shop;Opt={x;y}", "", ""},
              parse_case{"PSQL;host=db1;port=5433;user=rk;password=secret;sslmode=require", true, sql_engine::postgres,
                         "talvernedb", "rk", "sslmode=require"},
              parse_case{"SQLITE;Database='X:\\TALVERN\\DATA\\SHOP.DB'", true, sql_engine::sqlite, "", "", ""},
@@ -615,6 +616,9 @@ TEST(EdbSwitches, ConnectionTexts) {
         EXPECT_EQ(t.options, c.options);
     }
     EXPECT_EQ(masked_connect_text("PSQL;host=h;Password=s3cret;PWD = x"), "PSQL;host=h;Password=********;PWD =********");
+    // A password in braces or quotes, ';' and all, is masked whole.
+    EXPECT_EQ(masked_connect_text("ODBC;DSN=x;PWD={a;b};UID=rk"), "ODBC;DSN=x;PWD=********;UID=rk");
+    EXPECT_EQ(masked_connect_text("PSQL;password='a;b'"), "PSQL;password=********");
 }
 
 TEST(EdbSwitches, TraceShowsTheMaskedTextOnceARun) {
