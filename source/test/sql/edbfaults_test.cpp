@@ -110,13 +110,26 @@ TEST_P(EdbFaults, NoInTheErrorBoxLeavesTheOldListWhole) {
     EXPECT_EQ(marks_of(*this, "A17"), repeated("OLD", 2000));
 }
 
+// "Yes" goes on with the next line. SQLite stores the other lines; on PostgreSQL the failed
+// statement has ended the transaction, the later lines and the commit fail too, and the old
+// list stays whole.
 TEST_P(EdbFaults, YesInTheErrorBoxGoesOnWithTheNextLine) {
-    if (backend != edb_backend::sqlite) GTEST_SKIP() << "a failed statement ends a PostgreSQL transaction";
     ASSERT_TRUE(twin.EDBfputahbarlst("A17", numbered_list(3, "OLD")).ok);
-    exec("CREATE TRIGGER trouble2 BEFORE INSERT ON Barlines WHEN NEW.line = 2 BEGIN SELECT RAISE(ABORT, 'no'); END");
-    dialogs.expect_message("Error during EDBfputahbarlst", vbYes);
+    if (backend == edb_backend::sqlite) {
+        exec("CREATE TRIGGER trouble2 BEFORE INSERT ON Barlines WHEN NEW.line = 2 BEGIN SELECT RAISE(ABORT, 'no'); END");
+        dialogs.expect_message("Error during EDBfputahbarlst", vbYes);
+    } else {
+        exec("CREATE FUNCTION trouble2() RETURNS trigger AS $$ BEGIN IF NEW.line = 2 THEN RAISE EXCEPTION 'no'; END IF; "
+             "RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("CREATE TRIGGER trouble2 BEFORE INSERT ON Barlines FOR EACH ROW EXECUTE FUNCTION trouble2()");
+        dialogs.expect_message("Error during EDBfputahbarlst", vbYes).expect_message("Error during EDBfputahbarlst", vbYes);
+        dialogs.expect_message("Could not commit", vbYes); // the end of the save says so too
+    }
     EXPECT_FALSE(twin.EDBfputahbarlst("A17", numbered_list(3, "NEW")).ok);
-    EXPECT_EQ(marks_of(*this, "A17"), repeated("NEW", 2));
+    if (backend == edb_backend::sqlite)
+        EXPECT_EQ(marks_of(*this, "A17"), repeated("NEW", 2));
+    else
+        EXPECT_EQ(marks_of(*this, "A17"), repeated("OLD", 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EdbFaults, ::testing::Values(edb_backend::sqlite, edb_backend::postgres),
