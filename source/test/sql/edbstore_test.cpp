@@ -678,6 +678,11 @@ TEST_F(EdbUnreachable, ReadersSayTheyFailedAndKeepWhatTheCallerHad) {
     EXPECT_EQ(jobs[1].Jobnumber.str(), "KEEP    ");
     EXPECT_FALSE(twin.EDBrelexists("A17"));
     EXPECT_EQ(dialogs.messages().size(), 4u);
+    // With the store not in use the existence test asks nothing at all.
+    sqlskiperrors = false;
+    cfg.sqlonetimecreate = true;
+    EXPECT_FALSE(twin.EDBrelexists("A17"));
+    EXPECT_EQ(dialogs.messages().size(), 4u);
 }
 
 } // namespace tlv::test
