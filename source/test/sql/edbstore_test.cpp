@@ -537,6 +537,14 @@ TEST_F(EdbGroups, KindsKeepTheirRowsApart) {
     ASSERT_TRUE(twin.EDBfgetahbarlstheaderonly("a17.DAT", kept, filled).ok);
     EXPECT_EQ(kept.Jobname.str(), "KEPT" + std::string(21, ' '));
     EXPECT_EQ(filled.Releasenumber.str(), "A17         ");
+    // An estimate's name keeps its extension in the key: found only under the same name.
+    ASSERT_TRUE(twin.EDBfputahbarlst("X:\\TALVERN\\DATA\\ESTIMATE\\e1.est", numbered_list(2, "EST")).ok);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE releasenumber='E1.EST' AND bardetest=2").toInt(), 2);
+    std::vector<barline> est(2), other(2);
+    ASSERT_TRUE(twin.EDBfgetahbarlst("E1.EST", est).ok);
+    EXPECT_EQ(est.size(), 3u);
+    ASSERT_TRUE(twin.EDBfgetahbarlst("E1", other).ok);
+    EXPECT_EQ(other.size(), 2u);
     // A job without release rows reads as one empty release.
     std::vector<relline> none = {relline{}, fixture_release("X"), fixture_release("Y")};
     ASSERT_TRUE(twin.EDBfgetahrellst("NOSUCH", none).ok);
