@@ -208,7 +208,9 @@ store_result edb_twin::EDBfputahjoblst(const std::vector<jobline>& list) {
 
 store_result edb_twin::EDBfputahmaterials() {
     using namespace edbtwin_detail;
-    if (cfg.readonlymode) return {};
+    // A table without a line in use (not loaded, or cleared) would wipe the stored one; like
+    // the file's writer, it writes nothing.
+    if (cfg.readonlymode || matcount == 0) return {};
     edb_operation op("EDBfputahmaterials", "EDB Error");
     // The first matcount - 1 lines; each row keeps its line's own place in `line`, so the
     // places survive a round trip.

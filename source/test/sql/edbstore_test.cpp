@@ -287,6 +287,11 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     EXPECT_EQ(mattable[5], as_read(written[5]));
     EXPECT_EQ(mattable[5].price1.tenthousandths, 123456);
     EXPECT_EQ(mattable[5].price2.tenthousandths, -5);
+    // A table with no line in use is not written over the stored one.
+    mattable.assign(1501, matline{});
+    matcount = 0;
+    ASSERT_TRUE(twin.EDBfputahmaterials().ok);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Materials").toInt(), 3);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
