@@ -49,6 +49,7 @@
 #include "store/parmsfile.h"
 #include "store/retry.h"
 #include "store/smallsettings.h"
+#include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "core/tagformatflags.h"
@@ -154,6 +155,7 @@ void install_program_links() {
     static barlist_screen_links barlistlinks;
     install_barlst_links(&barlistlinks);
     install_prefapply_links(&links);
+    install_edb_twin();
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });
     install_program_end(unloadallandend);

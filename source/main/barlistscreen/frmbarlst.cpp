@@ -205,7 +205,8 @@ void frmBarlst::notyet(const std::string& what) {
 }
 
 bool frmBarlst::listreadonly() const {
-    return cfg.readonlymode || (EDBinuse() && !app.allowdataentry) || barlstlocked || taggedlistlocked;
+    return cfg.readonlymode || (EDBinuse() && !app.allowdataentry) || barlstlocked || taggedlistlocked ||
+           loadfailed;
 }
 
 // ---- opening ---------------------------------------------------------------------------------
@@ -298,7 +299,14 @@ void frmBarlst::formloadsub() {
         again = false;
         barlines.assign(2, barline{});
         clearbarline(barlines[1]);
-        fgetahbarlst(barlistpath, barlines);
+        const store_result read = fgetahbarlst(barlistpath, barlines);
+        loadfailed = !read.ok;
+        if (loadfailed) {
+            playerrorsound();
+            msgbox("The bar list " + barlistpath + " could not be read: " + read.error +
+                       "\r\n\r\nIt is shown read-only, so that it is not saved over.",
+                   vbOKOnly + vbExclamation, "Bar List");
+        }
         if (barlines.size() < 2) barlines.assign(2, barline{});
         multfieldhasvalues = false;
         for (std::size_t i = 1; i < barlines.size(); ++i)

@@ -237,6 +237,8 @@ public:
     bool recuttingmode = false;
     bool hasaccline = false;
     bool multfieldhasvalues = false;
+    // The list could not be read: it is shown read-only so that a save never replaces it.
+    bool loadfailed = false;
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;

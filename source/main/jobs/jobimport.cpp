@@ -34,9 +34,9 @@ namespace {
 
 std::string str(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
-// Whether a destination is there already (the SQL store's releases, once it lands, answer in
-// its mode through the same test of the file its writer keeps).
-bool exists_at(const std::string& path) { return fileexists(path); }
+// Whether a destination is there already: with the SQL store in use, whether it holds a
+// release row of that name; otherwise whether the file is there.
+bool exists_at(const std::string& path) { return EDBinuse() ? sqltwin().EDBrelexists(path) : fileexists(path); }
 
 } // namespace
 
@@ -315,8 +315,8 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             if (copied && EDBinuse()) {
                 pauseseconds(0.05f);
                 std::vector<barline> lines(2);
-                fgetahbarlst(dest, lines, true);
-                fputahbarlst(dest, lines);
+                // A copied list that cannot be read is not stored over the list in the store.
+                if (fgetahbarlst(dest, lines, true)) fputahbarlst(dest, lines);
             }
         }
         if (!copied) {

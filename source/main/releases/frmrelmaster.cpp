@@ -195,7 +195,14 @@ void frmRelmaster::Form_Load() {
     move(screen.x() + twips_to_pixels(static_cast<int>(left)), screen.y() + twips_to_pixels(static_cast<int>(topy)));
 
     rellines.assign(2, relline{});
-    fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
+    const store_result read = fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
+    loadfailed_ = !read.ok;
+    if (loadfailed_) {
+        playerrorsound();
+        msgbox("The releases of job " + trimvalue(curjobline.Jobnumber) + " could not be read: " + read.error +
+                   "\r\n\r\nThey are shown locked, so that they are not saved over.",
+               vbOKOnly | vbExclamation, "Releases");
+    }
     if (rellines.size() < 2) rellines.resize(2);
     editedrows.assign(rellines.size(), 0);
     resetarraytotallines(lastusedrelline(rellines));
@@ -249,7 +256,7 @@ void frmRelmaster::Form_Activate() {
     if (index != 1) zactivaterowcol(1, 1);
     zactivateindex(index, 1);
     setEnabled(true);
-    if (cfg.readonlymode) Locunloczgrid(true);
+    if (cfg.readonlymode || loadfailed_) Locunloczgrid(true);
     if (cfg.parmline507) {
         for (const char* b : {"cmdSortbyrelno", "cmdSortbymatusage", "cmdSorttagdate", "cmdSortnotenumber1",
                               "cmdSortorderororderdate"})
@@ -288,6 +295,11 @@ void frmRelmaster::Form_Terminate() {
 }
 
 bool frmRelmaster::saverellst() {
+    // Releases that could not be read are never replaced by what the screen holds.
+    if (loadfailed_) {
+        rellineschanged = false;
+        return true;
+    }
     resetarraytotallines(lastusedrelline(rellines));
     // The store may lengthen the list it writes to the file's length; the screen keeps its own.
     std::vector<relline> copy = rellines;

@@ -209,6 +209,7 @@ private:
     int changes_ = 0;             // Change events so far
     bool recorddeleted_ = false;  // the last row edit deleted its release
     std::string lastsaveerror_;   // why the last save failed
+    bool loadfailed_ = false;     // the releases could not be read: shown locked, never saved
     // The enlarged layout, kept for the life of the form object.
     struct layout_memory {
         bool done = false;

@@ -18,6 +18,7 @@ std::string releaseprefix() {
 }
 
 void frmRelmaster::addrelsubnew() {
+    if (loadfailed_) return; // releases that could not be read get no new one
     const int row = grid_->active_row();
     if (row < 1 || row > screenlines) return;
     const int r = recordofrow(row);

@@ -70,6 +70,9 @@ bool sql_twin::EDBLocjobmasfileis(std::string&, std::string&) {
 store_result sql_twin::EDBLocjobmasfilenow(bool) {
     return store_result::failure(not_in_use);
 }
+bool sql_twin::EDBrelexists(std::string_view) {
+    return false;
+}
 std::string sql_twin::username() {
     return {};
 }

@@ -25,6 +25,8 @@
 #include "platform/screen.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "sql/edbtwin.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_clock.h"
@@ -625,6 +627,64 @@ TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {
     EXPECT_EQ(opened->linecount(), 12);
     EXPECT_EQ(opened->barlistpath, path);
     delete opened;
+}
+
+// A store that cannot give the list's lines: the screen says so and shows the list read-only,
+// so that no save replaces the stored lines with the empty screen.
+struct unreadable_store : sql_twin {
+    unreadable_store() { install_sql_twin(this); }
+    ~unreadable_store() override { install_sql_twin(nullptr); }
+    int puts = 0;
+    store_result EDBfgetahbarlst(std::string_view, std::vector<barline>&) override {
+        return store_result::failure("the server went away");
+    }
+    store_result EDBfgetahbarlstheaderonly(std::string_view, jobline&, relline&) override { return {}; }
+    store_result EDBfputahbarlst(std::string_view, const std::vector<barline>&) override {
+        ++puts;
+        return {};
+    }
+    store_result EDBfputahbarlstheaderonly(std::string_view, const jobline&, const relline&) override {
+        ++puts;
+        return {};
+    }
+};
+
+TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
+    unreadable_store store;
+    cfg.sqlstore = true;
+    app.allowdataentry = true;
+    dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Bar List"));
+    frmBarlst& s = open(1, 0);
+    EXPECT_TRUE(s.listreadonly());
+    EXPECT_FALSE(s.savebarlst(true));
+    EXPECT_FALSE(s.savebarlst(false));
+    EXPECT_EQ(store.puts, 0);
+}
+
+// With the SQL store on (its embedded file), the list opens from the table, a cell typed by
+// keys is stored, and Escape leaves the screen, saving the rows.
+TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    app.allowdataentry = true;
+    mode(1);
+    path = barlistfilepath("1234-1");
+    ASSERT_TRUE(fputahbarlst(path, screenlines(3)));
+    EXPECT_FALSE(fileexists(path)) << "the store replaces the file";
+    frmBarlst& s = open(1, 0);
+    EXPECT_EQ(s.linecount(), 3);
+    s.zactivaterowcol(2, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "3x4");
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    std::vector<barline> stored(2);
+    ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[2].qty, 12);
+    EXPECT_EQ(stored[3].qty, 4);
+    screen.reset();
+    install_sql_twin(nullptr);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/retry.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 
@@ -572,6 +573,36 @@ TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
         f.hide();
         screen.reset();
     }
+}
+
+// A store that cannot give the job's releases: the screen says so, shows them locked, and its
+// closing replaces nothing.
+struct unreadable_releases : sql_twin {
+    unreadable_releases() { install_sql_twin(this); }
+    ~unreadable_releases() override { install_sql_twin(nullptr); }
+    int puts = 0;
+    store_result EDBfgetahrellst(std::string_view, std::vector<relline>& list) override {
+        list.assign(2, relline{});
+        return store_result::failure("the server went away");
+    }
+    store_result EDBfputahrellst(std::string_view, const std::vector<relline>&) override {
+        ++puts;
+        return {};
+    }
+};
+
+TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
+    unreadable_releases store;
+    cfg.sqlstore = true;
+    cfg.sqldualwrite = true; // no job-file lock rows
+    scripted_dialogs dialogs;
+    dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Releases"));
+    frmRelmaster& f = open();
+    EXPECT_TRUE(f.grid().locked(1, 1));
+    f.rellineschanged = true;
+    EXPECT_TRUE(f.saverellst());
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(store.puts, 0);
 }
 
 } // namespace

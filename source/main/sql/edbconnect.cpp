@@ -1,0 +1,116 @@
+// The connection, kind numbers and failure box of the SQL store.
+#include "sql/edbconnect.h"
+
+#include "common/files.h"
+#include "common/text.h"
+#include "common/valueutils.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "sql/edbcolumns.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <filesystem>
+
+namespace tlv {
+
+bool sqlskiperrors = false;
+
+namespace edbconnect_detail {
+
+bool traceshown = false;
+const bool reset_registered = register_state_reset([] {
+    traceshown = false;
+    sqlskiperrors = false;
+});
+
+// Makes the tables of a fresh embedded file; an existing table is left as it is.
+bool make_embedded_tables(sql_connection& c, std::string& error) {
+    for (const std::string& statement : edb_schema(sql_engine::sqlite)) {
+        QSqlQuery q(c.db());
+        if (!q.exec(QString::fromStdString(statement))) {
+            error = sql_error_text(q.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace edbconnect_detail
+
+std::string EDBgetconnectstring() {
+    const std::string path = cfg.miscfolder + "EDBconnectstring.txt";
+    if (!fileexists(path)) return "";
+    const std::string text = readtextfile(path);
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string line = trimvalue(text.substr(0, end));
+    return isblank(line) ? std::string() : line;
+}
+
+std::string edb_embedded_file() {
+    return cfg.datadrive + "\\TALVERN\\DATA\\TALVERNEDB.DB";
+}
+
+std::string edb_connect_text() {
+    const std::string text = EDBgetconnectstring();
+    return text.empty() ? "SQLITE;Database=" + edb_embedded_file() : text;
+}
+
+bool EDBopenconnection(sql_connection& connection, std::string& error) {
+    const std::string text = edb_connect_text();
+    if (cfg.debugedb && !edbconnect_detail::traceshown) {
+        edbconnect_detail::traceshown = true;
+        msgbox("connect string is " + masked_connect_text(text), vbOKOnly);
+    }
+    sql_target target;
+    if (!parse_sql_target(text, edb_dsn, target, error)) return false;
+    if (target.engine == sql_engine::sqlite && EDBgetconnectstring().empty()) {
+        // The embedded file lives in the data folder, which may not be there yet.
+        if (const native_path folder = resolve_path(cfg.datadrive + "\\TALVERN\\DATA"); folder.ok) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder.path, ec);
+        }
+        if (!connection.open(target, error)) return false;
+        return edbconnect_detail::make_embedded_tables(connection, error);
+    }
+    return connection.open(target, error);
+}
+
+std::int32_t EDBbardetestvalue() {
+    if (app.estimatingmode) return 2;
+    return app.detailingmode ? 1 : 0;
+}
+
+std::int32_t EDBbarestvalue() {
+    return app.estimatingmode ? 2 : 0;
+}
+
+edb_operation::edb_operation(std::string_view name, std::string_view title) : name_(name), title_(title) {}
+
+void edb_operation::connect() {
+    if (!EDBopenconnection(connection_, connect_error_) && connect_error_.empty())
+        connect_error_ = "The database could not be reached";
+    if (connection_.is_open()) connect_error_.clear();
+}
+
+bool edb_operation::goon(const std::string& description) {
+    if (first_error_.empty()) first_error_ = description.empty() ? "database error" : description;
+    if (sqlskiperrors) return true;
+    const int answer = msgbox("Error during " + name_ + ". Continue anyway? \r\n" + description,
+                              vbYesNo + vbDefaultButton2, title_);
+    return answer == vbYes;
+}
+
+store_result edb_operation::result() const {
+    if (first_error_.empty()) return {};
+    return store_result::failure("Error during " + name_ + ": " + first_error_);
+}
+
+std::string edb_clean(std::string_view text) {
+    return trimvalue(nulltoemptynoquotes(std::string(text)));
+}
+
+} // namespace tlv

@@ -1,0 +1,76 @@
+// What every operation of the SQL store shares: the connection text and its file, the
+// connection each operation opens for itself, the kind numbers that tag rows with the working
+// mode, and the common failure box ("Error during ... Continue anyway?").
+#pragma once
+
+#include "platform/sqldb.h"
+#include "store/storeresult.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// Set by the database creation when the user chooses to skip further errors; stays set until
+// the program ends. While set, no failure box is shown and every failing step is passed over.
+extern bool sqlskiperrors;
+
+// The data source name every connection opens.
+inline constexpr std::string_view edb_dsn = "TALVERNEDB";
+
+// The first line, trimmed, of EDBconnectstring.txt in `miscfolder`; "" when the file is
+// missing or the line is blank (the embedded database is then used). Read anew every call.
+std::string EDBgetconnectstring();
+// The embedded database used when the connection text is blank: one SQLite file on the data
+// drive, TALVERNEDB.DB in \TALVERN\DATA\, made with its tables on first use.
+std::string edb_embedded_file();
+// The connection text in force ("SQLITE;Database=..." for the embedded file).
+std::string edb_connect_text();
+
+// Opens a connection of its own for one operation. With `debugedb` on, the first call of a run
+// shows "connect string is " and the text, passwords masked. False, with the client's
+// description, when the connection could not be made; nothing is shown then.
+bool EDBopenconnection(sql_connection& connection, std::string& error);
+
+// The list kind of bar-line rows (0 bar list, 1 detailing, 2 estimate; estimate wins) and the
+// job kind of job rows (2 estimating, else 0), from the working mode at the call.
+std::int32_t EDBbardetestvalue();
+std::int32_t EDBbarestvalue();
+
+// One operation's connection and failure handling. A failing step calls `goon`: unless
+// `sqlskiperrors` is on it shows "Error during <name>. Continue anyway? ", CR LF and the
+// description (Yes/No, No the default, titled `title`). No (false) ends the operation; the
+// caller returns `result()`, a failure naming the first error. A transaction still open is
+// rolled back when the operation goes away.
+class edb_operation {
+  public:
+    edb_operation(std::string_view name, std::string_view title);
+
+    // Opens the connection; its failure is kept for the first step that needs it.
+    void connect();
+    sql_connection& connection() { return connection_; }
+    bool connected() const { return connection_.is_open(); }
+    // Why the connection is not open ("" when it is).
+    const std::string& connect_error() const { return connect_error_; }
+
+    bool goon(const std::string& description);
+    // A step that needs the connection fails at once when it is not open.
+    bool goon_unconnected() { return goon(connect_error_); }
+
+    bool failed() const { return !first_error_.empty(); }
+    store_result result() const;
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    std::string title_;
+    sql_connection connection_;
+    std::string connect_error_;
+    std::string first_error_;
+};
+
+// A text value as the store takes it: double quotes removed, NULs and blanks trimmed.
+std::string edb_clean(std::string_view text);
+
+} // namespace tlv

@@ -1,0 +1,435 @@
+// The record writers and readers of the SQL store.
+#include "sql/edbtwin.h"
+
+#include "barlist/linecompare.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "records/matline.h"
+#include "sql/edbconnect.h"
+#include "sql/edbrows.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <functional>
+#include <initializer_list>
+
+namespace tlv {
+
+namespace edbtwin_detail {
+
+constexpr int materials_lines = 1500;
+
+enum class step { done, skipped, end };
+
+// Prepares and runs one statement with its bound values. A failure asks whether to go on.
+step run(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_list<QVariant> values) {
+    if (!op.connected()) return op.goon_unconnected() ? step::skipped : step::end;
+    bool ok = q.prepare(sql);
+    if (ok) {
+        int i = 0;
+        for (const QVariant& v : values) q.bindValue(i++, v);
+        ok = q.exec();
+    }
+    if (ok) return step::done;
+    return op.goon(sql_error_text(q.lastError())) ? step::skipped : step::end;
+}
+
+// Opens the write transaction. On PostgreSQL the writers of one group also take a lock named
+// after it, so two saves of the same group follow each other instead of both deleting the old
+// rows and both adding theirs.
+step begin(edb_operation& op, const std::string& group) {
+    if (!op.connected()) return op.goon_unconnected() ? step::skipped : step::end;
+    std::string error;
+    if (!op.connection().begin(error)) return op.goon(error) ? step::skipped : step::end;
+    if (!op.connection().postgres()) return step::done;
+    QSqlQuery q(op.connection().db());
+    return run(op, q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {ansi_to_qstring(group)});
+}
+
+step commit(edb_operation& op) {
+    if (!op.connection().in_transaction()) return step::done;
+    std::string error;
+    if (op.connection().commit(error)) return step::done;
+    op.connection().rollback();
+    op.goon(error);
+    return step::end;
+}
+
+QString table_name(const edb_table& t) {
+    return QString::fromLatin1(t.name.data(), static_cast<qsizetype>(t.name.size()));
+}
+
+// The line number with the blank or minus sign of a number joined into a message.
+std::string signed_number(std::int32_t n) {
+    return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+void completion_box(const std::string& text) {
+    if (cfg.debugedb) msgbox(text, vbOKOnly, "File Conversion");
+}
+
+// One writer's replacement of a group: delete the group's rows, then add one row per record
+// that `kept` accepts, in one transaction. `keys` gives a record's key values for its running
+// number; the number is taken back when the mapper reports a column the table lacks.
+template <class R>
+store_result write_group(edb_operation& op, const edb_table& table, const std::string& group,
+                         const QString& where, std::initializer_list<QVariant> filter,
+                         const std::vector<R>& records, const std::function<bool(const R&)>& kept,
+                         const std::function<std::vector<QVariant>(const R&, std::int32_t, std::size_t)>& keys,
+                         const edb_mapper& mapper, const std::function<std::string(const R&)>& completed) {
+    op.connect();
+    if (begin(op, group) == step::end) return op.result();
+    {
+        QSqlQuery del(op.connection().db());
+        if (run(op, del, QStringLiteral("DELETE FROM ") + table_name(table) + QStringLiteral(" WHERE ") + where,
+                filter) == step::end)
+            return op.result();
+    }
+    edb_write_plan plan;
+    if (op.connected()) {
+        std::string error;
+        if (!edb_plan_write(op.connection().db(), table, plan, error) && !op.goon(error)) return op.result();
+    } else if (!op.goon_unconnected()) {
+        return op.result();
+    }
+    QSqlQuery insert(op.connection().db());
+    const bool prepared = plan.table && insert.prepare(plan.insert);
+    if (plan.table && !prepared && !op.goon(sql_error_text(insert.lastError()))) return op.result();
+    std::int32_t number = 0;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const R& record = records[i];
+        if (!kept(record)) continue;
+        ++number;
+        if (!prepared) {
+            if (!op.goon(op.connected() ? "The table " + std::string(table.name) + " cannot be written" : op.connect_error()))
+                return op.result();
+            continue;
+        }
+        const bool whole = edb_bind_row(plan, insert, keys(record, number, i), &record, mapper);
+        if (completed) completion_box(completed(record));
+        if (!whole) {
+            --number;
+            continue;
+        }
+        if (!insert.exec() && !op.goon(sql_error_text(insert.lastError()))) return op.result();
+    }
+    commit(op);
+    return op.result();
+}
+
+// Runs a query whose rows a reader walks; false when the operation ends.
+bool open_query(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_list<QVariant> values,
+                bool& ran) {
+    q.setForwardOnly(true);
+    const step s = run(op, q, sql, values);
+    ran = s == step::done;
+    return s != step::end;
+}
+
+// Reads every row of a query into records 1..n of `out` (element 0 empty). False when the
+// operation ended.
+template <class R>
+bool read_rows(edb_operation& op, QSqlQuery& q, const edb_table& table, std::vector<R>& out) {
+    out.assign(1, R{});
+    const std::vector<int> places = edb_plan_read(q.record(), table);
+    while (true) {
+        if (!q.next()) {
+            if (q.lastError().isValid() && !op.goon(sql_error_text(q.lastError()))) return false;
+            break;
+        }
+        out.emplace_back();
+        edb_fill_record(table, places, q, &out.back());
+    }
+    return true;
+}
+
+std::string release_key(std::string_view name) {
+    return edb_clean(filenamenodatdet(name));
+}
+
+std::string job_key(std::string_view job) {
+    return ucase(edb_clean(job));
+}
+
+} // namespace edbtwin_detail
+
+store_result edb_twin::EDBfputahbarlst(std::string_view name, const std::vector<barline>& lines) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBfputahbarlst", "File Conversion Error");
+    const std::string key = release_key(name);
+    const std::int32_t kind = EDBbardetestvalue();
+    const QString qkey = ansi_to_qstring(key);
+    return write_group<barline>(
+        op, edb_barlines(), "Barlines/" + std::to_string(kind) + "/" + key,
+        QStringLiteral("UPPER(releasenumber)=? AND bardetest=?"), {qkey, kind}, lines,
+        // Comment lines and lines without a size-grade are kept; only an empty line is not.
+        [](const barline& l) { return !isemptybarline(l); },
+        [&](const barline&, std::int32_t, std::size_t) { return std::vector<QVariant>{kind, 0, qkey}; },
+        edb_mapper{"EDBxrecbarlinefrombarline"},
+        [&](const barline& l) {
+            return "EDBxrecbarlinefrombarline completed for release " + trimvalue(key) + "  for line #" +
+                   signed_number(l.line);
+        });
+}
+
+store_result edb_twin::EDBfputahrellst(std::string_view job, const std::vector<relline>& list) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBfputahrellst", "File Conversion Error");
+    const std::string key = edb_clean(filenamenodatdet(job));
+    const QString qkey = ansi_to_qstring(key);
+    return write_group<relline>(
+        op, edb_releases(), "Releases/" + key, QStringLiteral("UPPER(jobnumber)=?"), {ansi_to_qstring(ucase(key))},
+        list, [](const relline& r) { return !isblank(r.Releasenumber); },
+        [&](const relline&, std::int32_t number, std::size_t) { return std::vector<QVariant>{number, qkey}; },
+        edb_mapper{"EDBxrecreleasefromrelline"},
+        [](const relline& r) { return "EDBxrecreleasefromrelline completed for " + r.Releasenumber.str(); });
+}
+
+store_result edb_twin::EDBfputahjoblst(const std::vector<jobline>& list) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBfputahjoblst", "EDB Job File Error");
+    const std::int32_t kind = EDBbarestvalue();
+    return write_group<jobline>(
+        op, edb_jobs(), "Jobs/" + std::to_string(kind), QStringLiteral("barest=?"), {kind}, list,
+        [](const jobline& j) { return !isblank(j.Jobnumber); },
+        [&](const jobline&, std::int32_t number, std::size_t) { return std::vector<QVariant>{number, kind, 0}; },
+        edb_mapper{"EDBxrecjobfromjobline"},
+        [](const jobline& j) { return "EDBxrecjobfromjobline completed for " + j.Jobnumber.str(); });
+}
+
+store_result edb_twin::EDBfputahmaterials() {
+    using namespace edbtwin_detail;
+    // A table without a line in use (not loaded, or cleared) would wipe the stored one; like
+    // the file's writer, it writes nothing.
+    if (cfg.readonlymode || matcount == 0) return {};
+    edb_operation op("EDBfputahmaterials", "EDB Error");
+    // The first matcount - 1 lines; each row keeps its line's own place in `line`, so the
+    // places survive a round trip.
+    std::vector<matline> lines(mattable.begin(),
+                               mattable.begin() + std::min<std::ptrdiff_t>(std::max(matcount, 1),
+                                                                           static_cast<std::ptrdiff_t>(mattable.size())));
+    return write_group<matline>(
+        op, edb_materials(), "Materials", QStringLiteral("1=1"), {}, lines,
+        [](const matline& m) { return !isblank(m.mat6); },
+        [](const matline&, std::int32_t, std::size_t place) {
+            return std::vector<QVariant>{static_cast<int>(place)};
+        },
+        edb_mapper{"EDBxrecmaterialfrommatline", true}, nullptr);
+}
+
+store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBfputahbarlstheaderonly", "File Conversion Error");
+    const QString key = ansi_to_qstring(release_key(path));
+    op.connect();
+    if (begin(op, "Header/" + release_key(path)) == step::end) return op.result();
+    const edb_mapper relmapper{"EDBxrecreleasefromrelline"};
+    const edb_mapper jobmapper{"EDBxrecjobfromjobline"};
+
+    QSqlQuery find(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, find,
+                    QStringLiteral("SELECT line, jobnumber FROM Releases WHERE UPPER(releasenumber)=? ORDER BY line"),
+                    {key}, ran))
+        return op.result();
+    if (!ran || !find.next()) {
+        commit(op);
+        return op.result();
+    }
+    const std::int32_t relline_number = static_cast<std::int32_t>(edb_integer(find.value(0)).value_or(0));
+    const std::string jobnumber = trimvalue(qstring_to_ansi(find.value(1).toString()));
+    find.finish();
+
+    edb_write_plan plan;
+    std::string error;
+    if (!edb_plan_write(op.connection().db(), edb_releases(), plan, error)) {
+        if (!op.goon(error)) return op.result();
+    } else {
+        QSqlQuery update(op.connection().db());
+        if (!update.prepare(plan.update("UPPER(releasenumber)=? AND UPPER(jobnumber)=? AND line=?"))) {
+            if (!op.goon(sql_error_text(update.lastError()))) return op.result();
+        } else {
+            const QString qjob = ansi_to_qstring(jobnumber);
+            edb_bind_row(plan, update, {relline_number, qjob}, &rel, relmapper);
+            completion_box("EDBxrecreleasefromrelline completed for " + rel.Releasenumber.str());
+            const int place = plan.held();
+            update.bindValue(place, key);
+            update.bindValue(place + 1, ansi_to_qstring(ucase(jobnumber)));
+            update.bindValue(place + 2, relline_number);
+            if (!update.exec() && !op.goon(sql_error_text(update.lastError()))) return op.result();
+        }
+    }
+
+    const std::int32_t kind = EDBbarestvalue();
+    const QString jobkey = ansi_to_qstring(job_key(jobnumber));
+    QSqlQuery findjob(op.connection().db());
+    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(jobnumber)=? AND barest=? ORDER BY line"),
+                    {jobkey, kind}, ran))
+        return op.result();
+    if (!ran || !findjob.next()) {
+        commit(op);
+        return op.result();
+    }
+    const std::int32_t jobline_number = static_cast<std::int32_t>(edb_integer(findjob.value(0)).value_or(0));
+    findjob.finish();
+    if (!edb_plan_write(op.connection().db(), edb_jobs(), plan, error)) {
+        if (!op.goon(error)) return op.result();
+    } else {
+        QSqlQuery update(op.connection().db());
+        if (!update.prepare(plan.update("UPPER(jobnumber)=? AND barest=? AND line=?"))) {
+            if (!op.goon(sql_error_text(update.lastError()))) return op.result();
+        } else {
+            edb_bind_row(plan, update, {jobline_number, kind, 0}, &job, jobmapper);
+            completion_box("EDBxrecjobfromjobline completed for " + job.Jobnumber.str());
+            const int place = plan.held();
+            update.bindValue(place, jobkey);
+            update.bindValue(place + 1, kind);
+            update.bindValue(place + 2, jobline_number);
+            if (!update.exec() && !op.goon(sql_error_text(update.lastError()))) return op.result();
+        }
+    }
+    commit(op);
+    return op.result();
+}
+
+store_result edb_twin::EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahbarlst", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q,
+                    QStringLiteral("SELECT * FROM Barlines WHERE UPPER(releasenumber)=? AND bardetest=? ORDER BY line"),
+                    {ansi_to_qstring(release_key(name)), EDBbardetestvalue()}, ran))
+        return op.result();
+    if (!ran) return op.result();
+    std::vector<barline> read;
+    if (!read_rows(op, q, edb_barlines(), read)) return op.result();
+    // A list without rows of this kind leaves the caller's lines as they were.
+    if (read.size() > 1) lines = std::move(read);
+    return op.result();
+}
+
+store_result edb_twin::EDBfgetahrellst(std::string_view job, std::vector<relline>& list) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahrellst", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    const bool goon = open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(jobnumber)=? ORDER BY line"),
+                                 {ansi_to_qstring(job_key(job))}, ran);
+    // A job without rows, or a failed query, gives one empty release.
+    list.assign(2, relline{});
+    if (!goon || !ran) return op.result();
+    std::vector<relline> read;
+    if (!read_rows(op, q, edb_releases(), read)) return op.result();
+    if (read.size() > 1) list = std::move(read);
+    return op.result();
+}
+
+store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahbarlstheaderonly", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(releasenumber)=? ORDER BY line"),
+                    {ansi_to_qstring(release_key(path))}, ran))
+        return op.result();
+    if (!ran || !q.next()) return op.result();
+    edb_fill_record(edb_releases(), edb_plan_read(q.record(), edb_releases()), q, &rel);
+    const int jobplace = q.record().indexOf(QStringLiteral("jobnumber"));
+    const std::string jobnumber = jobplace < 0 ? std::string() : trimvalue(qstring_to_ansi(q.value(jobplace).toString()));
+    q.finish();
+    QSqlQuery j(op.connection().db());
+    if (!open_query(op, j, QStringLiteral("SELECT * FROM Jobs WHERE UPPER(jobnumber)=? AND barest=? ORDER BY line"),
+                    {ansi_to_qstring(job_key(jobnumber)), EDBbarestvalue()}, ran))
+        return op.result();
+    if (!ran || !j.next()) return op.result();
+    edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &job);
+    return op.result();
+}
+
+bool edb_twin::EDBrelexists(std::string_view name) {
+    using namespace edbtwin_detail;
+    if (!EDBinuse()) return false;
+    edb_operation op("EDBrelexists", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=?"),
+                    {ansi_to_qstring(release_key(name))}, ran))
+        return false;
+    return ran && q.next();
+}
+
+store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahjoblst", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Jobs WHERE barest=? ORDER BY line"), {EDBbarestvalue()}, ran))
+        return op.result();
+    if (!ran) return op.result();
+    std::vector<jobline> read;
+    if (!read_rows(op, q, edb_jobs(), read)) return op.result();
+    if (read.size() > 1) list = std::move(read);
+    return op.result();
+}
+
+store_result edb_twin::EDBfgetahmaterials() {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahmaterials", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Materials ORDER BY line"), {}, ran)) return op.result();
+    std::vector<matline> table(materials_lines + 1);
+    if (ran) {
+        const edb_table& t = edb_materials();
+        const std::vector<int> places = edb_plan_read(q.record(), t);
+        const int lineplace = q.record().indexOf(QStringLiteral("line"));
+        std::vector<bool> taken(materials_lines + 1, false);
+        int last = 0;
+        while (true) {
+            if (!q.next()) {
+                if (q.lastError().isValid() && !op.goon(sql_error_text(q.lastError()))) return op.result();
+                break;
+            }
+            // A row goes back to the place its `line` names; a row without a free place in
+            // 1..1500 takes the next free one after the last row placed.
+            const std::optional<long long> line = lineplace < 0 ? std::nullopt : edb_integer(q.value(lineplace));
+            int place = 0;
+            if (line && *line >= 1 && *line <= materials_lines && !taken[static_cast<std::size_t>(*line)])
+                place = static_cast<int>(*line);
+            else
+                for (int k = last + 1; k <= materials_lines && place == 0; ++k)
+                    if (!taken[static_cast<std::size_t>(k)]) place = k;
+            if (place == 0) continue;
+            taken[static_cast<std::size_t>(place)] = true;
+            last = std::max(last, place);
+            edb_fill_record(t, places, q, &table[static_cast<std::size_t>(place)]);
+        }
+    }
+    mattable = std::move(table);
+    return op.result();
+}
+
+void install_edb_twin() {
+    static edb_twin twin;
+    install_sql_twin(&twin);
+}
+
+} // namespace tlv
