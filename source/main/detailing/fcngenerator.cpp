@@ -9,6 +9,8 @@
 #include "core/state.h"
 #include "detailing/accunits.h"
 #include "detailing/fcnframe.h"
+#include "detailing/fcntiesteps.h"
+#include "detailing/fcnverticals.h"
 #include "detailing/macroformula.h"
 
 #include <string>
@@ -25,6 +27,16 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 2: return fcnlinebranch;
     case 3:
     case 21: return fcngridbranch;
+    case 4: return fcnvarybranch;
+    case 8: return fcnspiralbranch;
+    case 10:
+    case 11:
+    case 14:
+    case 15:
+    case 16:
+    case 17: return fcnrectiebranch;
+    case 18: return fcncolvbranch;
+    case 24: return fcncmuvbranch;
     case 25: return fcnmacrbranch;
     default: return nullptr;
     }

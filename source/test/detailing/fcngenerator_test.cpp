@@ -178,10 +178,10 @@ TEST_F(fcngenerator_test, CodesAreNormalised) {
 }
 
 TEST_F(fcngenerator_test, CodesWithoutTheirBranchSaySo) {
-    barline spiral = fcnline("SPRL", {{1, 480}});
-    EXPECT_TRUE(generate(spiral).empty());
+    barline panel = fcnline("PANL", {{1, 480}});
+    EXPECT_TRUE(generate(panel).empty());
     EXPECT_FALSE(outcome.built);
-    EXPECT_FALSE(fcnbranchbuilt(8));
+    EXPECT_FALSE(fcnbranchbuilt(20));
     EXPECT_TRUE(fcnbranchbuilt(2));
     EXPECT_TRUE(fcnbranchbuilt(26));
 
@@ -191,12 +191,12 @@ TEST_F(fcngenerator_test, CodesWithoutTheirBranchSaySo) {
     const std::optional<double> w = lineweightknown(grid, true);
     ASSERT_TRUE(w.has_value());
     EXPECT_DOUBLE_EQ(*w, 2 * 115) << "11 bars of 10 ft each way";
-    EXPECT_EQ(lineweightknown(spiral, true), std::nullopt);
+    EXPECT_EQ(lineweightknown(panel, true), std::nullopt);
 
     totals_chart chart;
     chart_options o;
     o.estimating = true;
-    std::vector<barline> list{barline{}, grid, spiral};
+    std::vector<barline> list{barline{}, grid, panel};
     const chart_outcome counted = totalschartfromlines(list, chart, o);
     EXPECT_EQ(counted.notexpanded, 1);
     EXPECT_EQ(counted.incomplete, 0);
