@@ -96,6 +96,14 @@ TEST(tie_dims, PierTypesTakeThePierDiameter) {
     EXPECT_EQ(t3.dim[9], 100);
 }
 
+TEST(tie_dims, APierT12TakesTheChordOfAThirdOfThePier) {
+    // A third of a 300 pier's circle: an arc of 314 on a radius of 150, whose chord is
+    // 300 x sin(314 / 300) = 260.
+    barline t12 = tieoftype("T12");
+    tiedimsforbendtype(t12, tiefunctionline("5"), false, "", 24, 40, 64, true, 300, 0);
+    EXPECT_EQ(dimsof(t12), (dims{24, 260, 260, 260, 0, 0, 24, 0, 0, 0, 130, 0}));
+}
+
 TEST(tie_dims, CapLinesTakeTheirOwnHooks) {
     // Size 3: a 135-degree hook is 16 quarter inches, a seismic one 17; a tie's 90 is 16.
     const barline fl = tiefunctionline("3");
