@@ -252,6 +252,21 @@ TEST_F(rect_ties, BoxAndDiamond) {
     EXPECT_EQ(made[1].dim[7], made[1].dim[1]);
 }
 
+TEST_F(rect_ties, EachCodeItsTiesAndTypes) {
+    struct tcase {
+        const char* code;
+        std::vector<std::string> types;
+    };
+    for (const tcase& c : {tcase{"RTI", {"T2"}}, tcase{"RTIS", {"T1"}}, tcase{"3RT", {"T2", "T2", "T2"}},
+                           tcase{"3RTS", {"T1", "T1", "T1"}}, tcase{"BDT", {"T2", "T4"}},
+                           tcase{"BDTS", {"T1", "T4"}}}) {
+        barline f = ties(c.code);
+        std::vector<std::string> types;
+        for (const barline& b : generate(f)) types.push_back(trimvalue(b.typ));
+        EXPECT_EQ(types, c.types) << c.code;
+    }
+}
+
 TEST_F(rect_ties, NoTiesNoLineAndABeep) {
     recording_sound sound;
     barline f = ties("RTI", {{3, 40}});
