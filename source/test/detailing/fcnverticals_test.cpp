@@ -189,5 +189,14 @@ TEST_F(verticals_test, VaryingLengthsOfATypedCount) {
     EXPECT_EQ(e.qty, 0) << "in estimating mode too";
 }
 
+TEST_F(verticals_test, FailedBarsStillPutTheSpanBack) {
+    // More typed bars than the generated lines can hold: the bars past 32767 lines fail.
+    barline f = fcnline("VARY", {{1, 100}, {2, 40}, {7, 33000}});
+    generate(f);
+    EXPECT_GT(outcome.failedsteps, 0);
+    EXPECT_EQ(outcome.linecount, 32767);
+    EXPECT_EQ(f.dfinputs[3], 0);
+}
+
 } // namespace
 } // namespace tlv
