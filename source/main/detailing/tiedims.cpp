@@ -213,8 +213,8 @@ void tieextrahookset(barline& tie, const barline& functionline, std::string_view
     });
 }
 
-void ctisbendtypeset(std::int32_t fnumber, const barline& functionline, std::vector<barline>& lines,
-                     std::int32_t index) {
+void ctisbendtypeset(std::int16_t fnumber, const barline& functionline, std::vector<barline>& lines,
+                     std::int16_t index) {
     if (fnumber != 13) return;
     if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return;
     barline& tie = lines[static_cast<std::size_t>(index)];

@@ -41,7 +41,7 @@ void tieextrahookset(barline& tie, const barline& functionline, std::string_view
 
 // For the seismic circular tie (function number 13) only: line `index` of the generated lines
 // becomes a T3A with the seismic hooks of the size at A and G.
-void ctisbendtypeset(std::int32_t fnumber, const barline& functionline, std::vector<barline>& lines,
-                     std::int32_t index);
+void ctisbendtypeset(std::int16_t fnumber, const barline& functionline, std::vector<barline>& lines,
+                     std::int16_t index);
 
 } // namespace tlv
