@@ -83,8 +83,11 @@ void setupirongrid(detailing_run& r) {
     r.bodytop = (7 - s.gridrows) * 0.65 * 8 + r.firstbodyline;
     std::array<std::string, 4> saved;
     for (std::size_t k = 1; k <= 4; ++k) saved[k - 1] = k < r.coltext.size() ? r.coltext[k] : std::string();
-    r.printcolumnheadings();
-    --r.pagerowcount;
+    // A page broken by the line loop has its headings already.
+    if (!s.columnheadings) {
+        r.printcolumnheadings();
+        --r.pagerowcount;
+    }
     if (r.coltext.size() < 5) r.coltext.resize(5);
     for (std::size_t k = 1; k <= 4; ++k) r.coltext[k] = saved[k - 1];
     s.gridstarted = true;
@@ -375,6 +378,7 @@ void vuvovozeheading(detailing_run& r) {
     ironlist_state& s = r.iron;
     ++s.headings;
     s.pagepending = false;
+    s.columnheadings = false;
     const iron_locations locations = ironlocations(r.printlines);
     const iron_matrix mx = ironmatrix(r.printlines, locations);
     std::int32_t row = r.pagerowcount;

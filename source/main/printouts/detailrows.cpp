@@ -340,6 +340,7 @@ void detailing_run::printcolumnheadings() {
         if (iron.gridpagefull) firstbodyline = 8;
         pageline = firstbodyline;
         iron.straightrow = 0;
+        iron.columnheadings = true;
         printcolumnrow();
         detrule(2, pageline, 73.5, rightedge, true);
         pagerowcount += 2;

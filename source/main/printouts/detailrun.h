@@ -32,6 +32,7 @@ struct ironlist_state {
     bool gridstarted = false;        // the grid of the current page is set up
     bool gridpagefull = false;       // a page was ended because its grid was full
     bool pagepending = false;        // a full grid ended the page: the next cell or row opens the next
+    bool columnheadings = false;     // the page has its column headings
     std::int32_t gridrows = 7, gridcellcount = 0, gridcolumn = 1, gridrow = 1;
     std::int32_t headrowcount = 5;   // the last location row of the matrix (5 on later pages)
     std::int32_t straightrow = 0;    // rows of the straight bars list on the page
