@@ -255,6 +255,19 @@ TEST_F(DetailIronList, TallMatrixLeavesFiveGridRows) {
     EXPECT_EQ(texts("16").size(), 1u) << "the totals row";
 }
 
+TEST_F(DetailIronList, MatrixWithoutRoomPutsTheGridOnTheNextPage) {
+    // Twenty locations leave no grid row under the matrix (its last location row is 21).
+    std::vector<barline> lines(1);
+    for (int k = 1; k <= 20; ++k) lines.push_back(ironbar("#5", 1, "XP1-L" + std::to_string(k), "", "", 12 * k));
+    lines.push_back(ironbar("#4", 1, "", "M101", "17"));
+    scripted_dialogs none;
+    run(lines);
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(cellmarks(1), 0);
+    EXPECT_EQ(cellmarks(2), 1);
+    EXPECT_FALSE(text_item("L20", 1).text.empty());
+}
+
 TEST_F(DetailIronList, MoreThan98LocationsWarnOnce) {
     std::vector<barline> lines(1);
     for (int k = 1; k <= 120; ++k) lines.push_back(ironbar("#5", 1, "XP1-LOC" + std::to_string(k), "", "", 12 * k));

@@ -366,6 +366,13 @@ TEST_F(DetailTitleBlockRuns, SheetsOf11x17At30Lines) {
     EXPECT_FALSE(text_item("SHEET 1 OF 3", 1).text.empty());
     EXPECT_FALSE(text_item("SHEET 3 OF 3", 3).text.empty());
     EXPECT_NEAR(text_item("CUSTOMER:", 3).y1, 71 * 180, 0.5);
+    // Line 248 at 0 is 32 lines a sheet: the block at its lowest.
+    cfg.parmline248 = 0;
+    run(61);
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_FALSE(text_item("SHEET 2 OF 2", 2).text.empty());
+    EXPECT_NEAR(text_item("CUSTOMER:", 2).y1, 75 * 180, 0.5);
+    cfg.parmline248 = 30;
     cfg.parmline237 = false; // with the totals page
     run(61);
     ASSERT_EQ(VSPrinter().pagecount(), 4);
