@@ -23,6 +23,7 @@
 #include "tags/tagfileloop.h"
 #include "tags/taglistoptions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -177,52 +178,36 @@ void straightbarrow(detailing_run& r, barline& line) {
     r.nextrow();
 }
 
-// The matrix of the first page and its signature block; the last location row printed.
-std::int32_t matrixpage(detailing_run& r, const iron_locations& locations, const iron_matrix& mx) {
+// One row of the matrix at print line y: 1 the labels, 2 to 99 location row - 1, 100 the totals.
+void matrixrow(detailing_run& r, const iron_locations& locations, const iron_matrix& mx, std::int32_t row, double y) {
     const double pitch = 85.0 / 33;
-    const auto shown = static_cast<std::int32_t>(mx.cells.size());
-    std::int32_t lastrow = 2;
-    for (std::int32_t row = 0; row <= 100; ++row) {
-        ++r.pagerowcount;
-        r.pageline = 2.0 * r.pagerowcount + 2;
-        const double y = r.pageline;
-        if (row >= 2 && row < 100 && row - 1 > shown) row = 100;
-        if (row >= 2) r.drawrowframe(y, 0, r.rightedge, false);
+    if (row >= 2) r.drawrowframe(y, 0, r.rightedge, false);
+    if (row == 1) {
+        dettextat("LOCATION", 1, y, false);
+        dettextat("PIECE MARK", 94, y, false);
+    }
+    if (row == 100) dettextat("TOTALS", 1, y, false);
+    const bool locationrow = row >= 2 && row < 100;
+    if (locationrow) dettextat(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false);
+    for (std::size_t c = 1; c <= std::min<std::size_t>(mx.keys.size(), iron_matrix::maxkinds); ++c) {
+        const double d = pitch * static_cast<double>(c);
         if (row == 1) {
-            dettextat("LOCATION", 1, y, false);
-            dettextat("PIECE MARK", 94, y, false);
-        }
-        if (row == 100) dettextat("TOTALS", 1, y, false);
-        const bool locationrow = row >= 2 && row < 100;
-        if (locationrow) {
-            lastrow = row;
-            dettextat(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false);
-        }
-        if (row == 0) continue;
-        for (std::size_t c = 1; c <= static_cast<std::size_t>(iron_matrix::maxkinds); ++c) {
-            const double d = pitch * static_cast<double>(c);
-            if (row == 1) {
-                if (c > mx.keys.size()) continue;
-                const std::string key = trimvalue(mx.keys[c - 1]);
-                const std::size_t at = key.find("@@");
-                const std::string sizegrade = key.substr(0, at);
-                std::string suffix = at == std::string::npos ? "" : key.substr(at + 2);
-                boldat(sizegrade, d + 7, y + 1.2, false, 900, 8);
-                if (sametext(suffix, "W_")) suffix = " _W_";
-                boldat(suffix, d + 9.35, y - 2.4, true, 0, 6.5);
-                continue;
-            }
-            if (locationrow) {
-                const iron_location& e = locations.entries[static_cast<std::size_t>(row) - 2];
-                if (c == 1) dettextat(pmlabelrange(r.printlines, e.location), 2, y, false);
-                if (c <= mx.keys.size()) boldat(celltext(mx.cells[static_cast<std::size_t>(row) - 2][c - 1]), d + 8.25, y, true, 0, 8);
-            } else if (c <= mx.keys.size()) {
-                boldat(celltext(mx.totals[c - 1]), d + 8.25, y, true, 0, 8);
-            }
+            const std::string key = trimvalue(mx.keys[c - 1]);
+            const std::size_t at = key.find("@@");
+            std::string suffix = at == std::string::npos ? "" : key.substr(at + 2);
+            boldat(key.substr(0, at), d + 7, y + 1.2, false, 900, 8);
+            if (sametext(suffix, "W_")) suffix = " _W_";
+            boldat(suffix, d + 9.35, y - 2.4, true, 0, 6.5);
+        } else if (locationrow) {
+            boldat(celltext(mx.cells[static_cast<std::size_t>(row) - 2][c - 1]), d + 8.25, y, true, 0, 8);
+        } else {
+            boldat(celltext(mx.totals[c - 1]), d + 8.25, y, true, 0, 8);
         }
     }
-    r.pagerowcount += 2;
-    r.pageline = 2.0 * r.pagerowcount + 2;
+    if (locationrow) dettextat(pmlabelrange(r.printlines, locations.entries[static_cast<std::size_t>(row) - 2].location), 2, y, false);
+}
+
+void signatureblock(detailing_run& r) {
     const double sign = 60.1;
     r.detrule(1, sign, 0, 24, false);
     r.detrule(1, sign, 24, 50, false);
@@ -232,6 +217,42 @@ std::int32_t matrixpage(detailing_run& r, const iron_locations& locations, const
     dettextat("Checked By:", 25, sign, false);
     dettextat("Delivered By:", 52, sign, false);
     dettextat("Received By:", 75.5, sign, false);
+}
+
+// The matrix of the first page with its signature block. Rows that would pass the page body
+// go on to a new page under the header rows and the label row. Returns the place of the last
+// location row on its page as a matrix row number (row r of a page stands at line 2 r + 6).
+std::int32_t matrixpage(detailing_run& r, const iron_locations& locations, const iron_matrix& mx) {
+    const auto shown = static_cast<std::int32_t>(mx.cells.size());
+    const auto nextline = [&] {
+        ++r.pagerowcount;
+        r.pageline = 2.0 * r.pagerowcount + 2;
+        return r.pageline;
+    };
+    bool firstpage = true;
+    std::int32_t lastrow = 2;
+    for (std::int32_t row = 0; row <= 100; ++row) {
+        double y = nextline();
+        if (row >= 2 && row < 100 && row - 1 > shown) row = 100;
+        if (row >= 2 && y > r.pagelastline) {
+            if (firstpage) signatureblock(r);
+            firstpage = false;
+            r.endpage();
+            r.pageopen = true;
+            std::int32_t header = r.pagerowcount;
+            vuvovozeheader(r, header);
+            r.pagerowcount = header;
+            nextline();
+            matrixrow(r, locations, mx, 1, nextline());
+            y = nextline();
+        }
+        if (row == 0) continue;
+        matrixrow(r, locations, mx, row, y);
+        if (row >= 2 && row < 100) lastrow = static_cast<std::int32_t>(std::lround((y - 6) / 2));
+    }
+    r.pagerowcount += 2;
+    r.pageline = 2.0 * r.pagerowcount + 2;
+    if (firstpage) signatureblock(r);
     r.pageline = 2.0 * r.pagerowcount;
     return lastrow;
 }

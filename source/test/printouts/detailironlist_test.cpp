@@ -277,7 +277,32 @@ TEST_F(DetailIronList, MoreThan98LocationsWarnOnce) {
     int warnings = 0;
     for (const std::string& m : dialogs.messages()) warnings += m.find("98 locations") != std::string::npos;
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(texts("120").size(), 1u) << "every location in the totals row";
+    int totals = 0;
+    for (int page = 1; page <= VSPrinter().pagecount(); ++page) totals += static_cast<int>(texts("120", page).size());
+    EXPECT_EQ(totals, 1) << "every location in the totals row";
+}
+
+TEST_F(DetailIronList, LongMatrixGoesOnToTheNextPageUnderItsLabels) {
+    // Thirty locations: 24 rows reach the foot of the first page's body, 6 go on the next.
+    std::vector<barline> lines(1);
+    for (int k = 1; k <= 30; ++k) lines.push_back(ironbar("#5", 1, "XP1-L" + std::to_string(k), "", "", 12 * k));
+    lines.push_back(ironbar("#4", 1, "", "M101", "17"));
+    scripted_dialogs none;
+    run(lines);
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_FALSE(text_item("Done By:", 1).text.empty());
+    EXPECT_TRUE(text_item("Done By:", 2).text.empty());
+    EXPECT_TRUE(text_item("TOTALS", 1).text.empty());
+    for (const print_item& it : items_of(item_kind::text, 1)) {
+        if (it.text.find("By:") == std::string::npos) {
+            EXPECT_LT(it.y1, 58 * 180) << it.text;
+        }
+    }
+    EXPECT_FALSE(text_item("LOCATION", 2).text.empty());
+    EXPECT_FALSE(text_item(" - IRON LIST", 2).text.empty());
+    EXPECT_NEAR(text_item("TOTALS", 2).y1, 22 * 180, 0.5);
+    EXPECT_EQ(texts("30", 2).size(), 1u) << "the totals cell";
+    EXPECT_EQ(cellmarks(2), 1) << "the grid under the matrix's last page";
 }
 
 } // namespace
