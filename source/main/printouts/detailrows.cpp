@@ -336,8 +336,13 @@ void detailing_run::printcolumnheadings() {
         return;
     }
     if (vuvovozemode) {
+        // The straight bars list beside the grid; after a full grid it starts at line 8.
+        if (iron.gridpagefull) firstbodyline = 8;
         pageline = firstbodyline;
+        iron.straightrow = 0;
+        iron.columnheadings = true;
         printcolumnrow();
+        detrule(2, pageline, 73.5, rightedge, true);
         pagerowcount += 2;
         return;
     }
@@ -430,10 +435,11 @@ void detailing_run::printline() {
     barline& line = printlines[static_cast<std::size_t>(curline)];
     linetext.clear();
     if (vuvovozemode) {
+        // Bent lines in the first pass, straight ones in the second.
         const std::string note = line.comment.str();
-        if (note.find("XR") != std::string::npos) return;
+        if (note.find("XR") != std::string::npos || isbentline(line) != bentpass) return;
         if (line.qty < 1 || line.taglen < 1 || sametext(note.substr(0, 2), "XR")) return;
-        detailingprintoutlinks().ironlistcells(*this);
+        barrow(line);
         return;
     }
     if (cfg.parmline575 && !isblank(line.code.str()) && !sametext(trimvalue(line.code.str()), "NONE") &&
@@ -578,7 +584,7 @@ void detailing_run::printline() {
 
 void detailing_run::barrow(barline& line) {
     const bool wide = kind == detailkind::sheet11x17 || kind == detailkind::sheet85x14;
-    const bool listkind = placementlist() || sheetkind();
+    const bool listkind = (placementlist() || sheetkind()) && !vuvovozemode;
     const auto noterow = [&] {
         rowline();
         drawrowbox(pageline, 0, rightedge, false);
@@ -908,6 +914,22 @@ double detailing_run::sheetoffset() const {
 void detailing_run::detvline(double x, double top, double bottom) {
     const double at = (x + leftindent + leftshift) * detailrows_detail::tenth;
     printtarget().drawline(at, top, at, bottom);
+}
+
+void detailing_run::detrule(int boxkind, double line, double x1, double x2, bool ticks) {
+    if (boxkind < 0 || boxkind > 3) return;
+    const double y = line * detailrows_detail::eighth;
+    double top = y - 90, bottom = y + 270;
+    if (boxkind == 3) top = y, bottom = y + 936;
+    if (boxkind == 0) bottom = y + 10368;
+    printdoc& doc = printtarget();
+    detailrows_detail::outline(doc, x1 * detailrows_detail::tenth, top, x2 * detailrows_detail::tenth, bottom);
+    if (!ticks) return;
+    std::vector<double> xs;
+    if (boxkind == 1) xs = {88.5};
+    if (boxkind == 2) xs = {81.5, 88.5, 99.5};
+    if (boxkind == 3) xs = {x1 + 7, x1 + 10.5};
+    for (double x : xs) doc.drawline(x * detailrows_detail::tenth, top, x * detailrows_detail::tenth, bottom);
 }
 
 void detailing_run::drawrowframe(double line, double x1, double x2, bool note) {

@@ -24,6 +24,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printouts/dettext.h"
+#include "printouts/detailironlist.h"
 #include "printouts/detailpiecemarks.h"
 #include "printouts/detailsheets.h"
 #include "printouts/detailtotals.h"
@@ -57,8 +58,6 @@ const bool detailrun_reset = register_state_reset([] {
 
 // Where the options stop the run: it goes straight to its end.
 struct run_cancelled {};
-
-void notthereyet(detailing_run& run, const std::string& what) { run.fail(what + " is not there yet."); }
 
 bool yesno(std::string_view prompt, std::string_view title) {
     return msgbox(prompt, vbYesNo | vbDefaultButton2, title) == vbYes;
@@ -517,7 +516,7 @@ class detailrunner {
         }
         const std::int32_t m = r.detlinecount;
         r.pagerowcount = 0;
-        bool bentpass = r.vuvovozemode;
+        r.bentpass = r.vuvovozemode;
         r.breakmarkcount = 0;
         for (std::int32_t i = 1; i <= m; ++i)
             if (ispagebreakmark(r.printlines[static_cast<std::size_t>(i)])) ++r.breakmarkcount;
@@ -529,9 +528,10 @@ class detailrunner {
             if (!r.pageopen) {
                 r.listtitle = isblank(r.placementlisttitle) ? "** REBAR CUT SHEET & SHIPPING LIST **"
                                                               : "** " + trimvalue(r.placementlisttitle) + " **";
+                r.pagefirstcount = 0;
                 newpage();
                 if (!r.vuvovozemode) r.printcolumnheadings();
-            } else if (!pagebreaks(line, bentpass)) {
+            } else if (!pagebreaks(line, r.bentpass)) {
                 continue;
             }
             r.applybackquotes(line);
@@ -544,8 +544,8 @@ class detailrunner {
                 r.fail("Line " + std::to_string(r.curline) + " was not printed: " + e.what());
             }
             dettextstate.emphasisline = false;
-            if (r.vuvovozemode && bentpass && r.curline >= m) {
-                bentpass = false;
+            if (r.vuvovozemode && r.bentpass && r.curline >= m) {
+                r.bentpass = false;
                 r.pageline = r.firstbodyline;
                 r.curline = 0;
                 continue;
@@ -600,6 +600,7 @@ class detailrunner {
         if (r.sheetkind()) detailingprintoutlinks().sheetfooter(r);
         r.endpage();
         r.pageline = 0;
+        r.pagefirstcount = groupcount;
         newpage();
         r.printcolumnheadings();
         r.linesincebreak = false;
@@ -649,16 +650,9 @@ void detailingprintout_links::sheetheading(detailing_run& run) {
     if (run.kind == detailkind::sheet11x17) return heading11x17(run);
     cutsheetheading(run);
 }
-void detailingprintout_links::sheetfooter(detailing_run& run) {
-    if (detailsheetfooter(run)) return;
-    detailrun_detail::notthereyet(run, "The title block of the sheets");
-}
-void detailingprintout_links::ironlistheading(detailing_run& run) {
-    detailrun_detail::notthereyet(run, "The iron list heading");
-}
-void detailingprintout_links::ironlistcells(detailing_run& run) {
-    detailrun_detail::notthereyet(run, "The iron list cells");
-}
+void detailingprintout_links::sheetfooter(detailing_run& run) { detailsheetfooter(run); }
+void detailingprintout_links::ironlistheading(detailing_run& run) { vuvovozeheading(run); }
+void detailingprintout_links::ironlistcells(detailing_run& run) { ironlistcellsofline(run); }
 void detailingprintout_links::piecemarktags(detailing_run& run) { piecemarktagsheet(run); }
 void detailingprintout_links::chartchoices(detailing_run& run) { detailchartchoices(run); }
 void detailingprintout_links::totalspage(detailing_run& run) { detailtotalspage(run); }

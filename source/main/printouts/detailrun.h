@@ -22,6 +22,24 @@
 
 namespace tlv {
 
+// The iron list's state over a run: the marks drawn as cells, the grid of bend pictures of the
+// page, the straight bars list beside it and the headings printed.
+struct ironlist_state {
+    struct markcell {
+        std::string mark, quantity, size;
+    };
+    std::vector<markcell> markcells; // every mark and size drawn as a cell in the run
+    bool gridstarted = false;        // the grid of the current page is set up
+    bool gridpagefull = false;       // a page was ended because its grid was full
+    bool pagepending = false;        // a full grid ended the page: the next cell or row opens the next
+    bool columnheadings = false;     // the page has its column headings
+    std::int32_t gridrows = 7, gridcellcount = 0, gridcolumn = 1, gridrow = 1;
+    std::int32_t headrowcount = 5;   // the last location row of the matrix (5 on later pages)
+    std::int32_t straightrow = 0;    // rows of the straight bars list on the page
+    std::int32_t headings = 0;       // iron list headings printed (1 on the first page)
+    double cellx = 0, celly = 0;     // top left corner of the current cell, twips
+};
+
 // What the bar-list screen hands the printout.
 struct detailing_call {
     const std::vector<barline>* lines = nullptr; // 1-based; only read
@@ -64,6 +82,9 @@ struct detailing_run {
     std::string listtitle;
     std::int32_t lines11x17 = 32, lines85x14 = 24;
     bool emphasisline = false;
+    bool bentpass = false; // iron list: the first pass (bent lines only)
+    // The counted lines before the first line of the page (firstlineonpage); -1 before the list.
+    std::int32_t pagefirstcount = -1;
     // --- values of the current line
     std::string linemark, linetype;
     std::array<std::int32_t, 10> linefields{};
@@ -86,6 +107,10 @@ struct detailing_run {
     totals_chart weightchart, stockchart;
     bool coatingbreakout = false, totalsonpageone = false, chartfits = false, finalsheet = false;
     std::int32_t chartrows = 0, chartbottom = 0, sheetnumber = 0;
+    // --- the title blocks: the sheet number the last block left, the blocks with a sheet text
+    std::int32_t lastsheetnumber = 0, sheetsprinted = 0;
+    // --- the iron list
+    ironlist_state iron;
     // --- the sheet footers: the list's weight (0 until known) and the weights of the sheet
     // just finished (2..11 bar sizes, 12 other, 13 the sheet, 14 the list)
     double listweight = 0;
@@ -124,6 +149,10 @@ struct detailing_run {
     void drawchangemark(double line, int count);
     void drawcolourbox(double line, double width, double shift);
     void detvline(double x, double top, double bottom);
+    // A box of kind 0 (7.2 inches tall from the row), 1 and 2 (the row band) or 3 (a cell of
+    // 0.65 inch from the line down), x1 to x2 with no offsets; ticks: kind 1 a rule at 88.5,
+    // kind 2 at 81.5, 88.5 and 99.5, kind 3 at x1 + 7 and x1 + 10.5. Other kinds draw nothing.
+    void detrule(int boxkind, double line, double x1, double x2, bool ticks);
     void drawsheetborders(double left, double right, double x1, double x2, double top, double bottom);
     double sheetoffset() const;
     void applybackquotes(barline& line);

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "platform/picture.h"
 #include "printouts/dettext.h"
+#include "printouts/detailtitleblocks.h"
 #include "printouts/printoutstate.h"
 #include "records/jobline.h"
 #include "records/matline.h"
@@ -122,12 +123,10 @@ void heading11x17(detailing_run& r) {
     sheetlogo(r.headcol1 / 10.0 * 1440, 0, cfg.logowidth * 1440, 0.8 * cfg.logoheight * 1440);
 }
 
-bool detailsheetfooter(detailing_run& r) {
-    if (r.kind == detailkind::sheet85x14) {
-        dimensionnotes(r);
-        return true;
-    }
-    return false;
+void detailsheetfooter(detailing_run& r) {
+    if (r.kind == detailkind::sheet85x14) return dimensionnotes(r);
+    if (r.kind == detailkind::sheet11x17) return titleblock11x17(r);
+    titleblockcutsheet(r);
 }
 
 void dimensionnotes(detailing_run& r) {

@@ -16,8 +16,9 @@ void heading11x17(detailing_run& run);
 // The heading of an 8.5 x 14 sheet: the project block (customer switch 20 or preference line
 // 527 = 2) or the delivery block.
 void heading85x14(detailing_run& run);
-// The footer of a sheet by its kind; false when the kind's title block is not built.
-bool detailsheetfooter(detailing_run& run);
+// The footer of a sheet by its kind: the dimension notes of the 8.5 x 14 sheet, the title block
+// of the 11 x 17 sheet or of the cut sheet.
+void detailsheetfooter(detailing_run& run);
 // The dimension notes at the foot of an 8.5 x 14 sheet.
 void dimensionnotes(detailing_run& run);
 // The weight of the run's lines, worked out once.

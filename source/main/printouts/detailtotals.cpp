@@ -122,7 +122,12 @@ void chartsummarylines(detailing_run& r) {
 template <class Headings> bool chartroom(detailing_run& r, double extra, Headings headings) {
     if (r.totalsonpageone) return false;
     if (wholeline(r.chartline + 2 + extra, r.bodytop) <= r.pagelastline) return false;
-    if (r.sheetkind()) detailingprintoutlinks().sheetfooter(r);
+    // The footer of a totals page is the closing one: no sheet weights, the totals page's number.
+    if (r.sheetkind()) {
+        r.finalsheet = true;
+        detailingprintoutlinks().sheetfooter(r);
+        r.finalsheet = false;
+    }
     r.pageopen = true;
     r.endpage();
     r.pageheading();

@@ -624,7 +624,6 @@ TEST_F(DetailHeadings, MarkHeadingOfTheRowEndItem) {
         app.imperialmode = !c.metricjob;
         app.metricmode = c.metricjob;
         scripted_dialogs dialogs;
-        dialogs.expect_message("The title block of the sheets is not there yet.", vbOK);
         run(lines_of({detailbar("C1")}));
         const print_item mark = text_item("MARK", 1);
         EXPECT_EQ(mark.text, c.mark) << c.line579 << c.line580;
@@ -701,8 +700,6 @@ TEST_F(DetailPdf, EachKindReadsBack) {
                 .expect_message("Print Release #", vbNo)
                 .expect_message("Include Notes", vbYes)
                 .expect_input("indent", "");
-        const std::string l32 = trimvalue(c.line32);
-        if (l32 == "C" || l32 == "11X17") dialogs->expect_message("is not there yet", vbOK);
         run(lines);
         dialogs.reset();
         QTemporaryDir dir;
@@ -738,7 +735,6 @@ TEST_F(DetailBendSheets, AskedOnPlacementListsNeverOnTheIronList) {
     bendtypelist.assign(3, "stale");
     {
         scripted_dialogs dialogs;
-        dialogs.expect_message("The iron list heading is not there yet.", vbOK);
         run(lines_of({detailbar("S1")}));
     }
     EXPECT_EQ(bendtypelist.size(), 3u);
@@ -765,7 +761,6 @@ TEST_F(DetailVariants, OnlyTheCutSheetKeepsLine47) {
     storekind("     C");
     {
         scripted_dialogs dialogs;
-        dialogs.expect_message("is not there yet", vbOK);
         run(lines_of({detailbar("V1")}));
     }
     EXPECT_FALSE(text_item("BARS").text.empty());
