@@ -30,6 +30,8 @@
 #include "common/text.h"
 #include "detailing/fcngenerator.h"
 #include "detailing/spanspacing.h"
+#include "detailing/steelarea.h"
+#include "detailing/varybars.h"
 #include "platform/printdoc.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
@@ -174,6 +176,8 @@ void install_program_links() {
     install_sort_links({show_frmSortoptions, applyparms});
     install_shipped_dimtemplates();
     lineprocneighbours().bendtypechooser = pickbendtypepicture;
+    lineprocneighbours().steelareapctcalc = steelareapctcalc;
+    install_varybars_generator(varybargroupgenerate);
     lineprocneighbours().spanspacingcompute = [](std::string& szgr, std::int32_t& count, std::string& note) {
         bool computed = false;
         spanspacingcompute(count, computed, note, szgr);

@@ -47,6 +47,17 @@ void clearplaceholder(barline& first) {
     if (sametext(first.mark.str(), varyplaceholdermark)) first.mark = "";
 }
 
+// True (and the user told) when replacing `removed` lines of the list by `produced` lines
+// would take it past the most lines a list may hold.
+bool toomanylines(const std::vector<barline>& lines, std::int32_t removed, std::int32_t produced) {
+    const std::int64_t after = static_cast<std::int64_t>(lines.size()) - 1 - removed + produced;
+    if (after <= varymaxlistlines) return false;
+    msgbox("These " + std::to_string(produced) + " bars would take the list past " +
+               std::to_string(varymaxlistlines) + " lines: the lines stay as they were.",
+           vbOKOnly + vbExclamation, "Varying Bars Failed");
+    return true;
+}
+
 } // namespace
 
 void install_varybars_generator(varybars_generator generator) { installed = std::move(generator); }
@@ -232,6 +243,10 @@ varyresult varylengthstwolines(std::vector<barline>& lines, std::int32_t n) {
             clearplaceholder(first);
             return result;
         }
+        if (toomanylines(lines, 3, produced)) {
+            clearplaceholder(first);
+            return result;
+        }
         lines.erase(lines.begin() + (n - 2), lines.begin() + n + 1);
         for (std::size_t i = 1; i < buffer.size(); ++i) {
             barline& b = buffer[i];
@@ -313,6 +328,11 @@ varyresult varylengthsoneline(std::vector<barline>& lines, std::int32_t n,
         lines.insert(lines.begin() + n, original);
         renumber(lines);
         msgbox("No bars were generated: the line stays as it was.", vbOKOnly + vbExclamation, "Varying Bars Failed");
+        return result;
+    }
+    if (toomanylines(lines, 0, produced)) {
+        lines.insert(lines.begin() + n, original);
+        renumber(lines);
         return result;
     }
     buffer.resize(static_cast<std::size_t>(produced) + 1);

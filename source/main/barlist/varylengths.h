@@ -43,6 +43,10 @@ inline constexpr std::string_view varybarsnotyet =
 // The most bars one set may have (the count the total-lines answer can give).
 inline constexpr std::int32_t varymaxbars = 32000;
 
+// The most lines a list may hold (its line numbers are 16-bit); a set that would take the
+// list past it is refused before anything is inserted.
+inline constexpr std::int32_t varymaxlistlines = 32767;
+
 // The placeholder mark of a straight first line without one.
 inline constexpr std::string_view varyplaceholdermark = "!@1";
 

@@ -418,6 +418,33 @@ TEST_F(varylengths_test, AOneLineSetPastTheMostBarsIsRefused) {
     EXPECT_EQ(g.calls, 0);
 }
 
+TEST_F(varylengths_test, ASetPastTheMostLinesOfAListIsRefusedBeforeInserting) {
+    fake_generator g;
+    auto lines = list(32765);
+    g.produce = 6; // 32765 - 3 + 6 = 32768 lines
+    const auto before = lines;
+    scripted_dialogs d;
+    d.expect_input("TOTAL LINES", "6")
+        .expect_message("Shortest bars first", vbYes)
+        .expect_message("These 6 bars would take the list past 32767 lines", vbOK, "Varying Bars Failed");
+    EXPECT_FALSE(varylengthstwolines(lines, 3).generated);
+    EXPECT_TRUE(lines == before);
+    // One line fewer fits.
+    g.produce = 5;
+    d.expect_input("TOTAL LINES", "5").expect_message("Shortest bars first", vbYes);
+    EXPECT_TRUE(varylengthstwolines(lines, 3).generated);
+    ASSERT_EQ(lines.size(), 32768u);
+    // A one-line set keeps its line when refused.
+    lines[32766].qty = 2;
+    const auto full = lines;
+    g.produce = 2;
+    d.expect_input("second straight bar length", "12-0")
+        .expect_message("These 2 bars would take the list past 32767 lines", vbOK, "Varying Bars Failed");
+    std::array<std::string, 13> none{};
+    EXPECT_FALSE(varylengthsoneline(lines, 32766, none).generated);
+    EXPECT_TRUE(lines == full);
+}
+
 TEST_F(varylengths_test, ThePromptsOfBothUnits) {
     const std::string imperial = varytotalprompt(true);
     EXPECT_EQ(std::count(imperial.begin(), imperial.end(), '\n'), 11);

@@ -1,0 +1,212 @@
+// Varying-bar groups.
+#include "detailing/varybars.h"
+
+#include "barlist/linecategories.h"
+#include "barlist/linecompare.h"
+#include "barlist/varymarks.h"
+#include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
+#include "bending/metricround.h"
+#include "bending/taglength.h"
+#include "common/lengthconv.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "detailing/evenincrements.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace tlv {
+
+namespace varybars_detail {
+
+// The lengths of one bar as the steps count them: cut, tag and the twelve dimensions.
+enum : int { cut = 0, tag = 1 };
+
+std::int32_t groupedlength(std::int32_t taglen) { return roundlengthsoption() ? roundtoinchup(taglen) : taglen; }
+
+bool within(const barline& a, const barline& b, std::int32_t variance) {
+    const std::int64_t d = static_cast<std::int64_t>(groupedlength(a.taglen)) - groupedlength(b.taglen);
+    return variance > 0 && std::llabs(d) <= variance;
+}
+
+void merge(barline& into, barline& from) {
+    into.qty += from.qty;
+    from.qty = 0;
+}
+
+// The tag length of an end bar that has none.
+void ensuretaglen(barline& b) {
+    if (b.taglen != 0) return;
+    if (const auto t = calctaglen(trimvalue(b.typ), b.dim, b.szgr.str())) b.taglen = *t;
+}
+
+std::int32_t vary_group_number() {
+    static std::mt19937 rng{std::random_device{}()};
+    std::uniform_int_distribution<std::int32_t> pick(1, 1000000);
+    return pick(rng);
+}
+
+std::int32_t cutdown(double x) { return static_cast<std::int32_t>(whole_part(x)); }
+
+} // namespace varybars_detail
+
+bool isvarydiminterpolated(bool hspacing, int j, const barline& p, const barline& q) {
+    const std::string t = trimvalue(p.typ);
+    if (!isknownbendtype(t) || p.dim[j] == q.dim[j]) return true;
+    for (const char* always : {"14", "19", "22", "22A", "23", "23A", "S12", "S16", "48"})
+        if (t == always) return true;
+    if (t == "9") return j != 9 && j != 10;
+    if (hspacing && j == 11 && p.dim[10] != 0) return false;
+    if (!hspacing && j == 10 && p.dim[11] != 0) return false;
+    return true;
+}
+
+void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::int32_t& variance,
+                          std::vector<barline>& lines, std::int32_t& produced) {
+    using namespace varybars_detail;
+    const std::int32_t n = count;
+    if (n < 2 || static_cast<std::int32_t>(lines.size()) <= n) return;
+    bool given = false;
+    evenincrementsask(lines[1], given);
+
+    bool hspacing = options.hspacing;
+    if (hspacing && lines[1].dim[11] > 0 && lines[1].dim[11] == lines[2].dim[11]) hspacing = false;
+    else if (!hspacing && lines[1].dim[10] > 0 && lines[1].dim[10] == lines[2].dim[10]) hspacing = true;
+
+    const barline input1 = lines[1];
+    const barline input2 = lines[2];
+    std::string firstmark = trimvalue(input1.mark);
+    std::string lastmark = trimvalue(input2.mark);
+    const bool lastblank = isblank(lastmark);
+    bool exchanged = false;
+    if (lines[2].taglen < lines[1].taglen || (lines[2].taglen == lines[1].taglen && lines[2].dim[12] < lines[1].dim[12])) {
+        std::swap(lines[1], lines[2]);
+        exchanged = true;
+        if (!lastblank) {
+            firstmark = trimvalue(lines[1].mark);
+            lastmark = trimvalue(lines[2].mark);
+        }
+    }
+    ensuretaglen(lines[1]);
+    ensuretaglen(lines[2]);
+
+    std::array<double, 14> step{};
+    const double gaps = n - 1;
+    step[cut] = (static_cast<double>(lines[2].cutlen) - lines[1].cutlen) / gaps;
+    step[tag] = (static_cast<double>(lines[2].taglen) - lines[1].taglen) / gaps;
+    for (int j = 1; j <= 12; ++j) step[static_cast<std::size_t>(j + 1)] = (static_cast<double>(lines[2].dim[j]) - lines[1].dim[j]) / gaps;
+
+    produced = 0;
+    for (std::int32_t k = 0; k < n; ++k) {
+        barline w = lines[1];
+        const bool bent = isbentline(w);
+        if (k > 0) {
+            w.taglen = static_cast<std::int32_t>(round_half_even(w.taglen + k * step[tag]));
+            w.cutlen = static_cast<std::int32_t>(round_half_even(w.cutlen + k * step[cut]));
+            for (int j = 1; j <= 12; ++j) {
+                const double s = step[static_cast<std::size_t>(j + 1)];
+                if (!bent) w.dim[j] = 0;
+                else if (s == 0) continue;
+                else if (isvarydiminterpolated(hspacing, j, lines[1], lines[2]) || k == n - 1) w.dim[j] = cutdown(w.dim[j] + k * s);
+                else w.dim[j] = 0;
+            }
+        } else if (!bent) {
+            for (int j = 1; j <= 12; ++j) w.dim[j] = 0;
+        }
+        barline& out = lines[static_cast<std::size_t>(k + 1)];
+        if (k + 1 == produced + 1) produced = k + 1;
+        if (!bent || (w.cutlen == 0 && w.taglen > 0)) w.cutlen = w.taglen;
+        if (w.taglen == 0 && w.cutlen > 0) w.taglen = 2 * w.cutlen;
+        out.qty = w.qty;
+        out.szgr = w.szgr;
+        out.taglen = roundlengthsoption() ? roundtoinchup(w.taglen) : w.taglen;
+        out.cutlen = roundoption2() ? roundtoinchup(w.cutlen) : w.cutlen;
+        out.k9 = w.k9;
+        out.mark = w.mark;
+        out.markexists = w.markexists;
+        out.typ = w.typ;
+        out.dim = w.dim;
+        if (!given && cfg.parmline197) roundlinemetric5(out);
+    }
+
+    // Grouping within the variance.
+    const std::int32_t c = produced;
+    auto at = [&lines](std::int32_t i) -> barline& { return lines[static_cast<std::size_t>(i)]; };
+    if (options.groupshorter) {
+        for (std::int32_t i = 1; i <= c - 2; ++i) {
+            if (at(i).qty <= 0) continue;
+            for (std::int32_t j = i + 1; j <= c - 1; ++j)
+                if (within(at(i), at(j), variance)) merge(at(i), at(j));
+        }
+    } else {
+        for (std::int32_t i = c; i >= 3; --i) {
+            if (at(i).qty <= 0) continue;
+            for (std::int32_t j = i - 1; j >= 2; --j)
+                if (within(at(i), at(j), variance)) merge(at(i), at(j));
+        }
+    }
+    if (c >= 2 && groupedlength(at(c - 1).taglen) == groupedlength(at(c).taglen) && samebenddims(at(c - 1), at(c)))
+        merge(at(c), at(c - 1));
+
+    std::vector<barline> kept(1);
+    for (std::int32_t i = 1; i <= c; ++i)
+        if (at(i).qty > 0) kept.push_back(at(i));
+    lines = std::move(kept);
+    produced = static_cast<std::int32_t>(lines.size()) - 1;
+    if (produced == 0) return;
+
+    for (std::int32_t i = 1; i <= produced; ++i) {
+        std::string mark;
+        varybarmark(firstmark, lastmark, static_cast<std::int16_t>(i), static_cast<std::int16_t>(produced), mark,
+                    static_cast<std::int16_t>(n));
+        at(i).mark = mark;
+    }
+    const std::int32_t group = vary_group_number();
+    const barline& firstend = exchanged ? input2 : input1;
+    const barline& otherend = exchanged ? input1 : input2;
+    for (std::int32_t i = 1; i <= produced; ++i) {
+        barline& b = at(i);
+        b.varygroup = group;
+        b.fab = input1.fab;
+        b.relcode = input1.relcode;
+        b.lab = input1.lab;
+        b.ep = input1.ep;
+        b.req = input1.req;
+        b.times = input1.times;
+        b.estmult = input1.estmult;
+        b.code = input1.code;
+        b.comment = "";
+    }
+    at(1).comment = firstend.comment;
+    at(produced).comment = otherend.comment;
+    for (std::int32_t i = 1; i <= produced; ++i) {
+        bool bad = false;
+        calctagcutlen(at(i), bad, false, 0);
+        if (!isbentline(at(i))) at(i).cutlen = 0;
+    }
+    if (options.longestfirst && produced >= 2) {
+        std::vector<std::string> marks;
+        for (std::int32_t i = 1; i <= produced; ++i) marks.push_back(at(i).mark.str());
+        std::reverse(lines.begin() + 1, lines.end());
+        if (lastblank)
+            for (std::int32_t i = 1; i <= produced; ++i) at(i).mark = marks[static_cast<std::size_t>(i - 1)];
+    }
+    if (options.wholeinch && app.imperialmode) {
+        for (std::int32_t i = 1; i <= produced; ++i) {
+            if (!isbentline(at(i))) continue;
+            for (int j = 1; j <= 12; ++j)
+                if (at(i).dim[j] > 0) at(i).dim[j] = roundtoinchup(at(i).dim[j]);
+        }
+    }
+    if (isbentline(at(1)) && given) evenincrementspass(lines, produced, options.longestfirst);
+    for (std::int32_t i = 1; i <= produced; ++i) at(i).callno = app.cadmode ? input1.callno : 0;
+}
+
+} // namespace tlv
