@@ -6,6 +6,7 @@
 #include "app/prefapply.h"
 #include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/barlstopen.h"
+#include "barlistscreen/frmqtycalc.h"
 #include "barlistscreen/linefilescan.h"
 #include "app/frmsetup.h"
 #include "barlistscreen/lineprocessor.h"
@@ -177,6 +178,7 @@ void install_program_links() {
     install_shipped_dimtemplates();
     lineprocneighbours().bendtypechooser = pickbendtypepicture;
     lineprocneighbours().steelareapctcalc = steelareapctcalc;
+    lineprocneighbours().qtycalculator = show_frmQtycalc;
     install_varybars_generator(varybargroupgenerate);
     lineprocneighbours().spanspacingcompute = [](std::string& szgr, std::int32_t& count, std::string& note) {
         bool computed = false;

@@ -7,6 +7,7 @@
 #include "barlist/stockqty.h"
 #include "barlistscreen/barlstcells.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/frmqtycalc.h"
 #include "barlistscreen/lineprocessor.h"
 #include "common/barsize.h"
 #include "common/coating.h"
@@ -369,6 +370,9 @@ lineedit_next quantitychain(frmBarlst& f, lineedit& e) {
     }
     if (t == "Q") {
         qtycalcresult = e.qtyatentry;
+        const QRect frame = f.frameGeometry();
+        qtycalctop = pixels_to_twips(frame.top()) + 0.7 * 1440;
+        qtycalcleft = pixels_to_twips(frame.left()) + 3.45 * 1440;
         if (auto& calc = lineprocneighbours().qtycalculator) calc();
         else lineprocnotthere("The quantity calculator");
         b.qty = qtycalcresult;
