@@ -5,7 +5,9 @@
 #include "barlist/lineeditrules.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/linedims.h"
+#include "barlistscreen/zgriddims.h"
 #include "common/prompts.h"
+#include "core/settings.h"
 
 namespace tlv {
 
@@ -35,8 +37,47 @@ void verticaldimsdone(frmBarlst& f, std::int32_t line, const barline& before) {
     }
 }
 
-// The grid itself (its rows, placement and events) comes with the detailing functions; until
-// then the dimensions are entered across the row and the screen goes on with its cell move.
-bool verticaldimsgrid(frmBarlst&, std::int32_t, int) { return false; }
+namespace linevdims_detail {
+
+// Puts back, however the grid's use ends, the bar-list grid's LeaveCell flag and its focus.
+class dimsgrid_scope {
+public:
+    explicit dimsgrid_scope(frmBarlst& f) : f_(f), busy_(f.dimsgridbusy) { f.dimsgridbusy = true; }
+    ~dimsgrid_scope() {
+        zgriddims_overlay& o = zgriddimsof(f_);
+        if (o.grid().has_focus()) f_.zgrid().set_focus();
+        o.putaway();
+        f_.dimsgridbusy = busy_;
+    }
+    dimsgrid_scope(const dimsgrid_scope&) = delete;
+    dimsgrid_scope& operator=(const dimsgrid_scope&) = delete;
+
+private:
+    frmBarlst& f_;
+    bool busy_;
+};
+
+} // namespace linevdims_detail
+
+bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int) {
+    if (!cfg.vertdims || line < 1 || line > f.linecount()) return false;
+    const barline before = f.barlines[static_cast<std::size_t>(line)];
+    zgriddims_overlay& grid = zgriddimsof(f);
+    {
+        linevdims_detail::dimsgrid_scope scope(f);
+        f.dimsline = line;
+        f.dimslinebefore = before;
+        grid.varydimsdone = false;
+        if (!grid.zgriddimsinputsgetmodify(line)) return false;
+        grid.waitwhilefocused();
+    }
+    if (f.formclosing || f.unloadingscreen || line > f.linecount()) return true;
+    if (grid.varydimsdone) {
+        grid.varydimsdone = false;
+        f.varygeneratepending = true;
+    }
+    verticaldimsdone(f, line, before);
+    return true;
+}
 
 } // namespace tlv

@@ -8,6 +8,7 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
+#include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
@@ -33,6 +34,9 @@ class lineproc_screen : public ::testing::Test {
         put_material(1, "R", "I", "5", "#5 BAR", 1.043).wtfactor = "L";
         put_material(2, "R", "I", "6", "#6 BAR", 0).wtfactor = "L";
         put_material(3, "R", "I", "4", "#4 BAR", 0.668).keycode = "K4";
+        // Dimensions are typed across the row unless a test turns the vertical grid on.
+        cfg.dimsswitchallowed = true;
+        cfg.vertdims = false;
         curjobline.Jobnumber = "1234";
         currelline.Releasenumber = "1234-1";
         install_lineprocessor();

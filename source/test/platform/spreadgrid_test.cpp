@@ -958,3 +958,21 @@ TEST_F(SpreadGridScroll, AScreenWithItsOwnScrollBarTurnsTheGridsOff) {
     QApplication::processEvents();
     EXPECT_TRUE(vertical()->isVisible());
 }
+
+namespace tlv {
+namespace {
+
+TEST_F(SpreadGrid, AHiddenHeadingGivesItsPlaceToTheRows) {
+    grid->set_scroll_bar(false);
+    const int withheading = grid->row_rect(1).top();
+    grid->set_heading_hidden(true);
+    EXPECT_TRUE(grid->heading_hidden());
+    EXPECT_LT(grid->row_rect(1).top(), withheading);
+    grid->set_text(0, 1, "kept");
+    EXPECT_EQ(grid->text(0, 1), "kept");
+    grid->set_heading_hidden(false);
+    EXPECT_EQ(grid->row_rect(1).top(), withheading);
+}
+
+} // namespace
+} // namespace tlv
