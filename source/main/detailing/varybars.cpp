@@ -31,11 +31,6 @@ enum : int { cut = 0, tag = 1 };
 
 std::int32_t groupedlength(std::int32_t taglen) { return roundlengthsoption() ? roundtoinchup(taglen) : taglen; }
 
-bool within(const barline& a, const barline& b, std::int32_t variance) {
-    const std::int64_t d = static_cast<std::int64_t>(groupedlength(a.taglen)) - groupedlength(b.taglen);
-    return variance > 0 && std::llabs(d) <= variance;
-}
-
 void merge(barline& into, barline& from) {
     into.qty += from.qty;
     from.qty = 0;
@@ -136,26 +131,45 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
         if (!given && cfg.parmline197) roundlinemetric5(out);
     }
 
-    // Grouping within the variance.
+    // Grouping within the variance. The tag lengths run one way from bar to bar, so the bars
+    // within the variance of a bar follow it without a gap and the search stops at the first
+    // one outside (the full search stays for lengths that do not run one way).
     const std::int32_t c = produced;
     auto at = [&lines](std::int32_t i) -> barline& { return lines[static_cast<std::size_t>(i)]; };
-    if (options.groupshorter) {
+    std::vector<std::int64_t> grouped(static_cast<std::size_t>(c) + 1);
+    for (std::int32_t i = 1; i <= c; ++i) grouped[static_cast<std::size_t>(i)] = groupedlength(at(i).taglen);
+    bool rising = true, falling = true;
+    for (std::int32_t i = 2; i <= c; ++i) {
+        rising = rising && grouped[static_cast<std::size_t>(i)] >= grouped[static_cast<std::size_t>(i - 1)];
+        falling = falling && grouped[static_cast<std::size_t>(i)] <= grouped[static_cast<std::size_t>(i - 1)];
+    }
+    const bool oneway = rising || falling;
+    auto within = [&](std::int32_t i, std::int32_t j) {
+        return std::llabs(grouped[static_cast<std::size_t>(i)] - grouped[static_cast<std::size_t>(j)]) <= variance;
+    };
+    if (variance > 0 && options.groupshorter) {
         for (std::int32_t i = 1; i <= c - 2; ++i) {
             if (at(i).qty <= 0) continue;
-            for (std::int32_t j = i + 1; j <= c - 1; ++j)
-                if (within(at(i), at(j), variance)) merge(at(i), at(j));
+            for (std::int32_t j = i + 1; j <= c - 1; ++j) {
+                if (within(i, j)) merge(at(i), at(j));
+                else if (oneway) break;
+            }
         }
-    } else {
+    } else if (variance > 0) {
         for (std::int32_t i = c; i >= 3; --i) {
             if (at(i).qty <= 0) continue;
-            for (std::int32_t j = i - 1; j >= 2; --j)
-                if (within(at(i), at(j), variance)) merge(at(i), at(j));
+            for (std::int32_t j = i - 1; j >= 2; --j) {
+                if (within(i, j)) merge(at(i), at(j));
+                else if (oneway) break;
+            }
         }
     }
-    if (c >= 2 && groupedlength(at(c - 1).taglen) == groupedlength(at(c).taglen) && samebenddims(at(c - 1), at(c)))
+    if (c >= 2 && grouped[static_cast<std::size_t>(c - 1)] == grouped[static_cast<std::size_t>(c)] &&
+        samebenddims(at(c - 1), at(c)))
         merge(at(c), at(c - 1));
 
     std::vector<barline> kept(1);
+    kept.reserve(static_cast<std::size_t>(c) + 1);
     for (std::int32_t i = 1; i <= c; ++i)
         if (at(i).qty > 0) kept.push_back(at(i));
     lines = std::move(kept);
