@@ -59,7 +59,7 @@ private:
 
 } // namespace linevdims_detail
 
-bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int) {
+bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int row) {
     if (!cfg.vertdims || line < 1 || line > f.linecount()) return false;
     const barline before = f.barlines[static_cast<std::size_t>(line)];
     zgriddims_overlay& grid = zgriddimsof(f);
@@ -77,6 +77,10 @@ bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int) {
         f.varygeneratepending = true;
     }
     verticaldimsdone(f, line, before);
+    // Enter or Down on the last row goes on with the next line; Up on the first row stays on
+    // the cell the grid was opened from.
+    if (grid.ended == zgriddims_overlay::ending::down) f.zactivaterowcol(row + 1, f.Leftmostcolpermode());
+    else if (grid.ended == zgriddims_overlay::ending::up) f.zactivaterowcol(row, f.zgrid().active_col());
     return true;
 }
 

@@ -97,6 +97,7 @@ zgriddims_overlay& zgriddimsof(frmBarlst& f) {
 
 bool zgriddims_overlay::zgriddimsinputsgetmodify(std::int32_t arrayindex) {
     if (!zgriddims_detail::validline(f_, arrayindex)) return false;
+    ended = ending::elsewhere;
     // Each step is tried again, a bounded number of times, when it fails.
     auto tried = [](const auto& step) {
         for (int i = 0; i < zgriddims_detail::openingtries; ++i) {
@@ -159,14 +160,22 @@ void zgriddims_overlay::zgriddimsconfigure(std::int32_t arrayindex) {
     const zgriddims_place place =
         zgriddimsplace(f_.zgrid().active_row(), n, app.detailingmode, cfg.sitecode101, f_.varyentrymode,
                        pixels_to_twips(f_.height()));
-    const QPoint gridtop = f_.zgrid().mapTo(&f_, QPoint(0, 0));
-    const int top = std::max(0, std::max(twips_to_pixels(static_cast<int>(place.top)), gridtop.y()));
-    const int left = twips_to_pixels(static_cast<int>(place.left));
+    // The screen's rows and columns are not the twip grid the place is reckoned in: the grid
+    // goes on the active row, over the first dimension column, where they are shown.
+    spreadgrid& list = f_.zgrid();
+    const QRect rowcell = list.row_rect(list.active_row());
+    const QRect acell = list.cell_rect(list.active_row(), 25);
+    const int top = rowcell.isEmpty() ? twips_to_pixels(static_cast<int>(place.top))
+                                      : list.mapTo(&f_, rowcell.topLeft()).y();
+    const int left = acell.isEmpty() ? twips_to_pixels(static_cast<int>(place.left))
+                                     : list.mapTo(&f_, acell.topLeft()).x();
     g.setGeometry(left, top, std::max(twips_to_pixels(static_cast<int>(place.width)), g.full_width()),
                   twips_to_pixels(static_cast<int>(place.height)));
     const int rowsneed = g.row_rect(n).bottom() + 3;
     if (rowsneed > g.height()) g.resize(g.width(), rowsneed);
-    if (g.y() + g.height() > f_.height()) g.move(g.x(), std::max(0, f_.height() - g.height()));
+    // Not lower than 570.24 twips above the bottom of the form.
+    const int bottom = f_.height() - twips_to_pixels(570);
+    if (g.y() + g.height() > bottom) g.move(g.x(), std::max(0, bottom - g.height()));
     g.setactivecell(1, 2);
     g.set_redraw(true);
 }
@@ -237,8 +246,9 @@ void zgriddims_overlay::on_leave_cell(spreadgrid&, int, int, int, int newrow, bo
 
 void zgriddims_overlay::on_key_down(spreadgrid& g, int& keycode, int) {
     const int row = g.active_row();
-    if ((keycode == zgriddims_detail::vk_up && row == 1) ||
-        ((keycode == zgriddims_detail::vk_enter || keycode == zgriddims_detail::vk_down) && row == rows())) {
+    const bool up = keycode == zgriddims_detail::vk_up && row == 1;
+    if (up || ((keycode == zgriddims_detail::vk_enter || keycode == zgriddims_detail::vk_down) && row == rows())) {
+        ended = up ? ending::up : ending::down;
         f_.zgrid().set_focus();
         waiting_ = false;
     }

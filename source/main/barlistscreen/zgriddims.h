@@ -50,6 +50,10 @@ public:
     // Puts the grid away behind the other controls.
     void putaway();
     bool varydimsdone = false;
+    // How the last use ended: the focus handed back by Up on the first row, by Enter or Down
+    // on the last row, or taken elsewhere.
+    enum class ending { elsewhere, up, down };
+    ending ended = ending::elsewhere;
 
     void on_change(spreadgrid&, int col, int row) override;
     void on_dbl_click(spreadgrid&, int col, int row) override;

@@ -108,6 +108,7 @@ TEST_F(zgriddims_screen, RowsValuesAndTheHandBackByUpOnTheFirstRow) {
     frmBarlst& f = openshown();
     cfg.dimletterorder = "RABCDEFGHKOJ";
     cfg.dimletterorderok = true;
+    f.zactivaterowcol(1, 21);
     rows labels;
     std::vector<std::string> values;
     const bool took = rungrid(f, [&](zgriddims_overlay& g) {
@@ -127,6 +128,8 @@ TEST_F(zgriddims_screen, RowsValuesAndTheHandBackByUpOnTheFirstRow) {
     EXPECT_FALSE(f.dimsgridbusy);
     EXPECT_FALSE(zgriddimsof(f).grid().isVisible());
     EXPECT_TRUE(f.zgrid().has_focus());
+    EXPECT_EQ(f.zgrid().active_row(), 1); // back on the cell it was opened from
+    EXPECT_EQ(f.zgrid().active_col(), 21);
 }
 
 TEST_F(zgriddims_screen, TypedValuesGoToTheLineAndEnterOnTheLastRowEnds) {
@@ -148,6 +151,9 @@ TEST_F(zgriddims_screen, TypedValuesGoToTheLineAndEnterOnTheLastRowEnds) {
     EXPECT_TRUE(took);
     EXPECT_EQ(line(1).dim[1], 264);
     EXPECT_EQ(trimvalue(f.zgrid().text(f.gridrowforbarline(1), 25)), "5-06");
+    // The cursor goes on with the next line.
+    EXPECT_EQ(f.zgrid().active_row(), 2);
+    EXPECT_EQ(f.zgrid().active_col(), f.Leftmostcolpermode());
     EXPECT_FALSE(f.dimsgridbusy);
     EXPECT_TRUE(f.zgrid().has_focus());
 }
