@@ -3,6 +3,7 @@
 
 #include "barlist/bendletters.h"
 #include "barlist/line_fixture.h"
+#include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"
 #include "core/settings.h"
@@ -202,7 +203,16 @@ TEST_F(varybars_test, TypeNineLeavesOAndHToTheBendEngineOnTheMiddleBars) {
     EXPECT_EQ(lines[2].dim[2], 120);
     EXPECT_EQ(lines[3].dim[9], 30);
     EXPECT_EQ(lines[3].dim[10], 40);
-    EXPECT_NE(lines[2].dim[9], 20); // not the interpolated O
+    // What the bend engine makes of the middle bar with O and H left 0 (not the 20 and 30
+    // that the steps would give).
+    barline derived = lines[2];
+    derived.dim[9] = 0;
+    derived.dim[10] = 0;
+    bool bad = false;
+    calctagcutlen(derived, bad, false, 0);
+    EXPECT_EQ(lines[2].dim[9], derived.dim[9]);
+    EXPECT_EQ(lines[2].dim[10], derived.dim[10]);
+    EXPECT_NE(lines[2].dim[9], 20);
 }
 
 TEST(Evenincrementsread, Answers) {
