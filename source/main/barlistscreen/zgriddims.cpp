@@ -134,7 +134,7 @@ void zgriddims_overlay::zgriddimsconfigure(std::int32_t arrayindex) {
     g.set_edit_mode(edit_mode::replace);
     g.set_scroll_bar(false);
     g.set_enter_move(enter_move::down);
-    g.set_heading_hidden(true);
+    g.set_heading_visible(false);
     g.set_maxrows(n);
     g.set_maxcols(2);
     g.set_col_align(1, cell_align::right);

@@ -911,7 +911,7 @@ void spreadgrid::apply_widths() {
     // A grid its screen pages (no scroll bar of its own) shows a whole page: the heading and
     // the rows share its height, down to what the font's capitals and digits need.
     if (!scroll_bar_ && maxrows_ > 0)
-        row_height = std::clamp((height() - 6) / (maxrows_ + (heading_hidden_ ? 0 : 1)), metrics.ascent() + 2,
+        row_height = std::clamp((height() - 6) / (maxrows_ + (heading_visible_ ? 1 : 0)), metrics.ascent() + 2,
                                 font_height + 4);
     view_->verticalHeader()->setMinimumSectionSize(std::min(row_height, view_->verticalHeader()->minimumSectionSize()));
     view_->verticalHeader()->setDefaultSectionSize(row_height);
@@ -925,14 +925,8 @@ void spreadgrid::apply_widths() {
     apply_col_visibility();
 }
 
-void spreadgrid::set_heading_hidden(bool hidden) {
-    heading_hidden_ = hidden;
-    apply_widths();
-}
-
 void spreadgrid::apply_col_visibility() {
     view_->verticalHeader()->setVisible(!cols_[0].hidden);
-    view_->horizontalHeader()->setVisible(!heading_hidden_);
     for (int c = 1; c <= maxcols_; ++c) {
         const bool hidden = cols_[size_t(c)].hidden || (c > frozen_ && c < leftcol_);
         if (view_->isColumnHidden(c - 1) != hidden) view_->setColumnHidden(c - 1, hidden);
@@ -1065,6 +1059,7 @@ int spreadgrid::cell_max_length(int row, int col) const {
 void spreadgrid::set_heading_visible(bool on) {
     heading_visible_ = on;
     view_->horizontalHeader()->setVisible(on);
+    apply_widths();
 }
 
 cell_align spreadgrid::col_align(int col) const {

@@ -153,7 +153,8 @@ class spreadgrid : public QWidget {
     // -1 puts the column's limit back.
     void set_cell_max_length(int row, int col, int chars);
     int cell_max_length(int row, int col) const;
-    // The heading row (row 0) shown (the default) or hidden.
+    // The heading row (row 0) shown (the default) or hidden; a grid without its own scroll bar
+    // gives a hidden heading's height to its rows.
     void set_heading_visible(bool on);
     bool heading_visible() const { return heading_visible_; }
 
@@ -219,10 +220,6 @@ class spreadgrid : public QWidget {
     // it off; the wheel then does nothing. Scrolling does not move the active cell.
     void set_scroll_bar(bool on);
     bool scroll_bar() const { return scroll_bar_; }
-    // The heading row (row 0) shown, or hidden with its height given to the rows (shown at
-    // first). Its cells keep their texts.
-    void set_heading_hidden(bool hidden);
-    bool heading_hidden() const { return heading_hidden_; }
     // The first data row shown at the top.
     int top_row() const;
     // The width in pixels that shows the row header and every column that is not hidden,
@@ -330,7 +327,6 @@ class spreadgrid : public QWidget {
     edit_mode edit_mode_ = edit_mode::replace;
     enter_move enter_move_ = enter_move::across;
     bool scroll_bar_ = true;
-    bool heading_hidden_ = false;
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
     bool heading_visible_ = true;

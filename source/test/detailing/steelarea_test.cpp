@@ -2,13 +2,26 @@
 #include "detailing/steelarea.h"
 
 #include "core/state.h"
-#include "barlist/line_fixture.h"
+#include "core/settings.h"
+#include "support/recording_sound.h"
+#include "support/temp_drive.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace tlv {
 namespace {
+
+// A data drive with an error sound file, so the error sounds can be counted.
+struct steelarea_sounds {
+    temp_drive drive{"C"};
+    recording_sound sound;
+    steelarea_sounds() {
+        drive.write_file("C:\\err.wav", "RIFF");
+        cfg.errorsoundfile = "C:\\ERR.WAV";
+    }
+    int errorsounds() const { return static_cast<int>(sound.played.size()); }
+};
 
 TEST(Steelarea, ImperialColumns) {
     struct tcase {
@@ -53,7 +66,7 @@ TEST(Steelarea, MetricColumnInSquareMillimetres) {
 }
 
 TEST(Steelareapctcalc, ChoicesAskAgainRoundAndEnd) {
-    test::sound_drive sound;
+    steelarea_sounds sound;
     scripted_dialogs d;
     d.expect_input("Enter your choice 1-2", "3")
         .expect_input("Enter your choice 1-2", "-1")
@@ -70,7 +83,7 @@ TEST(Steelareapctcalc, ChoicesAskAgainRoundAndEnd) {
 }
 
 TEST(Steelareapctcalc, GivesUpAfterItsRounds) {
-    test::sound_drive sound;
+    steelarea_sounds sound;
     scripted_dialogs d;
     for (int i = 0; i < steelarearounds; ++i) d.expect_input("Enter your choice 1-2", "7");
     steelareapctcalc();

@@ -2,7 +2,9 @@
 #include "detailing/varybars.h"
 
 #include "barlist/bendletters.h"
-#include "barlist/line_fixture.h"
+#include "bending/dims_fixture.h"
+#include "support/recording_sound.h"
+#include "support/temp_drive.h"
 #include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"
@@ -18,9 +20,20 @@
 namespace tlv {
 namespace {
 
+// A line of `qty` bars of that size-grade and bend type, its dimensions as dims_of reads them.
+barline varybars_line(std::string_view szgr, std::int32_t qty, std::string_view typ = "", std::string_view dims = "") {
+    barline b{};
+    b.szgr = szgr;
+    b.qty = qty;
+    b.typ = typ;
+    b.dim = test::dims_of(dims);
+    return b;
+}
+
 class varybars_test : public ::testing::Test {
   protected:
-    test::sound_drive sounds;
+    temp_drive drive{"C"};
+    recording_sound sounds;
     scripted_dialogs dialogs;
     varybars_test() {
         setsizemode("I");
@@ -36,7 +49,7 @@ class varybars_test : public ::testing::Test {
         return lines;
     }
     static barline straight(std::int32_t taglen, std::string_view mark, std::int32_t qty = 1) {
-        barline b = test::bar("5", qty);
+        barline b = varybars_line("5", qty);
         b.taglen = taglen;
         b.mark = mark;
         return b;
@@ -88,7 +101,7 @@ TEST_F(varybars_test, LongestFirstIsExchangedAndTheCommentsFollow) {
     // The fields of the first line as given go to every bar.
     for (std::size_t i = 1; i < out.size(); ++i) EXPECT_EQ(trimvalue(out[i].fab), "S");
     // Equal tag lengths with the smaller R on the second line exchange them too.
-    barline a = test::bar("5", 1, "ZZZ", "B30 R20"), b = test::bar("5", 1, "ZZZ", "B30 R10");
+    barline a = varybars_line("5", 1, "ZZZ", "B30 R20"), b = varybars_line("5", 1, "ZZZ", "B30 R10");
     a.taglen = b.taglen = 480;
     a.mark = "B1";
     b.mark = "B2";
@@ -188,8 +201,8 @@ TEST(Isvarydiminterpolated, ByBendTypeAndSpacing) {
 }
 
 TEST_F(varybars_test, TypeNineLeavesOAndHToTheBendEngineOnTheMiddleBars) {
-    barline a = test::bar("5", 1, "9", "B100 O10 H20 R200");
-    barline b = test::bar("5", 1, "9", "B140 O30 H40 R200");
+    barline a = varybars_line("5", 1, "9", "B100 O10 H20 R200");
+    barline b = varybars_line("5", 1, "9", "B140 O30 H40 R200");
     a.mark = "H1";
     b.mark = "H3";
     a.taglen = 400;
@@ -242,12 +255,12 @@ TEST(Evenincrementsread, Answers) {
 }
 
 TEST_F(varybars_test, EvenIncrementsQuestionOnlyForBentLinesWithTheOption) {
-    barline bent = test::bar("5", 1, "2", "A20 B24");
+    barline bent = varybars_line("5", 1, "2", "A20 B24");
     bool given = true;
     evenincrementsask(bent, given); // preference line 356 off: no question
     EXPECT_FALSE(given);
     cfg.parmline356 = true;
-    evenincrementsask(test::bar("5", 1), given);
+    evenincrementsask(varybars_line("5", 1), given);
     EXPECT_FALSE(given);
     dialogs.expect_input("Enter Imperial increments", "B=1", std::string("Varying Bars Even Increments Feature"));
     evenincrementsask(bent, given);
@@ -268,7 +281,7 @@ TEST_F(varybars_test, EvenIncrementsPass) {
     for (const auto& c : cases) {
         std::vector<barline> lines(6);
         for (int i = 1; i <= 5; ++i) {
-            lines[static_cast<std::size_t>(i)] = test::bar("5", 1, "ZZZ");
+            lines[static_cast<std::size_t>(i)] = varybars_line("5", 1, "ZZZ");
             lines[static_cast<std::size_t>(i)].dim[2] = 24 + 4 * (c.longestfirst ? 5 - i : i - 1);
         }
         bool given = false;
@@ -283,7 +296,7 @@ TEST_F(varybars_test, EvenIncrementsPassMetricRaisesTheBase) {
     app.metricmode = true;
     std::vector<barline> lines(5);
     for (int i = 1; i <= 4; ++i) {
-        lines[static_cast<std::size_t>(i)] = test::bar("5", 1, "ZZZ");
+        lines[static_cast<std::size_t>(i)] = varybars_line("5", 1, "ZZZ");
         lines[static_cast<std::size_t>(i)].dim[2] = 300 + 100 * (i - 1);
     }
     bool given = false;
@@ -295,8 +308,8 @@ TEST_F(varybars_test, EvenIncrementsPassMetricRaisesTheBase) {
 TEST_F(varybars_test, GenerationRunsTheEvenIncrementsOfItsQuestion) {
     cfg.parmline356 = true;
     dialogs.expect_input("Enter Imperial increments", "B=1");
-    barline a = test::bar("5", 1, "ZZZ", "B24");
-    barline b = test::bar("5", 1, "ZZZ", "B40");
+    barline a = varybars_line("5", 1, "ZZZ", "B24");
+    barline b = varybars_line("5", 1, "ZZZ", "B40");
     a.mark = "J1";
     b.mark = "J5";
     a.taglen = 100;

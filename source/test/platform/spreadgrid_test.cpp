@@ -965,12 +965,11 @@ namespace {
 TEST_F(SpreadGrid, AHiddenHeadingGivesItsPlaceToTheRows) {
     grid->set_scroll_bar(false);
     const int withheading = grid->row_rect(1).top();
-    grid->set_heading_hidden(true);
-    EXPECT_TRUE(grid->heading_hidden());
+    grid->set_heading_visible(false);
     EXPECT_LT(grid->row_rect(1).top(), withheading);
     grid->set_text(0, 1, "kept");
     EXPECT_EQ(grid->text(0, 1), "kept");
-    grid->set_heading_hidden(false);
+    grid->set_heading_visible(true);
     EXPECT_EQ(grid->row_rect(1).top(), withheading);
 }
 
