@@ -9,6 +9,8 @@
 #include "common/prompts.h"
 #include "core/settings.h"
 
+#include <QPointer>
+
 namespace tlv {
 
 std::string verticaldimsentry(frmBarlst& f, std::int32_t line, int d, int row, const std::string& text,
@@ -42,18 +44,19 @@ namespace linevdims_detail {
 // Puts back, however the grid's use ends, the bar-list grid's LeaveCell flag and its focus.
 class dimsgrid_scope {
 public:
-    explicit dimsgrid_scope(frmBarlst& f) : f_(f), busy_(f.dimsgridbusy) { f.dimsgridbusy = true; }
+    explicit dimsgrid_scope(frmBarlst& f) : f_(&f), busy_(f.dimsgridbusy) { f.dimsgridbusy = true; }
     ~dimsgrid_scope() {
-        zgriddims_overlay& o = zgriddimsof(f_);
-        if (o.grid().has_focus()) f_.zgrid().set_focus();
+        if (!f_) return; // the form went while the grid was open
+        zgriddims_overlay& o = zgriddimsof(*f_);
+        if (o.grid().has_focus()) f_->zgrid().set_focus();
         o.putaway();
-        f_.dimsgridbusy = busy_;
+        f_->dimsgridbusy = busy_;
     }
     dimsgrid_scope(const dimsgrid_scope&) = delete;
     dimsgrid_scope& operator=(const dimsgrid_scope&) = delete;
 
 private:
-    frmBarlst& f_;
+    QPointer<frmBarlst> f_;
     bool busy_;
 };
 
@@ -63,6 +66,7 @@ bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int row) {
     if (!cfg.vertdims || line < 1 || line > f.linecount()) return false;
     const barline before = f.barlines[static_cast<std::size_t>(line)];
     zgriddims_overlay& grid = zgriddimsof(f);
+    const QPointer<frmBarlst> alive(&f);
     {
         linevdims_detail::dimsgrid_scope scope(f);
         f.dimsline = line;
@@ -71,7 +75,7 @@ bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int row) {
         if (!grid.zgriddimsinputsgetmodify(line)) return false;
         grid.waitwhilefocused();
     }
-    if (f.formclosing || f.unloadingscreen || line > f.linecount()) return true;
+    if (!alive || f.formclosing || f.unloadingscreen || line > f.linecount()) return true;
     if (grid.varydimsdone) {
         grid.varydimsdone = false;
         f.varygeneratepending = true;

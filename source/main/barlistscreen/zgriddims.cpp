@@ -18,8 +18,10 @@
 #include "store/barlinerange.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 
 #include <exception>
@@ -197,18 +199,33 @@ void zgriddims_overlay::waitwhilefocused() {
     waiting_ = true;
     QEventLoop loop;
     QTimer poll;
+    const QPointer<zgriddims_overlay> self(this);
     auto inside = [this] {
         const QWidget* w = f_.focusWidget();
         for (; w; w = w->parentWidget())
             if (w == grid_) return true;
         return false;
     };
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&poll, &QTimer::timeout, this, [&, inside] {
         if (!waiting_ || f_.formclosing || f_.unloadingscreen || !grid_->isVisible() || !inside()) loop.quit();
     });
+    QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    f_.installEventFilter(this);
+    loop_ = &loop;
     poll.start(20);
     if (waiting_ && inside()) loop.exec();
+    if (!self) return;
+    loop_ = nullptr;
+    f_.removeEventFilter(this);
     waiting_ = false;
+}
+
+bool zgriddims_overlay::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == &f_ && (e->type() == QEvent::Close || e->type() == QEvent::Hide)) {
+        waiting_ = false;
+        if (loop_) loop_->quit();
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 void zgriddims_overlay::putaway() {

@@ -9,6 +9,9 @@
 
 #include <QObject>
 
+class QEvent;
+class QEventLoop;
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +66,10 @@ public:
     void on_key_press(spreadgrid&, int& charcode) override;
     void on_lost_focus(spreadgrid&) override;
 
+protected:
+    // The form closing or hiding ends the wait at once, before its closing goes on.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void zgriddimsconfigure(std::int32_t arrayindex);
     void promptit(int row);
@@ -72,6 +79,7 @@ private:
     std::vector<std::string> labels_;
     bool laidout_ = false;
     bool waiting_ = false;
+    QEventLoop* loop_ = nullptr;
 };
 
 // The overlay of the form, made on first use.

@@ -191,6 +191,19 @@ TEST_F(zgriddims_screen, ReversedLengthModeShowsMillimetresAndRefusesTyping) {
     EXPECT_EQ(line(1).dim[1], 48);
 }
 
+TEST_F(zgriddims_screen, ClosingTheScreenEndsTheWait) {
+    frmBarlst& f = openshown();
+    bool closing = false;
+    const bool took = rungrid(f, [&](zgriddims_overlay&) {
+        f.close();
+        closing = true;
+    });
+    EXPECT_TRUE(closing);
+    EXPECT_TRUE(took);
+    EXPECT_FALSE(f.dimsgridbusy);
+    EXPECT_FALSE(zgriddimsof(f).grid().isVisible());
+}
+
 TEST_F(zgriddims_screen, NothingWhileTheSettingIsOff) {
     frmBarlst& f = openshown();
     cfg.vertdims = false;
