@@ -2,7 +2,9 @@
 // one use from the bar-list screen.
 #include "barlistscreen/zgriddims.h"
 
+#include "barlist/varylengths.h"
 #include "barlistscreen/linebranches.h"
+#include "detailing/varybars.h"
 #include "barlistscreen/lineproc_fixture.h"
 #include "common/dimletters.h"
 #include "common/lengthtext.h"
@@ -189,6 +191,30 @@ TEST_F(zgriddims_screen, ReversedLengthModeShowsMillimetresAndRefusesTyping) {
         key(Qt::Key_Up);
     });
     EXPECT_EQ(line(1).dim[1], 48);
+}
+
+TEST_F(zgriddims_screen, AVariedEntryTypedInTheGridMakesTheSet) {
+    install_varybars_generator(varybargroupgenerate);
+    frmBarlst& f = openshown();
+    line(1).qty = 3;
+    f.varyentrymode = true;
+    f.varydimtexts.fill("");
+    int width = 0;
+    rungrid(f, [&](zgriddims_overlay& g) {
+        width = g.grid().width();
+        type("1-0,2-0");
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    install_varybars_generator({});
+    EXPECT_GE(width, twips_to_pixels(3024)); // widened for the two ends
+    ASSERT_EQ(f.linecount(), 4);
+    EXPECT_EQ(line(1).dim[1], 48);
+    EXPECT_EQ(line(2).dim[1], 72);
+    EXPECT_EQ(line(3).dim[1], 96);
+    EXPECT_FALSE(f.varyentrymode);
+    EXPECT_FALSE(f.varygeneratepending);
 }
 
 TEST_F(zgriddims_screen, ClosingTheScreenEndsTheWait) {
