@@ -6,9 +6,19 @@
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/linedims.h"
 #include "barlistscreen/zgriddims.h"
+#include "common/bendpicturefiles.h"
+#include "common/bendtypegroups.h"
 #include "common/prompts.h"
 #include "core/settings.h"
+#include "core/state.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "platform/picture.h"
+#include "platform/wmf.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 
 namespace tlv {
@@ -60,6 +70,59 @@ private:
     bool busy_;
 };
 
+// The line's bend picture under the bar-list grid while the dimensions grid is open, in the
+// place of the prompt and job boxes, which are hidden meanwhile; all put back at the end.
+class dimspicture_scope {
+public:
+    dimspicture_scope(frmBarlst& f, const std::string& bendtype) : f_(&f) {
+        QLabel* pic = f.picture("imgBendpic");
+        if (!pic) return;
+        const bool wide = isbendtype3group(bendtype) || bendtype == "T99" || bendtype == "SP" || bendtype == "S4A";
+        f.dimsbendtype = bendtype;
+        f.widebendpicture = wide;
+        int left = app.barlistingmode ? 4255 : 5407;
+        if (cfg.sitecode101) left -= 2160;
+        int width = 950 * 27 / 10;
+        if (wide) left -= 1440, width += 1440;
+        const int top = static_cast<int>(f.tallgridheight) + 7670;
+        pic->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(950));
+        pic->setPixmap(dimspicture_pixmap(bendtype, pic->contentsRect().size()));
+        for (const char* name : {"txtJobRelInfo", "FieldPrompt"})
+            if (QWidget* w = f.control(name)) w->setVisible(false);
+        pic->setVisible(true);
+        pic->raise();
+    }
+    ~dimspicture_scope() {
+        if (!f_) return;
+        if (QLabel* pic = f_->picture("imgBendpic")) {
+            pic->setVisible(false);
+            pic->clear();
+        }
+        for (const char* name : {"txtJobRelInfo", "FieldPrompt"})
+            if (QWidget* w = f_->control(name)) w->setVisible(true);
+    }
+    dimspicture_scope(const dimspicture_scope&) = delete;
+    dimspicture_scope& operator=(const dimspicture_scope&) = delete;
+
+private:
+    // The bend type's metafile stretched to the box; an empty pixmap when there is none.
+    static QPixmap dimspicture_pixmap(const std::string& bendtype, QSize size) {
+        const std::string path = bendpicturepath(bendtype, false) + bendtype + ".wmf";
+        if (bendtype.empty() || size.isEmpty() || !fileexists(path)) return {};
+        const picture p = loadpicture(path);
+        if (p.empty()) return {};
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        const QRectF target(0, 0, size.width(), size.height());
+        if (p.ismetafile()) p.metafile->play(painter, target);
+        else painter.drawImage(target, p.image);
+        painter.end();
+        return QPixmap::fromImage(canvas);
+    }
+    QPointer<frmBarlst> f_;
+};
+
 } // namespace linevdims_detail
 
 bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int row) {
@@ -69,6 +132,7 @@ bool verticaldimsgrid(frmBarlst& f, std::int32_t line, int row) {
     const QPointer<frmBarlst> alive(&f);
     {
         linevdims_detail::dimsgrid_scope scope(f);
+        linevdims_detail::dimspicture_scope picture(f, ucase(trimvalue(before.typ)));
         f.dimsline = line;
         f.dimslinebefore = before;
         grid.varydimsdone = false;

@@ -141,6 +141,8 @@ void zgriddims_overlay::zgriddimsconfigure(std::int32_t arrayindex) {
     g.set_maxcols(2);
     g.set_col_align(1, cell_align::right);
     g.set_col_align(2, cell_align::left);
+    g.set_col_bold(1, true);
+    g.set_col_bold(2, false);
     g.set_col_width(1, 2.0);
     g.set_col_width(2, f_.varyentrymode ? 22.0 : 9.0);
     g.set_max_length(1, 7);

@@ -154,7 +154,9 @@ void spreadgrid_delegate::paint(QPainter* p, const QStyleOptionViewItem& opt,
             Qt::AlignVCenter;
         p->setClipRect(text_rect);
         p->setPen(fore);
-        p->setFont(opt.font);
+        QFont cellfont = opt.font;
+        if (row >= 1 && g_.cols_[size_t(col)].bold) cellfont.setBold(true);
+        p->setFont(cellfont);
         p->drawText(text_rect, int(align | Qt::TextSingleLine),
                     ansi_to_qstring(spreadgrid::display_text(c)));
         p->setClipping(false);
@@ -1044,6 +1046,16 @@ void spreadgrid::set_col_align(int col, cell_align align) {
     if (col < 1 || col > maxcols_) return;
     cols_[size_t(col)].align = align;
     update_cells();
+}
+
+void spreadgrid::set_col_bold(int col, bool bold) {
+    if (col < 1 || col > maxcols_) return;
+    cols_[size_t(col)].bold = bold;
+    update_cells();
+}
+
+bool spreadgrid::col_bold(int col) const {
+    return col >= 1 && col <= maxcols_ && cols_[size_t(col)].bold;
 }
 
 void spreadgrid::set_cell_max_length(int row, int col, int chars) {

@@ -149,6 +149,9 @@ class spreadgrid : public QWidget {
     int max_length(int col) const;
     void set_col_align(int col, cell_align align);
     cell_align col_align(int col) const;
+    // The column's cells in bold, whatever the grid font (the heading keeps the grid font).
+    void set_col_bold(int col, bool bold);
+    bool col_bold(int col) const;
     // Most characters the user may type in one data cell, in place of its column's limit;
     // -1 puts the column's limit back.
     void set_cell_max_length(int row, int col, int chars);
@@ -257,6 +260,7 @@ class spreadgrid : public QWidget {
         bool hidden = false;
         int max_length = 0;
         cell_align align = cell_align::left;
+        bool bold = false;
     };
 
     // ---- storage

@@ -9,8 +9,10 @@
 #include "common/dimletters.h"
 #include "common/lengthtext.h"
 #include "core/settings.h"
+#include "support/wmf_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -158,6 +160,49 @@ TEST_F(zgriddims_screen, TypedValuesGoToTheLineAndEnterOnTheLastRowEnds) {
     EXPECT_EQ(f.zgrid().active_col(), f.Leftmostcolpermode());
     EXPECT_FALSE(f.dimsgridbusy);
     EXPECT_TRUE(f.zgrid().has_focus());
+}
+
+TEST_F(zgriddims_screen, TheBendPictureStandsInThePromptsPlaceWhileTheGridIsOpen) {
+    frmBarlst& f = openshown();
+    drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\bendswmf\\X1.wmf", line_picture_wmf());
+    QLabel* pic = f.picture("imgBendpic");
+    ASSERT_NE(pic, nullptr);
+    bool shown = false, promptshidden = false, drawn = false, letterbold = false, valuebold = true;
+    QRect place;
+    const bool took = rungrid(f, [&](zgriddims_overlay& g) {
+        shown = pic->isVisible();
+        drawn = !pic->pixmap().isNull();
+        place = pic->geometry();
+        promptshidden = !f.control("FieldPrompt")->isVisible() && !f.control("txtJobRelInfo")->isVisible();
+        letterbold = g.grid().col_bold(1);
+        valuebold = g.grid().col_bold(2);
+        key(Qt::Key_Up); // row 1: back to the bar-list grid
+    });
+    EXPECT_TRUE(took);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(promptshidden);
+    EXPECT_TRUE(letterbold);
+    EXPECT_FALSE(valuebold);
+    // Under the grid at 7670 twips, 950 high and 2.7 times as wide; barlisting mode's left edge.
+    EXPECT_EQ(place, QRect(twips_to_pixels(4255), twips_to_pixels(7670), twips_to_pixels(2565), twips_to_pixels(950)));
+    EXPECT_EQ(f.dimsbendtype, "X1");
+    EXPECT_FALSE(f.widebendpicture);
+    EXPECT_FALSE(pic->isVisible());
+    EXPECT_TRUE(f.control("FieldPrompt")->isVisible());
+    EXPECT_TRUE(f.control("txtJobRelInfo")->isVisible());
+}
+
+TEST_F(zgriddims_screen, AMissingBendPictureLeavesThePictureEmpty) {
+    frmBarlst& f = openshown();
+    QLabel* pic = f.picture("imgBendpic");
+    bool drawn = true;
+    const bool took = rungrid(f, [&](zgriddims_overlay&) {
+        drawn = !pic->pixmap().isNull();
+        key(Qt::Key_Up);
+    });
+    EXPECT_TRUE(took);
+    EXPECT_FALSE(drawn);
 }
 
 TEST_F(zgriddims_screen, PlusBeepsUnlessLine180) {
