@@ -11,6 +11,7 @@
 #include "barlistscreen/barlstcolumns.h"
 #include "barlistscreen/cadcallout.h"
 #include "barlistscreen/lineprocessor.h"
+#include "blockops/insertfile.h"
 #include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -318,7 +319,7 @@ void frmBarlst::formloadsub() {
             const std::string n = trimvalue(filenamenodat(barlistpath));
             const std::string shp = cfg.importpath + n + ".shp";
             const std::string old = earlierproductdrive() + "\\Orvanel\\DATA\\" + n + ".DAT";
-            if (fileexists(shp) || fileexists(old)) notyet("Inserting the lines of " + (fileexists(shp) ? shp : old));
+            if (fileexists(shp) || fileexists(old)) insertfileatlinexold(*this, n, 1, true);
         }
         std::int32_t last = lastusedbarline(barlines);
         resetarraytotallines(last);

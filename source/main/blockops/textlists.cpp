@@ -1,0 +1,254 @@
+// The CSF and TXT bar-list readers.
+#include "blockops/textlists.h"
+
+#include "bending/linelength.h"
+#include "common/importlength.h"
+#include "common/lengthtext.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+
+#include <cmath>
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+// Positions in dim of the letters as the files name them.
+constexpr int textlists_A = 1, textlists_B = 2, textlists_C = 3, textlists_D = 4, textlists_E = 5,
+              textlists_F = 6, textlists_G = 7, textlists_J = 8, textlists_O = 9, textlists_H = 10,
+              textlists_K = 11, textlists_R = 12;
+
+std::string textlists_lengthfield(std::string_view line, int n) {
+    return csvlengthfield(line, n).value_or(std::string());
+}
+
+// A length field of the CSF file in the job's length unit.
+std::int32_t textlists_csflength(std::string_view line, int n) {
+    std::string t = normalizeimportlength(textlists_lengthfield(line, n));
+    return parselength(t);
+}
+
+std::int32_t textlists_length(std::string t) { return parselength(t); }
+
+// Field n upper-cased, without "#", trimmed: a size text.
+std::string textlists_size(std::string field) { return trimvalue(replaceall(ucase(field), "#", "")); }
+
+void textlists_lengths(barline& b) {
+    bool bad = false;
+    solveandcalclens(b, bad, false, 0, false);
+}
+
+// The next buffer line, or nullptr (and `cut` set) when the buffer is full.
+barline* textlists_newline(import_output& out) {
+    if (out.count() >= import_buffer_lines) {
+        out.cut = true;
+        return nullptr;
+    }
+    out.lines.emplace_back();
+    return &out.lines.back();
+}
+
+bool textlists_linetoolong(std::string_view line, std::size_t number, import_output& out) {
+    if (line.size() <= textlist_max_line) return false;
+    out.error = "Line " + numtext(static_cast<double>(number)) + " of the file is longer than " +
+                std::to_string(textlist_max_line) + " characters: this is not a bar-list file.";
+    out.lines.assign(1, barline{});
+    return true;
+}
+
+// The CSF clean-up of a line: trimmed, "" to ", tabs out, trimmed; then one closing and one
+// opening double quote off.
+std::string textlists_csfclean(std::string_view raw) {
+    std::string t = replaceall(trimvalue(raw), "\"\"", "\"");
+    t = trimvalue(replaceall(t, "\t", ""));
+    if (t.size() > 2) {
+        if (t.back() == '"') t.pop_back();
+        if (!t.empty() && t.front() == '"') t.erase(0, 1);
+    }
+    return t;
+}
+
+void textlists_swap(barline& b, int x, int y) { std::swap(b.dim[x], b.dim[y]); }
+
+// The bend-type steps of a CSF bar line whose type is not blank.
+void textlists_csfbendtypes(barline& b) {
+    const std::string t = trimvalue(ucase(b.typ.view()));
+    const std::string t2 = t.substr(0, 2);
+    const bool alt = cfg.altbendnumbers;
+    const bool skipfirst = alt && (t == "7A" || t == "3A" || t == "15" || t2 == "T1" || t2 == "T2" || t2 == "S1" ||
+                                   t2 == "S2" || t2 == "S4" || t2 == "S5" || t2 == "S7" || t2 == "S8");
+    if (!skipfirst) textlists_lengths(b);
+    if (alt) {
+        if (t == "14") {
+            b.dim[textlists_K] = b.dim[textlists_H];
+            textlists_lengths(b);
+            return;
+        }
+        if (t == "T4" || t == "16" || t == "36") b.dim[textlists_O] = 0;
+        if (t == "11") b.dim[textlists_H] = 0;
+        if (t == "SP") b.dim[textlists_J] = 0;
+        if (t == "S9A") b.dim[textlists_J] = 0, b.dim[textlists_O] = 0;
+        if (t == "14D") {
+            b.typ = "14";
+            b.dim[textlists_A] = b.dim[textlists_B];
+            b.dim[textlists_B] = b.dim[textlists_C];
+            b.dim[textlists_C] = b.dim[textlists_D];
+            b.dim[textlists_D] = b.dim[textlists_E];
+            b.dim[textlists_E] = b.dim[textlists_F];
+            b.dim[textlists_F] = 0;
+        }
+        return;
+    }
+    if (t == "14" || t == "14B") {
+        b.typ = "14";
+        b.dim[textlists_K] = b.dim[textlists_H];
+        textlists_lengths(b);
+    } else if (t == "14A") {
+        b.typ = "14";
+        b.dim[textlists_K] = 0;
+        textlists_lengths(b);
+    } else if (t == "L14") {
+        b.typ = "14";
+        const double k = b.dim[textlists_K];
+        const double bb = b.dim[textlists_B];
+        b.dim[textlists_K] = b.dim[textlists_H];
+        b.dim[textlists_H] = (bb > k && k > 0) ? to_int32(std::sqrt(bb * bb - k * k)) : 0;
+        textlists_lengths(b);
+    } else if (t == "30") {
+        b.typ = "36";
+        textlists_swap(b, textlists_B, textlists_C);
+    } else if (t == "S13") {
+        b.typ = "S9A";
+    } else if (t == "T13") {
+        b.typ = "T12";
+    } else if (t == "T16") {
+        b.typ = "T18";
+    } else if (t == "T20") {
+        b.typ = "T32";
+    } else if (t == "T11") {
+        textlists_swap(b, textlists_A, textlists_G);
+        textlists_swap(b, textlists_B, textlists_F);
+        textlists_swap(b, textlists_C, textlists_E);
+    }
+}
+
+} // namespace
+
+import_output readcsfbytes(std::string_view bytes) {
+    import_output out;
+    std::size_t number = 0;
+    for (std::string_view raw : splitimportlines(bytes)) {
+        ++number;
+        if (textlists_linetoolong(raw, number, out)) return out;
+        const std::string t = textlists_csfclean(raw);
+        if (t.rfind("TEXT", 0) == 0) {
+            if (!app.detailingmode) continue;
+            barline* b = textlists_newline(out);
+            if (!b) return out;
+            b->code = "C";
+            const std::size_t eq = t.find('=');
+            if (eq != std::string::npos) {
+                std::string c = trimvalue(std::string_view(t).substr(eq + 1));
+                if (c.find_first_not_of('"') != std::string::npos) {
+                    if (!c.empty() && c.front() == '"') c.erase(0, 1);
+                    if (c.size() > 1 && c.back() == '"') c.pop_back();
+                }
+                b->commentexpanded = c;
+            }
+            continue;
+        }
+        if (t.rfind("BARSET", 0) != 0) continue;
+        barline* b = textlists_newline(out);
+        if (!b) return out;
+        // Every field is read as the n-th one before a comma.
+        const std::string line = t + ",";
+        if (ucase(textlists_lengthfield(line, 5)).find("/E") != std::string::npos) b->ep = "E";
+        bool fits = true;
+        const double pieces = round_half_even(smallintfromtext(textlists_lengthfield(line, 7)) *
+                                              val(textlists_lengthfield(line, 8)));
+        b->qty = to_int32(pieces, &fits);
+        if (!fits || std::fabs(pieces) > 2000000000.0) {
+            out.error = "Line " + numtext(static_cast<double>(number)) +
+                        " of the file holds a quantity too large for a bar line: the file was not read.";
+            out.lines.assign(1, barline{});
+            return out;
+        }
+        std::string size = textlists_size(textlists_lengthfield(line, 6));
+        for (int pass = 0; pass < 2; ++pass)
+            if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
+        b->szgr = size;
+        b->taglen = textlists_csflength(line, 9);
+        b->mark = trimvalue(ucase(textlists_lengthfield(line, 4)));
+        b->typ = trimvalue(ucase(textlists_lengthfield(line, 10)));
+        if (isblank(b->typ.view())) continue;
+        static constexpr int fields[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                           textlists_E, textlists_F, textlists_G, textlists_H,
+                                           textlists_J, textlists_K, textlists_O, textlists_R};
+        for (int f = 0; f < 12; ++f) b->dim[fields[f]] = textlists_csflength(line, 11 + f);
+        textlists_csfbendtypes(*b);
+    }
+    return out;
+}
+
+import_output readtxtsitebytes(std::string_view bytes) {
+    import_output out;
+    std::size_t number = 0;
+    for (std::string_view raw : splitimportlines(bytes)) {
+        ++number;
+        if (textlists_linetoolong(raw, number, out)) return out;
+        const std::string line = trimvalue(raw) + ",";
+        const std::string size = textlists_size(csvfield(line, 3));
+        if (size != "10" && size != "15" && size != "20" && size != "25" && size != "30" && size != "35" &&
+            size != "45" && size != "55")
+            continue;
+        barline* b = textlists_newline(out);
+        if (!b) return out;
+        b->szgr = size;
+        b->mark = trimvalue(ucase(csvfield(line, 1)));
+        b->req = 0;
+        b->qty = smallintfromtext(csvfield(line, 2));
+        b->taglen = textlists_length(pointtodash(csvfield(line, 4)));
+        b->typ = trimvalue(ucase(csvfield(line, 5)));
+        if (isblank(b->typ.view())) continue;
+        static constexpr int fields[8] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                          textlists_E, textlists_G, textlists_H, textlists_O};
+        for (int f = 0; f < 8; ++f) b->dim[fields[f]] = textlists_length(pointtodash(csvfield(line, 6 + f)));
+        textlists_lengths(*b);
+    }
+    return out;
+}
+
+import_output readtxtstandardbytes(std::string_view bytes) {
+    import_output out;
+    std::size_t number = 0;
+    for (std::string_view raw : splitimportlines(bytes)) {
+        ++number;
+        if (textlists_linetoolong(raw, number, out)) return out;
+        const std::string line = std::string(raw) + ",";
+        barline* b = textlists_newline(out);
+        if (!b) return out;
+        b->req = smallintfromtext(csvfield(line, 1));
+        b->qty = smallintfromtext(csvfield(line, 2));
+        if (app.barlistingmode && b->req > 0) {
+            b->qty *= b->req;
+            b->req = 0;
+        }
+        b->szgr = textlists_size(csvfield(line, 3));
+        b->taglen = textlists_length(csvfield(line, 4));
+        b->mark = trimvalue(ucase(csvfield(line, 5)));
+        b->typ = trimvalue(ucase(csvfield(line, 6)));
+        if (isblank(b->typ.view())) continue;
+        static constexpr int fields[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                           textlists_E, textlists_F, textlists_G, textlists_H,
+                                           textlists_K, textlists_J, textlists_O, textlists_R};
+        for (int f = 0; f < 12; ++f) b->dim[fields[f]] = textlists_length(csvfield(line, 7 + f));
+        textlists_lengths(*b);
+    }
+    return out;
+}
+
+} // namespace tlv

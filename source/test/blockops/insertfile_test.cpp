@@ -1,0 +1,193 @@
+// Inserting a file of another system or of the earlier product at a line: the kind and path
+// from the typed name, the questions of each kind, the insertion and what bad input leaves.
+#include "blockops/insertfile.h"
+
+#include "blockops/blockops_fixture.h"
+#include "convert/importer.h"
+#include "records/oldrecords.h"
+#include "store/releasefile.h"
+
+namespace tlv {
+namespace {
+
+class insertfile_test : public test::blockops_fixture {
+  protected:
+    insertfile_test() {
+        cfg.importpath = "C:\\IMPORT";
+        makefolder("C:\\IMPORT");
+    }
+    ~insertfile_test() override {
+        install_import_reader(import_kind::asa_file, {});
+    }
+};
+
+TEST_F(insertfile_test, KindAndPathFromTheTypedName) {
+    app.seekresultpath = "C:\\BROWSED";
+    struct kindcase {
+        const char* typed;
+        insertfile_kind kind;
+        const char* name;
+        const char* path;
+    };
+    const kindcase cases[] = {
+        {"job1.tek", insertfile_kind::tek, "JOB1", "C:\\BROWSED\\JOB1"},
+        {"JOB1.ASA", insertfile_kind::asa, "JOB1", "C:\\BROWSED\\JOB1"},
+        {"JOB1.CSF", insertfile_kind::csf, "JOB1.CSF", "C:\\BROWSED\\JOB1.CSF"},
+        {"JOB1.CSF.TXT", insertfile_kind::csf, "JOB1.CSF.TXT", "C:\\BROWSED\\JOB1.CSF.TXT"},
+        {"JOB1.TXT", insertfile_kind::txt, "JOB1.TXT", "C:\\BROWSED\\JOB1.TXT"},
+        {"1234-001", insertfile_kind::earlier, "1234-001", "C:\\Orvanel\\DATA\\1234-001.DAT"},
+    };
+    for (const kindcase& c : cases) {
+        const insertfile_target t = insertfiletarget(c.typed);
+        EXPECT_EQ(t.kind, c.kind) << c.typed;
+        EXPECT_EQ(t.name, c.name) << c.typed;
+        EXPECT_EQ(t.path, c.path) << c.typed;
+    }
+    app.seekresultpath = "C:\\Data\\ImportCsvFiles";
+    EXPECT_EQ(insertfiletarget("JOB1.TXT").kind, insertfile_kind::import_csv);
+    app.seekresultpath.clear();
+    EXPECT_EQ(insertfiletarget("JOB1.CSF").path, "C:\\IMPORT\\JOB1.CSF");
+}
+
+TEST_F(insertfile_test, CsfInsertedBeforeLineOneForLineZero) {
+    app.metricmode = true;
+    app.imperialmode = false;
+    drive.drive.write_file("C:\\IMPORT\\JOB1.CSF", "BARSET,x,x,N1,,5,3,1,1200\r\nBARSET,x,x,N2,,5,4,1,1200\r\n");
+    frmBarlst& s = open(1, marked({"A", "B"}));
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Insert File JOB1.CSF at Line 1"));
+    insertfileatlinexold(s, "job1.csf", 0, false);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"N1", "N2", "A", "B"}));
+    EXPECT_EQ(s.barlines[2].qty, 4);
+    EXPECT_EQ(s.barlines[3].line, 3);
+}
+
+TEST_F(insertfile_test, EmptyCsfSaysSoAndInsertsNothing) {
+    drive.drive.write_file("C:\\IMPORT\\E.CSF", "HEADER\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("E.CSF - File Seems to be Empty", vbOK, std::string("Empty CSF File"));
+    insertfileatlinexold(s, "E.CSF", 1, false);
+    EXPECT_EQ(s.linecount(), 1);
+}
+
+TEST_F(insertfile_test, BadInputLeavesTheListAsItWas) {
+    frmBarlst& s = open(1, marked({"A"}));
+    const std::vector<barline> before = s.barlines;
+    dialogs.expect_message("Invalid for usage here", vbOK);
+    insertfileatlinexold(s, "..\\X", 1, false);
+    dialogs.expect_message("NOPE.CSF - File Not Found", vbOK);
+    insertfileatlinexold(s, "NOPE.CSF", 1, false);
+    drive.drive.write_file("C:\\IMPORT\\LONG.TXT", "1,1,5\n" + std::string(1 << 20, 'x'));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("longer than", vbOK);
+    insertfileatlinexold(s, "LONG.TXT", 1, false);
+    EXPECT_EQ(s.barlines, before);
+    EXPECT_EQ(drive.errorsounds(), 3);
+}
+
+TEST_F(insertfile_test, EarlierDetailingFileWithReqThusInDetailingMode) {
+    oldbarline head{};
+    head.oldlinecode = "C";
+    head.oldnote = ">WALLS 3 REQ";
+    oldbarline b{};
+    b.oldlinecode = "B";
+    b.oldnums9[1] = 2;
+    b.oldnums9[2] = 5;
+    b.oldnums9[3] = 480;
+    b.oldnums9[4] = 240;
+    b.oldmark = "W1";
+    drive.drive.write_file("C:\\Orvanel\\DATA\\1234-001.DET", encode_record(head) + encode_record(b));
+    drive.drive.write_file("C:\\Orvanel\\DATA\\1234-001.DAT", std::string(64, '\0'));
+    frmBarlst& s = open(2, marked({"A"}));
+    dialogs.expect_message("DOS Orvanel Detailing File Found", vbOK, std::string("Insert File"));
+    dialogs.expect_message("REQ/THUS multiplier", vbYes, std::string("Insert Old Detailing File"));
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Insert File 1234-001 at Line 2"));
+    insertfileatlinexold(s, "1234-001", 5, false);
+    ASSERT_EQ(s.linecount(), 3);
+    EXPECT_EQ(s.barlines[2].code.view().substr(0, 1), "C");
+    EXPECT_EQ(s.barlines[3].req, 3);
+    EXPECT_EQ(s.barlines[3].cutlen, 480);
+}
+
+TEST_F(insertfile_test, TruncatedEarlierFileIsSaidAndItsWholeRecordsInserted) {
+    olddetline r{};
+    r.oldnums[1] = 1;
+    r.oldnums[2] = 5;
+    r.oldmark = "Q1";
+    drive.drive.write_file("C:\\Orvanel\\DATA\\OLD.DAT", encode_record(r) + "abc");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("part record of 3 bytes", vbOK);
+    insertfileatlinexold(s, "OLD", 9, false);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"A", "Q1"}));
+}
+
+TEST_F(insertfile_test, KindWithoutItsReaderSaysSo) {
+    drive.drive.write_file("C:\\IMPORT\\J", "6R x\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_input("size/grade suffix", "");
+    dialogs.expect_message("The ASA interchange file import is not there yet", vbOK);
+    dialogs.expect_message("Total Release Weight follows:", vbOK);
+    insertfileatlinexold(s, "J.ASA", 1, false);
+    EXPECT_EQ(s.linecount(), 1);
+}
+
+// ASA: the grade suffix and the release note, with a reader that gives sizes 11 and 11-60.
+TEST_F(insertfile_test, AsaSuffixAndAFullReleaseNoteList) {
+    install_import_reader(import_kind::asa_file, [](std::string_view, std::string_view, import_output& out, relline&) {
+        for (const char* size : {"11", "11-60"}) {
+            barline b{};
+            b.szgr = size;
+            b.qty = 1;
+            out.lines.push_back(b);
+        }
+        out.lines.emplace_back(); // a trailing empty line is cut
+        out.convertedweight = 100;
+        return true;
+    });
+    std::vector<relline> rels(2);
+    rels[1].Releasenumber = "1234-1";
+    for (int n = 1; n <= 10; ++n) rels[1].notes[n] = "N" + std::to_string(n);
+    ASSERT_TRUE(fputahrellst("1234", rels));
+    const std::string relfile = drive.drive.read_file("C:\\TALVERN\\DATA\\REL\\1234.REL");
+    drive.drive.write_file("C:\\IMPORT\\J", "6R x\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Insert File J at Line 1"));
+    dialogs.expect_input("size/grade suffix", "a706");
+    dialogs.expect_message("Would you like to ERASE file C:\\IMPORT\\J ?", vbNo);
+    dialogs.expect_message("Store this name in the next available Release screen Note field?", vbYes,
+                           std::string("File Creation"));
+    dialogs.expect_message("Total Release Weight follows:", vbOK);
+    insertfileatlinexold(s, "J.ASA", 1, false);
+    ASSERT_EQ(s.linecount(), 3);
+    EXPECT_EQ(trimvalue(s.barlines[1].szgr.view()), "11A706");
+    EXPECT_EQ(trimvalue(s.barlines[2].szgr.view()), "11-60");
+    EXPECT_EQ(drive.drive.read_file("C:\\TALVERN\\DATA\\REL\\1234.REL"), relfile);
+}
+
+TEST_F(insertfile_test, EraseKeepsACopyFirst) {
+    install_import_reader(import_kind::asa_file, [](std::string_view, std::string_view, import_output& out, relline&) {
+        barline b{};
+        b.szgr = "5";
+        b.qty = 1;
+        out.lines.push_back(b);
+        return true;
+    });
+    drive.drive.write_file("C:\\IMPORT\\J.ASA", "6R x\r\n");
+    drive.drive.write_file("C:\\IMPORT\\J", "6R x\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    curjobline.Jobnumber = "";
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_input("size/grade suffix", "");
+    dialogs.expect_message("Would you like to ERASE file C:\\IMPORT\\J ?", vbYes);
+    dialogs.expect_message("File C:\\IMPORT\\J has just been Erased", vbOK);
+    dialogs.expect_message("Total Release Weight follows:", vbOK);
+    insertfileatlinexold(s, "J.ASA", 1, false);
+    EXPECT_FALSE(drive.drive.exists("C:\\IMPORT\\J"));
+    EXPECT_TRUE(drive.drive.exists("C:\\IMPORT\\J.ASA")); // only the path it showed
+    EXPECT_EQ(drive.drive.read_file("C:\\TALVERN\\DATA\\DELETED\\J"), "6R x\r\n");
+}
+
+} // namespace
+} // namespace tlv
