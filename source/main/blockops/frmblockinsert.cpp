@@ -31,13 +31,13 @@ namespace {
 using k = control_kind;
 
 const control_spec frmblockinsert_controls[] = {
-    {"Label6", k::label, "", 120, 240, 2535, 495},
+    {"Label6", k::label, "", 120, 120, 2535, 615},
     {"Label7", k::label, "", 120, 960, 2535, 615},
     {"Option1", k::option_button, "", 2760, 120, 1215, 495},
     {"Option2", k::option_button, "", 2760, 840, 1215, 495},
     {"cmdOkay", k::command_button, "Okay", 4200, 120, 1095, 495},
     {"cmdCancel", k::command_button, "Cancel", 4200, 840, 1095, 495},
-    {"Check1", k::check_box, "", 120, 1440, 4000, 495},
+    {"Check1", k::check_box, "", 120, 1440, 5055, 495},
     {"Command1", k::command_button, "Browse File", 4200, 1560, 1095, 495},
     {"Label1", k::label, "", 120, 2160, 3975, 495},
     {"Text1", k::text_box, "", 4200, 2160, 1095, 495},
@@ -151,6 +151,18 @@ void frmBlockinsert::configure() {
     default: break;
     }
     setFixedSize(twips_to_pixels(5310), twips_to_pixels(lowest + 720 - 360));
+    // Tab and Enter walk the boxes, then Okay and Cancel.
+    QWidget* previous = nullptr;
+    for (const char* n : {"Text1", "Text2", "Text3", "Text4", "cmdOkay", "cmdCancel", "Command1"}) {
+        QWidget* w = control(n);
+        if (!w->isVisibleTo(this)) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    // Towards the lower right corner of the bar-list screen.
+    const QRect bar = screen_.frameGeometry();
+    place_frame_at(QPoint(bar.right() - frameGeometry().width() - twips_to_pixels(72),
+                          bar.bottom() - frameGeometry().height() - twips_to_pixels(1080)));
     textbox("Text1")->setFocus();
 }
 
