@@ -2,6 +2,7 @@
 #include "blockops/convertlist.h"
 
 #include "blockops/blockops_fixture.h"
+#include "detailing/fcntable.h"
 
 namespace tlv {
 namespace {
@@ -36,6 +37,18 @@ TEST_F(convertlist_test, EstimateMultipliersFoldIntoTheQuantity) {
         EXPECT_TRUE(isblank(out[2].plusminus.view()));
         EXPECT_EQ(leftout, 0);
     }
+}
+
+TEST_F(convertlist_test, FunctionLinesWithoutAGeneratorAreCountedAndLeftOut) {
+    mode(2);
+    fcncodetableinit();
+    barline fcn = estline(1, 0, 0);
+    fcn.code = "LINE";
+    int leftout = 0;
+    const std::vector<barline> out = estimatelinestodetailing({barline{}, fcn, estline(2, 0, 0)}, 1, 2, leftout);
+    EXPECT_EQ(leftout, 1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].qty, 2);
 }
 
 TEST_F(convertlist_test, BendClassAndCutLengthOfEstimateLines) {

@@ -109,6 +109,18 @@ TEST_F(insertfile_test, EarlierDetailingFileWithReqThusInDetailingMode) {
     EXPECT_EQ(s.barlines[3].cutlen, 480);
 }
 
+TEST_F(insertfile_test, NewEmptyListTakesTheEarlierFileOfItsNameWithoutQuestions) {
+    cfg.parmline208 = true;
+    olddetline r{};
+    r.oldnums[1] = 3;
+    r.oldnums[2] = 5;
+    r.oldmark = "OLD1";
+    drive.drive.write_file("C:\\Orvanel\\DATA\\1234-1.DAT", encode_record(r) + encode_record(r));
+    open(1, {barline{}, barline{}});
+    EXPECT_EQ(marks(), (std::vector<std::string>{"OLD1", "OLD1"}));
+    EXPECT_EQ(screen->barlines[1].qty, 3);
+}
+
 TEST_F(insertfile_test, TruncatedEarlierFileIsSaidAndItsWholeRecordsInserted) {
     olddetline r{};
     r.oldnums[1] = 1;
