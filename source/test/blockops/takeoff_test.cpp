@@ -5,6 +5,8 @@
 
 #include "blockops/blockops_fixture.h"
 #include "store/filelocks.h"
+#include "store/retry.h"
+#include "store/wholefile.h"
 
 namespace tlv {
 namespace {
@@ -92,6 +94,21 @@ TEST_F(takeoff_test, RefusalsWriteNothing) {
     detailingselectivetakeoff(s, "1234-6", "", "9", true);
     EXPECT_FALSE(fileexists(barlistfilepath("1234-6")));
     EXPECT_EQ(drive.errorsounds(), 4);
+}
+
+TEST_F(takeoff_test, FailedWriteLeavesTheTargetWhole) {
+    putlist("1234-9", flagged({"", "", ""}));
+    const std::string before = drive.drive.read_file(barlistfilepath("1234-9"));
+    frmBarlst& s = open(1, flagged({"4"}));
+    io_fault_injection().failing_writes = -1;
+    dialogs.expect_message("WARNING: All 3 Lines will be ERASED", vbYes);
+    for (int round = 0; round < file_error_rounds; ++round)
+        dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
+    dialogs.expect_message("could not be written", vbOK, std::string("Selective Takeoff to Barlist File"));
+    detailingselectivetakeoff(s, "1234-9", "", "4", true);
+    io_fault_injection().failing_writes = 0;
+    EXPECT_EQ(drive.drive.read_file(barlistfilepath("1234-9")), before);
+    EXPECT_EQ(s.linecount(), 1);
 }
 
 TEST_F(takeoff_test, TargetOfAJobHeldElsewhereIsRefused) {
