@@ -22,6 +22,7 @@ struct fcnframe {
     double fnlineqty = 0;    // the function line's qty before the branch
     bool drprflag = false;   // set by the drilled-pier branch
     int failedsteps = 0;
+    std::string notice = {}; // why a branch made no lines, told to the user
 
     // The tie line step's values (tielineemit), set by the branch before each tie.
     std::int32_t tiecount = 0;    // ties on the line; 0 or less: no line
