@@ -18,11 +18,11 @@ struct fcnframe {
     std::vector<barline>& lines; // 1-based; element 1 blank until the first append
     std::int16_t fnumber = 0;
     std::int16_t linecount = 0;
+    std::string notice = {}; // why a branch made no lines, told to the user
     double unitfactor = 0;   // length units an inch: 4 (quarter inches) or 25 (millimetres)
     double fnlineqty = 0;    // the function line's qty before the branch
     bool drprflag = false;   // set by the drilled-pier branch
     int failedsteps = 0;
-    std::string notice = {}; // why a branch made no lines, told to the user
 
     // The tie line step's values (tielineemit), set by the branch before each tie.
     std::int32_t tiecount = 0;    // ties on the line; 0 or less: no line

@@ -153,6 +153,10 @@ TEST_F(fcnshapes_test, DonutSectorOfNinetyDegreesGivesQuarterArcs) {
     generate(f);
     // Int(2 x 3.14159 x 144 / 4) = 226, one open arc shorter than the stock.
     EXPECT_EQ(bars(), (std::vector<made>{{1, 226, "3-00 rad sector Lap 12\"", "9"}}));
+    barline w = shapeline("DNUT", {{1, 144}, {2, 96}, {3, 48}, {4, 480}, {5, 48}, {7, 90}});
+    generate(w);
+    EXPECT_EQ(comments(), (std::vector<std::string>{"circ sector 90 deg. @ 12\"  place ctr to ext edge"}))
+        << "the lap text would pass 50 characters";
     for (std::int32_t angle : {4, 360}) {
         barline c = shapeline("DNUT", {{1, 144}, {4, 480}, {5, 48}, {7, angle}});
         generate(c);
@@ -265,6 +269,16 @@ TEST_F(fcnshapes_test, RadialBars) {
         barline f = shapeline("RADI", {{1, 480}, {2, 48}, {3, 720}, {4, 48}, {6, t.r1}, {7, t.r2}, {8, t.r3}});
         EXPECT_EQ(generate(f), t.bars) << t.what;
     }
+}
+
+TEST_F(fcnshapes_test, RadialBarCountStaysOnTheFunctionLineUnlessTheRunIsLapped) {
+    app.estimatingmode = true;
+    barline f = shapeline("RADI", {{1, 480}, {2, 48}, {3, 720}, {4, 48}});
+    generate(f);
+    EXPECT_EQ(f.qty, 64);
+    barline g = shapeline("RADI", {{1, 960}, {2, 480}, {3, 720}, {4, 48}});
+    generate(g);
+    EXPECT_EQ(g.qty, 0);
 }
 
 TEST_F(fcnshapes_test, RadialBarsOfASectorAndOfStockLengths) {
