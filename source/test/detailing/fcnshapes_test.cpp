@@ -164,6 +164,17 @@ TEST_F(fcnshapes_test, DonutSectorOfNinetyDegreesGivesQuarterArcs) {
     }
 }
 
+TEST_F(fcnshapes_test, DonutInMillimetresRaisesTheShortBarToFiveFeet) {
+    app.imperialmode = false;
+    app.metricmode = true;
+    // 6283 around: one lapped 6 m bar and a short bar of 583 + 300, raised to three laps
+    // and then to 5 ft (1524 mm).
+    barline f = shapeline("DNUT", {{1, 1000}, {4, 6000}, {5, 300}});
+    generate(f);
+    EXPECT_EQ(bars(), (std::vector<made>{{1, 6000, "1000 rad circ Lap 300mm", "37"},
+                                         {1, 1524, "1000 rad, lap w/above", "9"}}));
+}
+
 TEST_F(fcnshapes_test, DonutInEstimatingModeHasNoCommentLine) {
     app.estimatingmode = true;
     barline f = shapeline("DNUT", {{1, 144}, {4, 480}, {5, 48}});
