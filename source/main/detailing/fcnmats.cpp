@@ -85,8 +85,11 @@ void matbranch(fcnframe& f, bool octa) {
     const std::int32_t layers = std::max(1, m.layers), edgelayers = std::max(1, m.edgelayers);
     if (!(m.radius > 0 || m.side > 0 || m.across > 0) || !(m.spacing > 0)) return;
     if (!(m.stock > 0 && m.stock > m.lap)) {
-        f.notice = std::string(octa ? "OCTA" : "HEXA") + ": the stock length " + feetinchmarks(lengthtotext(m.stock)) +
-                   " is not longer than the lap " + feetinchmarks(lengthtotext(fcnroundlong(m.lap))) +
+        const auto shown = [](std::int32_t length) {
+            return length == 0 ? std::string("0") : feetinchmarks(lengthtotext(length));
+        };
+        f.notice = std::string(octa ? "OCTA" : "HEXA") + ": the stock length " + shown(m.stock) +
+                   " is not longer than the lap " + shown(to_int32(round_half_even(m.lap))) +
                    ", so no mat bars were made.";
         return;
     }

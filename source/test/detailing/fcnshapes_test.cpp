@@ -399,6 +399,10 @@ TEST_F(fcnshapes_test, MatWithStockNotLongerThanItsLapTellsWhy) {
                                                   "mat bars were made.")
             << code;
     }
+    barline z = shapeline("HEXA", {{2, 120}, {4, 12}, {6, 48}});
+    generate(z);
+    EXPECT_EQ(fcnincompletetext(outcome),
+              "HEXA: the stock length 0 is not longer than the lap 1'-0\", so no mat bars were made.");
     barline f = shapeline("HEXA", {{2, 120}, {5, 720}, {6, 48}});
     generate(f);
     EXPECT_EQ(outcome.linecount, 0) << "no spacing";
