@@ -598,6 +598,7 @@ struct settings {
     // Settings without a preference line, empty unless set.
     std::string qorvintownline;  // tag style 41 with custswitch56: the firm's town under its name
     std::string qorvinphoneline; // tag style 41 with custswitch56: the firm's telephone line
+    bool uppercasenotes = false;  // notes of generated comment lines upper-cased
 
     // Filled by the shipment screen and the bill of lading; emptied by every application.
     std::array<std::array<int32_t, 13>, 101> shippertable{};

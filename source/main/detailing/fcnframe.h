@@ -18,6 +18,7 @@ struct fcnframe {
     std::vector<barline>& lines; // 1-based; element 1 blank until the first append
     std::int16_t fnumber = 0;
     std::int16_t linecount = 0;
+    std::string notice = {}; // why a branch made no lines, told to the user
     double unitfactor = 0;   // length units an inch: 4 (quarter inches) or 25 (millimetres)
     double fnlineqty = 0;    // the function line's qty before the branch
     bool drprflag = false;   // set by the drilled-pier branch

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "detailing/accunits.h"
 #include "detailing/fcnframe.h"
+#include "detailing/fcnshapes.h"
 #include "detailing/fcntiesteps.h"
 #include "detailing/fcnverticals.h"
 #include "detailing/macroformula.h"
@@ -28,16 +29,26 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 3:
     case 21: return fcngridbranch;
     case 4: return fcnvarybranch;
+    case 5: return fcndnutbranch;
+    case 6: return fcncircbranch;
+    case 7: return fcnradibranch;
     case 8: return fcnspiralbranch;
+    case 9: return fcnmeshbranch;
     case 10:
     case 11:
     case 14:
     case 15:
     case 16:
     case 17: return fcnrectiebranch;
+    case 12:
+    case 13: return fcnctibranch;
     case 18: return fcncolvbranch;
+    case 22: return fcnmlenbranch;
+    case 23: return fcnoctabranch;
     case 24: return fcncmuvbranch;
     case 25: return fcnmacrbranch;
+    case 27: return fcnhexabranch;
+    case 29: return fcnellibranch;
     default: return nullptr;
     }
 }
@@ -103,6 +114,7 @@ fcnbars_outcome fcngeneratebarlinesbyunit(barline& functionline, std::vector<bar
     commontail(f, weight, imperialunits);
     outcome.failedsteps = f.failedsteps;
     outcome.linecount = f.linecount;
+    outcome.notice = f.notice;
     return outcome;
 }
 

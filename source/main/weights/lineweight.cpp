@@ -60,7 +60,8 @@ fcnbars_outcome fcngeneratebarlines(const barline& line, std::vector<barline>& b
 }
 
 std::string fcnincompletetext(const fcnbars_outcome& outcome) {
-    if (!outcome.built || outcome.failedsteps == 0) return "";
+    if (!outcome.built) return "";
+    if (outcome.failedsteps == 0) return outcome.notice;
     return "The bars of this function line are not complete: " + std::to_string(outcome.failedsteps) +
            (outcome.failedsteps == 1 ? " step" : " steps") +
            " could not be computed (a length or count too large) and were left out.";

@@ -29,10 +29,11 @@ struct fcnbars_outcome {
     bool built = false;
     int failedsteps = 0;
     int linecount = 0;
+    std::string notice = {}; // why the branch made no lines, when it says so
     bool complete() const { return built && failedsteps == 0; }
 };
-// The text that tells the user, once, that a generation was incomplete ("" when complete or
-// not built).
+// The text that tells the user, once, that a generation was incomplete, or why its branch
+// made no lines ("" when complete and silent, or not built).
 std::string fcnincompletetext(const fcnbars_outcome& outcome);
 
 // The weight of the bars a function-code line generates, nothing when it cannot be known

@@ -1,0 +1,112 @@
+// A 200 ft radial layout (RADI) and a 200 ft hexagonal mat (HEXA), both at 3 in spacing,
+// through the whole generator (run lines, notes, stock splits, the lengths of every line),
+// beside a plain loop that works out the same radial and chord lengths and their stock
+// splits in one pass into a vector of (bars, length) pairs.
+#include "detailing/fcngenerator.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "detailing/genlines.h"
+#include "detailing/stockruns.h"
+#include "records/barline.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t feet200 = 9600, spacing3in = 12, stock60 = 2880, lap30in = 120;
+
+void shapes_setup() {
+    tlv::reset_all_state();
+    tlv::cfg.parmlen343 = 352;
+    tlv::cfg.parmlen343text = "7-4";
+}
+
+tlv::barline shapes_line(const char* code) {
+    tlv::barline l;
+    l.code = code;
+    l.szgr = "#5";
+    l.qty = 1;
+    return l;
+}
+
+// Bars of one run length split into stock, added to the pairs.
+void shapes_split(std::vector<std::pair<std::int32_t, std::int32_t>>& out, std::int32_t run, std::int32_t bars) {
+    std::int32_t full = 0, closing = 0, closinglength = 0, overrun = 0;
+    double feet = 0;
+    tlv::stockbarsforrun(run, stock60, lap30in, full, closing, closinglength, feet, 0, 0, overrun);
+    if (full > 0) out.emplace_back(bars * full, stock60);
+    if (closing > 0) out.emplace_back(bars * closing, closinglength);
+}
+
+void BM_Radi200ftGenerator(benchmark::State& state) {
+    shapes_setup();
+    tlv::barline f = shapes_line("RADI");
+    f.dfinputs[1] = feet200;
+    f.dfinputs[2] = spacing3in;
+    f.dfinputs[3] = stock60;
+    f.dfinputs[4] = lap30in;
+    f.dfinputs[6] = 2400;
+    f.dfinputs[7] = 4800;
+    f.dfinputs[8] = 7200;
+    for (auto _ : state) {
+        tlv::barline l = f;
+        std::vector<tlv::barline> lines;
+        double weight = 0;
+        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+    }
+}
+BENCHMARK(BM_Radi200ftGenerator)->Unit(benchmark::kMicrosecond);
+
+void BM_Radi200ftPlainLoopBaseline(benchmark::State& state) {
+    shapes_setup();
+    for (auto _ : state) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        const std::int32_t n =
+            tlv::barcountforspan(static_cast<std::int32_t>(std::lround(2 * feet200 * 3.14159)), spacing3in);
+        const std::int32_t groups[3] = {n / 3, (n - n / 3) / 2, n - n / 3 - (n - n / 3) / 2};
+        const std::int32_t inner[3] = {7200, 4800, 2400};
+        for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Radi200ftPlainLoopBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_Hexa200ftGenerator(benchmark::State& state) {
+    shapes_setup();
+    tlv::barline f = shapes_line("HEXA");
+    f.dfinputs[1] = feet200;
+    f.dfinputs[4] = spacing3in;
+    f.dfinputs[5] = stock60;
+    f.dfinputs[6] = lap30in;
+    for (auto _ : state) {
+        tlv::barline l = f;
+        std::vector<tlv::barline> lines;
+        double weight = 0;
+        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+    }
+}
+BENCHMARK(BM_Hexa200ftGenerator)->Unit(benchmark::kMillisecond);
+
+void BM_Hexa200ftPlainLoopBaseline(benchmark::State& state) {
+    shapes_setup();
+    const double a = 3.14159 / 6, r = feet200, s = 2 * std::sin(a) * r, h = std::sqrt(r * r - s * s / 4);
+    const double sp = spacing3in;
+    for (auto _ : state) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        const auto n = static_cast<std::int32_t>(std::floor((s / 2 - sp / 2) / sp)) + 1;
+        shapes_split(out, static_cast<std::int32_t>(std::lround(2 * h)), 2 * n);
+        for (double p = (n + 0.5) * sp; p <= r; p += sp)
+            shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (h - (p - s / 2) * std::tan(3.14159 / 3)))), 2);
+        for (double p = sp / 2; p <= h; p += sp)
+            shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Hexa200ftPlainLoopBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

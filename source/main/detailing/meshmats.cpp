@@ -1,0 +1,144 @@
+// Mesh, polygon mat notes, ellipse rings and the radial ratio test.
+#include "detailing/meshmats.h"
+
+#include "barlist/arcbars.h"
+#include "barlist/linevalues.h"
+#include "bending/linelength.h"
+#include "common/lengthconv.h"
+#include "common/lengthforms.h"
+#include "common/lengthtext.h"
+#include "common/materials.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "core/state.h"
+#include "detailing/genlines.h"
+
+#include <cmath>
+#include <exception>
+
+namespace tlv {
+
+namespace meshmats {
+
+// Int((area - 0.1) / per) + 1, or 0 when one piece has no area.
+std::int32_t piecesforarea(double area, double per) {
+    if (!(per > 0)) return 0;
+    const double n = std::floor((area - 0.1) / per) + 1;
+    if (!std::isfinite(n) || n > 2147483647.0 || n < -2147483648.0) return 0;
+    return static_cast<std::int32_t>(n);
+}
+
+std::string under49(double length) { return trimvalue(lengthtotextinchesunder49(to_int32(round_half_even(length)))); }
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return replaceall(text, from, to);
+}
+
+} // namespace meshmats
+
+void meshcompute(barline& functionline, std::int16_t& linecount, std::vector<barline>& lines) {
+    const auto in = [&](int k) { return static_cast<double>(functionline.dfinputs[k]); };
+    double s1 = in(1) - 2 * in(4), s2 = in(2) - 2 * in(4);
+    if (app.metricmode) {
+        s1 = mmtoquarters(to_int32(s1));
+        s2 = mmtoquarters(to_int32(s2));
+    }
+    const double area = (s1 / 48) * (s2 / 48) * (in(3) / 100 + 1);
+    const std::int16_t index = materialindex(functionline.szgr.str());
+    const std::int32_t sheets = meshmats::piecesforarea(area, meshsheetsqft(index));
+    const std::int32_t rolls = meshmats::piecesforarea(area, meshrollsqft(index));
+    functionline.dfinputs[6] = sheets;
+    functionline.dfinputs[7] = rolls;
+    functionline.qty = functionline.szgr.str().find('R') != std::string::npos ? rolls : sheets;
+    if (functionline.qty > 0) {
+        try {
+            fcnlineappend(lines, linecount, functionline, functionline.qty);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+matinputs hexainputsget(const barline& functionline) {
+    const auto in = [&](int k) { return functionline.dfinputs[k]; };
+    matinputs m;
+    m.radius = in(1);
+    m.side = in(2);
+    m.clear = in(3);
+    m.spacing = in(4);
+    m.stock = in(5);
+    m.lap = in(6);
+    m.layers = in(7);
+    m.edgesize = in(8);
+    m.edgelayers = in(9);
+    m.edgelap = in(10);
+    m.across = in(11);
+    return m;
+}
+
+matinputs octainputsget(const barline& functionline) {
+    matinputs m = hexainputsget(functionline);
+    m.centrebar = functionline.dfinputs[13] == 1;
+    return m;
+}
+
+void matbarnotetext(barline& line, double offset, std::int32_t full, std::int32_t shortcount, double lap,
+                    double spacing, bool fromcentre, bool plainlap, std::int32_t quantity, std::int32_t length) {
+    if (quantity < 1 || length < 1) return;
+    const bool lapped = static_cast<std::int64_t>(full) + shortcount > 1;
+    std::string position, lappart;
+    try {
+        const std::int32_t o = roundtoinchup(to_int32(round_half_even(offset)));
+        if (o != 0) {
+            position = trimvalue(lengthtotext(o)) + " off of center";
+        } else {
+            const std::string sp = "spa" + meshmats::under49(spacing);
+            if (lapped && !plainlap) position = sp;
+            else if (fromcentre) position = sp + ", plc from CL";
+            else position = sp + ", 1st bar " + meshmats::under49(spacing / 2) + " from CL";
+        }
+    } catch (const std::exception&) {
+    }
+    try {
+        if (lapped) lappart = " Lap " + meshmats::under49(lap) + (plainlap ? "" : " w/above");
+    } catch (const std::exception&) {
+    }
+    if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, "center", "ctr");
+    if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, " of ", " ");
+    if (position.size() + lappart.size() > 30) lappart.clear();
+    line.comment = position + lappart;
+}
+
+double ellipseperimeter(double a, double b) {
+    const double p = 3.14159 * (3 * (a + b) - std::sqrt((a + 3 * b) * (3 * a + b)));
+    return std::isfinite(p) ? p : 0;
+}
+
+void fcnlinesrecompute(std::vector<barline>& lines, std::int32_t lap) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            barline& b = lines[i];
+            try {
+                bool bad = false;
+                calctagcutlen(b, bad, false, 0);
+            } catch (const std::exception&) {
+            }
+            try {
+                asktype9shipstraight(b, false, "");
+            } catch (const std::exception&) {
+            }
+            try {
+                std::int32_t l = lap;
+                arcbarsplit(b, false, l, "");
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+bool radiratiostest(double outer, double r1, double r2, double r3) {
+    if (!(r1 > 0 && r2 > 0 && r3 > 0 && outer > 0)) return false;
+    if (!(outer - r2 > outer - r1)) return false;
+    return std::fabs(0.5 - (outer - r1) / outer) < 0.15 && std::fabs(0.75 - (outer - r2) / outer) < 0.15;
+}
+
+} // namespace tlv
