@@ -5,6 +5,8 @@
 #include "app/menulinks.h"
 #include "app/prefapply.h"
 #include "barlistscreen/barlstlinks.h"
+#include "blockops/blockopsinstall.h"
+#include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/barlstopen.h"
 #include "barlistscreen/frmqtycalc.h"
 #include "barlistscreen/linefilescan.h"
@@ -147,6 +149,22 @@ public:
         filescanonscreen(screen, suspendoffer, cancelled);
         return true;
     }
+    bool customdialog(frmBarlst&, int operation) override {
+        showcustomdialog1(static_cast<std::int16_t>(operation));
+        return true;
+    }
+    bool recuttingonoroff(frmBarlst& screen) override {
+        recuttingonoroffsub(screen);
+        return true;
+    }
+    bool marksupdateotherrels(frmBarlst& screen) override {
+        marksupdateotherrelsinthisjob(screen);
+        return true;
+    }
+    bool importallbentlines(frmBarlst& screen, bool allbarlines, bool& succeeded) override {
+        Importallbentlines(screen.barlistpath, succeeded, allbarlines);
+        return true;
+    }
 };
 
 } // namespace
@@ -194,6 +212,7 @@ void install_program_links() {
         else contractorlistinit();
     };
     joblinks().browse = show_winseek;
+    install_blockops(show_winseek);
     joblinks().unitpricing = show_frmUnitPric;
 }
 

@@ -80,6 +80,10 @@ bool barlst_links::customdialog(frmBarlst& screen, int operation) {
 }
 bool barlst_links::recuttingonoroff(frmBarlst&) { return missing("Recutting mode"); }
 bool barlst_links::marksupdateotherrels(frmBarlst&) { return missing("Updating the marks of other releases"); }
+bool barlst_links::importallbentlines(frmBarlst&, bool, bool& succeeded) {
+    succeeded = false;
+    return missing("Importing the marks of other releases");
+}
 bool barlst_links::materialseditor() { return missing("The materials editor"); }
 bool barlst_links::setupmenu() { return missing("The setup menu"); }
 void barlst_links::applyparms() {}

@@ -67,6 +67,9 @@ public:
     virtual bool recuttingonoroff(frmBarlst& screen);
     // The marks of the other releases of the job updated from this list.
     virtual bool marksupdateotherrels(frmBarlst& screen);
+    // The master mark import into the open, empty list from the releases picked on the
+    // release selection screen; `succeeded` once a line was collected.
+    virtual bool importallbentlines(frmBarlst& screen, bool allbarlines, bool& succeeded);
 
     // ---- setup editors -------------------------------------------------------------------------
     virtual bool materialseditor(); // frmMaterial, modally

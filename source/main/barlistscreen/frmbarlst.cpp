@@ -9,6 +9,7 @@
 #include "barlistscreen/barlstbackup.h"
 #include "barlistscreen/barlstcells.h"
 #include "barlistscreen/barlstcolumns.h"
+#include "barlistscreen/barlstlinks.h"
 #include "barlistscreen/cadcallout.h"
 #include "barlistscreen/lineprocessor.h"
 #include "blockops/insertfile.h"
@@ -363,8 +364,10 @@ void frmBarlst::formloadsub() {
                 show_frmRelselect();
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 relselectallbarlines = false;
-                if (relselectcount != -1) notyet("Importing the marks of other releases");
+                bool imported = false;
+                if (relselectcount != -1) barlstlinks().importallbentlines(*this, relselectallchosen, imported);
                 relselectallchosen = false;
+                again = imported; // the list is loaded again and the offer checked again
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "store/archivecopy.h"
 #include "store/barlistfile.h"
 #include "store/deletefiles.h"
+#include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
@@ -37,11 +38,33 @@ std::string leadingrenamed(const std::string& name, const std::string& job, cons
     return newjob + name.substr(job.size());
 }
 
+// A job another workstation holds (its lock file exists, or it could not be taken) is
+// refused by name. The caller frees a lock it took with jobcopy_unlock.
+bool jobcopy_lock(const std::string& job) {
+    if (!Locrelfileis(job) && Locrelfilenow(true, job)) return true;
+    playerrorsound();
+    msgbox(job + ": Job File is Being Used by Someone Else - Please Try Later\r\n\r\nJob " + job +
+               " was not copied, moved or deleted.",
+           vbOKOnly + vbExclamation, "Job " + ucase(job) + " Is In Use");
+    return false;
+}
+void jobcopy_unlock(const std::string& job) { Locrelfilenow(false, job); }
+
+// With the job master shared by locks, the job list may only change with the permission to
+// modify jobs (without it the list would not be saved while the files changed).
+bool jobcopy_maymodify(const char* title) {
+    if (!cfg.locksjobmas || app.jobmasmodified) return true;
+    playerrorsound();
+    msgbox("You first need to get permission to modify jobs", vbOKOnly, title);
+    return false;
+}
+
 } // namespace
 
 // --- Archive drive -----------------------------------------------------------------------------
 
 void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, bool toarchive, bool xdeletejobs) {
+    if ((!toarchive || xdeletejobs) && !jobcopy_maymodify("Copy/Archive Jobs")) return;
     const std::string letter = driveletter(archivedrive).substr(0, 1);
     std::vector<jobline> archive(2);
     bool read = true;
@@ -67,8 +90,13 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
     for (const std::string& raw : picked) {
         const std::string job = ucase(trimvalue(raw));
         if (job.empty()) continue;
+        // Files that change on the data drive (copied back, or deleted after the copy) are
+        // worked on only under the job's lock.
+        const bool locked = !toarchive || xdeletejobs;
+        if (locked && !jobcopy_lock(job)) continue;
         bool ok = false;
         copyjobtofromarchive(archivedrive, job, notestimatingscreen, toarchive, xdeletejobs, ok);
+        if (locked) jobcopy_unlock(job);
         showdisplaybox((app.estimatingmode ? "Estimating Job " : "Job ") + job, 0.2f);
         if (!ok) {
             msgbox("Error copying job " + job + "\r\n\r\nJob copying terminated", vbCritical, "Error Copy Jobs");
@@ -153,8 +181,17 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
             barfolder = "talvern\\data\\barlists\\";
         }
     }
-    busy_pointer pointer;
     const std::string newjob = renaming ? renameto : job;
+    if (!tofloppy && !jobcopy_maymodify(usbtitle)) return;
+    if (!tofloppy && !jobcopy_lock(newjob)) return;
+    struct unlock_at_end {
+        bool active;
+        std::string job;
+        ~unlock_at_end() {
+            if (active) jobcopy_unlock(job);
+        }
+    } unlocker{!tofloppy, newjob};
+    busy_pointer pointer;
     // Each step that fails offers Retry (the step again) and Cancel (the copy stops). The copy
     // is reported successful only when every step succeeded.
     auto step = [&](const std::function<bool()>& work) {
@@ -304,13 +341,16 @@ void frmJobmaster::Deleteestimates(int first, int last) {
         msgbox("Invalid Line Numbers" + numbertext(first) + " thru" + numbertext(last), vbOKOnly, "Delete Estimates");
         return;
     }
+    if (!jobcopy_maymodify("Delete Estimates")) return;
     for (int i = last; i >= first; --i) {
         const std::string job = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
         if (job.empty()) continue;
         if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2,
                    "Delete Estimating Job " + job + " , Estimating List and Pricing?") != vbYes)
             continue;
+        if (!jobcopy_lock(job)) continue;
         const delete_result gone = deleteestimatefiles(job);
+        jobcopy_unlock(job);
         deletearraylines(i, i);
         settop(pagetopforjobline(i - 1));
         showjoblinepage(top());
