@@ -209,7 +209,7 @@ void frmCustomdialog1::configure(std::int16_t functionnumber) {
         if (w && !w->isHidden()) height = std::max(height, c.top + c.height + 720);
     }
     if (height > 0) dialogheight = height;
-    resize(width(), twips_to_pixels(dialogheight));
+    setFixedSize(width(), twips_to_pixels(dialogheight)); // a fixed single border
     if (frmBarlst* b = barlist()) {
         const QRect g = b->frameGeometry();
         dialogleft = pixels_to_twips(g.width()) - dialogwidth - 72;
