@@ -4,7 +4,6 @@
 
 #include "barlistscreen/frmpricing.h"
 #include "barlistscreen/linerangetotals.h"
-#include "blockops/frmblockinsert.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
@@ -73,11 +72,7 @@ bool barlst_links::printtagrun(bool tagsnotloadlist, std::string_view) {
 bool barlst_links::writekrblstfiles() { return tlv::writekrblstfiles() > 0; }
 bool barlst_links::shipmentscreen() { return missing("The shipment screen"); }
 bool barlst_links::pricingscreen() { return show_frmPricing(); }
-bool barlst_links::customdialog(frmBarlst& screen, int operation) {
-    // The insert, convert and takeoff operations have their own dialog.
-    if (showblockinsert(screen, operation)) return true;
-    return missing("The block operations dialog");
-}
+bool barlst_links::customdialog(frmBarlst&, int) { return missing("The block operations dialog"); }
 bool barlst_links::recuttingonoroff(frmBarlst&) { return missing("Recutting mode"); }
 bool barlst_links::marksupdateotherrels(frmBarlst&) { return missing("Updating the marks of other releases"); }
 bool barlst_links::importallbentlines(frmBarlst&, bool, bool& succeeded) {
