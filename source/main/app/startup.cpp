@@ -25,6 +25,7 @@
 #include "common/files.h"
 #include "common/formshow.h"
 #include "jobs/contractors.h"
+#include "quickbooks/qbcustomers.h"
 #include "jobs/joblinks.h"
 #include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
@@ -189,10 +190,8 @@ void install_program_links() {
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };
-    formshowtargets().contractorlistinit = [] {
-        if (app.qbactive) menulinks().contractorlistinit();
-        else contractorlistinit();
-    };
+    formshowtargets().contractorlistinit = [] { contractorlistinit(); };
+    install_contractorlist_quickbooks(ZcontractorlistinitQBI);
     joblinks().browse = show_winseek;
     joblinks().unitpricing = show_frmUnitPric;
 }
