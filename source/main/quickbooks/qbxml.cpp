@@ -106,11 +106,11 @@ std::vector<std::string> qbret::values(std::string_view field) const {
     return out;
 }
 
-bool readqbxmlresponse(std::string_view utf8, qbresponseset& out, std::string& error) {
+bool readqbxmlresponse(std::string_view utf8, qbresponseset& out, std::string& error, std::size_t limit) {
     out = {};
     error.clear();
-    if (utf8.size() > qbxml_answer_limit) {
-        error = "the answer is longer than " + std::to_string(qbxml_answer_limit) + " bytes";
+    if (utf8.size() > limit) {
+        error = "the answer is longer than " + std::to_string(limit) + " bytes";
         return false;
     }
     QXmlStreamReader r(QByteArray::fromRawData(utf8.data(), static_cast<qsizetype>(utf8.size())));

@@ -70,13 +70,15 @@ struct qbresponseset {
     std::vector<qbresponse> responses;
 };
 
-// The largest answer read (bytes); a longer one is refused unread.
-inline constexpr std::size_t qbxml_answer_limit = 64u * 1024u * 1024u;
+// The largest answer read (bytes); a longer one is refused unread. A full batch of 9000
+// customer records with every field QuickBooks gives runs to some tens of MiB.
+inline constexpr std::size_t qbxml_answer_limit = 256u * 1024u * 1024u;
 
 // Reads a whole answer. False, with the reason in `error`, for text that is not well-formed
 // XML, has a document type declaration, is not a QBXML document with a QBXMLMsgsRs, has a
-// response without a whole-number statusCode, or is longer than the limit; `out` is then left
-// empty, so nothing half-read is used.
-bool readqbxmlresponse(std::string_view utf8, qbresponseset& out, std::string& error);
+// response without a whole-number statusCode, or is longer than `limit` bytes; `out` is then
+// left empty, so nothing half-read is used.
+bool readqbxmlresponse(std::string_view utf8, qbresponseset& out, std::string& error,
+                       std::size_t limit = qbxml_answer_limit);
 
 } // namespace tlv

@@ -66,7 +66,6 @@ TEST(qbxml, an_answer_that_is_not_sound_qbxml_is_refused_whole) {
          "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=\"0\"><HostRet><X>&b;</X></HostRet></HostQueryRs>"
          "</QBXMLMsgsRs></QBXML>"},
         {"an undeclared entity", "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=\"0\">&x;</HostQueryRs></QBXMLMsgsRs></QBXML>"},
-        {"longer than the limit", std::string(qbxml_answer_limit + 1, ' ')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +75,12 @@ TEST(qbxml, an_answer_that_is_not_sound_qbxml_is_refused_whole) {
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(set.responses.empty()) << "nothing half-read is kept";
     }
+    const std::string whole = "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=\"0\"/></QBXMLMsgsRs></QBXML>";
+    qbresponseset set;
+    std::string error;
+    EXPECT_TRUE(readqbxmlresponse(whole, set, error, whole.size()));
+    EXPECT_FALSE(readqbxmlresponse(whole, set, error, whole.size() - 1)) << "one byte past the limit";
+    EXPECT_TRUE(set.responses.empty());
 }
 
 } // namespace tlv
