@@ -49,3 +49,16 @@ TEST_F(qb_test, an_error_status_counts_as_found_and_a_failed_call_as_not_found) 
 }
 
 } // namespace tlv
+
+namespace tlv {
+
+TEST_F(qb_test, a_number_answer_without_its_response_is_an_error_and_not_found) {
+    peer.documents = {{"Invoice", "1"}};
+    peer.rawanswers["InvoiceQueryRq"] = "<QBXML><QBXMLMsgsRs><HostQueryRs statusCode=\"0\"/></QBXMLMsgsRs></QBXML>";
+    dialogs.expect_message("The answer of QuickBooks holds no InvoiceQueryRs.", vbOK, "Error in QueryInvoices",
+                           vbExclamation);
+    EXPECT_FALSE(QueryInvoices("1"));
+    EXPECT_EQ(peer.opensessions, 0);
+}
+
+} // namespace tlv

@@ -56,3 +56,18 @@ TEST_F(qb_test, the_item_query_uses_the_version_rule_and_an_error_keeps_the_inte
 }
 
 } // namespace tlv
+
+namespace tlv {
+
+TEST_F(qb_test, an_unreadable_item_answer_is_an_error_and_no_group_of_it_is_kept) {
+    peer.rawanswers["ItemQueryRq"] =
+        "<QBXML><QBXMLMsgsRs><ItemQueryRs statusCode=\"0\"><ItemGroupRet><Name>Half</Name></ItemGroupRet>";
+    dialogs.expect_message("The answer of QuickBooks could not be read: the answer is not well-formed XML", vbOK, "Error",
+                           vbExclamation);
+    qbiitemsquery();
+    EXPECT_EQ(qbgroupitems, std::vector<std::string>{""});
+    EXPECT_EQ(peer.opensessions, 0);
+    EXPECT_EQ(peer.openconnections, 0);
+}
+
+} // namespace tlv
