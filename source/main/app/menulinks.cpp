@@ -9,6 +9,9 @@
 #include "printing/frmviewfile.h"
 #include "printing/printscreen.h"
 #include "printing/printtext.h"
+#include "quickbooks/qbitems.h"
+#include "quickbooks/qbsession.h"
+#include "jobs/contractors.h"
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "shipping/zzzship.h"
@@ -111,11 +114,11 @@ bool menu_links::openpdffile(std::string_view path, std::string_view title) {
     return true;
 }
 
-void menu_links::resetqbcustomers() {}
-void menu_links::contractorlistinit() {}
-void menu_links::qbiitemsquery() {}
-void menu_links::EndSessionCloseConnection() {}
-void menu_links::QBISetQBSessionManagertoNothing() {}
+void menu_links::resetqbcustomers() { resetqbgroupitems(); }
+void menu_links::contractorlistinit() { tlv::contractorlistinit(); }
+void menu_links::qbiitemsquery() { tlv::qbiitemsquery(); }
+void menu_links::EndSessionCloseConnection() { tlv::EndSessionCloseConnection(); }
+void menu_links::QBISetQBSessionManagertoNothing() { tlv::QBISetQBSessionManagertoNothing(); }
 
 void menu_links::jtmlogin() {}
 void menu_links::jtmperiodicsync() {}

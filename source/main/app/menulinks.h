@@ -1,6 +1,7 @@
 // The master menu's, the setup menu's and the start-up's one way to each neighbour that is
 // not built yet: the screens their buttons open, the printouts, the SQL user accounts, the
-// QuickBooks session and the web service. Each call goes through `menulinks()`. Until a
+// QuickBooks session (its standard links call quickbooks/) and the web service. Each call
+// goes through `menulinks()`. Until a
 // neighbour exists its standard link says so: a screen or printout link tells the user in a
 // message box that it is not available yet and answers false; the others do nothing (a
 // login link finds no user). When a neighbour lands, its link here is replaced by the real
@@ -63,7 +64,9 @@ public:
     // Reads the user's six rights into app.allowdataentry ... app.allowreadonly.
     virtual void EDBgetprivileges(std::string_view user);
 
-    // --- QuickBooks ----------------------------------------------------------------------
+    // --- QuickBooks (quickbooks/) -----------------------------------------------------------
+    // The group-item list reset to one empty element; the customer list built once; the
+    // group items read; the shared session ended; its manager released.
     virtual void resetqbcustomers();
     virtual void contractorlistinit();
     virtual void qbiitemsquery();

@@ -27,6 +27,7 @@
 #include "common/files.h"
 #include "common/formshow.h"
 #include "jobs/contractors.h"
+#include "quickbooks/qbcustomers.h"
 #include "jobs/joblinks.h"
 #include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
@@ -207,10 +208,8 @@ void install_program_links() {
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };
-    formshowtargets().contractorlistinit = [] {
-        if (app.qbactive) menulinks().contractorlistinit();
-        else contractorlistinit();
-    };
+    formshowtargets().contractorlistinit = [] { contractorlistinit(); };
+    install_contractorlist_quickbooks(ZcontractorlistinitQBI);
     joblinks().browse = show_winseek;
     install_blockops(show_winseek);
     joblinks().unitpricing = show_frmUnitPric;

@@ -1,6 +1,7 @@
 // The contractor list.
 #include "jobs/contractors.h"
 
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -13,6 +14,7 @@ bool qbcustomerpick = false;
 
 namespace {
 bool built = false;
+std::function<void()> quickbooksread;
 const bool reset = register_state_reset([] {
     contractorlist.assign(1, {});
     qbcustomerpick = false;
@@ -23,6 +25,11 @@ const bool reset = register_state_reset([] {
 void contractorlistinit() {
     if (built) return;
     built = true;
+    if (app.qbactive) {
+        showdisplaybox("Building Customer List - Please Wait . . .", 0.5f);
+        if (quickbooksread) quickbooksread();
+        return;
+    }
     if (isblank(cfg.qbcompanyfile)) return;
     const file_bytes f = read_whole_file(trimvalue(cfg.qbcompanyfile));
     if (f.status != read_status::ok) return;
@@ -40,5 +47,7 @@ void contractorlistinit() {
         qbcustomerpick = true;
     }
 }
+
+void install_contractorlist_quickbooks(std::function<void()> read) { quickbooksread = std::move(read); }
 
 } // namespace tlv
