@@ -11,6 +11,7 @@
 #include "barlistscreen/frmqtycalc.h"
 #include "barlistscreen/linefilescan.h"
 #include "app/frmsetup.h"
+#include "app/jobreportlinks.h"
 #include "barlistscreen/lineprocessor.h"
 #include "core/settings.h"
 #include "app/startuptables.h"
@@ -213,6 +214,7 @@ void install_program_links() {
     joblinks().browse = show_winseek;
     install_blockops(show_winseek);
     joblinks().unitpricing = show_frmUnitPric;
+    install_jobreportlinks();
 }
 
 void TlvMain::checkpreviousinstance() {

@@ -190,6 +190,8 @@ public:
     int contractorkeywidth = 0;
     std::vector<jobline> insertlines;
     bool menubuttonbusy = false;
+    // The Job Report's date and phone ranges, offered again while the screen stays open.
+    std::string jobrepdatestart, jobrepdateend, jobrepphonestart, jobrepphoneend;
 
     spreadgrid& grid() { return *grid_; }
     QScrollBar& scrollbar() { return *vsb_; }

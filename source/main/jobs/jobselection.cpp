@@ -22,8 +22,9 @@ prodselection& prodstate() { return jobselectionstate::state; }
 
 void install_frmProductionreport(std::function<void()> show) { jobselectionstate::showform = std::move(show); }
 
-void openproductionreport(const std::vector<jobline>& jobs) {
+void openproductionreport(const std::vector<jobline>& jobs, bool fullface) {
     prodselection& s = prodstate();
+    s.prodgridlist.assign(1, prodselection::gridrow{});
     for (std::size_t k = 1; k < jobs.size(); ++k) {
         const jobline& j = jobs[k];
         if (isblank(j.Jobnumber)) continue;
@@ -31,11 +32,15 @@ void openproductionreport(const std::vector<jobline>& jobs) {
                                   trimvalue(ucase(j.customer.str()))});
     }
     s.prodcancelled = false;
-    s.prodjobselectmode = true;
+    s.prodjobsonly = !fullface;
     if (s.prodoption2 == 0) {
         s.prodjoblist.assign(2, std::string());
         s.prodchoicea = {"", "10-00", "20-00"};
         s.prodchoiceb = {"", "", ""};
+        s.prodjoblinestart = s.prodjoblineend = 0;
+        s.prodjobnostart.clear();
+        s.prodjobnoend.clear();
+        s.prodfablocation.clear();
         s.prodoption1 = true;
         s.prodnumberformat = 1;
         s.prodoption2 = 1;
@@ -47,7 +52,7 @@ void openproductionreport(const std::vector<jobline>& jobs) {
                vbOKOnly | vbInformation, "Jobs Selection Screen");
         s.prodcancelled = true;
     }
-    s.prodjobselectmode = false;
+    s.prodjobsonly = false;
 }
 
 } // namespace tlv

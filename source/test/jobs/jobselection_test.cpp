@@ -28,7 +28,7 @@ class jobselection_test : public ::testing::Test {
 TEST_F(jobselection_test, BlankJobNumbersLeftOutAndTheFormSeesSelectMode) {
     bool selectmode = false;
     install_frmProductionreport([&] {
-        selectmode = prodstate().prodjobselectmode;
+        selectmode = prodstate().prodjobsonly;
         prodstate().prodjoblist = {"", "1234"};
     });
     openproductionreport({jobline{}, jobof(" 1234", "riverside", "acme"), jobof("", "NO NUMBER", ""),
@@ -40,7 +40,7 @@ TEST_F(jobselection_test, BlankJobNumbersLeftOutAndTheFormSeesSelectMode) {
     EXPECT_EQ(s.prodgridlist[2].jobnumber, "77");
     EXPECT_EQ(s.prodgridlist[2].customer, "SMITH CO");
     EXPECT_TRUE(selectmode);
-    EXPECT_FALSE(s.prodjobselectmode);
+    EXPECT_FALSE(s.prodjobsonly);
     EXPECT_FALSE(s.prodcancelled);
     EXPECT_EQ(s.prodjoblist[1], "1234");
 }
@@ -65,7 +65,8 @@ TEST_F(jobselection_test, FirstUseDefaultsThenASecondCallKeepsTheChoices) {
     EXPECT_EQ(s.prodnumberformat, 3);
     EXPECT_EQ(s.prodchoiceb[1], "01/01/26");
     openproductionreport({jobline{}, jobof("2", "B", "")});
-    EXPECT_EQ(s.prodgridlist.size(), 3u) << "rows of earlier calls stay";
+    ASSERT_EQ(s.prodgridlist.size(), 2u) << "each showing lists only the jobs offered now";
+    EXPECT_EQ(s.prodgridlist[1].jobnumber, "2");
 }
 
 TEST_F(jobselection_test, WithoutTheFormTheUserIsToldAndTheSelectionIsCancelled) {
@@ -74,7 +75,7 @@ TEST_F(jobselection_test, WithoutTheFormTheUserIsToldAndTheSelectionIsCancelled)
                            std::string("Jobs Selection Screen"));
     openproductionreport({jobline{}, jobof("1", "A", "")});
     EXPECT_TRUE(prodstate().prodcancelled);
-    EXPECT_FALSE(prodstate().prodjobselectmode);
+    EXPECT_FALSE(prodstate().prodjobsonly);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+// The jobs screen's job reports: each runs on a small context of the screen.
+#include "app/jobreportlinks.h"
+
+#include "jobreports/frmproductionreport.h"
+#include "jobreports/jobreport.h"
+#include "jobs/frmjobmaster.h"
+#include "jobs/joblinks.h"
+#include "jobs/jobselection.h"
+
+namespace tlv {
+
+void install_jobreportlinks() {
+    install_frmProductionreport(show_frmProductionreport);
+    joblinks().jobreport = [](frmJobmaster& f) {
+        // A sort for the report lasts for the report only: the screen gets its own lines back
+        // afterwards, in their order and with any edit not saved yet.
+        const std::vector<jobline> before = f.jobarray;
+        bool sorted = false;
+        jobreport_context c;
+        c.jobarray = &f.jobarray;
+        c.sort = [&](int choice) {
+            sorted = true;
+            if (choice == 1) f.command1clicksub(1);
+            else if (choice == 2) f.jobsortbyunshippedtonssub(0);
+            else if (choice == 3) f.command4clicksub(0);
+        };
+        const auto restore = [&] {
+            if (!sorted) return;
+            sorted = false;
+            f.jobarray = before;
+            f.showjoblinepage(f.top());
+        };
+        c.reload = restore;
+        c.focusgrid = [&f] { f.grid().set_focus(); };
+        c.jobrepdatestart = &f.jobrepdatestart;
+        c.jobrepdateend = &f.jobrepdateend;
+        c.jobrepphonestart = &f.jobrepphonestart;
+        c.jobrepphoneend = &f.jobrepphoneend;
+        runjobreport(c);
+        restore();
+    };
+    joblinks().pickjobs = [](const std::vector<jobline>& jobs, std::vector<std::string>& picked) {
+        openproductionreport(jobs);
+        const prodselection& s = prodstate();
+        if (s.prodcancelled) return false;
+        picked.assign(s.prodjoblist.begin() + 1, s.prodjoblist.end());
+        return true;
+    };
+}
+
+} // namespace tlv
