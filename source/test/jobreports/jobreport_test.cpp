@@ -16,10 +16,21 @@
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "store/smallsettings.h"
+#include "platform/printdoc.h"
+#include "platform/printers.h"
+#include "support/modal_driver.h"
+#include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -451,6 +462,64 @@ TEST_F(jobreport_test, LongSubtitleStartsAtColumnOne) {
     r.o.jobrepfilterslabel = std::string(80, 'X');
     const std::vector<std::string> l = linesof(r.jobrepbody());
     EXPECT_EQ(l[2], std::string(75, 'X'));
+}
+
+// Printed on the PDF printer, the report reads back as the words of its file, line by line.
+TEST_F(jobreport_test, PrintedToPdfReadsBackAsTheFile) {
+    QTemporaryDir folder;
+    set_pdf_folder(folder.path().toStdString());
+    ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+    cfg.parmline168 = false;
+    formshowtargets().showviewfilebig = [] {};
+    {
+        scripted_dialogs d;
+        modal_driver driver;
+        answers a;
+        a.releases = true;
+        script(d, a);
+        d.expect_message("Export Job Report to File", vbNo);
+        d.expect_message("Click YES below to proceed with:", vbYes, std::string("Printout Report For All Jobs"));
+        driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+        d.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+        jobreport r(context);
+        r.cmdReport_Click();
+    }
+    std::filesystem::path pdf;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path().toStdString())) pdf = e.path();
+    const pdf_contents read = read_pdf(pdf);
+    ASSERT_TRUE(read.ok) << pdf;
+    ASSERT_EQ(read.pages, 1);
+    // The words of one baseline joined as pdftotext -layout joins them: a gap of most of a
+    // character is a blank.
+    std::map<long, std::vector<pdf_word>> rows;
+    double width = 0, chars = 0;
+    for (const pdf_word& w : read.words[0]) {
+        rows[std::lround(w.y / 20)].push_back(w);
+        width += w.width;
+        chars += static_cast<double>(w.text.size());
+    }
+    const double charwidth = width / std::max(1.0, chars);
+    std::vector<std::string> printed, filed;
+    for (auto& [y, ws] : rows) {
+        std::sort(ws.begin(), ws.end(), [](const pdf_word& a, const pdf_word& b) { return a.x < b.x; });
+        std::string text;
+        for (std::size_t k = 0; k < ws.size(); ++k) {
+            if (k > 0) {
+                const pdf_word& p = ws[k - 1];
+                if (ws[k].x - (p.x + p.width) >= 0.8 * charwidth) text += ' ';
+            }
+            text += ws[k].text;
+        }
+        printed.push_back(text);
+    }
+    for (const std::string& l : linesof(drive.drive.read_file(cfg.temptxtpath))) {
+        std::istringstream words(l);
+        std::string text;
+        for (std::string w; words >> w;) text += (text.empty() ? "" : " ") + w;
+        if (!text.empty()) filed.push_back(text);
+    }
+    EXPECT_EQ(printed, filed);
+    release_VSPrinter();
 }
 
 // ---- the Millcut Report ----------------------------------------------------------------------
