@@ -45,18 +45,18 @@ const control_spec controls[] = {
     {"cmdOkay", k::command_button, "Okay", okay_left, 480, okay_width, button_height},
     {"cmdCancel", k::command_button, "Cancel", okay_left, 1080, okay_width, button_height},
     {"Line1", k::label, "", side, 1680, 3375, 30},
-    {"Frame5", k::frame, "Job Line Range", side, 1800, 3375, 960},
-    {"lblJoblinestart", k::label, "Job Line Start", 120, 240, 1100, 240, "Frame5"},
-    {"txtJoblinestart", k::text_box, "", 120, 500, 900, 300, "Frame5"},
-    {"lblJoblineend", k::label, "End", 1140, 240, 900, 240, "Frame5"},
-    {"txtJoblineend", k::text_box, "", 1140, 500, 900, 300, "Frame5"},
-    {"cmdJoblineapply", k::command_button, "Apply", 2220, 440, 1000, 400, "Frame5"},
-    {"Frame4", k::frame, "Job Number Range", side, 2820, 3375, 960},
-    {"lblJobnostart", k::label, "Job# Start", 120, 240, 1100, 240, "Frame4"},
-    {"txtJobnostart", k::text_box, "", 120, 500, 900, 300, "Frame4"},
-    {"lblJobnoend", k::label, "End", 1140, 240, 900, 240, "Frame4"},
-    {"txtJobnoend", k::text_box, "", 1140, 500, 900, 300, "Frame4"},
-    {"cmdJobnorangeapply", k::command_button, "Apply", 2220, 440, 1000, 400, "Frame4"},
+    {"Frame5", k::frame, "", side, 1800, 3375, 960},
+    {"lblJoblinestart", k::label, "Job Line Start", 120, 200, 1300, 240, "Frame5"},
+    {"txtJoblinestart", k::text_box, "", 120, 480, 1000, 300, "Frame5"},
+    {"lblJoblineend", k::label, "End", 1300, 200, 900, 240, "Frame5"},
+    {"txtJoblineend", k::text_box, "", 1300, 480, 1000, 300, "Frame5"},
+    {"cmdJoblineapply", k::command_button, "Apply", 2460, 440, 800, 400, "Frame5"},
+    {"Frame4", k::frame, "", side, 2820, 3375, 960},
+    {"lblJobnostart", k::label, "Job# Start", 120, 200, 1100, 240, "Frame4"},
+    {"txtJobnostart", k::text_box, "", 120, 480, 1000, 300, "Frame4"},
+    {"lblJobnoend", k::label, "End", 1300, 200, 900, 240, "Frame4"},
+    {"txtJobnoend", k::text_box, "", 1300, 480, 1000, 300, "Frame4"},
+    {"cmdJobnorangeapply", k::command_button, "Apply", 2460, 440, 800, 400, "Frame4"},
     {"lblDatestart", k::label, "Date Start", side, 4000, 1100, 300},
     {"txtDatestart", k::text_box, "", side + 1200, 4000, 1200, 300},
     {"lblDateend", k::label, "Date End", side, 4400, 1100, 300},
@@ -136,10 +136,9 @@ void frmProductionreport::Form_Initialize() {
 }
 
 void frmProductionreport::Form_Load() {
-    const QRect area = available_area();
-    setGeometry(area);
-    const int formwidth = pixels_to_twips(area.width());
-    const int formheight = pixels_to_twips(area.height());
+    place_frame(available_area());
+    const int formwidth = pixels_to_twips(width());
+    const int formheight = pixels_to_twips(height());
     const int gridheight = std::max(1200, formheight - fpl::grid_top - 720);
     int gridwidth = fpl::grid_width;
     const double shift = 0.75 * fpl::grid_width;
