@@ -522,6 +522,69 @@ TEST_F(jobreport_test, PrintedToPdfReadsBackAsTheFile) {
     release_VSPrinter();
 }
 
+// Detailing files: the weight is the total of each release's .DET file, a metric job's
+// kilograms turned back into pounds; neither the unshipped nor the shipped column appears.
+TEST_F(jobreport_test, DetailingFilesGiveTheTotalWeightOnly) {
+    test::put_material(2, "R", "", "#5", "", 1.043).wtfactor = "L";
+    jobs[2].lenim = "M";
+    std::vector<relline> rels{relline{}, release("1002-D", "", "", "", 0, 0)};
+    fputahrellst("1002", rels);
+    barline imperial = test::bar("#5", 10);
+    imperial.taglen = 480; // 10 feet: 104 pounds
+    barline metric = test::bar("#5", 10);
+    metric.taglen = 3048;
+    ASSERT_TRUE(fputahbarlst("C:\\TALVERN\\DATA\\BARLISTS\\1001-1.DET", {barline{}, imperial}));
+    ASSERT_TRUE(fputahbarlst("C:\\TALVERN\\DATA\\BARLISTS\\1001-3.DET", {barline{}, imperial, imperial}));
+    ASSERT_TRUE(fputahbarlst("C:\\TALVERN\\DATA\\BARLISTS\\1002-D.DET", {barline{}, metric}));
+    scripted_dialogs d;
+    d.expect_message("Report on Production Barlists", vbNo);
+    d.expect_input("0) DO NOT SORT", "0");
+    d.expect_input("Enter job start line", "1,3");
+    d.expect_input("Valid Material Codes follow", "ALL");
+    d.expect_message("Show All Releases also", vbNo);
+    d.expect_message("Show Contractor Name", vbNo);
+    d.expect_message("Show Job Name", vbNo);
+    d.expect_message("Show Tons rather than Lbs", vbNo);
+    d.expect_message("Show Start Date rather than Contact", vbNo);
+    jobreport r(context);
+    ASSERT_TRUE(r.askoptions());
+    EXPECT_EQ(r.o.jobrepjobslabel, "For All Job Lines");
+    const std::vector<std::string> l = linesof(r.jobrepbody());
+    ASSERT_GE(l.size(), 11u);
+    EXPECT_EQ(l[0].substr(20, 35), "CONTRACT SUMMARY REPORT - DETAILING");
+    EXPECT_EQ(l[2], "     JOB #    CONTRACTS            CONTACT          LBS                    ");
+    EXPECT_EQ(l[4], "   1 1001                           PAT             312                    ");
+    EXPECT_EQ(l[6], "   2 1002                           PAT             104                    ");
+    EXPECT_EQ(l.back(), "                                     TOTALS         416                    ");
+    EXPECT_TRUE(app.imperialmode) << "the units are put back";
+    EXPECT_FALSE(app.detailingmode);
+}
+
+// The estimate summary layout: no show questions, tons, the Millcut offered with its
+// estimating questions only.
+TEST_F(jobreport_test, EstimateSummaryLayout) {
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    cfg.parmline331 = 2;
+    jobs[1].enotes[1] = "DOWNTOWN";
+    jobs[1].biddate = "02/03/26";
+    scripted_dialogs d;
+    d.expect_input("0) DO NOT SORT", "0");
+    d.expect_input("Enter job start line", "1,1");
+    d.expect_input("Use a range of Bid Dates or Start Dates", "ALL");
+    d.expect_input("Valid Material Codes follow", "ALL");
+    d.expect_message("Show the Millcut Report", vbNo);
+    jobreport r(context);
+    ASSERT_TRUE(r.askoptions());
+    EXPECT_TRUE(r.o.jobrepshowtons);
+    const std::vector<std::string> l = linesof(r.jobrepbody());
+    ASSERT_GE(l.size(), 9u);
+    EXPECT_EQ(l[0].substr(26, 23), "ESTIMATE SUMMARY REPORT");
+    EXPECT_EQ(l[2], "     Est#     Job Name/Remarks                Location        Tons Bid Date");
+    EXPECT_EQ(l[5], "   1 1001     RIVER BRIDGE                    DOWNTOWN           2 02/03/26");
+    EXPECT_EQ(l[6], "              ACME CONCRETE                      555-0100                  ");
+}
+
 // ---- the Millcut Report ----------------------------------------------------------------------
 
 class millcut_test : public jobreport_test {
