@@ -685,5 +685,35 @@ TEST_F(millcut_test, TheSortLeavesTheSavedSortOptionsAlone) {
     EXPECT_EQ(sortopts.sortopt6, before.sortopt6);
 }
 
+// In estimating mode each job's estimate is read; a function line whose bars cannot be made
+// is counted under the title, never taken as no bars.
+TEST_F(millcut_test, EstimatingCountsFunctionLinesItCannotExpand) {
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
+    barline fcn = line("#5", 0, 0, "F1");
+    fcn.code = "LINE";
+    barlist("1001", {line("#5", 4, 480, "E1"), fcn});
+    scripted_dialogs d;
+    d.expect_input("0) DO NOT SORT", "0");
+    d.expect_input("Enter job start line", "1,1");
+    d.expect_input("Use a range of Bid Dates or Start Dates", "ALL");
+    d.expect_input("Valid Material Codes follow", "ALL");
+    d.expect_message("Show Contractor Name", vbNo);
+    d.expect_message("Show Job Name", vbNo);
+    d.expect_message("Show Tons rather than Lbs", vbNo);
+    d.expect_message("Show Start/Bid Date rather than Contact", vbNo);
+    d.expect_message("Show the Millcut Report", vbYes);
+    d.expect_message("print ONLY The Millcut Report", vbYes);
+    d.expect_input("To exclude all lines which are less than a certain weight", "");
+    jobreport r(context);
+    ASSERT_TRUE(r.askoptions());
+    const std::vector<std::string> l = linesof(r.jobrepbody());
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(l[0].substr(26, 27), "MILLCUT REPORT - ESTIMATING");
+    EXPECT_EQ(l[4], "1 function line could not be made into bars and is not in this report");
+    EXPECT_EQ(l[5].substr(2, 20), "       4          #5");
+}
+
 } // namespace
 } // namespace tlv
