@@ -210,6 +210,38 @@ TEST_F(jobreport_test, PlainRunGivesTheGoldenFile) {
     EXPECT_EQ(last.jobrepjobslabel, "For All Job Lines    Weights Based on Tags Printed");
 }
 
+// Tons in tenths, TAGGED labels, release lines without blank lines between them, contractor
+// and job name on two lines with the phone under the contact, byte for byte.
+TEST_F(jobreport_test, TonsReleasesAndNamesGiveTheGoldenFile) {
+    answers a;
+    a.tagged = true;
+    a.releases = true;
+    a.contractor = a.jobname = true;
+    a.tons = a.tenths = true;
+    a.noblank = true;
+    const std::string expected =
+        " 3/15/2026 2:05 PM        CONTRACT SUMMARY REPORT                    PAGE 1\r\n"
+        "             For All Job Lines    Weights Based on Tags Printed            \r\n"
+        "     JOB #    CONTRACTS                      CONTACT     TONS UNTAGD TAGGED\r\n"
+        "\r\n"
+        "\r\n"
+        "   1 1001     ACME CONCRETE                  PAT          2.1      1      2\r\n"
+        "              RIVER BRIDGE                   555-0100                      \r\n"
+        "   - 1001-1   WALLS 1001-1                                1.1      0      1\r\n"
+        "   - 1001-2   WALLS 1001-2                                 .5      0      0\r\n"
+        "   - 1001-3   WALLS 1001-3                                 .6      0      1\r\n"
+        "                                                                           \r\n"
+        "   2 1002     SMITH CO                       PAT          1.3      0      1\r\n"
+        "              MALL                           555-0100                      \r\n"
+        "   - 1002-1   WALLS 1002-1                                1.3      0      1\r\n"
+        "                                                                           \r\n"
+        "   3 1003     JONES                          PAT           .0      0      0\r\n"
+        "              SCHOOL                         555-0100                      \r\n"
+        "\r\n"
+        "                                              TOTALS      3.4      1      3\r\n";
+    EXPECT_EQ(run(a), expected);
+}
+
 // The delivery basis with the release lines in tons: a release delivered yesterday counts all
 // its weight as shipped, one due next week (or without a date) all as unshipped.
 TEST_F(jobreport_test, DeliveryBasisDecidesShippedByTheDeliveryDate) {
