@@ -427,6 +427,65 @@ TEST_F(jobreport_test, ARefusedReleaseNameIsCountedAtTheEnd) {
     EXPECT_EQ(m.back(), "1 file could not be read: A:B");
 }
 
+// "S" picks the jobs on the selection screen; Cancel there ends the run with the error sound.
+TEST_F(jobreport_test, SelectedJobsOnly) {
+    install_frmProductionreport([] { prodstate().prodjoblist = {"", "1001", "1003"}; });
+    answers a;
+    a.lines = "s";
+    const std::string text = run(a);
+    EXPECT_EQ(last.jobrepjobslabel, "For 2 SELECTED Jobs    Weights Based on Tags Printed");
+    EXPECT_NE(text.find("   1 1001"), std::string::npos);
+    EXPECT_EQ(text.find("1002"), std::string::npos);
+    EXPECT_NE(text.find("   3 1003"), std::string::npos);
+    install_frmProductionreport([] { prodstate().prodcancelled = true; });
+    scripted_dialogs d;
+    d.expect_message("Report on Production Barlists", vbYes);
+    d.expect_input("Weights: (T)agged lines", "T");
+    d.expect_message("Print 'TAGGED'", vbNo);
+    d.expect_input("0) DO NOT SORT", "0");
+    d.expect_input("Enter job start line", "S");
+    jobreport r(context);
+    EXPECT_FALSE(r.askoptions());
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
+// A starting date of ALL skips the ending date but still asks the phone range, which alone
+// then makes the subtitle; an ending phone below the new start is offered as the start.
+TEST_F(jobreport_test, PhoneRangeAfterAnAllDate) {
+    jobs[2].phoneno = "555-0200";
+    phoneend = "111";
+    scripted_dialogs d;
+    d.expect_message("Report on Production Barlists", vbYes);
+    d.expect_input("Weights: (T)agged lines", "T");
+    d.expect_message("Print 'TAGGED'", vbNo);
+    d.expect_input("0) DO NOT SORT", "0");
+    d.expect_input("Enter job start line", "1,3");
+    d.expect_input("Use a range of Tag Dates", "T");
+    d.expect_message("Ignore any job which has zero totals?", vbNo);
+    d.expect_message("For each job, include weight breakdown per size?", vbNo);
+    d.expect_input("Enter Starting Tag Date", "all");
+    d.expect_input("Use a range of Phone Numbers", "p");
+    d.expect_input("Enter Starting Phone #", "555-0150");
+    d.expect_input("Enter Ending Phone #", "555-0300");
+    d.expect_message("Show Contractor Name", vbNo);
+    d.expect_message("Show Job Name", vbNo);
+    d.expect_message("Show Tons rather than Lbs", vbNo);
+    d.expect_message("Show Start Date rather than Contact", vbNo);
+    d.expect_message("Show Order and Delivery Dates", vbNo);
+    d.expect_message("Eliminate blank lines between releases?", vbNo);
+    d.expect_message("Show the Millcut Report", vbNo);
+    jobreport r(context);
+    ASSERT_TRUE(r.askoptions());
+    EXPECT_EQ(d.shown()[11].detail, "555-0150") << "the ending phone offered is the new start";
+    EXPECT_FALSE(r.o.jobrepdaterange);
+    EXPECT_EQ(r.o.jobrepfilterslabel, " For Phone # 555-0150 thru 555-0300");
+    const std::string text = r.jobrepbody();
+    EXPECT_EQ(text.find("1001"), std::string::npos);
+    EXPECT_NE(text.find("   2 1002"), std::string::npos);
+    EXPECT_EQ(text.find("1003"), std::string::npos);
+    EXPECT_EQ(phonestart, "555-0150");
+}
+
 // The whole run: the sort is asked of the screen, the file is written, viewed, offered for
 // export (which asks before replacing a file) and printed; the grid gets the focus.
 TEST_F(jobreport_test, RunWritesViewsExportsAndPrints) {
