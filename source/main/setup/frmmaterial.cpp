@@ -206,10 +206,16 @@ void frmMaterial::placebottom() {
     const QRect area = available_area();
     const int left = twips_to_pixels(240);
     const int top = twips_to_pixels(360);
-    const int rowh = std::max(16, g.row_rect(1).height());
-    const int height = rowh * (materialscreen::pagelines + 1) + 4;
     const int width = std::min(g.full_width(), std::max(200, area.width() - left - twips_to_pixels(720)));
+    // The heading and the 25 rows, without room for a 26th.
+    g.setGeometry(left, top, width, area.height());
+    const QRect last = g.row_rect(materialscreen::pagelines);
+    const int rowh = std::max(16, g.row_rect(1).height());
+    const int height = last.isEmpty() ? rowh * (materialscreen::pagelines + 1) + 4 : last.bottom() + 3;
     g.setGeometry(left, top, width, height);
+    // The notice beside the buttons takes the rest of their row.
+    label("Label1")->setGeometry(twips_to_pixels(8160), 0, std::max(twips_to_pixels(3735), left + width - twips_to_pixels(8160)),
+                                 twips_to_pixels(255));
     int y = top + height + twips_to_pixels(135);
     const int fullwidth = std::max(width, twips_to_pixels(11775));
     textbox("FieldPrompt")->setGeometry(twips_to_pixels(220), y, fullwidth, twips_to_pixels(285));
