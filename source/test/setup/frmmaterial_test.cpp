@@ -8,6 +8,7 @@
 #include "common/passwordhash.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "platform/spreadgrid.h"
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
@@ -373,6 +374,21 @@ TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {
     driver.expect("frmMaterial", [](form& f) { f.close(); });
     EXPECT_TRUE(menulinks().showmaterials());
     EXPECT_EQ(driver.remaining(), 0u);
+}
+
+TEST_F(MaterialScreen, WithoutTheDataEntryRightTheScreenIsViewOnly) {
+    fgetahmaterials();
+    cfg.sqlstore = true;
+    app.allowdataentry = false;
+    screen = std::make_unique<frmMaterial>();
+    EXPECT_TRUE(screen->viewonly);
+    EXPECT_TRUE(screen->grid().locked(1, 3));
+    screen->hide();
+    screen.reset();
+    app.allowdataentry = true;
+    screen = std::make_unique<frmMaterial>();
+    EXPECT_FALSE(screen->viewonly);
+    cfg.sqlstore = false;
 }
 
 TEST_F(MaterialScreen, ReadOnlyModeOpensViewOnly) {

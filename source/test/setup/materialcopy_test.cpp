@@ -8,6 +8,7 @@
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
 #include "store/materialfile.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -98,6 +99,39 @@ TEST_F(MaterialCopy, CopyFromReplacesTheOwnFileAfterKeepingIt) {
     EXPECT_EQ(drive.read_file(materialfilepath()).substr(0, 3000), in);
     EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.OLD"), own);
     EXPECT_EQ(trimvalue(mattable[1].mat12), "FROM F") << "the table is read in again";
+}
+
+// A store that keeps the table it is given.
+class kept_store : public sql_twin {
+  public:
+    std::vector<matline> rows;
+    int puts = 0;
+    store_result EDBfputahmaterials() override {
+        ++puts;
+        rows = mattable;
+        return {};
+    }
+    store_result EDBfgetahmaterials() override {
+        mattable = rows;
+        return {};
+    }
+};
+
+TEST_F(MaterialCopy, InSqlModeTheCopyGoesToTheStoreToo) {
+    kept_store store;
+    store.rows = test::rebarmaterials();
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    drive.write_file("F:\\MATERIAL.TXT", materialsfile(20));
+    confirmfrom();
+    dialogs.expect_message("Material File Copied FROM USB Flash Drive", vbOK);
+    EXPECT_TRUE(copymaterialsfromdrive(nullptr));
+    install_sql_twin(nullptr);
+    EXPECT_EQ(store.puts, 1);
+    ASSERT_EQ(store.rows.size(), 1501u) << "the 20 lines expanded to the whole table";
+    EXPECT_EQ(trimvalue(store.rows[1].mat12), "FROM F");
+    EXPECT_TRUE(isblank(store.rows[2].mat6));
+    EXPECT_EQ(trimvalue(mattable[1].mat12), "FROM F") << "read back from the store";
 }
 
 TEST_F(MaterialCopy, ATornCopyKeepsTheOldFile) {
