@@ -40,6 +40,15 @@ std::string backuppath() {
     return own.substr(0, own.size() - 3) + "OLD";
 }
 
+// Keeps the own file's content as MATERIAL.OLD (nothing to write when it holds it already).
+bool keepold(const std::string& own) {
+    const file_bytes current = read_whole_file(own);
+    if (current.status != read_status::ok) return false;
+    const file_bytes kept = read_whole_file(backuppath());
+    if (kept.status == read_status::ok && kept.bytes == current.bytes) return true;
+    return static_cast<bool>(replace_file(backuppath(), current.bytes, write_gate::data_file));
+}
+
 // The SQL store gets the copied table too; the table is put in memory from the bytes.
 store_result writestorefrom(std::string_view bytes) {
     mattable.assign(static_cast<std::size_t>(materiallines) + 1, matline{});
@@ -96,7 +105,7 @@ bool copymaterialsfromdrive(const std::function<void()>& restart) {
     const file_bytes in = read_whole_file(other);
     std::string fault = in.status == read_status::ok ? materialimagefault(in.bytes) : "it could not be read (" + in.error + ")";
     const std::string own = materialfilepath();
-    if (fault.empty() && fileexists(own) && !copyfileapi(own, materialcopy::backuppath(), false))
+    if (fault.empty() && fileexists(own) && !materialcopy::keepold(own))
         fault = "the copy of your own Material File (" + materialcopy::backuppath() + ") could not be made";
     if (fault.empty()) {
         const store_result written = replace_file(own, in.bytes, write_gate::data_file);

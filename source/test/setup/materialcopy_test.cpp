@@ -135,17 +135,29 @@ TEST_F(MaterialCopy, InSqlModeTheCopyGoesToTheStoreToo) {
 }
 
 TEST_F(MaterialCopy, ATornCopyKeepsTheOldFile) {
-    drive.write_file("F:\\MATERIAL.TXT", materialsfile(1500));
-    confirmfrom();
-    dialogs.expect_message("was not copied", vbOK);
-    // Every write stops after 1000 bytes: the copy is torn.
-    io_fault_injection().failing_writes = -1;
-    io_fault_injection().fail_after_bytes = 1000;
-    EXPECT_FALSE(copymaterialsfromdrive(nullptr));
-    io_fault_injection() = {};
-    EXPECT_EQ(drive.read_file(materialfilepath()), own);
-    for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\DATA\\MATERIAL")))
-        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    struct torn_case {
+        const char* name;
+        bool oldkept; // MATERIAL.OLD already holds the own file, so only the copy is written
+    };
+    for (const torn_case c : {torn_case{"the copy over the own file is torn", true},
+                              torn_case{"the copy of the old file is torn", false}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(drive.path("C:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.OLD"));
+        if (c.oldkept) drive.write_file("C:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.OLD", own);
+        drive.write_file("F:\\MATERIAL.TXT", materialsfile(1500));
+        confirmfrom();
+        dialogs.expect_message(c.oldkept ? "it could not be written over your own Material File"
+                                         : "the copy of your own Material File",
+                               vbOK);
+        // The next write stops after 1000 bytes.
+        io_fault_injection().failing_writes = 1;
+        io_fault_injection().fail_after_bytes = 1000;
+        EXPECT_FALSE(copymaterialsfromdrive(nullptr));
+        io_fault_injection() = {};
+        EXPECT_EQ(drive.read_file(materialfilepath()), own);
+        for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\DATA\\MATERIAL")))
+            EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(MaterialCopy, CopyToSavesFirstAndCopiesOrOffersRetry) {
