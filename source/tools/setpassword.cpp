@@ -2,12 +2,17 @@
 //   talvern_setpassword           writes the start-up password file of drive C: (the drive
 //                                 map of this user), c:\talvern\system\misc\tlvsys
 //   talvern_setpassword --hash    prints the hash text to keep for a user of the SQL store
+//   talvern_setpassword --materials
+//                                 writes the materials password file of drive C:,
+//                                 c:\talvern\system\misc\tlvsysm (the materials screen
+//                                 opens locked while it exists)
 // The password is read from standard input twice (not echoed on a terminal); a blank one is
 // refused.
 #include "app/startuppassword.h"
 #include "common/passwordhash.h"
 #include "platform/ansi.h"
 #include "platform/drives.h"
+#include "setup/materiallock.h"
 
 #include <QCoreApplication>
 
@@ -43,8 +48,9 @@ std::string askpassword(const char* prompt) {
 int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const bool hashonly = argc == 2 && std::string(argv[1]) == "--hash";
-    if (argc > 2 || (argc == 2 && !hashonly)) {
-        std::fprintf(stderr, "usage: %s [--hash]\n", argv[0]);
+    const bool materials = argc == 2 && std::string(argv[1]) == "--materials";
+    if (argc > 2 || (argc == 2 && !hashonly && !materials)) {
+        std::fprintf(stderr, "usage: %s [--hash | --materials]\n", argv[0]);
         return 2;
     }
     const std::string password = askpassword("New password: ");
@@ -62,7 +68,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     tlv::load_drive_map();
-    const tlv::store_result r = tlv::writestartuppassword(password);
+    const tlv::store_result r =
+        materials ? tlv::writematerialpassword(password) : tlv::writestartuppassword(password);
     if (!r) {
         std::fprintf(stderr, "%s: %s\n", argv[0], r.error.c_str());
         return 1;

@@ -12,6 +12,7 @@
 #include "quickbooks/qbitems.h"
 #include "quickbooks/qbsession.h"
 #include "jobs/contractors.h"
+#include "setup/frmmaterial.h"
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "shipping/zzzship.h"
@@ -67,8 +68,8 @@ bool menu_links::printclipboardpicture() {
 }
 
 bool menu_links::showmaterials() {
-    notavailable("The Materials screen");
-    return false;
+    show_frmMaterial();
+    return true;
 }
 bool menu_links::showbundling() {
     notavailable("The Bundling files editor");

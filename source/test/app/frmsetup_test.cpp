@@ -72,9 +72,9 @@ TEST_F(setup_menu_test, the_buttons_open_their_screens_and_the_menu_stays) {
 TEST_F(setup_menu_test, the_standard_links_say_each_screen_is_not_there_yet) {
     install_menu_links(nullptr);
     open();
-    dialogs.expect_message("The Materials screen is not available in this version of Talvern yet.", vbOK)
+    dialogs.expect_message("The Bundling files editor is not available in this version of Talvern yet.", vbOK)
         .expect_message("The Macro formulas files editor is not available in this version of Talvern yet.", vbOK);
-    click("cmdMaterials");
+    click("frmBundlings");
     click("cmdMacros");
 }
 

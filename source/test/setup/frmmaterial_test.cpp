@@ -1,0 +1,412 @@
+// The materials screen on a fixture materials file: paging and cursor keys, Insert and Delete,
+// the cell rules and their messages, the column lock by the password file, view-only opening,
+// and what closing stores.
+#include "setup/frmmaterial.h"
+
+#include "app/menulinks.h"
+#include "common/files.h"
+#include "common/passwordhash.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/spreadgrid.h"
+#include "setup/material_files.h"
+#include "setup/materialedit.h"
+#include "setup/materiallock.h"
+#include "store/materialfile.h"
+#include "store/wholefile.h"
+#include "support/modal_driver.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace tlv {
+namespace materialscreentest {
+
+class MaterialScreen : public ::testing::Test {
+  protected:
+    temp_drive drive;
+    recording_sound sound;
+    scripted_dialogs dialogs;
+    std::unique_ptr<frmMaterial> screen;
+
+    MaterialScreen() {
+        test::writematerials(drive, test::rebarmaterials());
+    }
+    ~MaterialScreen() override {
+        if (screen) screen->hide();
+        screen.reset();
+    }
+    // The program has the table loaded before the screen opens.
+    frmMaterial& open() {
+        fgetahmaterials();
+        screen = std::make_unique<frmMaterial>();
+        return *screen;
+    }
+    void setpassword(std::string_view password) {
+        drive.write_file(materialpasswordfile, hashpassword(ucase(trimvalue(password)), 1000) + "\r\n");
+    }
+    // Types a text into the cell of a line and column as the user would commit it.
+    void type(int line, int col, std::string_view text) {
+        screen->showmatlinepage(line);
+        const int row = frmMaterial::gridrowformatline(line);
+        screen->grid().set_text(row, col, text);
+        screen->zgrid_Change(col, row);
+    }
+    void moveto(int line, int col) { screen->zactivateindex(line, col); }
+    int cursorline() const { return screen->matlineforgridrow(screen->grid().active_row()); }
+    std::string field(int line, int col) const { return matfieldtext(line, col); }
+    std::string storedfile() const { return drive.read_file(materialfilepath()); }
+};
+
+TEST_F(MaterialScreen, OpensOnPageOneWithItsStatusLineAndHidesThePasswordBox) {
+    open();
+    EXPECT_EQ(screen->topline, 1);
+    EXPECT_EQ(screen->grid().text(3, 3), "#5");
+    EXPECT_EQ(screen->grid().text(0, 15), "Mill Cert Report Print Size-Grade");
+    EXPECT_TRUE(screen->grid().col_hidden(11));
+    EXPECT_TRUE(screen->grid().col_hidden(20));
+    EXPECT_FALSE(screen->grid().locked(1, 4)) << "no password file: every column open";
+    EXPECT_TRUE(screen->textbox("txtPassword")->isHidden());
+    EXPECT_EQ(screen->textbox("txtPassword")->echoMode(), QLineEdit::Password);
+    screen->showmatlinepage(26);
+    EXPECT_EQ(screen->statustext(), "Above are Lines 26 through  50   (Total Material Lines =11, Maximum is 1500)");
+}
+
+// Keys as the user presses them (key codes; '+' is a typed character), from a start line and
+// column, to the page top and the cursor's line and column.
+struct key_case {
+    const char* name;
+    int startline, startcol;
+    std::vector<int> keys; // > 0 key-down codes, < 0 a typed character (its negative code)
+    int topline, line, col;
+};
+
+TEST_F(MaterialScreen, KeysMoveThePageAndTheCursor) {
+    const std::vector<key_case> cases = {
+        {"Page Down on the last page does nothing", 1500, 3, {34}, 1476, 1500, 3},
+        {"Page Down on page 1", 5, 3, {34}, 26, 26, 1},
+        {"Page Up on page 1 goes to row 1, column 1", 5, 3, {33}, 1, 1, 1},
+        {"Up on line 26 shows page 1 on row 25", 26, 4, {38}, 1, 25, 4},
+        {"Down on line 25 shows page 2 on row 1", 25, 4, {40}, 26, 26, 4},
+        {"Up on line 1 stays", 1, 2, {38}, 1, 1, 2},
+        {"Down on line 1500 stays", 1500, 2, {40}, 1476, 1500, 2},
+        {"Home Home goes to line 1", 777, 5, {36, 36}, 1, 1, 1},
+        {"Home, a typed letter, Home stays on the page", 777, 5, {36, -'x', 36}, 776, 776, 1},
+        {"End End goes to line 1500", 5, 5, {35, 35}, 1476, 1500, 1},
+        {"One End goes to row 25 of the page", 30, 5, {35}, 26, 50, 1},
+        {"+ on row 25 goes to the next page", 25, 4, {-'+'}, 26, 26, 1},
+        {"+ on row 25 of the last page stays on line 1500", 1500, 4, {-'+'}, 1476, 1500, 4},
+    };
+    open();
+    for (const key_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moveto(c.startline, c.startcol);
+        screen->lastkeycode = 0;
+        for (int k : c.keys) {
+            if (k > 0) {
+                screen->zgrid_KeyDown(k);
+            } else {
+                int ch = -k;
+                screen->zgrid_KeyPress(ch);
+            }
+        }
+        EXPECT_EQ(screen->topline, c.topline);
+        EXPECT_EQ(cursorline(), c.line);
+        EXPECT_EQ(screen->grid().active_col(), c.col);
+    }
+}
+
+TEST_F(MaterialScreen, RealKeysReachTheHandlers) {
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->grid().set_focus();
+    ASSERT_TRUE(screen->grid().has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(screen->topline, 26);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    EXPECT_EQ(cursorline(), 27);
+    EXPECT_EQ(screen->grid().text(2, 1), "") << "the + is not typed";
+}
+
+TEST_F(MaterialScreen, InsertAndDeleteWorkOnlyInColumnOne) {
+    std::vector<matline> t = test::rebarmaterials();
+    t[1500] = test::materialof("M", "", "SHEET");
+    test::writematerials(drive, t);
+    open();
+    moveto(5, 2);
+    screen->zgrid_KeyDown(45);
+    EXPECT_EQ(field(5, 3), "#7") << "Insert in column 2 does nothing";
+    moveto(5, 1);
+    screen->zgrid_KeyDown(45);
+    EXPECT_EQ(field(5, 3), "");
+    EXPECT_EQ(field(6, 3), "#7");
+    EXPECT_EQ(screen->grid().text(6, 3), "#7") << "the page shows the moved lines";
+    EXPECT_EQ(sound.beeps, 1);
+
+    moveto(27, 1);
+    mattable[27] = test::materialof("M", "", "R27");
+    mattable[26] = test::materialof("M", "", "R26", "ROLL 26");
+    dialogs.expect_message("Delete Line 26    Item: ROLL 26\r\n\r\nAre you SURE", vbYes, std::string("Delete Line 26"),
+                           vbYesNo + vbQuestion + vbDefaultButton2);
+    moveto(26, 1);
+    screen->zgrid_KeyDown(46);
+    EXPECT_EQ(screen->topline, 26);
+    EXPECT_EQ(cursorline(), 26);
+    EXPECT_EQ(field(26, 3), "R27");
+    moveto(26, 3);
+    screen->zgrid_KeyDown(46);
+    EXPECT_EQ(field(26, 3), "R27") << "Delete in column 3 does nothing";
+}
+
+TEST_F(MaterialScreen, InsertNeverPushesAUsedLineOut) {
+    std::vector<matline> t = test::rebarmaterials();
+    t[1499] = test::materialof("M", "", "SHEET");
+    test::writematerials(drive, t);
+    open();
+    dialogs.expect_message("line 1499 is in use", vbOK, std::string("Material File"));
+    moveto(5, 1);
+    screen->zgrid_KeyDown(45);
+    EXPECT_EQ(field(5, 3), "#7");
+    EXPECT_EQ(field(1499, 3), "SHEET");
+    EXPECT_EQ(sound.beeps, 0);
+}
+
+// A text typed into a cell: the stored field, and the message it brings ("" for none).
+struct cell_case {
+    const char* name;
+    int line, col;
+    const char* typed;
+    const char* stored;
+    const char* message;
+    const char* title;
+};
+
+TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
+    const std::vector<cell_case> cases = {
+        {"X in the category is emptied", 12, 1, "X", "",
+         "Warning: Please re-enter this Category.\r\n\r\nThe only valid entries for this field are: R or M or A or L\r\n",
+         "Material File"},
+        {"r is stored as R", 12, 1, "r", "R", "", ""},
+        {"an empty category passes", 12, 1, "", "", "", ""},
+        {"R on line 98 passes", 98, 1, "R", "R", "", ""},
+        {"R on line 99 warns and stays", 99, 1, "R", "R",
+         "Warning: If you use the Shipper/Invoice Subsystem, then\r\n\r\nplease consider re-entering", "Material File Warning"},
+        {"a tag quantity of 0.4 passes as 0", 3, 18, "0.4", "", "", ""},
+        {"a tag quantity on rebar is kept", 3, 18, "5", "5", "", ""},
+        {"a tag quantity on ACC is refused", 10, 18, "5", "",
+         "Warning: Qty/Bundle will be reset to zero!\r\n\r\nFor 'ACC' you are not allowed to set the Tag quantity per bundle\r\n",
+         "Material File"},
+        {"a key code of line 7 typed on line 12", 12, 12, "k7", "", "Keycode is duplicated on line # 7", "k7"},
+        {"line 7's own key code passes", 7, 12, "K7", "K7", "", ""},
+        {"a price of 12.5", 3, 8, "12.5", "12.5", "", ""},
+        {"any change on line 1500", 1500, 4, "X", "",
+         "Warning: Last line of Material File must be left empty!\r\nPlease erase this line!", "Material File"},
+    };
+    open();
+    for (const cell_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = dialogs.shown().size();
+        if (*c.message) dialogs.expect_message(c.message, vbOK, std::string(c.title));
+        type(c.line, c.col, c.typed);
+        EXPECT_EQ(field(c.line, c.col), c.stored);
+        EXPECT_EQ(dialogs.shown().size(), before + (*c.message ? 1 : 0));
+    }
+    EXPECT_TRUE(matlineempty(mattable[1500]));
+}
+
+TEST_F(MaterialScreen, TagQuantityOnLaborGivesTheSecondReason) {
+    open();
+    type(12, 1, "L");
+    type(12, 3, "LB");
+    dialogs.expect_message("Only REBAR or Mesh or Accessories items allow you to set the Tag quantity per bundle", vbOK);
+    type(12, 18, "5");
+    EXPECT_EQ(mattable[12].tagqtyperbundle, 0);
+}
+
+// The lock states against Insert, Delete, a change of the short name of a filled line, and
+// the lockable columns.
+TEST_F(MaterialScreen, ThePasswordFileLocksUntilThePasswordIsTyped) {
+    struct lock_case {
+        const char* name;
+        bool file;
+        bool unlock;
+        bool insert, deleteasked, shortname, column4open;
+    };
+    const std::vector<lock_case> cases = {
+        {"no file", false, false, true, true, true, true},
+        {"locked", true, false, false, false, false, false},
+        {"unlocked", true, true, true, false, false, true},
+    };
+    for (const lock_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writematerials(drive, test::rebarmaterials());
+        std::filesystem::remove(drive.path(materialpasswordfile));
+        if (c.file) setpassword("Rebar 7");
+        open();
+        EXPECT_EQ(screen->textbox("txtPassword")->isHidden(), !c.file);
+        if (c.unlock) {
+            screen->textbox("txtPassword")->setText(QStringLiteral(" rebar"));
+            EXPECT_FALSE(screen->passwordunlocked) << "a part of the password unlocks nothing";
+            screen->textbox("txtPassword")->setText(QStringLiteral(" rEBAR 7"));
+            EXPECT_TRUE(screen->passwordunlocked);
+            EXPECT_TRUE(screen->textbox("txtPassword")->text().isEmpty()) << "nothing typed is kept";
+        }
+        EXPECT_EQ(!screen->grid().locked(1, 4), c.column4open);
+        EXPECT_EQ(!screen->grid().locked(1, 19), c.column4open);
+        EXPECT_FALSE(screen->grid().locked(1, 3));
+
+        moveto(2, 1);
+        screen->zgrid_KeyDown(45);
+        EXPECT_EQ(field(2, 3).empty(), c.insert);
+        if (c.insert) deletematerialarraylines(2, 2);
+
+        if (c.deleteasked)
+            dialogs.expect_message("Are you SURE", vbNo);
+        else
+            dialogs.expect_message("Deleting a Material Line is not allowed", vbOK, std::string(""));
+        moveto(3, 1);
+        screen->zgrid_KeyDown(46);
+        EXPECT_EQ(field(3, 3), "#5");
+
+        type(4, 3, "#99");
+        EXPECT_EQ(field(4, 3), c.shortname ? "#99" : "#6");
+        EXPECT_EQ(screen->grid().text(4, 3), c.shortname ? "#99" : "#6");
+        screen->hide();
+        screen.reset();
+        mattable = std::vector<matline>(static_cast<std::size_t>(materiallines) + 1);
+    }
+}
+
+TEST_F(MaterialScreen, UnlockedColumnsOneToThreeTakeOnlyClearingOrFilling) {
+    setpassword("pw");
+    open();
+    type(4, 3, "#99");
+    EXPECT_EQ(field(4, 3), "#6") << "locked: no change at all";
+    type(4, 3, "");
+    EXPECT_EQ(field(4, 3), "#6");
+    screen->textbox("txtPassword")->setText(QStringLiteral("PW"));
+    type(4, 3, "");
+    EXPECT_EQ(field(4, 3), "") << "unlocked: a filled field can be cleared";
+    type(4, 3, "#66");
+    EXPECT_EQ(field(4, 3), "#66") << "and an empty one filled";
+    type(4, 3, "#67");
+    EXPECT_EQ(field(4, 3), "#66") << "but a filled one not overwritten";
+    screen->hide();
+    screen.reset();
+    test::writematerials(drive, test::rebarmaterials());
+    open();
+    EXPECT_FALSE(screen->passwordunlocked) << "reopening locks again";
+}
+
+TEST_F(MaterialScreen, APasswordKeptInTheClearUnlocksNothingAndIsReportedOnce) {
+    drive.write_file(materialpasswordfile, "secret\r\n");
+    dialogs.expect_message("Please ask your administrator to set it again", vbOK);
+    open();
+    screen->textbox("txtPassword")->setText(QStringLiteral("secret"));
+    EXPECT_FALSE(screen->passwordunlocked);
+    EXPECT_TRUE(screen->grid().locked(1, 4));
+}
+
+TEST_F(MaterialScreen, TheAdministratorsStepKeepsOnlyAHash) {
+    ASSERT_TRUE(writematerialpassword(" Rebar 7 "));
+    const std::string kept = drive.read_file(materialpasswordfile);
+    EXPECT_TRUE(kept.starts_with("pbkdf2-sha256$")) << kept;
+    EXPECT_EQ(kept.find("REBAR"), std::string::npos);
+    EXPECT_TRUE(materialpasswordunlocks("rebar 7"));
+    EXPECT_FALSE(materialpasswordunlocks("rebar"));
+    EXPECT_FALSE(writematerialpassword("  "));
+}
+
+TEST_F(MaterialScreen, AnEmptyPasswordFileUnlocksNothing) {
+    drive.write_file(materialpasswordfile, "\r\n");
+    open();
+    screen->textbox("txtPassword")->setText(QStringLiteral(" "));
+    screen->textbox("txtPassword")->setText(QStringLiteral(""));
+    EXPECT_FALSE(screen->passwordunlocked);
+}
+
+TEST_F(MaterialScreen, ClosingStoresAChangeAndNothingElse) {
+    const std::string before = storedfile();
+    open();
+    screen->close();
+    EXPECT_EQ(storedfile(), before) << "no change: nothing written, no message";
+
+    open();
+    type(3, 4, "LONG NAME 5");
+    dialogs.expect_message("The Changes You Made to the Material File have been Saved", vbOK,
+                           std::string("Saving Material File"));
+    screen->close();
+    const std::vector<matline> t = [&] {
+        fgetahmaterials();
+        return mattable;
+    }();
+    EXPECT_EQ(trimvalue(t[3].mat12), "LONG NAME 5");
+    for (const auto& e : std::filesystem::directory_iterator(drive.path(folderpart(materialfilepath()))))
+        EXPECT_EQ(e.path().extension().string().find("tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(MaterialScreen, AFailedSaveKeepsTheChangesAndSaysSo) {
+    open();
+    type(3, 4, "LONG NAME 5");
+    io_fault_injection().failing_writes = -1;
+    dialogs.expect_message("File error", vbNo)
+        .expect_message("File error", vbNo)
+        .expect_message("could not be saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    io_fault_injection() = {};
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "LONG NAME 5");
+}
+
+TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {
+    fgetahmaterials();
+    modal_driver driver;
+    driver.expect("frmMaterial", [](form& f) { f.close(); });
+    EXPECT_TRUE(menulinks().showmaterials());
+    EXPECT_EQ(driver.remaining(), 0u);
+}
+
+TEST_F(MaterialScreen, WithoutTheDataEntryRightTheScreenIsViewOnly) {
+    fgetahmaterials();
+    cfg.sqlstore = true;
+    app.allowdataentry = false;
+    screen = std::make_unique<frmMaterial>();
+    EXPECT_TRUE(screen->viewonly);
+    EXPECT_TRUE(screen->grid().locked(1, 3));
+    screen->hide();
+    screen.reset();
+    app.allowdataentry = true;
+    screen = std::make_unique<frmMaterial>();
+    EXPECT_FALSE(screen->viewonly);
+    cfg.sqlstore = false;
+}
+
+TEST_F(MaterialScreen, ReadOnlyModeOpensViewOnly) {
+    cfg.readonlymode = true;
+    setpassword("pw");
+    open();
+    EXPECT_TRUE(screen->viewonly);
+    EXPECT_TRUE(screen->grid().locked(1, 1));
+    EXPECT_TRUE(screen->grid().locked(1, 4));
+    EXPECT_TRUE(screen->textbox("txtPassword")->isHidden());
+    dialogs.expect_message("open for viewing only", vbOK);
+    screen->cmdImportandmergematerialfile_Click();
+    dialogs.expect_message("open for viewing only", vbOK);
+    screen->cmdCopyfromfloppy_Click();
+    moveto(5, 1);
+    screen->zgrid_KeyDown(45);
+    EXPECT_EQ(field(5, 3), "#7");
+}
+
+} // namespace materialscreentest
+} // namespace tlv
