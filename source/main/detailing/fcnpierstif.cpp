@@ -35,6 +35,13 @@ void commentlineappend(fcnframe& f, const barline& line) {
 
 } // namespace fcnpierstif_detail
 
+std::string drprnoteprefixed(std::string_view comment) {
+    const std::string c = trimvalue(comment);
+    if (c.size() < 14) return "Drl Pier " + c;
+    if (c.size() < 16) return "Drl Pr " + c;
+    return c;
+}
+
 std::string drprspiralnote(const tiezonecounts& zones, const barline& pier) {
     const auto& in = pier.dfinputs;
     const auto pitch = [](std::int32_t v) { return trimvalue(lengthtotextinchesunder49(v)); };
@@ -172,11 +179,7 @@ void fcndrprbranch(fcnframe& f) {
     }
     for (std::int32_t i = 1; i <= f.linecount; ++i) {
         barline& b = f.lines[static_cast<std::size_t>(i)];
-        const std::string c = trimvalue(b.comment.str());
-        if (c.size() < 14)
-            b.comment = "Drl Pier " + c;
-        else if (c.size() < 16)
-            b.comment = "Drl Pr " + c;
+        b.comment = drprnoteprefixed(b.comment.str());
     }
     f.step([&] { fcngradeapply(textfromcodenumber(fl.dim[12]), f.lines); });
     f.step([&] { fcnepcodeapply(fl, f.lines); });

@@ -6,6 +6,7 @@
 #include "detailing/structzones.h"
 
 #include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -19,5 +20,7 @@ void fcnstifbranch(fcnframe& frame); // STIF
 // "Top=" with the zone's length "@" its pitch, or "Cap:" with the cap pitch or turns; the
 // last comma dropped.
 std::string drprspiralnote(const tiezonecounts& zones, const barline& pier);
+// A pier line's note, trimmed: "Drl Pier " in front below 14 characters, "Drl Pr " below 16.
+std::string drprnoteprefixed(std::string_view comment);
 
 } // namespace tlv

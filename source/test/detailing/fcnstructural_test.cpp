@@ -196,6 +196,16 @@ TEST_F(structural_test, PierVerticalsAndTies) {
     EXPECT_EQ(madelines(lines, 2).back(), (made{2, 388, "Ties over Pier Cap", "T2"}));
 }
 
+TEST(PierNotes, ShortNotesGetThePierName) {
+    struct tcase {
+        const char *note, *expected;
+    };
+    for (const tcase& c : {tcase{"ABCDEFGHIJKLM", "Drl Pier ABCDEFGHIJKLM"}, tcase{"ABCDEFGHIJKLMN", "Drl Pr ABCDEFGHIJKLMN"},
+                           tcase{"ABCDEFGHIJKLMNO", "Drl Pr ABCDEFGHIJKLMNO"},
+                           tcase{"Ties over Pier Cap", "Ties over Pier Cap"}})
+        EXPECT_EQ(drprnoteprefixed(c.note), c.expected) << c.note;
+}
+
 TEST_F(structural_test, PierCouplersAndDowels) {
     barline lapped = pier({{10, 480}, {11, 48}});
     barline coupled = pier({{10, 480}, {11, 48}, {12, 1}});
