@@ -25,6 +25,7 @@
 #include "core/state.h"
 #include "detailing/fcnautomark.h"
 #include "detailing/fcnbarcount.h"
+#include "detailing/fcninputreaders.h"
 #include "detailing/fcninputs.h"
 #include "detailing/fcninputstore.h"
 #include "detailing/fcnlinegenerate.h"
@@ -518,6 +519,12 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
     const int n = static_cast<int>(fcnprompttypes.size()) - 1;
     const bool asked = q >= 1 && q < n;
     const std::int16_t kind = asked ? fcnprompttypes[static_cast<std::size_t>(q)] : -1;
+    // A pier tie type outside the accepted list is refused rather than stored to read blank.
+    if (number == fcnno_drpr && q == 53 && !trimvalue(t).empty() && drprtietyperead(t).empty()) {
+        playerrorsound();
+        t.clear();
+        g.set_text(r, c, "");
+    }
     if (kind == fcnkind_length && !(number == fcnno_macr && c == 4)) {
         t = parselengthentry(t, scratch, false);
         const std::string cell = ucase(trimvalue(g.text(r, c)));

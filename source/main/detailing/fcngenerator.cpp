@@ -10,6 +10,7 @@
 #include "detailing/accunits.h"
 #include "detailing/fcnframe.h"
 #include "detailing/fcnshapes.h"
+#include "detailing/fcnstructural.h"
 #include "detailing/fcntiesteps.h"
 #include "detailing/fcnverticals.h"
 #include "detailing/macroformula.h"
@@ -43,12 +44,15 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 12:
     case 13: return fcnctibranch;
     case 18: return fcncolvbranch;
+    case 19: return fcnbeambranch;
     case 22: return fcnmlenbranch;
     case 23: return fcnoctabranch;
     case 24: return fcncmuvbranch;
     case 25: return fcnmacrbranch;
     case 27: return fcnhexabranch;
     case 29: return fcnellibranch;
+    case 30: return fcndrprbranch;
+    case 33: return fcnstifbranch;
     default: return nullptr;
     }
 }

@@ -119,6 +119,14 @@ colminputs colmfcninputsget(const barline& line) {
     return r;
 }
 
+std::string drprtietyperead(std::string_view text) {
+    std::string t = ucase(trimvalue(text));
+    if (!t.starts_with("T")) t = "T" + t;
+    for (const char* ok : {"T1", "T2", "T3", "T3A", "T3B", "T4", "T12", "T99"})
+        if (t == ok) return t;
+    return "";
+}
+
 drprinputs drprfcninputsget(const barline& line) {
     using namespace fcninputreaders_fields;
     const auto& d = line.dfinputs;
@@ -139,10 +147,7 @@ drprinputs drprfcninputsget(const barline& line) {
     r.captieqty = drprwhole(line, 52);
     int s = 0, w = 0;
     drprtextinputplace(53, s, w);
-    std::string t = ucase(fcntextfieldread(line, s, w));
-    if (!t.starts_with("T")) t = "T" + t;
-    for (const char* ok : {"T1", "T2", "T3", "T3A", "T3B", "T4", "T12", "T99"})
-        if (t == ok) r.tietype = t;
+    r.tietype = drprtietyperead(fcntextfieldread(line, s, w));
     r.sets = drprwhole(line, 54);
     r.tiesize = drprwhole(line, 55);
     r.dowelqty = drprwhole(line, 56);

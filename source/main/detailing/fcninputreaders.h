@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -76,5 +77,8 @@ struct drprinputs {
     std::int32_t alignmentqty = 0;
 };
 drprinputs drprfcninputsget(const barline& line);
+// A pier tie type as typed: upper-cased, "T" put in front when missing, and kept only when it
+// is T1, T2, T3, T3A, T3B, T4, T12 or T99 (else empty).
+std::string drprtietyperead(std::string_view text);
 
 } // namespace tlv

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include "detailing/fcninputreaders.h"
+
 #include <QTest>
 
 #include <functional>
@@ -253,6 +255,17 @@ TEST_F(fcnsubgrid_test, LayersAndEachWayChecks) {
         EXPECT_EQ(answer(f, 8, 1, "0"), "");
     });
     EXPECT_EQ(drive.errorsounds(), 3);
+}
+
+TEST_F(fcnsubgrid_test, PierTieTypeOutsideTheListIsRefused) {
+    // Question 53 of a drilled pier: column 6, row 3 of the tall layout.
+    std::vector<std::string> shown;
+    cycle(2, fcnbar("DRPR", "5"), [&](frmBarlst& f, spreadgrid&) {
+        for (const char* typed : {"T5", "x", "3a", "99"}) shown.push_back(answer(f, 6, 3, typed));
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "", "3A", "99"}));
+    EXPECT_EQ(drive.errorsounds(), 2);
+    EXPECT_EQ(drprfcninputsget(line(1)).tietype, "T99");
 }
 
 TEST_F(fcnsubgrid_test, TieClearanceFillsOnlyEmptySideClearances) {
