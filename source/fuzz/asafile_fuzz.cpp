@@ -5,7 +5,7 @@
 // once through the importer into bar lines. The import may not fault, must ask the marks
 // question at most once, and must keep within its work records whatever the file holds.
 #include "convert/asaimport.h"
-#include "convert/importer.h"
+#include "convert/asareader.h"
 
 #include "fuzz_files.h"
 
@@ -41,11 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& note : r.notes)
             if (note.size() > 16) std::abort();
     }
-    tlv::import_job job;
-    job.bytes = bytes;
+    tlv::import_output out;
     tlv::relline release{};
-    job.release = &release;
-    tlv::runimporter(tlv::import_kind::asa, job);
-    if (job.lines.empty() || job.lines.size() > 3001) std::abort();
+    tlv::readasafile(bytes, "X.ASA", out, release);
+    if (out.lines.empty() || out.lines.size() > 3001) std::abort();
     return 0;
 }

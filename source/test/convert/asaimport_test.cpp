@@ -22,13 +22,13 @@ using test::asaline;
 using namespace asa;
 
 // A straight bar record: quantity, size, FFIIQ length from column 17, mark, grade field.
-std::string bar(std::string qty, std::string size, std::string length, std::string mark, std::string grade = "",
+std::string barrecord(std::string qty, std::string size, std::string length, std::string mark, std::string grade = "",
                 std::string mult = "") {
     return asaline({{1, "6R"}, {4, qty}, {9, mult}, {13, size}, {17, length}, {22, mark}, {49, grade}});
 }
 
 // A bend record: size, type text, mark, the eleven dimensions A B C D E F G H J K O as FFIIQ.
-std::string bend(std::string size, std::string type, std::string mark,
+std::string bendrecord(std::string size, std::string type, std::string mark,
                  std::initializer_list<std::pair<int, std::string>> dims, std::string code = "2R") {
     std::string s = asaline({{1, code}, {3, size}, {5, type}, {12, mark}});
     for (const auto& [letter, text] : dims) {
@@ -58,7 +58,7 @@ imported run(const std::string& bytes, import_settings s = {}, relline release =
 olddetline& rec(imported& r, int k) { return r.result.records[static_cast<std::size_t>(k)]; }
 
 TEST(asaimport, QuantityTimesMultiplierSizeLengthMarkNoteAndCodes) {
-    std::string line = bar("    5", " 6", "2006 ", "B12", "  60", "  2");
+    std::string line = barrecord("    5", " 6", "2006 ", "B12", "  60", "  2");
     line = asaline({{1, line}, {31, "A"}, {32, "B"}, {63, "NOTE TEXT"}});
     imported r = run(asafile({line}));
     ASSERT_EQ(r.result.count, 1);
@@ -73,7 +73,7 @@ TEST(asaimport, QuantityTimesMultiplierSizeLengthMarkNoteAndCodes) {
     EXPECT_EQ(r.result.notes[1], "NOTE TEXT");
     EXPECT_EQ(wbentflag(b), 0);
     // A multiplier of 0 counts as 1; blank quantity columns read 0.
-    imported z = run(asafile({bar("    7", " 4", " 1000", "", "", "  0"), bar("", " 4", " 1000", "")}));
+    imported z = run(asafile({barrecord("    7", " 4", " 1000", "", "", "  0"), barrecord("", " 4", " 1000", "")}));
     EXPECT_EQ(wqty(rec(z, 1)), 7);
     EXPECT_EQ(wqty(rec(z, 2)), 0);
 }
@@ -93,15 +93,15 @@ TEST(asaimport, MetricSizesJoinALengthThatStartsInColumn16) {
 
 TEST(asaimport, HeaderGradesAndReleaseFields) {
     // "70" gives 706 (a bar of grade code 0 leaves it).
-    imported a = run(asafile({asaline({{1, "1A"}, {82, "  70"}}), bar("1", "4", " 1000", "")}));
+    imported a = run(asafile({asaline({{1, "1A"}, {82, "  70"}}), barrecord("1", "4", " 1000", "")}));
     EXPECT_EQ(trimvalue(a.release.grade), "706");
     // "60E" gives Matcode E and grade 60.
-    imported b = run(asafile({asaline({{1, "3B"}, {21, " 60E"}}), bar("1", "4", " 1000", "", "  60")}));
+    imported b = run(asafile({asaline({{1, "3B"}, {21, " 60E"}}), barrecord("1", "4", " 1000", "", "  60")}));
     EXPECT_EQ(trimvalue(b.release.Matcode), "E");
     EXPECT_EQ(trimvalue(b.release.grade), "60");
     // M gives FX; material usage and drawing number from 3A, cut to their fields.
     imported c = run(asafile({asaline({{1, "3A"}, {24, "  FOOTINGS AND WALLS"}, {55, "DWG-123456"}}),
-                              asaline({{1, "1A"}, {82, "M60 "}}), bar("1", "4", " 1000", "", "  60")}));
+                              asaline({{1, "1A"}, {82, "M60 "}}), barrecord("1", "4", " 1000", "", "  60")}));
     EXPECT_EQ(trimvalue(c.release.Matcode), "FX");
     EXPECT_EQ(trimvalue(c.release.Materialusage), "FOOTINGS AND WALLS");
     EXPECT_EQ(c.release.dwgno.str(), "DWG-1234");
@@ -110,7 +110,7 @@ TEST(asaimport, HeaderGradesAndReleaseFields) {
     filled.Matcode = "GA";
     filled.Materialusage = "MINE";
     imported d = run(asafile({asaline({{1, "3A"}, {24, "THEIRS"}}), asaline({{1, "1A"}, {82, " E60"}}),
-                              bar("1", "4", " 1000", "", "  60")}),
+                              barrecord("1", "4", " 1000", "", "  60")}),
                      {}, filled);
     EXPECT_EQ(trimvalue(d.release.Matcode), "GA");
     EXPECT_EQ(trimvalue(d.release.Materialusage), "MINE");
@@ -130,17 +130,17 @@ TEST(asaimport, ReleaseGradeFromTheBarRecords) {
     };
     for (const grade_case& c : cases) {
         std::string bytes = header + "\r\n";
-        for (const std::string& g : c.grades) bytes += bar("1", "4", " 1000", "", g) + "\r\n";
+        for (const std::string& g : c.grades) bytes += barrecord("1", "4", " 1000", "", g) + "\r\n";
         imported r = run(bytes);
         EXPECT_EQ(trimvalue(r.release.grade), c.expected) << c.grades.size() << " bars";
     }
 }
 
 TEST(asaimport, StatedWeight) {
-    imported r = run(asafile({bar("1", "4", " 1000", ""), asaline({{1, "8 WEIGHT:"}, {11, "     123456"}})}));
+    imported r = run(asafile({barrecord("1", "4", " 1000", ""), asaline({{1, "8 WEIGHT:"}, {11, "     123456"}})}));
     EXPECT_TRUE(r.result.weightstated);
     EXPECT_EQ(r.result.statedweight, 123456);
-    imported none = run(asafile({bar("1", "4", " 1000", "")}));
+    imported none = run(asafile({barrecord("1", "4", " 1000", "")}));
     EXPECT_FALSE(none.result.weightstated);
     // The last one wins, any case.
     imported two = run(asafile({"8 WEIGHT: 5", "x Weight   77"}));
@@ -150,9 +150,9 @@ TEST(asaimport, StatedWeight) {
 TEST(asaimport, BendRecordsByMark) {
     // Two 2R records for one mark: both applied, the second stands.
     const std::string bytes = asafile({
-        bend(" 5", " 17", "A1", {{A, " 1000"}, {B, " 2000"}}),
-        bend(" 6", "  2", "A1", {{A, "30000"}, {G, "  060"}}),
-        bend(" 8", "  2", "", {{A, " 1000"}}),
+        bendrecord(" 5", " 17", "A1", {{A, " 1000"}, {B, " 2000"}}),
+        bendrecord(" 6", "  2", "A1", {{A, "30000"}, {G, "  060"}}),
+        bendrecord(" 8", "  2", "", {{A, " 1000"}}),
         asaline({{1, "6R"}, {4, "3"}, {22, "A1"}}),
         asaline({{1, "6R"}, {4, "4"}, {13, " 4"}, {17, " 5000"}}),
     });
@@ -175,8 +175,8 @@ TEST(asaimport, BendRecordsByMark) {
 TEST(asaimport, TypeT3ByItsAAndB) {
     // T3 with A = B = 0 stays T3 (G to K); with A > 0 it becomes T3A (B to G, G to K).
     imported r = run(asafile({
-        bend(" 5", "T 3", "S1", {{C, "  050"}, {G, "  100"}}),
-        bend(" 5", "T 3", "S2", {{A, "  020"}, {B, "  030"}, {C, "  050"}, {G, "  100"}}),
+        bendrecord(" 5", "T 3", "S1", {{C, "  050"}, {G, "  100"}}),
+        bendrecord(" 5", "T 3", "S2", {{A, "  020"}, {B, "  030"}, {C, "  050"}, {G, "  100"}}),
         asaline({{1, "6R"}, {4, "1"}, {22, "S1"}}),
         asaline({{1, "6R"}, {4, "1"}, {22, "S2"}}),
     }));
@@ -194,7 +194,7 @@ TEST(asaimport, TypeT3ByItsAAndB) {
 }
 
 TEST(asaimport, LineEndsOfAnyKindAndLongLines) {
-    const std::string crlf = asafile({bar("1", "4", " 1000", "X1"), bar("2", "5", "2000 ", "X2")});
+    const std::string crlf = asafile({barrecord("1", "4", " 1000", "X1"), barrecord("2", "5", "2000 ", "X2")});
     std::string lf = crlf, cr = crlf;
     lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
     cr.erase(std::remove(cr.begin(), cr.end(), '\n'), cr.end());
@@ -207,14 +207,14 @@ TEST(asaimport, LineEndsOfAnyKindAndLongLines) {
     }
     EXPECT_EQ(lf, kept);
     // A bar record padded far past 250 characters is still one record.
-    imported wide = run(bar("3", "4", " 1000", "W1") + std::string(5000, ' ') + "\n");
+    imported wide = run(barrecord("3", "4", " 1000", "W1") + std::string(5000, ' ') + "\n");
     EXPECT_EQ(wqty(rec(wide, 1)), 3);
 }
 
 TEST(asaimport, GradeCodesOfBarRecords) {
     import_settings s;
-    imported r = run(asafile({bar("1", "4", " 1000", "", "  40"), bar("1", "4", " 1000", "", "  75"),
-                              bar("1", "4", " 1000", "", "E 60"),
+    imported r = run(asafile({barrecord("1", "4", " 1000", "", "  40"), barrecord("1", "4", " 1000", "", "  75"),
+                              barrecord("1", "4", " 1000", "", "E 60"),
                               asaline({{1, "6P"}, {4, "1"}, {13, " 4"}, {17, " 1000"}, {49, "  60"}})}),
                      s);
     EXPECT_EQ(wgradecode(rec(r, 1)), 1);
@@ -261,7 +261,7 @@ TEST(asaimport, TheMarksQuestionOncePerFile) {
     EXPECT_EQ(r.asked, 1);
     EXPECT_EQ(r.result.count, 12);
     EXPECT_EQ(wvarygroup(rec(r, 1)), 2); // the title and the series each count a group
-    imported none = run(asafile({bar("1", "4", " 1000", "")}));
+    imported none = run(asafile({barrecord("1", "4", " 1000", "")}));
     EXPECT_EQ(none.asked, 0);
 }
 
@@ -278,8 +278,8 @@ TEST(asaimport, SeriesOfOneMemberOrNoneIsOnePlainLine) {
 
 TEST(asaimport, SeriesWithBendRecordsAtBothEnds) {
     const std::string bytes = asafile({
-        bend(" 6", " 17", "V1", {{A, "1000 "}, {B, "2000 "}}),
-        bend(" 6", " 17", "V1", {{A, "1400 "}, {B, "2000 "}}, "2V"),
+        bendrecord(" 6", " 17", "V1", {{A, "1000 "}, {B, "2000 "}}),
+        bendrecord(" 6", " 17", "V1", {{A, "1400 "}, {B, "2000 "}}, "2V"),
         asaline({{1, "6R"}, {4, "3"}, {22, "V1"}, {34, "G"}, {38, "  1"}}),
     });
     imported r = run(bytes, {}, {}, true);
@@ -296,14 +296,14 @@ TEST(asaimport, SeriesWithBendRecordsAtBothEnds) {
 TEST(asaimport, WhatDoesNotFitIsCounted) {
     import_settings s;
     s.capacity = 2;
-    imported r = run(asafile({bar("99999", "4", " 1000", ""), bar("1", "4", " 1000", ""), bar("1", "4", " 1000", "")}), s);
+    imported r = run(asafile({barrecord("99999", "4", " 1000", ""), barrecord("1", "4", " 1000", ""), barrecord("1", "4", " 1000", "")}), s);
     EXPECT_EQ(r.result.count, 2);
     EXPECT_EQ(r.result.linesdropped, 1);
     EXPECT_EQ(wqty(rec(r, 1)), 0);
     EXPECT_EQ(r.result.overflowed, 1);
     import_settings b;
     b.bendcapacity = 1;
-    imported bends = run(asafile({bend(" 5", " 17", "A", {}), bend(" 5", " 17", "B", {})}), b);
+    imported bends = run(asafile({bendrecord(" 5", " 17", "A", {}), bendrecord(" 5", " 17", "B", {})}), b);
     EXPECT_EQ(bends.result.bendsdropped, 1);
 }
 

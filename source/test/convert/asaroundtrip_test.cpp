@@ -1,7 +1,7 @@
 // A bar list written as an ASA file and read back: every type that both directions translate
 // comes back field by field; the format's own losses are shown one by one.
 #include "convert/asarecords.h"
-#include "convert/importer.h"
+#include "convert/asareader.h"
 
 #include "barlist/line_fixture.h"
 #include "bending/linelength.h"
@@ -46,12 +46,10 @@ class asaroundtrip_test : public ::testing::Test {
         const asa::export_result r = asa::asafilerecords(q);
         EXPECT_FALSE(r.refused) << r.refusal;
         bytes = jointextlines(r.records);
-        import_job job;
-        job.bytes = bytes;
+        import_output out;
         relline rel{};
-        job.release = &rel;
-        EXPECT_TRUE(runimporter(import_kind::asa, job));
-        return job.lines;
+        EXPECT_TRUE(readasafile(bytes, "X.ASA", out, rel));
+        return out.lines;
     }
 
     std::vector<barline> original;
