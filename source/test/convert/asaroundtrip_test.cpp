@@ -8,8 +8,10 @@
 #include "common/barsize.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
+#include "convert/asa_fixture.h"
 #include "core/state.h"
 #include "store/textlines.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,13 @@ class asaroundtrip_test : public ::testing::Test {
             q.lines.push_back(l);
         }
         q.jobnumber = "J1";
+        q.imperial = app.imperialmode;
         q.job.szish = "I";
         q.job.lenim = "I";
         original = q.lines;
         const asa::export_result r = asa::asafilerecords(q);
         EXPECT_FALSE(r.refused) << r.refusal;
+        if (r.refused) return {};
         bytes = jointextlines(r.records);
         import_output out;
         relline rel{};
@@ -142,6 +146,36 @@ TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
     EXPECT_EQ(back[5].times, 0);
     EXPECT_TRUE(isblank(back[6].typ));
     EXPECT_EQ(back[6].qty, 1);
+}
+
+TEST_F(asaroundtrip_test, AMetricSize15BarOf10000MillimetresKeepsItsSize) {
+    setsizemode("H");
+    app.imperialmode = false;
+    app.metricmode = true;
+    test::put_material(5, "R", "H", "15", "15M", 1.0).wtfactor = "L";
+    barline b = test::bar("15", 2);
+    b.taglen = 10000;
+    b.cutlen = 10000;
+    b.mark = "M1";
+    const std::vector<barline> back = roundtrip({b});
+    ASSERT_EQ(back.size(), 2u) << bytes;
+    EXPECT_EQ(trimvalue(back[1].szgr), "15");
+    EXPECT_EQ(back[1].taglen, 10000);
+}
+
+TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("1 value(s) of the file were too large for their field and were read as 0.", vbOK,
+                           std::string("Insert File"));
+    import_output out;
+    relline rel{};
+    const std::string file =
+        test::asafile({test::asaline({{1, "6R"}, {4, "99999"}, {13, " 4"}, {17, "1000 "}, {22, "B1"}}),
+                       test::asaline({{1, "6R"}, {4, "    2"}, {13, " 4"}, {17, "1000 "}, {22, "B2"}})});
+    EXPECT_TRUE(readasafile(file, "X.ASA", out, rel));
+    ASSERT_EQ(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[1].qty, 0);
+    EXPECT_EQ(out.lines[2].qty, 2);
 }
 
 } // namespace
