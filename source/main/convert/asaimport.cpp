@@ -324,11 +324,14 @@ private:
     }
 
     void settlegrade() {
+        // Code 1 is grade 40; code 2 (alternate-size bars) names no grade, so the grade read stays.
         if (samegrade_ && gradefromfile_ && commongrade_ != 0 &&
-            commongrade_ != asagradecode(release_.grade, s_.imperialsizes))
-            release_.grade = std::to_string(commongrade_);
-        else if (!samegrade_)
+            commongrade_ != asagradecode(release_.grade, s_.imperialsizes)) {
+            if (commongrade_ == 1) release_.grade = "40";
+            else if (commongrade_ != 2) release_.grade = std::to_string(commongrade_);
+        } else if (!samegrade_) {
             release_.grade = "";
+        }
     }
 
     std::vector<std::string> lines_;

@@ -127,6 +127,8 @@ TEST(asaimport, ReleaseGradeFromTheBarRecords) {
         {{"  70", "  60"}, ""},                   // different codes
         {{}, ""},                                 // headers and no bar record
         {{"  60", "  60"}, "60"},                 // all grade 60: the header grade stays
+        {{"  40", "  40"}, "40"},                 // code 1 is stored as grade 40
+        {{"  75"}, "75"},
     };
     for (const grade_case& c : cases) {
         std::string bytes = header + "\r\n";
@@ -134,6 +136,9 @@ TEST(asaimport, ReleaseGradeFromTheBarRecords) {
         imported r = run(bytes);
         EXPECT_EQ(trimvalue(r.release.grade), c.expected) << c.grades.size() << " bars";
     }
+    // Alternate-size bars (code 2) leave the grade as read.
+    imported alt = run(asafile({header, asaline({{1, "6P"}, {4, "1"}, {13, " 4"}, {17, "1000 "}, {49, "  60"}})}));
+    EXPECT_EQ(trimvalue(alt.release.grade), "60");
 }
 
 TEST(asaimport, StatedWeight) {
