@@ -14,6 +14,7 @@
 #include "store/barlistfile.h"
 #include "store/datafile_fixture.h"
 #include "store/releasefile.h"
+#include "store/wholefile.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,19 @@ TEST_F(asacreate_test, AnExistingFileIsReplacedOnlyOnYes) {
         .expect_input("You can create an ASA Barlist", "7")
         .expect_message("X:\\ASAFILES\\LJ1.X: File already exists.", vbNo);
     EXPECT_FALSE(asa::asafilecreate("J1-R1", "LJ1.X", "J1", "R1", "AB"));
+    EXPECT_EQ(drive.read_file("X:\\ASAFILES\\LJ1.X"), "OLD");
+}
+
+TEST_F(asacreate_test, AFailedWriteIsSaidAndLeavesTheOldFile) {
+    drive.write_file("X:\\ASAFILES\\LJ1.X", "OLD");
+    io_fault_injection().failing_writes = -1;
+    dialogs.expect_input("Record # 1", "")
+        .expect_input("3B Reference", "")
+        .expect_input("You can create an ASA Barlist", "7")
+        .expect_message("File already exists.", vbYes)
+        .expect_message("The ASA file X:\\ASAFILES\\LJ1.X could not be written", vbOK);
+    EXPECT_FALSE(asa::asafilecreate("J1-R1", "LJ1.X", "J1", "R1", "AB"));
+    io_fault_injection().failing_writes = 0;
     EXPECT_EQ(drive.read_file("X:\\ASAFILES\\LJ1.X"), "OLD");
 }
 
