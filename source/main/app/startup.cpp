@@ -33,6 +33,7 @@
 #include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
 #include "common/text.h"
+#include "convert/asareader.h"
 #include "detailing/fcngenerator.h"
 #include "detailing/spanspacing.h"
 #include "detailing/steelarea.h"
@@ -188,6 +189,7 @@ void install_program_links() {
     install_chart_engine();
     install_estimatinglist(show_winseek);
     install_fcngenerator();
+    install_asa_reader();
     install_structural_length_links();
     install_bendercode_builder(bendercodestring);
     install_bcgeometry_fallback(bcgeometryforbender);

@@ -4,6 +4,7 @@
 
 #include "barlistscreen/frmpricing.h"
 #include "barlistscreen/linerangetotals.h"
+#include "convert/asacreate.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
@@ -59,9 +60,9 @@ bool barlst_links::linerangetotals(std::vector<barline>& lines, std::string_view
     ::tlv::linerangetotals(false, lines, result, listname);
     return true;
 }
-bool barlst_links::asafilecreate(std::string_view, std::string_view, std::string_view, std::string_view,
-                                 std::string_view) {
-    return missing("The ASA bar-list file export");
+bool barlst_links::asafilecreate(std::string_view name, std::string_view release, std::string_view job,
+                                 std::string_view releasenumber, std::string_view controlcode) {
+    return asa::asafilecreate(release, name, job, releasenumber, controlcode);
 }
 std::string barlst_links::sqfttotalstext(const std::vector<barline>&) {
     return "The square feet totals are not available in this version of Talvern yet.";

@@ -94,27 +94,30 @@ std::string two_digits(std::int64_t v) {
 }
 
 // The standard text of a length of any size.
-std::string format_length(std::int64_t n, bool imperial) {
+std::string format_length(std::int64_t n, const length_text_options& o) {
+    const bool imperial = o.imperial;
     if (n == 0) return {};
-    std::size_t w = app.estimatingmode ? 5 : 3;
+    std::size_t w = o.wide ? 5 : 3;
     if (!imperial) return right_in(whole_text(n), w + 3);
 
     const std::int64_t q = n % 4;
     const std::int64_t i = (n - q) / 4;
     const std::int64_t inches = i % 12;
     const std::int64_t feet = i / 12;
-    if (!app.estimatingmode) w = feet < 100 ? 2 : feet < 1000 ? 3 : 4;
+    if (!o.wide) w = feet < 100 ? 2 : feet < 1000 ? 3 : 4;
     const std::string feetpart = right_in(feet == 0 ? std::string() : whole_text(feet), w);
     std::string text = feetpart + "-" + two_digits(inches) + (q == 0 ? std::string(" ") : whole_text(q));
-    if (!app.estimatingmode) {
+    if (!o.wide) {
         const std::string trimmed = trimvalue(text);
         if (trimmed.size() > 6) text = trimmed.substr(0, 6);
     }
-    if (feet == 0 && cfg.parmline137 && text.find(" -") != std::string::npos)
+    if (feet == 0 && o.zerofeet && text.find(" -") != std::string::npos)
         text = replaceall(text, " -", "0-");
-    if (app.custswitch22) text = blankinchzero(text);
+    if (o.blankinchzero) text = blankinchzero(text);
     return text;
 }
+
+std::string format_length(std::int64_t n, bool imperial) { return format_length(n, current_length_text_options(imperial)); }
 
 } // namespace
 
@@ -139,6 +142,14 @@ std::int32_t parselength(std::string& text) { return parselengthunits(text, app.
 std::string lengthtotextunits(std::int32_t length, bool imperial) { return format_length(length, imperial); }
 
 std::string lengthtotext(std::int32_t length) { return format_length(length, app.imperialmode); }
+
+length_text_options current_length_text_options(bool imperial) {
+    return {imperial, app.estimatingmode, cfg.parmline137, app.custswitch22};
+}
+
+std::string lengthtotextwith(std::int32_t length, const length_text_options& options) {
+    return format_length(length, options);
+}
 
 std::string lengthtotextother(std::int32_t length, bool other) {
     if (!other) return lengthtotext(length);

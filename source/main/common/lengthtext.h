@@ -36,6 +36,18 @@ std::int32_t parselength(std::string& text);
 std::string lengthtotextunits(std::int32_t length, bool imperial);
 std::string lengthtotext(std::int32_t length);
 
+// What the standard text depends on, given rather than read from the modes: the unit, the
+// widths of estimating mode (`wide`), zero feet as "0-" (parmline137) and the blank inch
+// zero (custswitch22). current_length_text_options gives the program's own.
+struct length_text_options {
+    bool imperial = true;
+    bool wide = false;
+    bool zerofeet = false;
+    bool blankinchzero = false;
+};
+length_text_options current_length_text_options(bool imperial);
+std::string lengthtotextwith(std::int32_t length, const length_text_options& options);
+
 // The length in the current unit when `other` is false; otherwise converted to the other
 // unit (25.4 mm an inch; 0.03937 inches a millimetre) and written in that unit.
 std::string lengthtotextother(std::int32_t length, bool other);

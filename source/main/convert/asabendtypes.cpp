@@ -1,0 +1,285 @@
+// The ASA bend-type translation tables, both ways.
+#include "convert/asabendtypes.h"
+
+#include "bending/groupdims.h"
+#include "bending/linelength.h"
+#include "common/number.h"
+#include "common/text.h"
+
+#include <cmath>
+#include <utility>
+
+namespace tlv::asa {
+
+namespace asabendtypes_detail {
+
+bool isdigit_char(char c) { return c >= '0' && c <= '9'; }
+
+// The number of a J-field text with the given markers removed.
+double jvalue(std::string_view jfield, std::initializer_list<std::string_view> markers) {
+    std::string t(jfield);
+    for (std::string_view m : markers) t = replaceall(t, m, "");
+    return val(t);
+}
+
+} // namespace asabendtypes_detail
+
+bool carriesfinr(std::string_view programtype) {
+    for (const char* t : {"32", "9", "9L", "10", "11", "13", "T3", "S12"})
+        if (programtype == t) return true;
+    return false;
+}
+
+imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::string_view jfield,
+                               std::string_view overall, bool metric) {
+    using asabendtypes_detail::jvalue;
+    imported_bend out;
+    const std::string t(typeasread);
+    std::string stored = t;
+    if (t == "S15") {
+        const std::int64_t a = d[A], b = d[B], g = d[G];
+        d[B] = a;
+        d[C] = b;
+        d[D] = g;
+        d[A] = 0;
+        d[G] = 0;
+        stored = "S10";
+    } else if (t == "T11") {
+        std::swap(d[A], d[G]);
+        std::swap(d[B], d[F]);
+        std::swap(d[C], d[E]);
+    } else if (t == "15") {
+        stored = "3A";
+        d[J] = d[D] + d[E] + 2 * d[K];
+    } else if (t == "T3") {
+        if (d[A] > 0 || d[B] > 0) {
+            stored = "T3A";
+            d[C] = 0;
+            d[K] = d[G];
+            d[G] = d[B];
+            d[B] = 0;
+        } else {
+            d[C] = 0;
+            d[K] = d[G];
+            d[G] = 0;
+        }
+    } else if (t == "14") {
+        d[K] = d[D] >= 1 ? d[H] : 0;
+    } else if (t == "11") {
+        d[H] = 0;
+    } else if (t == "19") {
+        d[F] = d[K];
+        d[K] = d[D] >= 1 ? d[H] : 0;
+    } else if (t == "28") {
+        stored = "5A";
+    } else if (t == "29") {
+        stored = "19";
+    } else if (t == "30") {
+        stored = "36";
+        d[A] = d[G];
+        d[G] = 0;
+        std::swap(d[B], d[C]);
+    } else if (t == "31") {
+        stored = "33";
+    } else if (t == "T17") {
+        stored = "1";
+    } else if (t == "L50") {
+        stored = "26A";
+    } else if (t == "X" || t == "XL" || t == "XM") {
+        stored = "SP";
+        d[C] = d[F];
+        d[F] = 0;
+        d[B] = d[O];
+        d[O] = 0;
+        d[A] = d[H];
+        d[H] = 0;
+        d[J] = static_cast<std::int64_t>(whole_part(val(jfield)));
+        if (metric) d[D] = d[J] + 2;
+        else d[D] = (d[J] <= 0 && d[K] <= 0) ? 0 : (d[J] + d[K]) * 48;
+        d[J] = 0;
+        d[K] = 0;
+    } else if (t == "S11" || t == "S12") {
+        d[B] = 0;
+    } else if (t == "S13") {
+        stored = "S9A";
+        std::swap(d[H], d[K]);
+    } else if (t == "S14") {
+        stored = "S4A";
+        d[J] = d[D] + d[E];
+        if (jfield.find("/3") != std::string_view::npos) {
+            const double v = jvalue(jfield, {"/3"});
+            d[O] = static_cast<std::int64_t>(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
+        } else if (jfield.find("/1") != std::string_view::npos || jfield.find("/2") != std::string_view::npos) {
+            const double v = jvalue(jfield, {"/1", "/2"});
+            d[O] = static_cast<std::int64_t>(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
+            out.overall = true;
+            if (metric) {
+                out.taglen = static_cast<std::int64_t>(round_half_even(val(overall)));
+            } else {
+                const std::string_view o = overall;
+                const std::size_t cut = o.size() >= 2 ? o.size() - 2 : 0;
+                out.taglen = static_cast<std::int64_t>(
+                    round_half_even((val(o.substr(0, cut)) * 12 + val(o.substr(cut))) * 4));
+            }
+        }
+    } else if (t == "T12") {
+        stored = "T17";
+    } else if (t == "T13") {
+        stored = "T12";
+    } else if (t == "T14") {
+        stored = "T7A";
+    } else if (t == "T16") {
+        stored = "T18";
+    }
+    out.type = ucase(leftchars(stored, 3));
+    // A B C D E (F) G J O H K (R).
+    out.dims[1] = d[A];
+    out.dims[2] = d[B];
+    out.dims[3] = d[C];
+    out.dims[4] = d[D];
+    out.dims[5] = d[E];
+    out.dims[7] = d[G];
+    out.dims[8] = d[J];
+    out.dims[9] = d[O];
+    out.dims[10] = d[H];
+    out.dims[11] = d[K];
+    if (carriesfinr(out.type)) out.dims[12] = d[F];
+    else out.dims[6] = d[F];
+    return out;
+}
+
+asa_bend programbendtoasa(barline& line, bool suffixs, bool translatet3a, bool imperial) {
+    asa_bend out;
+    std::string t = ucase(trimvalue(line.typ));
+    if (t == "37") {
+        barline copy = line;
+        copy.typ = "9";
+        copy.dim[10] = copy.dim[9] - copy.dim[10];
+        copy.dim[2] = 0;
+        copy.dim[9] = 0;
+        bool bad = false;
+        calctagcutlen(copy, bad, false, 0);
+        line.typ = "9";
+        line.dim[9] = copy.dim[9];
+        t = "9";
+    }
+    out.type = t;
+    asadims& d = out.dims;
+    const auto& m = line.dim;
+    for (int i = 1; i <= 5; ++i) d[i] = m[i];
+    d[G] = m[7];
+    d[H] = m[10];
+    d[J] = m[8];
+    d[K] = m[11];
+    d[O] = m[9];
+    const bool finr = t == "9" || t == "10" || t == "11" || t == "13" || t == "T3";
+    d[F] = ((m[12] > 0 && m[6] == 0) || finr) ? m[12] : m[6];
+
+    const auto t3shift = [&d] {
+        d[B] = d[G];
+        d[G] = d[K];
+        d[K] = 0;
+    };
+    const auto circumference = [&d] { d[C] = static_cast<std::int64_t>(whole_part(static_cast<double>(d[O]) * 3.14159)); };
+    const auto group = [&] {
+        benddims dims = line.dim;
+        out.grouptext = std::to_string(checkgroupdims(trimvalue(line.typ), dims)) + "/3";
+        if (out.grouptext.size() < 5) out.grouptext.insert(0, 5 - out.grouptext.size(), ' ');
+    };
+
+    if (t == "T1") {
+        d[H] = 0;
+    } else if (t == "2") {
+        if (d[A] == 0) {
+            d[A] = d[G];
+            d[G] = 0;
+        }
+    } else if (t == "20") {
+        if (!(d[B] != 0 && d[C] != 0 && d[D] != 0)) out.type = "17";
+    } else if (t == "T11") {
+        std::swap(d[A], d[G]);
+        std::swap(d[B], d[F]);
+        std::swap(d[C], d[E]);
+    } else if (t == "3A") {
+        out.type = "15";
+        group();
+    } else if (t == "12A") {
+        out.type = "21";
+    } else if (t == "T3A" && translatet3a && !suffixs) {
+        out.type = "T3";
+        t3shift();
+        circumference();
+    } else if (t == "T3" && !suffixs) {
+        if (d[G] == 0) d[G] = d[K];
+        d[K] = 0;
+        circumference();
+    } else if (((t == "T3A" || t == "T3B") && !suffixs) || t == "T3G" || t == "T3H") {
+        if (t != "T3A") out.type = "T3";
+        t3shift();
+    } else if (t == "14") {
+        const double inside = static_cast<double>(d[B]) * d[B] - static_cast<double>(d[H]) * d[H];
+        if (inside >= 0) d[K] = static_cast<std::int64_t>(round_half_even(std::sqrt(inside)));
+    } else if (t == "19") {
+        if (d[D] != 0 && (d[F] != d[J] || d[H] != d[K])) out.type = "29";
+        else d[K] = d[F];
+        d[F] = 0;
+        d[J] = 0;
+    } else if (t == "5A") {
+        out.type = "28";
+    } else if (t == "36") {
+        out.type = "30";
+        d[G] = d[A];
+        d[A] = 0;
+        std::swap(d[B], d[C]);
+    } else if (t == "72") {
+        out.type = "L32";
+        d[A] = d[B];
+        d[B] = d[C];
+        d[C] = d[D];
+        d[D] = d[E];
+        d[E] = 0;
+    } else if (t == "S11") {
+        if (d[B] == 0 && d[O] > 0) d[B] = line.taglen;
+    } else if (t == "S12") {
+        d[B] = line.taglen - d[A] - d[G];
+    } else if (t == "SP" || t == "T99") {
+        out.type = "X";
+        d[H] = d[A];
+        d[O] = d[B];
+        d[F] = d[C];
+        d[J] = imperial ? static_cast<std::int64_t>(round_half_even(static_cast<double>(d[D]) / 48)) : d[D];
+        d[K] = d[A] = d[B] = d[C] = d[D] = 0;
+    } else if (t == "S9A") {
+        out.type = "S13";
+        std::swap(d[H], d[K]);
+    } else if (t == "S4A") {
+        out.type = "S14";
+        group();
+    } else if (t == "T17") {
+        out.type = "T12";
+    } else if (t == "T12") {
+        out.type = "T13";
+    } else if (t == "T7A") {
+        out.type = "T14";
+    } else if (t == "T18") {
+        out.type = "T16";
+    } else if (t == "33") {
+        out.type = "31";
+    } else if (t == "6A") {
+        out.type = "27";
+        d[J] = 0;
+    }
+    return out;
+}
+
+std::string asabendtypetext(std::string_view type) {
+    const std::string t = ucase(trimvalue(type));
+    if (t == "X") return "X  ";
+    if (t.size() == 2 && (t[0] == 'S' || t[0] == 'T' || t[0] == 'L' || t[0] == 'H') &&
+        asabendtypes_detail::isdigit_char(t[1]))
+        return std::string(1, t[0]) + " " + t[1];
+    if (t.size() >= 3) return t.substr(t.size() - 3);
+    return std::string(3 - t.size(), ' ') + t;
+}
+
+} // namespace tlv::asa

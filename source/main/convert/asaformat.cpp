@@ -1,0 +1,75 @@
+// The ASA interchange file's shared column readers and writers.
+#include "convert/asaformat.h"
+
+#include "common/number.h"
+#include "common/text.h"
+
+namespace tlv::asa {
+
+std::vector<std::string> filelines(std::string_view bytes) { return split_file_lines(bytes); }
+
+bool isinterchangefile(std::string_view bytes) {
+    for (const std::string& line : split_file_lines(bytes)) {
+        const std::string t = ucase(ltrimnul(line));
+        if (t.rfind("6R", 0) == 0 || t.rfind("6P", 0) == 0) return true;
+    }
+    return false;
+}
+
+std::string_view columns(std::string_view line, int first, int width) {
+    if (first < 1 || width <= 0 || static_cast<std::size_t>(first) > line.size()) return {};
+    return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
+}
+
+double number(std::string_view line, int first, int width) { return val(columns(line, first, width)); }
+
+std::int16_t field16(double value, bool& overflow) {
+    bool ok = false;
+    const std::int16_t v = to_int16(value, &ok);
+    if (!ok) overflow = true;
+    return ok ? v : 0;
+}
+
+std::int16_t fieldlength(std::string_view line, int column, bool shortfield, bool metric, bool& overflow) {
+    if (metric) return field16(number(line, column, shortfield ? 5 : 6), overflow);
+    const double feet = number(line, column, 2), inches = number(line, column + 2, 2),
+                 quarters = number(line, column + 4, 1);
+    return field16((feet * 12 + inches) * 4 + quarters, overflow);
+}
+
+std::string coatingletter(std::string_view gradefield) {
+    const std::string g = ucase(gradefield);
+    std::string letter;
+    for (const char* c : {"E", "G", "S", "W"})
+        if (g.find(c) != std::string::npos) letter = c;
+    return letter;
+}
+
+recordline::recordline(int width) : line_(static_cast<std::size_t>(width > 0 ? width : 0), ' ') {}
+
+void recordline::put(int column, std::string_view text) {
+    if (column < 1) return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t at = static_cast<std::size_t>(column - 1) + i;
+        if (at >= line_.size()) break;
+        line_[at] = text[i];
+    }
+}
+
+void recordline::right(int column, int width, std::string_view text) {
+    if (width <= 0) return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    if (text.size() >= w) put(column, text.substr(text.size() - w));
+    else put(column, std::string(w - text.size(), ' ') + std::string(text));
+}
+
+void recordline::left(int column, int width, std::string_view text) {
+    if (width <= 0) return;
+    const std::size_t w = static_cast<std::size_t>(width);
+    if (text.size() >= w) put(column, text.substr(0, w));
+    else put(column, std::string(text) + std::string(w - text.size(), ' '));
+}
+
+std::string recordline::finish() const { return rtrimnul(line_); }
+
+} // namespace tlv::asa

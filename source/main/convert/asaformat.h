@@ -1,0 +1,67 @@
+// The ASA interchange file: its record codes, record widths, and the column readers and
+// writers that the import and the file creation share. Columns are counted from 1; a column
+// past the end of a line reads as blank. Texts are 1252 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv::asa {
+
+// Record widths the writer builds its lines in.
+inline constexpr int wide_record = 160;
+inline constexpr int release_record = 71;   // "3A"
+inline constexpr int reference_record = 61; // "3B"
+inline constexpr int comment_record = 80;   // "0"
+
+// The lines of a file's bytes, any length each: CR LF, CR or LF ends a line. The bytes are
+// not changed.
+std::vector<std::string> filelines(std::string_view bytes);
+
+// True when a line, leading blanks dropped and case ignored, begins with "6R" or "6P": the
+// file is an interchange file rather than a printed ASA report.
+bool isinterchangefile(std::string_view bytes);
+
+// The characters of columns first .. first + width - 1 ("" past the end).
+std::string_view columns(std::string_view line, int first, int width);
+
+// The number in a column range: blanks, tabs and line feeds anywhere in it are skipped, then
+// the longest leading number is read; nothing readable gives 0 (val).
+double number(std::string_view line, int first, int width);
+
+// A length field at `column` in the job's unit. Metric: the millimetres in 5 columns
+// (`shortfield`) or 6. Imperial: FFIIQ from the column, quarter inches
+// ((feet x 12 + inches) x 4 + quarters). Rounded to a whole number; a value that does not fit
+// 16 bits gives 0 and raises `overflow`.
+std::int16_t fieldlength(std::string_view line, int column, bool shortfield, bool metric, bool& overflow);
+
+// A number made a 16-bit field, rounded; 0 and `overflow` raised when it does not fit.
+std::int16_t field16(double value, bool& overflow);
+
+// The coating letter of a grade field: the last of E, G, S, W found in it (in that order of
+// looking), "" for none.
+std::string coatingletter(std::string_view gradefield);
+
+// One record line being built: a line of blanks of its width, values written over their
+// columns (a value never moves the rest of the line, nor makes it longer; where two overlap
+// the later one wins).
+class recordline {
+public:
+    explicit recordline(int width);
+    // The text from column `column` on, as far as the line reaches.
+    void put(int column, std::string_view text);
+    // The text's last `width` characters, blanks in front, in columns column ..
+    void right(int column, int width, std::string_view text);
+    // The text's first `width` characters, blanks behind.
+    void left(int column, int width, std::string_view text);
+    std::string_view text() const { return line_; }
+    // The finished record: trailing blanks and NULs removed.
+    std::string finish() const;
+
+private:
+    std::string line_;
+};
+
+} // namespace tlv::asa

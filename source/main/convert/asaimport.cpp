@@ -1,0 +1,381 @@
+// The ASA interchange file import.
+#include "convert/asaimport.h"
+
+#include "common/number.h"
+#include "common/text.h"
+#include "convert/asabendtypes.h"
+#include "convert/asaformat.h"
+#include "convert/asavarying.h"
+#include "convert/asaworkrecord.h"
+#include "core/state.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace tlv::asa {
+
+namespace asaimport_detail {
+
+// The values of one bar record (or of one end of a series).
+struct barvalues {
+    double multiplier = 1;
+    std::int16_t qty = 0, size = 0, length = 0, half = 0, gradecode = 0;
+    std::string coat, mark, note, code1, code2;
+};
+
+class importer {
+public:
+    importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
+        : lines_(filelines(bytes)), release_(release), s_(s), ask_(ask) {
+        out_.records.assign(s.capacity + 1, olddetline{});
+        out_.notes.assign(s.capacity + 1, std::string());
+    }
+
+    import_result run() {
+        headers();
+        for (const std::string& line : lines_) {
+            const std::string_view code = columns(line, 1, 2);
+            if (code == "2R" || code == "2P" || code == "2V") {
+                if (bends_.size() < s_.bendcapacity) {
+                    bendsbymark_[bendmark(line)].push_back(bends_.size());
+                    bends_.push_back(line);
+                } else {
+                    ++out_.bendsdropped;
+                }
+            }
+        }
+        for (const std::string& line : lines_) mainline(line);
+        settlegrade();
+        const std::int32_t cap = static_cast<std::int32_t>(out_.records.size()) - 1;
+        out_.count = counter_ < cap ? counter_ : cap;
+        return std::move(out_);
+    }
+
+private:
+    // ---- headers ---------------------------------------------------------------------------
+    void releaserule(std::string t) {
+        if (isblank(release_.Matcode) && t.find('E') != std::string::npos) {
+            release_.Matcode = "E";
+            t = replaceall(t, "E", "");
+        }
+        if (isblank(release_.Matcode) && t.find('M') != std::string::npos) {
+            release_.Matcode = "FX";
+            t = replaceall(t, "M", "");
+        }
+        if (isblank(release_.grade)) {
+            if (sametext(t, "70")) t = "706";
+            release_.grade = leftchars(trimvalue(t), 4);
+            gradefromfile_ = true;
+        }
+    }
+
+    void headers() {
+        for (const std::string& line : lines_) {
+            const std::size_t w = ucase(line).find("WEIGHT");
+            if (w != std::string::npos) {
+                out_.weightstated = true;
+                out_.statedweight = val(w + 7 < line.size() ? std::string_view(line).substr(w + 7) : "");
+            }
+            const std::string_view code = columns(line, 1, 2);
+            if (code == "1A") releaserule(std::string(columns(line, 82, 4)));
+            else if (code == "3B") releaserule(std::string(columns(line, 21, 4)));
+            else if (code == "3A") {
+                if (isblank(release_.Materialusage)) release_.Materialusage = trimvalue(columns(line, 24, 30));
+                if (isblank(release_.dwgno)) release_.dwgno = leftchars(trimvalue(columns(line, 55, 10)), 8);
+            }
+        }
+    }
+
+    // ---- bar records -----------------------------------------------------------------------
+    std::int16_t to16(double v) {
+        bool overflow = false;
+        const std::int16_t r = field16(v, overflow);
+        if (overflow) ++out_.overflowed;
+        return r;
+    }
+
+    std::int16_t gradewithswitch(std::string_view field, std::int16_t code) const {
+        if (!s_.custswitch05) return code;
+        if (sametext(release_.grade, "70")) code = 70;
+        const double n = val(field);
+        if (n == 70) code = 70;
+        if (n == 60) code = 1;
+        return code;
+    }
+
+    barvalues readbar(std::string_view line) {
+        barvalues v;
+        v.multiplier = number(line, 9, 3);
+        if (v.multiplier <= 0) v.multiplier = 1;
+        v.qty = to16(round_half_even(number(line, 4, 5) * v.multiplier));
+        v.size = to16(s_.imperialsizes ? number(line, 13, 2) : number(line, 13, 4));
+        const std::string_view grade = columns(line, 49, 4);
+        if (!isblank(grade)) v.coat = coatingletter(grade);
+        v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
+        if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
+        if (columns(line, 1, 2) == "6P") v.gradecode = 2;
+        track(v.gradecode);
+        bool overflow = false;
+        v.length = s_.metric ? fieldlength(line, 16, false, true, overflow) : fieldlength(line, 17, true, false, overflow);
+        if (overflow) ++out_.overflowed;
+        v.half = to16(round_half_even(v.length * 0.5));
+        v.mark = trimvalue(columns(line, 22, 6));
+        v.note = rtrimnul(columns(line, 63, 16));
+        v.code1 = std::string(columns(line, 31, 1));
+        v.code2 = std::string(columns(line, 32, 1));
+        return v;
+    }
+
+    void track(std::int16_t code) {
+        if (commongrade_ == 0) {
+            commongrade_ = code;
+            samegrade_ = true;
+        }
+        if (samegrade_ && code != commongrade_) samegrade_ = false;
+    }
+
+    // The record at k, or null past the work records.
+    olddetline* at(std::int32_t k) {
+        if (k < 1 || static_cast<std::size_t>(k) >= out_.records.size()) return nullptr;
+        return &out_.records[static_cast<std::size_t>(k)];
+    }
+
+    void store(std::int32_t k, barvalues v) {
+        olddetline* r = at(k);
+        if (!r) {
+            ++out_.linesdropped;
+            return;
+        }
+        r->oldcode1 = v.code1;
+        r->oldcode2 = v.code2;
+        if (v.half == 0 && v.length > 0) v.half = to16(round_half_even(v.length * 0.5));
+        wqty(*r) = v.qty;
+        wsizenumber(*r) = v.size;
+        const std::string c = ucase(v.coat);
+        if (c == "E") wcoatcode(*r) = 1;
+        else if (c == "G") wcoatcode(*r) = 2;
+        else if (c == "S") wcoatcode(*r) = 3;
+        else if (c == "W") wcoatcode(*r) = 4;
+        wtaglen(*r) = v.length;
+        whalfcutlen(*r) = v.half;
+        wgradecode(*r) = v.gradecode;
+        r->oldmark = v.mark;
+        out_.notes[static_cast<std::size_t>(k)] = v.note;
+        if (varying_) wvarygroup(*r) = group_;
+    }
+
+    static std::string bendmark(std::string_view entry) {
+        if (columns(entry, 1, 2) == "2V" && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 6));
+        return trimvalue(columns(entry, 12, 6));
+    }
+
+    void matchbends(std::int32_t k) {
+        olddetline* r = at(k);
+        if (!r || isblank(r->oldmark)) return;
+        const std::string mark = leftchars(rtrimnul(r->oldmark.view()), 8);
+        // The bend records of the mark, in file order: the last one decides.
+        const auto found = bendsbymark_.find(mark);
+        if (found == bendsbymark_.end()) return;
+        for (const std::size_t i : found->second) {
+            const std::string& entry = bends_[i];
+            const bool end = columns(entry, 1, 2) == "2V";
+            if (end == varyingend_) applybend(*r, entry);
+        }
+    }
+
+    void applybend(olddetline& r, std::string_view entry) {
+        asadims dims{};
+        for (int i = 1; i <= 11; ++i) {
+            bool overflow = false;
+            dims[static_cast<std::size_t>(i)] = fieldlength(entry, 18 + 5 * (i - 1), true, s_.metric, overflow);
+            if (overflow) ++out_.overflowed;
+        }
+        wsizenumber(r) = to16(number(entry, 3, 2));
+        const std::string_view grade = columns(entry, 94, 4);
+        std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
+        if (columns(entry, 1, 2) == "2P") code = 2;
+        wgradecode(r) = code;
+        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        const imported_bend b =
+            asabendtoprogram(type, dims, trimvalue(columns(entry, 58, 5)), trimvalue(columns(entry, 81, 6)), s_.metric);
+        r.oldtyp = b.type;
+        wbentflag(r) = isblank(b.type) ? 0 : 1;
+        if (wbentflag(r) == 1) {
+            for (int i = 1; i <= 12; ++i) r.olddims[i] = to16(static_cast<double>(b.dims[static_cast<std::size_t>(i)]));
+            whalfcutlen(r) = 0;
+            if (b.overall) {
+                wtaglen(r) = to16(static_cast<double>(b.taglen));
+                wtaglenentered(r) = -1;
+            }
+        }
+    }
+
+    // ---- the main pass ---------------------------------------------------------------------
+    void askmarks() {
+        if (asked_) return;
+        asked_ = true;
+        out_.markquestionasked = true;
+        dashmarks_ = ask_ ? ask_() : false;
+    }
+
+    void mainline(std::string_view line) {
+        const std::string_view code = columns(line, 1, 2);
+        if (code == "4T") {
+            if (line.size() > 2 && line.find("VARYING BARS", 2) != std::string_view::npos) {
+                varying_ = true;
+                ++group_;
+                askmarks();
+            } else {
+                varying_ = false;
+            }
+        } else if (code == "7M") {
+            if (line.find("SERIES") != std::string_view::npos) series_ = true;
+        } else if (code == "6R" || code == "6P") {
+            const std::string_view letter = columns(line, 34, 1);
+            if (letter == "G" || letter == "S" || letter == "A" || letter == "M" || letter == "V") series_ = true;
+            if (series_) {
+                series_ = false;
+                seriesrecord(line);
+            } else {
+                const barvalues v = readbar(line);
+                ++counter_;
+                store(counter_, v);
+                matchbends(counter_);
+            }
+        }
+    }
+
+    void seriesrecord(std::string_view line) {
+        varying_ = true;
+        ++group_;
+        askmarks();
+        const double total = number(line, 4, 5), per = number(line, 38, 3);
+        std::int64_t n = 0, rest = 0;
+        if (per >= 1 && total >= 0 && total < 1e9) {
+            n = static_cast<std::int64_t>(whole_part(total / whole_part(per)));
+            rest = static_cast<std::int64_t>(total) - n * static_cast<std::int64_t>(whole_part(per));
+            if (rest > 0) ++n;
+        }
+        barvalues v = readbar(line);
+        if (n <= 1) {
+            // No members to step between: the record is one plain line of its group.
+            ++counter_;
+            store(counter_, v);
+            matchbends(counter_);
+            varying_ = false;
+            return;
+        }
+        const double mult = v.multiplier;
+        const int droppedbefore = out_.linesdropped;
+        const std::int32_t firstk = counter_ + 1;
+        v.qty = to16(round_half_even(mult * whole_part(per)));
+        if (number(line, 13, 2) == 0) {
+            ++counter_;
+            store(counter_, v);
+            matchbends(counter_);
+            ++counter_;
+            if (olddetline* first = at(firstk)) v.size = wsizenumber(*first);
+            store(counter_, v);
+            varyingend_ = true;
+            matchbends(counter_);
+            varyingend_ = false;
+            if (olddetline* first = at(firstk))
+                if (olddetline* last = at(counter_)) wsizenumber(*last) = wsizenumber(*first);
+        } else {
+            ++counter_;
+            store(counter_, v);
+            ++counter_;
+            if (olddetline* first = at(firstk)) v.size = wsizenumber(*first);
+            bool overflow = false;
+            if (s_.metric) v.length = fieldlength(line, 42, false, true, overflow);
+            else v.length = fieldlength(line, isblank(columns(line, 42, 1)) ? 43 : 42, true, false, overflow);
+            if (overflow) ++out_.overflowed;
+            v.half = static_cast<std::int16_t>(v.length / 2);
+            store(counter_, v);
+        }
+        olddetline* first = at(firstk);
+        olddetline* last = at(firstk + 1);
+        if (first && last && wtaglen(*last) < wtaglen(*first)) std::swap(*first, *last);
+        ++counter_;
+        expansion_state state;
+        state.highwater = highwater_;
+        expandvaryingbars(counter_, static_cast<std::int32_t>(n), out_.records, state, dashmarks_, s_.custswitch01);
+        if (state.cut) {
+            const std::int32_t cap = static_cast<std::int32_t>(out_.records.size()) - 1;
+            if (counter_ > cap) counter_ = cap;
+            const std::int64_t stored = counter_ >= firstk ? counter_ - firstk + 1 : 0;
+            out_.linesdropped = droppedbefore + static_cast<int>(n - stored);
+        }
+        out_.overflowed += state.overflowed;
+        highwater_ = state.highwater;
+        const std::int32_t h = counter_;
+        const std::int32_t from = firstk;
+        if (olddetline* lastm = at(h); lastm && rest > 0) wqty(*lastm) = to16(round_half_even(mult * rest));
+        const std::int16_t coat = first ? wcoatcode(*first) : 0;
+        for (std::int32_t k = from; k <= h; ++k)
+            if (olddetline* r = at(k)) {
+                if (wbentflag(*r) == 1 && !carriesfinr(trimvalue(r->oldtyp))) r->olddims[12] = 0;
+                wcoatcode(*r) = coat;
+                wvarygroup(*r) = group_;
+            }
+        if (rest > 0 && first && h > from)
+            if (olddetline* lastm = at(h)) std::swap(wqty(*first), wqty(*lastm));
+        varying_ = false;
+    }
+
+    void settlegrade() {
+        // Code 1 is grade 40; code 2 (alternate-size bars) names no grade, so the grade read stays.
+        if (samegrade_ && gradefromfile_ && commongrade_ != 0 &&
+            commongrade_ != asagradecode(release_.grade, s_.imperialsizes)) {
+            if (commongrade_ == 1) release_.grade = "40";
+            else if (commongrade_ != 2) release_.grade = std::to_string(commongrade_);
+        } else if (!samegrade_) {
+            release_.grade = "";
+        }
+    }
+
+    std::vector<std::string> lines_;
+    relline& release_;
+    const import_settings& s_;
+    const std::function<bool()>& ask_;
+    import_result out_;
+    std::vector<std::string> bends_;
+    std::unordered_map<std::string, std::vector<std::size_t>> bendsbymark_;
+    std::int32_t counter_ = 0, highwater_ = 0, group_ = 0;
+    std::int16_t commongrade_ = 0;
+    bool samegrade_ = false, gradefromfile_ = false;
+    bool series_ = false, varying_ = false, varyingend_ = false;
+    bool asked_ = false, dashmarks_ = false;
+};
+
+} // namespace asaimport_detail
+
+import_settings current_import_settings() {
+    import_settings s;
+    s.metric = app.metricmode;
+    s.imperialsizes = app.imperialsizes;
+    s.custswitch05 = app.custswitch05;
+    s.custswitch01 = app.custswitch01;
+    s.szish = trimvalue(curjobline.szish);
+    s.lenim = trimvalue(curjobline.lenim);
+    return s;
+}
+
+std::int16_t asagradecode(std::string_view text, bool imperialsizes) {
+    std::string digits = digitsonly(text);
+    digits.erase(0, digits.find_first_not_of('0') == std::string::npos ? digits.size() : digits.find_first_not_of('0'));
+    if (digits.empty() || digits.size() > 6) return 0;
+    const long n = std::stol(digits);
+    if (n == 60) return 0;
+    if (n == 40) return imperialsizes ? 1 : 0;
+    if (n == 70) return 70;
+    if (n == 75) return 75;
+    return 0;
+}
+
+import_result importasafile(std::string_view bytes, relline& release, const import_settings& settings,
+                            const std::function<bool()>& askdashmarks) {
+    return asaimport_detail::importer(bytes, release, settings, askdashmarks).run();
+}
+
+} // namespace tlv::asa

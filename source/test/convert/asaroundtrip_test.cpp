@@ -1,0 +1,182 @@
+// A bar list written as an ASA file and read back: every type that both directions translate
+// comes back field by field; the format's own losses are shown one by one.
+#include "convert/asarecords.h"
+#include "convert/asareader.h"
+
+#include "barlist/line_fixture.h"
+#include "bending/linelength.h"
+#include "common/barsize.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "convert/asa_fixture.h"
+#include "core/state.h"
+#include "store/textlines.h"
+#include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+class asaroundtrip_test : public ::testing::Test {
+  protected:
+    asaroundtrip_test() {
+        setsizemode("I");
+        app.imperialmode = true;
+        app.metricmode = false;
+        test::put_material(1, "R", "I", "4", "#4 GR60", 0.668).wtfactor = "L";
+        test::put_material(2, "R", "I", "5", "#5 GR60", 1.043).wtfactor = "L";
+        test::put_material(3, "R", "I", "6", "#6 GR60", 1.502).wtfactor = "L";
+    }
+
+    // Writes the lines and reads the file back.
+    std::vector<barline> roundtrip(std::vector<barline> lines) {
+        asa::export_request q;
+        q.lines.assign(1, barline{});
+        for (barline& l : lines) {
+            bool bad = false;
+            calctagcutlen(l, bad, false, 0);
+            q.lines.push_back(l);
+        }
+        q.jobnumber = "J1";
+        q.imperial = app.imperialmode;
+        q.job.szish = "I";
+        q.job.lenim = "I";
+        original = q.lines;
+        const asa::export_result r = asa::asafilerecords(q);
+        EXPECT_FALSE(r.refused) << r.refusal;
+        if (r.refused) return {};
+        bytes = jointextlines(r.records);
+        import_output out;
+        relline rel{};
+        EXPECT_TRUE(readasafile(bytes, "X.ASA", out, rel));
+        return out.lines;
+    }
+
+    std::vector<barline> original;
+    std::string bytes;
+};
+
+barline bent(const char* szgr, std::int32_t qty, const char* typ, const char* dims, const char* mark) {
+    barline b = test::bar(szgr, qty, typ, dims);
+    b.mark = mark;
+    return b;
+}
+
+barline straight(const char* szgr, std::int32_t qty, std::int32_t inches, const char* mark) {
+    barline b = test::bar(szgr, qty);
+    b.taglen = 4 * inches;
+    b.cutlen = b.taglen;
+    b.mark = mark;
+    return b;
+}
+
+TEST_F(asaroundtrip_test, EveryTwoWayTypeComesBackFieldByField) {
+    std::vector<barline> lines = {
+        straight("4", 10, 240, "401"),
+        straight("5", 3, 121, "501"),
+        straight("6", 1, 1199, "601"),
+        bent("4", 2, "17", "A24 B48", "402"),
+        bent("5", 4, "1", "A60", "502"),
+        bent("5", 4, "2", "A12 B60", "503"),
+        bent("6", 6, "4", "A12 B40 C12", "602"),
+        bent("4", 8, "T17", "A10 B20 C30", "403"),
+        bent("4", 8, "T12", "A10 B20", "404"),
+        bent("4", 8, "T7A", "A10 B20 C30", "405"),
+        bent("4", 8, "T15", "A10 B20 C30", "406"),
+        bent("4", 8, "T18", "A10 B20 C30", "407"),
+        bent("5", 2, "33", "A10 B20 C30", "504"),
+        bent("5", 2, "5A", "A10 B20 C30", "505"),
+        bent("5", 2, "36", "A10 B20 C30", "506"),
+        bent("5", 2, "S9A", "A10 H20 K30", "507"),
+        bent("6", 2, "T11", "A1 B2 C3 E5 F6 G7", "603"),
+        bent("6", 2, "9", "A40 R120", "604"),
+        bent("6", 2, "S1", "A12 B24", "605"),
+        bent("6", 2, "21", "A12 B24", "606"),
+        bent("4", 1, "3", "A12 B24 C12 D24", "408"),
+        bent("4", 1, "6", "A12 B24 C12", "409"),
+        bent("4", 1, "8", "A12 B24 C12 D24", "410"),
+        bent("5", 1, "13", "A12 B24 R24", "508"),
+        bent("5", 1, "10", "A12 B24 R24", "509"),
+        bent("5", 1, "T2", "A10 B20 C30", "510"),
+        bent("5", 1, "L1", "A10 B20", "511"),
+        straight("4", 7, 48, "411"),
+        straight("5", 2, 600, ""),
+        bent("6", 3, "17", "A30 B30", "607"),
+    };
+    ASSERT_EQ(lines.size(), 30u);
+    const std::vector<barline> back = roundtrip(lines);
+    ASSERT_EQ(back.size(), 31u) << bytes;
+    for (std::size_t i = 1; i <= 30; ++i) {
+        const barline& a = original[i];
+        const barline& b = back[i];
+        SCOPED_TRACE("line " + std::to_string(i) + " type " + trimvalue(a.typ));
+        EXPECT_EQ(b.qty, a.qty);
+        EXPECT_EQ(trimvalue(b.szgr), trimvalue(a.szgr));
+        EXPECT_EQ(trimvalue(b.mark), trimvalue(a.mark));
+        EXPECT_EQ(trimvalue(b.typ), trimvalue(a.typ));
+        for (int d = 1; d <= 12; ++d) EXPECT_EQ(b.dim[d], a.dim[d]) << "dim " << d;
+        EXPECT_EQ(b.taglen, a.taglen);
+        EXPECT_EQ(b.cutlen, a.cutlen);
+    }
+}
+
+TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
+    barline longmark = straight("4", 1, 240, "ABCDEFGH"); // marks past 6 characters
+    barline quarter = straight("4", 1, 240, "Q1");        // the quarter of a straight length
+    quarter.taglen += 1;
+    barline grade = bent("6", 1, "17", "A24 B48", "G1"); // the grade of a bent bar
+    grade.szgr = "6A706";
+    test::put_material(4, "R", "I", "6A706", "#6 GR706", 1.502).wtfactor = "L";
+    barline note = straight("4", 1, 240, "N1"); // notes past 16 characters
+    note.comment = "A NOTE OF TWENTY CHARS";
+    barline times = straight("4", 5, 240, "M1"); // a multiplier comes back in the quantity
+    times.times = 2;
+    barline unmarked = bent("5", 1, "17", "A24 B48", ""); // a bent bar without a mark
+    const std::vector<barline> back = roundtrip({longmark, quarter, grade, note, times, unmarked});
+    ASSERT_EQ(back.size(), 7u);
+    EXPECT_EQ(trimvalue(back[1].mark), "ABCDEF");
+    EXPECT_EQ(back[2].taglen, 240 * 4);
+    EXPECT_EQ(trimvalue(back[3].szgr), "6");
+    EXPECT_EQ(trimvalue(back[4].comment), "A NOTE OF TWENTY");
+    EXPECT_EQ(back[5].qty, 10);
+    EXPECT_EQ(back[5].times, 0);
+    EXPECT_TRUE(isblank(back[6].typ));
+    EXPECT_EQ(back[6].qty, 1);
+}
+
+TEST_F(asaroundtrip_test, AMetricSize15BarOf10000MillimetresKeepsItsSize) {
+    setsizemode("H");
+    app.imperialmode = false;
+    app.metricmode = true;
+    test::put_material(5, "R", "H", "15", "15M", 1.0).wtfactor = "L";
+    barline b = test::bar("15", 2);
+    b.taglen = 10000;
+    b.cutlen = 10000;
+    b.mark = "M1";
+    const std::vector<barline> back = roundtrip({b});
+    ASSERT_EQ(back.size(), 2u) << bytes;
+    EXPECT_EQ(trimvalue(back[1].szgr), "15");
+    EXPECT_EQ(back[1].taglen, 10000);
+}
+
+TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("1 value(s) of the file were too large for their field and were read as 0.", vbOK,
+                           std::string("Insert File"));
+    import_output out;
+    relline rel{};
+    const std::string file =
+        test::asafile({test::asaline({{1, "6R"}, {4, "99999"}, {13, " 4"}, {17, "1000 "}, {22, "B1"}}),
+                       test::asaline({{1, "6R"}, {4, "    2"}, {13, " 4"}, {17, "1000 "}, {22, "B2"}})});
+    EXPECT_TRUE(readasafile(file, "X.ASA", out, rel));
+    ASSERT_EQ(out.lines.size(), 3u);
+    EXPECT_EQ(out.lines[1].qty, 0);
+    EXPECT_EQ(out.lines[2].qty, 2);
+}
+
+} // namespace
+} // namespace tlv
