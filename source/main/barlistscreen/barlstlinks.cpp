@@ -6,6 +6,7 @@
 #include "barlistscreen/linerangetotals.h"
 #include "convert/asacreate.h"
 #include "core/state.h"
+#include "detailing/panlsqft.h"
 #include "platform/dialogs.h"
 #include "printouts/barlistprintout.h"
 #include "printouts/detailrun.h"
@@ -64,8 +65,9 @@ bool barlst_links::asafilecreate(std::string_view name, std::string_view release
                                  std::string_view releasenumber, std::string_view controlcode) {
     return asa::asafilecreate(release, name, job, releasenumber, controlcode);
 }
-std::string barlst_links::sqfttotalstext(const std::vector<barline>&) {
-    return "The square feet totals are not available in this version of Talvern yet.";
+std::string barlst_links::sqfttotalstext(const std::vector<barline>& lines) {
+    std::vector<barline> work = lines;
+    return ::tlv::sqfttotalstext(work);
 }
 bool barlst_links::printtagrun(bool tagsnotloadlist, std::string_view) {
     return missing(tagsnotloadlist ? "The tag run" : "The load-list run");

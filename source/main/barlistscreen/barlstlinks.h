@@ -42,7 +42,7 @@ public:
     virtual bool asafilecreate(std::string_view name, std::string_view release, std::string_view job,
                                std::string_view releasenumber, std::string_view controlcode);
 
-    // The square-feet text of the lines (sqfttotalstext); until it is there, a text that says so.
+    // The square-feet totals text of the PANL, GRID and GRIX lines (sqfttotalstext); empty when none.
     virtual std::string sqfttotalstext(const std::vector<barline>& lines);
 
     // ---- tags ------------------------------------------------------------------------------

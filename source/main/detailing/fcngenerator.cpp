@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "detailing/accunits.h"
 #include "detailing/fcnframe.h"
+#include "detailing/fcnpanel.h"
 #include "detailing/fcnshapes.h"
 #include "detailing/fcnstructural.h"
 #include "detailing/fcntiesteps.h"
@@ -45,6 +46,7 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 13: return fcnctibranch;
     case 18: return fcncolvbranch;
     case 19: return fcnbeambranch;
+    case 20: return fcnpanlbranch;
     case 22: return fcnmlenbranch;
     case 23: return fcnoctabranch;
     case 24: return fcncmuvbranch;

@@ -16,6 +16,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/panlsqft.h"
 #include "platform/drives.h"
 #include "platform/printdoc.h"
 #include "printouts/estlistframe.h"
@@ -253,8 +254,10 @@ void estlinerow(barline& line, const estlist_listing& how) {
     t[13] = line.comment.str();
     const std::string code = trimvalue(line.code);
     if (sametext(code, "LINE")) estlistbody::specialquantity(t, linearfeetfromweight(line), " LnFt)");
-    // The square feet of a wall panel come from the panel generator, which is not there yet.
-    if (sametext(code, "PANL")) estlistbody::specialquantity(t, 0, " SqFt)", false);
+    if (sametext(code, "PANL")) {
+        barline work = line;
+        estlistbody::specialquantity(t, panlsqftcompute(work), " SqFt)");
+    }
     if (sametext(code, "GRID") || sametext(code, "GRIX")) estlistbody::specialquantity(t, panelsqft(line), " SqFt)");
     if (ismeshline(line)) estlistbody::specialquantity(t, meshsqft(line), " SqFt)");
     t[14] = estlistbody::weighttext(line);

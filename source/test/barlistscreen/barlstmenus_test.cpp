@@ -378,7 +378,7 @@ TEST_F(barlstmenus_test, LinksNotBuiltYetSaySo) {
     dialogs.expect_message("The shipment screen is not available in this version of Talvern yet.", vbOK);
     EXPECT_FALSE(barlstlinks().shipmentscreen());
     std::vector<barline> lines(2);
-    EXPECT_NE(barlstlinks().sqfttotalstext(lines).find("not available"), std::string::npos);
+    EXPECT_EQ(barlstlinks().sqfttotalstext(lines), "") << "no panels or grids: no square feet";
 }
 
 } // namespace

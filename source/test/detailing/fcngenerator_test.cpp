@@ -178,10 +178,10 @@ TEST_F(fcngenerator_test, CodesAreNormalised) {
 }
 
 TEST_F(fcngenerator_test, CodesWithoutTheirBranchSaySo) {
-    barline panel = fcnline("PANL", {{1, 480}});
+    barline panel = fcnline("FCON", {{1, 480}});
     EXPECT_TRUE(generate(panel).empty());
     EXPECT_FALSE(outcome.built);
-    EXPECT_FALSE(fcnbranchbuilt(20));
+    EXPECT_FALSE(fcnbranchbuilt(32));
     EXPECT_TRUE(fcnbranchbuilt(2));
     EXPECT_TRUE(fcnbranchbuilt(26));
 
