@@ -131,7 +131,7 @@ TEST_F(fcnsubgrid_test, TallLayoutsOfTheStructuralCodes) {
         }
     }
     std::string action;
-    dialogs.expect_message("Generating the bar lines of the PANL function is not available", vbOK);
+    dialogs.expect_message("Panel Width can not be zero", vbOK, std::string("Panel Function"));
     cycle(3, fcnbar("PANL", ""), [&](frmBarlst&, spreadgrid& g) { action = g.text(25, 5); });
     EXPECT_EQ(action, "-,-R, EXIT = Y: ");
 }
@@ -362,10 +362,11 @@ TEST_F(fcnsubgrid_test, IncompleteGenerationIsReportedBeforeTheLinesGoIn) {
     });
     std::int32_t atmessage = -1;
     dialogs.expect_message("not complete: 1 step could not be computed", vbOK);
-    barline panel = fcnbar("PANL", "5");
+    barline panel = fcnbar("FPAD", "5");
     panel.dfinputs[1] = 480;
+    panel.dfinputs[21] = panel.dfinputs[22] = 12; // clearances, so no warning
     frmBarlst& f = cycle(2, panel, [&](frmBarlst& s, spreadgrid&) {
-        answer(s, 6, 25, "Y");
+        answer(s, 4, 25, "Y");
         atmessage = s.linecount();
     });
     EXPECT_EQ(dialogs.remaining(), 0U);
@@ -419,10 +420,10 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
             throw std::runtime_error("generation failed");
         });
     frmBarlst::fcninputwaiter() = [](frmBarlst& s) {
-        s.zgridfcn().set_text(25, 6, "Y");
+        s.zgridfcn().set_text(25, 4, "Y");
         s.fcninputsdone = true;
     };
-    f.barlines[1].code = "PANL";
+    f.barlines[1].code = "FPAD";
     f.zactivateindex(1, 11);
     EXPECT_THROW(f.zgridfcnfunctioninputsgetmodifyandcompute(1, false), std::runtime_error);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -430,7 +431,7 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
     EXPECT_FALSE(f.zgridfcn().isVisible());
 }
 
-TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAPanel) {
+TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAStructuralLine) {
     install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double& w) {
         for (int k = 0; k < 2; ++k)
             bars.push_back(bar("5", 3));
@@ -442,12 +443,14 @@ TEST_F(fcnsubgrid_test, F9ShowsTheDerivedLinesOfAPanel) {
     });
     viewfile_values seen;
     formshowtargets().showviewfilebig = [&] { seen = viewfile; };
-    frmBarlst& f = open(2, {barline{}, fcnbar("PANL", ""), fcnbar("RANG", "5")});
+    barline pad = fcnbar("FPAD", "");
+    pad.dfinputs[21] = pad.dfinputs[22] = 12; // clearances, so no warning
+    frmBarlst& f = open(2, {barline{}, pad, fcnbar("RANG", "5")});
     const std::vector<barline> before = f.barlines;
     f.zactivateindex(1, 11);
     int key = vk_f1 + 8;
     f.zgrid_KeyDown(key, 0);
-    EXPECT_EQ(seen.viewfiletitle, "PANL function on line  1 -- Derived Barlines Follow");
+    EXPECT_EQ(seen.viewfiletitle, "FPAD function on line  1 -- Derived Barlines Follow");
     EXPECT_TRUE(seen.viewfilegrid);
     EXPECT_TRUE(seen.viewfileexitbutton);
     EXPECT_FALSE(viewfile.viewfilegrid) << "put back after the viewer";
