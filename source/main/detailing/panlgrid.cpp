@@ -366,6 +366,16 @@ void panel::readruns(std::vector<panlrow>& out) {
         }
         return 0;
     };
+    // The largest value of each column and row: a line whose largest value is below a code
+    // cannot carry it (values only fall while the runs are read), so it is not walked.
+    std::vector<std::int32_t> colmax(static_cast<std::size_t>(W) + 1, blocked),
+        rowmax(static_cast<std::size_t>(rows) + 1, blocked);
+    for (std::int64_t y = 1; y <= rows; ++y)
+        for (std::int64_t x = 1; x <= W; ++x) {
+            const std::int32_t c = at(x, y);
+            colmax[static_cast<std::size_t>(x)] = std::max(colmax[static_cast<std::size_t>(x)], c);
+            rowmax[static_cast<std::size_t>(y)] = std::max(rowmax[static_cast<std::size_t>(y)], c);
+        }
     for (int k = 18; k >= 1; --k) {
         const std::int32_t code = 1 << (k - 1);
         if (k >= 7 && !opening[static_cast<std::size_t>((k - 7) / 2 + 1)]) continue;
@@ -377,6 +387,7 @@ void panel::readruns(std::vector<panlrow>& out) {
         if (code == 16 && P == 0) first = last = H - e;
         const std::int64_t length = vertical ? rows : W;
         for (std::int64_t line = std::max<std::int64_t>(first, 1); line <= last && line <= (vertical ? W : rows); ++line) {
+            if ((vertical ? colmax : rowmax)[static_cast<std::size_t>(line)] < code) continue;
             const auto cellat = [&](std::int64_t i) -> std::int32_t& { return vertical ? at(line, i) : at(i, line); };
             for (std::int64_t i = 1; i <= length; ++i) {
                 if (cellat(i) < code) continue;
