@@ -148,12 +148,19 @@ TEST_F(fcnpanel_test, FullLengthExtrasAreMarked) {
 
 TEST_F(fcnpanel_test, NoClearanceRoundsTheGroupsOnlyAndPutsTheSettingBack) {
     cfg.roundlengths = false;
-    barline f = panlfcn({{1, 482}, {2, 482}, {7, 4}, {9, 48}, {11, 4}, {12, 50}, {10, 1}});
+    barline f = panlfcn({{1, 482}, {2, 482}, {7, 4}, {9, 48}, {11, 4}, {12, 49}, {10, 1}});
     generate(f);
     EXPECT_FALSE(cfg.roundlengths);
+    const barline* mat = withnote("VRT @");
     const barline* corner = withnote("CORNER BARS");
+    ASSERT_NE(mat, nullptr);
     ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(mat->taglen, 484) << "120 1/2 inches rounded up to the inch";
     EXPECT_EQ(corner->qty, 4);
+    EXPECT_EQ(corner->taglen, 98) << "not rounded: 24 1/2 inches";
+    f.dfinputs[3] = 4;
+    generate(f);
+    EXPECT_EQ(withnote("VRT @")->taglen, 474) << "with a clearance the setting stays off";
 }
 
 TEST_F(fcnpanel_test, DiagonalChoicesAreAskedWhenATotalIsGiven) {
