@@ -108,7 +108,6 @@ struct branch {
         size(in[4]);
         v.tiecount = v.panledgelayers;
         v.tienote = "HORZ EDGE TOP";
-        v.panledgecode = 16;
         f.step([&] {
             const std::int32_t clearwidth = app.metricmode ? mmtoquarters(v.panlclearwidth) : v.panlclearwidth;
             const double cw = v.panlclearwidth, ph = v.panlpeakheight;
@@ -137,8 +136,7 @@ struct branch {
     void header();
     void groups(const std::vector<panlrow>& rows, std::int32_t opgcount);
     void cornerbars();
-    void diagonals(const std::vector<panlrow>&, std::int32_t diagopgs, std::int32_t total,
-                   const panldiagchoices& choices);
+    void diagonals(std::int32_t diagopgs, std::int32_t total, const panldiagchoices& choices);
     void dowels();
 };
 
@@ -275,8 +273,7 @@ void branch::cornerbars() {
     v.panlcornerbar = false;
 }
 
-void branch::diagonals(const std::vector<panlrow>&, std::int32_t diagopgs, std::int32_t total,
-                       const panldiagchoices& choices) {
+void branch::diagonals(std::int32_t diagopgs, std::int32_t total, const panldiagchoices& choices) {
     const std::int32_t diagsize = in[28] != 0 ? in[28] : in[22];
     size(diagsize);
     if (!(in[23] > 0 && diagsize > 0)) return;
@@ -410,7 +407,7 @@ void fcnpanlbranch(fcnframe& f) {
         b.groups(rows, opgcount);
     }
     b.cornerbars();
-    b.diagonals(rows, diagopgs, total, choices);
+    b.diagonals(diagopgs, total, choices);
     b.dowels();
     f.step([&] { fcngradeapply(textfromcodenumber(fl.dim[12]), f.lines); });
     if (app.custswitch51)

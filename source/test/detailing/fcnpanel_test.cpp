@@ -175,6 +175,27 @@ TEST_F(fcnpanel_test, DiagonalChoicesAreAskedWhenATotalIsGiven) {
     EXPECT_EQ(diag->taglen, 96);
 }
 
+TEST_F(fcnpanel_test, PeakTopEdgeOfAWidePanelIsLapped) {
+    // A peak in the middle of a panel whose clear width is 61 ft; edge hooks bottom and top.
+    barline f = panlfcn({{1, 2944}, {2, 480}, {3, 8}, {4, 5}, {31, 1}, {36, 4}, {48, 96}, {49, 1472}});
+    generate(f);
+    const barline* top = withnote("HORZ EDGE TOP");
+    const barline* lap = withnote("LAP W/HORZ EDG TOP");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(lap, nullptr);
+    EXPECT_EQ(trimvalue(top->typ), "3") << "the two-slope bar";
+    EXPECT_EQ(lap->taglen, 192);
+    EXPECT_EQ(lap->qty, 2);
+    EXPECT_EQ(lap->dim[7], 0);
+
+    cfg.parmline255 = true;
+    generate(f);
+    top = withnote("HORZ EDGE TOP");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(trimvalue(top->typ), "48A") << "the hooked form";
+    EXPECT_EQ(withnote("LAP W/HORZ EDG TOP"), nullptr);
+}
+
 TEST(Panlsqft, PanelArea) {
     struct areacase {
         std::map<int, std::int32_t> in;

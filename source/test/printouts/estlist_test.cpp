@@ -256,6 +256,16 @@ TEST_F(EstimatingList, RowSlots) {
     EXPECT_EQ(t[10], "");
     EXPECT_EQ(t[11], "(0 LnFt)");
 
+    // A PANL line: the panel's square feet, a 20 by 10 ft panel less its 4 by 8 ft opening.
+    barline panel = bar("", 1, 0);
+    panel.code = "PANL";
+    panel.dfinputs[1] = 960;
+    panel.dfinputs[2] = 480;
+    panel.dfinputs[13] = 192;
+    panel.dfinputs[14] = 384;
+    estlinerow(panel, how);
+    EXPECT_EQ(t[11], "(168 SqFt)");
+
     // A comment line with a structure: the structure, then the long comment from the CODE column.
     barline c = comment("POUR IN TWO LIFTS", "WALL A");
     estlinerow(c, how);
