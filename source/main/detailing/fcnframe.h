@@ -5,6 +5,7 @@
 #pragma once
 
 #include "detailing/fcnsteps.h"
+#include "detailing/panlopenings.h"
 #include "records/barline.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct fcnframe {
     double fnlineqty = 0;    // the function line's qty before the branch
     bool drprflag = false;   // set by the drilled-pier branch
     int failedsteps = 0;
+    panldiagchoices fcninputs{}; // the diagonal bars a PANL line's user chose, corner by corner
 
     // The tie line step's values (tielineemit), set by the branch before each tie.
     std::int32_t tiecount = 0;    // ties on the line; 0 or less: no line

@@ -395,7 +395,8 @@ void fcnpanlbranch(fcnframe& f) {
     const std::string knockouts = panlknockoutsget(fl);
     f.step([&] { panlbarsgenerate(fl, rows, openings, diagopgs, knockouts); });
 
-    panldiagchoices choices;
+    panldiagchoices& choices = f.fcninputs;
+    choices = {};
     std::int32_t total = in[29];
     f.step([&] {
         if (total == 0) total = fcnlong(static_cast<std::int64_t>(diagopgs) * 4 * b.xtrabars);

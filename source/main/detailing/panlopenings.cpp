@@ -76,8 +76,8 @@ void panldiagbarsask(barline& line, std::int32_t openings, std::int32_t& total, 
                                "1 x 2 bars, 3 x 2 bars, 4 x 2 bars";
     int refused = 0;
     for (;;) {
-        choices.qty = {};
-        choices.asked = true;
+        choices.panldiagcornerqty = {};
+        choices.panldiagasked = true;
         for (int i = 1; i <= 6; ++i) {
             std::int32_t w = 0, h = 0, x = 0, y = 0;
             if (!openingof(line, i, w, h, x, y)) continue;
@@ -89,11 +89,11 @@ void panldiagbarsask(barline& line, std::int32_t openings, std::int32_t& total, 
                 int corner = 0;
                 std::int32_t qty = 0;
                 if (corneritem(items[static_cast<std::size_t>(k)], corner, qty))
-                    choices.qty[static_cast<std::size_t>(i)][static_cast<std::size_t>(corner)] = qty;
+                    choices.panldiagcornerqty[static_cast<std::size_t>(i)][static_cast<std::size_t>(corner)] = qty;
             }
         }
         std::int64_t sum = 0;
-        for (const auto& o : choices.qty)
+        for (const auto& o : choices.panldiagcornerqty)
             for (std::int32_t q : o) sum += q;
         if (sum == total) return;
         const std::string ask = "original quantity of diag bars =" + std::to_string(total) +
@@ -178,8 +178,8 @@ void panlopeningbarsadd(const barline& line, std::vector<barline>& list, std::in
         if (!openingof(line, i, w, h, x, y)) continue;
         for (int c = 1; c <= 4; ++c) {
             const std::int32_t qty =
-                choices.asked ? choices.qty[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] : line.dfinputs[24];
-            if (choices.asked && qty == 0) continue;
+                choices.panldiagasked ? choices.panldiagcornerqty[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] : line.dfinputs[24];
+            if (choices.panldiagasked && qty == 0) continue;
             barline bar;
             std::int32_t r = 0, s = 0;
             panldiagbarmake(line, bar, i, c, size, r, s);

@@ -15,8 +15,8 @@ namespace tlv {
 // The diagonal bars the user asked for at each corner (opening 1-6, corner 1 lower left, 2
 // upper left, 3 upper right, 4 lower right) and whether the dialog ran for this line.
 struct panldiagchoices {
-    bool asked = false;
-    std::array<std::array<std::int32_t, 5>, 7> qty{};
+    bool panldiagasked = false;
+    std::array<std::array<std::int32_t, 5>, 7> panldiagcornerqty{};
 };
 
 // The note of an extra-bar kind ("OPG #1 HORIZ EXTRA" for 64 ... "OPG #6 VERT EXTRA" for

@@ -45,7 +45,7 @@ TEST(Panldiagbarsask, SuggestsTheTotalSpreadOverTheCornersRoundedUp) {
         ASSERT_GE(dialogs.shown().size(), 2u);
         EXPECT_EQ(dialogs.shown()[0].detail, c.text);
         EXPECT_EQ(dialogs.shown()[1].detail, c.total == 10 ? "1 x 5, 2 x 0" : "1 x 5, 2 x 0") << "the last answer";
-        EXPECT_TRUE(choices.asked);
+        EXPECT_TRUE(choices.panldiagasked);
     }
 }
 
@@ -56,7 +56,7 @@ TEST(Panldiagbarsask, ItemsNameACornerAndAQuantity) {
     std::int32_t total = 6;
     panldiagchoices choices;
     panldiagbarsask(line, 1, total, choices);
-    EXPECT_EQ(choices.qty[1], (std::array<std::int32_t, 5>{0, 2, 0, 2, 2}));
+    EXPECT_EQ(choices.panldiagcornerqty[1], (std::array<std::int32_t, 5>{0, 2, 0, 2, 2}));
     EXPECT_EQ(total, 6);
     EXPECT_EQ(dialogs.remaining(), 0u) << "the sum matches: no choice box";
 }
@@ -74,7 +74,7 @@ TEST(Panldiagbarsask, AMismatchIsTakenAsTheNewTotalOrEnteredAgain) {
     panldiagbarsask(line, 1, total, choices);
     EXPECT_EQ(total, 6);
     EXPECT_EQ(line.dfinputs[29], 6);
-    EXPECT_EQ(choices.qty[1], (std::array<std::int32_t, 5>{0, 2, 2, 2, 0}));
+    EXPECT_EQ(choices.panldiagcornerqty[1], (std::array<std::int32_t, 5>{0, 2, 2, 2, 0}));
 }
 
 TEST(Panldiagbarsask, GivesUpAfterAHundredRefusedAnswers) {
@@ -98,7 +98,7 @@ TEST(Panldiagbarsask, NothingForNoOpeningsOrNoTotal) {
     panldiagbarsask(line, 2, total, choices);
     total = 8;
     panldiagbarsask(line, 0, total, choices);
-    EXPECT_FALSE(choices.asked);
+    EXPECT_FALSE(choices.panldiagasked);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -153,8 +153,8 @@ TEST_F(panldiagbarmake_test, TheListKeepsBentBarsInCornerOrder) {
     EXPECT_EQ(list[1].qty, 2);
     EXPECT_EQ(trimvalue(list[2].comment), "OPG#1-ULC") << "the near edge is the left one only";
     panldiagchoices chosen;
-    chosen.asked = true;
-    chosen.qty[1][2] = 3;
+    chosen.panldiagasked = true;
+    chosen.panldiagcornerqty[1][2] = 3;
     std::vector<barline> one(2);
     panlopeningbarsadd(each, one, 5, chosen);
     ASSERT_EQ(one.size(), 2u);
