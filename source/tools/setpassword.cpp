@@ -6,6 +6,8 @@
 //                                 writes the materials password file of drive C:,
 //                                 c:\talvern\system\misc\tlvsysm (the materials screen
 //                                 opens locked while it exists)
+//   talvern_setpassword --admin   writes the administrator password of the SQL login,
+//                                 c:\talvern\system\misc\tlvsysadm
 // The password is read from standard input twice (not echoed on a terminal); a blank one is
 // refused.
 #include "app/startuppassword.h"
@@ -49,8 +51,9 @@ int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     const bool hashonly = argc == 2 && std::string(argv[1]) == "--hash";
     const bool materials = argc == 2 && std::string(argv[1]) == "--materials";
-    if (argc > 2 || (argc == 2 && !hashonly && !materials)) {
-        std::fprintf(stderr, "usage: %s [--hash | --materials]\n", argv[0]);
+    const bool admin = argc == 2 && std::string(argv[1]) == "--admin";
+    if (argc > 2 || (argc == 2 && !hashonly && !materials && !admin)) {
+        std::fprintf(stderr, "usage: %s [--hash | --materials | --admin]\n", argv[0]);
         return 2;
     }
     const std::string password = askpassword("New password: ");
@@ -68,8 +71,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     tlv::load_drive_map();
-    const tlv::store_result r =
-        materials ? tlv::writematerialpassword(password) : tlv::writestartuppassword(password);
+    const tlv::store_result r = materials ? tlv::writematerialpassword(password)
+                                : admin     ? tlv::writeadminpassword(password)
+                                            : tlv::writestartuppassword(password);
     if (!r) {
         std::fprintf(stderr, "%s: %s\n", argv[0], r.error.c_str());
         return 1;

@@ -1,5 +1,6 @@
 // The default installation: its folder tree, the writing of its files and the first start.
 #include "app/defaultinstall.h"
+#include "app/startuppassword.h"
 
 #include "app/prefapply.h"
 #include "app/upgradenotices.h"
@@ -146,6 +147,7 @@ store_result writedefaultinstall(const fs::path& folder) {
 
     keepfirst(all, fputcompfile(placeholderfirm()));
     createlockfile();
+    keepfirst(all, writedeliveredadminpassword());
 
     makedefaultstocklap();
     keepfirst(all, fputstklapfile(""));

@@ -1,4 +1,5 @@
-// The standard links to the neighbours that are not built yet.
+// The standard links to the neighbours: the screens and stores that exist, and a message for
+// those not built yet.
 #include "app/menulinks.h"
 
 #include "app/frmsetup.h"
@@ -16,6 +17,8 @@
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "shipping/zzzship.h"
+#include "sql/edbusers.h"
+#include "sql/zedbfrmuseraccountsetup.h"
 #include "tags/tagrun.h"
 
 namespace tlv {
@@ -100,16 +103,17 @@ bool menu_links::showmacros() {
     return false;
 }
 bool menu_links::showuseraccountsetup() {
-    notavailable("The User Account Setup screen");
-    return false;
+    show_zEDBfrmuseraccountsetup();
+    return true;
 }
 
-bool menu_links::EDBusernameisvalid(std::string_view, std::string& storedhash) {
-    storedhash.clear();
-    return false;
+bool menu_links::EDBusernameisvalid(std::string_view user, std::string& storedhash) {
+    return tlv::EDBusernameisvalid(user, storedhash);
 }
-void menu_links::EDBusernamelogin(bool, std::string_view, bool& done) { done = false; }
-void menu_links::EDBgetprivileges(std::string_view) {}
+void menu_links::EDBusernamelogin(bool login, std::string_view user, bool& done) {
+    tlv::EDBusernamelogin(login, user, done);
+}
+void menu_links::EDBgetprivileges(std::string_view user) { tlv::EDBgetprivileges(user); }
 bool menu_links::openpdffile(std::string_view path, std::string_view title) {
     tlv::openpdffile(path, title);
     return true;

@@ -61,7 +61,7 @@ public:
     // Records a login (true) or a logoff (false) of the user; `done` tells whether it was
     // recorded.
     virtual void EDBusernamelogin(bool login, std::string_view user, bool& done);
-    // Reads the user's six rights into app.allowdataentry ... app.allowreadonly.
+    // Reads the user's six rights into userrights.ALLOWDATAENTRY ... ALLOWREADONLY.
     virtual void EDBgetprivileges(std::string_view user);
 
     // --- QuickBooks (quickbooks/) -----------------------------------------------------------

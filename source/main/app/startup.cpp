@@ -80,12 +80,12 @@ class startup_links : public prefapply_links {
 public:
     bool edbinuse() override { return EDBinuse(); }
     bool userhasprivilege(std::string_view right) override {
-        if (sametext(right, "ALLOWREADONLY")) return app.allowreadonly;
-        if (sametext(right, "ALLOWDATAENTRY")) return app.allowdataentry;
-        if (sametext(right, "ALLOWREPORTPRINT")) return app.allowreportprint;
-        if (sametext(right, "ALLOWPRINTINGTAGS")) return app.allowprintingtags;
-        if (sametext(right, "ALLOWMODIFYJOBS")) return app.allowmodifyjobs;
-        if (sametext(right, "ALLOWSETUPPREF")) return app.allowsetuppref;
+        if (sametext(right, "ALLOWREADONLY")) return userrights.ALLOWREADONLY;
+        if (sametext(right, "ALLOWDATAENTRY")) return userrights.ALLOWDATAENTRY;
+        if (sametext(right, "ALLOWREPORTPRINT")) return userrights.ALLOWREPORTPRINT;
+        if (sametext(right, "ALLOWPRINTINGTAGS")) return userrights.ALLOWPRINTINGTAGS;
+        if (sametext(right, "ALLOWMODIFYJOBS")) return userrights.ALLOWMODIFYJOBS;
+        if (sametext(right, "ALLOWSETUPPREF")) return userrights.ALLOWSETUPPREF;
         return false;
     }
     std::string username() override { return app.username; }
@@ -271,11 +271,11 @@ void TlvMain::restrictbuttons() {
         for (const char* name : {"cmdTaggingdirect", "cmdDetailing", "cmdEstimating", "cmdOptimumshearing",
                                  "cmdShipper", "cmdKurvata", "cmdSetup", "cmdPlendrix"})
             disable(name);
-    if (EDBinuse() && !app.allowsetuppref) {
+    if (EDBinuse() && !userrights.ALLOWSETUPPREF) {
         disable("cmdTaggingdirect");
         disable("cmdSetup");
     }
-    if (EDBinuse() && !app.allowprintingtags) disable("cmdTaggingdirect");
+    if (EDBinuse() && !userrights.ALLOWPRINTINGTAGS) disable("cmdTaggingdirect");
 }
 
 void TlvMain::Form_Load() {

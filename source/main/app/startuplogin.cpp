@@ -40,7 +40,12 @@ bool TlvMain::waitforpassword(const std::string& storedhash, double timeout) {
         if (app.programended) return false;
         if (passwordentered_) {
             passwordentered_ = false;
-            const bool match = passwordmatches(qstring_to_ansi(pw->text()), storedhash);
+            // The SQL store's passwords match trimmed and without regard to case; the
+            // start-up password exactly as typed.
+            std::string typed = qstring_to_ansi(pw->text());
+            if (EDBinuse()) typed = ucase(trimvalue(typed));
+            const bool match = passwordmatches(typed, storedhash);
+            typed.assign(typed.size(), ' ');
             pw->clear();
             if (match) return true;
             playerrorsound();
@@ -79,6 +84,9 @@ void TlvMain::startuplogin() {
             if (!isblank(name) && menulinks().EDBusernameisvalid(name, storedhash)) {
                 app.username = name;
                 app.adminuser = sametext(name, "ADMIN");
+                // The administrator is checked against the administrator password setting,
+                // whatever the account row holds.
+                if (app.adminuser) storedhash = readadminpassword();
                 found = true;
             } else {
                 playerrorsound();

@@ -38,4 +38,30 @@ store_result writestartuppassword(std::string_view password) {
     return writetextlines(startuppasswordfile, {"H:" + hash}, write_gate::always, file_retry::once);
 }
 
+const std::string_view delivered_admin_hash =
+    "pbkdf2-sha256$100000$a175cac061e3d33d7a8aac123a51ceca$cc91dc19b37fca17a08f4a63115182c26a8732849c621e27422040c3db105117";
+
+std::string readadminpassword() {
+    if (!fileexists(adminpasswordfile)) return std::string(delivered_admin_hash);
+    const text_file in = readtextlines(adminpasswordfile, file_retry::once);
+    if (in.lines.empty()) return "";
+    const std::string line = trimvalue(in.lines[0]);
+    return line.size() > 2 ? line.substr(2) : "";
+}
+
+store_result writeadminpassword(std::string_view password) {
+    // Compared as the SQL login compares: trimmed, without regard to case.
+    const std::string hash = hashpassword(ucase(trimvalue(password)));
+    if (hash.empty()) return store_result::failure("A blank administrator password cannot be set.");
+    makefolder(folderpart(adminpasswordfile));
+    return writetextlines(adminpasswordfile, {"H:" + hash}, write_gate::always, file_retry::once);
+}
+
+store_result writedeliveredadminpassword() {
+    if (fileexists(adminpasswordfile)) return {};
+    makefolder(folderpart(adminpasswordfile));
+    return writetextlines(adminpasswordfile, {"H:" + std::string(delivered_admin_hash)}, write_gate::always,
+                          file_retry::once);
+}
+
 } // namespace tlv

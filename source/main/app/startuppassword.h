@@ -29,4 +29,18 @@ void writeremembereduser(std::string_view user);
 // blank password is refused.
 store_result writestartuppassword(std::string_view password);
 
+// The administrator password of the SQL login (`adminpassword`), kept as a hash text in
+// c:\talvern\system\misc\tlvsysadm in the form of the start-up password file. The default
+// installation delivers the hash of the standard administrator password; the administrator's
+// step (talvern_setpassword --admin) changes it.
+inline constexpr std::string_view adminpasswordfile = "c:\\talvern\\system\\misc\\tlvsysadm";
+// The hash text the default installation delivers.
+extern const std::string_view delivered_admin_hash;
+// The stored hash; the delivered one when the file is missing (an installation laid before
+// the file existed), "" when the file is there but damaged or empty.
+std::string readadminpassword();
+store_result writeadminpassword(std::string_view password);
+// Writes the delivered hash when the file is missing (the default installation).
+store_result writedeliveredadminpassword();
+
 } // namespace tlv

@@ -122,7 +122,7 @@ void frmBarlstmenu::Form_Load() {
         placement->setText(QStringLiteral("Print Invoice or B.O.L."));
         disable({"cmdEstlist", "cmdPricing"});
     }
-    if (EDBinuse() && !app.allowprintingtags) disable({"cmdPrinttags"});
+    if (EDBinuse() && !userrights.ALLOWPRINTINGTAGS) disable({"cmdPrinttags"});
 }
 
 void frmBarlstmenu::cmdSortandaccumulate_Click() {
@@ -231,7 +231,7 @@ void frmBarlstmenu::cmdBarlstmenuexit_Click() {
 
 void frmBarlst::wrapdtags(bool tagsnotloadlist) {
     // The right to print tags is checked here as well as on the menu's button.
-    if (tagsnotloadlist && EDBinuse() && !app.allowprintingtags) {
+    if (tagsnotloadlist && EDBinuse() && !userrights.ALLOWPRINTINGTAGS) {
         playerrorsound();
         msgbox("You do not have the right to print tags.", vbOKOnly + vbExclamation, "Print Tags");
         return;

@@ -207,7 +207,7 @@ void frmBarlst::notyet(const std::string& what) {
 }
 
 bool frmBarlst::listreadonly() const {
-    return cfg.readonlymode || (EDBinuse() && !app.allowdataentry) || barlstlocked || taggedlistlocked ||
+    return cfg.readonlymode || (EDBinuse() && !userrights.ALLOWDATAENTRY) || barlstlocked || taggedlistlocked ||
            loadfailed;
 }
 

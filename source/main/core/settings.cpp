@@ -8,6 +8,7 @@ namespace tlv {
 
 settings cfg;
 appstate app;
+user_rights userrights;
 
 void reset_settings() { cfg = settings{}; }
 
@@ -26,6 +27,7 @@ bool register_state_reset(std::function<void()> reset) {
 void reset_all_state() {
     reset_settings();
     app = appstate{};
+    userrights = user_rights{};
     for (auto& r : resets()) r();
 }
 

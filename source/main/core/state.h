@@ -59,13 +59,6 @@ struct appstate {
     std::string jobtrackerpassword; // web-service password as typed (held in memory only)
     std::string jobtrackerauth;   // "Bearer " and the token after a web-service login; "" when none
     bool jobtrackeroff = false;   // the web service was given up at its login for this run
-    // The SQL user's rights, read after the login.
-    bool allowdataentry = false;
-    bool allowreportprint = false;
-    bool allowprintingtags = false;
-    bool allowmodifyjobs = false;
-    bool allowsetuppref = false;
-    bool allowreadonly = false;
 
     // QuickBooks is used in this session (asked at start-up).
     bool qbactive = false;
@@ -99,6 +92,20 @@ struct appstate {
 };
 
 extern appstate app;
+
+// The six rights of the SQL user now logged in, one per column of the rights table; all
+// false until a login has read them. While the account screen is open they hold the rights
+// of the account it shows.
+struct user_rights {
+    bool ALLOWDATAENTRY = false;    // editing bar lists
+    bool ALLOWREPORTPRINT = false;  // printing from the print preview
+    bool ALLOWPRINTINGTAGS = false; // printing tags
+    bool ALLOWMODIFYJOBS = false;   // modifying the job master
+    bool ALLOWSETUPPREF = false;    // the setup menu
+    bool ALLOWREADONLY = false;     // read-only mode
+};
+
+extern user_rights userrights;
 
 // Registers a function that puts one module's state back to its start value.
 // Returns true so it can initialise a static: `static bool r = register_state_reset(...)`.

@@ -69,8 +69,11 @@ void frmJobmaster::cmdModify_Click() {
         // gets it, and the other is told so.
         if (!Locjobmasfilenow(true)) {
             playerrorsound();
-            msgbox("Someone else already has permission to modify the Job Master file", vbCritical,
-                   "Job Master File Modify - Permission Denied");
+            // Who won the race, and since when, where the store tells it.
+            std::string text = "Someone else already has permission to modify the Job Master file";
+            if (Locjobmasfileis(holder, when) && !holder.empty())
+                text += "\r\n\r\n" + holder + " locked this file on " + when;
+            msgbox(text, vbCritical, "Job Master File Modify - Permission Denied");
         } else {
             app.jobmasmodified = true;
             if (!sqlinuse()) {
@@ -116,7 +119,7 @@ void frmJobmaster::Locunlocjobmasterscreen() {
         }
         Locunloczgrid(!unlocked);
     };
-    if (sqlinuse() && !app.allowmodifyjobs) {
+    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) {
         modify->setVisible(true);
         modify->setEnabled(false);
         layout(false);
@@ -148,7 +151,7 @@ void frmJobmaster::Locunloczgrid(bool lock) {
 
 void frmJobmaster::savejoblst() {
     if (cfg.locksjobmas && !app.jobmasmodified) return;
-    if (sqlinuse() && !app.allowmodifyjobs) return;
+    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return;
     int n = lastusedjobline(jobarray);
     resetarraytotallines(n);
     if (count() == 1 && isblank(jobarray[1].Jobnumber)) return;

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -166,9 +167,19 @@ public:
 
     std::string input(std::string_view prompt, std::string_view title, std::string_view initial,
                       bool* cancelled) override {
+        return ask(prompt, title, initial, cancelled, false);
+    }
+
+    std::string hidden_input(std::string_view prompt, std::string_view title, bool* cancelled) override {
+        return ask(prompt, title, "", cancelled, true);
+    }
+
+    std::string ask(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled,
+                    bool hidden) {
         if (cancelled) *cancelled = true;
         if (!have_widgets()) return "";
         QInputDialog dlg(dialog_parent());
+        if (hidden) dlg.setTextEchoMode(QLineEdit::Password);
         dlg.setWindowTitle(title_text(title));
         dlg.setLabelText(prompt_text(prompt));
         dlg.setTextValue(ansi_to_qstring(initial));
@@ -221,6 +232,10 @@ int msgbox(std::string_view prompt, int style, std::string_view title) {
 
 std::string inputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
     return ui().input(prompt, title, initial, cancelled);
+}
+
+std::string passwordbox(std::string_view prompt, std::string_view title, bool* cancelled) {
+    return ui().hidden_input(prompt, title, cancelled);
 }
 
 } // namespace tlv

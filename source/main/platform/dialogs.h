@@ -46,6 +46,11 @@ public:
     // Shows an input box; Cancel gives "" and sets *cancelled when given.
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view initial, bool* cancelled) = 0;
+    // An input box whose typed characters are hidden, with an empty start; by default the
+    // plain input box (a stand-in that shows nothing).
+    virtual std::string hidden_input(std::string_view prompt, std::string_view title, bool* cancelled) {
+        return input(prompt, title, "", cancelled);
+    }
     // File dialogs; "" when cancelled. `folder` and the answer are Windows paths on the mapped
     // drives (see drives.h); a pick outside every mapped drive also gives "". `filter` is a Qt
     // name filter ("Text (*.txt)").
@@ -69,5 +74,7 @@ dialogs& qt_dialogs();
 int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");
 std::string inputbox(std::string_view prompt, std::string_view title = "",
                      std::string_view initial = "", bool* cancelled = nullptr);
+// The password entry box: typed characters hidden.
+std::string passwordbox(std::string_view prompt, std::string_view title = "", bool* cancelled = nullptr);
 
 } // namespace tlv

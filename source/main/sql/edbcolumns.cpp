@@ -1,5 +1,6 @@
 // The column tables of the four record tables and their schema.
 #include "sql/edbcolumns.h"
+#include "sql/edbusers.h"
 
 #include "records/barline.h"
 #include "records/jobline.h"
@@ -160,6 +161,7 @@ std::vector<std::string> edb_schema(sql_engine engine) {
     s.push_back("CREATE INDEX IF NOT EXISTS releases_job ON Releases (UPPER(jobnumber), line)");
     s.push_back("CREATE INDEX IF NOT EXISTS releases_name ON Releases (UPPER(releasenumber))");
     s.push_back("CREATE INDEX IF NOT EXISTS jobs_kind ON Jobs (barest, line)");
+    for (std::string& statement : edb_user_schema(engine)) s.push_back(std::move(statement));
     return s;
 }
 

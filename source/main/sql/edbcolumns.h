@@ -36,8 +36,8 @@ const edb_table& edb_releases();
 const edb_table& edb_barlines();
 const edb_table& edb_materials();
 
-// CREATE TABLE IF NOT EXISTS statements (and the indexes of the lookups) of the four tables
-// for an engine; text columns take their field's width, numbers their kinds.
+// CREATE TABLE IF NOT EXISTS statements (and the indexes of the lookups) of the four tables,
+// then those of the account, preference and lock tables, for an engine; text columns take their field's width, numbers their kinds.
 std::vector<std::string> edb_schema(sql_engine engine);
 
 } // namespace tlv

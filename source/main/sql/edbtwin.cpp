@@ -11,7 +11,10 @@
 #include "records/matline.h"
 #include "sql/edbconnect.h"
 #include "sql/edbrows.h"
+#include "store/parmslines.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -425,6 +428,246 @@ store_result edb_twin::EDBfgetahmaterials() {
     }
     mattable = std::move(table);
     return op.result();
+}
+
+// --- Setup preferences by user ---------------------------------------------------------------
+
+namespace edbtwin_detail {
+
+constexpr int pref_lines = preference_lines::count;
+constexpr int pref_value_width = preference_lines::valuewidth;
+constexpr int prompt_width = 40;
+
+// The store switches of lines 468 and 469 are never kept per user.
+bool switch_line(int n) { return n == 468 || n == 469; }
+
+// A line number read from a row; 0 for one outside 1..800.
+int row_line(const QVariant& v) {
+    const std::optional<long long> n = edb_integer(v);
+    return n && *n >= 1 && *n <= pref_lines ? static_cast<int>(*n) : 0;
+}
+
+// Replaces one group of rows of a table by `rows` (one per line) in one transaction.
+store_result replace_rows(edb_operation& op, const std::string& group, const QString& del,
+                          std::initializer_list<QVariant> filter, const QString& insert,
+                          const std::vector<std::vector<QVariant>>& rows) {
+    op.connect();
+    if (begin(op, group) == step::end) return op.result();
+    {
+        QSqlQuery q(op.connection().db());
+        if (run(op, q, del, filter) == step::end) return op.result();
+    }
+    if (op.connected()) {
+        QSqlQuery q(op.connection().db());
+        if (!q.prepare(insert)) {
+            if (!op.goon(sql_error_text(q.lastError()))) return op.result();
+        } else {
+            for (const std::vector<QVariant>& row : rows) {
+                for (std::size_t i = 0; i < row.size(); ++i) q.bindValue(static_cast<int>(i), row[i]);
+                if (!q.exec() && !op.goon(sql_error_text(q.lastError()))) return op.result();
+            }
+        }
+    }
+    commit(op);
+    return op.result();
+}
+
+} // namespace edbtwin_detail
+
+store_result edb_twin::EDBputparmsprompts() {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBputparmsprompts", "EDB Error");
+    std::vector<std::vector<QVariant>> rows;
+    for (int n = 1; n <= pref_lines; ++n) {
+        std::string prompt = leftchars(parmslines.line(n), prompt_width);
+        prompt.resize(prompt_width, ' ');
+        rows.push_back({n, ansi_to_qstring(prompt)});
+    }
+    return replace_rows(op, "SetupPrompts", QStringLiteral("DELETE FROM SetupPrompts"), {},
+                        QStringLiteral("INSERT INTO SetupPrompts (line, prompt) VALUES (?, ?)"), rows);
+}
+
+store_result edb_twin::EDBputparms(std::string_view user) {
+    using namespace edbtwin_detail;
+    if (isblank(user)) return {};
+    edb_operation op("EDBputparms", "EDB Error");
+    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
+    const QString name = ansi_to_qstring(user);
+    std::vector<std::vector<QVariant>> rows;
+    for (int n = 1; n <= pref_lines; ++n) {
+        // The whole value area: a path of 60 characters comes back whole.
+        const std::string value = switch_line(n) ? std::string() : rtrimnul(parmslines.value(n));
+        rows.push_back({name, n, ansi_to_qstring(value)});
+    }
+    // While the database is still to be made, every user's rows go.
+    const bool all = cfg.sqlonetimecreate;
+    return replace_rows(op, "UsersSetupPref/" + qstring_to_ansi(key),
+                        all ? QStringLiteral("DELETE FROM UsersSetupPref")
+                            : QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=?"),
+                        all ? std::initializer_list<QVariant>{} : std::initializer_list<QVariant>{key},
+                        QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"), rows);
+}
+
+store_result edb_twin::EDBgetparms(std::string_view user) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBgetparms", "EDB Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT line, parmsline FROM UsersSetupPref WHERE UPPER(name)=? ORDER BY line"),
+                    {ansi_to_qstring(ucase(edb_clean(user)))}, ran) ||
+        !ran)
+        return op.result();
+    // Each row goes back to the line it names, so a missing row moves no other value.
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const int n = row_line(q.value(0));
+        if (n == 0 || switch_line(n)) continue;
+        std::string value = leftchars(trimvalue(qstring_to_ansi(q.value(1).toString())), pref_value_width);
+        parmslines.setvalue(n, value);
+    }
+    if (q.lastError().isValid()) op.goon(sql_error_text(q.lastError()));
+    // A user whose preferences were never stored: the caller keeps to the preferences file
+    // rather than run on 800 blank lines (no drives, no folders).
+    if (rows == 0 && !op.failed())
+        return store_result::failure("The SQL store holds no setup preferences of " + trimvalue(user));
+    return op.result();
+}
+
+store_result edb_twin::EDBgetparmsprompts(std::vector<std::string>& prompts) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBgetparmsprompts", "EDB Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT line, prompt FROM SetupPrompts ORDER BY line"), {}, ran) || !ran)
+        return op.result();
+    while (q.next()) {
+        const int n = row_line(q.value(0));
+        if (n == 0 || static_cast<std::size_t>(n) >= prompts.size()) continue;
+        std::string prompt = leftchars(trimvalue(qstring_to_ansi(q.value(1).toString())), prompt_width);
+        prompt.resize(prompt_width, ' ');
+        prompts[static_cast<std::size_t>(n)] = prompt;
+    }
+    if (q.lastError().isValid()) op.goon(sql_error_text(q.lastError()));
+    return op.result();
+}
+
+// --- The job-master lock row -------------------------------------------------------------------
+
+namespace edbtwin_detail {
+
+// The user whose clear of the lock could not reach the store; cleared once it did.
+std::string pendingclear;
+const bool pendingclear_reset = register_state_reset([] { pendingclear.clear(); });
+
+// "Sunday, Mar 1 2026 02:05 PM" of a stored time.
+std::string lock_time_text(const QVariant& v) {
+    QDateTime t = v.toDateTime();
+    if (!t.isValid()) t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    if (!t.isValid()) return trimvalue(qstring_to_ansi(v.toString()));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return qstring_to_ansi(english.toString(t, QStringLiteral("dddd, MMM d yyyy hh:mm AP")));
+}
+
+// The holder of the job-master lock: false when there is none or the store cannot be read
+// (`readable` tells which).
+bool read_lock(edb_operation& op, std::string& name, std::string& timeset, bool& readable) {
+    name.clear();
+    timeset.clear();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    readable = open_query(op, q,
+                          QStringLiteral("SELECT name, datetimelockset FROM FileLocks WHERE locktablename='Jobs'"), {},
+                          ran) &&
+               ran;
+    if (!readable || !q.next()) return false;
+    name = trimvalue(qstring_to_ansi(q.value(0).toString()));
+    timeset = lock_time_text(q.value(1));
+    return true;
+}
+
+// Removes the user's lock rows; false when the store could not take it.
+bool clear_lock(edb_operation& op, const std::string& user, bool quiet) {
+    if (!op.connected()) {
+        if (!quiet) op.goon_unconnected();
+        return false;
+    }
+    QSqlQuery q(op.connection().db());
+    q.prepare(QStringLiteral("DELETE FROM FileLocks WHERE locktablename='Jobs' AND UPPER(name)=?"));
+    q.bindValue(0, ansi_to_qstring(ucase(edb_clean(user))));
+    if (q.exec()) return true;
+    if (!quiet) op.goon(sql_error_text(q.lastError()));
+    return false;
+}
+
+// A clear left over from a lost server goes first.
+void clear_pending(edb_operation& op) {
+    if (pendingclear.empty() || !op.connected()) return;
+    if (clear_lock(op, pendingclear, true)) pendingclear.clear();
+}
+
+} // namespace edbtwin_detail
+
+bool edb_twin::EDBLocjobmasfileis(std::string& name, std::string& timeset) {
+    using namespace edbtwin_detail;
+    name.clear();
+    timeset.clear();
+    if (!EDBinuse()) return false;
+    edb_operation op("EDBLocjobmasfileis", "File Conversion Error");
+    op.connect();
+    clear_pending(op);
+    bool readable = false;
+    return read_lock(op, name, timeset, readable);
+}
+
+store_result edb_twin::EDBLocjobmasfilenow(bool set) {
+    using namespace edbtwin_detail;
+    if (!EDBinuse()) return {};
+    edb_operation op("EDBLocjobmasfilenow", "File Conversion Error");
+    op.connect();
+    clear_pending(op);
+    const std::string user = app.username;
+    if (!set) {
+        if (!clear_lock(op, user, false)) {
+            pendingclear = user;
+            return op.failed() ? op.result() : store_result::failure("The job-master lock could not be cleared");
+        }
+        return op.result();
+    }
+    std::string holder, when;
+    bool readable = false;
+    const bool held = read_lock(op, holder, when, readable);
+    if (held) {
+        if (sametext(holder, user)) return op.result();
+        return store_result::failure("The job master is locked by " + holder + " since " + when);
+    }
+    if (!readable) return op.failed() ? op.result() : store_result::failure("The job-master lock cannot be read");
+    // One insert under the table's unique key: of two users racing here only one row lands.
+    QSqlQuery q(op.connection().db());
+    q.prepare(QStringLiteral("INSERT INTO FileLocks (name, locktablename, locktablenamerelno, locksetbyprocess, "
+                             "datetimelockset) VALUES (?, 'Jobs', '', '', ?)"));
+    q.bindValue(0, ansi_to_qstring(user));
+    q.bindValue(1, QDateTime::currentDateTime());
+    if (q.exec()) {
+        // Without the unique key (a database made elsewhere) two rows can land: the first
+        // row read decides.
+        if (read_lock(op, holder, when, readable) && !sametext(holder, user)) {
+            clear_lock(op, user, true);
+            return store_result::failure("The job master is locked by " + holder + " since " + when);
+        }
+        return op.result();
+    }
+    const std::string error = sql_error_text(q.lastError());
+    if (read_lock(op, holder, when, readable) && !sametext(holder, user))
+        return store_result::failure("The job master is locked by " + holder + " since " + when);
+    op.goon(error);
+    return op.failed() ? op.result() : store_result::failure(error);
+}
+
+std::string edb_twin::username() {
+    return app.username;
 }
 
 void install_edb_twin() {

@@ -2,8 +2,8 @@
 // Releases, Barlines and Materials. Each call opens its own connection and closes it before
 // it returns; each writer replaces its group of rows in one transaction, so a failure, a "No"
 // in the error box or a lost server leaves the old rows. Every value is a bound parameter.
-// The preferences, prompts, user accounts and job-file lock rows are not here yet: those
-// calls keep the "not in use" answers of the standard twin.
+// Also the setup preferences of each user with their shared labels, and the job-master lock
+// row (sql/edbusers.h holds the accounts themselves).
 #pragma once
 
 #include "store/sqltwin.h"
@@ -24,6 +24,16 @@ class edb_twin : public sql_twin {
     store_result EDBfgetahmaterials() override;
     store_result EDBfputahmaterials() override;
     bool EDBrelexists(std::string_view name) override;
+    store_result EDBgetparms(std::string_view user) override;
+    store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
+    store_result EDBputparms(std::string_view user) override;
+    store_result EDBputparmsprompts() override;
+    // The lock is one insert under a unique key: of two users taking it at once exactly one
+    // holds it; the other's call fails. A clear the store could not take (the server gone) is
+    // tried again before the next lock call.
+    bool EDBLocjobmasfileis(std::string& name, std::string& timeset) override;
+    store_result EDBLocjobmasfilenow(bool set) override;
+    std::string username() override;
 };
 
 // Installs the SQL store's twin for the run of the program.

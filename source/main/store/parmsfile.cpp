@@ -63,10 +63,11 @@ int last_nonblank_line() {
     return 0;
 }
 
-// The lines from the SQL store: values of the user, labels of the store.
-void read_from_sql(const std::string& user, int& last) {
+// The lines from the SQL store: values of the user, labels of the store. False when the store
+// holds no values of the user (nothing was stored for them yet): the file is read instead.
+bool read_from_sql(const std::string& user, int& last) {
     parmslines.clear();
-    sqltwin().EDBgetparms(user);
+    if (!sqltwin().EDBgetparms(user)) return false;
     last = last_nonblank_line();
     std::vector<std::string> prompts(line_count + 1);
     sqltwin().EDBgetparmsprompts(prompts);
@@ -78,6 +79,7 @@ void read_from_sql(const std::string& user, int& last) {
         else
             overwrite_line(k, label);
     }
+    return true;
 }
 
 // The lines from the file (its zip-store work file when a work drive is set).
@@ -175,9 +177,7 @@ store_result getparms() {
     int last = 0;
     store_result result;
     const std::string user = sqltwin().username();
-    if (EDBinuse() && !cfg.sqlreadflat && !isblank(user))
-        read_from_sql(user, last);
-    else
+    if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last)))
         result = read_from_file(last);
     merge_queue(last);
     bool changed = false;

@@ -6,6 +6,6 @@
 
 namespace tlv {
 
-bool reportprintallowed() { return !EDBinuse() || app.allowreportprint; }
+bool reportprintallowed() { return !EDBinuse() || userrights.ALLOWREPORTPRINT; }
 
 } // namespace tlv

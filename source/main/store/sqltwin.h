@@ -41,8 +41,9 @@ class sql_twin {
     // The materials table `mattable` (read: sized 1..1500).
     virtual store_result EDBfgetahmaterials();
     virtual store_result EDBfputahmaterials();
-    // The preference values of a user (into columns 41 to 100 of `parmslines`), and the 800
-    // labels (element k of `prompts`, 1..800, 40 characters).
+    // The preference values of a user (into columns 41 to 100 of `parmslines`; not ok when
+    // the store holds none of that user), and the 800 labels (element k of `prompts`, 1..800,
+    // 40 characters).
     virtual store_result EDBgetparms(std::string_view user);
     virtual store_result EDBgetparmsprompts(std::vector<std::string>& prompts);
     virtual store_result EDBputparms(std::string_view user);

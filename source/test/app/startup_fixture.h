@@ -68,7 +68,7 @@ struct recording_links : menu_links {
     }
     void EDBgetprivileges(std::string_view user) override {
         calls.push_back("EDBgetprivileges " + std::string(user));
-        app.allowsetuppref = app.allowprintingtags = grantrights;
+        userrights.ALLOWSETUPPREF = userrights.ALLOWPRINTINGTAGS = grantrights;
     }
     void resetqbcustomers() override { calls.push_back("resetqbcustomers"); }
     void contractorlistinit() override { calls.push_back("contractorlistinit"); }

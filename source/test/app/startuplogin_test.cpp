@@ -104,7 +104,7 @@ TEST_F(login_test, a_password_file_without_a_hash_is_reported_as_not_set_up) {
 
 TEST_F(login_test, three_unknown_sql_user_names_end_the_program) {
     sqlstore();
-    links.users["BOB"] = hashpassword("pw");
+    links.users["BOB"] = hashpassword("PW");
     const struct {
         std::vector<const char*> names;
         bool passes;
@@ -127,7 +127,7 @@ TEST_F(login_test, three_unknown_sql_user_names_end_the_program) {
 
 TEST_F(login_test, the_sql_password_must_come_within_fifteen_seconds) {
     sqlstore();
-    links.users["BOB"] = hashpassword("pw");
+    links.users["BOB"] = hashpassword("PW");
     dialogs.expect_input("Please Enter your User Name:", "bob");
     dialogs.expect_message("Invalid Password. Talvern will terminate now.", vbOK, "Talvern Startup Failed", vbCritical);
     const double start = clk.now();
@@ -138,11 +138,12 @@ TEST_F(login_test, the_sql_password_must_come_within_fifteen_seconds) {
     EXPECT_FALSE(links.called("logoff BOB")) << "a refused login records no logoff";
 }
 
-TEST_F(login_test, the_sql_administrator_needs_its_own_stored_password) {
+TEST_F(login_test, the_sql_administrator_is_checked_against_the_administrator_password_setting) {
     sqlstore();
-    links.users["ADMIN"] = hashpassword("not-a-built-in-one");
+    links.users["ADMIN"] = hashpassword("THE-ROW-PASSWORD");
+    ASSERT_TRUE(writeadminpassword("set-by-the-administrator"));
     dialogs.expect_input("Please Enter your User Name:", "admin");
-    typepasswords({"QELTO", "not-a-built-in-one"});
+    typepasswords({"QELTO", "the-row-password", " SET-BY-THE-ADMINISTRATOR "});
     TlvMain& m = startmenu();
     EXPECT_TRUE(app.logindone);
     EXPECT_TRUE(app.adminuser);
@@ -150,6 +151,16 @@ TEST_F(login_test, the_sql_administrator_needs_its_own_stored_password) {
     EXPECT_TRUE(links.called("login ADMIN"));
     EXPECT_TRUE(links.called("EDBgetprivileges ADMIN"));
     EXPECT_TRUE(m.caption().ends_with("TALVERN MASTER MENU          ** ADMINISTRATOR **"));
+}
+
+TEST_F(login_test, without_the_setting_file_the_administrator_has_the_delivered_password) {
+    sqlstore();
+    links.users["ADMIN"] = "";
+    dialogs.expect_input("Please Enter your User Name:", "ADMIN");
+    typepasswords({"qelto"});
+    startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(passwordmatches("QELTO", delivered_admin_hash));
 }
 
 TEST_F(login_test, a_user_without_a_stored_password_cannot_log_in) {
@@ -164,7 +175,7 @@ TEST_F(login_test, a_user_without_a_stored_password_cannot_log_in) {
 
 TEST_F(login_test, an_unrecorded_sql_login_ends_the_program) {
     sqlstore();
-    links.users["BOB"] = hashpassword("pw");
+    links.users["BOB"] = hashpassword("PW");
     links.loginrecorded = false;
     dialogs.expect_input("Please Enter your User Name:", "bob");
     typepasswords({"pw"});
@@ -176,7 +187,7 @@ TEST_F(login_test, an_unrecorded_sql_login_ends_the_program) {
 
 TEST_F(login_test, sql_rights_disable_tagging_and_setup) {
     sqlstore();
-    links.users["BOB"] = hashpassword("pw");
+    links.users["BOB"] = hashpassword("PW");
     links.grantrights = false;
     dialogs.expect_input("Please Enter your User Name:", "bob");
     typepasswords({"pw"});

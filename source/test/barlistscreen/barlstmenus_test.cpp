@@ -146,7 +146,7 @@ TEST_F(barlstmenus_test, PlacementButtonCaptionsInDetailingMode) {
 
 TEST_F(barlstmenus_test, PrintTagsNeedsTheTagRightInTheSqlStoreOnly) {
     open(1);
-    app.allowprintingtags = false;
+    userrights.ALLOWPRINTINGTAGS = false;
     frmBarlstmenu menu(*screen);
     menu.Form_Load();
     EXPECT_TRUE(menu.button("cmdPrinttags")->isEnabled()); // no SQL store in use

@@ -334,7 +334,7 @@ TEST_F(frmbarlst_test, ASaveDuringASaveLeavesTheRunningOneAlone) {
 TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
     const std::vector<std::function<void()>> causes = {
         [] { cfg.readonlymode = true; },
-        [] { cfg.sqlstore = cfg.sqlreadflat = true; app.allowdataentry = false; },
+        [] { cfg.sqlstore = cfg.sqlreadflat = true; userrights.ALLOWDATAENTRY = false; },
         [] { barlstlocked = true; },
         [] { cfg.parmline528 = true; },
     };
@@ -652,7 +652,7 @@ struct unreadable_store : sql_twin {
 TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     unreadable_store store;
     cfg.sqlstore = true;
-    app.allowdataentry = true;
+    userrights.ALLOWDATAENTRY = true;
     dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Bar List"));
     frmBarlst& s = open(1, 0);
     EXPECT_TRUE(s.listreadonly());
@@ -667,7 +667,7 @@ TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     edb_twin store;
     install_sql_twin(&store);
     cfg.sqlstore = true;
-    app.allowdataentry = true;
+    userrights.ALLOWDATAENTRY = true;
     mode(1);
     path = barlistfilepath("1234-1");
     ASSERT_TRUE(fputahbarlst(path, screenlines(3)));

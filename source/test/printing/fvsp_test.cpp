@@ -257,7 +257,7 @@ TEST_F(PreviewWindow, PrintingToThePdfPrinterSaysOnceWhereTheFilesWent) {
 TEST_F(PreviewWindow, WithoutTheRightToPrintTheButtonIsOff) {
     document(1);
     cfg.sqlstore = true;
-    app.allowreportprint = false;
+    userrights.ALLOWREPORTPRINT = false;
     modal_driver driver;
     driver.expect("FVSP", [&](form& f) {
         EXPECT_FALSE(f.button("cmdPrint")->isEnabled());

@@ -1,0 +1,357 @@
+// The user accounts, login history, rights, per-user preferences and the job-master lock row
+// of the SQL store, on the embedded SQLite file and on PostgreSQL.
+#include "sql/edb_fixture.h"
+
+#include "common/passwordhash.h"
+#include "core/state.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "sql/edbusers.h"
+#include "store/filelocks.h"
+#include "store/parmslines.h"
+#include "support/recording_sound.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <chrono>
+#include <thread>
+
+namespace tlv::test {
+
+namespace {
+
+std::string trimmed_value(int n) {
+    return trimvalue(parmslines.value(n));
+}
+
+} // namespace
+
+class EdbUsers : public ::testing::TestWithParam<edb_backend>, public edb_test {
+  protected:
+    void SetUp() override {
+        use(GetParam());
+        if (!skip.empty()) GTEST_SKIP() << skip;
+        app.username = "ADMIN";
+    }
+    int count(const std::string& statement) { return scalar(statement).toInt(); }
+    recording_sound sound;
+};
+
+TEST_P(EdbUsers, AccountsAreFoundByTrimmedUpperNameWithSaltedHashes) {
+    std::string hash = "stale";
+    // The first look-up of ADMIN makes its row, without a password.
+    EXPECT_TRUE(EDBusernameisvalid("ADMIN", hash));
+    EXPECT_EQ(hash, "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Users"), 1);
+    EXPECT_FALSE(EDBusernameisvalid("BOB", hash));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Users"), 1) << "only ADMIN is made on a look-up";
+
+    std::int32_t status = 0;
+    EDBusernameaddordelete("BOB", " secret ", true, status);
+    EXPECT_EQ(status, edb_account_done);
+    // Found with quotes and blanks around it and in lower case.
+    for (const char* typed : {"BOB", "bob", " \"BOB\" "}) {
+        SCOPED_TRACE(typed);
+        hash.clear();
+        ASSERT_TRUE(EDBusernameisvalid(typed, hash));
+        EXPECT_TRUE(passwordmatches(sqlpasswordtext(" secret"), hash));
+        EXPECT_TRUE(passwordmatches("SECRET", hash));
+        EXPECT_FALSE(passwordmatches("other", hash));
+    }
+    const std::string stored = qstring_to_ansi(scalar("SELECT password FROM Users WHERE name='BOB'").toString());
+    EXPECT_TRUE(ispasswordhash(stored));
+    EXPECT_EQ(stored.find("SECRET"), std::string::npos);
+    EXPECT_EQ(stored.find("secret"), std::string::npos);
+
+    // An existing add and a missing delete say so; a delete takes the Users row alone.
+    status = 0;
+    EDBusernameaddordelete("bob", "x", true, status);
+    EXPECT_EQ(status, edb_account_exists_or_missing);
+    status = 0;
+    EDBusernameaddordelete("CAROL", "", false, status);
+    EXPECT_EQ(status, edb_account_exists_or_missing);
+    EDBgetprivileges("BOB");
+    status = 0;
+    EDBusernameaddordelete("BOB", "", false, status);
+    EXPECT_EQ(status, edb_account_done);
+    EXPECT_FALSE(EDBusernameisvalid("BOB", hash));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges WHERE Name='BOB'"), 1);
+
+    EXPECT_EQ(EDBgetuserlist(), std::vector<std::string>({"ADMIN"}));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_P(EdbUsers, SqlMetacharactersInNamesAreStoredAndFoundUnchanged) {
+    const std::string name = "O'NEIL; DROP TABLE Users; -- %_\\";
+    std::int32_t status = 0;
+    EDBusernameaddordelete(name, "pw", true, status);
+    ASSERT_EQ(status, edb_account_done);
+    std::string hash;
+    EXPECT_TRUE(EDBusernameisvalid(name, hash));
+    EXPECT_FALSE(EDBusernameisvalid("O'NEIL", hash));
+    EXPECT_EQ(EDBgetuserlist(), std::vector<std::string>({name}));
+    app.username = name;
+    bool done = false;
+    EDBusernamelogin(true, name, done);
+    EXPECT_TRUE(done);
+    EDBgetprivileges(name);
+    EXPECT_TRUE(userrights.ALLOWREADONLY);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges"), 1);
+}
+
+TEST_P(EdbUsers, LogonAndLogoffHistory) {
+    app.username = "BOB";
+    bool done = false;
+    // A logoff with no history row.
+    dialogs.expect_message("Problem setting logoff date-time ", vbOK, std::string("EDB Error"), vbOKOnly + vbCritical);
+    done = true;
+    EDBusernamelogin(false, "BOB", done);
+    EXPECT_FALSE(done);
+
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory WHERE datetimeloggedoff IS NULL"), 1);
+
+    // Still logged on: No refuses the logon, Yes adds a second open row.
+    dialogs.expect_message("Problem during login - BOB is already logged in \r\nLogin anyway?", vbNo,
+                           std::string("EDB Login Error"), vbYesNo + vbCritical + vbDefaultButton2);
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_FALSE(done);
+    dialogs.expect_message("is already logged in", vbYes);
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory"), 2);
+
+    // Logoffs close the newest row; a second one writes it again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EDBusernamelogin(false, "bob", done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory WHERE datetimeloggedoff IS NULL"), 1);
+    EDBusernamelogin(false, "BOB", done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory WHERE datetimeloggedoff IS NULL"), 1);
+    // A logon after the logoff asks nothing.
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    // Nobody logged in: nothing happens and the result stays.
+    app.username = "";
+    done = false;
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersloghistory"), 3);
+}
+
+TEST_P(EdbUsers, RightsDefaultsNullsAndWrites) {
+    // A new account works read-only; ADMIN gets all but read-only.
+    EDBgetprivileges("BOB");
+    EXPECT_TRUE(userrights.ALLOWREADONLY);
+    EXPECT_FALSE(userrights.ALLOWDATAENTRY || userrights.ALLOWREPORTPRINT || userrights.ALLOWPRINTINGTAGS ||
+                 userrights.ALLOWMODIFYJOBS || userrights.ALLOWSETUPPREF);
+    EDBgetprivileges("admin");
+    EXPECT_TRUE(userrights.ALLOWDATAENTRY && userrights.ALLOWREPORTPRINT && userrights.ALLOWPRINTINGTAGS &&
+                userrights.ALLOWMODIFYJOBS && userrights.ALLOWSETUPPREF);
+    EXPECT_FALSE(userrights.ALLOWREADONLY);
+
+    // A 5 counts as granted, a Null as not; reading another account starts from nothing.
+    exec("INSERT INTO Usersprivileges (Name, ALLOWDATAENTRY, ALLOWREPORTPRINT, ALLOWPRINTINGTAGS, ALLOWMODIFYJOBS, "
+         "ALLOWSETUPPREF, ALLOWREADONLY) VALUES (?, ?, ?, ?, ?, ?, ?)",
+         {QString("CAROL"), 5, QVariant(), 0, QVariant(), 1, QVariant()});
+    edb_rights_row row;
+    EDBgetprivilegesrow(row, "CAROL");
+    EXPECT_TRUE(userrights.ALLOWDATAENTRY);
+    EXPECT_FALSE(userrights.ALLOWREPORTPRINT) << "a Null is not granted, whatever ADMIN had";
+    EXPECT_FALSE(userrights.ALLOWPRINTINGTAGS);
+    EXPECT_FALSE(userrights.ALLOWMODIFYJOBS);
+    EXPECT_TRUE(userrights.ALLOWSETUPPREF);
+    EXPECT_FALSE(userrights.ALLOWREADONLY);
+    EDBputprivileges(row, "CAROL");
+    EXPECT_EQ(count("SELECT ALLOWDATAENTRY FROM Usersprivileges WHERE Name='CAROL'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges WHERE Name='CAROL' AND ALLOWREPORTPRINT=0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges"), 3);
+}
+
+TEST_P(EdbUsers, PreferencesOfTwoUsersRoundTripApart) {
+    const std::string path60 = "X:\\TALVERN\\DATA\\" + std::string(40, 'P') + ".TXT";
+    ASSERT_EQ(path60.size(), 60u);
+    auto fill = [](const std::string& tag) {
+        parmslines.clear();
+        for (int n = 1; n <= preference_lines::count; ++n) {
+            parmslines.setlabel(n, "LABEL " + std::to_string(n));
+            parmslines.setvalue(n, tag + std::to_string(n));
+        }
+        parmslines.setvalue(468, "EDBUSING");
+        parmslines.setvalue(469, "XEDBONETIMECREATE");
+    };
+    fill("A");
+    parmslines.setvalue(155, path60);
+    ASSERT_TRUE(twin.EDBputparms("ALICE"));
+    ASSERT_TRUE(twin.EDBputparmsprompts());
+    fill("B");
+    ASSERT_TRUE(twin.EDBputparms("BOB"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 1600);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SetupPrompts"), 800);
+
+    // A missing row leaves its line blank and moves no other value.
+    exec("DELETE FROM UsersSetupPref WHERE name='ALICE' AND line=10");
+    parmslines.clear();
+    ASSERT_TRUE(twin.EDBgetparms("alice"));
+    EXPECT_EQ(parmslines.value(155), path60);
+    EXPECT_EQ(trimmed_value(1), "A1");
+    EXPECT_EQ(trimmed_value(10), "");
+    EXPECT_EQ(trimmed_value(11), "A11");
+    EXPECT_EQ(trimmed_value(800), "A800");
+    EXPECT_EQ(trimmed_value(468), "");
+    EXPECT_EQ(trimmed_value(469), "");
+    parmslines.clear();
+    ASSERT_TRUE(twin.EDBgetparms("BOB"));
+    EXPECT_EQ(trimmed_value(155), "B155");
+    EXPECT_EQ(trimmed_value(10), "B10");
+
+    // A user of whom nothing was stored gets no values (the loader keeps to the file).
+    parmslines.clear();
+    EXPECT_FALSE(twin.EDBgetparms("CAROL"));
+    EXPECT_EQ(trimmed_value(1), "");
+
+    std::vector<std::string> prompts(preference_lines::count + 1, "KEPT");
+    ASSERT_TRUE(twin.EDBgetparmsprompts(prompts));
+    EXPECT_EQ(prompts[7], "LABEL 7" + std::string(33, ' '));
+    EXPECT_EQ(prompts[0], "KEPT");
+
+    // A blank user name writes nothing; while the database is to be made, one user's save
+    // leaves that user's rows alone.
+    ASSERT_TRUE(twin.EDBputparms("  "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 1599);
+    cfg.sqlonetimecreate = true;
+    twin.EDBputparms("BOB");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 800);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE name='BOB'"), 800);
+}
+
+TEST_P(EdbUsers, JobMasterLockRow) {
+    std::string who, when;
+    EXPECT_FALSE(Locjobmasfileis(who, when));
+    app.username = "BOB";
+    EXPECT_TRUE(Locjobmasfilenow(true));
+    EXPECT_TRUE(Locjobmasfilenow(true)) << "a lock already held stays held";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
+    ASSERT_TRUE(Locjobmasfileis(who, when));
+    EXPECT_EQ(who, "BOB");
+    const QString expected = QLocale(QLocale::English, QLocale::UnitedStates)
+                                 .toString(QDateTime::currentDateTime(), QStringLiteral("dddd, MMM d yyyy"));
+    EXPECT_EQ(when.rfind(expected.toStdString(), 0), 0u) << when;
+    EXPECT_TRUE(when.ends_with(" AM") || when.ends_with(" PM")) << when;
+
+    // Another user is refused and told who holds it; clearing takes only one's own rows.
+    app.username = "CAROL";
+    const store_result refused = twin.EDBLocjobmasfilenow(true);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("BOB"), std::string::npos);
+    EXPECT_TRUE(Locjobmasfilenow(false));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
+    app.username = "BOB";
+    EXPECT_TRUE(Locjobmasfilenow(false));
+    EXPECT_FALSE(Locjobmasfileis(who, when));
+    EXPECT_EQ(who, "");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Eight processes take the lock at the same moment: exactly one holds it.
+TEST_P(EdbUsers, EightProcessesRaceForTheLock) {
+    twin.EDBLocjobmasfileis(app.username, app.username); // the tables are there before the race
+    app.username.clear();
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < 8; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(gate[1]);
+            char c;
+            while (read(gate[0], &c, 1) > 0) {
+            }
+            app.username = "RACER" + std::to_string(i);
+            sqlskiperrors = true;
+            const bool got = twin.EDBLocjobmasfilenow(true).ok;
+            _exit(got ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]); // all start at once
+    int holders = 0;
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) ++holders;
+    }
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EdbUsers, ::testing::Values(edb_backend::sqlite, edb_backend::postgres),
+                         edb_backend_name);
+
+// Outside SQL mode every call returns at once.
+class EdbUsersOff : public ::testing::Test, public edb_test {};
+
+TEST_F(EdbUsersOff, OutsideSqlModeNothingIsRead) {
+    cfg.sqlstore = false;
+    app.username = "BOB";
+    std::string hash = "x";
+    EXPECT_FALSE(EDBusernameisvalid("ADMIN", hash));
+    EXPECT_EQ(hash, "");
+    bool done = false;
+    EDBusernamelogin(true, "BOB", done);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(EDBgetuserlist().empty());
+    std::int32_t status = 0;
+    EDBusernameaddordelete("BOB", "pw", true, status);
+    EXPECT_EQ(status, 0);
+    EDBgetprivileges("ADMIN");
+    EXPECT_FALSE(userrights.ALLOWDATAENTRY);
+    std::string who, when;
+    EXPECT_FALSE(twin.EDBLocjobmasfileis(who, when));
+    EXPECT_FALSE(std::filesystem::exists(drive.path("X:\\TALVERN\\DATA\\TALVERNEDB.DB")));
+}
+
+// The server stops after the lock was taken and before the job list is saved: the save
+// leaves the old list whole, and the lock row of the half-done save goes once the store is
+// back.
+class EdbLockFault : public ::testing::Test, public edb_test {};
+
+TEST_F(EdbLockFault, ServerStoppedBetweenLockAndJobSave) {
+    use(edb_backend::postgres);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    std::vector<jobline> old(3);
+    old[1].Jobnumber = "J1";
+    old[2].Jobnumber = "J2";
+    ASSERT_TRUE(twin.EDBfputahjoblst(old));
+    app.username = "BOB";
+    ASSERT_TRUE(Locjobmasfilenow(true));
+    ASSERT_TRUE(pg->stop_immediate());
+
+    std::vector<jobline> changed(4);
+    for (int i = 1; i <= 3; ++i) changed[static_cast<std::size_t>(i)].Jobnumber = "NEW" + std::to_string(i);
+    dialogs.expect_message("Error during EDBfputahjoblst", vbNo);
+    EXPECT_FALSE(twin.EDBfputahjoblst(changed));
+    dialogs.expect_message("Error during EDBLocjobmasfilenow", vbNo);
+    EXPECT_FALSE(Locjobmasfilenow(false));
+
+    ASSERT_TRUE(pg->start()) << pg->why();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs WHERE TRIM(jobnumber) IN ('J1', 'J2')").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FileLocks").toInt(), 1);
+    std::string who, when;
+    EXPECT_FALSE(Locjobmasfileis(who, when)) << "the clear that failed is done first";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FileLocks").toInt(), 0);
+}
+
+} // namespace tlv::test
