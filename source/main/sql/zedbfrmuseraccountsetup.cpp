@@ -10,6 +10,7 @@
 #include "store/sqltwin.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,7 @@ zEDBfrmuseraccountsetup::zEDBfrmuseraccountsetup()
     QFont big(QStringLiteral("MS Sans Serif"));
     big.setPointSize(18);
     label("Label1")->setFont(big);
+    label("Label1")->setWordWrap(false);
     for (const char* b : {"cmdNextAccount", "cmdAddnewuseraccount", "cmdDeleteaccount", "cmdExit"})
         button(b)->setAutoDefault(false);
     grid_ = new spreadgrid(this, 6, 2);
@@ -114,9 +116,14 @@ void zEDBfrmuseraccountsetup::nextUser() {
     ++accountno_;
     errorbeep();
     accountname_ = trimvalue(accountlist_[static_cast<std::size_t>(accountno_ - 1)]);
-    label("Label1")->setText(QString::fromStdString("Select for User " + accountname_ + std::string(20, ' ') +
-                                                    "Account" + numbered(accountno_) + " of" +
-                                                    numbered(accountcount()) + " Total Accounts"));
+    QLabel* l = label("Label1");
+    l->setText(QString::fromStdString("Select for User " + accountname_ + std::string(20, ' ') + "Account" +
+                                      numbered(accountno_) + " of" + numbered(accountcount()) + " Total Accounts"));
+    // One line: the 18-point font steps down until the text fits the label.
+    QFont f = l->font();
+    f.setPointSize(18);
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
     datatogrid();
 }
 

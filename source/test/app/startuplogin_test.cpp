@@ -6,13 +6,20 @@
 #include "common/files.h"
 #include "common/passwordhash.h"
 #include "common/text.h"
+#include "core/state.h"
+#include "sql/edbcolumns.h"
+#include "sql/edbconnect.h"
+#include "sql/edbusers.h"
+#include "support/pg_cluster.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <deque>
+#include <memory>
 
 namespace tlv {
 
@@ -276,5 +283,91 @@ TEST_F(login_test, a_web_service_address_that_is_not_https_is_not_used) {
     for (const std::string& c : links.calls) EXPECT_FALSE(c.starts_with("jtmlogin")) << c;
     EXPECT_FALSE(app.programended);
 }
+
+} // namespace tlv
+
+namespace tlv {
+
+namespace {
+
+// The start-up login against the real SQL store: the embedded SQLite file on drive C:, or a
+// throw-away PostgreSQL cluster named by the connection text file.
+class sql_store_login_test : public login_test, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            pg = std::make_unique<pg_cluster>();
+            if (!pg->ok()) GTEST_SKIP() << pg->why();
+            write("C:\\TALVERN\\SYSTEM\\misc\\EDBconnectstring.txt", pg->connect_text() + "\r\n");
+            sql_connection c;
+            std::string error;
+            cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+            ASSERT_TRUE(EDBopenconnection(c, error)) << error;
+            for (const std::string& s : edb_schema(sql_engine::postgres)) QSqlQuery(c.db()).exec(QString::fromStdString(s));
+        }
+        setpreference(468, "EDBUSING");
+        // Accounts made as the account screen makes them, then a fresh run.
+        cfg.sqlstore = true;
+        cfg.datadrive = "C:";
+        cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+        std::int32_t status = 0;
+        EDBusernameaddordelete("BOB", "pw", true, status);
+        ASSERT_EQ(status, edb_account_done);
+        restart();
+        install_menu_links(nullptr); // the program's own links to the store
+    }
+    std::unique_ptr<pg_cluster> pg;
+};
+
+} // namespace
+
+TEST_P(sql_store_login_test, a_user_logs_in_by_lower_case_name_and_works_read_only) {
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    typepasswords({" Pw "});
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_EQ(app.username, "BOB");
+    EXPECT_TRUE(userrights.ALLOWREADONLY);
+    EXPECT_FALSE(userrights.ALLOWSETUPPREF);
+    EXPECT_TRUE(cfg.readonlymode) << "a new account works read-only";
+    EXPECT_FALSE(m.button("cmdSetup")->isEnabled());
+    EXPECT_TRUE(m.caption().ends_with("** BOB **"));
+    m.close();
+
+    // The logoff was recorded: the next run asks nothing.
+    restart();
+    install_menu_links(nullptr);
+    dialogs.expect_input("Please Enter your User Name:", "BOB");
+    typepasswords({"pw"});
+    startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    // Still logged on (no exit): a second logon asks, and No ends the program.
+    restart();
+    install_menu_links(nullptr);
+    dialogs.expect_input("Please Enter your User Name:", "bob")
+        .expect_message("Problem during login - BOB is already logged in", vbNo, std::string("EDB Login Error"))
+        .expect_message("Unsuccessful Login attempt. Talvern will terminate now.", vbOK);
+    typepasswords({"pw"});
+    startmenu();
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(app.logindone);
+}
+
+TEST_P(sql_store_login_test, the_administrator_is_made_on_first_use_and_has_its_rights) {
+    dialogs.expect_input("Please Enter your User Name:", "admin");
+    typepasswords({"QELTO"});
+    TlvMain& m = startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(app.adminuser);
+    EXPECT_TRUE(userrights.ALLOWSETUPPREF);
+    EXPECT_FALSE(cfg.readonlymode);
+    EXPECT_TRUE(m.button("cmdSetup")->isEnabled());
+    EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, sql_store_login_test, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "PostgreSQL" : "SQLite"; });
 
 } // namespace tlv
