@@ -20,6 +20,7 @@
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 
@@ -622,6 +623,45 @@ TEST_F(jobfiles_test, ASecondInstanceSeesThePermissionHeldAndCannotSaveOverTheFi
     const std::vector<jobline> saved = readjobs();
     EXPECT_EQ(jobnumbers(saved), (names{"1200", "1201", "98-05", "FIRST1"}));
     EXPECT_EQ(trimvalue(saved[1].Jobname), "JOB 1200") << "the second wrote nothing";
+}
+
+// --- The SQL store's lock row ------------------------------------------------------------------
+
+// A store whose lock is free until this user takes it: CAROL's row landed first.
+class lost_race_twin : public sql_twin {
+  public:
+    bool taken = false;
+    bool EDBLocjobmasfileis(std::string& name, std::string& timeset) override {
+        if (!taken) return false;
+        name = "CAROL";
+        timeset = "Friday, Dec 18 2026 12:30 AM";
+        return true;
+    }
+    store_result EDBLocjobmasfilenow(bool) override {
+        taken = true;
+        return store_result::failure("locked by CAROL");
+    }
+};
+
+TEST_F(jobfiles_test, InTheSqlStoreTheUserWhoLosesTheRaceIsToldWhoHoldsThePermissionAndSince) {
+    cfg.locksjobmas = true;
+    lost_race_twin twin;
+    install_sql_twin(&twin);
+    cfg.sqlstore = true;
+    userrights.ALLOWMODIFYJOBS = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Proceed with your request?", vbYes)
+        .expect_message("Someone else already has permission to modify the Job Master file\r\n\r\nCAROL locked this "
+                        "file on Friday, Dec 18 2026 12:30 AM",
+                        vbOK, std::string("Job Master File Modify - Permission Denied"));
+    frmJobmaster& f = open();
+    f.button("cmdModify")->click();
+    EXPECT_FALSE(app.jobmasmodified);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    f.close();
+    QApplication::processEvents();
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
 }
 
 } // namespace
