@@ -296,7 +296,8 @@ TEST_P(EdbUsers, EightProcessesRaceForTheLock) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EdbUsers, ::testing::Values(edb_backend::sqlite, edb_backend::postgres),
+INSTANTIATE_TEST_SUITE_P(Backends, EdbUsers,
+                         ::testing::Values(edb_backend::sqlite, edb_backend::postgres, edb_backend::odbc),
                          edb_backend_name);
 
 // Outside SQL mode every call returns at once.
