@@ -4,6 +4,7 @@
 
 #include "app/frmsetup.h"
 #include "core/printstate.h"
+#include "core/state.h"
 #include "jobs/frmjobmaster.h"
 #include "pictures/frmzzprintbendtypes.h"
 #include "platform/dialogs.h"
@@ -16,6 +17,7 @@
 #include "setup/frmmaterial.h"
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
+#include "store/sqltwin.h"
 #include "shipping/zzzship.h"
 #include "sql/edbusers.h"
 #include "sql/zedbfrmuseraccountsetup.h"
@@ -103,6 +105,8 @@ bool menu_links::showmacros() {
     return false;
 }
 bool menu_links::showuseraccountsetup() {
+    // The accounts are the administrator's, and only in SQL mode.
+    if (!EDBinuse() || !app.adminuser) return false;
     show_zEDBfrmuseraccountsetup();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "sql/edb_fixture.h"
 
+#include "app/menulinks.h"
 #include "common/passwordhash.h"
 #include "platform/ansi.h"
 #include "store/parmslines.h"
@@ -151,6 +152,16 @@ TEST_F(EdbAccountScreen, AddsAndDeletesAccounts) {
         .expect_message("Account DELETED: CAROL", vbOK, std::string("Account Deleted"));
     screen->button("cmdDeleteaccount")->click();
     EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
+}
+
+TEST_F(EdbAccountScreen, OpensOnlyForTheAdministratorInSqlMode) {
+    install_menu_links(nullptr);
+    app.adminuser = false;
+    EXPECT_FALSE(menulinks().showuseraccountsetup());
+    app.adminuser = true;
+    cfg.sqlstore = false;
+    EXPECT_FALSE(menulinks().showuseraccountsetup());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 } // namespace tlv::test
