@@ -162,7 +162,7 @@ frmMaterial::frmMaterial() : form("frmMaterial", "Talvern MATERIAL SCREEN", 1224
 frmMaterial::~frmMaterial() = default;
 
 void frmMaterial::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowdataentry);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWDATAENTRY);
     if (viewonly) set_caption("Talvern MATERIAL SCREEN - VIEW ONLY");
     if (mattable.size() < static_cast<std::size_t>(materiallines) + 1)
         mattable.resize(static_cast<std::size_t>(materiallines) + 1);

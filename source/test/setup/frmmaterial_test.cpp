@@ -379,13 +379,13 @@ TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {
 TEST_F(MaterialScreen, WithoutTheDataEntryRightTheScreenIsViewOnly) {
     fgetahmaterials();
     cfg.sqlstore = true;
-    app.allowdataentry = false;
+    userrights.ALLOWDATAENTRY = false;
     screen = std::make_unique<frmMaterial>();
     EXPECT_TRUE(screen->viewonly);
     EXPECT_TRUE(screen->grid().locked(1, 3));
     screen->hide();
     screen.reset();
-    app.allowdataentry = true;
+    userrights.ALLOWDATAENTRY = true;
     screen = std::make_unique<frmMaterial>();
     EXPECT_FALSE(screen->viewonly);
     cfg.sqlstore = false;
