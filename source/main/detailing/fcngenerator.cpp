@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "detailing/accunits.h"
+#include "detailing/fcnfootings.h"
 #include "detailing/fcnframe.h"
 #include "detailing/fcnpanel.h"
 #include "detailing/fcnshapes.h"
@@ -55,6 +56,8 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 29: return fcnellibranch;
     case 30: return fcndrprbranch;
     case 33: return fcnstifbranch;
+    case 32: return fcnfconbranch;
+    case 34: return fcnfpadbranch;
     default: return nullptr;
     }
 }
