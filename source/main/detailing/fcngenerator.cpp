@@ -55,8 +55,9 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     case 27: return fcnhexabranch;
     case 29: return fcnellibranch;
     case 30: return fcndrprbranch;
-    case 33: return fcnstifbranch;
+    case 31: return fcncolmbranch;
     case 32: return fcnfconbranch;
+    case 33: return fcnstifbranch;
     case 34: return fcnfpadbranch;
     default: return nullptr;
     }

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace tlv {
-namespace {
+namespace fcnfootings_tests {
 
 constexpr int sB = 2, sD = 4, sF = 6, sH = 10, sK = 11;
 
@@ -238,5 +238,5 @@ TEST_F(fcnfootings_test, TiesIgnoreStandeesButTheLineKeepsThem) {
     EXPECT_EQ(trimvalue(f.szgr), "5") << "the tie size is put back";
 }
 
-} // namespace
+} // namespace fcnfootings_tests
 } // namespace tlv
