@@ -261,6 +261,27 @@ void colmtiezonescompute(const colminputs& in, const std::vector<colmbar>& bars,
     l.run(bars);
 }
 
+void colmzonesmerge(std::vector<colmtierow>& zones) {
+    const std::size_t n = zones.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        std::size_t low = i;
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (zones[j].height < zones[low].height) low = j;
+        std::swap(zones[i], zones[low]);
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (zones[i].count <= 0) continue;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (zones[j].count <= 0) continue;
+            if (zones[j].offset != zones[i].offset || zones[j].spacing != zones[i].spacing ||
+                zones[j].zone != zones[i].zone)
+                break;
+            zones[i].count += zones[j].count;
+            zones[j].count = 0;
+        }
+    }
+}
+
 void colmnotetext(std::int16_t zone, const std::string& tieword, std::string& note, std::int32_t& spacing,
                   bool nocrank, std::int32_t zonetiespacing) {
     const std::string W = leftchars(tieword, 4);

@@ -24,6 +24,11 @@ struct colmtierow {
 // (1-based), which give the crank.
 void colmtiezonescompute(const colminputs& in, const std::vector<colmbar>& bars, std::vector<colmtierow>& rows);
 
+// Orders the rows by height (the first of equal heights first) and adds each row's count to
+// the nearest row before it with a count when both have the same offset, spacing and zone,
+// leaving it 0; a row of another kind in between stops the joining.
+void colmzonesmerge(std::vector<colmtierow>& rows);
+
 // The note of a zone's ties: `tieword` ("TIES" or "STIRRUPS", its first four letters used)
 // by zone code; alignment ties in metric lengths get their spacing cut to a multiple of 5 mm.
 void colmnotetext(std::int16_t zone, const std::string& tieword, std::string& note, std::int32_t& spacing,

@@ -93,26 +93,7 @@ void fcncolmbranch(fcnframe& f) {
     if (isblank(tietype)) tietype = "T1";
     f.tieexplicittype = tietype;
     if (!zones.empty()) {
-        // By height, the first of equal heights kept first; then runs of the same offset,
-        // spacing and kind joined.
-        const std::size_t n = zones.size();
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            std::size_t low = i;
-            for (std::size_t j = i + 1; j < n; ++j)
-                if (zones[j].height < zones[low].height) low = j;
-            std::swap(zones[i], zones[low]);
-        }
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            if (zones[i].count <= 0) continue;
-            for (std::size_t j = i + 1; j < n; ++j) {
-                if (zones[j].count <= 0) continue;
-                if (zones[j].offset != zones[i].offset || zones[j].spacing != zones[i].spacing ||
-                    zones[j].zone != zones[i].zone)
-                    break;
-                zones[i].count += zones[j].count;
-                zones[j].count = 0;
-            }
-        }
+        colmzonesmerge(zones);
         fl.szgr = std::to_string(in.input[33]);
         const double c = in.input[3];
         const double d = in.input[16] > 0 ? barsizetodiameterlen(in.input[16], app.imperialmode, app.imperialsizes) : 0;

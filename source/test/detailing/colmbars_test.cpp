@@ -158,6 +158,17 @@ TEST(colmbars_test, SectionWithOneBarAFaceMakesNothing) {
     EXPECT_EQ(lines[1].qty, 0);
 }
 
+TEST(colmbars_test, BarsAboveWithoutABarBelowGetDowels) {
+    // Four corners below, eight bars above: the four middle bars above are doweled 24 in down.
+    const std::vector<barline> lines =
+        generated(samesectionabove({{17, 2}, {18, 2}, {28, 24}}));
+    const std::vector<made> all = madeof(lines);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), (made{4, 144, "VB dowel bar", ""}));
+    EXPECT_EQ(all.front().qty, 4);
+    EXPECT_EQ(all.front().type, "3") << "the corners crank into the corners above";
+}
+
 // ---- Tie zones
 
 std::vector<double> heights(const std::vector<colmtierow>& rows, int zone) {
@@ -202,6 +213,20 @@ TEST(colmbars_test, ZeroSpacingPlacesOneTieAtTheZoneTop) {
     std::vector<colmtierow> rows;
     colmtiezonescompute(column({{12, 200}, {40, 48}}), std::vector<colmbar>(2), rows);
     EXPECT_EQ(heights(rows, 3), (std::vector<double>{248}));
+}
+
+TEST(colmbars_test, ZonesMergeUntilAnotherKindStandsBetween) {
+    const auto row = [](double h, double zone) { return colmtierow{h, 0, 16, zone, 1}; };
+    std::vector<colmtierow> rows{row(40, 4), row(8, 4), row(24, 0), row(56, 4), row(72, 4)};
+    colmzonesmerge(rows);
+    std::vector<double> counts;
+    for (const colmtierow& r : rows) counts.push_back(r.count);
+    EXPECT_EQ(heights(rows, 4), (std::vector<double>{8, 40, 56, 72}));
+    EXPECT_EQ(counts, (std::vector<double>{1, 1, 3, 0, 0})) << "8 stopped by the body tie at 24";
+
+    std::vector<colmtierow> gap{row(8, 4), colmtierow{24, 0, 16, 0, 0}, row(40, 4)};
+    colmzonesmerge(gap);
+    EXPECT_EQ(gap[0].count, 2) << "a zone without ties does not stop the merge";
 }
 
 TEST(colmbars_test, ZoneNotes) {

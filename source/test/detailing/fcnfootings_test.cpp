@@ -238,5 +238,39 @@ TEST_F(fcnfootings_test, TiesIgnoreStandeesButTheLineKeepsThem) {
     EXPECT_EQ(trimvalue(f.szgr), "5") << "the tie size is put back";
 }
 
+TEST_F(fcnfootings_test, EstimatingPutsTheFootingIntoTheNote) {
+    app.estimatingmode = true;
+    struct c {
+        const char* before;
+        const char* after;
+    };
+    for (const c k : {c{"", "CONT FTG F1"}, c{"CONT FTG F1", "CONT FTG F1"}, c{"CONT FTG F2", "CONT FTG F1"},
+                      c{"NORTH WALL", "NORTH WALL"}}) {
+        barline f = wallfooting({{2, textcodenumber("F1")}});
+        f.comment = k.before;
+        generate(f);
+        EXPECT_EQ(trimvalue(f.comment), k.after) << k.before;
+        EXPECT_EQ(notes().front(), "Bot Cont") << "no comment line";
+    }
+}
+
+TEST_F(fcnfootings_test, ChairStandeesNeedTwoBottomBars) {
+    barline f = wallfooting({{41, 4}, {42, 48}, {43, 2}});
+    generate(f);
+    const barline& s = at(outcome.linecount);
+    ASSERT_EQ(trimvalue(s.comment), "Standees @12\"");
+    EXPECT_EQ(trimvalue(s.typ), "26");
+    EXPECT_EQ(s.dim[sB], 60) << "6 in + 72 / 2";
+    EXPECT_EQ(s.dim[sF], 60);
+    EXPECT_EQ(s.dim[3], 26) << "48 - 8 - 12 - 2.5, halves to even";
+    EXPECT_EQ(s.dim[5], 26);
+    EXPECT_EQ(s.dim[sD], 32);
+    EXPECT_EQ(s.qty, 10);
+
+    barline one = wallfooting({{11, 1}, {41, 4}, {42, 48}, {43, 2}});
+    generate(one);
+    for (const std::string& n : notes()) EXPECT_NE(n, "Standees @12\"");
+}
+
 } // namespace fcnfootings_tests
 } // namespace tlv
