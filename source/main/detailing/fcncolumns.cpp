@@ -65,8 +65,8 @@ void fcncolmbranch(fcnframe& f) {
     std::vector<colmbar> lower, upper;
     f.step([&] { colmbarsgenerate(made, lower, upper, app.imperialmode, in); });
     if (made.size() == 2 && made[1].qty == 0) {
-        f.notice = "COLM: the column makes no bars: it needs at least two vertical bars on each face "
-                   "(inputs 17 and 18) and a bar size.";
+        f.notice = "COLM: this column makes no bars. It needs 2 or more vertical bars along each face "
+                   "(\"VB placement N*x,N=\" and \"VB placement M*y,M=\") and a size for them.";
         return;
     }
     f.linecount = 0;

@@ -312,14 +312,10 @@ void fconstandees(fcnframe& f, const fconinputs& in) {
         if (s.shape == 1) h -= diameter(in.botsize);
         s.height = fcnroundlong(h);
     }
-    if (s.bf == 0) {
-        // A bottom count of 1 divides by zero: the step fails and B and F stay 0.
-        f.step([&] {
-            s.bf = s.shape == 1 ? fcnroundlong(6 * f.unitfactor + in.bottransspacing)
-                                : fcnroundlong(6 * f.unitfactor + static_cast<double>(in.width - 2 * in.clrsides) /
-                                                                      (in.botqty - 1));
-        });
-    }
+    // A chair over a single bottom bar has no width: B and F stay 0 and no standee is made.
+    if (s.bf == 0 && s.shape == 1) s.bf = fcnroundlong(6 * f.unitfactor + in.bottransspacing);
+    else if (s.bf == 0 && in.botqty != 1)
+        s.bf = fcnroundlong(6 * f.unitfactor + static_cast<double>(in.width - 2 * in.clrsides) / (in.botqty - 1));
     if (s.d == 0) s.d = fcnroundlong(8 * f.unitfactor);
     s.k = in.type25k;
     if (s.shape == 1 && s.k == 0) s.k = static_cast<std::int32_t>(std::floor(s.height * 0.5));

@@ -10,6 +10,7 @@
 #include "detailing/hooklengths.h"
 #include "detailing/made_lines.h"
 #include "detailing/tiedims.h"
+#include "weights/lineweight.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,7 @@ TEST_F(colm_test, NothingMadeGivesNoLinesAndSaysSo) {
     generate(f);
     EXPECT_EQ(outcome.linecount, 0);
     EXPECT_EQ(trimvalue(f.szgr), "8");
-    EXPECT_FALSE(outcome.notice.empty());
+    EXPECT_EQ(fcnincompletetext(outcome).rfind("COLM: this column makes no bars.", 0), 0U);
 }
 
 TEST_F(colm_test, BarsThenMergedTieZones) {

@@ -270,6 +270,7 @@ TEST_F(fcnfootings_test, ChairStandeesNeedTwoBottomBars) {
     barline one = wallfooting({{11, 1}, {41, 4}, {42, 48}, {43, 2}});
     generate(one);
     for (const std::string& n : notes()) EXPECT_NE(n, "Standees @12\"");
+    EXPECT_TRUE(outcome.complete()) << "no step fails for it";
 }
 
 } // namespace fcnfootings_tests
