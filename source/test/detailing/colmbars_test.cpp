@@ -135,6 +135,18 @@ TEST(colmbars_test, SameSectionsWithoutCranksAreStraightAndMerged) {
     EXPECT_EQ(madeof(generated(in)), (std::vector<made>{{8, 696, "", ""}}));
 }
 
+TEST(colmbars_test, BarsLinkUpToThreeInchesApart) {
+    for (const std::int32_t shift : {12, 13}) {
+        colminputs in = samesectionabove({{6, shift}});
+        in.nocrank = true;
+        const std::vector<made> lines = madeof(generated(in));
+        int linked = 0;
+        for (const made& m : lines)
+            if (m.note.empty()) linked += m.qty;
+        EXPECT_EQ(linked, shift == 12 ? 8 : 0) << shift;
+    }
+}
+
 TEST(colmbars_test, LapOfOneUnitIsACoupler) {
     const std::vector<barline> lines = generated(samesectionabove({{15, 1}}));
     EXPECT_EQ(madeof(lines), (std::vector<made>{{8, 572, "VB use COUPLER", ""}, {8, 0, "COUPLER", ""}}));
@@ -305,6 +317,18 @@ TEST_F(colm_test, BarsThenMergedTieZones) {
     EXPECT_EQ(trimvalue(at(2).typ), "T1");
     EXPECT_EQ(at(2).dim[sA], hooklenforsize(1, "T1", 4, true));
     EXPECT_EQ(trimvalue(f.szgr), "4") << "the function line keeps the tie size";
+}
+
+TEST_F(colm_test, CouplersThroughTheGenerator) {
+    barline f = colmline({{4, 96}, {5, 96}, {15, 1}, {16, 8}, {25, 2}, {26, 2}});
+    generate(f);
+    EXPECT_TRUE(outcome.complete());
+    ASSERT_GE(outcome.linecount, 2);
+    EXPECT_EQ(trimvalue(at(1).comment), "VB use COUPLER");
+    EXPECT_EQ(at(1).qty, 4);
+    EXPECT_EQ(trimvalue(at(2).szgr), "ACC");
+    EXPECT_EQ(trimvalue(at(2).accdesc), "COUPLER");
+    EXPECT_EQ(at(2).qty, 4);
 }
 
 TEST_F(colm_test, TieTypeHooksAndWords) {
