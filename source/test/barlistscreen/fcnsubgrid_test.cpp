@@ -351,29 +351,27 @@ TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {
 }
 
 TEST_F(fcnsubgrid_test, IncompleteGenerationIsReportedBeforeTheLinesGoIn) {
-    install_fcnbars_generator([](const barline&, std::vector<barline>& bars, double&) {
-        for (int k = 0; k < 2; ++k)
-            bars.push_back(bar("5", 3));
-        fcnbars_outcome o;
-        o.built = true;
-        o.linecount = 2;
-        o.failedsteps = 1;
-        return o;
-    });
+    // A footing 2083 ft square with standees every quarter inch: their count does not fit,
+    // that step is lost, the comment and mat lines before it stay.
     std::int32_t atmessage = -1;
     dialogs.expect_message("not complete: 1 step could not be computed", vbOK);
-    barline panel = fcnbar("FPAD", "5");
-    panel.dfinputs[1] = 480;
-    panel.dfinputs[21] = panel.dfinputs[22] = 12; // clearances, so no warning
-    frmBarlst& f = cycle(2, panel, [&](frmBarlst& s, spreadgrid&) {
+    barline pad = fcnbar("FPAD", "5");
+    pad.dfinputs[3] = pad.dfinputs[4] = 100000;
+    pad.dfinputs[5] = 96;
+    pad.dfinputs[10] = 5;
+    pad.dfinputs[13] = 48;
+    pad.dfinputs[21] = pad.dfinputs[22] = 12; // clearances, so no warning
+    pad.dfinputs[26] = 4;
+    pad.dfinputs[27] = 1;
+    frmBarlst& f = cycle(2, pad, [&](frmBarlst& s, spreadgrid&) {
         answer(s, 4, 25, "Y");
         atmessage = s.linecount();
     });
     EXPECT_EQ(dialogs.remaining(), 0U);
-    EXPECT_EQ(f.linecount(), atmessage + 3)
-        << "the two lines, and an empty line when none follows them";
-    EXPECT_EQ(f.barlines[2].qty, 3);
-    EXPECT_EQ(f.barlines[3].qty, 3);
+    EXPECT_EQ(f.linecount(), atmessage + 3) << "the two lines, and an empty line when none follows them";
+    EXPECT_EQ(trimvalue(f.barlines[2].code.view()), "C");
+    EXPECT_EQ(f.barlines[3].qty, 4168);
+    EXPECT_EQ(trimvalue(f.barlines[3].comment.view()), "2084 Bars EW Bot @ 12\"");
     EXPECT_TRUE(isemptybarline(f.barlines[4]));
     EXPECT_EQ(trimvalue(f.barlines[1].szgr.view()), "") << "a structural line loses its size-grade";
 }
@@ -414,18 +412,16 @@ TEST_F(fcnsubgrid_test, FailedStepStillPutsBackTheTopButtons) {
     EXPECT_FALSE(f.zgridfcn().isVisible());
     EXPECT_EQ(f.zgrid().active_col(), 11);
 
-    // A generation that throws leaves no hourglass behind.
-    install_fcnbars_generator(
-        [](const barline&, std::vector<barline>&, double&) -> fcnbars_outcome {
-            throw std::runtime_error("generation failed");
-        });
+    // A generation leaves no hourglass behind. (Every function code has its generator now,
+    // so none falls through to an installed one that could throw.)
     frmBarlst::fcninputwaiter() = [](frmBarlst& s) {
         s.zgridfcn().set_text(25, 4, "Y");
         s.fcninputsdone = true;
     };
     f.barlines[1].code = "FPAD";
+    f.barlines[1].dfinputs[21] = f.barlines[1].dfinputs[22] = 12; // clearances, so no warning
     f.zactivateindex(1, 11);
-    EXPECT_THROW(f.zgridfcnfunctioninputsgetmodifyandcompute(1, false), std::runtime_error);
+    EXPECT_NO_THROW(f.zgridfcnfunctioninputsgetmodifyandcompute(1, false));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(f.button("cmdExit")->isHidden());
     EXPECT_FALSE(f.zgridfcn().isVisible());

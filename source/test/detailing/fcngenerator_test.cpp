@@ -177,13 +177,11 @@ TEST_F(fcngenerator_test, CodesAreNormalised) {
     EXPECT_EQ(weight, 0);
 }
 
-TEST_F(fcngenerator_test, CodesWithoutTheirBranchSaySo) {
-    barline panel = fcnline("FCON", {{1, 480}});
-    EXPECT_TRUE(generate(panel).empty());
-    EXPECT_FALSE(outcome.built);
-    EXPECT_FALSE(fcnbranchbuilt(32));
-    EXPECT_TRUE(fcnbranchbuilt(2));
-    EXPECT_TRUE(fcnbranchbuilt(26));
+TEST_F(fcngenerator_test, EveryFunctionCodeHasItsBranch) {
+    for (std::int16_t n = 0; n <= 40; ++n) EXPECT_TRUE(fcnbranchbuilt(n)) << n;
+    barline footing = fcnline("FCON", {{1, 480}});
+    EXPECT_TRUE(generate(footing).empty());
+    EXPECT_TRUE(outcome.built);
 
     install_fcngenerator();
     app.estimatingmode = true;
@@ -191,14 +189,14 @@ TEST_F(fcngenerator_test, CodesWithoutTheirBranchSaySo) {
     const std::optional<double> w = lineweightknown(grid, true);
     ASSERT_TRUE(w.has_value());
     EXPECT_DOUBLE_EQ(*w, 2 * 115) << "11 bars of 10 ft each way";
-    EXPECT_EQ(lineweightknown(panel, true), std::nullopt);
+    EXPECT_EQ(lineweightknown(footing, true), std::optional<double>(0)) << "a footing without bars weighs 0";
 
     totals_chart chart;
     chart_options o;
     o.estimating = true;
-    std::vector<barline> list{barline{}, grid, panel};
+    std::vector<barline> list{barline{}, grid, footing};
     const chart_outcome counted = totalschartfromlines(list, chart, o);
-    EXPECT_EQ(counted.notexpanded, 1);
+    EXPECT_EQ(counted.notexpanded, 0);
     EXPECT_EQ(counted.incomplete, 0);
 }
 
