@@ -444,8 +444,6 @@ struct settings {
     bool sqlreadflat = false; // 471: readers read the files even when the SQL store is in use
     bool jobtrackerused = false; // 480: the Rez Izadeda web service is in use
     std::string jobtrackerurl; // 481 (or 482+483): Rez Izadeda base address
-    double jobtrackerconnectseconds = 15;  // time-out of a web-service connection
-    double jobtrackertransferseconds = 30; // time-out of a web-service exchange once connected
     bool jobtrackerinitswitch = false; // 484: the setup menu offers to initialise the web database
     double jtmqroffsetx = 0; // 486: tags: QR code moved left by this amount
     double jtmqroffsety = 0; // 487: tags: QR code moved up by this amount

@@ -20,7 +20,11 @@ namespace tlv {
 namespace jtmclient_detail {
 
 bool pendingtold = false;
-const bool reset_registered = register_state_reset([] { pendingtold = false; });
+jtm_settings timeouts;
+const bool reset_registered = register_state_reset([] {
+    pendingtold = false;
+    timeouts = jtm_settings{};
+});
 
 constexpr std::string_view tokenmessage = "Rez Izadeda Module: Login Token not available";
 
@@ -37,7 +41,7 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
     if (!login) req.headers.emplace_back("Authorization", app.jobtrackerauth);
     req.headers.emplace_back("content-type", "application/json");
     if (method != "GET") req.body = std::string(body);
-    const http_answer a = http_send(req, {cfg.jobtrackerconnectseconds, cfg.jobtrackertransferseconds});
+    const http_answer a = http_send(req, {timeouts.connectseconds, timeouts.transferseconds});
     jtm_reply r;
     r.sent = true;
     r.transported = a.transported;
@@ -59,6 +63,8 @@ jtm_reply sendwithretry(std::string_view method, std::string_view url, std::stri
 std::string fullurl(std::string_view path) { return cfg.jobtrackerurl + std::string(path); }
 
 } // namespace jtmclient_detail
+
+jtm_settings& jtmsettings() { return jtmclient_detail::timeouts; }
 
 std::string jtmsegment(std::string_view number) {
     return QUrl::toPercentEncoding(QString::fromStdString(ansi_to_utf8(trimvalue(number))).toUtf8()).toStdString();

@@ -21,6 +21,14 @@ namespace tlv {
 
 // --- Request core ----------------------------------------------------------------------------
 
+// The client's time-outs in seconds: until the secure connection stands, and for the rest of
+// an exchange. Put back to 15 and 30 by a state reset.
+struct jtm_settings {
+    double connectseconds = 15;
+    double transferseconds = 30;
+};
+jtm_settings& jtmsettings();
+
 // A record number as one path segment: trimmed, UTF-8, percent-encoded outside the unreserved
 // characters of RFC 3986.
 std::string jtmsegment(std::string_view number);

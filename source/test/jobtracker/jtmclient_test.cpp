@@ -39,8 +39,8 @@ class jtmclient_test : public ::testing::Test {
         cfg.datadrive = "X:";
         cfg.jobtrackerused = true;
         cfg.jobtrackerurl = peer.url();
-        cfg.jobtrackerconnectseconds = 2;
-        cfg.jobtrackertransferseconds = 2;
+        jtmsettings().connectseconds = 2;
+        jtmsettings().transferseconds = 2;
         app.jobtrackerauth = "Bearer T0K3N";
         peer.trust();
     }
