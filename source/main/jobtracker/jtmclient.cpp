@@ -34,7 +34,20 @@ std::string serviceaddress() {
     return host.empty() ? std::string("(no address)") : host;
 }
 
+bool inrequest = false;
+
 jtm_reply sendonce(std::string_view method, std::string_view url, std::string_view body, bool login) {
+    // One request at a time: a request asked for while another waits (from an event the wait
+    // processed) is not sent.
+    if (inrequest) {
+        jtm_reply busy;
+        busy.error = "another request to the service is in progress";
+        return busy;
+    }
+    inrequest = true;
+    struct inrequest_end {
+        ~inrequest_end() { inrequest = false; }
+    } end;
     http_request req;
     req.method = std::string(method);
     req.url = std::string(url);
