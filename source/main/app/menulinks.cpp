@@ -6,6 +6,7 @@
 #include "core/printstate.h"
 #include "core/state.h"
 #include "jobs/frmjobmaster.h"
+#include "jobtracker/jtmclient.h"
 #include "pictures/frmzzprintbendtypes.h"
 #include "platform/dialogs.h"
 #include "printing/frmviewfile.h"
@@ -129,7 +130,7 @@ void menu_links::qbiitemsquery() { tlv::qbiitemsquery(); }
 void menu_links::EndSessionCloseConnection() { tlv::EndSessionCloseConnection(); }
 void menu_links::QBISetQBSessionManagertoNothing() { tlv::QBISetQBSessionManagertoNothing(); }
 
-void menu_links::jtmlogin() {}
+void menu_links::jtmlogin() { tlv::jtmlogin(); }
 void menu_links::jtmperiodicsync() {}
 
 menu_links& menulinks() { return installed ? *installed : standard; }

@@ -57,6 +57,7 @@
 #include "store/parmsfile.h"
 #include "store/retry.h"
 #include "store/smallsettings.h"
+#include "jobtracker/jtmclient.h"
 #include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
@@ -180,6 +181,7 @@ void install_program_links() {
     install_barlst_links(&barlistlinks);
     install_prefapply_links(&links);
     install_edb_twin();
+    install_jobtracker_client();
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });
     install_program_end(unloadallandend);

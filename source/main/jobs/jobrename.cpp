@@ -5,7 +5,9 @@
 #include "common/datapaths.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "common/prompts.h"
 #include "core/state.h"
+#include "store/webclient.h"
 #include "platform/dialogs.h"
 #include "store/deletefiles.h"
 #include "store/filelocks.h"
@@ -77,6 +79,14 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
     bool archive = false;
     if (!app.estimatingmode && !isblank(cfg.detailerfolder))
         archive = msgbox("Delete Kovrit Archive Too", vbYesNo + vbQuestion + vbDefaultButton2, "Job Deletion") == vbYes;
+    if (cfg.jobtrackerused && !app.estimatingmode) {
+        std::string why;
+        if (!webclient().jtmdeletejoborrel("", old, true, why)) {
+            playerrorsound();
+            msgbox("Job " + old + " could not be deleted on the job-tracking service:\r\n" + why, vbOKOnly | vbExclamation,
+                   "Job Deletion");
+        }
+    }
     hourglass();
     delete_result gone;
     if (!fixfilename(old).empty()) gone = app.estimatingmode ? deleteestimatefiles(old) : deletejobfiles(old, archive);

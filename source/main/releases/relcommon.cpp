@@ -5,21 +5,15 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "core/state.h"
-#include "platform/ansi.h"
+#include "jobtracker/jtmclient.h"
 
-#include <QString>
-#include <QUrl>
 
 #include <cstdint>
 
 namespace tlv {
 
 std::string jtmresource(std::string_view job, std::string_view release, bool wholejob) {
-    auto segment = [](std::string_view t) {
-        return QUrl::toPercentEncoding(ansi_to_qstring(trimvalue(t)).toUtf8()).toStdString();
-    };
-    if (wholejob) return "jobs/" + segment(job);
-    return "releases/" + segment(job) + "/" + segment(release);
+    return wholejob ? jtmjobpath(job) : jtmrelpath(job, release);
 }
 
 std::string leadnum(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }

@@ -2,6 +2,8 @@
 // there yet.
 #include "releases/rellinks.h"
 
+#include "store/webclient.h"
+
 #include "common/formshow.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
@@ -89,9 +91,9 @@ bool release_links::startwordprocessor(std::string_view program, std::string_vie
     return launch().start(exe.path, {doc.path.string()});
 }
 
-bool release_links::jtmdeletejoborrel(std::string_view, std::string_view, bool, std::string& why) {
-    why = "The job-tracking web client is not available in this version of Talvern yet.";
-    return false;
+bool release_links::jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob,
+                                      std::string& why) {
+    return webclient().jtmdeletejoborrel(release, job, wholejob, why);
 }
 
 bool release_links::showwinseek() {

@@ -49,14 +49,13 @@ class mode_hold {
     bool barlisting_, detailing_;
 };
 
-// The job number goes onto the web service's pending list while the service is offline.
+} // namespace
+
 store_result addtopendingjobs(const std::string& job) {
     const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\";
     makefolder(folder);
     return appendtosharedfile(folder + "VKZjobspending.txt", job + "\r\n", 0);
 }
-
-} // namespace
 
 store_result updatejobmastotalsforcurrel() {
     return updatejobmastotals(false);

@@ -18,6 +18,9 @@
 
 namespace tlv {
 
+// Appends the job number (trimmed by the caller) as one line to the web service's pending-jobs
+// file \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt on the data drive (folder made when missing).
+store_result addtopendingjobs(const std::string& job);
 // updatejobmastotals(false): after work on the current release's bar list.
 store_result updatejobmastotalsforcurrel();
 // updatejobmastotals(true): after an edited row of the releases screen.

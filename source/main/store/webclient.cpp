@@ -11,6 +11,10 @@ web_client* installed_client = nullptr;
 void web_client::jtmputbarlst(const std::vector<barline>&, const relline&, const jobline&) {}
 void web_client::jtmputjob(const jobline&) {}
 void web_client::jtmputrel(const relline&, const jobline&) {}
+bool web_client::jtmdeletejoborrel(std::string_view, std::string_view, bool, std::string& why) {
+    why = "The job-tracking web client is not available in this version of Talvern yet.";
+    return false;
+}
 bool web_client::jobtrackeroffline() {
     return false;
 }

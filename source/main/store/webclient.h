@@ -6,6 +6,8 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tlv {
@@ -20,6 +22,9 @@ class web_client {
     // Sends a job, a release of a job.
     virtual void jtmputjob(const jobline& job);
     virtual void jtmputrel(const relline& rel, const jobline& job);
+    // Deletes a release (or with `wholejob` the whole job) on the service; false with the
+    // reason when it did not.
+    virtual bool jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why);
     // The login failed this run: changed jobs go to the pending-jobs list instead.
     virtual bool jobtrackeroffline();
 };

@@ -21,6 +21,7 @@
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "store/webclient.h"
 #include "store/wholefile.h"
 #include "support/scripted_dialogs.h"
 
@@ -235,6 +236,30 @@ TEST_F(jobfiles_test, DeletingAJobKeepsItsFilesInDeleted) {
     EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\DELETED\\BARLISTS\\1201-2.DAT"));
     EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\DELETED\\REL\\1201.REL"));
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "98-05"})) << "saved with the files";
+}
+
+// Deletes on the job-tracking service, recorded; the first one refused.
+struct jobfiles_deleting_web : web_client {
+    jobfiles_deleting_web() { install_web_client(this); }
+    ~jobfiles_deleting_web() override { install_web_client(nullptr); }
+    std::vector<std::string> deleted;
+    bool jtmdeletejoborrel(std::string_view rel, std::string_view job, bool wholejob, std::string& why) override {
+        deleted.push_back(std::string(job) + "|" + std::string(rel) + "|" + (wholejob ? "job" : "release"));
+        why = "status 500";
+        return deleted.size() > 1;
+    }
+};
+
+TEST_F(jobfiles_test, DeletingAJobDeletesTheWholeJobOnTheServiceOutsideEstimating) {
+    cfg.jobtrackerused = true;
+    jobfiles_deleting_web web;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Job 1201 and ALL of its Releases?"));
+    dialogs.expect_message("could not be deleted on the job-tracking service:\r\nstatus 500", vbOK, std::string("Job Deletion"));
+    frmJobmaster& f = open();
+    typeinto(f, 2, 1, "");
+    EXPECT_EQ(web.deleted, (std::vector<std::string>{"1201||job"}));
+    EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "98-05"})) << "the local job goes all the same";
 }
 
 TEST_F(jobfiles_test, AFileWhoseKeptCopyFailsIsNotDeleted) {

@@ -1,0 +1,253 @@
+// The request core, lookups, uploads and deletes of the job-tracking client.
+#include "jobtracker/jtmclient.h"
+
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "jobtracker/jtmjson.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/http.h"
+#include "store/jobtotals.h"
+#include "store/webclient.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace tlv {
+
+namespace jtmclient_detail {
+
+bool pendingtold = false;
+jtm_settings timeouts;
+const bool reset_registered = register_state_reset([] {
+    pendingtold = false;
+    timeouts = jtm_settings{};
+});
+
+constexpr std::string_view tokenmessage = "Rez Izadeda Module: Login Token not available";
+
+std::string serviceaddress() {
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(trimvalue(cfg.jobtrackerurl)));
+    const std::string host = url.host().toStdString();
+    return host.empty() ? std::string("(no address)") : host;
+}
+
+bool inrequest = false;
+
+jtm_reply sendonce(std::string_view method, std::string_view url, std::string_view body, bool login) {
+    // One request at a time: a request asked for while another waits (from an event the wait
+    // processed) is not sent.
+    if (inrequest) {
+        jtm_reply busy;
+        busy.error = "another request to the service is in progress";
+        return busy;
+    }
+    inrequest = true;
+    struct inrequest_end {
+        ~inrequest_end() { inrequest = false; }
+    } end;
+    http_request req;
+    req.method = std::string(method);
+    req.url = std::string(url);
+    if (!login) req.headers.emplace_back("Authorization", app.jobtrackerauth);
+    req.headers.emplace_back("content-type", "application/json");
+    if (method != "GET") req.body = std::string(body);
+    const http_answer a = http_send(req, {timeouts.connectseconds, timeouts.transferseconds});
+    jtm_reply r;
+    r.sent = true;
+    r.transported = a.transported;
+    r.status = a.status;
+    r.body = a.body;
+    r.error = a.error;
+    r.delivered = a.delivered;
+    return r;
+}
+
+jtm_reply sendwithretry(std::string_view method, std::string_view url, std::string_view body, bool login) {
+    jtm_reply r = sendonce(method, url, body, login);
+    // Once more only when the request cannot have reached the service (no connection stood);
+    // a stalled answer is not sent again.
+    if (!r.transported && !r.delivered && method != "POST") r = sendonce(method, url, body, login);
+    return r;
+}
+
+std::string fullurl(std::string_view path) { return cfg.jobtrackerurl + std::string(path); }
+
+} // namespace jtmclient_detail
+
+jtm_settings& jtmsettings() { return jtmclient_detail::timeouts; }
+
+std::string jtmsegment(std::string_view number) {
+    return QUrl::toPercentEncoding(QString::fromStdString(ansi_to_utf8(trimvalue(number))).toUtf8()).toStdString();
+}
+std::string jtmjobpath(std::string_view jobno) { return "jobs/" + jtmsegment(jobno); }
+std::string jtmrelpath(std::string_view jobno, std::string_view relno) {
+    return "releases/" + jtmsegment(jobno) + "/" + jtmsegment(relno);
+}
+std::string jtmbarlistpath(std::string_view jobno, std::string_view relno) {
+    return "barlists/" + jtmsegment(jobno) + "/" + jtmsegment(relno);
+}
+
+jtm_reply jtmrequest(std::string_view method, std::string_view url, std::string_view body, bool login) {
+    using namespace jtmclient_detail;
+    jtm_reply r = sendwithretry(method, url, body, login);
+    if (!login && r.transported && r.status == 401) {
+        // The token was refused: one new login, then the request once more.
+        app.jobtrackerauth.clear();
+        jtmlogin();
+        if (isblank(app.jobtrackerauth)) return r;
+        r = sendwithretry(method, url, body, login);
+    }
+    return r;
+}
+
+bool jtmprecheck(std::string_view jobno, bool needjob, std::string_view jobmessage, std::string_view relno,
+                 bool needrel, std::string_view relmessage) {
+    using namespace jtmclient_detail;
+    jtmlogin();
+    const bool notoken = isblank(app.jobtrackerauth);
+    const bool nojob = needjob && isblank(jobno);
+    const bool norel = needrel && isblank(relno);
+    if (!notoken && !nojob && !norel) return true;
+    playerrorsound();
+    if (notoken) msgbox(tokenmessage, vbExclamation | vbOKOnly, "Talvern");
+    if (nojob && !jobmessage.empty()) msgbox(jobmessage, vbExclamation | vbOKOnly, "Talvern");
+    if (norel && !relmessage.empty()) msgbox(relmessage, vbExclamation | vbOKOnly, "Talvern");
+    return false;
+}
+
+jtm_held jtmheld(const jtm_reply& lookup) {
+    if (!lookup.transported) return jtm_held::unknown;
+    if (lookup.status == 404) return jtm_held::no;
+    if (lookup.status >= 200 && lookup.status < 300) return isblank(lookup.body) ? jtm_held::no : jtm_held::yes;
+    return jtm_held::unknown;
+}
+
+void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
+    using namespace jtmclient_detail;
+    const std::string job = trimvalue(jobno);
+    if (!job.empty()) addtopendingjobs(job);
+    if (pendingtold) return;
+    pendingtold = true;
+    std::string why;
+    if (!failed.sent) why = "nothing could be sent";
+    else if (!failed.transported) why = failed.error;
+    else why = "it answered with status " + std::to_string(failed.status);
+    playerrorsound();
+    msgbox("The Rez Izadeda service at " + serviceaddress() + " could not be updated: " + utf8_to_ansi(why) +
+               "\r\n\r\nJob " + job +
+               " is kept on the pending list and sent again later. This message is shown once a session.",
+           vbExclamation | vbOKOnly, "Rez Izadeda");
+}
+
+jtm_reply jtmcreateorreplace(std::string_view url, std::string_view body, std::string_view jobno,
+                             std::string_view putsuffix) {
+    const jtm_reply lookup = jtmrequest("GET", url, "");
+    const jtm_held held = jtmheld(lookup);
+    if (held == jtm_held::unknown) {
+        jtmmarkpending(jobno, lookup);
+        return {};
+    }
+    const jtm_reply up = held == jtm_held::yes ? jtmrequest("PUT", std::string(url) + std::string(putsuffix), body)
+                                               : jtmrequest("POST", url, body);
+    if (!up.ok()) jtmmarkpending(jobno, up);
+    return up;
+}
+
+std::string jtmbase64(std::string_view bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
+}
+
+std::string jtmgeturl(std::string_view url, std::string_view jobno) {
+    const bool needjob = url.find("millcerts/") == std::string_view::npos;
+    if (!jtmprecheck(jobno, needjob, "", "", false, "")) return "";
+    const jtm_reply r = jtmrequest("GET", url, "");
+    return r.ok() ? r.body : "";
+}
+
+std::string jtmgetjob(std::string_view jobno) {
+    using namespace jtmclient_detail;
+    const std::string job = trimvalue(jobno);
+    if (!jtmprecheck(job, true, "Job number empty", "", false, "")) return "";
+    const jtm_reply r = jtmrequest("GET", fullurl(jtmjobpath(job)), "");
+    return r.ok() ? r.body : "";
+}
+
+std::string jtmgetrel(std::string_view relno, std::string_view jobno) {
+    using namespace jtmclient_detail;
+    const std::string rel = trimvalue(relno), job = trimvalue(jobno);
+    if (!jtmprecheck(job, false, "", rel, true, "Release number empty")) return "";
+    const jtm_reply r = jtmrequest("GET", fullurl(jtmrelpath(job, rel)), "");
+    return r.ok() ? r.body : "";
+}
+
+std::string jtmputjob(const jobline& job) {
+    using namespace jtmclient_detail;
+    if (!cfg.jobtrackerused) return "";
+    const std::string jobno = trimvalue(job.Jobnumber.view());
+    if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) return "";
+    return jtmcreateorreplace(fullurl(jtmjobpath(jobno)), jtmjobjson(job), jobno).body;
+}
+
+std::string jtmputrel(const relline& rel, const jobline& job) {
+    using namespace jtmclient_detail;
+    const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
+    return jtmcreateorreplace(fullurl(jtmrelpath(jobno, relno)), jtmreljson(rel, jobno), jobno).body;
+}
+
+std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job) {
+    using namespace jtmclient_detail;
+    const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
+    const jtm_reply gone = jtmrequest("DELETE", fullurl(jtmbarlistpath(jobno, relno)), "");
+    if (!gone.ok() && !(gone.transported && gone.status == 404)) {
+        jtmmarkpending(jobno, gone);
+        return "";
+    }
+    const jtm_reply up = jtmrequest("POST", fullurl("barlists/"), jtmbarlistjson(lines, relno, jobno));
+    if (!up.ok()) jtmmarkpending(jobno, up);
+    return up.body;
+}
+
+bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool wholejob, std::string& why) {
+    using namespace jtmclient_detail;
+    why.clear();
+    const std::string job = trimvalue(jobno), rel = trimvalue(relno);
+    if (!jtmprecheck(job, true, "Job number empty", rel, !wholejob, "Release number empty")) {
+        why = "Nothing was sent (no login token, or a number is empty).";
+        return false;
+    }
+    const jtm_reply r = jtmrequest("DELETE", fullurl(wholejob ? jtmjobpath(job) : jtmrelpath(job, rel)), "");
+    if (r.ok() || (r.transported && r.status == 404)) return true;
+    why = "The Rez Izadeda service at " + serviceaddress() + " " +
+          (r.transported ? "answered with status " + std::to_string(r.status) : "could not be reached: " + utf8_to_ansi(r.error)) +
+          ".";
+    return false;
+}
+
+namespace jtmclient_detail {
+
+class jobtracker_client final : public web_client {
+  public:
+    void jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job) override {
+        tlv::jtmputbarlst(lines, rel, job);
+    }
+    void jtmputjob(const jobline& job) override { tlv::jtmputjob(job); }
+    void jtmputrel(const relline& rel, const jobline& job) override { tlv::jtmputrel(rel, job); }
+    bool jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why) override {
+        return tlv::jtmdeletejoborrel(release, job, wholejob, why);
+    }
+    bool jobtrackeroffline() override { return app.jobtrackeroff; }
+};
+
+} // namespace jtmclient_detail
+
+void install_jobtracker_client() {
+    static jtmclient_detail::jobtracker_client client;
+    install_web_client(&client);
+}
+
+} // namespace tlv

@@ -1,0 +1,109 @@
+// The job-tracking web client: the request core every operation goes through (address
+// segments, headers, the login step, the checks before a request and their messages, the
+// create-or-replace lookup, retries, time-outs, pending jobs), the login, the lookups and the
+// uploads and deletes of jobs, releases and bar lists. Requests are synchronous HTTPS with a
+// bearer token (platform/http.h). Answers are read by status: a lookup answering 404, or 2xx
+// with a blank body, means the record is not held; 2xx with a body, held; anything else, or a
+// transport failure, means nothing can be sent now: the job goes to the pending-jobs file and
+// one message a run names the service. GET, PUT and DELETE are tried once more after a
+// transport failure that kept the request from the service (no connection), POST never. A 401 logs in once more and repeats the request once. The
+// token and the password are never shown or written anywhere.
+#pragma once
+
+#include "records/barline.h"
+#include "records/jobline.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// --- Request core ----------------------------------------------------------------------------
+
+// The client's time-outs in seconds: until the secure connection stands, and for the rest of
+// an exchange. Put back to 15 and 30 by a state reset.
+struct jtm_settings {
+    double connectseconds = 15;
+    double transferseconds = 30;
+};
+jtm_settings& jtmsettings();
+
+// A record number as one path segment: trimmed, UTF-8, percent-encoded outside the unreserved
+// characters of RFC 3986.
+std::string jtmsegment(std::string_view number);
+// Resource paths (without the base address).
+std::string jtmjobpath(std::string_view jobno);
+std::string jtmrelpath(std::string_view jobno, std::string_view relno);
+std::string jtmbarlistpath(std::string_view jobno, std::string_view relno);
+
+// The outcome of one request as the core saw it.
+struct jtm_reply {
+    bool sent = false;        // a request went out (the checks passed)
+    bool transported = false; // an HTTP answer came back
+    int status = 0;
+    std::string body;  // answer bytes (UTF-8)
+    std::string error; // why no answer came back
+    bool delivered = false; // the connection stood, so the request may have arrived
+    bool ok() const { return transported && status >= 200 && status < 300; }
+};
+
+// Request steps on the full address: the Authorization header (the held token; none with
+// `login`), "content-type: application/json", the body (none for GET). Retries GET, PUT and
+// DELETE once after a transport failure; on 401 (not for the login) logs in again and repeats
+// once.
+jtm_reply jtmrequest(std::string_view method, std::string_view url, std::string_view body, bool login = false);
+
+// The checks before a request: the login step, then the token and the needed numbers. On a
+// failure plays the error sound and shows the token message, then `jobmessage` when the job
+// number is needed and blank, then `relmessage` likewise; false.
+bool jtmprecheck(std::string_view jobno, bool needjob, std::string_view jobmessage, std::string_view relno,
+                 bool needrel, std::string_view relmessage);
+
+// What a lookup says of a record.
+enum class jtm_held { no, yes, unknown };
+jtm_held jtmheld(const jtm_reply& lookup);
+
+// The job goes onto the pending-jobs file; the first time in a run the user is told why
+// (naming the service and the failure, never a token or password).
+void jtmmarkpending(std::string_view jobno, const jtm_reply& failed);
+
+// Create or replace a record at the full address: the lookup, then POST (not held) or PUT
+// (held) of the body; nothing when the lookup cannot tell. The answer of the upload; on any
+// failure the job is marked pending. (`putsuffix` is appended to the address of a PUT.)
+jtm_reply jtmcreateorreplace(std::string_view url, std::string_view body, std::string_view jobno,
+                             std::string_view putsuffix = "");
+
+// Base64 (RFC 4648, "=" padding, one line) of a whole file's bytes.
+std::string jtmbase64(std::string_view bytes);
+
+// GET on a full address; the job number is needed unless the address holds "millcerts/". The
+// answer text; "" when nothing was asked or the request failed.
+std::string jtmgeturl(std::string_view url, std::string_view jobno);
+
+// --- Login ---------------------------------------------------------------------------------
+
+// Logs in once with app.jobtrackeruser and app.jobtrackerpassword when no token is held;
+// app.jobtrackerauth becomes "Bearer " and the token of the answer's "token" member. Without
+// a token the user quits the program or goes on with the service off for the run.
+void jtmlogin();
+// The token of a login answer: the string member "token" of a JSON object, when it is a
+// header-safe text (visible ASCII); "" otherwise.
+std::string jtmtokenfromanswer(std::string_view answer);
+
+// --- Lookups, uploads and deletes ------------------------------------------------------------
+
+std::string jtmgetjob(std::string_view jobno);
+std::string jtmgetrel(std::string_view relno, std::string_view jobno);
+std::string jtmputjob(const jobline& job);
+std::string jtmputrel(const relline& rel, const jobline& job);
+// The bar list of a 1-based line array: DELETE of the release's bar list, then POST of the
+// whole list on "barlists/".
+std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
+// DELETE of the job (wholejob) or the release; false with the reason when it failed.
+bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool wholejob, std::string& why);
+
+// Installs the client behind store/webclient.h.
+void install_jobtracker_client();
+
+} // namespace tlv

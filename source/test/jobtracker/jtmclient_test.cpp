@@ -1,0 +1,320 @@
+// The job-tracking client against a loopback HTTPS service: the requests of a job, a release
+// and a bar-list save byte for byte, the login answers, the service's faults (a closed port, a
+// stalled answer, an HTML 502, an untrusted certificate), the 401 re-login, the checks before
+// a request and the deletes.
+#include "jobtracker/jtmclient.h"
+
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/http.h"
+#include "store/retry.h"
+#include "support/https_peer.h"
+#include "support/recording_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tlv::test {
+namespace {
+
+constexpr const char* pendingfile = "X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt";
+
+class jtmclient_test : public ::testing::Test {
+  protected:
+    temp_drive drive{"CX"};
+    scripted_dialogs dialogs;
+    recording_sound sound;
+    https_peer peer;
+
+    jtmclient_test() {
+        cfg.datadrive = "X:";
+        cfg.jobtrackerused = true;
+        cfg.jobtrackerurl = peer.url();
+        jtmsettings().connectseconds = 2;
+        jtmsettings().transferseconds = 2;
+        app.jobtrackerauth = "Bearer T0K3N";
+        peer.trust();
+    }
+    ~jtmclient_test() override { install_http_trust(""); }
+
+    void SetUp() override { ASSERT_TRUE(peer.ok()) << peer.problem; }
+
+    std::string log() const {
+        std::string out;
+        for (const https_peer_request& r : peer.requests) out += r.logline();
+        return out;
+    }
+    std::string pending() const {
+        std::ifstream in(drive.path(pendingfile), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static jobline job(std::string_view number) {
+        jobline j;
+        j.Jobnumber = number;
+        j.Jobname = "TOWER";
+        j.szish = "I";
+        j.lenim = "I";
+        return j;
+    }
+};
+
+constexpr const char* blankjobbody =
+    R"({"jobNo": "1234","jobName": "TOWER","contractor": "","sz": "I","ln": "I","ctons": "0","shpd": "","unsh": "",)"
+    R"("startDate": "","location1": "","location2": "","cityStZip": "","poNo": "","phoneNo": "","dot": "","idNo": "",)"
+    R"("inspectedBy": "","contact": "","fabricationUnion": "","customerJobNo": "","loadNo": "0","co": "0",)"
+    R"("jobColor": "","muSwitch": "","mtr": "","scrap": "","qtr": "","estCompar": ""})";
+
+TEST_F(jtmclient_test, a_new_job_is_looked_up_then_posted_and_a_held_one_put) {
+    peer.script = {https_peer::json(404, ""), https_peer::json(201, "{}"), https_peer::json(200, R"({"jobNo":"1234"})"),
+                   https_peer::json(200, "{}")};
+    jtmputjob(job("1234    "));
+    jtmputjob(job("1234"));
+    const std::string expected = std::string("GET /jobs/1234\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n\n") +
+                                 "POST /jobs/1234\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n" +
+                                 blankjobbody + "\n" +
+                                 "GET /jobs/1234\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n\n" +
+                                 "PUT /jobs/1234\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n" +
+                                 blankjobbody + "\n";
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(pending(), "");
+}
+
+TEST_F(jtmclient_test, a_release_number_with_blank_slash_and_number_sign_is_one_segment) {
+    relline rel;
+    rel.Releasenumber = "12 A/B#";
+    rel.reltotals(20, 1) = 1000;
+    peer.script = {https_peer::json(200, "{\"held\":true}"), https_peer::json(200, "{}")};
+    jtmputrel(rel, job("1234"));
+    ASSERT_EQ(peer.requests.size(), 2u);
+    EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path, "GET /releases/1234/12%20A%2FB%23");
+    const std::string body =
+        R"({"materialUsage": "","mat": "","grd": "","ordDate": "","tagDate": "","tons": "1","shpd": "1","unsh": "",)"
+        R"("dwgno": "","revision": "","orderNo": "","fabLocation": "","fabInformation": "","by": "",)"
+        R"("notes": ["","","","","","","","","",""],"shipperNo": "","relColor": "","loadNo": "","epoxyTotalLbs": "0",)"
+        R"("totals201": "1000","totals202": "0","totals203": "0","totals204": "0","lightBentTotalLbs": "0",)"
+        R"("jobNo": "1234","releaseNo": "12 A/B#","deliveryDate": "","fabDate": "","relsymbol": "","relBidItem": ""})";
+    EXPECT_EQ(peer.requests[1].logline(), "PUT /releases/1234/12%20A%2FB%23\nAuthorization: Bearer T0K3N\n"
+                                          "content-type: application/json\n" +
+                                              body + "\n");
+}
+
+TEST_F(jtmclient_test, a_bar_list_is_deleted_then_posted_whole) {
+    std::vector<barline> lines(2);
+    lines[1].qty = 5;
+    lines[1].szgr = "#4";
+    lines[1].mark = "A1";
+    lines[1].line = 1;
+    relline rel;
+    rel.Releasenumber = "1A";
+    peer.script = {https_peer::json(204, ""), https_peer::json(201, "{}")};
+    jtmputbarlst(lines, rel, job("1234"));
+    const std::string line =
+        R"({"fab": "","lab": "","ep": "","adde": "","structure": "","req": "0","line": "1","code": "","plusminus": "",)"
+        R"("times": "0","qty": "5","szgr": "#4","taglen": "","cutlen": "","mark": "A1","typ": "","comment": "",)"
+        R"("dim1": "","dim2": "","dim3": "","dim4": "","dim5": "","dim6": "","dim7": "","dim8": "","dim9": "",)"
+        R"("dim10": "","dim11": "","dim12": "","lineweightlbs": "0"})";
+    EXPECT_EQ(log(), "DELETE /barlists/1234/1A\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n\n"
+                     "POST /barlists/\nAuthorization: Bearer T0K3N\ncontent-type: application/json\n"
+                     R"({"releaseNo":"1A","jobNo":"1234","barlines":[)" +
+                         line + "]}\n");
+    ASSERT_EQ(peer.requests.size(), 2u);
+    EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(peer.requests[1].body)).isNull());
+}
+
+TEST_F(jtmclient_test, a_failed_post_after_the_bar_list_delete_leaves_the_job_pending) {
+    std::vector<barline> lines(1);
+    relline rel;
+    rel.Releasenumber = "1A";
+    peer.script = {https_peer::json(200, ""), https_peer::json(500, "oops")};
+    dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda");
+    jtmputbarlst(lines, rel, job("1234"));
+    ASSERT_EQ(peer.requests.size(), 2u);
+    EXPECT_EQ(peer.requests[1].body, R"({"releaseNo":"1A","jobNo":"1234","barlines":[]})");
+    EXPECT_EQ(pending(), "1234\r\n");
+}
+
+// --- Faults --------------------------------------------------------------------------------
+
+struct jtmfault_case {
+    const char* name;
+    int kind; // 0 closed port, 1 stall, 2 HTML 502, 3 untrusted certificate
+    std::size_t received; // requests the service saw
+    const char* why;      // part of the one message
+};
+void PrintTo(const jtmfault_case& c, std::ostream* os) { *os << c.name; }
+
+class jtmfault_test : public jtmclient_test, public ::testing::WithParamInterface<jtmfault_case> {};
+
+TEST_P(jtmfault_test, gives_one_message_sends_nothing_twice_and_leaves_the_job_pending) {
+    const jtmfault_case& c = GetParam();
+    switch (c.kind) {
+    case 0: cfg.jobtrackerurl = "https://localhost:" + std::to_string(https_peer::closedport()) + "/"; break;
+    case 1: {
+        https_peer_answer stall;
+        stall.what = https_peer_answer::stall;
+        peer.standard = stall;
+        break;
+    }
+    case 2: {
+        https_peer_answer html = https_peer::json(502, "<html><body>Bad Gateway</body></html>");
+        html.contenttype = "text/html";
+        peer.standard = html;
+        break;
+    }
+    case 3: install_http_trust(""); break;
+    }
+    dialogs.expect_message(c.why, vbOK, "Rez Izadeda");
+    jtmputjob(job("1234"));
+    jtmputjob(job("1234")); // the second failure of the run says nothing more
+    EXPECT_EQ(peer.requests.size(), 2 * c.received);
+    for (const https_peer_request& r : peer.requests) EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(pending(), "1234\r\n1234\r\n");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].find("T0K3N"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(jtmclient, jtmfault_test,
+                         ::testing::Values(jtmfault_case{"closed_port", 0, 0, "could not be updated: Connection refused"},
+                                           jtmfault_case{"stalled_answer", 1, 1, "did not answer in time"},
+                                           jtmfault_case{"html_502", 2, 1, "answered with status 502"},
+                                           jtmfault_case{"untrusted_certificate", 3, 0, "certificate"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(jtmclient_test, a_refused_token_logs_in_once_more_and_repeats_the_request) {
+    app.jobtrackeruser = "ann";
+    app.jobtrackerpassword = "pw";
+    peer.script = {https_peer::json(401, ""), https_peer::json(200, R"({"token":"NEW"})"), https_peer::json(404, ""),
+                   https_peer::json(201, "{}")};
+    jtmputjob(job("1234"));
+    ASSERT_EQ(peer.requests.size(), 4u);
+    EXPECT_EQ(peer.requests[1].path, "/users/login");
+    EXPECT_EQ(peer.requests[2].header("Authorization"), "Bearer NEW");
+    EXPECT_EQ(peer.requests[3].method, "POST");
+    EXPECT_EQ(app.jobtrackerauth, "Bearer NEW");
+}
+
+// --- Login ----------------------------------------------------------------------------------
+
+struct jtmlogin_case {
+    const char* name;
+    const char* answer;
+    const char* auth;     // "" the login fails
+    bool rejectionbox;    // the answer shown before the question
+};
+void PrintTo(const jtmlogin_case& c, std::ostream* os) { *os << c.name; }
+
+class jtmlogin_test : public jtmclient_test, public ::testing::WithParamInterface<jtmlogin_case> {};
+
+TEST_P(jtmlogin_test, answer) {
+    const jtmlogin_case& c = GetParam();
+    app.jobtrackerauth.clear();
+    app.jobtrackeruser = "Ann";
+    app.jobtrackerpassword = "a\"b\\c";
+    peer.script = {https_peer::json(*c.auth ? 200 : 200, c.answer)};
+    if (c.rejectionbox) dialogs.expect_message("wrong Username or PASSWORD", vbOK, "wrong Username or PASSWORD", vbCritical);
+    if (!*c.auth) {
+        dialogs.expect_message("Quit Talvern?", vbNo, "The Rez Izadeda Module TOKEN is NOT AVAILABLE!");
+        dialogs.expect_message("WILL NOT BE UPDATED", vbOK, "The Rez Izadeda Module TOKEN is NOT AVAILABLE!");
+    }
+    jtmlogin();
+    EXPECT_EQ(app.jobtrackerauth, c.auth);
+    EXPECT_EQ(dialogs.messages().size(), (c.rejectionbox ? 1u : 0u) + (*c.auth ? 0u : 2u));
+    EXPECT_EQ(cfg.jobtrackerused, *c.auth != 0);
+    EXPECT_EQ(app.jobtrackeroff, *c.auth == 0);
+    ASSERT_EQ(peer.requests.size(), 1u);
+    const https_peer_request& r = peer.requests[0];
+    EXPECT_EQ(r.method + " " + r.path, "POST /users/login");
+    EXPECT_EQ(r.header("Authorization"), "");
+    EXPECT_EQ(r.body, R"({"userName":"Ann","passWord":"a\"b\\c"})");
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.body)).object();
+    EXPECT_EQ(o.value("passWord").toString().toStdString(), "a\"b\\c");
+    for (const std::string& m : dialogs.messages()) EXPECT_EQ(m.find("a\"b"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    jtmclient, jtmlogin_test,
+    ::testing::Values(jtmlogin_case{"false_with_blanks", " False ", "", false},
+                      jtmlogin_case{"blank", "", "", false},
+                      jtmlogin_case{"rejection_other_case", "  wrong Username or PASSWORD ", "", true},
+                      jtmlogin_case{"token", R"({"token":"abc.DEF-123_~"})", "Bearer abc.DEF-123_~", false},
+                      jtmlogin_case{"token_among_members", R"({"user":"ann","token":"t0k","expires":"x\"y"})", "Bearer t0k", false},
+                      jtmlogin_case{"token_text_not_json", R"(token":"abc")", "", false},
+                      jtmlogin_case{"token_with_a_line_break", "{\"token\":\"a\\r\\nX-Evil: 1\"}", "", false},
+                      jtmlogin_case{"token_not_a_string", R"({"token":12})", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(jtmclient_test, with_a_token_held_the_login_sends_nothing) {
+    jtmlogin();
+    EXPECT_TRUE(peer.requests.empty());
+    EXPECT_EQ(app.jobtrackerauth, "Bearer T0K3N");
+}
+
+TEST_F(jtmclient_test, yes_at_the_question_ends_the_program) {
+    app.jobtrackerauth.clear();
+    bool ended = false;
+    install_program_end([&] { ended = true; });
+    peer.script = {https_peer::json(200, "false")};
+    dialogs.expect_message("Quit Talvern?", vbYes);
+    jtmlogin();
+    install_program_end({});
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(app.jobtrackeroff);
+}
+
+// --- Checks before a request, deletes --------------------------------------------------------
+
+TEST_F(jtmclient_test, blank_numbers_without_a_token_give_the_three_messages_and_send_no_record) {
+    app.jobtrackerauth.clear();
+    peer.script = {https_peer::json(200, "false")};
+    dialogs.expect_message("Quit Talvern?", vbNo)
+        .expect_message("WILL NOT BE UPDATED", vbOK)
+        .expect_message("Rez Izadeda Module: Login Token not available", vbOK, "Talvern", vbExclamation)
+        .expect_message("Job number empty", vbOK, "Talvern", vbExclamation)
+        .expect_message("Release number empty", vbOK, "Talvern", vbExclamation);
+    relline rel;
+    jtmputrel(rel, job("        "));
+    ASSERT_EQ(peer.requests.size(), 1u); // the login only
+    EXPECT_EQ(peer.requests[0].path, "/users/login");
+}
+
+TEST_F(jtmclient_test, a_blank_job_number_is_refused_before_anything_is_sent) {
+    dialogs.expect_message("Job number empty", vbOK);
+    jtmputjob(job("        "));
+    EXPECT_TRUE(peer.requests.empty());
+    cfg.jobtrackerused = false;
+    jtmputjob(job("1234"));
+    EXPECT_TRUE(peer.requests.empty());
+}
+
+TEST_F(jtmclient_test, deleting_a_whole_job_needs_no_release_number) {
+    std::string why;
+    EXPECT_TRUE(jtmdeletejoborrel("", " 12/3 ", true, why));
+    peer.script = {https_peer::json(500, "")};
+    EXPECT_FALSE(jtmdeletejoborrel(" R 1 ", "123", false, why));
+    EXPECT_NE(why.find("status 500"), std::string::npos);
+    ASSERT_EQ(peer.requests.size(), 2u);
+    EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path + "|" + peer.requests[0].body, "DELETE /jobs/12%2F3|");
+    EXPECT_EQ(peer.requests[1].method + " " + peer.requests[1].path, "DELETE /releases/123/R%201");
+}
+
+TEST_F(jtmclient_test, a_lookup_by_address_and_base64) {
+    peer.script = {https_peer::json(200, "held")};
+    EXPECT_EQ(jtmgeturl(peer.url() + "millcerts/x.pdf", ""), "held");
+    EXPECT_EQ(jtmbase64(""), "");
+    EXPECT_EQ(jtmbase64(std::string("\0\xff\x10", 3)), "AP8Q");
+    EXPECT_EQ(jtmbase64("ab"), "YWI=");
+}
+
+} // namespace
+} // namespace tlv::test
