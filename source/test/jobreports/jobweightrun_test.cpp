@@ -142,5 +142,20 @@ TEST_F(jobweightrun_test, ActiveRowAndBlankJob) {
     EXPECT_TRUE(viewed.empty());
 }
 
+// In estimating mode the estimate's totals chart is shown instead: no unit question, no tables.
+TEST_F(jobweightrun_test, EstimatingShowsTheEstimatesChart) {
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
+    jobs[1].szish = "S";
+    std::string title;
+    formshowtargets().showviewfilebig = [&title] { title = viewfile.viewfiletitle; };
+    scripted_dialogs d;
+    cmdJobweight_run(c);
+    EXPECT_EQ(title, "Estimating Totals Chart");
+    EXPECT_TRUE(viewed.empty()) << "no weight table";
+    EXPECT_TRUE(d.shown().empty()) << "no question";
+}
+
 } // namespace
 } // namespace tlv

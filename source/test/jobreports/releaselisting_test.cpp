@@ -91,6 +91,7 @@ protected:
         reset_all_state();
         cfg.errorsoundfile = "C:\\ERR.WAV";
         makefolder("C:\\TALVERN\\DATA\\REL");
+        makefolder("C:\\TALVERN\\SYSTEM\\misc");
         fix_system_date(2026, 3, 15);
         fix_system_time(14, 5);
         jobs.push_back(rljob("1001"));
@@ -290,6 +291,26 @@ TEST_F(releaselisting_test, HeaderLinesByRangeAndRememberedAnswers) {
         EXPECT_FALSE(third.askoptions());
     }
     EXPECT_EQ(drive.errorsounds(), 1) << "a first line of 0 ends with the error sound";
+}
+
+// The export asks before it replaces a file, and writes the listing whole; the printout
+// question follows either way.
+TEST_F(releaselisting_test, ExportAsksBeforeReplacing) {
+    releases("1001", {rlrelease("1001-1", "03/01/26", 2500)});
+    formshowtargets().showviewfilebig = [] {};
+    drive.drive.write_file("C:\\TALVERN\\RELSREP.TXT", "OLD");
+    for (const int replace : {vbNo, vbYes}) {
+        scripted_dialogs d;
+        rlscript(d, rlanswers{});
+        d.expect_message("Export Releases Report to File", vbYes);
+        d.expect_input("Enter File Name to Export", "C:\\TALVERN\\RELSREP.TXT", std::string("Export Releases Report"));
+        d.expect_message("already exists", replace);
+        d.expect_message("Click YES below to proceed with:", vbNo, std::string("Printout Releases Report"));
+        runreleaselisting(jobs, remembered, {});
+        const std::string exported = drive.drive.read_file("C:\\TALVERN\\RELSREP.TXT");
+        if (replace == vbNo) EXPECT_EQ(exported, "OLD");
+        else EXPECT_EQ(exported, drive.drive.read_file(cfg.temptxtpath));
+    }
 }
 
 } // namespace
