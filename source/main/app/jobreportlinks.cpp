@@ -1,6 +1,8 @@
 // The jobs screen's job reports: each runs on a small context of the screen.
 #include "app/jobreportlinks.h"
 
+#include "app/chartreportlinks.h"
+
 #include "jobreports/frmproductionreport.h"
 #include "jobreports/jobreport.h"
 #include "jobs/frmjobmaster.h"
@@ -11,6 +13,7 @@ namespace tlv {
 
 void install_jobreportlinks() {
     install_frmProductionreport(show_frmProductionreport);
+    install_chartreportlinks();
     joblinks().jobreport = [](frmJobmaster& f) {
         // A sort for the report lasts for the report only: the screen gets its own lines back
         // afterwards, in their order and with any edit not saved yet.

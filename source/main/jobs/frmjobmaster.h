@@ -174,6 +174,10 @@ public:
     // ---- state shared by every part of the screen ----------------------------------------
     std::vector<jobline> jobarray; // 1-based, never empty
     int linesperscreen = 25;
+    // The Job-Releases report's answers, offered again while the screen stays open.
+    std::int32_t rlsstartline = 0, rlsendline = 0;
+    std::string rlstagstart, rlstagend, rlsorderstart, rlsorderend, rlsdeliverstart, rlsdeliverend, rlsfabstart,
+        rlsfabend;
     bool formloading = false;
     text_table remaparray;
     int remapcols = 39;

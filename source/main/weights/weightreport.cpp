@@ -34,6 +34,13 @@ std::string label(int row, bool pounds, bool hardmetric) {
 } // namespace weightreportrows
 
 std::string jobweightreporttext(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric) {
+    weighttotals64 wide;
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= 4; ++c) wide(r, c) = table(r, c);
+    return jobweightreporttext(wide, title, pounds, hardmetric);
+}
+
+std::string jobweightreporttext(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric) {
     const double factor = pounds ? 1.0 : 0.4536;
     const std::string rule(weightreportrows::width, '_');
     textreport out;
@@ -58,7 +65,7 @@ std::string jobweightreporttext(const weighttotals& table, std::string_view titl
         std::string line = blankline(weightreportrows::width);
         putat(line, 1, weightreportrows::label(row, pounds, hardmetric));
         for (int c = 1; c <= 4; ++c) {
-            const double v = round_half_even(factor * table(row, c));
+            const double v = round_half_even(factor * static_cast<double>(table(row, c)));
             if (v != 0) putat(line, 9 * c + 1, numbertowidth(v, 8));
         }
         const std::string total = numbertowidth(round_half_even(factor * static_cast<double>(sum)), 8);
@@ -71,6 +78,12 @@ std::string jobweightreporttext(const weighttotals& table, std::string_view titl
 }
 
 bool jobweightreport(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric) {
+    textreport out;
+    out.text(jobweightreporttext(table, title, pounds, hardmetric));
+    return writetempreport(out);
+}
+
+bool jobweightreport(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric) {
     textreport out;
     out.text(jobweightreporttext(table, title, pounds, hardmetric));
     return writetempreport(out);

@@ -12,6 +12,8 @@
 namespace tlv {
 
 using weighttotals = array2d<std::int32_t, 20, 4>;
+// The same table with 64-bit cells, for sums over many jobs.
+using weighttotals64 = array2d<std::int64_t, 20, 4>;
 
 // The report's bytes: the title, the unit note and the heading, each under a rule of 55
 // underscores; then the totals row (20) and rows 1 to 19, each as an empty line, the row and a
@@ -20,8 +22,10 @@ using weighttotals = array2d<std::int32_t, 20, 4>;
 // relabel rows 2 to 12 with their soft metric sizes; `hardmetric` labels rows 3, 4, 6, 7 and 9
 // to 12 with the hard metric sizes 10 to 55.
 std::string jobweightreporttext(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric);
+std::string jobweightreporttext(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric);
 // The report written to the temporary text file; false (and the user told) when it could not be.
 bool jobweightreport(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric);
+bool jobweightreport(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric);
 // jobweightreport in pounds unless site code 101 or 102 is set.
 bool jobweightreportbymode(const weighttotals& table, std::string_view title, bool hardmetric);
 
