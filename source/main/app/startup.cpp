@@ -29,6 +29,7 @@
 #include "common/formshow.h"
 #include "jobs/contractors.h"
 #include "quickbooks/qbcustomers.h"
+#include "quickbooks/qbdocument.h"
 #include "jobs/joblinks.h"
 #include "releases/frmrelmaster.h"
 #include "common/sizetable.h"
@@ -215,6 +216,7 @@ void install_program_links() {
     formshowtargets().showmainmenu = [] { showmainmenu(); };
     formshowtargets().contractorlistinit = [] { contractorlistinit(); };
     install_contractorlist_quickbooks(ZcontractorlistinitQBI);
+    install_qbinvoicehandover();
     joblinks().browse = show_winseek;
     install_blockops(show_winseek);
     joblinks().unitpricing = show_frmUnitPric;

@@ -18,7 +18,9 @@ std::string qbquerykind() {
     return "Invoice";
 }
 
-bool QueryInvoices(std::string_view number) {
+bool QueryInvoices(std::string_view number) { return QueryInvoices(number, qbquerykind()); }
+
+bool QueryInvoices(std::string_view number, std::string_view kind) {
     QBSessionManager manager;
     auto fault = [&manager](const qb_result& r) {
         msgbox(r.description, vbExclamation, "Error in QueryInvoices");
@@ -30,7 +32,7 @@ bool QueryInvoices(std::string_view number) {
     if (const qb_result r = manager.BeginSession(qbcompanyfileopen, qbopenmode); !r.ok()) return fault(r);
     qbmsgsetrequest request = qbicreaterequest(manager);
     request.onerror = qbcontinueonerror;
-    request.requests.push_back(txnqueryrq(qbquerykind(), number));
+    request.requests.push_back(txnqueryrq(kind, number));
     qbresponseset answer;
     if (const qb_result r = manager.DoRequests(request, answer); !r.ok()) return fault(r);
     if (const qb_result r = manager.EndSession(); !r.ok()) return fault(r);
@@ -39,5 +41,6 @@ bool QueryInvoices(std::string_view number) {
 }
 
 bool qbidocumentexists(std::string_view number) { return QueryInvoices(number); }
+bool qbidocumentexists(std::string_view number, std::string_view kind) { return QueryInvoices(number, kind); }
 
 } // namespace tlv

@@ -15,7 +15,11 @@ std::string qbquerykind();
 // the query with any status but "no match" (1); false for no match and after an error, which
 // is shown (its description, titled "Error in QueryInvoices").
 bool QueryInvoices(std::string_view number);
-// The duplicate test of the document creation: QueryInvoices of the number.
+// The same for a document of `kind` ("Invoice", "Estimate", "SalesOrder").
+bool QueryInvoices(std::string_view number, std::string_view kind);
+// The duplicate test of the document creation: QueryInvoices of the number, for the kind the
+// settings make or for the kind of the document being made.
 bool qbidocumentexists(std::string_view number);
+bool qbidocumentexists(std::string_view number, std::string_view kind);
 
 } // namespace tlv

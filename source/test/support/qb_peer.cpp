@@ -119,6 +119,112 @@ private:
     QXmlStreamWriter w_;
 };
 
+// The header elements a document of `kind` may carry, in the schema's order.
+std::vector<std::string> headerorder(const std::string& kind) {
+    if (kind == "Invoice") return {"CustomerRef", "RefNumber", "PONumber", "DueDate", "ShipDate"};
+    if (kind == "Estimate") return {"CustomerRef", "RefNumber", "PONumber", "DueDate", "Memo"};
+    return {"CustomerRef", "RefNumber", "ShipAddress"};
+}
+
+bool isnumber(const std::string& t) {
+    if (t.empty()) return false;
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') digit = true;
+        else if (t[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
+bool isdate(const std::string& t) {
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+// Checks an element holding exactly one FullName with text.
+void checkref(const node& n, const std::string& where, std::vector<std::string>& out) {
+    if (n.children.size() != 1 || n.children[0].name != "FullName" || !n.children[0].children.empty())
+        out.push_back(where + "/" + n.name + ": not one FullName");
+    else if (n.children[0].text.empty())
+        out.push_back(where + "/" + n.name + "/FullName: empty");
+}
+
+// Checks the children of `n` are a subsequence of `order`; each name at most once.
+void checkorder(const node& n, const std::vector<std::string>& order, const std::string& where,
+                std::vector<std::string>& out) {
+    std::size_t next = 0;
+    for (const node& c : n.children) {
+        const auto at = std::find(order.begin() + static_cast<long>(next), order.end(), c.name);
+        if (at == order.end()) {
+            const bool known = std::find(order.begin(), order.end(), c.name) != order.end();
+            out.push_back(where + "/" + c.name + (known ? ": misplaced or repeated" : ": not an element sent here"));
+            continue;
+        }
+        next = static_cast<std::size_t>(at - order.begin()) + 1;
+    }
+}
+
+// Checks an add request element by element; the document's elements as (path, text).
+void checkadd(const node& add, const std::string& kind, std::vector<std::string>& out,
+              std::vector<std::pair<std::string, std::string>>& fields) {
+    const std::string where = "/" + kind + "AddRq/" + kind + "Add";
+    const std::vector<std::string> header = headerorder(kind);
+    const std::string line = kind + "LineAdd";
+    const std::string group = kind + "LineGroupAdd";
+    bool inlines = false;
+    std::vector<std::string> seen;
+    for (const node& c : add.children) {
+        const std::string here = where + "/" + c.name;
+        if (c.name == line || c.name == group) {
+            inlines = true;
+            const bool isgroup = c.name == group;
+            checkorder(c, isgroup ? std::vector<std::string>{"ItemGroupRef", "Quantity"}
+                                  : std::vector<std::string>{"ItemRef", "Desc", "Quantity", "Rate"},
+                       here, out);
+            if (isgroup && (c.children.empty() || c.children[0].name != "ItemGroupRef"))
+                out.push_back(here + ": no ItemGroupRef");
+            for (const node& m : c.children) {
+                if (m.name == "ItemRef" || m.name == "ItemGroupRef") {
+                    checkref(m, here, out);
+                    fields.emplace_back(c.name + "/" + m.name + "/FullName", m.children.empty() ? "" : m.children[0].text);
+                    continue;
+                }
+                if (!m.children.empty()) out.push_back(here + "/" + m.name + ": has child elements");
+                if ((m.name == "Quantity" || m.name == "Rate") && !isnumber(m.text))
+                    out.push_back(here + "/" + m.name + ": '" + m.text + "' is not a number");
+                fields.emplace_back(c.name + "/" + m.name, m.text);
+            }
+            continue;
+        }
+        if (inlines) {
+            out.push_back(here + ": header element after the lines");
+            continue;
+        }
+        seen.push_back(c.name);
+        if (c.name == "CustomerRef") {
+            checkref(c, where, out);
+            fields.emplace_back("CustomerRef/FullName", c.children.empty() ? "" : c.children[0].text);
+        } else if (c.name == "ShipAddress") {
+            if (c.children.size() != 1 || c.children[0].name != "Addr1") out.push_back(here + ": not one Addr1");
+            fields.emplace_back("ShipAddress/Addr1", c.children.empty() ? "" : c.children[0].text);
+        } else {
+            if (!c.children.empty()) out.push_back(here + ": has child elements");
+            if ((c.name == "DueDate" || c.name == "ShipDate") && !isdate(c.text))
+                out.push_back(here + ": '" + c.text + "' is not a date");
+            fields.emplace_back(c.name, c.text);
+        }
+    }
+    node head;
+    for (const std::string& n : seen) head.children.push_back({n, {}, {}, {}});
+    checkorder(head, header, where, out);
+    if (seen.size() < 2 || seen[0] != "CustomerRef" || seen[1] != "RefNumber")
+        out.push_back(where + ": does not begin with CustomerRef and RefNumber");
+}
+
 std::string listid(std::size_t i) {
     char b[32];
     std::snprintf(b, sizeof b, "8%07zX-1100000000", i + 1);
@@ -253,6 +359,10 @@ std::string qb_peer::answer(const std::string& request) {
     };
     const std::string rsname = rq.name.size() > 2 ? rq.name.substr(0, rq.name.size() - 2) + "Rs" : rq.name;
     const std::string kind = rq.name.size() > 7 ? rq.name.substr(0, rq.name.size() - 7) : "";
+    const std::string addkind = rq.name == "InvoiceAddRq"      ? "Invoice"
+                                : rq.name == "EstimateAddRq"   ? "Estimate"
+                                : rq.name == "SalesOrderAddRq" ? "SalesOrder"
+                                                               : "";
     if (rq.name == "HostQueryRq") {
         expect("1.0", "stopOnError", {"HostQueryRq", "", {}});
     } else if (rq.name == "CustomerQueryRq") {
@@ -262,6 +372,12 @@ std::string qb_peer::answer(const std::string& request) {
                 {{"MaxReturned", "9000", {}}, {"ActiveStatus", "ActiveOnly", {}}, {"NameRangeFilter", "", {{"FromName", "*", {}}}}}});
     } else if (rq.name == "ItemQueryRq") {
         expect(itemqueryversion, "continueOnError", {"ItemQueryRq", "", {{"MaxReturned", "4999", {}}}});
+    } else if (!addkind.empty()) {
+        if (version != itemqueryversion)
+            violations.push_back(rq.name + ": qbXML version " + version + ", expected " + itemqueryversion);
+        if (onerror != "stopOnError") violations.push_back(rq.name + ": onError " + onerror + ", expected stopOnError");
+        if (rq.children.size() != 1 || rq.children[0].name != addkind + "Add")
+            violations.push_back(rq.name + ": not one " + addkind + "Add");
     } else if (kind == "Invoice" || kind == "Estimate" || kind == "SalesOrder") {
         expect(itemqueryversion, "continueOnError",
                {rq.name,
@@ -275,6 +391,20 @@ std::string qb_peer::answer(const std::string& request) {
     if (const auto raw = rawanswers.find(rq.name); raw != rawanswers.end()) return raw->second;
     if (const auto st = status.find(rq.name); st != status.end())
         return answerwriter(rsname, id, st->second.first, st->second.second).done();
+
+    if (!addkind.empty() && rq.children.size() == 1) {
+        addeddoc d{addkind, {}};
+        checkadd(rq.children[0], addkind, violations, d.fields);
+        std::string number;
+        for (const auto& [path, text] : d.fields)
+            if (path == "RefNumber") number = text;
+        documents.emplace_back(addkind, number);
+        added.push_back(std::move(d));
+        if (dropanswers.count(rq.name)) return {};
+        answerwriter a(rsname, id, 0, "Status OK");
+        a.record(addkind + "Ret", {{"TxnID", listid(documents.size() - 1)}, {"RefNumber", number}});
+        return a.done();
+    }
 
     const std::string nomatch = "A query request did not find a matching object in QuickBooks";
     if (rq.name == "HostQueryRq") {

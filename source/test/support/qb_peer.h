@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,11 +45,20 @@ public:
     std::map<std::string, std::pair<int, std::string>> status;
     // Request element -> the answer text sent as it stands.
     std::map<std::string, std::string> rawanswers;
+    // Request elements that are carried out but whose answer is lost (an empty answer).
+    std::set<std::string> dropanswers;
 
     // --- Record ---------------------------------------------------------------------------
     std::vector<std::string> calls;      // "open", "begin", "CustomerQueryRq from !", "end", "close"
     std::vector<std::string> requests;   // every request text as sent
     std::vector<std::string> violations; // what the interface may not send
+    // Every document added: its kind and its elements in order as (path, text), the path
+    // below the <kind>Add element ("CustomerRef/FullName", "InvoiceLineAdd/Desc" ...).
+    struct addeddoc {
+        std::string kind;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    std::vector<addeddoc> added;
     int opensessions = 0;                // sessions begun and not ended
     int openconnections = 0;             // connections opened and not closed
 
