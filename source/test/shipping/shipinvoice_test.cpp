@@ -13,8 +13,10 @@
 #include "shipping/shipdocprint.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
+#include "quickbooks/qbdocument.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "support/qb_peer.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -179,6 +181,39 @@ TEST_F(ShipInvoice, QuickBooksModesCloseWithAMessageAndNoPreview) {
             EXPECT_EQ(fake.got[1][4], "5BD40");
         }
     }
+}
+
+TEST_F(ShipInvoice, PrintedInvoiceReachesQuickBooksOnceWithItsBarDescription) {
+    qb_peer peer;
+    install_qbinvoicehandover();
+    barline b{};
+    b.szgr = "5";
+    b.qty = 1;
+    b.taglen = 1920;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    ship.shipperno = "1234";
+    ship.customer = "acme & <co>";
+    ship.jobname = "TOWER";
+    app.qbactive = true;
+    cfg.qbmode = 4;
+    drive.write_file("C:\\DONE.WAV", "RIFF");
+    cfg.donesoundfile = "C:\\DONE.WAV";
+    dialogs.expect_message("1234: Add this Estimate to QuickBooks", vbYes)
+        .expect_message("Quickbooks Estimate 1234 Created", vbOK);
+    ASSERT_TRUE(printshipinvoice(ship));
+    install_invoicehandover(nullptr);
+    EXPECT_TRUE(peer.violations.empty()) << (peer.violations.empty() ? "" : peer.violations[0]);
+    ASSERT_EQ(peer.added.size(), 1u);
+    const auto& f = peer.added[0].fields;
+    ASSERT_GE(f.size(), 4u);
+    EXPECT_EQ(f[0], (std::pair<std::string, std::string>{"CustomerRef/FullName", "ACME & <CO>"}));
+    EXPECT_EQ(f[1].second, "1234");
+    EXPECT_EQ(f[2], (std::pair<std::string, std::string>{"Memo", "TOWER"}));
+    // The row's description is the accounting description of the bar line.
+    EXPECT_EQ(f[f.size() - 2], (std::pair<std::string, std::string>{"EstimateLineAdd/Desc", "1 Straight: #5  40-00"}));
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].filename().string(), "DONE.WAV");
 }
 
 } // namespace
