@@ -2,8 +2,8 @@
 //
 // The input is the answer text. It is read alone (refused whole, or read with every response
 // named), then given as the answer to every request of a whole start-up read: the shared
-// session with its version test, the customer batches, the group items and a number query.
-// None may fault or loop; the customer list never takes a sub-customer, and the group list
+// session with its version test, the customer batches, the group items, a number query and
+// a document creation (which reads the add answer). None may fault or loop; the customer list never takes a sub-customer, and the group list
 // never becomes empty.
 #include "fuzz_files.h"
 
@@ -11,6 +11,7 @@
 #include "platform/qbtransport.h"
 #include "quickbooks/qbcustomers.h"
 #include "quickbooks/qbdocquery.h"
+#include "quickbooks/qbdocument.h"
 #include "quickbooks/qbitems.h"
 #include "quickbooks/qbsession.h"
 #include "quickbooks/qbxml.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tlv::qbiitemsquery();
     if (tlv::qbgroupitems.empty()) std::abort();
     tlv::QueryInvoices("1001");
+    std::vector<tlv::invoiceline> rows(2);
+    rows[1][1] = "ACME";
+    rows[1][2] = "1001";
+    rows[1][3] = "1";
+    rows[1][4] = "TIE WIRE";
+    const tlv::shiprec rec{};
+    tlv::qbidocumentcreate(rows, rec, 1);
     tlv::QBISetQBSessionManagertoNothing();
     return 0;
 }

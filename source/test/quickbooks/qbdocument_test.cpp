@@ -187,6 +187,71 @@ TEST_F(qbdocument_test, each_mode_sends_its_header_text_price_and_row_lines) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+TEST_F(qbdocument_test, material_totals_count_sizes_classes_and_cables) {
+    const std::vector<invoiceline> r = rows({{"1,000", "R*4 X 20", ""},
+                                             {"10", "r*4bent20", ""},
+                                             {"7", "R*25-40", ""},
+                                             {"3", "R*X-60", ""},
+                                             {"2.5", "R*5-33", ""},
+                                             {"2.5", "R*5-33", ""},
+                                             {"120", "MY CABLE 1/2", "6 pcs"},
+                                             {"80", "CABLE", "no count"}});
+    const qbmaterialtotals t = qbcomputetotals(r);
+    EXPECT_EQ(t.stock[4][1], 1000) << "thousands commas count in full";
+    EXPECT_EQ(t.fab[4], 10);
+    EXPECT_EQ(t.stock[20][3], 7) << "size 25 is Other";
+    EXPECT_EQ(t.stock[20][4], 3) << "a non-digit after R* is Other";
+    EXPECT_EQ(t.stock[5][5], 4) << "2.5 rounds to 2 (even), then 4.5 to 4";
+    EXPECT_EQ(t.stocktotal, 1014);
+    EXPECT_EQ(t.fabtotal, 10);
+    EXPECT_EQ(t.cablelength, 200);
+    EXPECT_EQ(t.cablecount, 6);
+}
+
+TEST_F(qbdocument_test, header_lines_follow_the_options) {
+    const struct {
+        const char* what;
+        int mode;
+        bool noblank, metric;
+        float perlb, lumpsum;
+        std::string lumpitem;
+        std::vector<std::string> texts; // the Desc of each line, "$item" for a price line
+    } cases[] = {
+        {"no blank lines keeps the ones after releases and freight", 1, true, false, 0.3f, 0, "",
+         {"   Job # J1   Load # 3   TOWER 2", "Releases:   R1   Material For: FOOTINGS", "", "$PER LB", "$FREIGHT", ""}},
+        {"lump sum item set but no lump sum: no price line", 1, true, false, 0, 0, "LUMP",
+         {"   Job # J1   Load # 3   TOWER 2", "Releases:   R1   Material For: FOOTINGS", "", "$FREIGHT", ""}},
+        {"a lump sum", 1, true, false, 0, 900, "LUMP",
+         {"   Job # J1   Load # 3   TOWER 2", "Releases:   R1   Material For: FOOTINGS", "", "$LUMP", "$FREIGHT", ""}},
+        {"a metric job gets no totals", 3, false, true, 0, 0, "",
+         {"Domestic Steel is specified in this invoice", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cfg.qbmode = c.mode;
+        cfg.parmline433 = c.noblank;
+        cfg.parmline430 = cfg.parmline431 = true;
+        cfg.qbextraitem421 = "PER LB";
+        cfg.qbextraitem422 = "FREIGHT";
+        cfg.qbextraitem423 = c.lumpitem;
+        app.imperialsizes = !c.metric;
+        app.metricmode = c.metric;
+        app.imperialmode = !c.metric;
+        curjobline.mtrrequired = "d";
+        ship.priceperlb = c.perlb;
+        ship.pricelumpsum = c.lumpsum;
+        ship.freighttotal = 10;
+        qbdocument doc;
+        doc.kind = "Invoice";
+        qbmaterialtotals t;
+        qbaddheaderlines(doc, ship, 100, rows({{"5", "R*4-20", ""}}), t);
+        std::vector<std::string> got;
+        for (const qbdocline& l : doc.lines) got.push_back(l.item.empty() ? l.desc.value_or("?") : "$" + l.item);
+        EXPECT_EQ(got, c.texts);
+        EXPECT_EQ(t.stocktotal, 0);
+    }
+}
+
 TEST_F(qbdocument_test, every_number_is_queried_first_and_the_done_sound_follows_the_answer) {
     cfg.qbmode = 3;
     std::vector<invoiceline> r = rows({{"1", "TIE WIRE", ""}});
