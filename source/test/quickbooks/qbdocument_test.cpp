@@ -252,6 +252,33 @@ TEST_F(qbdocument_test, header_lines_follow_the_options) {
     }
 }
 
+TEST_F(qbdocument_test, group_rows_by_kind_and_a_blank_item_is_never_a_group) {
+    const struct {
+        int mode;
+        const char* kind;
+        const char* item;
+        bool group;
+        const char* name;
+    } cases[] = {
+        {1, "SalesOrder", "R*KIT", true, "REBAR:KIT"}, {1, "Estimate", "R*KIT", true, "R*KIT"},
+        {1, "Invoice", "R*KIT", true, "R*KIT"},        {4, "Estimate", "R*KIT", true, "R*KIT"},
+        {2, "Invoice", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + c.kind);
+        cfg.qbmode = c.mode;
+        qbgroupitems = {"", "R*KIT"};
+        qbdocument doc;
+        doc.kind = c.kind;
+        std::vector<invoiceline> r = rows({{"2", c.item, "a kit"}});
+        qbaddrowlines(doc, ship, r, {});
+        ASSERT_EQ(doc.lines.size(), 1u);
+        EXPECT_EQ(doc.lines[0].group, c.group);
+        EXPECT_EQ(doc.lines[0].item, c.name);
+        EXPECT_FALSE(c.group && doc.lines[0].desc) << "a group line carries no Desc";
+    }
+}
+
 TEST_F(qbdocument_test, every_number_is_queried_first_and_the_done_sound_follows_the_answer) {
     cfg.qbmode = 3;
     std::vector<invoiceline> r = rows({{"1", "TIE WIRE", ""}});
