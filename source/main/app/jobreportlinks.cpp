@@ -5,9 +5,11 @@
 
 #include "jobreports/frmproductionreport.h"
 #include "jobreports/jobreport.h"
+#include "jobreports/weightsummary.h"
 #include "jobs/frmjobmaster.h"
 #include "jobs/joblinks.h"
 #include "jobs/jobselection.h"
+#include "common/numbers.h"
 
 namespace tlv {
 
@@ -41,6 +43,29 @@ void install_jobreportlinks() {
         c.jobrepphoneend = &f.jobrepphoneend;
         runjobreport(c);
         restore();
+    };
+    const auto summarycontext = [](frmJobmaster& f) {
+        weightsummary_context c;
+        c.jobarray = &f.jobarray;
+        c.activejobline = [&f] {
+            const int row = f.grid().active_row();
+            return validindex(static_cast<std::int16_t>(row), f.linesperscreen) ? f.joblineforgridrow(row) : 0;
+        };
+        c.focusgrid = [&f] { f.grid().set_focus(); };
+        c.trackinglimitstart = &f.trackinglimitstart;
+        c.trackinglimitend = &f.trackinglimitend;
+        c.lastweightsummaryjob = &f.lastweightsummaryjob;
+        c.lastordernumber = &f.lastordernumber;
+        c.lastorderjobprefix = &f.lastorderjobprefix;
+        return c;
+    };
+    joblinks().jobbysizereport = [summarycontext](frmJobmaster& f) {
+        weightsummary_context c = summarycontext(f);
+        cmdJobbysizereport_Click(c);
+    };
+    joblinks().orderreport = [summarycontext](frmJobmaster& f) {
+        weightsummary_context c = summarycontext(f);
+        cmdOrderreport_Click(c);
     };
     joblinks().pickjobs = [](const std::vector<jobline>& jobs, std::vector<std::string>& picked) {
         openproductionreport(jobs);

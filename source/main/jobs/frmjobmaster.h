@@ -196,6 +196,8 @@ public:
     bool menubuttonbusy = false;
     // The Job Report's date and phone ranges, offered again while the screen stays open.
     std::string jobrepdatestart, jobrepdateend, jobrepphonestart, jobrepphoneend;
+    // The weight summaries' answers, offered again while the screen stays open.
+    std::string trackinglimitstart, trackinglimitend, lastweightsummaryjob, lastordernumber, lastorderjobprefix;
 
     spreadgrid& grid() { return *grid_; }
     QScrollBar& scrollbar() { return *vsb_; }

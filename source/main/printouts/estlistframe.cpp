@@ -205,7 +205,8 @@ void esttotalsheading() {
     s.pagetitle = s.summarytitle ? std::string("** JOB SUMMARY  **")
                                  : "** TOTALS PAGE " + std::string(kg ? "(KG)" : "(LBS)") + " **";
     estpageheader();
-    const std::string missing = estnotcomputedtext();
+    std::string missing = estnotcomputedtext();
+    if (missing.empty() && s.call.reportmode) missing = s.call.reportnote;
     if (!missing.empty()) {
         const bool half = s.halfspacing;
         s.halfspacing = false;

@@ -31,6 +31,7 @@ struct estlist_call {
     std::string reportheading2;
     bool trackingmarks = false;
     bool trackinggrandtotals = false;
+    std::string reportnote; // what the caller's chart could not count, said under the title
 };
 
 // The row of seventeen text slots (1-based, element 0 unused).
