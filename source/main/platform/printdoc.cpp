@@ -78,6 +78,14 @@ struct font_key {
 
 // The raw font of a family and style at a size: points x 20 pixels, that is 1440 dpi, so one
 // pixel of the font engine is one twip. No hinting: the outlines and advances are the design's.
+// A printed text as the print fonts show it: the 1252 characters, and code 25, the check mark
+// of the job tracking columns, as the font's radical sign.
+QString printdoc_glyphs(std::string_view bytes) {
+    QString s = ansi_to_qstring(bytes);
+    s.replace(QChar(0x19), QChar(0x221A));
+    return s;
+}
+
 const QRawFont& raw_font(const std::string& family, bool bold, bool italic, double points) {
     static std::map<font_key, QRawFont> cache;
     const font_key key{family, bold, italic, points * 20.0};
@@ -424,7 +432,7 @@ void render_bars(QPainter& p, const print_item& it) {
 void render_text(QPainter& p, const print_item& it) {
     const QRawFont& raw = raw_font(family_or_default(it.fontname), it.bold, it.italic, it.fontsize);
     if (!raw.isValid()) return;
-    const laid_text lt = lay_out(raw, ansi_to_qstring(it.text));
+    const laid_text lt = lay_out(raw, printdoc_glyphs(it.text));
     p.save();
     p.translate(it.x1, it.y1);
     if (it.angle % 3600 != 0) p.rotate(-it.angle / 10.0);
@@ -506,7 +514,7 @@ std::string print_font_family(std::string_view name) {
 double print_text_width(std::string_view text, std::string_view fontname, double points, bool bold, bool italic) {
     if (text.empty() || points <= 0) return 0;
     const QRawFont& raw = raw_font(family_or_default(fontname), bold, italic, points);
-    return lay_out(raw, ansi_to_qstring(text)).width;
+    return lay_out(raw, printdoc_glyphs(text)).width;
 }
 
 // --- printdoc ------------------------------------------------------------------------------

@@ -41,17 +41,11 @@ constexpr std::array<const char*, 6> captions = {"", "-------- TOTAL ---------",
                                                  "------ STOCK/MILL ------"};
 constexpr std::array<int, 6> category = {0, 5, 1, 3, 2, 4};
 constexpr std::array<const char*, 13> codes = {"", "", "", " EP", " GA", " SS", " BL", " WE", " EW", " GW", " MA", " FX", " FR"};
-// The check mark of the job tracking columns, the radical sign U+221A. The document's texts
-// are 1252 bytes, which have no such character, so it is drawn as the sign's strokes, one
-// character wide, on the line of the row's texts.
-void checkmark(double column, double line) {
-    printdoc& d = VSPrinter();
-    const double unit = estlist().halfspacing ? 90 : 180;
-    const double x = (column + estleftmargin()) * 144, top = line * unit + 20, h = 120, w = 90;
-    d.drawline(x, top + h * 0.6, x + w * 0.25, top + h * 0.5);
-    d.drawline(x + w * 0.25, top + h * 0.5, x + w * 0.45, top + h);
-    d.drawline(x + w * 0.45, top + h, x + w * 0.8, top);
-    d.drawline(x + w * 0.8, top, x + w * 1.2, top);
+// The check mark of the job tracking columns: the character with code 25, which the print
+// fonts show as the radical sign, left-aligned at the column on the line of the row's texts;
+// the bent columns get two, a blank between them, under their "C B".
+void checkmark(double column, double line, bool twice) {
+    estprintatcol(twice ? std::string("\x19 \x19") : std::string(1, '\x19'), column, line, false);
 }
 
 double rounded(double v) { return round_half_even(v); }
@@ -174,9 +168,8 @@ void printrow(int m, int c, const std::string& label, bool twopass, int pass) {
                 if (value == 0) s.pendingtext.clear();
                 if (k == 2 && (p >= 2 && p <= 4) && e.call.trackingmarks && !e.call.trackinggrandtotals && m != matcount &&
                     matcategory(m, "R")) {
-                    const double at = 13 * (p - 1) + 8 + 8 * (k - 1);
-                    checkmark(at, s.printline);
-                    if (p == 3 || p == 4) checkmark(at + 1.5, s.printline);
+                    const double at = 13 * (p - 1) + 16;
+                    checkmark(at, s.printline, p == 3 || p == 4);
                 }
                 const bool qty = text.find("Qty =") != std::string::npos;
                 estprintatcol(text, 13 * (p - 1) + (qty ? 22 : 15) + 8 * (k - 1), s.printline, true);

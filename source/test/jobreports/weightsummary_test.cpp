@@ -820,7 +820,8 @@ TEST_F(tracking_totals_test, PrintoutReadsBackWithMarksAndPounds) {
     std::string all;
     for (const pdf_word& w : read.words[0]) all += w.text + " ";
     for (const char* part : {"2,205", "Job Tracking Report - Barlisting", "** TOTALS PAGE (LBS) **",
-                             "For Order # Range 100 thru 200", "could not be read", "Weight"})
+                             "For Order # Range 100 thru 200", "could not be read", "Weight",
+                             "\xE2\x88\x9A" /* the check mark of the straight #5 row */})
         EXPECT_NE(all.find(part), std::string::npos) << part << " in " << all;
     release_VSPrinter();
 }

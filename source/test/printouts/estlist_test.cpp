@@ -530,9 +530,13 @@ TEST_F(EstimatingList, ReportModePrintsTheCallersChartWithTrackingMarks) {
     EXPECT_FALSE(text_item("ALL JOBS").text.empty());
     EXPECT_TRUE(text_item("Estimate Number").text.empty());
     EXPECT_FALSE(text_item("C B").text.empty());
-    // Three rows of 4 column rules; one check mark of four strokes on the straight #5 row,
-    // two on the light bent #4 row, none on the total row.
-    EXPECT_EQ(items_of(item_kind::line).size(), 3u * 4u + 3u * 4u);
+    // Three rows of 4 column rules; the check mark (code 25) on the straight #5 row, two on
+    // the light bent #4 row under "C B", none on the total row.
+    EXPECT_EQ(items_of(item_kind::line).size(), 3u * 4u);
+    std::vector<std::string> marks;
+    for (const print_item& it : items_of(item_kind::text))
+        if (it.text.find('\x19') != std::string::npos) marks.push_back(it.text);
+    EXPECT_EQ(marks, (std::vector<std::string>{"\x19", "\x19 \x19"}));
 }
 
 } // namespace
