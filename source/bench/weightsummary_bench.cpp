@@ -2,6 +2,7 @@
 // printer that keeps nothing, beside the plain work under it: reading the same release files
 // and bar lists and totalling each list with the chart engine into one chart.
 #include "benchdrive.h"
+#include "common/datapaths.h"
 #include "common/materialschange.h"
 #include "core/state.h"
 #include "jobreports/weightsummary.h"
