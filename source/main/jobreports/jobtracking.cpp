@@ -219,7 +219,10 @@ bool jobtracking::askoptions(bool& opened) {
 
 void jobtracking::gatherrelease(const relline& r, totals_chart& chart) {
     const std::string name = weightsummaryparts::recordname(r.Releasenumber.view());
-    if (name.empty()) return;
+    if (name.empty()) {
+        weightsummaryparts::noteoutcome(chart_outcome{0, 0, "release " + trimvalue(r.Releasenumber) + " has no file name"}, note_);
+        return;
+    }
     // An estimate release holds estimate data, not production.
     if (isestrelease(trimvalue(relnamesuffix(name)))) return;
     const bool estimating = app.estimatingmode, barlisting = app.barlistingmode, detailing = app.detailingmode;

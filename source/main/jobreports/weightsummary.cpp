@@ -210,6 +210,8 @@ void cmdJobbysizereport_Click(weightsummary_context& c) {
             }
         const std::string relname = weightsummaryparts::recordname(ucase(r.Releasenumber.view()));
         const std::string grade = ucase(trimvalue(r.grade));
+        if (relname.empty() && !isblank(r.Releasenumber))
+            weightsummaryparts::noteoutcome(chart_outcome{0, 0, "release " + trimvalue(r.Releasenumber) + " has no file name"}, note);
         if (!relname.empty()) {
             const bool estimating = app.estimatingmode, barlisting = app.barlistingmode, detail = app.detailingmode;
             std::string path = barlistfilepath(relname);
@@ -332,6 +334,8 @@ void cmdOrderreport_Click(weightsummary_context& c) {
             jobname = trimvalue(job.Jobname);
             jobnumber = trimvalue(job.Jobnumber);
             const std::string relname = weightsummaryparts::recordname(ucase(r.Releasenumber.view()));
+            if (relname.empty())
+                weightsummaryparts::noteoutcome(chart_outcome{0, 0, "release " + trimvalue(r.Releasenumber) + " has no file name"}, note);
             const std::string path = relname.empty() ? std::string() : barlistfilepath(relname);
             if (weightsummaryreports::readbarlist(path, lines, note)) {
                 const bool estimating = app.estimatingmode, barlisting = app.barlistingmode, detail = app.detailingmode;

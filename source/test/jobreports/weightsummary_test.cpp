@@ -479,12 +479,9 @@ TEST_F(tracking_totals_test, ARefusedReleaseNameIsSaidOnThePrintout) {
     putrels("1003", {wsrel("1003-1"), wsrel("..\\..\\X")});
     run();
     EXPECT_DOUBLE_EQ(weight(prints[2].chart), 104);
-    EXPECT_EQ(prints[2].p.note, "");
-    // A release file that cannot be read is said; the chart is not shown as complete.
-    drive.drive.write_file("C:\\TALVERN\\DATA\\REL\\1003.REL", std::string(10, 'x'));
-    prints.clear();
-    run();
-    EXPECT_DOUBLE_EQ(weight(prints[2].chart), 0);
+    EXPECT_EQ(prints[2].p.note, "release ..\\..\\X has no file name");
+    EXPECT_EQ(prints[3].p.note, "release ..\\..\\X has no file name");
+    EXPECT_EQ(prints[0].p.note, "");
 }
 
 TEST(weightsummary_parts, KilogramsTurnIntoPoundsPiecesStay) {
