@@ -5,6 +5,7 @@
 
 #include "jobreports/frmproductionreport.h"
 #include "jobreports/jobreport.h"
+#include "jobreports/prodreport.h"
 #include "jobs/frmjobmaster.h"
 #include "jobs/joblinks.h"
 #include "jobs/jobselection.h"
@@ -41,6 +42,13 @@ void install_jobreportlinks() {
         c.jobrepphoneend = &f.jobrepphoneend;
         runjobreport(c);
         restore();
+    };
+    joblinks().productionreport = [](frmJobmaster& f) {
+        prodreport_context c;
+        c.jobarray = &f.jobarray;
+        c.focusgrid = [&f] { f.grid().set_focus(); };
+        c.lengthbreaktext = &f.lengthbreaktext;
+        runprodreport(c);
     };
     joblinks().pickjobs = [](const std::vector<jobline>& jobs, std::vector<std::string>& picked) {
         openproductionreport(jobs);

@@ -196,6 +196,7 @@ public:
     bool menubuttonbusy = false;
     // The Job Report's date and phone ranges, offered again while the screen stays open.
     std::string jobrepdatestart, jobrepdateend, jobrepphonestart, jobrepphoneend;
+    std::string lengthbreaktext; // the Production Report's last six length breaks
 
     spreadgrid& grid() { return *grid_; }
     QScrollBar& scrollbar() { return *vsb_; }
