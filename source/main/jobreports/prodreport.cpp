@@ -148,17 +148,14 @@ void prodreport::addline(barline& line, int size, std::string_view path) {
     const bool bent = isbentline(line);
     addto(size, 1, sign, pounds, pieces, feet);
     addto(size, bent ? 4 : 2, sign, pounds, pieces, feet);
-    std::string b1 = prodstate().prodchoicea[1], b2 = prodstate().prodchoicea[2];
-    const std::int32_t q1 = parselengthunits(b1, true), q2 = parselengthunits(b2, true);
-    addto(size, quarters < q1 ? 6 : quarters <= q2 ? 7 : 8, sign, pounds, pieces, feet);
+    if (!breaksread_) readbreaks();
+    addto(size, quarters < breakquarters_[0] ? 6 : quarters <= breakquarters_[1] ? 7 : 8, sign, pounds, pieces, feet);
     int column = 30;
-    for (int k = 1; k <= 6 && k < static_cast<int>(breaklist.size()); ++k) {
-        std::string b = breaklist[static_cast<std::size_t>(k)] + "-0";
-        if (quarters <= parselengthunits(b, true)) {
+    for (int k = 1; k <= sevencount_; ++k)
+        if (quarters <= breakquarters_[static_cast<std::size_t>(k + 1)]) {
             column = 23 + k;
             break;
         }
-    }
     addto(size, column, sign, pounds, pieces, feet);
     // The batch figures: the size row only, unit 1, without the RS sign.
     const int bundles = std::max(1, bundlesofline(line, size, pounds).bundles());
@@ -176,6 +173,19 @@ void prodreport::addline(barline& line, int size, std::string_view path) {
         for (int k = 1; k <= 12; ++k) dims[k] = line.dim[k];
         addto(size, Bendsinbar(dims) < 2 ? 16 : 18, sign, pounds, pieces, feet);
     }
+}
+
+void prodreport::readbreaks() {
+    // The two length breaks, then the six of the seven ranges as feet, in quarter inches.
+    std::string b1 = prodstate().prodchoicea[1], b2 = prodstate().prodchoicea[2];
+    breakquarters_[0] = parselengthunits(b1, true);
+    breakquarters_[1] = parselengthunits(b2, true);
+    sevencount_ = std::min(6, static_cast<int>(breaklist.size()) - 1);
+    for (int k = 1; k <= sevencount_; ++k) {
+        std::string b = breaklist[static_cast<std::size_t>(k)] + "-0";
+        breakquarters_[static_cast<std::size_t>(k + 1)] = parselengthunits(b, true);
+    }
+    breaksread_ = true;
 }
 
 void prodreport::loadbundles(const std::string& jobnumber) {
@@ -249,6 +259,7 @@ void prodreport::processjob(const jobline& job, bool datefilter) {
 
 std::string prodreport::prodbody() {
     totals = {};
+    breaksread_ = false;
     seenweight_.fill(false);
     seenlength_.fill(false);
     failedfiles.clear();

@@ -68,6 +68,12 @@ private:
     void addto(int size, int column, double sign, double pounds, double pieces, double feet);
     void loadbundles(const std::string& jobnumber);
     void failed(const std::string& what);
+    void readbreaks();
+
+    // The breaks in quarter inches, read once a run: the two length breaks, then the six.
+    std::array<std::int32_t, 8> breakquarters_{};
+    int sevencount_ = 0;
+    bool breaksread_ = false;
 
     // Whether a size row has had a line, for the smallest weight and length of a bundle.
     std::array<bool, 21> seenweight_{};
