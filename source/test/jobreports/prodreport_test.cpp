@@ -317,6 +317,18 @@ TEST_F(prodselection_test, JobsAndDatesPickTheReleases) {
     }
 }
 
+// A release name that would leave the bar-list folder is never read; the report names it.
+TEST_F(prodselection_test, AReleaseNameOutsideItsFolderIsNamedNotRead) {
+    releases("1003", {prodrelease("..\\1001-1", ""), prodrelease("1003-1", "")});
+    prodselection& s = prodstate();
+    s.prodjoblist = {"", "1003"};
+    s.prodnumberformat = 2;
+    const std::vector<std::string> l = prodlines(r.prodbody());
+    EXPECT_DOUBLE_EQ(r.totals(20, 1, 2), 32);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back(), "1 file could not be read: ..\\1001-1");
+}
+
 TEST_F(prodselection_test, TheDateKindPicksTheReleaseField) {
     relline tagged = prodrelease("1003-1", "");
     tagged.datetagged = "03/11/26";
