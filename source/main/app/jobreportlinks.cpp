@@ -4,8 +4,10 @@
 #include "app/chartreportlinks.h"
 
 #include "jobreports/frmproductionreport.h"
+#include "jobreports/estcompare.h"
 #include "jobreports/jobreport.h"
 #include "jobreports/weightsummary.h"
+#include "jobreports/prodreport.h"
 #include "jobs/frmjobmaster.h"
 #include "jobs/joblinks.h"
 #include "jobs/jobselection.h"
@@ -66,6 +68,21 @@ void install_jobreportlinks() {
     joblinks().orderreport = [summarycontext](frmJobmaster& f) {
         weightsummary_context c = summarycontext(f);
         cmdOrderreport_Click(c);
+    };
+    joblinks().productionreport = [](frmJobmaster& f) {
+        prodreport_context c;
+        c.jobarray = &f.jobarray;
+        c.focusgrid = [&f] { f.grid().set_focus(); };
+        c.lengthbreaktext = &f.lengthbreaktext;
+        runprodreport(c);
+    };
+    joblinks().prodversusestcomparisonreport = [](frmJobmaster& f) {
+        estcompare_context c;
+        c.jobarray = &f.jobarray;
+        c.focusgrid = [&f] { f.grid().set_focus(); };
+        const int row = f.grid().active_row();
+        c.gridjobline = row >= 1 && row <= f.grid().maxrows() ? f.joblineforgridrow(row) : 0;
+        runestcompare(c);
     };
     joblinks().pickjobs = [](const std::vector<jobline>& jobs, std::vector<std::string>& picked) {
         openproductionreport(jobs);

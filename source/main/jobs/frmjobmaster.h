@@ -198,6 +198,7 @@ public:
     std::string jobrepdatestart, jobrepdateend, jobrepphonestart, jobrepphoneend;
     // The weight summaries' answers, offered again while the screen stays open.
     std::string trackinglimitstart, trackinglimitend, lastweightsummaryjob, lastordernumber, lastorderjobprefix;
+    std::string lengthbreaktext; // the Production Report's last six length breaks
 
     spreadgrid& grid() { return *grid_; }
     QScrollBar& scrollbar() { return *vsb_; }
