@@ -35,6 +35,7 @@
 #include "common/sizetable.h"
 #include "common/text.h"
 #include "convert/asareader.h"
+#include "convert/importinstall.h"
 #include "detailing/fcngenerator.h"
 #include "detailing/spanspacing.h"
 #include "detailing/steelarea.h"
@@ -193,6 +194,7 @@ void install_program_links() {
     install_estimatinglist(show_winseek);
     install_fcngenerator();
     install_asa_reader();
+    install_convert_readers();
     install_structural_length_links();
     install_bendercode_builder(bendercodestring);
     install_bcgeometry_fallback(bcgeometryforbender);

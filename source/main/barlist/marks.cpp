@@ -287,4 +287,25 @@ bool startsnewvarygroup(const std::vector<barline>& lines, std::int32_t n) {
     return lines[static_cast<std::size_t>(n)].varygroup != lines[static_cast<std::size_t>(n - 1)].varygroup;
 }
 
+std::string markafterdash(std::string_view text) {
+    const std::string t = trimvalue(text);
+    const std::size_t dash = t.find('-');
+    if (dash != std::string::npos && dash > 0 && dash + 1 < t.size()) return t.substr(dash + 1);
+    return t;
+}
+
+std::string striptrailingunderscores(std::string_view text) {
+    while (!text.empty() && text.back() == '_') text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string marknumberbeforedash(std::string_view text) {
+    if (text.size() < 3) return "";
+    const std::size_t dash = text.find('-', 2);
+    if (dash == std::string_view::npos || dash == 2) return "";
+    std::size_t start = dash;
+    while (start > 2 && isdigittext(text.substr(start - 1, 1))) --start;
+    return std::string(text.substr(start, dash - start));
+}
+
 } // namespace tlv

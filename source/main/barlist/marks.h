@@ -63,4 +63,17 @@ std::string varygroupheading(const std::vector<barline>& lines, std::int32_t n);
 // Line n has a vary group that line n - 1 does not share (always true for n <= 1).
 bool startsnewvarygroup(const std::vector<barline>& lines, std::int32_t n);
 
+// Precast marks and notes.
+// The text trimmed of blanks and NULs; when its first "-" stands after the first character
+// and before the last one, what follows that dash ("1047-A12" gives "A12", "1-2-3" "2-3"),
+// else the trimmed text whole ("-A12", "A12-").
+std::string markafterdash(std::string_view text);
+// The text with every "_" at its end dropped ("B__" gives "B", "_B_" "_B"); a trailing blank
+// stops it, so callers trim first.
+std::string striptrailingunderscores(std::string_view text);
+// The digits just before the first "-" of a text, looking from its third character on (past
+// a two-letter kind code and its comma); empty when the dash is the first character looked
+// at, there is none, or no digit stands right before it ("RE,1047-A12" gives "1047").
+std::string marknumberbeforedash(std::string_view text);
+
 } // namespace tlv

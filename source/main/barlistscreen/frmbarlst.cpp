@@ -20,6 +20,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "convert/precastdb.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/clock.h"
@@ -314,8 +315,10 @@ void frmBarlst::formloadsub() {
         for (std::size_t i = 1; i < barlines.size(); ++i)
             if (barlines[i].estmult != 0 && barlines[i].estmult != 1) multfieldhasvalues = true;
         const bool newlist = linecount() == 1 && isblank(barlines[1].szgr);
-        if (cfg.parmline302 && app.detailingmode && newlist)
-            notyet("The import from the precast production database");
+        if (cfg.parmline302 && app.detailingmode && newlist) {
+            importprecastdb(currelline, barlines);
+            updatejobmastotalsforcurrel();
+        }
         if (cfg.parmline208 && app.barlistingmode && newlist) {
             const std::string n = trimvalue(filenamenodat(barlistpath));
             const std::string shp = cfg.importpath + n + ".shp";

@@ -14,6 +14,7 @@
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "convert/asareport.h"
 #include "convert/importer.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -144,13 +145,6 @@ void insertfile_releasenote(const std::string& path) {
     }
     rels[k].notes[slot] = text;
     if (fputahrellst(job, rels)) currelline = rels[k];
-}
-
-// A line of the ASA file beginning with 6R or 6P: an interchange file, not a printed report.
-bool insertfile_asainterchange(std::string_view bytes) {
-    for (std::string_view l : splitimportlines(bytes))
-        if (l.rfind("6R", 0) == 0 || l.rfind("6P", 0) == 0) return true;
-    return false;
 }
 
 bool insertfile_haskindreader(import_kind kind) {
@@ -305,7 +299,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
                     insertfile_crlf + "If you need a size/grade suffix, such as A706 or -615," + insertfile_crlf +
                     "then enter it below (leave empty for no suffix)",
                 "File Conversion Grade Suffix", "")));
-            const import_kind kind = (!insertfile_asainterchange(bytes) && app.detailingmode) ? import_kind::asa_report
+            const import_kind kind = (asareportformdetect(bytes) && app.detailingmode) ? import_kind::asa_report
                                                                                               : import_kind::asa_file;
             if (!import_reader_for(kind)) {
                 insertfile_haskindreader(kind);

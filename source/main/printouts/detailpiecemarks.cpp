@@ -1,6 +1,7 @@
 // The piecemark tag sheets of the detailing printout.
 #include "printouts/detailpiecemarks.h"
 
+#include "barlist/marks.h"
 #include "common/number.h"
 #include "common/printprims.h"
 #include "common/text.h"
@@ -26,9 +27,7 @@ bool piecemarktagof(const barline& line, const std::string& releasenumber, piece
     const double count = val(after.substr(comma + 1));
     tag.count = std::to_string(static_cast<long long>(std::isfinite(count) ? std::trunc(count) : 0));
     tag.text = after.substr(0, comma);
-    std::string head = trimvalue(releasenumber.substr(0, 3));
-    while (!head.empty() && head.back() == '_') head.pop_back();
-    tag.releasehead = head;
+    tag.releasehead = striptrailingunderscores(trimvalue(releasenumber.substr(0, 3)));
     tag.releasetail = releasenumber.size() > 3 ? trimvalue(releasenumber.substr(3)) : "";
     tag.accessory = trimvalue(line.accdesc.str());
     return true;

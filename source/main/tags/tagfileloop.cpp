@@ -73,15 +73,6 @@ void stockpgroups(std::vector<barline>& lines) {
     }
 }
 
-std::string marknumberbeforedash(std::string_view text) {
-    if (text.size() < 3) return "";
-    const std::size_t dash = text.find('-', 2);
-    if (dash == std::string_view::npos || dash == 2) return "";
-    std::size_t start = dash;
-    while (start > 2 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-    return std::string(text.substr(start, dash - start));
-}
-
 void stockmarknumbers(std::vector<barline>& lines) {
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const std::string c = lines[k].comment.str();

@@ -3,6 +3,8 @@
 // the gathered lines.
 #pragma once
 
+#include "barlist/marks.h"
+
 #include "records/barline.h"
 
 #include <cstdint>
@@ -34,10 +36,6 @@ std::string addpgroup(std::string_view text, std::string_view part);
 // structure the joined "P_" parts of the like lines after it (equal but for quantity and
 // comments); lines without "P_" keep a blank structure.
 void stockpgroups(std::vector<barline>& lines);
-
-// The digits just before the first "-" of a text, looking from its third character on;
-// empty when the dash is the first character looked at or there is none.
-std::string marknumberbeforedash(std::string_view text);
 
 // The stock run's mark numbers: every gathered line's comment becomes the mark numbers of the
 // like lines from it on (equal but for quantity, structure and comments), joined by commas,

@@ -12,6 +12,7 @@
 #include "records/jobline.h"
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
+#include "barlist/marks.h"
 #include "tags/striptags.h"
 #include "tags/tagrun.h"
 
@@ -20,11 +21,6 @@
 namespace tlv {
 
 namespace {
-
-std::string withouttrailingunderscores(std::string text) {
-    while (!text.empty() && text.back() == '_') text.pop_back();
-    return text;
-}
 
 // True when one comma-separated item of the list, trimmed, is the code.
 bool listholds(const std::string& list, const std::string& code) {
@@ -80,7 +76,7 @@ void printtagstyle20(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::string codes = style20codes(field(88), dtagstext);
     const std::string count = counttext(field(88).size());
     const std::string releasenote = trimvalue(currelline.notes[1].str());
-    const std::string job = withouttrailingunderscores(trimvalue(field(37)));
+    const std::string job = striptrailingunderscores(trimvalue(field(37)));
 
     for (int b = 0; b < 3; ++b) {
         const double base = (b == 0 ? y0 : y1) + (b == 0 ? 0 : b == 1 ? 35 : 53);

@@ -266,3 +266,20 @@ TEST(Varygroups, HeadingsAndStarts) {
 
 } // namespace
 } // namespace tlv
+
+namespace tlv {
+namespace {
+
+TEST(Markparts, PrecastMarkAfterDashBedAndJobId) {
+    const std::pair<const char*, const char*> after[] = {
+        {"1047-A12", "A12"}, {"A12", "A12"}, {"-A12", "-A12"}, {"A12-", "A12-"}, {"1-2-3", "2-3"}, {"  1047-A12 ", "A12"}};
+    for (const auto& [text, want] : after) EXPECT_EQ(markafterdash(text), want) << text;
+    const std::pair<const char*, const char*> bed[] = {{"B2_", "B2"}, {"B__", "B"}, {"___", ""}, {"_B_", "_B"}, {"B_ ", "B_ "}};
+    for (const auto& [text, want] : bed) EXPECT_EQ(striptrailingunderscores(text), want) << text;
+    const std::pair<const char*, const char*> job[] = {
+        {"RE,1047-A12", "1047"}, {"PM,A12-P1,BED3", "12"}, {"PM,NODASH", ""}, {"PM,-P1", ""}, {"PM,A-P1", ""}};
+    for (const auto& [text, want] : job) EXPECT_EQ(marknumberbeforedash(text), want) << text;
+}
+
+} // namespace
+} // namespace tlv

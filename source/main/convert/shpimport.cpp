@@ -1,0 +1,144 @@
+// The .shp bar-list reader.
+#include "convert/shpimport.h"
+
+#include "barlist/linecategories.h"
+#include "common/lengthconv.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "convert/importnumber.h"
+#include "core/state.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace tlv {
+
+namespace shpimports {
+
+std::int32_t sixteenbit(double x) {
+    bool ok = true;
+    const std::int16_t v = to_int16(x, &ok);
+    return ok ? v : 0;
+}
+
+// The record without its control characters, cut after column 99.
+std::string cleanrecord(std::string_view line) {
+    std::string r;
+    r.reserve(line.size());
+    for (char c : line)
+        if (static_cast<unsigned char>(c) >= 32) r += c;
+    if (r.size() > 99) r.resize(99);
+    return r;
+}
+
+using values = std::array<std::int32_t, 15>; // values[1..14]
+
+// Translates the code with its value moves; the stored code.
+std::string translate(const std::string& code, values& v) {
+    if (code == "T11") return "T17";
+    if (code == "S10") return "S20";
+    if (code == "34") {
+        v[8] = v[10], v[6] = v[11], v[4] = v[2];
+        v[10] = v[11] = v[2] = 0;
+        return "34";
+    }
+    if (code == "28") return "6A";
+    if (code == "27") {
+        for (int k = 1; k <= 5; ++k) v[static_cast<std::size_t>(k)] = v[static_cast<std::size_t>(k + 1)];
+        v[6] = 0;
+        return "XA";
+    }
+    if (code == "22" || code == "23") {
+        v[10] = v[13], v[11] = v[14];
+        return code;
+    }
+    if (code == "19") {
+        v[10] = v[13], v[6] = v[8], v[8] = v[11], v[11] = v[14];
+        return "19";
+    }
+    if (code == "16") return "16A";
+    if (code == "14") {
+        v[10] = v[13], v[6] = v[14];
+        return "14B";
+    }
+    if (code == "12") return "12B";
+    if (code == "7") {
+        v[6] = v[13], v[10] = v[14];
+        return "7B";
+    }
+    return code;
+}
+
+} // namespace shpimports
+
+std::int32_t shplength(std::string_view field) {
+    const double lead = importnumber(field);
+    if (!app.imperialmode) return lead > 32000 ? 0 : shpimports::sixteenbit(lead);
+    if (lead <= 0) return shpimports::sixteenbit(lead);
+    std::string t(field);
+    if (t.size() < 6) t.insert(0, 6 - t.size(), ' ');
+    const std::string_view p(t);
+    const double feet = importnumber(p.substr(0, 3));
+    const double inches = importnumber(p.substr(3, 2));
+    const double quarters = importnumber(p.substr(5, 1));
+    return shpimports::sixteenbit(feet * 48 + inches * 4 + quarters);
+}
+
+void importshpfile(std::string_view bytes, import_output& out) {
+    using namespace shpimports;
+    for (std::string_view raw : splitimportlines(bytes)) {
+        const std::string rec = cleanrecord(raw);
+        if (isblank(rec)) continue;
+        barline b{};
+        b.qty = to_int32(round_half_even(importnumber(importcolumns(rec, 1, 4))));
+        std::string size = trimvalue(importcolumns(rec, 5, 6));
+        if (!size.empty() && size.front() == '0') size.erase(0, 1);
+        b.szgr = size;
+        b.taglen = shplength(importcolumns(rec, 7, 12));
+        if (app.imperialmode && roundlengthsoption()) b.taglen = roundtoinchup(b.taglen);
+        b.cutlen = shplength(importcolumns(rec, 13, 18));
+        if (app.imperialmode && roundoption2()) b.cutlen = roundtoinchup(b.cutlen);
+        const std::string mark = trimvalue(importcolumns(rec, 19, 26));
+        b.mark = mark.size() < 8 ? std::string(8 - mark.size(), ' ') + mark : mark;
+        std::string_view codefield = importcolumns(rec, 27, 29);
+        while (!codefield.empty() && codefield.front() == ' ') codefield.remove_prefix(1);
+        while (!codefield.empty() && codefield.back() == ' ') codefield.remove_suffix(1);
+        const std::string code(codefield);
+        if (b.qty == 0 || b.taglen == 0) continue;
+        if (out.count() >= import_buffer_lines) {
+            out.cut = true;
+            break;
+        }
+        values v{};
+        for (int i = 1; i <= 14; ++i)
+            v[static_cast<std::size_t>(i)] = shplength(importcolumns(rec, 30 + 5 * (i - 1), 34 + 5 * (i - 1)));
+        std::swap(v[11], v[13]);
+        std::swap(v[12], v[14]);
+        const std::string stored = translate(code, v);
+        const bool straight = code.find_first_not_of('0') == std::string::npos;
+        b.typ = straight ? std::string() : stored;
+        const bool bent = isbentline(b);
+        if (bent) {
+            for (int k = 1; k <= 12; ++k) b.dim[k] = v[static_cast<std::size_t>(k)];
+            if (sametext(trimvalue(b.typ.view()), "3")) std::swap(b.dim[10], b.dim[11]);
+        }
+        if (b.cutlen == 0) {
+            if (!bent) {
+                b.cutlen = b.taglen;
+            } else {
+                for (int k = 1; k <= 7; ++k) b.dim[k] = v[static_cast<std::size_t>(k)];
+                b.dim[8] = v[9], b.dim[9] = v[11], b.dim[10] = v[8], b.dim[11] = v[10], b.dim[12] = v[12];
+            }
+        }
+        out.lines.push_back(b);
+    }
+}
+
+bool readshpfile(std::string_view bytes, std::string_view, import_output& out, relline&) {
+    out.lines.assign(1, barline{});
+    importshpfile(bytes, out);
+    return true;
+}
+
+} // namespace tlv
