@@ -26,6 +26,18 @@ std::string codetext(std::string_view text, int width) { return leftchars(trimva
 
 std::int32_t lengthof(std::string text) { return parselength(text); }
 
+// A bare whole number is feet in imperial mode: it gets its dash at the end ("5" "5-"), then
+// the shared rewriting of imported lengths.
+std::string barefeet(std::string_view text) {
+    std::string t = trimvalue(replaceall(replaceall(text, "'", "-"), "\"", ""));
+    if (app.imperialmode && !t.empty() && alldigits(t)) t += '-';
+    return t;
+}
+std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(text)); }
+std::string fractionlength2(std::string_view text) {
+    return fractionlengthtext(barefeet(replaceall(replaceall(text, " -", "-"), "- ", "-")));
+}
+
 void calculate(barline& b) {
     bool bad = false;
     calctagcutlen(b, bad, false, 0);
@@ -106,12 +118,12 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
         std::int16_t mult = smallintfromtext(column(line, 7));
         if (mult == 0) mult = 1;
         b->qty = smallintfromtext(mult * importnumber(column(line, 8)));
-        b->taglen = lengthof(normalizeimportlength(column(line, 9)));
+        b->taglen = lengthof(importlength2(column(line, 9)));
         b->typ = codetext(column(line, 10), 3);
         b->varygroup = smallintfromtext(column(line, 23));
         b->comment = leftchars(trimvalue(column(line, 24)), 30);
         if (!isblank(b->typ.view())) {
-            for (int k = 0; k < 12; ++k) b->dim[dimof[k]] = lengthof(normalizeimportlength(column(line, 11 + k)));
+            for (int k = 0; k < 12; ++k) b->dim[dimof[k]] = lengthof(importlength2(column(line, 11 + k)));
             calculate(*b);
         }
         out.convertedweight += lineweight(*b);
@@ -139,14 +151,14 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
         std::string size = trimvalue(ucase(replaceall(field(8), "#", "")));
         if (app.hardmetricsizes && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = leftchars(size, 12);
-        b->taglen = lengthof(fractionlengthtext(field(9)));
-        b->cutlen = lengthof(fractionlengthtext(field(10)));
+        b->taglen = lengthof(fractionlength2(field(9)));
+        b->cutlen = lengthof(fractionlength2(field(10)));
         b->mark = codetext(field(11), 8);
         const std::string typ = codetext(field(12), 3);
         b->typ = typ == "0" ? "" : typ;
         b->comment = codetext(field(13), 30);
         if (!isblank(b->typ.view())) {
-            for (int k = 1; k <= 12; ++k) b->dim[k] = lengthof(fractionlengthtext(field(13 + k)));
+            for (int k = 1; k <= 12; ++k) b->dim[k] = lengthof(fractionlength2(field(13 + k)));
             calculate(*b);
         }
         out.convertedweight += lineweight(*b);

@@ -1,0 +1,137 @@
+// The fixed (TEK) and mapped CSV bar-list readers: header into the release, rows, the column
+// orders, imperial length marks, the column map and its absence.
+#include "convert/csvimport.h"
+
+#include "common/files.h"
+#include "common/material_fixture.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+class csvimport_test : public ::testing::Test {
+  protected:
+    temp_drive drive{"C"};
+    csvimport_test() {
+        app.imperialmode = true;
+        app.metricmode = false;
+        test::put_material(1, "R", "I", "5");
+        test::put_material(2, "R", "I", "15");
+    }
+};
+
+// A fixed-form file: 30 header lines (line n holds `header[n]` or "H<n>"), then the rows.
+std::string tekfile(const std::vector<std::string>& rows, std::string weight = "1234.5 LBS") {
+    std::string s;
+    for (int n = 1; n <= 30; ++n) s += (n == 25 ? weight : "H" + std::to_string(n)) + "\r\n";
+    for (const std::string& r : rows) s += r + "\r\n";
+    return s;
+}
+
+TEST_F(csvimport_test, FixedHeaderFillsTheReleaseAndWeightWithoutRows) {
+    std::string s;
+    for (int n = 1; n <= 30; ++n) s += (n == 25 ? "  1234.5 LBS" : n == 4 ? "" : n == 13 ? std::string(25, 'F') : "H" + std::to_string(n)) + "\n";
+    relline r{};
+    r.grade = "G40";
+    import_output out;
+    importcsvbarlines(s, out, r);
+    EXPECT_EQ(out.count(), 0u);
+    EXPECT_DOUBLE_EQ(out.declaredweight, 1234.5);
+    EXPECT_EQ(trimvalue(r.Materialusage.view()), "H2");
+    EXPECT_EQ(trimvalue(r.Matcode.view()), "H3");
+    EXPECT_EQ(trimvalue(r.grade.view()), "G40") << "a blank header line leaves the field";
+    EXPECT_EQ(r.fabinfo.view(), std::string(20, 'F')) << "cut to the field";
+    EXPECT_EQ(trimvalue(r.inputby.view()), "H14");
+    EXPECT_EQ(trimvalue(r.notes[1].view()), "H15");
+    EXPECT_EQ(trimvalue(r.notes[10].view()), "H24");
+    EXPECT_EQ(trimvalue(r.Releasenumber.view()), "");
+}
+
+TEST_F(csvimport_test, FixedRowsColumnsAndLengthMarks) {
+    // Columns: 1 BARLINE, 2 ep, 3 lab, 4 mark, 5 -, 6 size, 7 mult, 8 qty, 9 length, 10 type,
+    // 11..22 A B C D E F G H J K O R, 23 vary group, 24 note.
+    relline r{};
+    import_output out;
+    importcsvbarlines(tekfile({
+                          "barline ,e,l1,a1,x,#5,3,4,6\",,,,,,,,,,,,,,7,Note text",
+                          "BARLINE,,,a2,,5,,2.5,5'6",
+                          "BARLINE,,,a3,,5,0,3.5,5",
+                          "BARLINE,,,a4,,5,200,200,5",
+                          "OTHER,,,a5,,5,1,1,5",
+                          "\"BARLINE\",,,a6,,5,1,1,5",
+                          "\"BARLINE,,,a7,,5,1,1,5\"",
+                      }),
+                      out, r);
+    ASSERT_EQ(out.count(), 5u);
+    const barline& a1 = out.lines[1];
+    EXPECT_EQ(trimvalue(a1.mark.view()), "A1");
+    EXPECT_EQ(trimvalue(a1.ep.view()), "E");
+    EXPECT_EQ(trimvalue(a1.lab.view()), "L1");
+    EXPECT_EQ(trimvalue(a1.szgr.view()), "5");
+    EXPECT_EQ(a1.qty, 12);
+    EXPECT_EQ(a1.taglen, 24) << "6\" is 6 inches";
+    EXPECT_EQ(a1.varygroup, 7);
+    EXPECT_EQ(trimvalue(a1.comment.view()), "Note text");
+    EXPECT_EQ(out.lines[2].taglen, 264) << "5'6 is 5-6";
+    EXPECT_EQ(out.lines[2].qty, 2);
+    EXPECT_EQ(out.lines[3].taglen, 240) << "5 is five feet";
+    EXPECT_EQ(out.lines[3].qty, 4);
+    EXPECT_EQ(out.lines[4].qty, 0) << "40000 is out of range";
+    EXPECT_EQ(trimvalue(out.lines[5].mark.view()), "A7") << "a line quoted whole loses its opening quote";
+}
+
+TEST_F(csvimport_test, FixedDimensionsLandInTheBarListOrder) {
+    relline r{};
+    import_output out;
+    importcsvbarlines(tekfile({"BARLINE,,,a1,,5,1,1,10,2,1,2,0,0,0,0,0,10,8,0,0,0"}), out, r);
+    ASSERT_EQ(out.count(), 1u);
+    EXPECT_EQ(out.lines[1].dim[10], 480) << "column 18 (H)";
+    EXPECT_EQ(out.lines[1].dim[8], 384) << "column 19 (J)";
+}
+
+TEST_F(csvimport_test, MappedColumnsByTheIndexLine) {
+    import_output out;
+    app.hardmetricsizes = true;
+    ASSERT_TRUE(importcsvbyindex("MARK,LEN,QTY\r\nb1,5'6,4,x\r\n\r\nb2,10,3,15M,0,7\r\nb3,1,1,M\r\n",
+                                 "11,9,7,8,12,7,7", out));
+    ASSERT_EQ(out.count(), 4u) << "a title line is a bar line like any other";
+    EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "MARK");
+    EXPECT_EQ(out.lines[1].qty, 0);
+    const barline& b1 = out.lines[2];
+    EXPECT_EQ(trimvalue(b1.mark.view()), "B1");
+    EXPECT_EQ(b1.taglen, 264);
+    EXPECT_EQ(b1.qty, 4) << "both multipliers count 1";
+    EXPECT_EQ(out.lines[3].taglen, 480) << "a bare 10 is ten feet";
+    EXPECT_EQ(trimvalue(out.lines[3].szgr.view()), "15") << "15M with hard metric sizes";
+    EXPECT_EQ(trimvalue(out.lines[3].typ.view()), "") << "type 0 is blank";
+    EXPECT_EQ(out.lines[3].qty, 3) << "the first position of a repeated number";
+    EXPECT_EQ(trimvalue(out.lines[4].szgr.view()), "M");
+    import_output none;
+    EXPECT_FALSE(importcsvbyindex("b1,5,4\r\n", "  ", none));
+    EXPECT_EQ(none.count(), 0u);
+}
+
+TEST_F(csvimport_test, MappedReaderTakesTheMapFromTheFilesFolderOnly) {
+    drive.write_file("C:\\IMP\\IMPORTCSVFILES\\A.CSV", "b1,5,4\r\n");
+    relline r{};
+    import_output out;
+    EXPECT_FALSE(readcsvbyindexfile("b1,5,4\r\n", "C:\\IMP\\IMPORTCSVFILES\\A.CSV", out, r));
+    EXPECT_EQ(out.count(), 0u);
+    EXPECT_NE(out.error.find("import-index.csv"), std::string::npos);
+    drive.write_file("C:\\IMP\\IMPORTCSVFILES\\Import-Index.CSV", "11,9,7\nignored\n");
+    import_output good;
+    EXPECT_TRUE(readcsvbyindexfile("b1,5,4\r\n", "C:\\IMP\\IMPORTCSVFILES\\A.CSV", good, r));
+    ASSERT_EQ(good.count(), 1u);
+    EXPECT_EQ(good.lines[1].qty, 4);
+}
+
+} // namespace
+} // namespace tlv
