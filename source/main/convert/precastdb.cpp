@@ -89,7 +89,10 @@ struct run {
             if (sameloose(q.jobid, p.jobid) && sameloose(q.mark, p.mark)) {
                 std::string code = leftchars(q.product, 6);
                 code.resize(6, ' ');
-                b.structure = code + std::string(b.structure.view().substr(6, 9));
+                std::string rest(b.structure.view().substr(6, 9));
+                for (char& c : rest)
+                    if (c == '\0') c = ' ';
+                b.structure = code + rest;
                 return;
             }
     }
