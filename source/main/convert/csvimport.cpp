@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/importlength.h"
 #include "common/lengthtext.h"
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
@@ -12,6 +13,8 @@
 #include "core/state.h"
 #include "store/wholefile.h"
 #include "weights/lineweight.h"
+
+#include <array>
 
 namespace tlv {
 
@@ -133,12 +136,21 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
 bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import_output& out) {
     using namespace csvimports;
     if (isblank(indexline)) return false;
+    // The data column of each field number: the first position of the map that holds it.
+    std::array<int, 26> columnof{};
+    for (int j = 25; j >= 1; --j) {
+        const double k = val(replaceall(csvfield(indexline, j), "'", ""));
+        if (k >= 1 && k <= 25 && k == static_cast<int>(k)) columnof[static_cast<std::size_t>(k)] = j;
+    }
     for (std::string_view raw : splitimportlines(bytes)) {
         const std::string line = csvimportprepare(raw);
         if (line.empty()) continue;
         barline* b = newrow(out);
         if (!b) break;
-        const auto field = [&](int k) { return csvlengthfields(line, k, indexline); };
+        const auto field = [&](int k) {
+            const int j = columnof[static_cast<std::size_t>(k)];
+            return j == 0 ? std::string() : column(line, j);
+        };
         b->fab = codetext(field(1), 2);
         b->lab = codetext(field(2), 2);
         b->ep = codetext(field(3), 2);
