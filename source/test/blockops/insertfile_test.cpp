@@ -4,6 +4,7 @@
 
 #include "blockops/blockops_fixture.h"
 #include "convert/importer.h"
+#include "convert/importinstall.h"
 #include "records/oldrecords.h"
 #include "store/releasefile.h"
 
@@ -17,7 +18,9 @@ class insertfile_test : public test::blockops_fixture {
         makefolder("C:\\IMPORT");
     }
     ~insertfile_test() override {
-        install_import_reader(import_kind::asa_file, {});
+        for (import_kind k : {import_kind::asa_file, import_kind::asa_report, import_kind::tek_csv,
+                              import_kind::csv_by_index, import_kind::shp_file})
+            install_import_reader(k, {});
     }
 };
 
@@ -199,6 +202,62 @@ TEST_F(insertfile_test, EraseKeepsACopyFirst) {
     EXPECT_FALSE(drive.drive.exists("C:\\IMPORT\\J"));
     EXPECT_TRUE(drive.drive.exists("C:\\IMPORT\\J.ASA")); // only the path it showed
     EXPECT_EQ(drive.drive.read_file("C:\\TALVERN\\DATA\\DELETED\\J"), "6R x\r\n");
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+class insertfile_readers_test : public insertfile_test {
+  protected:
+    insertfile_readers_test() { install_convert_readers(); }
+};
+
+TEST_F(insertfile_readers_test, TekFileThroughTheCommandWithBothWeights) {
+    app.seekresultpath = "C:\\TEK";
+    std::string bytes;
+    for (int n = 1; n <= 30; ++n) bytes += (n == 25 ? std::string("250") : "H") + "\r\n";
+    drive.drive.write_file("C:\\TEK\\JOB7", bytes + "BARLINE,,,T1,,5,1,2,10\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message(" 250 = the converted file declared weight.", vbOK);
+    dialogs.expect_message("ERASE file", vbNo);
+    insertfileatlinexold(s, "JOB7.TEK", 1, false);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"T1", "A"}));
+    EXPECT_EQ(s.barlines[1].qty, 2);
+}
+
+TEST_F(insertfile_readers_test, MappedCsvWithoutItsMapReadsNothingAndOffersNoErase) {
+    app.seekresultpath = "C:\\IMPORTCSVFILES";
+    drive.drive.write_file("C:\\IMPORTCSVFILES\\A.CSV", "M1,10,2\r\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("import-index.csv is missing", vbOK);
+    insertfileatlinexold(s, "A.CSV", 1, false);
+    EXPECT_EQ(s.linecount(), 1);
+    EXPECT_TRUE(drive.drive.exists("C:\\IMPORTCSVFILES\\A.CSV"));
+}
+
+TEST_F(insertfile_readers_test, ReportInDetailingModeAndShpByTheImportFolder) {
+    mode(2);
+    app.seekresultpath = "C:\\ASA";
+    drive.drive.write_file("C:\\ASA\\REP", std::string(17, ' ') + "3" + std::string(6, ' ') + " 5  10-00\r\n");
+    frmBarlst& s = open(2, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_input("size/grade suffix", "");
+    dialogs.expect_message("ERASE file", vbNo);
+    dialogs.expect_message("Store this name", vbNo);
+    dialogs.expect_message("Total Release Weight follows:", vbOK);
+    insertfileatlinexold(s, "REP.ASA", 2, false);
+    ASSERT_EQ(s.linecount(), 2);
+    EXPECT_EQ(s.barlines[2].qty, 3);
+    EXPECT_EQ(s.barlines[2].taglen, 480);
+    drive.drive.write_file("C:\\IMPORT\\S1.shp", "TITLE\r\n   205010000     0     S01\r\n");
+    insertfileatlinexold(s, "s1", 2, false);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"S01", "A", ""}));
+    EXPECT_EQ(s.barlines[1].cutlen, 480);
 }
 
 } // namespace
