@@ -42,7 +42,7 @@ class asareport_test : public ::testing::Test {
 };
 
 // A report bar line: member count, multiplier, quantity, size, length, mark, grade, coating, note.
-std::string bar(std::string count, std::string mult, std::string qty, std::string size, std::string length,
+std::string reportbar(std::string count, std::string mult, std::string qty, std::string size, std::string length,
                 std::string mark, std::string grade = "", std::string coat = "", std::string note = "") {
     return asaline({{10, count}, {13, mult}, {18, qty}, {25, size}, {27, length}, {35, mark}, {54, grade},
                     {57, coat}, {60, note}});
@@ -74,10 +74,10 @@ TEST_F(asareport_test, ReportOrInterchangeFile) {
 
 TEST_F(asareport_test, MemberCountMultiplierAndQuantity) {
     const import_output out = run(asafile({
-        bar("", "", "3", "5", "10-00", ""),
-        bar("2", "   3X", "4", "5", "10-00", ""),
-        bar("", "", "5", "5", "12-00", ""),
-        bar("", "", "", "5", "12-00", "", "", "", "NOTE TEXT"),
+        reportbar("", "", "3", "5", "10-00", ""),
+        reportbar("2", "   3X", "4", "5", "10-00", ""),
+        reportbar("", "", "5", "5", "12-00", ""),
+        reportbar("", "", "", "5", "12-00", "", "", "", "NOTE TEXT"),
     }));
     ASSERT_EQ(out.count(), 4u);
     EXPECT_EQ(out.lines[1].req, 0);
@@ -91,11 +91,11 @@ TEST_F(asareport_test, MemberCountMultiplierAndQuantity) {
 
 TEST_F(asareport_test, ExactlyEighteenNeedsAMarkAndMarksMatchOnSixCharacters) {
     const import_output out = run(asafile({
-        bar("", "", "1", "5", "0-042", ""),
-        bar("", "", "1", "5", "0-042", "M18"),
-        bar("", "", "2", "5", "", "4A1001"),
-        bar("", "", "3", "5", "", "4A10011"),
-        bar("", "", "4", "5", "20-00", "4A1001"),
+        reportbar("", "", "1", "5", "0-042", ""),
+        reportbar("", "", "1", "5", "0-042", "M18"),
+        reportbar("", "", "2", "5", "", "4A1001"),
+        reportbar("", "", "3", "5", "", "4A10011"),
+        reportbar("", "", "4", "5", "20-00", "4A1001"),
         title,
         dimline(" 4", "E ", "4A1001", "2", {{1, "1-00"}, {2, "2-00"}}),
         dimline("05", "", " 4A100", "2", {{1, "9-00"}}),
@@ -119,11 +119,11 @@ TEST_F(asareport_test, PrintedTypesAndTheirMoves) {
     scripted_dialogs dialogs;
     dialogs.expect_message("Bad Spiral line", vbNo);
     const import_output out = run(asafile({
-        bar("", "", "1", "5", "", "X1"),
-        bar("", "", "1", "5", "", "X2"),
-        bar("", "", "1", "5", "", "N29"),
-        bar("", "", "1", "5", "", "N19"),
-        bar("", "", "1", "5", "", "NT3"),
+        reportbar("", "", "1", "5", "", "X1"),
+        reportbar("", "", "1", "5", "", "X2"),
+        reportbar("", "", "1", "5", "", "N29"),
+        reportbar("", "", "1", "5", "", "N19"),
+        reportbar("", "", "1", "5", "", "NT3"),
         title,
         dimline("5", "", "X1", "X", {{6, "0-010"}, {8, "0-020"}, {9, "0-072"}, {10, "0"}, {11, "0-040"}}),
         dimline("5", "", "X2", "X", {{6, "0-010"}, {8, "0-020"}}),
@@ -158,9 +158,9 @@ TEST_F(asareport_test, PrintedTypesAndTheirMoves) {
 
 TEST_F(asareport_test, GradeSixtySizesCoatingsAndDeclaredWeight) {
     const import_output out = run(asafile({
-        bar("", "", "1", "4", "10-00", "", "60", "G "),
-        bar("", "", "1", "14", "10-00", "", "60"),
-        bar("", "", "1", "5", "10-00", "", "40"),
+        reportbar("", "", "1", "4", "10-00", "", "60", "G "),
+        reportbar("", "", "1", "14", "10-00", "", "60"),
+        reportbar("", "", "1", "5", "10-00", "", "40"),
         "TOTAL WEIGHT: 1234.5 LBS",
         "WEIGHT: 99",
     }));
@@ -177,7 +177,7 @@ TEST_F(asareport_test, HeadingsBlocksAndTheLastDimensionTitle) {
         " : PLAN OF FOOTINGS:",
         " :SECTION A:",
         " -NOTE IN SECTION   PAGE: 1",
-        bar("", "", "2", "5", "10-00", ""),
+        reportbar("", "", "2", "5", "10-00", ""),
         "VARYING BARS",
         "  MARK V1 TO MARK V2 ",
         "  OTHER TEXT",
@@ -185,9 +185,9 @@ TEST_F(asareport_test, HeadingsBlocksAndTheLastDimensionTitle) {
         "PAGE: 2",
         title,
         dimline("5", "", "V1", "2", {{1, "1-00"}}),
-        bar("", "", "7", "5", "10-00", ""),
+        reportbar("", "", "7", "5", "10-00", ""),
         title,
-        bar("", "", "9", "5", "10-00", ""),
+        reportbar("", "", "9", "5", "10-00", ""),
     }));
     std::vector<std::string> got;
     for (std::size_t i = 1; i <= out.count(); ++i) {
@@ -211,7 +211,7 @@ TEST_F(asareport_test, AnEmptyReportAndLineEnds) {
     EXPECT_EQ(out.count(), 0u);
     EXPECT_DOUBLE_EQ(out.declaredweight, 5);
     EXPECT_DOUBLE_EQ(out.convertedweight, 0);
-    const std::string l = bar("", "", "2", "5", "10-00", "");
+    const std::string l = reportbar("", "", "2", "5", "10-00", "");
     for (const char* end : {"\n", "\r\n", "\r"}) EXPECT_EQ(run(l + end + l + end).count(), 2u);
 }
 

@@ -30,7 +30,7 @@ class shpimport_test : public ::testing::Test {
 };
 
 // A record: qty, size, tag, cut, mark, code, then dimension values 1..14 by number.
-std::string rec(std::string qty, std::string size, std::string tag, std::string cut, std::string mark,
+std::string shprecord(std::string qty, std::string size, std::string tag, std::string cut, std::string mark,
                 std::string code, std::initializer_list<std::pair<int, std::string>> values = {}) {
     std::string s = asaline({{1, qty}, {5, size}, {7, tag}, {13, cut}, {19, mark}, {27, code}});
     for (const auto& [i, text] : values) {
@@ -42,11 +42,11 @@ std::string rec(std::string qty, std::string size, std::string tag, std::string 
 }
 
 TEST_F(shpimport_test, FieldsDroppedRecordsAndControlCharacters) {
-    const import_output out = run("TITLE OF THE LIST\r\n\r\n" + rec("   2", "05", "  1500", "     0", "A12", "0") +
-                                  "\n" + rec("   2", "10", " 32001", "     0", "X", "") + "\r" +
-                                  rec("   0", "10", "  1000", "", "Y", "") + "\r\n" +
-                                  rec("   3", "10", "  1200", "  1100", "Z1", "000") + "\n" + "\x01" +
-                                  rec("  4", "10", "  1000", "", "C1", ""));
+    const import_output out = run("TITLE OF THE LIST\r\n\r\n" + shprecord("   2", "05", "  1500", "     0", "A12", "0") +
+                                  "\n" + shprecord("   2", "10", " 32001", "     0", "X", "") + "\r" +
+                                  shprecord("   0", "10", "  1000", "", "Y", "") + "\r\n" +
+                                  shprecord("   3", "10", "  1200", "  1100", "Z1", "000") + "\n" + "\x01" +
+                                  shprecord("  4", "10", "  1000", "", "C1", ""));
     ASSERT_EQ(out.count(), 3u);
     EXPECT_EQ(trimvalue(out.lines[1].szgr.view()), "5");
     EXPECT_EQ(out.lines[1].mark.view(), "     A12");
@@ -72,11 +72,11 @@ TEST_F(shpimport_test, CodesAndDimensionPlacement) {
     const auto values = std::initializer_list<std::pair<int, std::string>>{
         {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {8, "8"}, {9, "9"}, {10, "10"},
         {11, "11"}, {12, "12"}, {13, "13"}, {14, "14"}};
-    const import_output out = run(rec("1", "10", "1000", "900", "A", "T11", values) + "\r\n" +
-                                  rec("1", "10", "1000", "900", "B", "t11", values) + "\r\n" +
-                                  rec("1", "10", "1000", "900", "C", "27", values) + "\r\n" +
-                                  rec("1", "10", "1000", "0", "D", "2", values) + "\r\n" +
-                                  rec("1", "10", "1000", "900", "E", "3", values) + "\r\n");
+    const import_output out = run(shprecord("1", "10", "1000", "900", "A", "T11", values) + "\r\n" +
+                                  shprecord("1", "10", "1000", "900", "B", "t11", values) + "\r\n" +
+                                  shprecord("1", "10", "1000", "900", "C", "27", values) + "\r\n" +
+                                  shprecord("1", "10", "1000", "0", "D", "2", values) + "\r\n" +
+                                  shprecord("1", "10", "1000", "900", "E", "3", values) + "\r\n");
     ASSERT_EQ(out.count(), 5u);
     EXPECT_EQ(trimvalue(out.lines[1].typ.view()), "T17");
     EXPECT_EQ(trimvalue(out.lines[2].typ.view()), "t11");
