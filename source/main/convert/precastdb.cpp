@@ -300,34 +300,33 @@ bool askprecasterror(const std::string& description) {
 void importprecastdb(relline& release, std::vector<barline>& lines) {
     qt_plantdb db;
     std::string error;
-    bool opened = db.open(true, plantdb_source, "", "", error);
-    if (!opened && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        // The source needs a login: asked now, passed to the driver, never kept.
-        bool ok = false;
-        const QString user = QInputDialog::getText(nullptr, QStringLiteral("Quarvolt"),
-                                                   QStringLiteral("User name for the data source Quarvolt:"),
-                                                   QLineEdit::Normal, QString(), &ok);
-        if (ok) {
-            QString password = QInputDialog::getText(nullptr, QStringLiteral("Quarvolt"),
-                                                     QStringLiteral("Password:"), QLineEdit::Password, QString(), &ok);
-            if (ok) {
-                qt_plantdb again;
-                std::string error2;
-                opened = again.open(true, plantdb_source, qstring_to_ansi(user), qstring_to_ansi(password), error2);
-                password.fill(QChar(' '));
-                if (opened) {
-                    importprecastdb(again, release, lines, askprecasterror);
-                    return;
-                }
-                error = error2;
-            }
-        }
-    }
-    if (!opened) {
-        askprecasterror(error);
+    if (db.open(true, plantdb_source, "", "", error)) {
+        importprecastdb(db, release, lines, askprecasterror);
         return;
     }
-    importprecastdb(db, release, lines, askprecasterror);
+    // The source needs a login: asked now, passed to the driver, never kept.
+    const std::string user = trimvalue(inputbox(
+        "The data source Quarvolt did not open without a login.\r\n\r\nUser name (leave empty to cancel):",
+        "Quarvolt"));
+    if (!user.empty()) {
+        bool ok = false;
+        QString password;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            password = QInputDialog::getText(nullptr, QStringLiteral("Quarvolt"), QStringLiteral("Password:"),
+                                             QLineEdit::Password, QString(), &ok);
+        if (ok) {
+            qt_plantdb withlogin;
+            std::string again;
+            const bool opened = withlogin.open(true, plantdb_source, user, qstring_to_ansi(password), again);
+            password.fill(QChar(' '));
+            if (opened) {
+                importprecastdb(withlogin, release, lines, askprecasterror);
+                return;
+            }
+            error = again;
+        }
+    }
+    askprecasterror(error);
 }
 
 } // namespace tlv

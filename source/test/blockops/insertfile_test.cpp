@@ -238,6 +238,7 @@ TEST_F(insertfile_readers_test, MappedCsvWithoutItsMapReadsNothingAndOffersNoEra
     insertfileatlinexold(s, "A.CSV", 1, false);
     EXPECT_EQ(s.linecount(), 1);
     EXPECT_TRUE(drive.drive.exists("C:\\IMPORTCSVFILES\\A.CSV"));
+    EXPECT_EQ(drive.errorsounds(), 1);
 }
 
 TEST_F(insertfile_readers_test, ReportInDetailingModeAndShpByTheImportFolder) {

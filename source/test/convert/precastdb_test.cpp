@@ -237,5 +237,17 @@ TEST_F(precastdb_test, BedPourAndASourceThatDoesNotOpen) {
     EXPECT_EQ(precasterrortext("gone"), "gone\r\nError during Vuvovoze database conversion. Continue anyway? ");
 }
 
+TEST_F(precastdb_test, ThePlantSourceNotOpeningIsSaidOnceAndNothingImported) {
+    std::vector<barline> lines(2);
+    relline release{};
+    release.Releasenumber = "B2_1047";
+    dialogs.expect_input("User name", "");
+    dialogs.expect_message("Error during Vuvovoze database conversion. Continue anyway? ", vbYes,
+                           std::string("File Conversion Error"), vbYesNo + vbDefaultButton2);
+    importprecastdb(release, lines);
+    EXPECT_EQ(lines, std::vector<barline>(2));
+    EXPECT_EQ(trimvalue(release.datetodeliver.view()), "");
+}
+
 } // namespace
 } // namespace tlv
