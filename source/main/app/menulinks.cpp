@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "jobs/frmjobmaster.h"
 #include "jobtracker/jtmclient.h"
+#include "jobtracker/jtmsync.h"
 #include "pictures/frmzzprintbendtypes.h"
 #include "platform/dialogs.h"
 #include "printing/frmviewfile.h"
@@ -131,7 +132,7 @@ void menu_links::EndSessionCloseConnection() { tlv::EndSessionCloseConnection();
 void menu_links::QBISetQBSessionManagertoNothing() { tlv::QBISetQBSessionManagertoNothing(); }
 
 void menu_links::jtmlogin() { tlv::jtmlogin(); }
-void menu_links::jtmperiodicsync() {}
+void menu_links::jtmperiodicsync() { tlv::jtmperiodicsync(); }
 
 menu_links& menulinks() { return installed ? *installed : standard; }
 

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "jobtracker/jtmdocuments.h"
 #include "platform/dialogs.h"
 #include "printouts/blpass.h"
 #include "printouts/checklist.h"
@@ -48,9 +49,7 @@ void barlistprintout_links::printmasterbundlechecklist(barlistprintrun& run) {
     ::tlv::printmasterbundlechecklist(*run.call.lines, run.call.jobrecord, run.call.releaserecord);
 }
 void barlistprintout_links::jtmtagnumberslistwrite(const std::string& releasename) {
-    if (!cfg.jobtrackerused || releasename.empty()) return;
-    msgbox("The tag-number list for the job-tracking service is not available in this version of Talvern yet.",
-           vbOKOnly | vbInformation, "Barlisting Printout");
+    ::tlv::jtmtagnumberslistwrite(releasename);
 }
 
 } // namespace tlv

@@ -1,0 +1,161 @@
+// The periodic step and the delivery-date refresh of the job-tracking client.
+#include "jobtracker/jtmsync.h"
+
+#include "common/dates.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "common/wait.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "jobtracker/jtmclient.h"
+#include "jobtracker/jtmdocuments.h"
+#include "jobtracker/jtmtexts.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
+#include "store/filelocks.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+#include "store/wholefile.h"
+
+#include <ctime>
+
+namespace tlv {
+
+namespace jtmsync_detail {
+
+bool stepping = false;
+bool synced = false;
+double jtmlastsynctime = 0;
+const bool reset_registered = register_state_reset([] {
+    synced = false;
+    jtmlastsynctime = 0;
+});
+
+// 1 August 2020 00:00 in seconds from 1 January 1970 (both local clock times).
+constexpr std::int64_t firstcheck = 1596240000;
+constexpr std::int64_t seconds_1601_to_1970 = 11644473600;
+
+// The local clock time now in seconds from 1 January 1970, counted as if it were UTC.
+std::int64_t localnow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(timegm(&local));
+}
+
+// Applies the entries of one job to its release file; false when the job was locked.
+bool applyjob(const std::string& job, const std::vector<jtm_outdated>& entries) {
+    if (Locrelfileis(job)) return false;
+    if (!fileexists(relfilepath(job))) return true; // never a file of one empty release
+    std::vector<relline> list(1);
+    if (fgetahrellst(job, list) && list.size() > 1) {
+        for (const jtm_outdated& e : entries) {
+            if (!sametext(e.jobno, job)) continue;
+            for (std::size_t i = 1; i < list.size(); ++i)
+                if (sametext(list[i].Releasenumber.view(), e.relno)) list[i].datetodeliver = e.date;
+        }
+        (void)fputahrellst(job, list);
+    }
+    return true;
+}
+
+} // namespace jtmsync_detail
+
+std::vector<jtm_outdated> jtmoutdatedentries(std::string_view answer) {
+    std::vector<jtm_outdated> out;
+    constexpr std::string_view jobkey = "jobNo\":\"", relkey = "releaseNo\":\"", datekey = "deliveryDate\":\"";
+    constexpr auto none = std::string_view::npos;
+    int count = 0;
+    for (std::size_t p = answer.find('{'); p != none; p = answer.find('{', p + 1)) {
+        const std::size_t j = answer.find(jobkey, p);
+        if (j == none) break;
+        const std::size_t r = answer.find(relkey, j + 8), d = answer.find(datekey, j + 8), e = answer.find('}', j + 8);
+        ++count;
+        if (count > 1000 || r == none || d == none || r < j + 11 || d < r + 15) continue;
+        jtm_outdated entry;
+        entry.jobno = std::string(answer.substr(j + 8, r - j - 11));
+        entry.relno = std::string(answer.substr(r + 12, d - r - 15));
+        const std::string date = (e != none && e > d + 15) ? std::string(answer.substr(d + 15, 10)) : "";
+        entry.date = datetommddyy(date);
+        if (date.empty() || entry.date.empty()) continue;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+std::string jtmdeliverymarker() { return jtmfolder() + "relupdlastchecked.txt"; }
+
+void jtmrefreshdeliverydates() {
+    using namespace jtmsync_detail;
+    jtmlogin();
+    if (isblank(app.jobtrackerauth)) {
+        playerrorsound();
+        msgbox("Rez Izadeda Module: Login Token not available", vbExclamation | vbOKOnly, "Talvern");
+        return;
+    }
+    const std::string marker = jtmdeliverymarker();
+    jtm_filetime stamp = 0;
+    if (fileexists(marker)) jtmfiletime(marker, stamp, true);
+    std::int64_t last = firstcheck;
+    if (stamp != 0) {
+        last = static_cast<std::int64_t>(stamp / 10000000) - seconds_1601_to_1970;
+    } else {
+        // Missing or unreadable: made afresh, and every change since 1 August 2020 is asked.
+        makefolder(jtmfolder());
+        (void)replace_file(marker, "", write_gate::always);
+        pauseseconds(0.1f);
+    }
+    if (localnow() - last < 5) {
+        if (cfg.debugjtm) sounds().beep();
+        return;
+    }
+    const std::string url = cfg.jobtrackerurl + "releases/outdated/" + std::to_string(last * 1000) + ":" +
+                            std::to_string(jtmtimezonebias(true, true));
+    const jtm_reply reply = jtmrequest("GET", url, "");
+    const std::string answer = reply.ok() ? reply.body : "";
+    if (cfg.debugjtm) msgbox(answer, vbOKOnly, "Talvern");
+    if (sametext(trimvalue(answer), "TRUE")) return;
+    std::vector<jtm_outdated> entries = jtmoutdatedentries(answer);
+    if (entries.empty()) return;
+
+    // Jobs of the answer count only when the job master holds them.
+    std::vector<jobline> jobs;
+    fgetahjoblst(jobs);
+    bool locked = false;
+    std::vector<std::string> done;
+    for (const jtm_outdated& e : entries) {
+        const std::string job = trimvalue(e.jobno);
+        if (isblank(job) || !is_safe_file_name(job)) continue;
+        bool seen = false;
+        for (const std::string& d : done) seen = seen || sametext(d, job);
+        if (seen) continue;
+        done.push_back(job);
+        bool held = false;
+        for (std::size_t i = 1; i < jobs.size() && !held; ++i) held = sametext(jobs[i].Jobnumber.view(), job);
+        if (held && !applyjob(job, entries)) locked = true;
+    }
+    // A locked job waits: the next refresh asks from the same time again.
+    if (!locked) jtmfiletime(marker, stamp, false);
+}
+
+void jtmperiodicsync() {
+    using namespace jtmsync_detail;
+    if (!cfg.jobtrackerused || isblank(app.jobtrackerauth) || stepping) return;
+    stepping = true;
+    struct stepping_end {
+        ~stepping_end() { stepping = false; }
+    } end;
+    jtmpdffoldersupload();
+    if (!synced || clock().now() - jtmlastsynctime > 5) {
+        jtmrefreshdeliverydates();
+        synced = true;
+        jtmlastsynctime = clock().now();
+    } else if (cfg.debugjtm) {
+        sounds().beep();
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,33 @@
+// The job-tracking client's periodic step and the delivery-date refresh. The step runs when
+// the master menu or the releases screen is activated, after tags are printed and at exit: it
+// empties the PDF hand-over folders and, at most once every 5 seconds, asks the service for
+// the releases whose delivery date changed since the time of the shared marker file
+// (\TALVERN\DATA\JOBTRACKER\relupdlastchecked.txt) and writes those dates into the release
+// files. Neither step can start again while it runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlv {
+
+// One changed release of the service's answer.
+struct jtm_outdated {
+    std::string jobno;
+    std::string relno;
+    std::string date; // MM/DD/YY
+};
+// The entries of an answer: objects holding "jobNo":"..","releaseNo":"..","deliveryDate":".."
+// in this order, at most 1000; an entry whose date does not read as a date is left out.
+std::vector<jtm_outdated> jtmoutdatedentries(std::string_view answer);
+
+// The marker's path.
+std::string jtmdeliverymarker();
+// The refresh (login first; without a token the error sound and the token message).
+void jtmrefreshdeliverydates();
+// The periodic step (nothing with the service off or without a token).
+void jtmperiodicsync();
+
+} // namespace tlv
