@@ -57,8 +57,9 @@ bool menu_links::EDBcreatedatabase() {
     return false;
 }
 bool menu_links::jtminitialize() {
-    notavailable("The Rez Izadeda initialization");
-    return false;
+    std::int32_t stopcode = 0;
+    tlv::jtminitialize(stopcode, false);
+    return stopcode == 0;
 }
 bool menu_links::showtextviewer(std::string_view caption, std::string_view text) {
     tlv::showtextviewer(caption, text);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,22 @@ std::string jtmdeliverymarker();
 void jtmrefreshdeliverydates();
 // The periodic step (nothing with the service off or without a token).
 void jtmperiodicsync();
+
+} // namespace tlv
+
+namespace tlv {
+
+// The first bulk upload: each chosen job, then each of its releases with its bar list, and a
+// report of the time per 1000 bar lines. The jobs are a range of job-master lines or those
+// picked on the job selection screen ("S"); with `pendingonly`, those of the pending-jobs
+// file, which is deleted afterwards. `stopcode` becomes 1 when a line number is missing or
+// zero or the user stops at a failure. The mode flags are the same afterwards.
+void jtminitialize(std::int32_t& stopcode, bool pendingonly);
+// `datadrive` + \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt .
+std::string jtmpendingjobsfile();
+// Seconds since midnight by the workstation's clock (test seam: a function replaces it; an
+// empty one puts the clock back).
+double jtmtimeofday();
+void install_jtm_timeofday(std::function<double()> source);
 
 } // namespace tlv

@@ -1,0 +1,194 @@
+// The first bulk upload of the job-tracking client.
+#include "jobtracker/jtmsync.h"
+
+#include "barlist/linecompare.h"
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/number.h"
+#include "common/numbers.h"
+#include "common/prompts.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "jobs/jobselection.h"
+#include "jobtracker/jtmclient.h"
+#include "jobtracker/jtmdocuments.h"
+#include "platform/dialogs.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+#include "store/wholefile.h"
+
+#include <QTime>
+
+#include <cmath>
+
+namespace tlv {
+
+namespace jtminit_detail {
+
+std::function<double()> timesource;
+
+// The modes of the run, put back on every way out.
+struct saved_modes {
+    bool barlisting = app.barlistingmode, detailing = app.detailingmode, estimating = app.estimatingmode;
+    ~saved_modes() {
+        app.barlistingmode = barlisting;
+        app.detailingmode = detailing;
+        app.estimatingmode = estimating;
+    }
+};
+void barlistingonly() {
+    app.barlistingmode = true;
+    app.detailingmode = false;
+    app.estimatingmode = false;
+}
+
+// The number at the start of an answer, rounded half to even; 0 for none.
+std::int64_t linenumber(std::string_view answer) {
+    const double v = round_half_even(textvalue(trimvalue(answer)));
+    if (!(v > 0)) return v < 0 ? -1 : 0;
+    return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
+}
+
+// VB's text of a number: one leading blank when not negative.
+std::string numbertext(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+} // namespace jtminit_detail
+
+std::string jtmpendingjobsfile() { return jtmfolder() + "VKZjobspending.txt"; }
+
+double jtmtimeofday() {
+    if (jtminit_detail::timesource) return jtminit_detail::timesource();
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+void install_jtm_timeofday(std::function<double()> source) { jtminit_detail::timesource = std::move(source); }
+
+void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
+    using namespace jtminit_detail;
+    const saved_modes modes;
+    barlistingonly();
+    std::vector<jobline> joblist(1);
+    fgetahjoblst(joblist);
+    std::vector<std::string>& requested = prodstate().prodjoblist;
+    std::vector<jobline> working;
+    std::int64_t first = 0, last = 0;
+    bool selection = false;
+    const std::string title = "Talvern Rez Izadeda Creation";
+    if (pendingonly) {
+        const file_bytes file = read_whole_file(jtmpendingjobsfile());
+        if (file.status != read_status::ok) return;
+        requested.assign(1, std::string());
+        for (const std::string& line : split_file_lines(file.bytes)) {
+            if (requested.size() < 2) requested.push_back(line);
+            else if (isblank(requested[1])) requested[1] = line;
+            else requested.push_back(line);
+        }
+        selection = true;
+    } else {
+        bool cancelled = false;
+        const std::string answer = inputbox("Enter Starting jobline for Rez Izadeda Inititialization\r\nor, to select "
+                                            "particular jobs, type: S",
+                                            title, "1", &cancelled);
+        if (!cancelled && sametext(answer, "S")) {
+            requested.assign(2, std::string());
+            openproductionreport(joblist);
+            if (prodstate().prodcancelled) {
+                playerrorsound();
+                return;
+            }
+            selection = true;
+        } else {
+            first = cancelled ? 0 : linenumber(answer);
+        }
+    }
+    if (selection) {
+        working.assign(1, jobline{});
+        for (std::size_t i = 1; i < requested.size(); ++i) {
+            jobline found{};
+            for (std::size_t k = 1; k < joblist.size(); ++k)
+                if (sametext(joblist[k].Jobnumber.view(), requested[i])) {
+                    found = joblist[k];
+                    break;
+                }
+            working.push_back(found);
+        }
+        first = 1;
+        last = static_cast<std::int64_t>(working.size()) - 1;
+    } else {
+        working = joblist;
+        if (first == 0) {
+            playerrorsound();
+            stopcode = 1;
+            return;
+        }
+        bool cancelled = false;
+        const std::string answer = inputbox("Enter Ending jobline for Rez Izadeda Inititialization", title,
+                                            std::to_string(lastusedjobline(joblist)), &cancelled);
+        last = cancelled ? 0 : linenumber(answer);
+        if (last == 0) {
+            playerrorsound();
+            stopcode = 1;
+            return;
+        }
+    }
+
+    const double start = jtmtimeofday();
+    barlistingonly();
+    std::int64_t total = 0;
+    // Line numbers past the job list are cut to it.
+    last = std::min<std::int64_t>(last, static_cast<std::int64_t>(working.size()) - 1);
+    bool skipfailures = false;
+    const auto failed = [&](const store_result& r, std::size_t index, const std::string& relno) {
+        if (r.ok || skipfailures) return false;
+        const std::string text = r.error + "\r\nBarlisting line" + numbertext(static_cast<std::int64_t>(index)) +
+                                 " job/release " + relno +
+                                 "\r\nError during Rez Izadeda database conversion. Continue anyway? ";
+        if (msgbox(text, vbYesNo | vbQuestion, "File Conversion Error") == vbYes) {
+            skipfailures = true;
+            return false;
+        }
+        stopcode = 1;
+        return true;
+    };
+    if (first >= 1 && last >= first) {
+        if (cfg.debugedb) msgbox("jobsub starts", vbOKOnly, "File Conversion");
+        for (std::int64_t i = first; i <= last; ++i) {
+            const jobline& job = working[static_cast<std::size_t>(i)];
+            if (isblank(job.Jobnumber.view())) continue;
+            showdisplaybox(job.Jobnumber.str(), 0.4f);
+            jtmputjob(job);
+            const std::string jobno = trimvalue(job.Jobnumber.view());
+            if (cfg.debugedb) msgbox("relsubforonejob starts for job = " + jobno, vbOKOnly, "File Conversion");
+            std::vector<relline> rels(1);
+            if (is_safe_file_name(jobno) && failed(fgetahrellst(jobno, rels), 0, jobno)) return;
+            for (std::size_t r = 1; r < rels.size(); ++r) {
+                if (isblank(rels[r].Releasenumber.view())) continue;
+                jtmputrel(rels[r], job);
+                std::vector<barline> lines(1);
+                const std::string relno = trimvalue(rels[r].Releasenumber.view());
+                const std::string path = barlistfilepath(relno);
+                if (!path.empty() && failed(fgetahbarlst(path, lines), r, relno)) return;
+                jtmputbarlst(lines, rels[r], job);
+                total += static_cast<std::int64_t>(lines.size()) - 1;
+            }
+        }
+    }
+    const double end = jtmtimeofday();
+
+    const std::int64_t s0 = static_cast<std::int64_t>(std::floor(start)), s1 = static_cast<std::int64_t>(std::floor(end));
+    const std::int64_t duration = s1 < s0 ? s1 - s0 + 86400 : s1 - s0;
+    std::string text = "Time Started (in seconds) =" + numbertext(s0) + "\r\n\r\n" + "Time Completed (in seconds) =" +
+                       numbertext(s1) + "\r\n\r\n" + "Duration Seconds =" + numbertext(duration) + "\r\n\r\n" +
+                       "Total Database Barlines Created =" + numbertext(total) + "\r\n\r\n";
+    if (total > 0) {
+        const double per = static_cast<double>(duration) * 1000.0 / static_cast<double>(total);
+        text += "Seconds per 1000 barlines = " + formatnumbertext(trimvalue(per), "####.00") + "\r\n";
+    }
+    msgbox(text, vbOKOnly, pendingonly ? "Rez Izadeda - Pending Jobs Updated" : "Talvern Rez Izadeda Database Creation");
+    playdonesound();
+    showdisplaybox(std::to_string(total) + " Barlines . . .", 0.9f);
+    if (pendingonly) killfilewithretry(jtmpendingjobsfile());
+}
+
+} // namespace tlv
