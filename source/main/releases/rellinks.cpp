@@ -3,6 +3,7 @@
 #include "releases/rellinks.h"
 
 #include "store/webclient.h"
+#include "jobtracker/jtmsync.h"
 
 #include "common/formshow.h"
 #include "core/state.h"
@@ -101,7 +102,7 @@ bool release_links::showwinseek() {
     return false;
 }
 
-void release_links::periodicsync() {}
+void release_links::periodicsync() { jtmperiodicsync(); }
 
 release_links& rellinks() { return installed ? *installed : standard_links; }
 
