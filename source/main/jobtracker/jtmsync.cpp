@@ -20,7 +20,10 @@
 #include "store/releasefile.h"
 #include "store/wholefile.h"
 
+#include <QDate>
+
 #include <ctime>
+#include <optional>
 
 namespace tlv {
 
@@ -60,6 +63,20 @@ bool applyjob(const std::string& job, const std::vector<jtm_outdated>& entries) 
         (void)fputahrellst(job, list);
     }
     return true;
+}
+
+// MM/DD/YY of seconds from 1970 (local clock time), and back ("" and nothing for no date).
+std::string datetext(std::int64_t seconds) {
+    const QDate d = QDate(1970, 1, 1).addDays(seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400));
+    return d.toString("MM/dd/yy").toStdString();
+}
+std::optional<std::int64_t> dateseconds(std::string_view typed) {
+    const std::string mmddyy = datetommddyy(typed);
+    if (mmddyy.size() != 8) return std::nullopt;
+    const int m = std::stoi(mmddyy.substr(0, 2)), d = std::stoi(mmddyy.substr(3, 2)), y = std::stoi(mmddyy.substr(6, 2));
+    const QDate date(y <= 90 ? 2000 + y : 1900 + y, m, d);
+    if (!date.isValid()) return std::nullopt;
+    return static_cast<std::int64_t>(QDate(1970, 1, 1).daysTo(date)) * 86400;
 }
 
 } // namespace jtmsync_detail
@@ -107,6 +124,12 @@ void jtmrefreshdeliverydates() {
         makefolder(jtmfolder());
         (void)replace_file(marker, "", write_gate::always);
         pauseseconds(0.1f);
+    }
+    if (cfg.debugjtm) {
+        bool cancelled = false;
+        const std::string typed =
+            inputbox("Enter Delivery Dates last checked date", "Example 08/01/20", datetext(last), &cancelled);
+        if (const auto when = cancelled ? std::nullopt : dateseconds(typed)) last = *when;
     }
     if (localnow() - last < 5) {
         if (cfg.debugjtm) sounds().beep();

@@ -281,6 +281,19 @@ TEST_F(jtmrefresh_test, a_missing_marker_asks_from_august_2020_and_is_made) {
     EXPECT_EQ(peer.requests.size(), 1u);
 }
 
+TEST_F(jtmrefresh_test, with_the_debug_switch_the_last_check_date_can_be_typed) {
+    cfg.jobtrackerused = true;
+    cfg.debugjtm = true;
+    peer.standard = https_peer::json(200, "true");
+    dialogs.expect_input("Enter Delivery Dates last checked date", "09/15/20").expect_message("", 1);
+    jtmrefreshdeliverydates();
+    cfg.debugjtm = false;
+    ASSERT_EQ(peer.requests.size(), 1u);
+    EXPECT_EQ(peer.requests[0].path, "/releases/outdated/1600128000000:" + std::to_string(jtmtimezonebias(true, true)));
+    EXPECT_EQ(dialogs.shown()[0].detail, "08/01/20");
+    EXPECT_EQ(dialogs.shown()[0].title, "Example 08/01/20");
+}
+
 TEST_F(jtmrefresh_test, answers_change_release_files_and_stamp_the_marker_as_the_service_says) {
     jobs({"1001", "1002", "LOCKED"});
     releases("1001", {"1", "3", "7"});
