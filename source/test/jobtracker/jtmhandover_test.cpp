@@ -335,6 +335,28 @@ TEST_F(jtmrefresh_test, answers_change_release_files_and_stamp_the_marker_as_the
     EXPECT_EQ(markertime(), old);
 }
 
+TEST_F(jtmrefresh_test, an_activation_during_a_pause_of_the_step_does_not_start_it_again) {
+    test_clock clock(1000.0, 0.01);
+    cfg.jobtrackerused = true;
+    drive.write_file(pdf("PDFMILLCERTS", "A--1.PDF"), "1");
+    peer.responder = [](const https_peer_request& r) {
+        return r.method == "GET" ? https_peer::json(404, "") : https_peer::json(201, "{}");
+    };
+    int inner = 0;
+    clock.on_events = [&inner] {
+        ++inner;
+        jtmperiodicsync();
+    };
+    jtmperiodicsync();
+    clock.on_events = nullptr;
+    EXPECT_GT(inner, 0);
+    std::vector<std::string> got = sent();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "GET /millcerts/A/1");
+    EXPECT_EQ(got[1], "POST /millcerts/A/1");
+    EXPECT_EQ(got[2].rfind("GET /releases/outdated/1596240000000:", 0), 0u);
+}
+
 TEST_F(jtmrefresh_test, two_activations_within_5_seconds_refresh_once) {
     test_clock clock(1000.0, 0.0);
     cfg.jobtrackerused = true;
