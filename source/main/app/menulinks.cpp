@@ -16,6 +16,7 @@
 #include "quickbooks/qbsession.h"
 #include "jobs/contractors.h"
 #include "setup/frmmaterial.h"
+#include "setup/frmstocklap.h"
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "store/sqltwin.h"
@@ -90,8 +91,8 @@ bool menu_links::showcompanypick() {
     return false;
 }
 bool menu_links::showstocklap() {
-    notavailable("The Stock and lap file editor");
-    return false;
+    show_frmStocklap();
+    return true;
 }
 bool menu_links::showbendtypesprint() {
     show_frmZZprintbendtypes();
