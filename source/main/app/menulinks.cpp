@@ -15,6 +15,7 @@
 #include "quickbooks/qbitems.h"
 #include "quickbooks/qbsession.h"
 #include "jobs/contractors.h"
+#include "setup/frmbundling.h"
 #include "setup/frmmaterial.h"
 #include "setup/frmstocklap.h"
 #include "setup/frmunitpric.h"
@@ -79,8 +80,8 @@ bool menu_links::showmaterials() {
     return true;
 }
 bool menu_links::showbundling() {
-    notavailable("The Bundling files editor");
-    return false;
+    show_frmBundling();
+    return true;
 }
 bool menu_links::showbenddeducts() {
     notavailable("The Bend deduction files editor");
