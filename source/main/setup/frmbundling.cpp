@@ -1,7 +1,6 @@
 // The bundling files editor.
 #include "setup/frmbundling.h"
 
-#include "app/prefapply.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
@@ -153,6 +152,7 @@ void frmBundling::setupgrid() {
     g.set_maxcols(bundlingeditor::gridcols);
     g.set_maxrows(bundlingeditor::gridrows);
     g.set_col_width(0, 8);
+    g.set_scroll_bar(false);
     for (int c = 1; c <= bundlingeditor::gridcols; ++c) {
         g.set_text(0, c, bundlingeditor::header(c));
         g.set_col_width(c, 10);
@@ -168,8 +168,9 @@ void frmBundling::setupgrid() {
     const QRect last = g.row_rect(bundlingeditor::gridrows);
     const int height = last.isEmpty() ? 22 * (bundlingeditor::gridrows + 1) + 4 : last.bottom() + 3;
     g.setGeometry(twips_to_pixels(120), top, width, height);
-    label("Text1")->setGeometry(twips_to_pixels(120), top + height + twips_to_pixels(360),
-                                std::max(200, area.width() - twips_to_pixels(480)), twips_to_pixels(1800));
+    const int texttop = top + height + twips_to_pixels(360);
+    label("Text1")->setGeometry(twips_to_pixels(120), texttop, std::max(200, area.width() - twips_to_pixels(480)),
+                                std::max(twips_to_pixels(1800), area.height() - texttop - twips_to_pixels(480)));
 }
 
 void frmBundling::refreshfilelist() {
@@ -325,7 +326,7 @@ void frmBundling::setsplitoption(char yesno) {
     line[40] = yesno;
     parmslines.setline(17, line);
     const store_result stored = putparms();
-    applyparms();
+    applyheldparms();
     if (!stored) {
         playerrorsound();
         msgbox("The split choice could not be saved in the Setup Preferences: " + stored.error, vbOKOnly + vbCritical,

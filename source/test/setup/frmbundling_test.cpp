@@ -4,6 +4,7 @@
 #include "setup/frmbundling.h"
 
 #include "app/menulinks.h"
+#include "app/prefapply.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -176,6 +177,7 @@ TEST_F(BundlingEditor, DeletingRefusesDefaultAndMissingFilesAndLeavesTheEditedOn
 TEST_F(BundlingEditor, TheSplitChoiceIsWrittenIntoLineSeventeen) {
     drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:"); // a file without a drive on line 1 is not written
+    install_parms_applier([](bool& changed) { applyparmslines(changed); });
     open();
     screen->Option1_Click();
     EXPECT_EQ(parmslines.valuechar(17), 'Y');
@@ -186,6 +188,7 @@ TEST_F(BundlingEditor, TheSplitChoiceIsWrittenIntoLineSeventeen) {
     screen->Option2_Click();
     EXPECT_EQ(drive.read_file(parmsfilepath())[line17 + 40], 'N');
     EXPECT_FALSE(cfg.parmline17);
+    install_parms_applier(nullptr);
 }
 
 TEST_F(BundlingEditor, WithoutTheSetupRightItIsViewOnly) {
