@@ -15,6 +15,7 @@
 #include "quickbooks/qbitems.h"
 #include "quickbooks/qbsession.h"
 #include "jobs/contractors.h"
+#include "setup/frmbenddeduct.h"
 #include "setup/frmbundling.h"
 #include "setup/frmmaterial.h"
 #include "setup/frmstocklap.h"
@@ -84,8 +85,8 @@ bool menu_links::showbundling() {
     return true;
 }
 bool menu_links::showbenddeducts() {
-    notavailable("The Bend deduction files editor");
-    return false;
+    show_frmBenddeduct();
+    return true;
 }
 bool menu_links::showcompanypick() {
     notavailable("The Company name(s) editor");
