@@ -17,6 +17,7 @@
 #include "jobs/contractors.h"
 #include "setup/frmbenddeduct.h"
 #include "setup/frmbundling.h"
+#include "setup/frmcompanypick.h"
 #include "setup/frmmaterial.h"
 #include "setup/frmstocklap.h"
 #include "setup/frmunitpric.h"
@@ -89,8 +90,8 @@ bool menu_links::showbenddeducts() {
     return true;
 }
 bool menu_links::showcompanypick() {
-    notavailable("The Company name(s) editor");
-    return false;
+    show_frmCompanypick();
+    return true;
 }
 bool menu_links::showstocklap() {
     show_frmStocklap();
