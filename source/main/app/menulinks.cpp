@@ -18,6 +18,7 @@
 #include "setup/frmbenddeduct.h"
 #include "setup/frmbundling.h"
 #include "setup/frmcompanypick.h"
+#include "setup/frmgetmacros.h"
 #include "setup/frmmaterial.h"
 #include "setup/frmstocklap.h"
 #include "setup/frmunitpric.h"
@@ -106,8 +107,8 @@ bool menu_links::showunitpricing() {
     return true;
 }
 bool menu_links::showmacros() {
-    notavailable("The Macro formulas files editor");
-    return false;
+    show_frmGetmacros();
+    return true;
 }
 bool menu_links::showuseraccountsetup() {
     // The accounts are the administrator's, and only in SQL mode.
