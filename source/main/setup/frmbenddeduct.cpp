@@ -95,7 +95,7 @@ int frmBenddeduct::sizeindex(int row) {
 }
 
 void frmBenddeduct::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowsetuppref);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     app.metricmode = app.parmsossizemode;
     app.imperialmode = !app.parmsossizemode;
     setupgrid();

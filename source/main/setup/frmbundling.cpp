@@ -125,7 +125,7 @@ frmBundling::frmBundling()
 frmBundling::~frmBundling() = default;
 
 void frmBundling::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowsetuppref);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     // Stock lengths are feet-inches.
     app.imperialmode = true;
     app.metricmode = false;

@@ -97,7 +97,7 @@ frmCompanypick::frmCompanypick()
 frmCompanypick::~frmCompanypick() = default;
 
 void frmCompanypick::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowsetuppref);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     if (viewonly) set_caption("Talvern - Select Company Name - VIEW ONLY");
     fgetcompanyfile();
     setupgrid();

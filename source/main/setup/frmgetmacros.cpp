@@ -151,7 +151,7 @@ frmGetmacros::frmGetmacros()
 frmGetmacros::~frmGetmacros() = default;
 
 void frmGetmacros::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowsetuppref);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     app.imperialmode = true;
     currentmacrofile = isblank(macrofilename) ? "DEFAULT" : macrofilename;
     setupgrid();

@@ -139,7 +139,7 @@ frmStocklap::frmStocklap()
 frmStocklap::~frmStocklap() = default;
 
 void frmStocklap::Form_Load() {
-    viewonly = cfg.readonlymode || (EDBinuse() && !app.allowsetuppref);
+    viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     if (viewonly) set_caption("Talvern - Stock and Lap File - VIEW ONLY");
     fgetstkla3file();
     std::string remembered;

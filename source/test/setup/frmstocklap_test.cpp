@@ -310,7 +310,7 @@ TEST_F(StockLapEditor, AJobNumberIsCutToEightCharacters) {
 TEST_F(StockLapEditor, WithoutTheSetupRightItIsViewOnly) {
     const std::string before = drive.read_file(defaultfile);
     cfg.sqlstore = true;
-    app.allowsetuppref = false;
+    userrights.ALLOWSETUPPREF = false;
     open();
     EXPECT_TRUE(screen->viewonly);
     EXPECT_TRUE(screen->grid().locked(1, 1));
