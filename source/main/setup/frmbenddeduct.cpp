@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -133,6 +134,11 @@ void frmBenddeduct::setupgrid() {
     for (int r = 1; r <= 12; ++r) g.set_text(r, 0, benddeducteditor::rowheader(r));
     g.set_locked(grid_block::all(), viewonly);
     g.set_redraw(true);
+    placegrid();
+}
+
+void frmBenddeduct::placegrid() {
+    spreadgrid& g = *grid_;
     const int left = twips_to_pixels(240), top = twips_to_pixels(600);
     g.setGeometry(left, top, g.full_width(), 1000);
     const QRect last = g.row_rect(12);
@@ -140,6 +146,11 @@ void frmBenddeduct::setupgrid() {
     g.setGeometry(left, top, g.full_width(), height);
     label("Text1")->setGeometry(left, top + height + twips_to_pixels(360), std::max(g.full_width(), twips_to_pixels(11000)),
                                 twips_to_pixels(1800));
+}
+
+void frmBenddeduct::resizeEvent(QResizeEvent* e) {
+    form::resizeEvent(e);
+    if (grid_) placegrid();
 }
 
 void frmBenddeduct::datatogrid() {

@@ -16,6 +16,7 @@
 #include <string_view>
 
 class QCloseEvent;
+class QResizeEvent;
 
 namespace tlv {
 
@@ -46,9 +47,12 @@ class frmBenddeduct : public form {
     bool viewonly = false;
 
   protected:
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // The grid as high as its rows, the text below it.
+    void placegrid();
     // Moves to the set (true: ALTERNATE), saving the shown one when it is the other.
     void switchset(bool alternate);
     // Writes the tables to the files of the set in use; says so when it failed.

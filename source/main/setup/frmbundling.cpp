@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -161,16 +162,7 @@ void frmBundling::setupgrid() {
     for (int r = 1; r <= bundlingeditor::gridrows; ++r) g.set_text(r, 0, bundlingeditor::rowlabels[static_cast<std::size_t>(r - 1)]);
     g.set_locked(grid_block::all(), viewonly);
     g.set_redraw(true);
-    const QRect area = available_area();
-    const int top = twips_to_pixels(1800);
-    const int width = std::min(g.full_width(), std::max(200, area.width() - twips_to_pixels(720)));
-    g.setGeometry(twips_to_pixels(120), top, width, 1000);
-    const QRect last = g.row_rect(bundlingeditor::gridrows);
-    const int height = last.isEmpty() ? 22 * (bundlingeditor::gridrows + 1) + 4 : last.bottom() + 3;
-    g.setGeometry(twips_to_pixels(120), top, width, height);
-    const int texttop = top + height + twips_to_pixels(360);
-    label("Text1")->setGeometry(twips_to_pixels(120), texttop, std::max(200, area.width() - twips_to_pixels(480)),
-                                std::max(twips_to_pixels(1800), area.height() - texttop - twips_to_pixels(480)));
+    placegrid();
 }
 
 void frmBundling::refreshfilelist() {
@@ -198,6 +190,25 @@ void frmBundling::newfile() {
     datatogrid();
     QApplication::restoreOverrideCursor();
     loaded_ = true;
+}
+
+void frmBundling::placegrid() {
+    spreadgrid& g = *grid_;
+    const QRect area = available_area();
+    const int top = twips_to_pixels(1800);
+    const int width = std::min(g.full_width(), std::max(200, area.width() - twips_to_pixels(720)));
+    g.setGeometry(twips_to_pixels(120), top, width, 1000);
+    const QRect last = g.row_rect(bundlingeditor::gridrows);
+    const int height = last.isEmpty() ? 22 * (bundlingeditor::gridrows + 1) + 4 : last.bottom() + 3;
+    g.setGeometry(twips_to_pixels(120), top, width, height);
+    const int texttop = top + height + twips_to_pixels(360);
+    label("Text1")->setGeometry(twips_to_pixels(120), texttop, std::max(200, area.width() - twips_to_pixels(480)),
+                                std::max(twips_to_pixels(1800), area.height() - texttop - twips_to_pixels(480)));
+}
+
+void frmBundling::resizeEvent(QResizeEvent* e) {
+    form::resizeEvent(e);
+    if (grid_) placegrid();
 }
 
 void frmBundling::datatogrid() {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 class QCloseEvent;
+class QResizeEvent;
 class QShowEvent;
 
 namespace tlv {
@@ -57,10 +58,13 @@ class frmBundling : public form {
     bool viewonly = false;
 
   protected:
+    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // The grid as high as its rows, the text below it.
+    void placegrid();
     // Saves before a switch; false (and says so) when the save failed, the edits kept.
     bool savebeforeswitch();
     void setsplitoption(char yesno);
