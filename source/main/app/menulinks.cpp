@@ -16,7 +16,12 @@
 #include "quickbooks/qbitems.h"
 #include "quickbooks/qbsession.h"
 #include "jobs/contractors.h"
+#include "setup/frmbenddeduct.h"
+#include "setup/frmbundling.h"
+#include "setup/frmcompanypick.h"
+#include "setup/frmgetmacros.h"
 #include "setup/frmmaterial.h"
+#include "setup/frmstocklap.h"
 #include "setup/frmunitpric.h"
 #include "store/pdfdocuments.h"
 #include "store/sqltwin.h"
@@ -80,20 +85,20 @@ bool menu_links::showmaterials() {
     return true;
 }
 bool menu_links::showbundling() {
-    notavailable("The Bundling files editor");
-    return false;
+    show_frmBundling();
+    return true;
 }
 bool menu_links::showbenddeducts() {
-    notavailable("The Bend deduction files editor");
-    return false;
+    show_frmBenddeduct();
+    return true;
 }
 bool menu_links::showcompanypick() {
-    notavailable("The Company name(s) editor");
-    return false;
+    show_frmCompanypick();
+    return true;
 }
 bool menu_links::showstocklap() {
-    notavailable("The Stock and lap file editor");
-    return false;
+    show_frmStocklap();
+    return true;
 }
 bool menu_links::showbendtypesprint() {
     show_frmZZprintbendtypes();
@@ -104,8 +109,8 @@ bool menu_links::showunitpricing() {
     return true;
 }
 bool menu_links::showmacros() {
-    notavailable("The Macro formulas files editor");
-    return false;
+    show_frmGetmacros();
+    return true;
 }
 bool menu_links::showuseraccountsetup() {
     // The accounts are the administrator's, and only in SQL mode.

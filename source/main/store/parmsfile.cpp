@@ -273,6 +273,11 @@ store_result putparmline(int n) {
     return written;
 }
 
+void applyheldparms() {
+    bool changed = false;
+    if (applier()) applier()(changed);
+}
+
 void install_parms_applier(std::function<void(bool& changed)> applier_function) {
     applier() = std::move(applier_function);
 }

@@ -42,5 +42,8 @@ store_result putparmline(int n);
 // The preference applier getparms calls (applyparmslines of the start-up layer, which
 // installs it); without one the lines are read and not applied. An empty function removes it.
 void install_parms_applier(std::function<void(bool& changed)> applier);
+// Applies the lines held to the settings with the installed applier (nothing without one),
+// for a screen that changed a line.
+void applyheldparms();
 
 } // namespace tlv

@@ -69,13 +69,18 @@ TEST_F(setup_menu_test, the_buttons_open_their_screens_and_the_menu_stays) {
     EXPECT_TRUE(setup->isVisible());
 }
 
-TEST_F(setup_menu_test, the_standard_links_say_each_screen_is_not_there_yet) {
+TEST_F(setup_menu_test, the_standard_links_open_the_file_editors_modally) {
     install_menu_links(nullptr);
     open();
-    dialogs.expect_message("The Bundling files editor is not available in this version of Talvern yet.", vbOK)
-        .expect_message("The Macro formulas files editor is not available in this version of Talvern yet.", vbOK);
+    modal_driver editors;
+    for (const char* name : {"frmBundling", "frmBenddeduct", "frmCompanypick", "frmStocklap", "frmGetmacros"})
+        editors.expect(name, [](form& f) { f.close(); });
     click("frmBundlings");
+    click("frmBenddeducts");
+    click("frmCompanies");
+    click("cmdStocklap");
     click("cmdMacros");
+    EXPECT_EQ(editors.remaining(), 0u);
 }
 
 TEST_F(setup_menu_test, the_lock_and_column_buttons_follow_lines_73_and_296_at_each_activation) {
