@@ -26,6 +26,7 @@
 #include "store/pdfdocuments.h"
 #include "store/sqltwin.h"
 #include "shipping/zzzship.h"
+#include "sql/edbcreate.h"
 #include "sql/edbusers.h"
 #include "sql/zedbfrmuseraccountsetup.h"
 #include "tags/tagrun.h"
@@ -58,8 +59,8 @@ bool menu_links::printtagrun() {
     return true;
 }
 bool menu_links::EDBcreatedatabase() {
-    notavailable("The SQL database creation");
-    return false;
+    tlv::EDBcreatedatabase();
+    return true;
 }
 bool menu_links::jtminitialize() {
     std::int32_t stopcode = 0;

@@ -1,0 +1,138 @@
+// Converting a 50,000-line data drive (10 jobs of 5 releases, 1,000 bar-list lines each) into
+// the embedded SQL store through EDBconvertflatfiles, beside the plain form of the same writes:
+// one DELETE and 50,000 INSERTs of the same rows, already in memory, in one transaction.
+#include "benchdrive.h"
+#include "common/datapaths.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "sql/edbcolumns.h"
+#include "sql/edbconnect.h"
+#include "sql/edbcreate.h"
+#include "sql/edbrows.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int edbcreatebench_jobs = 10;
+constexpr int edbcreatebench_releases = 5;
+constexpr int edbcreatebench_lines = 1000;
+
+// Answers the run's questions: barlisting only, jobs 1 to 10, OK to the report.
+class edbcreatebench_dialogs : public tlv::dialogs {
+  public:
+    int message(std::string_view prompt, int, std::string_view) override {
+        if (prompt.find("Barlisting only") != std::string_view::npos) return tlv::vbYes;
+        return prompt.find("Total Database") != std::string_view::npos ? tlv::vbOK : tlv::vbNo;
+    }
+    std::string input(std::string_view prompt, std::string_view, std::string_view, bool*) override {
+        return prompt.find("Ending") != std::string_view::npos ? std::to_string(edbcreatebench_jobs) : "1";
+    }
+    std::string open_file(std::string_view, std::string_view, std::string_view) override { return ""; }
+    std::string save_file(std::string_view, std::string_view, std::string_view) override { return ""; }
+    std::string pick_folder(std::string_view, std::string_view) override { return ""; }
+};
+
+std::vector<tlv::barline> edbcreatebench_list(int release) {
+    std::vector<tlv::barline> lines(edbcreatebench_lines + 1);
+    for (int i = 1; i <= edbcreatebench_lines; ++i) {
+        tlv::barline& b = lines[static_cast<std::size_t>(i)];
+        b.line = i;
+        b.qty = 12;
+        b.szgr = "#5";
+        b.mark = "5A" + std::to_string(i);
+        b.typ = "T1";
+        b.comment = "RELEASE " + std::to_string(release);
+        for (int k = 1; k <= 12; ++k) b.dim[k] = 48 + k;
+    }
+    return lines;
+}
+
+struct edbcreatebench_drive {
+    tlvbench::temp_data_drive drive{'X', "talvern-edbcreatebench",
+                                    {"TALVERN/DATA/BARLISTS", "TALVERN/DATA/REL", "TALVERN/SYSTEM/misc"}};
+    edbcreatebench_dialogs answers;
+
+    edbcreatebench_drive() {
+        tlv::cfg.miscfolder = "X:\\TALVERN\\SYSTEM\\misc\\";
+        tlv::cfg.sqlstore = false;
+        tlv::app.barlistingmode = true;
+        tlv::install_dialogs(&answers);
+        std::vector<tlv::jobline> jobs(edbcreatebench_jobs + 1);
+        for (int j = 1; j <= edbcreatebench_jobs; ++j) {
+            jobs[static_cast<std::size_t>(j)].Jobnumber = "J" + std::to_string(j);
+            std::vector<tlv::relline> rels(edbcreatebench_releases + 1);
+            for (int r = 1; r <= edbcreatebench_releases; ++r) {
+                tlv::relline& rel = rels[static_cast<std::size_t>(r)];
+                rel.Releasenumber = "J" + std::to_string(j) + "R" + std::to_string(r);
+                tlv::curjobline = jobs[static_cast<std::size_t>(j)];
+                tlv::currelline = rel;
+                if (!tlv::fputahbarlstwithheader(tlv::barlistfilepath(rel.Releasenumber.str()), edbcreatebench_list(r)))
+                    std::abort();
+            }
+            if (!tlv::fputahrellst("J" + std::to_string(j), rels)) std::abort();
+        }
+        tlv::fputahjoblst(jobs);
+        tlv::cfg.sqlstore = true;
+    }
+};
+
+edbcreatebench_drive& edbcreatebench() {
+    static edbcreatebench_drive d;
+    return d;
+}
+
+void BM_EdbConvertFlatFiles(benchmark::State& state) {
+    edbcreatebench();
+    for (auto _ : state) {
+        tlv::cfg.sqlonetimecreate = true;
+        std::int32_t status = 0;
+        tlv::EDBconvertflatfiles(status, false);
+        if (status != 0) state.SkipWithError("cancelled");
+    }
+    state.SetItemsProcessed(state.iterations() * edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+}
+BENCHMARK(BM_EdbConvertFlatFiles)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same rows, already in memory, in one transaction of plain INSERTs.
+void BM_EdbPlainInsertOneTransaction(benchmark::State& state) {
+    edbcreatebench();
+    std::vector<std::vector<tlv::barline>> lists;
+    for (int r = 1; r <= edbcreatebench_jobs * edbcreatebench_releases; ++r) lists.push_back(edbcreatebench_list(r));
+    for (auto _ : state) {
+        tlv::sql_connection c;
+        std::string error;
+        if (!tlv::EDBopenconnection(c, error) || !c.begin(error)) state.SkipWithError(error.c_str());
+        QSqlQuery del(c.db());
+        del.exec(QStringLiteral("DELETE FROM Barlines"));
+        tlv::edb_write_plan plan;
+        if (!tlv::edb_plan_write(c.db(), tlv::edb_barlines(), plan, error)) state.SkipWithError(error.c_str());
+        QSqlQuery q(c.db());
+        q.prepare(plan.insert);
+        int n = 0;
+        for (const auto& list : lists) {
+            const QString key = QStringLiteral("R%1").arg(++n);
+            for (std::size_t i = 1; i < list.size(); ++i) {
+                tlv::edb_bind_row(plan, q, {0, 0, key}, &list[i], tlv::edb_mapper{"bench", true});
+                if (!q.exec()) state.SkipWithError("insert failed");
+            }
+        }
+        if (!c.commit(error)) state.SkipWithError(error.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+}
+BENCHMARK(BM_EdbPlainInsertOneTransaction)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,328 @@
+// The SQL database creation from the flat files and the CSV export of the store: a data drive
+// of two jobs with two releases each (bar list and detailing list) and one estimate, converted
+// with scripted answers on the embedded database.
+#include "sql/edbcreate.h"
+
+#include "common/datapaths.h"
+#include "jobs/jobselection.h"
+#include "platform/drives.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
+#include "support/recording_sound.h"
+#include "sql/edb_fixture.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tlv::test {
+
+namespace edbcreate_test_detail {
+
+void edbcreate_mode(bool barlisting, bool detailing, bool estimating) {
+    app.barlistingmode = barlisting;
+    app.detailingmode = detailing;
+    app.estimatingmode = estimating;
+}
+
+jobline edbcreate_job(const std::string& number) {
+    jobline j;
+    blank_texts(j);
+    j.Jobnumber = number;
+    j.Jobname = "JOB " + number;
+    j.szish = "I";
+    j.lenim = "I";
+    return j;
+}
+
+relline edbcreate_release(const std::string& number) {
+    relline r;
+    blank_texts(r);
+    r.Releasenumber = number;
+    r.Materialusage = "FOOTINGS";
+    return r;
+}
+
+std::vector<barline> edbcreate_list(const std::string& tag, int n) {
+    std::vector<barline> lines = numbered_list(n, tag);
+    lines[1].lineweightlbs = 0; // kept as it is, not filled from the weight
+    return lines;
+}
+
+// The estimate: a structure line, a line that carries no structure, a function-code line.
+std::vector<barline> edbcreate_estimate() {
+    std::vector<barline> lines = numbered_list(3, "EST");
+    lines[1].structure = "FOOTING F1";
+    lines[1].adde = "A1";
+    lines[3].code = "F1";
+    lines[3].szgr = "#4";
+    return lines;
+}
+
+class EdbCreate : public ::testing::Test, public edb_test {
+  protected:
+    recording_sound sounds;
+
+    EdbCreate() {
+        for (const char* f : {"X:\\TALVERN\\DATA\\REL", "X:\\TALVERN\\DATA\\ESTIMATE"})
+            std::filesystem::create_directories(drive.path(f));
+        write_files();
+        cfg.sqlonetimecreate = true;
+        edbcreate_mode(false, true, false); // a mode of the user's own, put back after each run
+    }
+
+    // The flat files of the data drive, written with the SQL store off.
+    void write_files() {
+        cfg.sqlstore = false;
+        edbcreate_mode(true, false, false);
+        std::vector<jobline> jobs = {jobline{}, edbcreate_job("J1"), edbcreate_job("J2")};
+        fputahjoblst(jobs);
+        for (const std::string job : {"J1", "J2"}) {
+            std::vector<relline> rels = {relline{}, edbcreate_release(job + "A"), edbcreate_release(job + "B")};
+            ASSERT_TRUE(fputahrellst(job, rels).ok);
+            for (const relline& r : std::vector<relline>(rels.begin() + 1, rels.end())) {
+                curjobline = jobs[job == "J1" ? 1 : 2];
+                currelline = r;
+                edbcreate_mode(true, false, false);
+                ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(r.Releasenumber.str()), edbcreate_list("BAR", 3)).ok);
+                edbcreate_mode(false, true, false);
+                ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(r.Releasenumber.str()), edbcreate_list("DET", 2)).ok);
+            }
+        }
+        edbcreate_mode(false, false, true);
+        std::vector<jobline> estimates = {jobline{}, edbcreate_job("E1")};
+        fputahjoblst(estimates);
+        curjobline = estimates[1];
+        currelline = edbcreate_release("E1");
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("E1"), edbcreate_estimate()).ok);
+        cfg.sqlstore = true;
+    }
+
+    // The questions of a run up to its ranges, with the barlisting range and the estimating one.
+    void answer_run(bool barlistingonly, const std::string& first, const std::string& last,
+                    const std::string& efirst = "1", const std::string& elast = "1") {
+        dialogs.expect_message("automatically skip over any other file conversion errors", vbNo, std::string("Database File Conversion"),
+                               vbYesNo + vbDefaultButton2);
+        dialogs.expect_message("Do you want to convert Barlisting only", barlistingonly ? vbYes : vbNo);
+        dialogs.expect_input("BARLISTING/DETAILING\r\n\r\nEnter Starting jobline", first, std::string("Talvern SQL Creation"));
+        if (!last.empty()) dialogs.expect_input("BARLISTING/DETAILING: enter Ending jobline", last);
+        if (barlistingonly) return;
+        dialogs.expect_input("ESTIMATING\r\n\r\nEnter Starting jobline", efirst);
+        if (!elast.empty()) dialogs.expect_input("ESTIMATING: enter Ending jobline", elast);
+    }
+
+    int count(const std::string& where) { return scalar("SELECT COUNT(*) FROM " + where).toInt(); }
+
+    // The lines of a list as the store reads them back and as its file holds them.
+    void expect_list_equal(const std::string& name, bool detailing, bool estimating) {
+        edbcreate_mode(!detailing && !estimating, detailing, estimating);
+        std::vector<barline> file(1), stored(1);
+        ASSERT_TRUE(fgetahbarlst(barlistfilepath(name), file, true).ok);
+        ASSERT_TRUE(twin.EDBfgetahbarlst(barlistfilepath(name), stored).ok);
+        ASSERT_EQ(stored.size(), file.size()) << name;
+        for (std::size_t i = 1; i < file.size(); ++i) {
+            EXPECT_EQ(stored[i].line, file[i].line) << name << " " << i;
+            EXPECT_EQ(stored[i].qty, file[i].qty) << name << " " << i;
+            EXPECT_EQ(stored[i].szgr.str(), file[i].szgr.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].mark.str(), file[i].mark.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].comment.str(), file[i].comment.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].code.str(), file[i].code.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].structure.str(), file[i].structure.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].adde.str(), file[i].adde.str()) << name << " " << i;
+            EXPECT_EQ(stored[i].lineweightlbs, file[i].lineweightlbs) << name << " " << i;
+        }
+    }
+
+    std::int32_t convert(bool erased = false) {
+        std::int32_t status = 0;
+        EDBconvertflatfiles(status, erased);
+        return status;
+    }
+};
+
+TEST_F(EdbCreate, ConvertsEveryListEqualToItsFileAndASecondRunReplacesThem) {
+    for (int run = 1; run <= 2; ++run) {
+        cfg.sqlonetimecreate = true;
+        answer_run(false, "1", "2");
+        dialogs.expect_message("Total Database Barlines Created = 23", vbOK, std::string("Talvern SQL Database Creation"));
+        EXPECT_EQ(convert(), 0) << "run " << run;
+        EXPECT_EQ(count("Jobs WHERE barest=0"), 2);
+        EXPECT_EQ(count("Jobs WHERE barest=2"), 1);
+        EXPECT_EQ(count("Releases"), 4);
+        EXPECT_EQ(count("Barlines WHERE bardetest=0"), 12);
+        EXPECT_EQ(count("Barlines WHERE bardetest=1"), 8);
+        EXPECT_EQ(count("Barlines WHERE bardetest=2"), 3);
+        EXPECT_FALSE(cfg.sqlonetimecreate);
+        EXPECT_FALSE(sqlskiperrors);
+        EXPECT_TRUE(app.detailingmode && !app.barlistingmode && !app.estimatingmode);
+    }
+    for (const std::string rel : {"J1A", "J1B", "J2A", "J2B"}) {
+        expect_list_equal(rel, false, false);
+        expect_list_equal(rel, true, false);
+    }
+    expect_list_equal("E1", false, true);
+    EXPECT_EQ(scalar("SELECT line FROM Jobs WHERE jobnumber='J2' AND barest=0").toInt(), 2);
+}
+
+// The run's answers and where they lead.
+struct range_case {
+    const char* name;
+    bool barlistingonly;
+    const char* first;
+    const char* last; // "" when the question is not asked
+    const char* efirst;
+    const char* elast;
+    std::int32_t status;
+    int jobs0, jobs2, barlines;
+};
+
+class EdbCreateRange : public EdbCreate, public ::testing::WithParamInterface<range_case> {};
+
+TEST_P(EdbCreateRange, AnswersChooseTheJobs) {
+    const range_case& c = GetParam();
+    answer_run(c.barlistingonly, c.first, c.last, c.efirst, c.elast);
+    if (c.status == 0) dialogs.expect_message("Total Database Barlines Created", vbOK);
+    EXPECT_EQ(convert(), c.status);
+    EXPECT_EQ(count("Jobs WHERE barest=0"), c.jobs0);
+    EXPECT_EQ(count("Jobs WHERE barest=2"), c.jobs2);
+    EXPECT_EQ(count("Barlines"), c.barlines);
+    EXPECT_TRUE(app.detailingmode && !app.barlistingmode && !app.estimatingmode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EdbCreateRange,
+    ::testing::Values(range_case{"EmptyStartInBarlistingOnlyCancels", true, "", "", "", "", 1, 0, 0, 0},
+                      range_case{"ZeroEndInBarlistingOnlyCancels", true, "1", "0", "", "", 1, 0, 0, 0},
+                      range_case{"BarlistingOnlyLeavesDetailingAndEstimates", true, "2", "2", "", "", 0, 1, 0, 6},
+                      range_case{"EndBelowStartLeavesThatListOut", false, "2", "1", "1", "1", 0, 0, 1, 3},
+                      range_case{"ZeroStartLeavesBarlistingOut", false, "0", "", "1", "5", 0, 0, 1, 3},
+                      range_case{"EstimatingEndBelowStart", false, "1", "1", "1", "0", 0, 1, 0, 10}),
+    [](const ::testing::TestParamInfo<range_case>& info) { return std::string(info.param.name); });
+
+TEST_F(EdbCreate, SelectionScreenPicksTheJobsAndItsCancelEndsTheRun) {
+    std::vector<std::string> picked = {"", "J2"};
+    bool cancel = false;
+    install_frmProductionreport([&] {
+        prodstate().prodjoblist = picked;
+        prodstate().prodcancelled = cancel;
+    });
+    dialogs.expect_message("automatically skip", vbNo);
+    dialogs.expect_message("Barlisting only", vbNo);
+    dialogs.expect_input("BARLISTING/DETAILING\r\n\r\nEnter Starting jobline", " s ");
+    dialogs.expect_input("ESTIMATING\r\n\r\nEnter Starting jobline", "S");
+    dialogs.expect_message("Total Database Barlines Created = 10", vbOK);
+    picked = {"", "J2"};
+    EXPECT_EQ(convert(), 0);
+    EXPECT_EQ(count("Jobs WHERE barest=0"), 1);
+    EXPECT_EQ(count("Jobs WHERE jobnumber='J2'"), 1);
+    EXPECT_EQ(count("Jobs WHERE barest=2"), 0); // the picked J2 is no estimate: an empty job line
+
+    cfg.sqlonetimecreate = true;
+    cancel = true;
+    dialogs.expect_message("automatically skip", vbNo);
+    dialogs.expect_message("Barlisting only", vbNo);
+    dialogs.expect_input("BARLISTING/DETAILING\r\n\r\nEnter Starting jobline", "S");
+    EXPECT_EQ(convert(), 1);
+    install_frmProductionreport(nullptr);
+}
+
+TEST_F(EdbCreate, BarlistingOnlyReplacesOnlyTheBarListRows) {
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created", vbOK);
+    ASSERT_EQ(convert(), 0);
+    exec("UPDATE Barlines SET mark='OLD' WHERE bardetest=1");
+    cfg.sqlonetimecreate = true;
+    answer_run(true, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created = 12", vbOK);
+    ASSERT_EQ(convert(), 0);
+    EXPECT_EQ(count("Barlines WHERE bardetest=0"), 12);
+    EXPECT_EQ(count("Barlines WHERE bardetest=1 AND mark='OLD'"), 8);
+}
+
+// A release row the store refuses for the second job: the first job stays whole and nothing
+// of the second is left; No ends the run as cancelled, Yes goes on with the estimate.
+TEST_F(EdbCreate, AFaultRollsBackItsJobOnly) {
+    exec("CREATE TRIGGER refusej2 BEFORE INSERT ON Releases WHEN NEW.jobnumber='J2' "
+         "BEGIN SELECT RAISE(ABORT, 'release refused'); END");
+    for (const int answer : {vbNo, vbYes}) {
+        cfg.sqlonetimecreate = true;
+        answer_run(false, "1", "2");
+        dialogs.expect_message("\r\nBarlisting line 1 job/release J2A\r\n"
+                               "Error during SQL database conversion. Continue anyway? ",
+                               answer, std::string("File Conversion Error"), vbYesNo);
+        if (answer == vbYes) {
+            dialogs.expect_message("Automatically skip over any other file conversion errors", vbNo);
+            dialogs.expect_message("Total Database Barlines Created = 13", vbOK);
+        }
+        EXPECT_EQ(convert(), answer == vbNo ? 1 : 0);
+        EXPECT_TRUE(app.detailingmode && !app.barlistingmode && !app.estimatingmode);
+        EXPECT_EQ(count("Jobs WHERE barest=0"), 1);
+        EXPECT_EQ(count("Jobs WHERE jobnumber='J2'"), 0);
+        EXPECT_EQ(count("Releases"), 2);
+        EXPECT_EQ(count("Barlines WHERE releasenumber LIKE 'J1%'"), 10);
+        EXPECT_EQ(count("Barlines WHERE releasenumber LIKE 'J2%'"), 0);
+        EXPECT_EQ(count("Jobs WHERE barest=2"), answer == vbNo ? 0 : 1);
+    }
+}
+
+TEST(EdbCreateReport, FiguresAcrossMidnightAndWithoutLines) {
+    EXPECT_EQ(edbcreate_report(100.7, 110.2, 2000),
+              "Time Started (in seconds) = 100\r\n\r\nTime Completed (in seconds) = 110\r\n\r\n"
+              "Duration Seconds = 10\r\n\r\nTotal Database Barlines Created = 2000\r\n\r\n"
+              "Seconds per 1000 barlines = 5.00\r\n");
+    EXPECT_NE(edbcreate_report(86390, 5, 40000).find("Duration Seconds = 15\r\n"), std::string::npos);
+    EXPECT_NE(edbcreate_report(86390, 5, 40000).find("Seconds per 1000 barlines = .38\r\n"), std::string::npos);
+    EXPECT_NE(edbcreate_report(1, 1, 0).find("Seconds per 1000 barlines = n/a\r\n"), std::string::npos);
+}
+
+TEST(EdbCsvLine, ValuesQuotedWithTheirQuotesDoubled) {
+    EXPECT_EQ(edbcsv_line({"A", "", "12"}), "\"A\",\"\",\"12\",\r\n");
+    EXPECT_EQ(edbcsv_line({"1,5", "6\" BAR"}), "\"1,5\",\"6\"\" BAR\",\r\n");
+    EXPECT_EQ(edbcsv_line({}), "\r\n");
+}
+
+std::string edbcreate_read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(EdbCreate, ExportWritesSixFilesInEraseAndAppendMode) {
+    const std::filesystem::path folder = drive.path("X:\\TALVERN\\DATA\\SQLTOCSV");
+    std::filesystem::create_directories(folder);
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created", vbOK);
+    dialogs.expect_message("Do you want to erase the CSV files", vbYes, std::string("CSV File Conversion"));
+    ASSERT_EQ(convert(), 0);
+    const char* names[] = {"JOBS.CSV", "JOBSEST.CSV", "RELEASES.CSV", "BARSBAR.CSV", "BARSDET.CSV", "BARSEST.CSV"};
+    const int rows[] = {2, 1, 4, 12, 8, 3};
+    std::vector<std::string> once;
+    for (int i = 0; i < 6; ++i) {
+        once.push_back(edbcreate_read(folder / names[i]));
+        int lines = 0;
+        for (std::size_t p = 0; (p = once.back().find("\",\r\n", p)) != std::string::npos; ++p) ++lines;
+        EXPECT_EQ(lines, rows[i]) << names[i];
+    }
+    EXPECT_EQ(once[0].substr(0, once[0].find("\r\n") + 2).find("\"1\",\"0\",\"0\",\"J1\","), 0u) << once[0];
+    EXPECT_EQ(once[2].find("\"1\",\"J1\",\"J1A\","), 0u) << once[2];
+    EXPECT_NE(once[3].find("\"BAR/1\","), std::string::npos);
+
+    dialogs.expect_message("Do you want to erase the CSV files", vbNo);
+    EDBexporttocsv();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(edbcreate_read(folder / names[i]), once[i] + once[i]) << names[i];
+    dialogs.expect_message("Do you want to erase the CSV files", vbYes);
+    EDBexporttocsv();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(edbcreate_read(folder / names[i]), once[i]) << names[i];
+
+    // An empty table: an empty file in erase mode, the file unchanged in append mode.
+    exec("DELETE FROM Barlines WHERE bardetest=2");
+    dialogs.expect_message("Do you want to erase the CSV files", vbNo);
+    EDBexporttocsv();
+    EXPECT_EQ(edbcreate_read(folder / "BARSEST.CSV"), once[5]);
+    dialogs.expect_message("Do you want to erase the CSV files", vbYes);
+    EDBexporttocsv();
+    EXPECT_EQ(edbcreate_read(folder / "BARSEST.CSV"), "");
+}
+
+} // namespace edbcreate_test_detail
+
+} // namespace tlv::test
