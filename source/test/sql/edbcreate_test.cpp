@@ -12,7 +12,9 @@
 #include "support/recording_sound.h"
 #include "sql/edb_fixture.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 
 namespace tlv::test {
@@ -263,6 +265,80 @@ TEST_F(EdbCreate, AFaultRollsBackItsJobOnly) {
         EXPECT_EQ(count("Barlines WHERE releasenumber LIKE 'J2%'"), 0);
         EXPECT_EQ(count("Jobs WHERE barest=2"), answer == vbNo ? 0 : 1);
     }
+}
+
+// The erase empties the tables first (the user tables too); a table that cannot be emptied is
+// named and the run then replaces rows job by job, so nothing is doubled.
+TEST_F(EdbCreate, EraseThenCreateAndAFailedEraseNamesItsTable) {
+    exec("INSERT INTO Jobs (line, barest, jobactive, jobnumber) VALUES (1, 0, 0, 'STALE')");
+    exec("INSERT INTO Users (name) VALUES ('PAT')");
+    dialogs.expect_message("Erase pre-existing SQL database records prior to re-creation? ", vbYes,
+                           std::string("Talvern SQL Database Creation"), vbYesNo + vbDefaultButton2);
+    dialogs.expect_message("All pre-existing SQL database records were just Erased.", vbOK);
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created = 23", vbOK);
+    dialogs.expect_message("Talvern SQL Database created", vbOK);
+    EDBcreatedatabase();
+    EXPECT_EQ(count("Jobs WHERE jobnumber='STALE'"), 0);
+    EXPECT_EQ(count("Users"), 0);
+    EXPECT_EQ(count("Barlines"), 23);
+
+    exec("INSERT INTO FileLocks (name, locktablename, locktablenamerelno, locksetbyprocess) VALUES ('PAT', 'Jobs', '', '')");
+    exec("CREATE TRIGGER keeplocks BEFORE DELETE ON FileLocks BEGIN SELECT RAISE(ABORT, 'locks kept'); END");
+    cfg.sqlonetimecreate = true;
+    dialogs.expect_message("Erase pre-existing SQL database records", vbYes);
+    dialogs.expect_message("These tables could not be erased:\r\nFileLocks: ", vbOK);
+    answer_run(true, "", "");
+    dialogs.expect_message("Talvern SQL Database creation cancelled by user", vbOK);
+    EDBcreatedatabase();
+    EXPECT_EQ(count("Barlines"), 0); // the other nine were emptied all the same
+}
+
+// The server stopped at once while the second job's rows are in flight: once it is back, the
+// first job is whole and nothing of the second is there.
+TEST_F(EdbCreate, ServerStoppedInTheSecondJobLeavesTheFirstWhole) {
+    use(edb_backend::postgres);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    exec("CREATE FUNCTION holdj2() RETURNS trigger AS $$ BEGIN IF NEW.releasenumber = 'J2A' THEN PERFORM pg_sleep(60); "
+         "END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+    exec("CREATE TRIGGER holdj2 BEFORE INSERT ON Barlines FOR EACH ROW EXECUTE FUNCTION holdj2()");
+    bool stopped = false;
+    std::thread killer([&] {
+        for (int i = 0; i < 600; ++i) {
+            if (pg->psql("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") == "1") {
+                stopped = pg->stop_immediate();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Error during SQL database conversion. Continue anyway? ", vbNo, std::string("File Conversion Error"));
+    EXPECT_EQ(convert(), 1);
+    killer.join();
+    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(pg->start()) << pg->why();
+    EXPECT_EQ(count("Jobs WHERE barest=0"), 1);
+    EXPECT_EQ(count("Releases"), 2);
+    EXPECT_EQ(count("Barlines WHERE releasenumber LIKE 'J1%'"), 10);
+    EXPECT_EQ(count("Jobs WHERE jobnumber='J2'") + count("Barlines WHERE releasenumber LIKE 'J2%'"), 0);
+    EXPECT_TRUE(app.detailingmode && !app.barlistingmode && !app.estimatingmode);
+}
+
+// The whole run on PostgreSQL: the same rows as on the embedded file.
+TEST_F(EdbCreate, ConvertsOnPostgres) {
+    use(edb_backend::postgres);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    for (int run = 1; run <= 2; ++run) {
+        cfg.sqlonetimecreate = true;
+        answer_run(false, "1", "2");
+        dialogs.expect_message("Total Database Barlines Created = 23", vbOK);
+        EXPECT_EQ(convert(), 0);
+        EXPECT_EQ(count("Barlines"), 23);
+        EXPECT_EQ(count("Jobs"), 3);
+    }
+    expect_list_equal("J2B", true, false);
+    expect_list_equal("E1", false, true);
 }
 
 TEST(EdbCreateReport, FiguresAcrossMidnightAndWithoutLines) {
