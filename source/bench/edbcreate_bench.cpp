@@ -12,6 +12,7 @@
 #include "sql/edbconnect.h"
 #include "sql/edbcreate.h"
 #include "sql/edbrows.h"
+#include "sql/edbtwin.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
@@ -70,6 +71,7 @@ struct edbcreatebench_drive {
         tlv::cfg.sqlstore = false;
         tlv::app.barlistingmode = true;
         tlv::install_dialogs(&answers);
+        tlv::install_edb_twin();
         std::vector<tlv::jobline> jobs(edbcreatebench_jobs + 1);
         for (int j = 1; j <= edbcreatebench_jobs; ++j) {
             jobs[static_cast<std::size_t>(j)].Jobnumber = "J" + std::to_string(j);
