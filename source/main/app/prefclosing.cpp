@@ -6,6 +6,7 @@
 #include "common/dimletters.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "sql/edbcreate.h"
 
 #include <string>
 
@@ -27,7 +28,7 @@ void keywords(prefpass& p) {
     s.debugqbi = v == "DEBUGQBI";
     s.debugjtm = v == "DEBUGJTM";
     s.copyvalidfiles = v == "VALIDDATANDDETCOPYTOFOLDER";
-    s.debugsqlconversion = v == "HMZWERMAPQPOZVHPVGRBVMOVCKWQLZBM569795";
+    s.debugsqlconversion = !isblank(sqlconversionkey) && v == ucase(trimvalue(sqlconversionkey));
 }
 
 int32_t clamped(int32_t n, int32_t low, int32_t high) {

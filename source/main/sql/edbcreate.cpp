@@ -1,13 +1,17 @@
 // The SQL database creation from the flat files.
 #include "sql/edbcreate.h"
 
+#include "barlist/linecategories.h"
 #include "barlist/linecompare.h"
+#include "common/altsize.h"
+#include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "common/wait.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "jobs/jobselection.h"
@@ -20,6 +24,7 @@
 #include "sql/edbrows.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 
@@ -27,11 +32,16 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include "platform/drives.h"
 #include <memory>
 #include <initializer_list>
 
 namespace tlv {
+
+std::string sqlconversionkey = "HMZWERMAPQPOZVHPVGRBVMOVCKWQLZBM569795";
 
 namespace edbcreate_detail {
 
@@ -342,6 +352,77 @@ bool convert_range(run& r, const joblist& list, bool estimating) {
     return true;
 }
 
+// The size/grade a line of the size-number rewrite gets; `changed` false when it stays.
+std::string sizenumber_of(const barline& line, bool& changed) {
+    static const std::array<const char*, 6> kept = {"2P10L", "8P10E", "8P10B", "4P10B", "SS", "2C"};
+    barline probe = line;
+    std::string szgr = trimvalue(line.szgr.str());
+    changed = false;
+    // Blank size/grades (empty and comment lines) are left as they are.
+    if (isblank(szgr) || ismeshline(line) || isaccessoryline(probe) || altsizeonline(line)) return szgr;
+    for (const char* k : kept)
+        if (ucase(szgr) == k) return szgr;
+    if (sizenumberfromtext(szgr) > 0 && szgr.size() >= 2 && (szgr.back() == 'E' || szgr.back() == 'e')) szgr.pop_back();
+    changed = true;
+    return std::to_string(sizenumberfromtext(szgr));
+}
+
+// The size-number rewrite of the production bar lists of a range, in place, each file copied to
+// a ".BAK" beside it first. A release without a bar-list file gets none.
+bool rewrite_sizenumbers(run& r, const joblist& list) {
+    setmode(mode::barlisting);
+    const std::int32_t last = std::min<std::int32_t>(list.last, static_cast<std::int32_t>(list.jobs.size()) - 1);
+    for (std::int32_t j = list.first; j <= last; ++j) {
+        const jobline& job = list.jobs[static_cast<std::size_t>(j)];
+        if (isblank(job.Jobnumber.str())) continue;
+        curjobline = job;
+        setunitsfromjob();
+        std::vector<relline> releases(1);
+        fgetahrellst(trimvalue(job.Jobnumber.str()), releases);
+        for (std::size_t i = 1; i < releases.size(); ++i) {
+            const relline rel = releases[i];
+            if (isblank(rel.Releasenumber.str())) continue;
+            const std::string name = trimvalue(rel.Releasenumber.str());
+            r.current = name;
+            r.position = static_cast<std::int32_t>(i);
+            const std::string path = barlistfilepath(name);
+            const native_path native = resolve_path(path);
+            if (!native.ok || !std::filesystem::exists(native.path)) continue;
+            std::vector<barline> lines(1);
+            const store_result loaded = fgetahbarlstwithheader(name, lines);
+            if (!loaded.ok) {
+                if (!r.fault(loaded.error)) return false;
+                continue;
+            }
+            for (std::size_t k = 1; k < lines.size(); ++k) {
+                barline& l = lines[k];
+                bool changed = false;
+                const std::string szgr = sizenumber_of(l, changed);
+                if (changed) l.szgr = szgr;
+                if (!isblank(rel.Matcode.str()) && isblank(l.ep.str())) l.ep = trimvalue(rel.Matcode.str());
+            }
+            std::error_code ec;
+            std::filesystem::path backup = native.path;
+            backup += ".BAK";
+            std::filesystem::copy_file(native.path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) {
+                if (!r.fault("The bar list " + path + " could not be backed up: " + ec.message())) return false;
+                continue;
+            }
+            const store_result written = fputahbarlst(path, lines);
+            if (!written.ok) {
+                if (!r.fault(written.error)) return false;
+                continue;
+            }
+            curjobline = job;
+            currelline = rel;
+            updatejobmastotalsforcurrel();
+            pauseseconds(0.1);
+        }
+    }
+    return true;
+}
+
 // Puts the mode flags back and clears the skip switch however the run ends.
 struct run_guard {
     bool barlisting = app.barlistingmode, detailing = app.detailingmode, estimating = app.estimatingmode;
@@ -377,15 +458,21 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
     using namespace edbcreate_detail;
     run_guard guard;
     run r(status, erased);
-    if (cfg.sqlonetimecreate &&
+    // The size-number rewrite of the files: for the administrator only.
+    const bool rewrite = cfg.debugsqlconversion && app.adminuser;
+    if (rewrite) {
+        r.barlistingonly = true;
+        sqlskiperrors = true;
+    } else if (cfg.sqlonetimecreate &&
         msgbox("In case errors occur during the upcoming file creation, do you want to\r\n\r\n"
                "automatically skip over any other file conversion errors without interruption?",
                vbYesNo + vbDefaultButton2, "Database File Conversion") == vbYes) {
         r.skip = true;
         sqlskiperrors = true;
     }
-    r.barlistingonly = msgbox("Do you want to convert Barlisting only (excludes Detailing, Estimating)", vbYesNo + vbDefaultButton2,
-                              rangetitle) == vbYes;
+    if (!rewrite)
+        r.barlistingonly = msgbox("Do you want to convert Barlisting only (excludes Detailing, Estimating)",
+                                  vbYesNo + vbDefaultButton2, rangetitle) == vbYes;
 
     setmode(mode::barlisting);
     std::vector<jobline> master(1);
@@ -403,6 +490,10 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
         if (!ask_range(r, estimates, emaster, "ESTIMATING", false)) return;
     }
 
+    if (rewrite) {
+        if (production.wanted()) rewrite_sizenumbers(r, production);
+        return;
+    }
     EDBopenconnection(r.connection, r.connecterror);
     const double start = seconds_since_midnight();
     setmode(mode::barlisting);

@@ -9,6 +9,10 @@
 
 namespace tlv {
 
+// The key word of preference line 3 that turns the creation, for the administrator, into a
+// size-number rewrite of the bar-list files (`debugsqlconversion`).
+extern std::string sqlconversionkey;
+
 // The whole creation with its questions and closing message.
 void EDBcreatedatabase();
 

@@ -341,6 +341,48 @@ TEST_F(EdbCreate, ConvertsOnPostgres) {
     expect_list_equal("E1", false, true);
 }
 
+// The conversion debug key: for the administrator the bar lists are rewritten in place with
+// size numbers (each file backed up first) and nothing goes to the store; for anyone else
+// the key changes nothing.
+TEST_F(EdbCreate, SizeNumberRewriteForTheAdministratorOnly) {
+    cfg.sqlstore = false;
+    edbcreate_mode(true, false, false);
+    std::vector<barline> lines = edbcreate_list("BAR", 3);
+    lines[1].szgr = "5E";
+    lines[2].szgr = "2P10L";
+    lines[3].ep = "Z";
+    curjobline = edbcreate_job("J1");
+    currelline = edbcreate_release("J1A");
+    currelline.Matcode = "E1";
+    ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("J1A"), lines).ok);
+    std::vector<relline> rels = {relline{}, currelline, edbcreate_release("J1B")};
+    ASSERT_TRUE(fputahrellst("J1", rels).ok);
+    cfg.sqlstore = true;
+    cfg.debugsqlconversion = true;
+    app.adminuser = true;
+    dialogs.expect_input("BARLISTING/DETAILING\r\n\r\nEnter Starting jobline", "1");
+    dialogs.expect_input("BARLISTING/DETAILING: enter Ending jobline", "1");
+    EXPECT_EQ(convert(), 0);
+    edbcreate_mode(true, false, false);
+    std::vector<barline> read(1);
+    ASSERT_TRUE(fgetahbarlst(barlistfilepath("J1A"), read, true).ok);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(trimvalue(read[1].szgr.str()), "5");
+    EXPECT_EQ(trimvalue(read[2].szgr.str()), "2P10L");
+    EXPECT_EQ(trimvalue(read[1].ep.str()), "E1");
+    EXPECT_EQ(trimvalue(read[3].ep.str()), "Z");
+    EXPECT_TRUE(std::filesystem::exists(resolve_path(barlistfilepath("J1A")).path.string() + ".BAK"));
+    EXPECT_EQ(count("Barlines"), 0);
+    EXPECT_TRUE(cfg.sqlonetimecreate);
+
+    app.adminuser = false;
+    answer_run(true, "1", "1");
+    dialogs.expect_message("Total Database Barlines Created = 6", vbOK);
+    EXPECT_EQ(convert(), 0);
+    app.adminuser = false;
+    cfg.debugsqlconversion = false;
+}
+
 TEST(EdbCreateReport, FiguresAcrossMidnightAndWithoutLines) {
     EXPECT_EQ(edbcreate_report(100.7, 110.2, 2000),
               "Time Started (in seconds) = 100\r\n\r\nTime Completed (in seconds) = 110\r\n\r\n"
