@@ -383,6 +383,23 @@ TEST_F(EdbCreate, SizeNumberRewriteForTheAdministratorOnly) {
     cfg.debugsqlconversion = false;
 }
 
+// Yes to the first question passes over every fault without a box; the switch is cleared when
+// the run ends, so later failures of the session are shown again.
+TEST_F(EdbCreate, SkippedFaultsShowNoBoxAndTheSwitchEndsWithTheRun) {
+    exec("CREATE TRIGGER refusej2 BEFORE INSERT ON Releases WHEN NEW.jobnumber='J2' "
+         "BEGIN SELECT RAISE(ABORT, 'release refused'); END");
+    dialogs.expect_message("automatically skip over any other file conversion errors", vbYes);
+    dialogs.expect_message("Barlisting only", vbNo);
+    dialogs.expect_input("BARLISTING/DETAILING\r\n\r\nEnter Starting jobline", "1");
+    dialogs.expect_input("BARLISTING/DETAILING: enter Ending jobline", "2");
+    dialogs.expect_input("ESTIMATING\r\n\r\nEnter Starting jobline", "1");
+    dialogs.expect_input("ESTIMATING: enter Ending jobline", "1");
+    dialogs.expect_message("Total Database Barlines Created = 13", vbOK);
+    EXPECT_EQ(convert(), 0);
+    EXPECT_EQ(count("Jobs WHERE jobnumber='J2'"), 0);
+    EXPECT_FALSE(sqlskiperrors);
+}
+
 TEST(EdbCreateReport, FiguresAcrossMidnightAndWithoutLines) {
     EXPECT_EQ(edbcreate_report(100.7, 110.2, 2000),
               "Time Started (in seconds) = 100\r\n\r\nTime Completed (in seconds) = 110\r\n\r\n"
