@@ -440,6 +440,10 @@ TEST_F(EdbCreate, ExportWritesSixFilesInEraseAndAppendMode) {
     EXPECT_EQ(once[0].substr(0, once[0].find("\r\n") + 2).find("\"1\",\"0\",\"0\",\"J1\","), 0u) << once[0];
     EXPECT_EQ(once[2].find("\"1\",\"J1\",\"J1A\","), 0u) << once[2];
     EXPECT_NE(once[3].find("\"BAR/1\","), std::string::npos);
+    // Whole lines: the estimating job, and the estimate's first line (keys first, then the fields).
+    EXPECT_EQ(once[1], R"("1","2","0","E1","JOB E1","I","I","","0","","","","","","","","","","","","","","","","","","","","","","","","0","","0","","","","","","",)" "\r\n");
+    EXPECT_EQ(once[5].substr(0, once[5].find("\r\n") + 2),
+              R"("2","0","E1","","","","A1","FOOTING F1","0","1","","","0","1","#5","0","0","EST","","EST/1","0","0","0","0","0","0","0","0","0","0","0","0","","0","0","","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","","","","","0","","",)" "\r\n");
 
     dialogs.expect_message("Do you want to erase the CSV files", vbNo);
     EDBexporttocsv();
