@@ -177,6 +177,7 @@ struct range_case {
     std::int32_t status;
     int jobs0, jobs2, barlines;
 };
+inline void PrintTo(const range_case& c, std::ostream* os) { *os << c.name; }
 
 class EdbCreateRange : public EdbCreate, public ::testing::WithParamInterface<range_case> {};
 
