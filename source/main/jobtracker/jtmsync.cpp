@@ -97,7 +97,9 @@ std::vector<jtm_outdated> jtmoutdatedentries(std::string_view answer) {
         entry.relno = std::string(answer.substr(r + 12, d - r - 15));
         const std::string date = (e != none && e > d + 15) ? std::string(answer.substr(d + 15, 10)) : "";
         entry.date = datetommddyy(date);
-        if (date.empty() || entry.date.empty()) continue;
+        // A year outside 1900..2099 gives no two-digit year, and the release's date field
+        // holds MM/DD/YY only: such a date is left out rather than stored cut.
+        if (date.empty() || entry.date.size() != 8) continue;
         out.push_back(std::move(entry));
     }
     return out;

@@ -252,7 +252,8 @@ class jtmrefresh_test : public jtmhandover_test {
 TEST_F(jtmrefresh_test, the_answer_scan_takes_members_in_order_and_at_most_1000) {
     const auto one = jtmoutdatedentries(
         R"([{"x":"1","jobNo":"1001","releaseNo":" 3 ","deliveryDate":"2020-09-15T00:00","y":2},)"
-        R"({"jobNo":"1001","releaseNo":"4","deliveryDate":""},{"jobNo":"1002","releaseNo":"1","deliveryDate":"2020-9"}])");
+        R"({"jobNo":"1001","releaseNo":"4","deliveryDate":""},{"jobNo":"1002","releaseNo":"1","deliveryDate":"2020-9"},)"
+        R"({"jobNo":"1003","releaseNo":"1","deliveryDate":"4940-09-15"}])");
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].jobno, "1001");
     EXPECT_EQ(one[0].relno, " 3 ");
