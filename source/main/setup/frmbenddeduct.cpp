@@ -1,5 +1,6 @@
 // The bend deductions and pin sizes editor.
 #include "setup/frmbenddeduct.h"
+#include "setup/editorclose.h"
 
 #include "bending/pinsizes.h"
 #include "common/lengthtext.h"
@@ -261,15 +262,9 @@ void frmBenddeduct::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!viewonly) {
             gridtodata();
-            const store_result stored = fputpinsizes();
-            if (!stored) {
-                playerrorsound();
-                if (msgbox("The Bend Deductions could not be saved: " + stored.error +
-                               "\r\n\r\nClose anyway and lose the changes?",
-                           vbYesNo + vbCritical + vbDefaultButton2, "Bend Deductions File") != vbYes) {
-                    e->ignore();
-                    return;
-                }
+            if (!editorcloseafterfailedsave(fputpinsizes(), "The Bend Deductions", "Bend Deductions File")) {
+                e->ignore();
+                return;
             }
         }
         fgetpinsizes();

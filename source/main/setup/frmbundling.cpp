@@ -1,5 +1,6 @@
 // The bundling files editor.
 #include "setup/frmbundling.h"
+#include "setup/editorclose.h"
 
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -363,15 +364,10 @@ void frmBundling::showEvent(QShowEvent* e) {
 
 void frmBundling::closeEvent(QCloseEvent* e) {
     if (!closed_) {
-        const store_result saved = savetofile();
-        if (!saved) {
-            playerrorsound();
-            if (msgbox(currentbundlingfile + ": the bundling file could not be saved: " + saved.error +
-                           "\r\n\r\nClose anyway and lose the changes?",
-                       vbYesNo + vbCritical + vbDefaultButton2, bundlingeditor::filetitle) != vbYes) {
-                e->ignore();
-                return;
-            }
+        if (!editorcloseafterfailedsave(savetofile(), currentbundlingfile + ": the bundling file",
+                                        bundlingeditor::filetitle)) {
+            e->ignore();
+            return;
         }
         closed_ = true;
         app.imperialmode = savedimperialmode;
@@ -382,10 +378,7 @@ void frmBundling::closeEvent(QCloseEvent* e) {
 
 void show_frmBundling() {
     frmBundling f;
-    if (QWidget* over = QApplication::activeWindow())
-        f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    f.showMaximized();
-    show_modal(f);
+    showsetupeditor(f);
 }
 
 } // namespace tlv

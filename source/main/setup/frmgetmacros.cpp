@@ -1,5 +1,6 @@
 // The macro formulas files editor.
 #include "setup/frmgetmacros.h"
+#include "setup/editorclose.h"
 
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -377,15 +378,10 @@ void frmGetmacros::showEvent(QShowEvent* e) {
 
 void frmGetmacros::closeEvent(QCloseEvent* e) {
     if (!closed_) {
-        const store_result saved = savetofile();
-        if (!saved) {
-            playerrorsound();
-            if (msgbox(currentmacrofile + ": the Macro Formulas file could not be saved: " + saved.error +
-                           "\r\n\r\nClose anyway and lose the changes?",
-                       vbYesNo + vbCritical + vbDefaultButton2, macroeditor::filetitle) != vbYes) {
-                e->ignore();
-                return;
-            }
+        if (!editorcloseafterfailedsave(savetofile(), currentmacrofile + ": the Macro Formulas file",
+                                        macroeditor::filetitle)) {
+            e->ignore();
+            return;
         }
         closed_ = true;
         app.imperialmode = savedimperialmode;
@@ -396,10 +392,7 @@ void frmGetmacros::closeEvent(QCloseEvent* e) {
 
 void show_frmGetmacros() {
     frmGetmacros f;
-    if (QWidget* over = QApplication::activeWindow())
-        f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    f.showMaximized();
-    show_modal(f);
+    showsetupeditor(f);
 }
 
 } // namespace tlv

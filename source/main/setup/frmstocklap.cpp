@@ -1,5 +1,6 @@
 // The stock and lap file editor.
 #include "setup/frmstocklap.h"
+#include "setup/editorclose.h"
 
 #include "barlist/lengthentry.h"
 #include "common/datapaths.h"
@@ -452,15 +453,9 @@ void frmStocklap::cmdPrintscreen_Click() {
 
 void frmStocklap::closeEvent(QCloseEvent* e) {
     if (!closed_) {
-        const store_result stored = savefile();
-        if (!stored) {
-            playerrorsound();
-            if (msgbox("The Stock and Lap File could not be saved: " + stored.error +
-                           "\r\n\r\nClose anyway and lose the changes?",
-                       vbYesNo + vbCritical + vbDefaultButton2, "Stock and Lap") != vbYes) {
-                e->ignore();
-                return;
-            }
+        if (!editorcloseafterfailedsave(savefile(), "The Stock and Lap File", "Stock and Lap")) {
+            e->ignore();
+            return;
         }
         closed_ = true;
         app.imperialmode = savedimperialmode;
