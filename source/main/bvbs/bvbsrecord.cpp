@@ -180,8 +180,9 @@ std::string bcweighttext(std::string_view weight, bool inpounds) {
         const auto f = floortolong(d);
         return std::to_string(f ? *f : 0);
     };
-    if (!cfg.parmline327) return inpounds ? wholepart(w) : wholepart(w * 2.2046);
-    return inpounds ? wholepart(w * 0.4536) : wholepart(w);
+    // A metric tag's weight is in kilograms already: its bar code carries them as they are.
+    if (!inpounds) return wholepart(w);
+    return cfg.parmline327 ? wholepart(w * 0.4536) : wholepart(w);
 }
 
 std::string bclengthtext(std::string_view length, std::string_view converted, bool imperial) {
@@ -191,14 +192,9 @@ std::string bclengthtext(std::string_view length, std::string_view converted, bo
         t = replaceall(t, "\xBE", "3");
         t = replaceall(t, "\xBC", "1");
     }
-    if (cfg.parmline327) {
-        if (!imperial) return trimvalue(t);
-        return std::to_string(quarterstomm(parselengthunits(t, true)));
-    }
-    if (!imperial) {
-        const auto f = floortolong(stepvalue(val(t)) * 0.03937);
-        return std::to_string(f ? *f : 0);
-    }
+    // A metric length is in millimetres already, as the bar code wants it.
+    if (!imperial) return trimvalue(t);
+    if (cfg.parmline327) return std::to_string(quarterstomm(parselengthunits(t, true)));
     const std::int32_t q = parselength(t);
     return std::to_string(q >= 0 ? q / 4 : -((-q + 3) / 4));
 }

@@ -25,10 +25,12 @@ std::string buildbvbsheader(std::int16_t& pieces, std::int16_t& diameter, const 
 // Appends key, value and "@" when the value is given.
 void bvbsaddfield(std::string& header, std::string_view key, const std::optional<std::string>& value);
 
-// The weight of a tag as the bar code counts it (pounds, or kilograms with preference line 327).
+// The weight of a tag as the bar code counts it: an imperial tag's pounds (kilograms with
+// preference line 327), a metric tag's kilograms.
 std::string bcweighttext(std::string_view weight, bool inpounds);
-// The length of a tag as the bar code counts it (inches, or millimetres with line 327); with
-// line 615 the converted length when it is not blank.
+// The length of a tag as the bar code counts it: an imperial tag's inches (millimetres with
+// line 327), a metric tag's millimetres; with line 615 the converted length when it is not
+// blank.
 std::string bclengthtext(std::string_view length, std::string_view converted, bool imperial);
 
 // The check block of the text: "C", 96 less (the sum of its byte codes plus 67) mod 32, "@".

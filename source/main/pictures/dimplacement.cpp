@@ -407,8 +407,10 @@ std::string dimtextforpicture(std::string_view input, std::string_view bendtype)
         text = replaceall(text, "CR", "");
         mark = "CR";
     }
+    // A metric job's texts are its millimetres unless they were made in the fixed feet-inch form.
+    const bool feetinch = app.imperialmode || barcodestdformat;
     const bool formatted = (ossizecodeimperial() || !app.parmsossizemode || cfg.sitecode101 || cfg.sitecode102) &&
-                           !tagoptionoff;
+                           !tagoptionoff && feetinch;
     if (!formatted) return mark + text;
     if (isblank(text)) return mark;
     if (text.find('.') != std::string::npos && cfg.sitecode102) return mark + text;

@@ -133,6 +133,9 @@ void tagpass::filelooppass() {
         v.imperialfile = units.imperial;
         if (ossizecodeimperial() || cfg.sitecode101 || cfg.sitecode102)
             barcodestdformat = r.lengthfieldformat = units.imperial;
+        // A metric file's dimension fields hold millimetres (feet-inches only when the run was
+        // asked for imperial bend dimensions).
+        if (!units.imperial || !fileimperial) barcodestdformat = r.metricdimsimperial;
         if (!units.imperial && cfg.parmline309) {
             barcodestdformat = false;
             tagoptionoff = true;

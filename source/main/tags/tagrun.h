@@ -148,6 +148,7 @@ struct tagrun {
     std::string loadlistpath;
     std::string bundlingfolder;
     bool lengthfieldformat = false;
+    bool metricdimsimperial = false; // a metric job's bend dimensions asked for in feet-inches
     bool printweights = true;
     int masterbundlecount = 0;
 

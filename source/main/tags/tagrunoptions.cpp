@@ -60,8 +60,12 @@ void setbarcodeformat(tagrun& run) {
     if (ossizecodeimperial() || (cfg.sitecode101 && !app.parmsossizemode) || cfg.sitecode102)
         barcodestdformat = !isjobmetric();
     run.lengthfieldformat = barcodestdformat;
+    // A metric job's dimension fields and bar codes hold its millimetres as typed: never
+    // feet-inch texts, whatever preference lines 309 and 327 say.
+    if (isjobmetric()) barcodestdformat = false;
     if ((cfg.installcode == 4 || cfg.installcode == 5) && cfg.askimperialdims && app.metricmode)
         barcodestdformat = askyes("Imperial rather than Metric Bend Dimensions?", "Tag Bend Dimensions");
+    run.metricdimsimperial = app.metricmode && barcodestdformat;
     if (isjobmetric() && cfg.parmline309) {
         barcodestdformat = false;
         tagoptionoff = true;

@@ -54,8 +54,9 @@ std::string record29(const tagfieldarray& f) {
     v.j = trimvalue(tagfield(f, 1));
     v.r = trimvalue(replaceall(replaceall(ucase(tagfield(f, 32)), "TAG", ""), "#", ""));
     v.i = bvbspositiontext(f);
-    const std::string len = tagfieldtext(38, f);
-    v.l = bclengthtext(len, len, true);
+    // The feet-inch length of field 38; a metric tag's millimetres of field 4.
+    const std::string len = tagfieldtext(app.imperialmode ? 38 : 4, f);
+    v.l = bclengthtext(len, len, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
     v.s = trimvalue(tagfield(f, 94));
     const std::string header = buildbvbsheader(n, d, v);

@@ -185,15 +185,18 @@ TEST(BvbsHeader, WeightAndLengthTexts) {
         const char* weight;
         bool inpounds;
         const char* expected;
-    } weights[] = {{true, "100.6", true, "45"}, {false, "100.6", true, "101"}, {false, "10", false, "22"},
-                   {true, "10.5", false, "10"}};
+    } weights[] = {{true, "100.6", true, "45"}, {false, "100.6", true, "101"},
+                   // A metric tag's kilograms stay kilograms, with line 327 or without it.
+                   {false, "10", false, "10"}, {false, "60.3", false, "60"}, {true, "10.5", false, "10"}};
     for (const auto& w : weights) {
         SCOPED_TRACE(w.weight);
         cfg.parmline327 = w.mm;
         EXPECT_EQ(bcweighttext(w.weight, w.inpounds), w.expected);
     }
     cfg.parmline327 = false;
-    EXPECT_EQ(bclengthtext("1000", "", false), "39");
+    // A metric tag's millimetres stay millimetres without line 327 too.
+    EXPECT_EQ(bclengthtext("1000", "", false), "1000");
+    EXPECT_EQ(bclengthtext(" 13500", "", false), "13500");
     EXPECT_EQ(bclengthtext("10-06", "", true), "126");
     cfg.parmline327 = true;
     EXPECT_EQ(bclengthtext(" 1000 ", "", false), "1000");
