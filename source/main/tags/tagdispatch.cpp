@@ -5,6 +5,7 @@
 #include "platform/busypointer.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "tags/satocommands.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
@@ -168,6 +169,9 @@ void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bo
     tagbendset b = bendset;
     try {
         layout(f, b, newtag);
+    } catch (const labelport_error&) {
+        // A label that did not reach its printer is no printed tag: the run stops there.
+        throw;
     } catch (...) {
         // Drawing never stops a run: what was drawn of the tag stays.
     }

@@ -20,7 +20,8 @@ using tagbendset = bendfieldset;
 
 // Prints one tag of the current style on the current print document. `newtag` is true for a
 // tag that begins a page of its own (a single tag, the first of a pair); `continued` is kept in
-// the first run flag.
+// the first run flag. Any error of a layout ends that tag only, except a failed write to the
+// label printer (`labelport_error`), which the caller gets.
 void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bool continued = false);
 
 // True when a layout for the style is built in this version.

@@ -64,6 +64,7 @@ bool taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters
             if (!line.summaryonly) {
                 const bendfieldset& set = k == 1 || line.countbefore ? line.firstset : line.laterset;
                 drawer.drawtag(fields, set, true);
+                if (drawer.stopped()) return false;
             }
             if (line.reprintfirsttag && !line.summaryonly && drawer.aftertag()) return false;
             if (!line.countbefore) {
@@ -73,7 +74,7 @@ bool taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters
             drawer.counted(fields, true);
         } else {
             drawer.drawtag(fields, k == 1 ? line.secondset : line.laterset, false);
-            if (drawer.aftertag()) return false;
+            if (drawer.stopped() || drawer.aftertag()) return false;
             ++counters.tagsprinted;
             ++counters.documenttags;
             drawer.counted(fields, false);

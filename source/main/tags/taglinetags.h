@@ -35,6 +35,9 @@ public:
     // second of a pair): the alignment step. True when the first tags are to be printed
     // again: the line stops at once.
     virtual bool aftertag() { return false; }
+    // True when the run ended at the tag just drawn (a label its printer did not take): the
+    // line stops at once and that tag is not counted.
+    virtual bool stopped() { return false; }
     // A tag was counted as printed (first position: also `first`).
     virtual void counted(const tagfieldarray& /*fields*/, bool /*first*/) {}
 };

@@ -75,14 +75,19 @@ public:
     void drawtag(const tagfieldarray& fields, const bendfieldset& set, bool newtag) override {
         // The dispatcher numbers the tag within its document.
         tagsprinted = p.v.counters.documenttags;
-        if (installed_drawer) {
-            installed_drawer->drawtag(fields, set, newtag);
-        } else {
-            tagfieldarray f = fields;
-            tagbendset b = set;
-            printtagbystyle(f, b, newtag);
+        try {
+            if (installed_drawer) {
+                installed_drawer->drawtag(fields, set, newtag);
+            } else {
+                tagfieldarray f = fields;
+                tagbendset b = set;
+                printtagbystyle(f, b, newtag);
+            }
+        } catch (const labelport_error& e) {
+            p.labelwritefailed(e.what());
         }
     }
+    bool stopped() override { return p.r.ended; }
     void beforetag(std::int32_t k, tagfieldarray& fields) override {
         if (!recutvariant()) return;
         tagfillrun run;
@@ -416,8 +421,9 @@ void tagpass::newpageifpending() {
 void tagpass::aftertag() {
     try {
         satoendlabel();
-    } catch (const labelport_error&) {
-        // The label's end could not be written: the port's close reports the failure.
+    } catch (const labelport_error& e) {
+        labelwritefailed(e.what());
+        return;
     }
     settagpagepending();
     if (v.alignmentconfirmed) return;
@@ -541,10 +547,14 @@ void tagpass::sitetotalstags() {
         tagsprinted = v.counters.documenttags;
         tagfieldarray f = r.tagfields;
         tagbendset b = v.lastbendset;
-        if (installed_drawer)
-            installed_drawer->drawtag(f, b, true);
-        else
-            printtagbystyle(f, b, true);
+        try {
+            if (installed_drawer)
+                installed_drawer->drawtag(f, b, true);
+            else
+                printtagbystyle(f, b, true);
+        } catch (const labelport_error& e) {
+            labelwritefailed(e.what());
+        }
     };
     if (tagrunbundles > 0) {
         draw();

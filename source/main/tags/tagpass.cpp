@@ -248,7 +248,8 @@ void tagpass::closelabelport() {
     if (!v.labelportopen) return;
     v.labelportopen = false;
     std::string error;
-    if (!tlv::closelabelport(error))
+    // After a failed write the reason is said already: the close adds nothing to it.
+    if (!tlv::closelabelport(error) && !v.labelwritefailed)
         msgbox("The label printer port " + tagportnumber + ": " + error, vbCritical, "Tag Printing");
 }
 
@@ -266,6 +267,16 @@ bool tagpass::openlabelport() {
            vbCritical, "Tag Printing");
     endrun();
     return false;
+}
+
+void tagpass::labelwritefailed(const std::string& reason) {
+    if (v.labelwritefailed || r.ended) return;
+    v.labelwritefailed = true;
+    playerrorsound();
+    msgbox("The label printer port \"LPT" + trimvalue(tagportnumber) + "\" of the " + tagkindname(v.printerkind) +
+               " did not take the label: " + reason + crlf + crlf + "The run ends here; no line is marked as tagged.",
+           vbCritical, "Tag Printing");
+    endrun();
 }
 
 void tagpass::startdocument() {
@@ -314,6 +325,16 @@ void tagpass::passsetup() {
 
     if (r.tagspass) {
         const bool newdocument = tagrunstate4 || tagrunstate5 || r.fileindex == 1;
+        if (cfg.installcode == 5 && !labelprinterflag) {
+            // Style 5 writes label-printer commands only: without a label printer no tag of it
+            // could print.
+            playerrorsound();
+            msgbox("Tag style 5 prints on a SATO label printer only, and the port map names \"" + tagprinter +
+                       "\" for the " + tagkindname(v.printerkind) + "." + crlf + crlf + "No tags are printed.",
+                   vbCritical, "Tag Printing");
+            endrun();
+            return;
+        }
         if (labelprinterflag) {
             if (newdocument && !openlabelport()) return;
         } else {

@@ -37,6 +37,7 @@ struct tagpassvalues {
     std::int16_t printerkind = 0;   // 1 to 4 in the sub-passes of styles 4 and 5
     std::int16_t printerport = 0;   // the label port number of the printer kind
     bool labelportopen = false;
+    bool labelwritefailed = false;  // a label write failed: the run ended with its reason
 
     std::int16_t starttagnumber = 1;
     std::int16_t savedstartline = 0;
@@ -94,6 +95,9 @@ public:
     void blankpagesafterfile();
     void sitetotalstags();
     void marklinetagged();
+    // A label the printer port did not take: the port's reason is shown and the run ends
+    // without marking a line.
+    void labelwritefailed(const std::string& reason);
     void runsummary();
     std::string runsummarytext() const;
     // The master-bundle order of the second pass (tags/tagmaster.cpp): each master bundle's

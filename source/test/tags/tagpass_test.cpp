@@ -424,6 +424,44 @@ TEST_F(tagpasscustomer, APortThatDoesNotOpenNamesKindAndPort) {
     EXPECT_TRUE(drawn.tags.empty());
 }
 
+TEST_F(tagpasscustomer, ALabelThePortDoesNotTakeEndsTheRunWithItsReasonAndMarksNoLine) {
+    // Three lines at style 4 on a SATO printer whose port goes to a full device: the first
+    // label's first write fails.
+    install_tagpass_drawer(nullptr);
+    writebarlistlines("A1", listof({rebar(), rebar("", 3), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    dorwtagportmap(1, 3) = "3";
+    dorwtagportmap(2, 3) = "SATO M8485";
+    drive.write_file("C:\\ports.txt", "LPT3: file /dev/full\n");
+    set_port_table_file(drive.path("C:\\ports.txt"));
+    dialogs.expect_input("Enter starting Line Number", "1");
+    dialogs.expect_message("The label printer port \"LPT3\" of the customer tags, uncoated did not take the label: "
+                           "The printer port could not be written: No space left on device",
+                           vbOK, std::string("Tag Printing"), vbCritical);
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u); // no summary counts the tag as printed, no second message
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(labelportopen());
+    EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before); // no line marked T
+}
+
+TEST_F(tagpasscustomer, StyleFiveWithoutALabelPrinterSaysSoBeforeAnyTag) {
+    install_tagpass_drawer(nullptr);
+    cfg.installcode = 5;
+    tagrunstate4 = false;
+    tagrunstate5 = true;
+    writebarlistlines("A1", listof({rebar(), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    dialogs.expect_message("Tag style 5 prints on a SATO label printer only, and the port map names \"SHOP TAGS\" "
+                           "for the customer tags, uncoated.",
+                           vbOK, std::string("Tag Printing"), vbCritical);
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(tagruncount, 0);
+    EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before);
+}
+
 // --- The whole run through the style dispatcher -------------------------------------------------
 
 TEST_F(tagpass_test, ARunFromTheBarListPrintsItsTagsThroughTheDispatcher) {

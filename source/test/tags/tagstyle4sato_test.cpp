@@ -177,11 +177,17 @@ TEST_F(TagStyle4Sato, DispatcherSendsStyle4ToTheLabelPrinterOnlyForALabelPrinter
     EXPECT_TRUE(VSPrinter().pages().empty() || VSPrinter().pages().back().items.empty());
 }
 
-TEST_F(TagStyle4Sato, AFailedWriteEndsTheTagWithoutStoppingTheRun) {
+TEST_F(TagStyle4Sato, AFailedWriteReachesTheRunWithThePortsReason) {
     std::string error;
     closelabelport(error);
     cfg.installcode = 4;
     labelprinterflag = true;
-    printtagbystyle(f, bend, true); // no port: the layout ends at its first write
+    // No port: the layout ends at its first write, and the dispatcher hands the failure on.
+    try {
+        printtagbystyle(f, bend, true);
+        ADD_FAILURE() << "a label that was not written passed as printed";
+    } catch (const labelport_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The printer port is not open.");
+    }
     EXPECT_TRUE(satolabelopen);
 }
