@@ -140,8 +140,10 @@ std::vector<int> requiredlist(const std::string& type) {
 
 } // namespace
 
-bool hasmissingbenddim(const barline& line) {
-    if (!cfg.parmline79 || !isbentline(line)) return false;
+bool hasmissingbenddim(const barline& line) { return cfg.parmline79 && lacksbenddimension(line); }
+
+bool lacksbenddimension(const barline& line) {
+    if (!isbentline(line)) return false;
     barline copy = line;
     bool badgeometry = false;
     solveandcalclens(copy, badgeometry, false, 0, false);

@@ -12,5 +12,8 @@ struct barline;
 // preference line 79 off, for a straight line, and for a type without a list (4A, T3 to
 // T3J, types no row names).
 bool hasmissingbenddim(const barline& line);
+// The same rule whatever preference line 79 says: the tag run draws no bar code for such a
+// line, as its record would hold a leg of length 0.
+bool lacksbenddimension(const barline& line);
 
 } // namespace tlv

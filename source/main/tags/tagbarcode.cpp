@@ -2,15 +2,62 @@
 #include "tags/tagbarcode.h"
 
 #include "bending/checkedstep.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "platform/barcode.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace tlv {
 
+bool pdf417withheld = false;
+int pdf417withheldcount = 0;
+
 namespace {
+
+const bool tagbarcode_reset_registered = register_state_reset([] {
+    pdf417withheld = false;
+    pdf417withheldcount = 0;
+});
+
+// True when a flat bar's record bends at a leg of length 0 ("l@" or "l0@" followed by a
+// bend): the machine would bend twice at one point. Two half turns around an empty leg are
+// how the leg table writes a hooked bar whose middle leg is not given; they pass.
+bool bendsatemptyleg(std::string_view record) {
+    if (!record.starts_with("BF2D@")) return false;
+    const std::size_t g = record.find("@G");
+    if (g == std::string_view::npos) return false;
+    std::vector<std::pair<std::string, int>> legs; // length text, angle
+    std::size_t at = g + 2;
+    while (at < record.size()) {
+        const std::size_t end = record.find('@', at);
+        if (end == std::string_view::npos) break;
+        const std::string_view field = record.substr(at, end - at);
+        at = end + 1;
+        if (field.empty()) continue;
+        if (field[0] == 'l' || field[0] == 'r') legs.emplace_back(std::string(field.substr(1)), 0);
+        else if (field[0] == 'w' && !legs.empty()) legs.back().second = static_cast<int>(val(field.substr(1)));
+        else break; // the check block or a test block: the geometry has ended
+    }
+    for (std::size_t i = 1; i < legs.size(); ++i) {
+        const bool empty = legs[i].first.empty() || val(legs[i].first) == 0;
+        if (!empty || legs[i].second == 0) continue;
+        const bool halfturns = std::abs(legs[i].second) == 180 && std::abs(legs[i - 1].second) == 180;
+        if (!halfturns) return true;
+    }
+    return false;
+}
+
+void nobarcodetext(printdoc& doc, double left, double top) {
+    doc.set_currentx(left);
+    doc.set_currenty(top);
+    doc.text("NO BAR CODE");
+}
 
 constexpr double twips_per_cm = 1440 / 2.54;
 constexpr double narrow_bar_cm = 0.025;
@@ -42,6 +89,12 @@ int pdf417columns(std::string_view text, int eclevel) {
 
 void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation) {
     if (cfg.parmline377) return;
+    const double left = x * 1440, top = y * 1440;
+    if (pdf417withheld && !text.empty() && bendsatemptyleg(text)) {
+        ++pdf417withheldcount;
+        nobarcodetext(doc, left, top);
+        return;
+    }
     if (cfg.debugbarcode)
         text = inputbox("This is your upcoming barcode. Modify it if you wish.", "Bar Code Debug", text);
     if (text.empty()) return;
@@ -50,11 +103,8 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
     std::optional<symbolgrid> grid;
     for (int columns = static_cast<int>(cfg.parmline370); columns <= 30 && !grid; ++columns)
         grid = encodepdf417(text, columns, level);
-    const double left = x * 1440, top = y * 1440;
     if (!grid) {
-        doc.set_currentx(left);
-        doc.set_currenty(top);
-        doc.text("NO BAR CODE");
+        nobarcodetext(doc, left, top);
         return;
     }
     const int turns = rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0;

@@ -18,6 +18,13 @@ class printdoc;
 // first (the change reaches the caller's text; Cancel gives "").
 void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation);
 
+// Set by the tag run while it draws the tags of a bent line that lacks a bend dimension its
+// shape needs. A record of such a tag that bends at a leg of length 0 would have the bending
+// machine bend twice at one point: no symbol is drawn, "NO BAR CODE" stands in its place.
+// `pdf417withheldcount` counts the symbols so left out; the run clears both.
+extern bool pdf417withheld;
+extern int pdf417withheldcount;
+
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.
 std::string buildqrcodetext(const std::vector<std::string>& tagfields, std::string_view release);

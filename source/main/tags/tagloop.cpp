@@ -5,6 +5,7 @@
 
 #include "barlist/barlinestatus.h"
 #include "barlist/linepredicates.h"
+#include "barlist/missingdim.h"
 #include "barlist/recut.h"
 #include "common/barsize.h"
 #include "bender/bcgeomhelpers.h"
@@ -33,6 +34,7 @@
 #include "weights/totalsengine.h"
 #include "tags/loadlist.h"
 #include "tags/satocommands.h"
+#include "tags/tagbarcode.h"
 #include "tags/taglinefields.h"
 #include "tags/tagpage.h"
 #include "tags/tagprompts.h"
@@ -399,7 +401,20 @@ void tagpass::linework() {
     }
 
     passdrawer drawer(*this, line, values, copy);
+    // A bent bar without a bend dimension its shape needs gets no bar code: its record would
+    // hold a leg of length 0.
+    pdf417withheld = r.tagspass && lacksbenddimension(line);
+    pdf417withheldcount = 0;
     taglinebundles(tags, r.tagfields, v.counters, drawer);
+    pdf417withheld = false;
+    if (pdf417withheldcount > 0) {
+        pdf417withheldcount = 0;
+        playerrorsound();
+        msgbox("Line " + trimvalue(v.currentline) + " (bend type " + trimvalue(line.typ.view()) + ", mark " +
+                   trimvalue(line.mark.view()) + ") lacks a bend dimension: its tags print \"NO BAR CODE\"" +
+                   " in place of the bar code.",
+               vbExclamation, "Tag Printing");
+    }
     if (!v.counters.documenttags) tagsprinted = 0;
     r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);
     if (r.ended) return;

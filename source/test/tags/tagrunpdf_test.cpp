@@ -17,6 +17,7 @@
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 #include "tags/tagbarcode.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagrun_fixture.h"
 #include "tags/tagstyles.h"
@@ -180,6 +181,75 @@ TEST_F(tagrunpdf, StyleTwentyNineFromABarListToPdf) {
         EXPECT_EQ(readqr.back(), qr.front());
     }
     EXPECT_FALSE(style29barcoderecord(drawn.fields[1]).empty());
+}
+
+// A stirrup left without its C (the bar list said MISSING BEND DIMENSION) would send a leg of
+// length 0 to the bending machine: its tags print "NO BAR CODE" in place of the symbol, and the
+// run names the line once. A hooked bar, whose middle leg is not given, and a U keep theirs.
+TEST_F(tagrunpdf, ABarWithoutABendDimensionItsShapeNeedsPrintsNoBarCode) {
+    barline hook = straight();
+    hook.typ = "1";
+    hook.dim = {};
+    hook.dim[1] = 480; // A 10-00
+    hook.dim[7] = 40;  // G 10"
+    hook.taglen = hook.cutlen = 520;
+    hook.mark = "H1";
+    barline stirrup = straight();
+    stirrup.szgr = "4";
+    stirrup.qty = 300; // two bundles: two tags, one message
+    stirrup.typ = "T1";
+    stirrup.dim = {};
+    stirrup.dim[1] = 16; // A 0-04
+    stirrup.dim[2] = 72; // B 1-06, C missing
+    stirrup.dim[4] = 72; // D 1-06
+    stirrup.dim[5] = 96; // E 2-00
+    stirrup.dim[7] = 16; // G 0-04
+    stirrup.taglen = stirrup.cutlen = 368;
+    stirrup.mark = "T1A";
+    writebarlistlines("A1", {barline{}, hook, stirrup, bent()});
+    cfg.installcode = 13;
+    run.filecount = 1;
+    tagfilelist.clear();
+    tagfilelist(1, 1) = "A1";
+    tagfilelist(1, 2) = "Imperial";
+    run.tagspass = true;
+    run.savedjobline = curjobline;
+    run.savedrelline = currelline;
+    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
+    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
+    dialogs.expect_message("Line 2 (bend type T1, mark T1A) lacks a bend dimension: its tags print \"NO BAR CODE\" in "
+                           "place of the bar code.",
+                           vbOK, std::string("Tag Printing"));
+    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
+    runtagpass(run);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    std::vector<std::string> marks;
+    for (const tagfieldarray& f : drawn.fields) marks.push_back(trimvalue(f[5]));
+    ASSERT_EQ(marks, (std::vector<std::string>{"H1", "T1A", "T1A", "B1"}));
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("run.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1, 2, 3, 4}, 1, true, 2}));
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        const bool withheld = page == 1 || page == 2;
+        tagbarcodeoptions o;
+        o.length = tagbclength::fieldtext;
+        o.tagnumber = tagbcnumber::upper;
+        const std::string record = tagbarcoderecord(drawn.fields[static_cast<std::size_t>(page)], o);
+        ASSERT_FALSE(record.empty());
+        if (withheld) EXPECT_NE(record.find("@l0@w90@"), std::string::npos) << record; // what was kept back
+        int bars = 0;
+        for (const auto& it : VSPrinter().pages().at(static_cast<std::size_t>(page)).items)
+            if (it.kind == item_kind::bars) ++bars;
+        EXPECT_EQ(bars, withheld ? 0 : 1);
+        EXPECT_EQ(find(page, "NO BAR CODE") != nullptr, withheld);
+        if (withheld || !symbol_reader_available()) continue;
+        const auto read417 = decode_page_symbols(VSPrinter(), page, symbol_format::pdf417, pdf);
+        ASSERT_EQ(read417.size(), 1u);
+        EXPECT_EQ(read417.front(), record);
+    }
 }
 
 // Six tags of one bar list in a single, a paired and a three-slot style, with line 411 (one
