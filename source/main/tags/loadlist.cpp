@@ -312,6 +312,10 @@ void loadlistrow(tagrun& run, const barline& line, double rowweight) {
     if (run.krbwanted) addkrbsctrecord(line, f, texts[1]);
 }
 
+void loadlistmastertagrow(const barline& line, const tagfieldarray& fields, double rowweight) {
+    addtablerow(loadlistrowtexts(line, fields, rowweight, hideweights), line);
+}
+
 std::string loadlisttitleline(std::int16_t page, std::string_view runid) {
     std::string line(110, ' ');
     putat(line, 1, "  " + replaceall(system_date_text(), "/", "-") + " ");

@@ -10,7 +10,8 @@
 //                                   answers: totalweightline, passimperial, unitsagree,
 //                                   codenumbers; openloadlistexport(path, release) on "Export"
 //   bundle loop, per tag .......... loadlistrow(run, line, rowweight)   (load-list pass only;
-//                                   run.tagfields holds the tag)
+//                                   run.tagfields holds the tag); in the master-bundle order
+//                                   loadlistmastertagrow(line, fields, rowweight)
 //   file loop, after the tags ..... loadlistfileend(run)          release total, form feed or close
 //                                   (or loadlistreleasetotal(run), then closeloadlistfile(formfeed))
 //   file loop, print step ......... printloadlistoffile(run)      (load-list pass only)
@@ -101,6 +102,9 @@ void closeloadlistexport();
 // export line, the load list table row and the KRB Straight-Cut record. Nothing in the first
 // pass of a two-pass run.
 void loadlistrow(tagrun& run, const barline& line, double rowweight);
+// A tag of the master-bundle order (a tags pass, which writes no load-list text): its row of
+// the load list table, which the load list that ends the order prints.
+void loadlistmastertagrow(const barline& line, const tagfieldarray& fields, double rowweight);
 // The page step run before every row: a new page when the release changed or the page is full
 // (shipper marker line, form feed, title, heading block), then the symbol texts.
 void loadlistpageheading(tagrun& run);

@@ -30,6 +30,9 @@ void tagpass::mastertagorder() {
     mastertagsmode = false;
     groupmasterbundles(r.filelines, v.bundles.limits);
     tagrunprinted = true;
+    // The load list that ends the order lists the tags printed in it.
+    v.masterorder = true;
+    loadlisttable.assign(1, loadlisttablerow{});
     const dashpairtable titles = tagmaster::titles();
     for (std::size_t row = 1; row < tagruntable.size() && !r.ended; ++row) {
         const tagrunentry entry = tagruntable[row];

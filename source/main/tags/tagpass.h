@@ -69,6 +69,7 @@ struct tagpassvalues {
     std::vector<barline> printedlines = std::vector<barline>(1);
     bendfieldset lastbendset = emptybendfields(); // the bend fields of the last line with tags
     std::size_t filelinecount = 0;  // the file's lines before test lines were added
+    bool masterorder = false;       // the tags go in master-bundle order (their load list follows)
     std::int32_t masterbundle = 0;  // master-bundle order: the master bundle of the current row
     std::int32_t masterpieces = 0;  // master-bundle order: the pieces of the current row's tag
 };

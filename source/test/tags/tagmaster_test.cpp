@@ -22,6 +22,7 @@
 #include "weights/totalsengine.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tlv::test {
@@ -273,6 +274,47 @@ TEST_F(mastertags, TheCheckListThenTheLoadListArePrintedByTheBarListPrintout) {
     EXPECT_EQ(links.calls, (std::vector<std::string>{"check list 3", "load list 3"}));
     EXPECT_EQ(tagprintchoices, choices); // put back after the lists
     EXPECT_EQ(driver.remaining(), 0u);
+}
+
+TEST_F(mastertags, TheLoadListAtTheEndListsEveryTagOfTheOrder) {
+    // Three master bundles' worth: the fixture's two #4 bars and #5 bar, and 300 #5 bars that
+    // go in two bundles.
+    writebarlistlines("R1", {barline{}, masterbar("4", 1), masterbar("4", 1), masterbar("5", 1), masterbar("5", 300)});
+    install_loadlist_links(nullptr);
+    // The real printouts; the load list's page is kept as drawn.
+    struct keeploadlist : barlistprintout_links {
+        std::vector<print_page> pages;
+        void printloadlist(barlistprintrun& run) override {
+            barlistprintout_links::printloadlist(run);
+            pages = VSPrinter().pages();
+        }
+        void printmasterbundlechecklist(barlistprintrun&) override {}
+    } links;
+    install_barlistprintout_links(&links);
+    drawn.draw = false;
+    printerdialog();
+    driver.expect("FVSP", [](form& f) {
+        printerok = true;
+        f.close();
+    });
+    dialogs.expect_message("TAGS PRINTED = 5", vbOK);
+    printerdialog(); // the check list's
+    printerdialog(); // the load list's
+    bothpasses();
+    install_barlistprintout_links(nullptr);
+    ASSERT_EQ(drawn.tags.size(), 5u);
+    ASSERT_EQ(links.pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& it : links.pages.front().items)
+        if (it.kind == item_kind::text) texts.push_back(trimvalue(it.text));
+    // One row a tag, in the order printed (tag, pieces, size, length, weight; the straight
+    // bars have no type or mark), drawn before the page's header and headings.
+    const std::vector<std::string> rows{"1", "1",   "#4", "10-00", "0", "2", "1",   "#4", "10-00", "0",
+                                        "3", "1",   "#5", "10-00", "0", "4", "200", "#5", "10-00", "0",
+                                        "5", "100", "#5", "10-00", "0"};
+    ASSERT_GE(texts.size(), rows.size());
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(rows.size())), rows);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "LOAD LIST FOR RECENTLY PRINTED TAGS"), texts.end());
 }
 
 // --- The combined run --------------------------------------------------------------------------
