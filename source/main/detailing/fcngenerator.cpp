@@ -4,6 +4,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/marks.h"
 #include "bending/linelength.h"
+#include "common/materials.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -63,6 +64,15 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     }
 }
 
+// A size typed with its "#" ("#5") reads as the size it names where the materials table
+// holds that size without it ("5"), so the bars, their hooks and weights find their material.
+void sizetextresolve(barline& functionline) {
+    const std::string typed = trimvalue(functionline.szgr);
+    if (typed.size() < 2 || typed[0] != '#' || materialindex(typed) != 0) return;
+    const std::string named = trimvalue(std::string_view(typed).substr(1));
+    if (materialindex(named) != 0) functionline.szgr = named;
+}
+
 bool generatesnothing(std::int16_t number) { return number < 2 || number > 34 || number == 26 || number == 28; }
 
 // Lengths, weights and marks of every generated line.
@@ -115,6 +125,7 @@ fcnbars_outcome fcngeneratebarlinesbyunit(barline& functionline, std::vector<bar
     f.fnumber = fcnlookup(code);
     functionline.code = code;
     f.fnlineqty = functionline.qty;
+    sizetextresolve(functionline);
 
     fcnbars_outcome outcome;
     void (*branch)(fcnframe&) = branchof(f.fnumber);
