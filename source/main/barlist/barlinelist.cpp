@@ -153,6 +153,9 @@ void compactlines(std::vector<barline>& lines) {
         a.qty = 0;
         std::int64_t sum = 0;
         for (std::int32_t k = 1; k <= last; ++k) {
+            // A line already taken (or of no quantity) adds nothing: it is not compared, so a
+            // list of many alike lines is merged in one pass over it.
+            if (copy[k].qty == 0) continue;
             barline b = copy[k];
             b.qty = 0;
             barline probe = a;
