@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tlv {
 
@@ -33,6 +34,55 @@ std::int32_t dist(const colmbar& b, int from, int to) {
 }
 
 std::int32_t floorint(double v) { return static_cast<std::int32_t>(std::floor(v)); }
+
+// The bars above, shifted by the offsets, in square cells of the link distance: a lower bar
+// looks only at the cells around it, not at every bar. A bar within the distance lies at most
+// one cell away; two are looked at, so rounding at a cell's edge loses none.
+class nearbars {
+  public:
+    nearbars(const std::vector<colmbar>& upper, const std::vector<std::int32_t>& order, double ox, double oy,
+             double cell)
+        : upper_(upper), ox_(ox), oy_(oy), cell_(cell), position_(upper.size(), 0) {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const std::int32_t j = order[k];
+            position_[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(k);
+            const colmbar& a = upper[static_cast<std::size_t>(j)];
+            cells_[key(cellof(a.x + ox_), cellof(a.y + oy_))].push_back(j);
+        }
+    }
+    // The nearest free bar above within the cells around (x, y), the first in visiting order of
+    // equal distances, with its distance in `best`; 0 when the cells hold no free bar.
+    std::int32_t nearest(double x, double y, double& best) const {
+        std::int32_t found = 0;
+        const std::int64_t cx = cellof(x), cy = cellof(y);
+        for (std::int64_t i = cx - 2; i <= cx + 2; ++i)
+            for (std::int64_t j = cy - 2; j <= cy + 2; ++j) {
+                const auto at = cells_.find(key(i, j));
+                if (at == cells_.end()) continue;
+                for (const std::int32_t bar : at->second) {
+                    const colmbar& a = upper_[static_cast<std::size_t>(bar)];
+                    if (a.belowbar > 0) continue;
+                    const double distance = std::hypot(x - (a.x + ox_), y - (a.y + oy_));
+                    if (found == 0 || distance < best ||
+                        (distance == best && position_[static_cast<std::size_t>(bar)] <
+                                                 position_[static_cast<std::size_t>(found)])) {
+                        best = distance;
+                        found = bar;
+                    }
+                }
+            }
+        return found;
+    }
+
+  private:
+    std::int64_t cellof(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+    static std::int64_t key(std::int64_t i, std::int64_t j) { return i * 4294967296LL + (j & 0xffffffffLL); }
+
+    const std::vector<colmbar>& upper_;
+    double ox_, oy_, cell_;
+    std::vector<std::int32_t> position_;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> cells_;
+};
 
 } // namespace colmbars
 
@@ -186,23 +236,15 @@ void colmbarsgenerate(std::vector<barline>& lines, std::vector<colmbar>& lower, 
                                         ((n - k2) * s11 * s11 + k2 * s20 * s20) * pi / 4 >=
                                             ((nu - k2u) * s16 * s16 + k2u * s24 * s24) * pi / 4);
 
-    // Each lower bar with the nearest free bar above within 3 inches, both in visiting order.
-    const std::vector<std::int32_t> lowerorder = colmbarvisitlist(n, N), upperorder = colmbarvisitlist(nu, Nu);
+    // Each lower bar, in visiting order, with the nearest free bar above (the first in the
+    // upper visiting order of equal distances) when that is within 3 inches.
+    const std::vector<std::int32_t> lowerorder = colmbarvisitlist(n, N);
+    const nearbars above(upper, colmbarvisitlist(nu, Nu), ox, oy, 3 * I);
     for (std::int32_t k = 1; k <= n; ++k) {
         const std::int32_t lowerbar = lowerorder[static_cast<std::size_t>(k - 1)];
         colmbar& b = lower[static_cast<std::size_t>(lowerbar)];
         double best = 9999999;
-        std::int32_t candidate = 0;
-        for (std::int32_t kk = 1; kk <= nu; ++kk) {
-            const std::int32_t j = upperorder[static_cast<std::size_t>(kk - 1)];
-            const colmbar& a = upper[static_cast<std::size_t>(j)];
-            if (a.belowbar > 0) continue;
-            const double distance = std::hypot(b.x - (a.x + ox), b.y - (a.y + oy));
-            if (distance < best) {
-                best = distance;
-                candidate = j;
-            }
-        }
+        const std::int32_t candidate = nu > 0 ? above.nearest(b.x, b.y, best) : 0;
         b.abovebar = 0;
         if (candidate > 0 && nu > 0 && best <= 3 * I) {
             upper[static_cast<std::size_t>(candidate)].belowbar = lowerbar;

@@ -351,6 +351,19 @@ TEST_F(colm_test, ASectionOfMoreBarsThanTheLinesHoldIsAFailedStep) {
     EXPECT_FALSE(outcome.complete());
 }
 
+TEST_F(colm_test, ASectionOfManyBarsAFaceIsGeneratedWhole) {
+    // 1,675 #8 bars a face below and above (6,696 bars, each lapped with the bar above it):
+    // this once did not end in 60 s; every bar is linked and the alike lines are merged.
+    barline f = colmline({{17, 1675}, {18, 1675}, {4, 96}, {5, 96}, {16, 8}, {25, 1675}, {26, 1675}, {15, 120}});
+    generate(f);
+    EXPECT_TRUE(outcome.complete());
+    ASSERT_EQ(outcome.linecount, 9);
+    EXPECT_EQ(at(1).qty, 6696);
+    EXPECT_EQ(at(1).taglen, 696);
+    EXPECT_EQ(trimvalue(at(1).comment), "VB lap w/above bar");
+    EXPECT_EQ(at(2).qty, 4) << "the ties do not depend on the bar count";
+}
+
 TEST_F(colm_test, CouplersThroughTheGenerator) {
     barline f = colmline({{4, 96}, {5, 96}, {15, 1}, {16, 8}, {25, 2}, {26, 2}});
     generate(f);
