@@ -85,6 +85,7 @@ TEST_F(fcngenerator_test, ASizeTypedWithItsHashFindsTheMaterialWithout) {
         ASSERT_TRUE(outcome.complete()) << typed;
         EXPECT_EQ(trimvalue(lines[1].szgr), "5") << typed;
         EXPECT_DOUBLE_EQ(weight, 229 + 33) << typed << ": the weight of #5 bars";
+        EXPECT_EQ(trimvalue(f.szgr), trimvalue(typed)) << "the function line keeps its text";
     }
     barline unknown = linebars();
     unknown.szgr = "#7";
