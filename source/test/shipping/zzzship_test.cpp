@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "records/fieldtable.h"
 #include "shipping/shipperrules.h"
+#include "shipping/shipreports.h"
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
@@ -228,6 +229,34 @@ TEST_F(ShipmentScreen, NextNumberRuleOfShipperFlag1) {
     typeshipper("1200");
     EXPECT_EQ(screen->zshipperno, "1200");
     EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+}
+
+TEST_F(ShipmentScreen, ListShippersSavesTheShownShipperUnlessShipperFlag1) {
+    struct {
+        const char* flag;
+        const char* stored; // the delivery date on file after the listing
+    } cases[] = {{"N", "03/07/26"}, {"Y", ""}};
+    for (const auto& c : cases) {
+        scripted_dialogs dialogs;
+        drive.write_file("C:\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT", parmsbolline("NEXT NUMBER ONLY", c.flag));
+        shiprec old{};
+        old.shipperno = "1200";
+        old.jobno = "J1";
+        fputshiprec("1200", old);
+        open();
+        typeshipper("1200");
+        ASSERT_EQ(screen->zshipperno, "1200") << c.flag;
+        screen->setboxtext("txtDeliverydate", "03/07/26");
+        dialogs.expect_message("HIGHEST Shipper number", vbOK)
+            .expect_message("Landscape report format with weights?", vbNo)
+            .expect_input("Enter Starting Shipper/Invoice #", "");
+        shipperlistingsreport(*screen);
+        EXPECT_EQ(dialogs.remaining(), 0u) << c.flag;
+        shiprec onfile{};
+        ASSERT_TRUE(fgetshiprec("1200", onfile)) << c.flag;
+        EXPECT_EQ(trimvalue(onfile.deliverydate), c.stored) << "line 1 of PARMSBOL.TXT: " << c.flag;
+        screen.reset();
+    }
 }
 
 TEST_F(ShipmentScreen, TypedNumbersAreCleanedAsFileNames) {
