@@ -256,6 +256,18 @@ TEST_F(asaroundtrip_test, ClashingShortMarksAreSaid) {
     ASSERT_EQ(same.changed.size(), 1u);
     EXPECT_EQ(same.changed[0], "line 3: the file holds bend records of different shapes for mark B1: the last one "
                                "was taken");
+
+    // Another system's mark of 10 characters: matched whole, said as cut to the bar line's 8.
+    const std::string tenchars = test::asafile({
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "MARK12"}, {18, " 3000"}, {23, " 3000"}, {116, "MARK123456"}}),
+        test::asaline({{1, "6R"}, {4, "    2"}, {22, "MARK12"}, {91, "MARK123456"}}),
+    });
+    import_output ten;
+    EXPECT_TRUE(readasafile(tenchars, "X.ASA", ten, rel));
+    ASSERT_EQ(ten.count(), 1u);
+    EXPECT_EQ(trimvalue(ten.lines[1].mark), "MARK1234");
+    EXPECT_EQ(trimvalue(ten.lines[1].typ), "17");
+    EXPECT_EQ(importproblemstext(ten), "1 value was changed: line 2: the mark MARK123456 was cut to MARK1234.");
 }
 
 } // namespace
