@@ -11,7 +11,6 @@
 #include "core/state.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -40,7 +39,7 @@ public:
             const std::string_view code = columns(line, 1, 2);
             if (code == "2R" || code == "2P" || code == "2V") {
                 if (bends_.size() < s_.bendcapacity) {
-                    bendsbymark_[bendmark(line)].push_back(bends_.size());
+                    bendsbymark_[bendmark(line)].records.push_back(bends_.size());
                     bends_.push_back(line);
                 } else {
                     ++out_.bendsdropped;
@@ -200,26 +199,26 @@ private:
         auto found = bendsbymark_.find(mark);
         if (found == bendsbymark_.end() && mark.size() > 6) found = bendsbymark_.find(mark.substr(0, 6));
         if (found == bendsbymark_.end()) return;
-        std::vector<const std::string*> applied;
-        for (const std::size_t i : found->second) {
+        bendkey& key = found->second;
+        const std::string* first = nullptr;
+        for (const std::size_t i : key.records) {
             const std::string& entry = bends_[i];
             const bool end = columns(entry, 1, 2) == "2V";
             if (end != varyingend_) continue;
             applybend(*r, entry);
-            applied.push_back(&entry);
+            // A key whose records differ cannot tell them apart.
+            if (!first) first = &entry;
+            else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
         }
-        if (applied.empty()) return;
-        // A key whose records differ, or that bars of different marks share, cannot tell them apart.
-        clash& c = clashes_[found->first];
-        if (c.marks.empty()) c.first = number_;
-        if (std::find(c.marks.begin(), c.marks.end(), mark) == c.marks.end()) c.marks.push_back(mark);
-        for (const std::string* e : applied)
-            if (columns(*e, 3, 84) != columns(*applied.front(), 3, 84)) c.differ = true;
+        if (!first) return;
+        // Nor can a key that bars of different marks share.
+        if (key.marks.empty()) key.first = number_;
+        if (std::find(key.marks.begin(), key.marks.end(), mark) == key.marks.end()) key.marks.push_back(mark);
     }
 
     void sayclashes() {
         std::vector<std::pair<std::size_t, std::string>> said;
-        for (const auto& [key, c] : clashes_) {
+        for (const auto& [key, c] : bendsbymark_) {
             if (c.marks.size() < 2 && !c.differ) continue;
             std::string t = importlinename(c.first) + ": ";
             if (c.marks.size() >= 2) {
@@ -406,13 +405,14 @@ private:
     const std::function<bool()>& ask_;
     import_result out_;
     std::vector<std::string> bends_;
-    std::unordered_map<std::string, std::vector<std::size_t>> bendsbymark_;
-    struct clash {
+    // The bend records of a mark, in file order, and what the bars that matched them showed.
+    struct bendkey {
+        std::vector<std::size_t> records;
         std::size_t first = 0;          // the line of the first bar that matched
         std::vector<std::string> marks; // the bars' marks, each once
         bool differ = false;            // the matched records differ
     };
-    std::map<std::string, clash> clashes_;
+    std::unordered_map<std::string, bendkey> bendsbymark_;
     std::size_t number_ = 0; // the line being read, from 1
     std::int32_t counter_ = 0, highwater_ = 0, group_ = 0;
     std::int16_t commongrade_ = 0;
