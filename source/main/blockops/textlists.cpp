@@ -59,6 +59,24 @@ std::string textlists_mark(std::string_view raw, std::size_t number, import_outp
     return cut;
 }
 
+// The lengths of one line: one longer than a bar line takes refuses the line.
+struct textlists_lengthguard {
+    std::string toolong; // the text of the first such length
+
+    std::int32_t take(const std::string& raw, std::int32_t length) {
+        if (toolong.empty() && (std::fabs(val(raw)) > 999999 || !importlengthfits(length, app.imperialmode)))
+            toolong = trimvalue(raw);
+        return length;
+    }
+    // True (the line taken back and named) when a length was too long.
+    bool refused(std::size_t number, import_output& out) {
+        if (toolong.empty()) return false;
+        out.notread.push_back(importlinename(number) + ": the length " + toolong + " is longer than a bar line takes");
+        out.lines.pop_back();
+        return true;
+    }
+};
+
 // A quantity text as a line's count; one past its 16 bits refuses the line (false).
 bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out) {
     if (isnumeric(raw)) {
@@ -222,15 +240,19 @@ import_output readcsfbytes(std::string_view bytes) {
         for (int pass = 0; pass < 2; ++pass)
             if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = size;
-        b->taglen = textlists_csflength(fields, 9);
-        b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
+        textlists_lengthguard guard;
+        b->taglen = guard.take(importfield(fields, 9), textlists_csflength(fields, 9));
         b->typ = trimvalue(ucase(textlists_lengthfield(fields, 10)));
-        if (isblank(b->typ.view())) continue;
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
                                             textlists_J, textlists_K, textlists_O, textlists_R};
-        for (int f = 0; f < 12; ++f) b->dim[letters[f]] = textlists_csflength(fields, 11 + f);
-        textlists_csfbendtypes(*b);
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 12; ++f)
+                b->dim[letters[f]] = guard.take(importfield(fields, 11 + f), textlists_csflength(fields, 11 + f));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
+        if (bent) textlists_csfbendtypes(*b);
     }
     return out;
 }
@@ -252,16 +274,21 @@ import_output readtxtsitebytes(std::string_view bytes) {
         barline* b = textlists_newline(out);
         if (!b) return out;
         b->szgr = size;
-        b->mark = textlists_mark(textlists_plain(fields, 1), number, out);
         b->req = 0;
         b->qty = qty;
-        b->taglen = textlists_length(pointtodash(textlists_plain(fields, 4)));
+        textlists_lengthguard guard;
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(pointtodash(textlists_plain(fields, 4))));
         b->typ = trimvalue(ucase(textlists_plain(fields, 5)));
-        if (isblank(b->typ.view())) continue;
         static constexpr int letters[8] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                            textlists_E, textlists_G, textlists_H, textlists_O};
-        for (int f = 0; f < 8; ++f) b->dim[letters[f]] = textlists_length(pointtodash(textlists_plain(fields, 6 + f)));
-        textlists_lengths(*b);
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 8; ++f)
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 6 + f),
+                                                textlists_length(pointtodash(textlists_plain(fields, 6 + f))));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_plain(fields, 1), number, out);
+        if (bent) textlists_lengths(*b);
     }
     return out;
 }
@@ -287,15 +314,19 @@ import_output readtxtstandardbytes(std::string_view bytes) {
             b->req = 0;
         }
         b->szgr = textlists_size(textlists_plain(fields, 3));
-        b->taglen = textlists_length(textlists_plain(fields, 4));
-        b->mark = textlists_mark(textlists_plain(fields, 5), number, out);
+        textlists_lengthguard guard;
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(textlists_plain(fields, 4)));
         b->typ = trimvalue(ucase(textlists_plain(fields, 6)));
-        if (isblank(b->typ.view())) continue;
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
                                             textlists_K, textlists_J, textlists_O, textlists_R};
-        for (int f = 0; f < 12; ++f) b->dim[letters[f]] = textlists_length(textlists_plain(fields, 7 + f));
-        textlists_lengths(*b);
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 12; ++f)
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 7 + f), textlists_length(textlists_plain(fields, 7 + f)));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_plain(fields, 5), number, out);
+        if (bent) textlists_lengths(*b);
     }
     return out;
 }

@@ -74,10 +74,8 @@ TEST_F(insertfile_test, EmptyCsfSaysSoAndInsertsNothing) {
 }
 
 TEST_F(insertfile_test, LinesNotReadAreSaidOnceAndTheRestInserted) {
-    app.metricmode = true;
-    app.imperialmode = false;
-    drive.drive.write_file("C:\\IMPORT\\BAD.TXT", "1,99999,5,1200,B1\n1,2,5,1200,\"B2\n1,100000,5,1200,B3\n"
-                                                    "1,4,5,1200,\"G,1\"\n");
+    drive.drive.write_file("C:\\IMPORT\\BAD.TXT", "1,99999,5,20-06,B1\n1,2,5,20-06,\"B2\n1,100000,5,20-06,B3\n"
+                                                    "1,4,5,20-06,\"G,1\"\n");
     frmBarlst& s = open(1, marked({"A"}));
     dialogs.expect_message("Are you SURE", vbYes);
     dialogs.expect_message("3 lines were not read: line 1: the quantity 99999 does not fit a bar line; line 2: a "
@@ -86,6 +84,7 @@ TEST_F(insertfile_test, LinesNotReadAreSaidOnceAndTheRestInserted) {
     insertfileatlinexold(s, "BAD.TXT", 1, false);
     EXPECT_EQ(marks(), (std::vector<std::string>{"G,1", "A"}));
     EXPECT_EQ(s.barlines[1].qty, 4);
+    EXPECT_EQ(s.barlines[1].taglen, 20 * 48 + 24);
 }
 
 TEST_F(insertfile_test, AnEmptyFileOfEveryKindSaysSo) {

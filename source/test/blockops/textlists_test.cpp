@@ -156,6 +156,22 @@ TEST_F(textlists_test, QuotedFieldsKeepTheirCommas) {
     EXPECT_EQ(site.lines[1].qty, 5);
 }
 
+TEST_F(textlists_test, LengthsPastABarLineAreNamed) {
+    const import_output csf = readcsfbytes("BARSET,x,x,A1,,15,1,1,1000000\nBARSET,x,x,A2,,15,1,1,1200,17,5000000,100\n" +
+                                           barset("A3", "15", "1", "1"));
+    ASSERT_EQ(csf.count(), 1u);
+    EXPECT_EQ(trimvalue(csf.lines[1].mark.view()), "A3");
+    EXPECT_EQ(importproblemstext(csf), "2 lines were not read: line 1: the length 1000000 is longer than a bar line "
+                                       "takes; line 2: the length 5000000 is longer than a bar line takes.");
+    const import_output txt = readtxtstandardbytes("1,1,5,99999999999,B1\n1,1,5,999999,B2\n");
+    ASSERT_EQ(txt.count(), 1u);
+    EXPECT_EQ(txt.lines[1].taglen, 999999) << "the longest a line takes";
+    EXPECT_EQ(txt.notread.size(), 1u);
+    const import_output site = readtxtsitebytes("A1,5,10,1200,17,2000000\n");
+    EXPECT_EQ(site.count(), 0u);
+    EXPECT_EQ(site.notread.size(), 1u);
+}
+
 TEST_F(textlists_test, LinesEndInCrLfCrOrLf) {
     EXPECT_EQ(splitimportlines("a\r\nb\rc\nd").size(), 4u);
     EXPECT_EQ(splitimportlines("a\r\n").size(), 1u);
