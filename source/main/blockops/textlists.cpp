@@ -223,12 +223,13 @@ import_output readcsfbytes(std::string_view bytes) {
         }
         if (t.rfind("BARSET", 0) != 0) continue;
         if (!textlists_split(raw, number, fields, out)) continue;
+        std::int16_t count = 0;
+        if (!textlists_count(textlists_lengthfield(fields, 7), count, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
         if (ucase(textlists_lengthfield(fields, 5)).find("/E") != std::string::npos) b->ep = "E";
         bool fits = true;
-        const double pieces = round_half_even(smallintfromtext(textlists_lengthfield(fields, 7)) *
-                                              val(textlists_lengthfield(fields, 8)));
+        const double pieces = round_half_even(count * val(textlists_lengthfield(fields, 8)));
         b->qty = to_int32(pieces, &fits);
         if (!fits || std::fabs(pieces) > 2000000000.0) {
             out.error = "Line " + numtext(static_cast<double>(number)) +

@@ -156,13 +156,17 @@ TEST_F(textlists_test, QuotedFieldsKeepTheirCommas) {
     EXPECT_EQ(site.lines[1].qty, 5);
 }
 
-TEST_F(textlists_test, LengthsPastABarLineAreNamed) {
+TEST_F(textlists_test, CountsAndLengthsPastABarLineAreNamed) {
     const import_output csf = readcsfbytes("BARSET,x,x,A1,,15,1,1,1000000\nBARSET,x,x,A2,,15,1,1,1200,17,5000000,100\n" +
                                            barset("A3", "15", "1", "1"));
     ASSERT_EQ(csf.count(), 1u);
     EXPECT_EQ(trimvalue(csf.lines[1].mark.view()), "A3");
     EXPECT_EQ(importproblemstext(csf), "2 lines were not read: line 1: the length 1000000 is longer than a bar line "
                                        "takes; line 2: the length 5000000 is longer than a bar line takes.");
+    const import_output count = readcsfbytes(barset("C1", "15", "99999", "1") + "\n" + barset("C2", "15", "2", "1"));
+    ASSERT_EQ(count.count(), 1u);
+    EXPECT_EQ(count.lines[1].qty, 2);
+    EXPECT_EQ(importproblemstext(count), "1 line was not read: line 1: the quantity 99999 does not fit a bar line.");
     const import_output txt = readtxtstandardbytes("1,1,5,99999999999,B1\n1,1,5,999999,B2\n");
     ASSERT_EQ(txt.count(), 1u);
     EXPECT_EQ(txt.lines[1].taglen, 999999) << "the longest a line takes";
