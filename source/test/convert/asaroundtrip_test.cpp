@@ -130,7 +130,7 @@ TEST_F(asaroundtrip_test, EveryTwoWayTypeComesBackFieldByField) {
 
 TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
     barline longmark = straight("4", 1, 240, "ABCDEFGH"); // a mark past 6 characters comes back whole
-    barline quarter = straight("4", 1, 240, "Q1");        // the quarter of a straight length is kept
+    barline quarter = straight("4", 1, 243, "Q1");        // the quarter of a straight length is kept
     quarter.taglen += 1;
     quarter.cutlen += 1;
     barline grade = bent("6", 1, "17", "A24 B48", "G1"); // the grade of a bent bar
@@ -147,8 +147,8 @@ TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
     const std::vector<barline> back = roundtrip({longmark, quarter, grade, note, times, unmarked, odd});
     ASSERT_EQ(back.size(), 7u) << bytes;
     EXPECT_EQ(trimvalue(back[1].mark), "ABCDEFGH");
-    EXPECT_EQ(back[2].taglen, 240 * 4 + 1);
-    EXPECT_EQ(back[2].cutlen, 240 * 4 + 1);
+    EXPECT_EQ(back[2].taglen, 973);
+    EXPECT_EQ(back[2].cutlen, 973);
     EXPECT_EQ(trimvalue(back[3].szgr), "6");
     EXPECT_EQ(trimvalue(back[4].comment), "A NOTE OF TWENTY");
     EXPECT_EQ(back[5].qty, 10);
