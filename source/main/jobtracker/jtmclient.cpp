@@ -56,6 +56,8 @@ void applytrust() {
     const native_path file = resolve_path(trustedfile);
     if (!file.ok) error = "The certificate authority file " + trustedfile + " cannot be found: " + file.error + ".";
     if (file.ok && install_http_trust_file(file.path.string(), error)) return;
+    // The user knows the file by the name in the setting.
+    if (file.ok) error = replaceall(error, file.path.string(), trustedfile);
     std::string ignored;
     install_http_trust_file("", ignored);
     playerrorsound();

@@ -247,7 +247,12 @@ TEST_F(jtmclient_test, a_private_authority_named_in_the_settings_is_trusted) {
     EXPECT_EQ(jtmgetjob("1234"), R"({"jobNo":"1234"})");
     ASSERT_EQ(peer.requests.size(), 1u);
 
-    // A file that holds no certificate is said once; nothing else is trusted.
+    // A missing file, and one that holds no certificate, are said once each, by the name the
+    // setting gives; nothing else is trusted.
+    cfg.jobtrackercafile = "C:\\TALVERN\\SYSTEM\\misc\\gone.pem";
+    dialogs.expect_message("The certificate authority file C:\\TALVERN\\SYSTEM\\misc\\gone.pem cannot be read", vbOK,
+                           "Rez Izadeda");
+    EXPECT_EQ(jtmgetjob("1234"), "");
     drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\empty.pem", "not a certificate\n");
     cfg.jobtrackercafile = "C:\\TALVERN\\SYSTEM\\misc\\empty.pem";
     dialogs.expect_message("holds no PEM certificate", vbOK, "Rez Izadeda");
