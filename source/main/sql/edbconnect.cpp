@@ -38,6 +38,15 @@ bool make_embedded_tables(sql_connection& c, std::string& error) {
     return true;
 }
 
+// An ODBC driver reports a lost connection in words of its own: the server counts as gone
+// when a new connection to it cannot be made either.
+bool server_gone(const sql_connection& connection) {
+    if (connection.engine() != sql_engine::odbc) return false;
+    sql_connection probe;
+    std::string error;
+    return !EDBopenconnection(probe, error);
+}
+
 } // namespace edbconnect_detail
 
 std::string EDBgetconnectstring() {
@@ -106,7 +115,8 @@ bool edb_operation::goon(const std::string& description) {
 bool edb_operation::goon(const QSqlError& error) {
     const std::string description = sql_error_text(error);
     if (lost_) return false;
-    if (!edb_connection_lost(error, connection_)) return goon(description);
+    if (!edb_connection_lost(error, connection_) && !edbconnect_detail::server_gone(connection_))
+        return goon(description);
     lost_ = true;
     if (first_error_.empty()) first_error_ = "the connection to the database was lost: " + description;
     if (!sqlskiperrors)

@@ -80,7 +80,8 @@ class edb_operation {
 
 // The error of a statement says that the connection to the server is gone (on a server, a
 // connection error; on PostgreSQL also a failure with no state from the server or of the
-// classes 08 and 57P: the server shut down or crashed). Never for the embedded file.
+// classes 08 and 57P: the server shut down or crashed). Never for the embedded file. (Through
+// ODBC the operation also counts the connection lost when a new one cannot be opened.)
 bool edb_connection_lost(const QSqlError& error, const sql_connection& connection);
 
 // A text value as the store takes it: the text up to its first NUL (what the record's readers

@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, EdbFaults, ::testing::Values(edb_backend::sql
 // The server stopped at once (as in a crash) while line 1000 of a 2,000-line save is in
 // flight: the save stops at once with one message and, once the server is back, the old list is
 // whole.
-class EdbLostServer : public ::testing::Test, public edb_test {};
+class EdbLostServer : public ::testing::TestWithParam<edb_backend>, public edb_test {};
 
-TEST_F(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
-    use(edb_backend::postgres);
+TEST_P(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
+    use(GetParam());
     if (!skip.empty()) GTEST_SKIP() << skip;
     ASSERT_TRUE(twin.EDBfputahbarlst("A17", numbered_list(2000, "OLD")).ok);
     exec("CREATE FUNCTION hold1000() RETURNS trigger AS $$ BEGIN IF NEW.line = 1000 THEN PERFORM pg_sleep(60); END IF; "
@@ -170,5 +170,8 @@ TEST_F(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
     ASSERT_TRUE(pg->start()) << pg->why();
     EXPECT_EQ(marks_of(*this, "A17"), repeated("OLD", 2000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, EdbLostServer, ::testing::Values(edb_backend::postgres, edb_backend::odbc),
+                         edb_backend_name);
 
 } // namespace tlv::test
