@@ -120,7 +120,8 @@ std::vector<std::string> clearance_faults(const print_page& page, const std::vec
         if (!b) continue;
         if (it.kind == item_kind::bars) symbols.emplace_back(&it, *b);
         if (it.kind == item_kind::text || it.kind == item_kind::textbox) texts.emplace_back(&it, *b);
-        if (tags.empty()) continue;
+        if (tags.empty() || (it.kind != item_kind::bars && it.kind != item_kind::text && it.kind != item_kind::textbox))
+            continue;
         const page_box centre{(b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2};
         const page_box* own = &tags.front();
         for (const page_box& t : tags)

@@ -40,7 +40,7 @@ double box_gap(const page_box& a, const page_box& b);
 
 // What a fitter or a scanner would find wrong with the tags of a page: every symbol box that
 // meets another symbol or comes closer than `gap` twips to a text's box or a rule, and every
-// item not wholly inside its tag. `tags` are the tags' areas on the page (one for a page of one
+// text or symbol not wholly inside its tag. `tags` are the tags' areas on the page (one for a page of one
 // tag); an item belongs to the area holding its box's centre, or to the nearest one. One line
 // per fault, naming the items; empty when the page fits.
 std::vector<std::string> clearance_faults(const print_page& page, const std::vector<page_box>& tags, double gap);

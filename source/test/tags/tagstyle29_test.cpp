@@ -70,7 +70,7 @@ TEST_F(TagStyle29, TicketFormHeadingAndOrderNumber) {
     EXPECT_EQ(find("SLSTKT # 12")->fontsize, 18);
     const print_item* size = find("12 #15  20-06");
     ASSERT_TRUE(size);
-    EXPECT_EQ(size->fontsize, 36); // wider than 3.2 inches at 42 points
+    EXPECT_EQ(size->fontsize, 36); // at 42 points it would run past the tag's edge
     EXPECT_TRUE(size->bold);
     ASSERT_TRUE(find("FS"));
     EXPECT_FALSE(find("JOB"));
@@ -121,7 +121,10 @@ TEST_F(TagStyle29, JobFormsAndTheStub) {
         for (const auto& it : items())
             if (it.text == r.secondlength && it.fontsize == 18 && it.y1 < 40 * 144) second = &it;
         ASSERT_TRUE(second) << what;
-        EXPECT_EQ(second->x1, (5 + 24) * 144) << what;
+        // Flush right, 0.05 inch inside the tag's edge.
+        EXPECT_NEAR(second->x1 + print_text_width(r.secondlength, "Arial", 18, true, false),
+                    VSPrinter().paperwidth() - 72, 1)
+            << what;
         ASSERT_TRUE(find("RED-9")) << what;
         EXPECT_EQ(find("RED-9")->fontsize, 42) << what;
         int below = 0;
