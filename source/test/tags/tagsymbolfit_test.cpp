@@ -239,6 +239,12 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
+        expectrunprompts();
+        runtagpass(run);
+    }
+
+    // The printer, the starting line and tag, the alignment question answered no, the preview.
+    void expectrunprompts() {
         auto preview = [this](form& f) {
             shownpreview shown;
             shown.pages = VSPrinter().pages();
@@ -257,13 +263,13 @@ class tagsymbolfit : public tagrun_test_base {
         driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
         dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
         dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-        if (cfg.asktagalignment && !tagsheetstyle(cfg.installcode)) {
+        // Sheets and style 24's labels are collected without the question.
+        if (cfg.asktagalignment && !tagsheetstyle(cfg.installcode) && cfg.installcode != 24) {
             driver.expect("FVSP", preview);
             dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
         }
         driver.expect("FVSP", preview);
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
-        runtagpass(run);
     }
 
     // The tags' areas on a page of the style: the page, or the slots of a sheet.
@@ -479,6 +485,33 @@ TEST_P(tagsymbolfitstyles, EverySymbolOnThePageScansAsPrintedAndClearsItsTexts) 
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(symbolstyles()), stylename);
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+// Two tag runs in one session, in either order: a sheet style and a style of a tag a page, a
+// paired style and a single one. The second prints its tags, each on its own page or slot,
+// with their symbols, as a first run would.
+TEST_F(tagsymbolfit, ASecondRunInTheSessionPrintsItsTagsAndSymbols) {
+    auto style = [](int n) {
+        return *std::find_if(symbolstyles().begin(), symbolstyles().end(),
+                             [n](const symbolstyle& s) { return s.style == n; });
+    };
+    for (const auto& [a, b] : {std::pair{38, 29}, std::pair{32, 13}, std::pair{24, 41}})
+        for (const auto& [first, second] : {std::pair{style(a), style(b)}, std::pair{style(b), style(a)}}) {
+            SCOPED_TRACE("style " + std::to_string(first.style) + ", then style " + std::to_string(second.style));
+            freshrun();
+            choose(first.style, {{480, "JTMUSING"}});
+            printrun(firstdaylines(), firstdayheader());
+            freshrun();
+            choose(second.style, {{480, "JTMUSING"}});
+            printrun(firstdaylines(), firstdayheader());
+            checkpages(second, true);
+        }
+}
 
 } // namespace
 } // namespace tlv::test
