@@ -112,10 +112,14 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         else
             line += " " + t(3);
         line += "  " + (swaplengths ? t(38) : t(4));
-        // The size line at its size, or at 36 points when it would run past the tag's edge.
+        // The size line at its size, or at 36 points when it would run past the tag's edge;
+        // a line still too wide steps down from there until it ends inside the tag.
         const double room = (tagrightinside() - (X0 + 1)) / 10;
         double size = jobform ? (cfg.sitecode102 ? 32 : 36) : 42;
-        if (widthinches(line, size) > room) size = 36;
+        if (widthinches(line, size) > room) {
+            size = 36;
+            if (widthinches(line, size) > room) size = fittagfontsize(line, 34, 2, room * 10);
+        }
         bold(line, X0 + 1, Y0 + 15.003, size);
         if (stub) bold(line, X0 + 1, Y0 + 63.346 + S, 16);
         // The second lengths end just inside the tag's right edge.
