@@ -28,3 +28,21 @@ std::optional<page_box> item_box(const print_item& item);
 std::vector<std::string> layout_faults(const print_page& page, const page_box& tag);
 
 } // namespace tlv
+
+namespace tlv {
+
+// The rules of a page: each line item, and each side of a rectangle or rounded frame, as the
+// box its pen covers.
+std::vector<page_box> rule_boxes(const print_page& page);
+
+// The distance between two boxes in twips; 0 when they meet.
+double box_gap(const page_box& a, const page_box& b);
+
+// What a fitter or a scanner would find wrong with the tags of a page: every symbol box that
+// meets another symbol or comes closer than `gap` twips to a text's box or a rule, and every
+// text or symbol not wholly inside its tag. `tags` are the tags' areas on the page (one for a page of one
+// tag); an item belongs to the area holding its box's centre, or to the nearest one. One line
+// per fault, naming the items; empty when the page fits.
+std::vector<std::string> clearance_faults(const print_page& page, const std::vector<page_box>& tags, double gap);
+
+} // namespace tlv
