@@ -23,6 +23,27 @@
 
 namespace tlv::test {
 
+// A bar line of the job: `size` an installed material code, `typ` blank for straight.
+inline barline fitbar(std::string_view size, std::int32_t qty, std::int32_t taglen, std::string_view typ = "",
+                      std::string_view mark = "") {
+    barline l;
+    l.szgr = size;
+    l.qty = qty;
+    l.taglen = taglen;
+    l.typ = typ;
+    l.mark = mark;
+    return l;
+}
+
+// The 1-based bar lines of the fixture: #4, #5 and #6, bent and straight.
+inline std::vector<barline> fitlines() {
+    return {barline{},
+            fitbar("4", 12, 480, "", "W4A"),
+            fitbar("5", 12, 154, "17", "W5A"),
+            fitbar("6", 12, 480, "", "W6A"),
+            fitbar("6", 8, 200, "T1", "W6B")};
+}
+
 class printoutfit : public ::testing::Test {
   protected:
     printoutfit() : drive("C", temp_drive::fill::install) {
@@ -47,18 +68,6 @@ class printoutfit : public ::testing::Test {
         rel.Materialusage = "MAT FOUNDATION WALLS AND COLUMNS";
         curjobline = job;
         currelline = rel;
-    }
-
-    // A bar line of the job: `size` an installed material code, `typ` blank for straight.
-    static barline fitbar(std::string_view size, std::int32_t qty, std::int32_t taglen, std::string_view typ = "",
-                          std::string_view mark = "") {
-        barline l;
-        l.szgr = size;
-        l.qty = qty;
-        l.taglen = taglen;
-        l.typ = typ;
-        l.mark = mark;
-        return l;
     }
 
     // Every fault of every page of the print document, one line each.

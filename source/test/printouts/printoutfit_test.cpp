@@ -4,6 +4,8 @@
 // a rule or the edge of a frame.
 #include "printouts/workorder.h"
 
+#include "printouts/loadlistprint.h"
+
 #include "printouts/printsession.h"
 #include "tags/loadlist.h"
 #include "weights/totalsengine.h"
@@ -16,29 +18,34 @@
 namespace tlv::test {
 namespace {
 
+// A bundle row of the load list as the tag run fills it.
+loadlisttablerow fitbundle(int tag, const std::string& size, bool bent) {
+    loadlisttablerow r{};
+    r[1] = std::to_string(tag);
+    r[2] = "12";
+    r[3] = "#" + size;
+    r[4] = bent ? "12-10 1/2" : "40-00__";
+    r[5] = "W" + size + std::to_string(tag);
+    r[6] = bent ? "17" : "STR";
+    r[7] = bent ? "1236" : "3006";
+    r[9] = bent ? "2" : "1";
+    return r;
+}
+
+void fitbundles(int tags, int bundlespertag) {
+    loadlisttable.assign(1, loadlisttablerow{});
+    const char* sizes[] = {"4", "5", "6"};
+    for (int t = 1; t <= tags; ++t)
+        for (int b = 0; b < bundlespertag; ++b) loadlisttable.push_back(fitbundle(t, sizes[(t + b) % 3], (t + b) % 2 == 0));
+}
+
+
 class WorkOrderFit : public printoutfit {
   protected:
-    // A bundle row of the load list as the tag run fills it.
-    static loadlisttablerow bundle(int tag, std::string size, bool bent) {
-        loadlisttablerow r{};
-        r[1] = std::to_string(tag);
-        r[2] = "12";
-        r[3] = "#" + size;
-        r[4] = bent ? "12-10 1/2" : "40-00__";
-        r[5] = "W" + size + std::to_string(tag);
-        r[6] = bent ? "17" : "STR";
-        r[7] = bent ? "1236" : "3006";
-        r[9] = bent ? "2" : "1";
-        return r;
-    }
     void print(int tags, int bundlespertag) {
-        loadlisttable.assign(1, loadlisttablerow{});
-        const char* sizes[] = {"4", "5", "6"};
-        for (int t = 1; t <= tags; ++t)
-            for (int b = 0; b < bundlespertag; ++b) loadlisttable.push_back(bundle(t, sizes[(t + b) % 3], (t + b) % 2 == 0));
+        fitbundles(tags, bundlespertag);
         install_chart_engine();
-        const std::vector<barline> lines{barline{}, fitbar("4", 12, 480), fitbar("5", 12, 154, "17", "W5A"),
-                                         fitbar("6", 12, 480), fitbar("6", 8, 200, "T1", "W6B")};
+        const std::vector<barline> lines = fitlines();
         printsession_scope scope;
         workorderprintout(lines, job, rel);
     }
@@ -57,6 +64,21 @@ TEST_F(WorkOrderFit, TagsCountTheTagsOfTheRun) {
         EXPECT_EQ(text_item("# Tags:").text, shown);
         release_VSPrinter();
     }
+}
+
+class LoadListFit : public printoutfit {};
+
+TEST_F(LoadListFit, EveryPageFitsItsPaper) {
+    rel.datetodeliver = "12/18/26";
+    fitbundles(30, 1);
+    install_chart_engine();
+    const std::vector<barline> lines = fitlines();
+    {
+        printsession_scope scope;
+        printloadlist(lines, job, rel);
+    }
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
 } // namespace
