@@ -35,13 +35,23 @@ inline barline fitbar(std::string_view size, std::int32_t qty, std::int32_t tagl
     return l;
 }
 
-// The 1-based bar lines of the fixture: #4, #5 and #6, bent and straight.
-inline std::vector<barline> fitlines() {
-    return {barline{},
-            fitbar("4", 12, 480, "", "W4A"),
-            fitbar("5", 12, 154, "17", "W5A"),
-            fitbar("6", 12, 480, "", "W6A"),
-            fitbar("6", 8, 200, "T1", "W6B")};
+// The 1-based bar lines of the fixture: #4, #5 and #6 in turn, bent (a hook bar, type 17 of
+// A 12-10 1/2 and B 1-00) and straight (40 ft), `count` lines in all.
+inline std::vector<barline> fitlines(int count = 4) {
+    std::vector<barline> lines{barline{}};
+    const char* sizes[] = {"4", "5", "6"};
+    for (int k = 0; k < count; ++k) {
+        const std::string size = sizes[k % 3];
+        const bool bent = k % 2 == 1;
+        barline l = fitbar(size, 12 + k, bent ? 618 : 1920, bent ? "17" : "",
+                           "W" + size + (bent ? "B" : "S") + std::to_string(k + 1));
+        if (bent) {
+            l.dim[1] = 618;
+            l.dim[2] = 48;
+        }
+        lines.push_back(l);
+    }
+    return lines;
 }
 
 class printoutfit : public ::testing::Test {

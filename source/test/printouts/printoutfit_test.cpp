@@ -4,9 +4,13 @@
 // a rule or the edge of a frame.
 #include "printouts/workorder.h"
 
+#include "printouts/barlistprintout.h"
+
 #include "printouts/loadlistprint.h"
 
 #include "printouts/printsession.h"
+#include "printouts/printoutstate.h"
+#include "store/parmslines.h"
 #include "tags/loadlist.h"
 #include "weights/totalsengine.h"
 
@@ -14,6 +18,8 @@
 #include "printouts_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tlv::test {
 namespace {
@@ -80,6 +86,60 @@ TEST_F(LoadListFit, EveryPageFitsItsPaper) {
     ASSERT_EQ(VSPrinter().pagecount(), 2);
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
+
+// The bar list in each of its five styles, as the bar-list screen prints it.
+class BarListFit : public printoutfit, public ::testing::WithParamInterface<int> {
+  protected:
+    void print(const std::vector<barline>& lines) {
+        install_chart_engine();
+        barlistprintout_call call;
+        call.lines = &lines;
+        call.jobnumber = trimvalue(job.Jobnumber.str());
+        call.releasename = "01";
+        call.customername = trimvalue(job.customer.str());
+        call.jobname = trimvalue(job.Jobname.str());
+        call.materialusage = trimvalue(rel.Materialusage.str());
+        call.drawingnumber = "S-201 THRU S-214";
+        call.gradetext = "60";
+        call.materialcode = "B";
+        call.interactive = false;
+        call.jobrecord = job;
+        call.releaserecord = rel;
+        batch_session_scope batch;
+        barlistprintout(call);
+        ASSERT_FALSE(barlistprintoutfailed());
+        // The pages as they go to the printer (ending the batch hands them to the preview).
+        pages = VSPrinter().pagecount();
+        faults = faultsof(VSPrinter());
+        for (const print_page& page : VSPrinter().pages())
+            for (const print_item& it : page.items)
+                if (const std::optional<page_box> b = ink_box(it)) {
+                    leftmost = std::min(leftmost, b->x1);
+                    rightmost = std::max(rightmost, b->x2);
+                }
+        batch.drop();
+    }
+    int pages = 0;
+    std::string faults;
+    double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
+};
+
+// Styles 1 and 2 start the grid and the headings at the left offset of the installation
+// (half an inch), not at the paper's edge.
+TEST_P(BarListFit, KeepsTheLeftMargin) {
+    parmslines.setvalue(28, std::to_string(GetParam()));
+    applyparms();
+    ASSERT_EQ(cfg.barliststyle, GetParam());
+    tagprintchoices[10] = static_cast<std::int16_t>(GetParam()); // as the choices form proposes it
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(leftmost, 720);
+    EXPECT_LE(rightmost, 12240 - 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
+                         [](const auto& info) { return "style" + std::to_string(info.param); });
 
 } // namespace
 } // namespace tlv::test
