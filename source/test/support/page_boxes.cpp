@@ -1,7 +1,9 @@
 #include "support/page_boxes.h"
 
 #include <QFont>
+#include <QList>
 #include <QRawFont>
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -87,9 +89,10 @@ namespace {
 // The metrics of a print font as the document draws it: 1440 dots to the inch, no hinting.
 struct page_font_metrics {
     double ascent = 0, descent = 0, capheight = 0;
+    QRawFont raw; // invalid when the family is not installed
 };
 
-page_font_metrics page_font(const print_item& it) {
+const page_font_metrics& page_font(const print_item& it) {
     static std::map<std::tuple<std::string, bool, bool, double>, page_font_metrics> cache;
     std::string family = print_font_family(it.fontname);
     if (family.empty()) family = "Liberation Sans";
@@ -105,9 +108,9 @@ page_font_metrics page_font(const print_item& it) {
     page_font_metrics m;
     if (raw.isValid()) {
         raw.setPixelSize(it.fontsize * 20.0);
-        m = {raw.ascent(), raw.descent(), raw.capHeight()};
+        m = {raw.ascent(), raw.descent(), raw.capHeight(), raw};
     } else {
-        m = {it.fontsize * 16.0, it.fontsize * 4.0, it.fontsize * 14.0};
+        m = {it.fontsize * 16.0, it.fontsize * 4.0, it.fontsize * 14.0, raw};
     }
     return cache.emplace(key, m).first->second;
 }
@@ -117,12 +120,32 @@ double page_text_width(const print_item& it, std::string_view t) {
 }
 
 // The band of one line of text drawn with its top-left at (0, 0), unturned; none for blanks.
+// Across: from its first to its last letter by their advances. Down: from the highest to the
+// lowest ink of its letters' glyphs (capitals and digits reach neither the accent room above
+// them nor the descenders' room below).
 std::optional<page_box> line_band(const print_item& it, std::string_view line, const page_font_metrics& m) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     const std::size_t last = line.find_last_not_of(' ');
-    return page_box{page_text_width(it, line.substr(0, first)), m.ascent - m.capheight,
-                    page_text_width(it, line.substr(0, last + 1)), m.ascent + m.descent};
+    double top = m.ascent - m.capheight, bottom = m.ascent + m.descent;
+    if (m.raw.isValid()) {
+        const std::string_view letters = line.substr(first, last + 1 - first);
+        const QList<quint32> glyphs =
+            m.raw.glyphIndexesForString(QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size())));
+        double high = 1e18, low = -1e18;
+        for (quint32 g : glyphs) {
+            const QRectF r = m.raw.boundingRect(g);
+            if (r.isEmpty()) continue;
+            high = std::min(high, r.top());
+            low = std::max(low, r.bottom());
+        }
+        if (high < low) {
+            top = m.ascent + high;
+            bottom = m.ascent + low;
+        }
+    }
+    return page_box{page_text_width(it, line.substr(0, first)), top, page_text_width(it, line.substr(0, last + 1)),
+                    bottom};
 }
 
 // The lines of a text box as the document breaks them: at blanks where a line would be wider
@@ -212,7 +235,7 @@ std::string describerule(const page_rule& r) {
 
 std::optional<page_box> ink_box(const print_item& it) {
     if (!is_text(it)) return item_box(it);
-    const page_font_metrics m = page_font(it);
+    const page_font_metrics& m = page_font(it);
     if (it.kind == item_kind::textbox) {
         const page_box box{std::min(it.x1, it.x2), std::min(it.y1, it.y2), std::max(it.x1, it.x2),
                            std::max(it.y1, it.y2)};

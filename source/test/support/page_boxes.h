@@ -31,11 +31,11 @@ std::vector<std::string> layout_faults(const print_page& page, const page_box& t
 
 namespace tlv {
 
-// The band a text's letters cover: its width as item_box, from the top of its capitals to
-// the bottom of its descenders in its own font (the line height's accent room and leading
-// left out, so rows set tighter than a full line height do not count as meeting). Turned by
-// its angle as item_box. A text box's band is that of its lines as placed in the box and cut
-// to the box. None for a text of blanks.
+// The band a text's letters cover: its width as item_box, from the highest to the lowest ink
+// of its letters' glyphs in its own font (the line height's accent room and leading left
+// out, so rows set tighter than a full line height do not count as meeting unless their
+// letters do). Turned by its angle as item_box. A text box's band is that of its lines as
+// placed in the box and cut to the box. None for a text of blanks.
 std::optional<page_box> ink_box(const print_item& item);
 
 // What keeps a drawn print page from printing well on its paper: every item not wholly
