@@ -340,6 +340,24 @@ TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {
     EXPECT_EQ(VSPrinter().pagecount(), 0);
 }
 
+// A comparison line of 112 characters at the comparison's 10.5 points over 115 slots: its
+// words read back from the PDF as words, not as letters standing apart.
+TEST_F(WideReport, WordsReadBackAsWords) {
+    const std::string line = "24-1187    MEMORIAL HOSPITAL WEST WING   WESTMORELAND MASONRY WORK   #5 GR60   "
+                             "ESTIMATED  12,345   PRODUCED";
+    ASSERT_LE(line.size(), 115u);
+    print_wide(line + "\r\n", 10.5f, false, 0, false);
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("compare.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
+    const pdf_contents c = read_pdf(pdf);
+    ASSERT_TRUE(c.ok);
+    std::vector<std::string> words;
+    for (const pdf_word& w : c.words.at(0)) words.push_back(w.text);
+    for (const char* word : {"MEMORIAL", "HOSPITAL", "WESTMORELAND", "MASONRY", "ESTIMATED", "12,345", "PRODUCED"})
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word << " in " << testing::PrintToString(words);
+}
+
 TEST_F(WideReport, BothReportsRenderAsPdf) {
     QTemporaryDir dir;
     auto check = [&](const char* name, int pages) {
