@@ -4,7 +4,14 @@
 // a rule or the edge of a frame.
 #include "printouts/workorder.h"
 
+#include "common/number.h"
+#include "common/text.h"
+
 #include "printouts/barlistprintout.h"
+#include "printouts/estlistframe.h"
+#include "printouts/estlistrun.h"
+#include "store/totalschart.h"
+#include "support/modal_driver.h"
 
 #include "printouts/loadlistprint.h"
 
@@ -17,6 +24,8 @@
 #include "printoutfit_fixture.h"
 #include "printouts_fixture.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +97,7 @@ TEST_F(LoadListFit, EveryPageFitsItsPaper) {
 }
 
 // The bar list in each of its five styles, as the bar-list screen prints it.
-class BarListFit : public printoutfit, public ::testing::WithParamInterface<int> {
+class barlistrun : public printoutfit {
   protected:
     void print(const std::vector<barline>& lines) {
         install_chart_engine();
@@ -124,6 +133,8 @@ class BarListFit : public printoutfit, public ::testing::WithParamInterface<int>
     double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
 };
 
+class BarListFit : public barlistrun, public ::testing::WithParamInterface<int> {};
+
 // Styles 1 and 2 start the grid and the headings at the left offset of the installation
 // (half an inch), not at the paper's edge.
 TEST_P(BarListFit, KeepsTheLeftMargin) {
@@ -140,6 +151,42 @@ TEST_P(BarListFit, KeepsTheLeftMargin) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
+
+// The estimating list starts at the installation's left margin (half an inch) and names in
+// the printer dialog the font it prints in.
+class EstimatingListFit : public printoutfit {};
+
+TEST_F(EstimatingListFit, KeepsTheLeftMarginAndNamesItsFont) {
+    cfg.parmline168 = false; // no preview window: the pages are read from the document
+    app.estimatingmode = true;
+    install_chart_engine();
+    estlist_call call;
+    call.jobnumber = trimvalue(job.Jobnumber.str());
+    call.releasename = "01";
+    call.jobname = trimvalue(job.Jobname.str());
+    call.customer = trimvalue(job.customer.str());
+    call.location = trimvalue(job.location1.str());
+    const std::vector<barline> lines = fitlines(90);
+    totals_chart chart;
+    std::string shownfont;
+    modal_driver driver;
+    driver.expect("frmPrinterdialogbox", [&](form& f) {
+        shownfont = f.textbox("txtFontnameandsize")->text().toStdString();
+        QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton);
+    });
+    estimatinglistprint(lines, call, chart);
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    double leftmost = 1e9;
+    std::string font;
+    for (const print_page& page : VSPrinter().pages())
+        for (const print_item& it : page.items)
+            if (const std::optional<page_box> b = ink_box(it)) {
+                leftmost = std::min(leftmost, b->x1);
+                if (font.empty() && it.kind == item_kind::text) font = it.fontname + "  " + numtext(it.fontsize) + " Point";
+            }
+    EXPECT_GE(leftmost, 720 - 1);
+    EXPECT_EQ(shownfont, font);
+}
 
 } // namespace
 } // namespace tlv::test
