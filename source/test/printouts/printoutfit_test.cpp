@@ -152,6 +152,16 @@ TEST_P(BarListFit, KeepsTheLeftMargin) {
 INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
 
+// The recut list, landscape, as the bar-list printout hands over to it.
+TEST_F(BarListFit, RecutListFitsItsPaper) {
+    tagprintchoices[10] = 1;
+    setchoice(11, true);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(faults, "");
+}
+
 // The estimating list starts at the installation's left margin (half an inch) and names in
 // the printer dialog the font it prints in.
 class EstimatingListFit : public printoutfit {};
