@@ -113,6 +113,8 @@ class barlistrun : public printoutfit {
         call.materialcode = "B";
         call.interactive = false;
         call.jobrecord = job;
+        setchoice(2, true); // imperial lengths and weights, as the choices form proposes them
+        setchoice(4, true);
         call.releaserecord = rel;
         batch_session_scope batch;
         barlistprintout(call);
