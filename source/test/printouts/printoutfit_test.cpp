@@ -164,6 +164,26 @@ TEST_F(BarListFit, RecutListFitsItsPaper) {
     EXPECT_EQ(faults, "");
 }
 
+// The landscape delivery list (style 4): no text over another or across a rule or a frame.
+// (Its heading's first line still stands an eighth of an inch from the paper's top edge.)
+TEST_F(BarListFit, DeliveryTextsClearEachOtherAndTheRules) {
+    parmslines.setvalue(28, "4");
+    applyparms();
+    tagprintchoices[10] = 4;
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    std::string crossings;
+    for (std::size_t at = 0; at < faults.size();) {
+        const std::size_t end = faults.find('\n', at);
+        const std::string line = faults.substr(at, end - at);
+        if (line.find(" lies over ") != std::string::npos || line.find(" is crossed by ") != std::string::npos)
+            crossings += line + "\n";
+        at = end + 1;
+    }
+    EXPECT_EQ(crossings, "");
+}
+
 // The estimating list starts at the installation's left margin (half an inch) and names in
 // the printer dialog the font it prints in.
 class EstimatingListFit : public printoutfit {};
