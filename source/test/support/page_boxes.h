@@ -27,10 +27,6 @@ std::optional<page_box> item_box(const print_item& item);
 // per fault, naming the items; empty when the layout fits.
 std::vector<std::string> layout_faults(const print_page& page, const page_box& tag);
 
-} // namespace tlv
-
-namespace tlv {
-
 // The rules of a page: each line item, and each side of a rectangle or rounded frame, as the
 // box its pen covers.
 std::vector<page_box> rule_boxes(const print_page& page);
@@ -44,10 +40,6 @@ double box_gap(const page_box& a, const page_box& b);
 // tag); an item belongs to the area holding its box's centre, or to the nearest one. One line
 // per fault, naming the items; empty when the page fits.
 std::vector<std::string> clearance_faults(const print_page& page, const std::vector<page_box>& tags, double gap);
-
-} // namespace tlv
-
-namespace tlv {
 
 // The band a text's letters cover: its width as item_box, from the highest to the lowest ink
 // of its letters' glyphs in its own font (the line height's accent room and leading left
