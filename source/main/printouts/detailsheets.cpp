@@ -8,6 +8,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/listname.h"
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/text.h"
@@ -59,7 +60,7 @@ double chartweight(const totals_chart& chart, int m) {
 
 // The weight of the printed lines in the printed unit.
 std::string totalweighttext(detailing_run& r) {
-    const double whole = std::trunc(listtotalweight(r) * r.weightfactor);
+    const double whole = round_half_even(listtotalweight(r) * r.weightfactor);
     return trimvalue(formatnumbertext(std::to_string(static_cast<long long>(whole)), "#,###,###"));
 }
 
@@ -170,7 +171,7 @@ void sheetweighttable(detailing_run& r) {
         r.sheetweights[13] += w;
         const std::string mat6 = trimvalue(mattable[static_cast<std::size_t>(i)].mat6.str());
         const int c = sizepricecolumn(mat6);
-        if (isrebarmaterial(mat6) && !isaltsize(mat6) && c >= 1 && c <= 10)
+        if (isrebarmaterial(mat6) && !isaltsize(mat6) && c >= 1 && c <= 10 && !isblank(sheetweightsizelabel(c + 1)))
             r.sheetweights[static_cast<std::size_t>(c) + 1] += w;
         else
             r.sheetweights[12] += w;

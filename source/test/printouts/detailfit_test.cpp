@@ -1,0 +1,167 @@
+// The detailing printouts as a fresh installation prints them: a list of three sizes, bent and
+// straight, for a job whose names fill their fields, printed in imperial and in metric units,
+// each kind read back from the print document.
+#include "printouts/detailrun.h"
+
+#include "app/prefapply.h"
+#include "common/barsize.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/dimtemplatedata.h"
+#include "platform/form.h"
+#include "platform/printdoc.h"
+#include "printouts/detailoptions.h"
+#include "records/jobline.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+#include "support/fake_printers.h"
+#include "support/modal_driver.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_drive.h"
+
+#include "printouts_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tlv::test {
+namespace {
+
+enum class fit_units { imperial, metric };
+
+class DetailFit : public ::testing::Test {
+  protected:
+    DetailFit() : drive("C", temp_drive::fill::install) {
+        install_parms_applier([](bool& changed) { applyparmslines(changed); });
+    }
+    ~DetailFit() override { install_parms_applier({}); }
+
+    void SetUp() override {
+        ASSERT_TRUE(getparms().ok);
+        ASSERT_TRUE(fgetahmaterials().ok);
+        install_shipped_dimtemplates();
+        detopts = detailing_options{};
+    }
+
+    // The job and release of the list: every name as long as its field.
+    static void job(fit_units units) {
+        curjobline = jobline{};
+        currelline = relline{};
+        curjobline.Jobnumber = "J2026081";
+        curjobline.Jobname = "NORTHWEST REGIONAL HOSPIT";
+        curjobline.customer = "CONSOLIDATED CONCRETE WOR";
+        curjobline.location1 = "4400 INDUSTRIAL PARKWAY SOUTH";
+        curjobline.location2 = "BUILDING C LOADING DOCK AREA";
+        curjobline.Citystzip = "SPRINGFIELD IL 62704-1234";
+        curjobline.pojobno = "PO-88812";
+        curjobline.szish = units == fit_units::metric ? "H" : "I";
+        curjobline.lenim = units == fit_units::metric ? "M" : "I";
+        currelline.Releasenumber = "J2026081-R1";
+        currelline.Materialusage = "LEVEL 2 DECK AND BEAMS EAST";
+        currelline.inputby = "JMK";
+        currelline.dateordered = "12-14-26";
+        currelline.notes[1] = "EAST WING POUR";
+        setunitsfromjob();
+    }
+
+    // Twenty-eight lines: bent and straight bars of three sizes, enough for two sheets.
+    static std::vector<barline> lines(fit_units units) {
+        const bool metric = units == fit_units::metric;
+        const char* sizes[3] = {metric ? "10M" : "4", metric ? "15M" : "5", metric ? "20M" : "6"};
+        std::vector<barline> v(1);
+        for (int k = 1; k <= 28; ++k) {
+            barline b{};
+            b.szgr = sizes[k % 3];
+            b.qty = 4 + k;
+            b.mark = std::string(k % 2 ? "B" : "S") + std::to_string(100 + k);
+            if (k % 2) {
+                b.typ = k % 4 == 1 ? "17" : "2";
+                b.dim[1] = metric ? 1200 : 48 + 4 * k;
+                b.dim[2] = metric ? 2200 : 96;
+                if (b.typ.str() == "17") b.dim[6] = metric ? 300 : 12;
+                b.taglen = metric ? 3700 : 156 + 4 * k;
+            } else {
+                b.taglen = metric ? 6000 + 100 * k : 480 + 12 * k;
+            }
+            b.comment = k == 2 ? "XP1-EAST FOOTING" : k == 4 ? "XP2-WEST FOOTING" : "";
+            v.push_back(b);
+        }
+        return v;
+    }
+
+    // Prints the list as the kind named by preference line 32's value ("     N" portrait,
+    // "     Y" landscape, "     C" cut sheet, "11X17", "85x14"), the iron list or piecemark
+    // tags with line 302.
+    void print(std::string_view kind, fit_units units, bool line302 = false) {
+        job(units);
+        list = lines(units);
+        const std::string v = ucase(trimvalue(kind));
+        parmslines.setvalue(32, kind);
+        cfg.parmline32 = v == "Y";
+        cfg.papercustom = v == "C";
+        cfg.paper11x17 = v == "11X17";
+        cfg.paper85x14 = v == "85X14";
+        cfg.parmline302 = line302;
+        detailing_call call;
+        call.lines = &list;
+        call.jobnumber = curjobline.Jobnumber.str();
+        call.releasenumber = currelline.Releasenumber.str();
+        call.jobname = curjobline.Jobname.str();
+        call.customer = curjobline.customer.str();
+        call.materialusage = currelline.Materialusage.str();
+        call.grade = "60";
+        call.quiet = true;
+        scripted_dialogs none;
+        modal_driver preview;
+        pages.clear();
+        preview.expect("FVSP", [&](form& f) {
+            pages = VSPrinter().pages();
+            f.close();
+        });
+        detailinglistprintout(call);
+    }
+
+    void dump(int page = 1) const {
+        for (const print_item& it : pages[static_cast<std::size_t>(page) - 1].items)
+            std::printf("%d %7.0f %7.0f %7.0f %7.0f %-8s %5.1f %d |%s|\n", static_cast<int>(it.kind), it.x1, it.y1, it.x2,
+                        it.y2, it.fontname.c_str(), it.fontsize, it.bold, it.text.c_str());
+    }
+
+    temp_drive drive;
+    std::optional<fake_printers> printers{std::in_place};
+    std::vector<barline> list;
+    std::vector<print_page> pages; // the pages the preview showed
+};
+
+// The cells of the iron list give the dimensions in the job's unit: millimetres keep their
+// figures (A 1200, B 2200), feet-inch texts read as such.
+TEST_F(DetailFit, IronListCellsGiveTheDimensionsInTheJobsUnit) {
+    const struct {
+        fit_units units;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {fit_units::metric, {"1200", "2200"}},
+        {fit_units::imperial, {"1-7", "2-0"}},
+    };
+    for (const auto& c : cases) {
+        print("     Y", c.units, true);
+        ASSERT_FALSE(pages.empty());
+        std::vector<std::string> cells;
+        for (const print_item& it : pages[0].items)
+            if (it.kind == item_kind::text && it.fontname == "Arial" && it.fontsize == 6) cells.push_back(trimvalue(it.text));
+        ASSERT_FALSE(cells.empty());
+        for (const std::string& e : c.expected)
+            EXPECT_NE(std::find(cells.begin(), cells.end(), e), cells.end()) << e;
+        for (const std::string& t : cells) EXPECT_FALSE(t.ends_with("-")) << t;
+    }
+}
+
+} // namespace
+} // namespace tlv::test
