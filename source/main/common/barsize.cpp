@@ -277,7 +277,10 @@ std::string sizelabel(std::string_view text) {
     if (cfg.parmline384 && app.hardmetricsizes) {
         label = "#" + t;
     } else if (metricsizeflagtest(sizenumberfromtext(t), app.hardmetricsizes)) {
-        label = t + "m";
+        // A code that already carries its unit ("15M") prints as it is, not as "15Mm".
+        const std::string trimmed = trimvalue(t);
+        const bool hasunit = !trimmed.empty() && (trimmed.back() == 'M' || trimmed.back() == 'm');
+        label = hasunit ? trimmed : t + "m";
     }
     if (app.custswitch09 || app.custswitch26) label = stripsizeunit(label);
     return label;

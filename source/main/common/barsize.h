@@ -86,7 +86,8 @@ int16_t hlmlevel(std::string_view code);
 // the same imperial bar ("20" -> "22", "15W" -> "16W").
 std::string convertsizelabel(std::string_view text, int16_t flag);
 // The printed label of a size: "#5" in imperial sizes (an "...S" name as it is), "16mm" in
-// metric sizes, "20m" for a hard metric bar size ("#20" with preference line 384).
+// metric sizes, "20m" for a hard metric bar size, "15M" for one whose code already ends in
+// the unit ("#20" with preference line 384).
 std::string sizelabel(std::string_view text);
 // Every "mm" removed, then a final "m" or "M" dropped (see the .cpp).
 std::string stripsizeunit(std::string_view text);

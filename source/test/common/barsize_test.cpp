@@ -244,7 +244,8 @@ TEST(BarSizeLabels, SizeLabel) {
         {"I", false, "5", "#5"},    {"I", false, "5S", "5S"},    {"I", false, "20", "#20"},
         {"S", false, "16", "16mm"}, {"S", false, "20", "20mm"},  {"H", false, "20", "20m"},
         {"H", true, "20", "#20"},   {"H", false, "12", "12mm"},  {"H", true, "12", "#12"},
-        {"H", false, "55M", "55Mm"}, {"I", true, "5", "#5"},
+        {"H", false, "55M", "55M"}, {"H", false, "15M", "15M"}, {"H", false, "20m", "20m"},
+        {"H", false, "25M ", "25M"}, {"H", true, "15M", "#15M"}, {"I", true, "5", "#5"},
     };
     for (const auto& c : cases) {
         setsizemode(c.mode);
