@@ -135,14 +135,16 @@ void dimensionnotes(detailing_run& r) {
     if (app.custswitch20) return;
     r.drawrowbox(61, 0, r.rightedge, false);
     const double size = cfg.printfontsize;
-    cfg.printfontsize = 8;
+    // The four notes share the row: at 7 points even a fixed-pitch print font leaves a gap
+    // between them and ends inside the frame.
+    cfg.printfontsize = 7;
     // On a one-page list with its chart the notes keep to the left edge.
     const double x = r.totalsonpageone ? 0 : r.sheetoffset();
     const std::string q = "\"";
     dettextat("All Dimensions are out to out of bars", x + 8, 61, false);
-    dettextat(q + "O" + q + " Dimensions (over all) only shown where critical", x + 32.5, 61, false);
-    dettextat("Standard hooks used unless " + q + "J" + q + " Dimension shown", x + 65, 61, false);
-    dettextat("Slopes on shear bars are 45 degrees unless otherwise shown", x + 100, 61, false);
+    dettextat(q + "O" + q + " Dimensions (over all) only shown where critical", x + 31, 61, false);
+    dettextat("Standard hooks used unless " + q + "J" + q + " Dimension shown", x + 62, 61, false);
+    dettextat("Slopes on shear bars are 45 degrees unless otherwise shown", x + 90, 61, false);
     cfg.printfontsize = size;
 }
 
@@ -246,9 +248,9 @@ void heading85x14(detailing_run& r) {
     dettextat("Customer: " + trimmed(curjobline.customer), x1, 8, false);
     dettextat("Special Instruction #2: " + trimmed(currelline.notes[3]), x2, 8, false);
     const std::string unit = detopts.detweightlbs ? "LBS" : "KG";
-    dettextat("Colour: " + trimmed(currelline.relcolor) + std::string(55, ' ') + "Total Wt " + unit + " " +
-                  totalweighttext(r),
-              x3, 8, false);
+    // The weight ends inside the frame, whatever the width of the print font.
+    dettextat("Colour: " + trimmed(currelline.relcolor), x3, 8, false);
+    dettextat("Total Wt " + unit + " " + totalweighttext(r), r.rightedge - 1.5, 8, true);
     r.pageline = 10;
 }
 

@@ -18,6 +18,7 @@
 #include "store/parmslines.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "support/page_boxes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,12 +73,13 @@ class DetailFit : public ::testing::Test {
         setunitsfromjob();
     }
 
-    // Twenty-eight lines: bent and straight bars of three sizes, enough for two sheets.
+    // Forty-six lines: bent and straight bars of three sizes, enough for two sheets and two
+    // pages of iron-list cells, and two piecemark lines whose locations fill the note.
     static std::vector<barline> lines(fit_units units) {
         const bool metric = units == fit_units::metric;
         const char* sizes[3] = {metric ? "10M" : "4", metric ? "15M" : "5", metric ? "20M" : "6"};
         std::vector<barline> v(1);
-        for (int k = 1; k <= 28; ++k) {
+        for (int k = 1; k <= 46; ++k) {
             barline b{};
             b.szgr = sizes[k % 3];
             b.qty = 4 + k;
@@ -92,6 +95,12 @@ class DetailFit : public ::testing::Test {
             }
             b.comment = k == 2 ? "XP1-EAST FOOTING" : k == 4 ? "XP2-WEST FOOTING" : "";
             v.push_back(b);
+        }
+        for (const char* note : {"PM,1-EAST FOOTING LOADING,12", "PM,2-WEST RETAINING WALL B,4"}) {
+            barline pm{};
+            pm.comment = note;
+            pm.accdesc = "CHAIRS 3 IN";
+            v.push_back(pm);
         }
         return v;
     }
@@ -134,6 +143,19 @@ class DetailFit : public ::testing::Test {
                         it.y2, it.fontname.c_str(), it.fontsize, it.bold, it.text.c_str());
     }
 
+    // The faults of every page of the preview that name one of `texts`.
+    std::vector<std::string> faultsnaming(std::initializer_list<const char*> texts) const {
+        std::vector<std::string> out;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const std::string& f : print_page_faults(pages[p]))
+                for (const char* t : texts)
+                    if (f.find(t) != std::string::npos) {
+                        out.push_back("page " + std::to_string(p + 1) + ": " + f);
+                        break;
+                    }
+        return out;
+    }
+
     temp_drive drive;
     std::optional<fake_printers> printers{std::in_place};
     std::vector<barline> list;
@@ -161,6 +183,39 @@ TEST_F(DetailFit, IronListCellsGiveTheDimensionsInTheJobsUnit) {
             EXPECT_NE(std::find(cells.begin(), cells.end(), e), cells.end()) << e;
         for (const std::string& t : cells) EXPECT_FALSE(t.ends_with("-")) << t;
     }
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+// The 8.5 x 14 sheet: the total weight ends inside the delivery block's frame, and the four
+// dimension notes at its foot stand apart, inside the frame.
+TEST_F(DetailFit, LegalSheetWeightAndNotesStayInsideTheFrame) {
+    for (fit_units u : {fit_units::imperial, fit_units::metric}) {
+        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        print("85x14", u);
+        ASSERT_GE(pages.size(), 2u);
+        const std::vector<std::string> faults =
+            faultsnaming({"Total Wt", "Colour:", "out to out", "where critical", "Standard hooks", "Slopes on shear"});
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+        bool total = false;
+        for (const print_item& it : pages[0].items) total = total || it.text.starts_with(u == fit_units::metric ? "Total Wt KG " : "Total Wt LBS ");
+        EXPECT_TRUE(total);
+    }
+}
+
+// A piecemark tag's long location is set smaller so it ends before the release number.
+TEST_F(DetailFit, PiecemarkLocationsKeepOffTheReleaseNumber) {
+    print("     N", fit_units::imperial, true);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::vector<std::string> faults = faultsnaming({"EAST FOOTING LOADING", "WEST RETAINING WALL B", "26081-R1"});
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    int locations = 0;
+    for (const print_item& it : pages[1].items) locations += it.text == "WEST RETAINING WALL B";
+    EXPECT_EQ(locations, 4);
 }
 
 } // namespace
