@@ -218,5 +218,23 @@ TEST_F(DetailFit, PiecemarkLocationsKeepOffTheReleaseNumber) {
     EXPECT_EQ(locations, 4);
 }
 
+// The weight summary page (preference line 39) of the cut sheet: the notice to the contractor
+// keeps its words apart and inside its frame, clear of "DATE SHIPPED".
+TEST_F(DetailFit, WeightSummaryNoticeStaysInsideItsFrame) {
+    cfg.parmline39 = true;
+    for (fit_units u : {fit_units::imperial, fit_units::metric}) {
+        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        print("     C", u);
+        ASSERT_GE(pages.size(), 2u);
+        bool notice = false;
+        for (const print_item& it : pages[0].items) notice = notice || it.text == "Backcharges";
+        EXPECT_TRUE(notice) << "the summary page comes first";
+        const std::vector<std::string> faults =
+            faultsnaming({"Backcharges", "corrective", "not be accepted", "\"unless\"", "Authorized", "fabricator",
+                          "Before", "costs are", "incurred", "7 days", "DATE SHIPPED"});
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+}
+
 } // namespace
 } // namespace tlv::test
