@@ -125,6 +125,9 @@ void bentcell(detailing_run& r, barline& line) {
         std::vector<std::int32_t> eighths;
         fillbendfieldsforprint(app.imperialmode, app.imperialmode, 1, "", dims, line, false, fields, typetext, set, alt,
                                eighths, false);
+        // A picture that lists its dimensions ("A= 1-0") prints them in the font it finds: the
+        // size of the picture's own dimension texts, so every cell's list keeps to its cell.
+        setboldarialfont(6, 0);
         drawbendshape(set, static_cast<std::int32_t>(s.cellx) + 72, static_cast<std::int32_t>(s.celly), 0.5, false, true, "");
     } catch (const std::exception&) {
         // A picture that cannot be drawn leaves the cell without it.

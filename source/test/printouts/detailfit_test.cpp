@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -108,9 +109,9 @@ class DetailFit : public ::testing::Test {
     // Prints the list as the kind named by preference line 32's value ("     N" portrait,
     // "     Y" landscape, "     C" cut sheet, "11X17", "85x14"), the iron list or piecemark
     // tags with line 302.
-    void print(std::string_view kind, fit_units units, bool line302 = false) {
+    void print(std::string_view kind, fit_units units, bool line302 = false, std::vector<barline> given = {}) {
         job(units);
-        list = lines(units);
+        list = given.empty() ? lines(units) : std::move(given);
         const std::string v = ucase(trimvalue(kind));
         parmslines.setvalue(32, kind);
         cfg.parmline32 = v == "Y";
@@ -234,6 +235,46 @@ TEST_F(DetailFit, WeightSummaryNoticeStaysInsideItsFrame) {
                           "Before", "costs are", "incurred", "7 days", "DATE SHIPPED"});
         EXPECT_TRUE(faults.empty()) << joined(faults);
     }
+}
+
+// Bend types without a picture list their dimensions in the iron list's cells (preference
+// line 559): every cell's list in the same small font, inside its cell, clear of the next
+// column's marks.
+TEST_F(DetailFit, IronListDimensionListsKeepToTheirCells) {
+    cfg.parmline559 = true;
+    job(fit_units::imperial);
+    std::vector<barline> bent(1);
+    for (int k = 1; k <= 10; ++k) {
+        barline b{};
+        b.szgr = "5";
+        b.qty = 3;
+        b.typ = std::to_string(89 + k); // no picture of these types
+        b.mark = "M" + std::to_string(100 + k);
+        b.dim[1] = 48;
+        b.dim[2] = 96;
+        b.dim[3] = 24;
+        b.dim[4] = 36;
+        b.taglen = 300;
+        bent.push_back(b);
+    }
+    print("     Y", fit_units::imperial, true, bent);
+    ASSERT_EQ(pages.size(), 1u);
+    int lists = 0;
+    for (const print_item& it : pages[0].items) {
+        if (it.kind != item_kind::text || it.text.size() < 3 || it.text.substr(1, 2) != "= ") continue;
+        lists += it.text.starts_with("A= ");
+        EXPECT_EQ(it.fontsize, 6) << it.text;
+        // Cells are 2.4 inches wide from the left edge of the paper.
+        const double cellright = (std::floor(it.x1 / 3456) + 1) * 3456;
+        const std::optional<page_box> box = ink_box(it);
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->x2, cellright) << it.text;
+    }
+    EXPECT_EQ(lists, 10);
+    std::vector<std::string> overprints;
+    for (const std::string& f : faultsnaming({"A= ", "B= ", "C= ", "D= ", "M10"}))
+        if (f.find(" lies over ") != std::string::npos) overprints.push_back(f);
+    EXPECT_TRUE(overprints.empty()) << joined(overprints);
 }
 
 } // namespace
