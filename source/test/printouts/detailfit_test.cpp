@@ -277,5 +277,23 @@ TEST_F(DetailFit, IronListDimensionListsKeepToTheirCells) {
     EXPECT_TRUE(overprints.empty()) << joined(overprints);
 }
 
+// Hard metric sizes print as they are named, on the rows and on the long-bar line of the
+// totals page.
+TEST_F(DetailFit, HardMetricSizesPrintAsNamed) {
+    print("     C", fit_units::metric);
+    ASSERT_GE(pages.size(), 2u);
+    std::string longbar;
+    int sizes = 0;
+    for (const print_page& page : pages)
+        for (const print_item& it : page.items) {
+            if (it.kind != item_kind::text) continue;
+            EXPECT_EQ(it.text.find("Mm"), std::string::npos) << it.text;
+            sizes += trimvalue(it.text) == "20M";
+            if (it.text.starts_with("Long bar is:")) longbar = it.text;
+        }
+    EXPECT_GT(sizes, 0);
+    EXPECT_TRUE(longbar.starts_with("Long bar is:  size 15M, Str, 10600 mm")) << longbar;
+}
+
 } // namespace
 } // namespace tlv::test
