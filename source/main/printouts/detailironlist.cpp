@@ -191,7 +191,9 @@ void matrixrow(detailing_run& r, const iron_locations& locations, const iron_mat
     }
     if (row == 100) dettextat("TOTALS", 1, y, false);
     const bool locationrow = row >= 2 && row < 100;
-    if (locationrow) dettextat(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false);
+    // A long location is set smaller to end inside the frame.
+    if (locationrow)
+        dettextatfit(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false, r.rightedge - 94.5);
     for (std::size_t c = 1; c <= std::min<std::size_t>(mx.keys.size(), iron_matrix::maxkinds); ++c) {
         const double d = pitch * static_cast<double>(c);
         if (row == 1) {

@@ -295,5 +295,16 @@ TEST_F(DetailFit, HardMetricSizesPrintAsNamed) {
     EXPECT_TRUE(longbar.starts_with("Long bar is:  size 15M, Str, 10600 mm")) << longbar;
 }
 
+// The iron list's matrix: a location that fills its note ends inside the frame.
+TEST_F(DetailFit, IronListLongLocationsEndInsideTheFrame) {
+    print("     Y", fit_units::imperial, true);
+    ASSERT_GE(pages.size(), 2u);
+    const std::vector<std::string> faults = faultsnaming({"EAST FOOTING", "WEST RETAINING"});
+    std::vector<std::string> crossings;
+    for (const std::string& f : faults)
+        if (f.find("0.25-in margin") == std::string::npos) crossings.push_back(f);
+    EXPECT_TRUE(crossings.empty()) << joined(crossings);
+}
+
 } // namespace
 } // namespace tlv::test
