@@ -82,7 +82,8 @@ void cutsheetheading(detailing_run& r) {
     printcentredtext(trimvalue(letter[1]), 52, 1.0, 22, colour);
     const std::string title = isblank(r.placementlisttitle) ? "REBAR CUT SHEET & SHIPPING LIST" : r.placementlisttitle;
     titlefont();
-    printcentredtext(title, 52, 3.5, 22, colour);
+    // A quarter tenth below its place, so the 22-point title clears the firm's name above it.
+    printcentredtext(title, 52, 3.75, 22, colour);
     const double w1 = cfg.logowidth == 0 ? 3 : cfg.logowidth, h1 = cfg.logoheight == 0 ? 1 : cfg.logoheight;
     sheetlogo(r.headcol1 * 144.0, 144, 0.67 * w1 * 1440, 0.67 * h1 * 1440);
     if (cfg.parmline154)

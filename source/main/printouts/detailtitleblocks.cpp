@@ -217,8 +217,9 @@ void titleblockcutsheet(detailing_run& r) {
     const double centre = r.headwidth - 10;
     if (!isblank(currelline.datetodeliver.str()))
         printcentredtext(trimmed(currelline.datetodeliver), centre, 67.75, 18, 0);
+    // A tenth of a tenth above its place, so the 18-point number clears the drawn-by row.
     if (!isblank(currelline.Releasenumber.str()))
-        printcentredtext(trimmed(currelline.Releasenumber), centre, 70.75, 18, 0);
+        printcentredtext(trimmed(currelline.Releasenumber), centre, 70.65, 18, 0);
     if (!detopts.dettotalsonly) {
         r.sheetnumber = sheetnumberfromfirstline(r.pagefirstcount, 22) + (r.finalsheet ? 1 : 0);
         std::int32_t count = (static_cast<std::int32_t>(r.printlines.size()) - 2) / 22 + 1;

@@ -306,5 +306,19 @@ TEST_F(DetailFit, IronListLongLocationsEndInsideTheFrame) {
     EXPECT_TRUE(crossings.empty()) << joined(crossings);
 }
 
+// The cut sheet: the title clears the firm's name above it, the release number of the title
+// block clears the drawn-by row.
+TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
+    for (fit_units u : {fit_units::imperial, fit_units::metric}) {
+        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        print("     C", u);
+        ASSERT_GE(pages.size(), 2u);
+        std::vector<std::string> overprints;
+        for (const std::string& f : faultsnaming({"REBAR CUT SHEET", "J2026081-R1"}))
+            if (f.find(" lies over ") != std::string::npos) overprints.push_back(f);
+        EXPECT_TRUE(overprints.empty()) << joined(overprints);
+    }
+}
+
 } // namespace
 } // namespace tlv::test
