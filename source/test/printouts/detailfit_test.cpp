@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -136,12 +135,6 @@ class DetailFit : public ::testing::Test {
             f.close();
         });
         detailinglistprintout(call);
-    }
-
-    void dump(int page = 1) const {
-        for (const print_item& it : pages[static_cast<std::size_t>(page) - 1].items)
-            std::printf("%d %7.0f %7.0f %7.0f %7.0f %-8s %5.1f %d |%s|\n", static_cast<int>(it.kind), it.x1, it.y1, it.x2,
-                        it.y2, it.fontname.c_str(), it.fontsize, it.bold, it.text.c_str());
     }
 
     // The faults of every page of the preview that name one of `texts`.
@@ -319,6 +312,34 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
         EXPECT_TRUE(overprints.empty()) << joined(overprints);
     }
 }
+
+// Every page of a detailing printout: no text over another, none across a rule or a frame.
+struct fit_case {
+    const char* name;
+    const char* kind; // preference line 32
+    bool line302;     // the piecemark tags (any kind but landscape)
+};
+
+class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fit_case> {};
+
+TEST_P(DetailFitPages, TextsStandApartAndOffTheRules) {
+    for (fit_units u : {fit_units::imperial, fit_units::metric}) {
+        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        print(GetParam().kind, u, GetParam().line302);
+        ASSERT_GE(pages.size(), 2u);
+        std::vector<std::string> faults;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const std::string& f : print_page_faults(pages[p]))
+                if (f.find("0.25-in margin") == std::string::npos) faults.push_back("page " + std::to_string(p + 1) + ": " + f);
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(kinds, DetailFitPages,
+                         ::testing::Values(fit_case{"Portrait", "     N", false}, fit_case{"Landscape", "     Y", false},
+                                           fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
+                                           fit_case{"PiecemarkTags", "     N", true}),
+                         [](const ::testing::TestParamInfo<fit_case>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace tlv::test
