@@ -82,7 +82,7 @@ class DetailFit : public ::testing::Test {
         for (int k = 1; k <= 46; ++k) {
             barline b{};
             b.szgr = sizes[k % 3];
-            b.qty = 4 + k;
+            b.qty = k == 44 ? 120 : 4 + k; // one of three digits
             b.mark = std::string(k % 2 ? "B" : "S") + std::to_string(100 + k);
             if (k % 2) {
                 b.typ = k % 4 == 1 ? "17" : "2";
@@ -337,7 +337,7 @@ TEST_P(DetailFitPages, TextsStandApartAndOffTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(kinds, DetailFitPages,
                          ::testing::Values(fit_case{"Portrait", "     N", false}, fit_case{"Landscape", "     Y", false},
-                                           fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
+                                           fit_case{"CutSheet", "     C", false}, fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
                                            fit_case{"PiecemarkTags", "     N", true}),
                          [](const ::testing::TestParamInfo<fit_case>& i) { return std::string(i.param.name); });
 
