@@ -371,7 +371,8 @@ void vuvovozeheader(detailing_run& r, std::int32_t& row) {
     doc.set_fontsize(15);
     doc.set_fontitalic(true);
     const double width = r.rightedge;
-    printcentredtext(ucase(trimmed(currelline.notes[1])) + " - IRON LIST", width / 2, 0, 15, 0);
+    // At 12 points the title ends above the header box that starts 1.5 lines down.
+    printcentredtext(ucase(trimmed(currelline.notes[1])) + " - IRON LIST", width / 2, 0, 12, 0);
     setroman8font();
     const auto headerrow = [&] {
         r.pageline = row * 2.0 + 2;

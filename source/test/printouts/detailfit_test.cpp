@@ -317,7 +317,7 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
 struct fit_case {
     const char* name;
     const char* kind; // preference line 32
-    bool line302;     // the piecemark tags (any kind but landscape)
+    bool line302;     // the iron list (landscape) or the piecemark tags (any other kind)
 };
 
 class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fit_case> {};
@@ -338,7 +338,7 @@ TEST_P(DetailFitPages, TextsStandApartAndOffTheRules) {
 INSTANTIATE_TEST_SUITE_P(kinds, DetailFitPages,
                          ::testing::Values(fit_case{"Portrait", "     N", false}, fit_case{"Landscape", "     Y", false},
                                            fit_case{"CutSheet", "     C", false}, fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
-                                           fit_case{"PiecemarkTags", "     N", true}),
+                                           fit_case{"IronList", "     Y", true}, fit_case{"PiecemarkTags", "     N", true}),
                          [](const ::testing::TestParamInfo<fit_case>& i) { return std::string(i.param.name); });
 
 } // namespace
