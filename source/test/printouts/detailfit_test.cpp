@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -319,6 +320,8 @@ struct fit_case {
     const char* kind; // preference line 32
     bool line302;     // the iron list (landscape) or the piecemark tags (any other kind)
 };
+
+void PrintTo(const fit_case& c, std::ostream* os) { *os << c.name; }
 
 class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fit_case> {};
 
