@@ -411,24 +411,41 @@ char form::access_letter(std::string_view name) const {
 }
 
 void form::assign_access_letters() {
-    std::set<QChar> taken;
+    std::set<QChar> marked;
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (QChar c = form_marked_letter(b->text()); !c.isNull()) taken.insert(c);
+        if (QChar c = form_marked_letter(b->text()); !c.isNull()) marked.insert(c);
     for (QLabel* l : findChildren<QLabel*>())
         if (l->textFormat() != Qt::PlainText)
-            if (QChar c = form_marked_letter(l->text()); !c.isNull()) taken.insert(c);
+            if (QChar c = form_marked_letter(l->text()); !c.isNull()) marked.insert(c);
+    std::vector<form_command_button*> order;
     for (const entry& e : controls_) {
         if (e.kind != control_kind::command_button) continue;
         auto* b = dynamic_cast<form_command_button*>(static_cast<QObject*>(e.object));
         if (!b) continue;
-        if (!form_marked_letter(b->text()).isNull()) {
-            b->give_letter(-1);
-            continue;
-        }
-        const int at = form_pick_letter(b->text(), taken);
-        if (at >= 0) taken.insert(b->text().at(at).toUpper());
-        b->give_letter(at);
+        if (!form_marked_letter(b->text()).isNull()) b->give_letter(-1);
+        else order.push_back(b);
     }
+    // In table order; a button left without a letter (every letter of its caption taken)
+    // goes first and the letters are given again, so short captions get one too.
+    std::vector<int> places(order.size(), -1);
+    auto pick = [&] {
+        std::set<QChar> taken = marked;
+        std::size_t without = order.size();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            places[i] = form_pick_letter(order[i]->text(), taken);
+            if (places[i] >= 0) taken.insert(order[i]->text().at(places[i]).toUpper());
+            else if (without == order.size()) without = i;
+        }
+        return without;
+    };
+    for (std::size_t promoted = 0; promoted < order.size(); ++promoted) {
+        const std::size_t without = pick();
+        if (without == order.size() || without < promoted) break;
+        const auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(i); };
+        std::rotate(at(promoted), at(without), at(without + 1));
+    }
+    pick();
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->give_letter(places[i]);
 }
 
 void form::access_caption_changed(QPushButton* changed) {
