@@ -29,6 +29,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tlv {
@@ -425,26 +426,44 @@ void form::assign_access_letters() {
         if (!form_marked_letter(b->text()).isNull()) b->give_letter(-1);
         else order.push_back(b);
     }
-    // In table order; a button left without a letter (every letter of its caption taken)
-    // goes first and the letters are given again, so short captions get one too.
-    std::vector<int> places(order.size(), -1);
-    auto pick = [&] {
-        std::set<QChar> taken = marked;
-        std::size_t without = order.size();
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            places[i] = form_pick_letter(order[i]->text(), taken);
-            if (places[i] >= 0) taken.insert(order[i]->text().at(places[i]).toUpper());
-            else if (without == order.size()) without = i;
+    // Each button its first free choice in table order; where a caption has no letter left, a
+    // button before it moves on to another of its own (a matching of buttons to letters), so
+    // every button gets one whenever the captions allow it.
+    std::vector<std::vector<int>> choices(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::set<QChar> mine = marked;
+        for (int at; (at = form_pick_letter(order[i]->text(), mine)) >= 0;) {
+            choices[i].push_back(at);
+            mine.insert(order[i]->text().at(at).toUpper());
         }
-        return without;
-    };
-    for (std::size_t promoted = 0; promoted < order.size(); ++promoted) {
-        const std::size_t without = pick();
-        if (without == order.size() || without < promoted) break;
-        const auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(i); };
-        std::rotate(at(promoted), at(without), at(without + 1));
     }
-    pick();
+    std::vector<int> places(order.size(), -1);
+    std::map<QChar, std::size_t> owner;
+    std::function<bool(std::size_t, std::set<QChar>&)> take = [&](std::size_t i, std::set<QChar>& tried) {
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (!tried.insert(c).second) continue;
+            auto it = owner.find(c);
+            if (it == owner.end() || take(it->second, tried)) {
+                owner[c] = i;
+                places[i] = at;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (owner.count(c)) continue;
+            owner[c] = i;
+            places[i] = at;
+            break;
+        }
+        if (places[i] >= 0) continue;
+        std::set<QChar> tried;
+        take(i, tried);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) order[i]->give_letter(places[i]);
 }
 
@@ -458,7 +477,13 @@ void form::access_caption_changed(QPushButton* changed) {
         if (auto* other = dynamic_cast<form_command_button*>(b); other && c.isNull()) c = other->letter();
         if (!c.isNull()) taken.insert(c);
     }
-    fb->give_letter(form_marked_letter(fb->text()).isNull() ? form_pick_letter(fb->text(), taken) : -1);
+    if (!form_marked_letter(fb->text()).isNull()) {
+        fb->give_letter(-1);
+        return;
+    }
+    const int at = form_pick_letter(fb->text(), taken);
+    if (at >= 0) fb->give_letter(at);
+    else assign_access_letters(); // every letter of the new caption is taken: all anew
 }
 
 // Each grid of the form takes its place in the Tab order where it stands: after the last

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/form.h"
+#include "support/keyboard_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ class keyroads_test : public menu_test {
             if (!screen || screen == &from) return;
             poll.stop();
             shown = screen->name();
+            expect_every_button_reachable_by_keys(*screen);
             if (inside) inside(*screen);
             if (QApplication::activeWindow() == screen) keyonfocus(Qt::Key_Escape);
         });
@@ -126,6 +128,10 @@ TEST_F(keyroads_test, every_screen_of_the_menu_opens_by_its_alt_letter_and_esc_b
             if (!screen || QApplication::activeWindow() != screen) return;
             poll.stop();
             shown = screen->name();
+            // The shipment screen holds Tab in its number box until a shipper is given: its
+            // buttons are reached by their letters.
+            if (shown == "zzzship") expect_every_button_has_its_own_letter(*screen);
+            else expect_every_button_reachable_by_keys(*screen);
             // Ctrl+Tab and Tab walk on inside the screen; the focus never leaves it.
             for (int i = 0; i < 5; ++i) keyonfocus(Qt::Key_Tab, Qt::ControlModifier);
             stayedinside = QApplication::focusWidget() && QApplication::focusWidget()->window() == screen;
