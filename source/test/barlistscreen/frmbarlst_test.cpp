@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include "support/keyboard_walk.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -685,6 +686,37 @@ TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     EXPECT_EQ(stored[3].qty, 4);
     screen.reset();
     install_sql_twin(nullptr);
+}
+
+TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {
+    for (int m : {1, 2, 3}) {
+        SCOPED_TRACE(m);
+        frmBarlst& f = open(m);
+        // Ctrl+Tab leaves the grid for the next control; Ctrl+Shift+Tab for the one before it.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_FALSE(f.zgrid().has_focus());
+        EXPECT_EQ(QApplication::focusWidget()->window(), &f);
+        f.zgrid().set_focus();
+        key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(f.zgrid().has_focus());
+        f.zgrid().set_focus();
+        expect_every_button_reachable_by_keys(f);
+        for (const char* b : {"cmdMenubuttons", "cmdSave"})
+            if (f.button(b)) EXPECT_NE(f.access_letter(b), 0) << b;
+        screen->hide();
+        screen.reset();
+    }
+}
+
+TEST_F(frmbarlst_test, LeavingTheDetailingListAsksWithNoAsTheDefault) {
+    frmBarlst& f = open(2);
+    // Return and Esc on the question must not both keep the user on the screen: No (leave,
+    // no update of the production list) is the default, Cancel stays Esc's answer.
+    dialogs.expect_message("Update Production Barlist?", vbNo, "Exiting Detailing Screen",
+                           vbYesNoCancel + vbQuestion + vbDefaultButton2);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace
