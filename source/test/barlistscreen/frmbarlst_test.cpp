@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTest>
 #include "support/keyboard_walk.h"
 #include <QTimer>
@@ -628,6 +629,29 @@ TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {
     EXPECT_EQ(opened->linecount(), 12);
     EXPECT_EQ(opened->barlistpath, path);
     delete opened;
+}
+
+TEST_F(frmbarlst_test, LeavingTheEstimateShowsTheEstimatingJobsScreenAgain) {
+    mode(3);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, screenlines(12));
+    install_barlst_screen();
+    const auto saved = formshowtargets().showjobmaster;
+    int jobscreens = 0;
+    formshowtargets().showjobmaster = [&] { ++jobscreens; };
+    loadshowbarlst();
+    frmBarlst* opened = nullptr;
+    for (form* f : loaded_forms())
+        if (f->name() == "frmBarlst") opened = static_cast<frmBarlst*>(f);
+    ASSERT_NE(opened, nullptr);
+    QPointer<frmBarlst> alive(opened);
+    opened->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+    opened->zgrid().set_focus();
+    key(Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(jobscreens, 1, 2000);
+    formshowtargets().showjobmaster = saved;
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
 }
 
 // A store that cannot give the list's lines: the screen says so and shows the list read-only,
