@@ -193,6 +193,20 @@ TEST(FormKeys, AHiddenFormGivesTheFocusBackToItsOpener) {
     EXPECT_EQ(QApplication::focusWidget(), opener.button("cmdTotal"));
 }
 
+TEST(FormKeys, KeysNeverReachAHiddenForm) {
+    formkeys_form hidden("frmHidden");
+    formkeys_show(hidden);
+    hidden.hide();
+    formkeys_plain shown;
+    formkeys_show(shown);
+    for (Qt::Key k : {Qt::Key_P, Qt::Key_T, Qt::Key_E})
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(hidden.pressed, "");
+    EXPECT_EQ(hidden.closes, 0);
+    EXPECT_FALSE(hidden.isVisible());
+}
+
 TEST(FormKeys, TheLinkRunsWhenNoWindowIsLeftShown) {
     int runs = 0;
     auto previous = tlv::install_no_window_left([&] { ++runs; });
