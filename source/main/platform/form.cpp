@@ -502,11 +502,20 @@ void form::place_grids_in_tab_order() {
             if (w == g || g->isAncestorOf(w)) return true;
         return false;
     };
+    auto takes_tab = [&](const QWidget* w) {
+        return !inside_grid(w) && w->window() == this && (w->focusPolicy() & Qt::TabFocus);
+    };
     for (spreadgrid* g : grids) {
+        // Only a grid that its screen made after its controls and left at the end of the
+        // order; a screen that set its own order keeps it.
+        bool last = true;
+        for (QWidget* w = g->nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (takes_tab(w)) last = false;
+        if (!last) continue;
         const QPoint at = g->mapTo(this, QPoint(0, 0));
         QWidget* before = nullptr;
         for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (inside_grid(w) || w->window() != this || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            if (!takes_tab(w)) continue;
             const QPoint p = w->mapTo(this, QPoint(0, 0));
             if (p.y() < at.y() || (p.y() == at.y() && p.x() < at.x())) before = w;
         }

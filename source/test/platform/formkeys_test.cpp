@@ -149,6 +149,25 @@ TEST(FormKeys, CtrlTabLeavesTheGridToTheControlsBelowItAndBack) {
         else EXPECT_TRUE(f.grid->isAncestorOf(seen[i])) << i;
 }
 
+TEST(FormKeys, AScreenThatSetItsOwnTabOrderKeepsIt) {
+    formkeys_form f;
+    // The screen's own order: the grid right after the first button, the rest as made. (Qt
+    // orders only widgets with a focus policy of their own; the grid's is its view's.)
+    f.grid->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(f.button("cmdSave"), f.grid);
+    QWidget::setTabOrder(f.grid, f.button("cmdSort"));
+    f.grid->setFocusPolicy(Qt::NoFocus);
+    f.grid->focusProxy()->setFocusPolicy(Qt::StrongFocus);
+    formkeys_show(f);
+    f.grid->set_focus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.button("cmdSort"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(f.grid->has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.button("cmdSave"));
+}
+
 TEST(FormKeys, EscPressesTheExitButtonFromAnyControl) {
     formkeys_form f;
     formkeys_show(f);
