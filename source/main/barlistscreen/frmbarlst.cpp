@@ -479,8 +479,9 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
                                     vbOKOnly + vbExclamation, title);
                 } else if (ts) {
+                    // No as the default: the tagged list is kept and the screen is left.
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\nUpdate Barlist from Detailing File?",
-                                    vbYesNoCancel + vbExclamation + vbDefaultButton3, title);
+                                    vbYesNoCancel + vbExclamation + vbDefaultButton2, title);
                 } else {
                     answer = cfg.updatebarlistnoask
                                  ? int(vbYes)

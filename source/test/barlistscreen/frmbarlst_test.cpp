@@ -743,5 +743,24 @@ TEST_F(frmbarlst_test, LeavingTheDetailingListAsksWithNoAsTheDefault) {
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(frmbarlst_test, UpdatingATaggedProductionListAsksWithNoAsTheDefault) {
+    frmBarlst& f = open(2);
+    std::vector<barline> production = screenlines(3);
+    production[2].fab = "T";
+    const std::string datpath = replaceall(path, ".DET", ".DAT");
+    ASSERT_NE(datpath, path);
+    fputahbarlstwithheader(datpath, production);
+    dialogs.expect_message("Update Production Barlist?", vbYes)
+        .expect_message("one or more lines has T or S", vbNo, "Exiting Detailing Screen",
+                        vbYesNoCancel + vbExclamation + vbDefaultButton2)
+        .expect_message("NOT UPDATING BARLIST", vbOK);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    std::vector<barline> kept(1);
+    ASSERT_TRUE(fgetahbarlst(datpath, kept, true));
+    EXPECT_EQ(trimvalue(kept[2].fab.view()), "T") << "the tagged list is kept";
+}
+
 } // namespace
 } // namespace tlv
