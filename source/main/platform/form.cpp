@@ -439,12 +439,23 @@ void form::assign_access_letters() {
     }
     std::vector<int> places(order.size(), -1);
     std::map<QChar, std::size_t> owner;
+    // A free letter of its own first; else one whose button can move to another (the fewest
+    // moves: each moved button too looks for a free letter first).
     std::function<bool(std::size_t, std::set<QChar>&)> take = [&](std::size_t i, std::set<QChar>& tried) {
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (owner.count(c) || tried.count(c)) continue;
+            owner[c] = i;
+            places[i] = at;
+            return true;
+        }
         for (int at : choices[i]) {
             const QChar c = order[i]->text().at(at).toUpper();
             if (!tried.insert(c).second) continue;
             auto it = owner.find(c);
-            if (it == owner.end() || take(it->second, tried)) {
+            if (it == owner.end() || it->second == i) continue;
+            const std::size_t other = it->second;
+            if (take(other, tried)) {
                 owner[c] = i;
                 places[i] = at;
                 return true;

@@ -175,6 +175,12 @@ TEST_F(keyroads_test, every_setup_editor_opens_by_its_alt_letter_and_esc_brings_
             EXPECT_EQ(road(s, letter), e.screen);
         }
         EXPECT_NE(s.access_letter("cmdExit"), 0) << "Return has its letter too";
+        // Each caption's first free letter where the others allow it.
+        EXPECT_EQ(s.access_letter("cmdSetuppreferences"), 'S');
+        EXPECT_EQ(s.access_letter("cmdMaterials"), 'M');
+        EXPECT_EQ(s.access_letter("frmBundlings"), 'B');
+        EXPECT_EQ(s.access_letter("frmBenddeducts"), 'E');
+        EXPECT_EQ(s.access_letter("frmCompanies"), 'C');
     });
     EXPECT_EQ(setup, "frmSetup");
     install_modal_hook(previous);
