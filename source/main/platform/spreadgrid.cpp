@@ -264,6 +264,9 @@ spreadgrid::spreadgrid(QWidget* parent, int maxrows, int maxcols) : QWidget(pare
     view_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     view_->verticalScrollBar()->installEventFilter(this);
     view_->setFocusPolicy(Qt::StrongFocus);
+    // The grid takes the focus through its view; its own policy lets a screen place it in
+    // its Tab order (Qt orders no widget without one). Tab never stops on it (it has a proxy).
+    setFocusPolicy(Qt::StrongFocus);
     for (QHeaderView* h : {view_->horizontalHeader(), view_->verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);
         h->setSectionsClickable(false);
