@@ -581,7 +581,7 @@ void form_schedule_window_check() {
     if (!timer) {
         timer = new QTimer(qApp);
         timer->setSingleShot(true);
-        timer->setInterval(150);
+        timer->setInterval(400);
         QObject::connect(timer, &QTimer::timeout, [] { check_no_window_left(); });
     }
     timer->start();
