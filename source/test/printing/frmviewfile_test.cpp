@@ -102,6 +102,18 @@ TEST_F(BigViewer, AWideReportsLinesAreSeenWhole) {
     });
 }
 
+TEST_F(BigViewer, EscLeavesTheViewWhoseOnlyWayOutWasItsCloseBox) {
+    drive.write_file(report, "LINE ONE\r\nLINE TWO\r\n");
+    viewfile.viewfileexitbutton = false; // "View File, then Click on X to Exit"
+    bool left = false;
+    show([&](frmViewfilebig& f) {
+        EXPECT_NE(f.caption().find("Click on X"), std::string::npos);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
+        left = !f.isVisible();
+    });
+    EXPECT_TRUE(left);
+}
+
 TEST_F(BigViewer, FitsItsHeightAndTakesAWidthThatFits) {
     std::string ten;
     for (int i = 1; i <= 10; ++i) ten += "line " + std::to_string(i) + "\r\n";
