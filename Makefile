@@ -23,8 +23,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark, then the table of each workload beside its plain form (scripts/bench-table).
 bench: build
-	$(BUILD)/talvern_bench
+	$(BUILD)/talvern_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
+	scripts/bench-table $(BUILD)/bench.json
 
 # Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
 # seeds of source/fuzz/seeds/<target>/ when there are any. Every target runs even when one

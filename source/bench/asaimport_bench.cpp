@@ -1,6 +1,8 @@
 // The ASA file import of 10,000 records (bend records matched by mark, grades, lengths),
 // beside the floor: one pass that splits the same bytes into lines and reads each bar
-// record's quantity, size, length and mark.
+// record's quantity, size, length and mark. The import also matches each bend record to its
+// bar by mark, reads the grades and writes every length as the list's length text; the floor
+// keeps the numbers it reads.
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/asaimport.h"

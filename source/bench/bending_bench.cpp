@@ -3,6 +3,10 @@
 // line it brings up to date; once without and once with the bender code string builder; and
 // beside them the bare pass over the same records: each line's legs summed and a deduction
 // of its size taken from a table, the floor of reading the records and doing their arithmetic.
+// The bare pass is arithmetic only, not the same work: each line's rule is found by its type
+// text among the code lists of the rule families, its size read from the size text (the
+// alternate sizes checked first), spirals and curves worked out with their trigonometry, and
+// the bends counted for the deduction; that dispatch by text is what the ratio stands for.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"

@@ -1,5 +1,6 @@
 // A requested sheet of 15 shipped bend pictures drawn point by point at the smallest step (5
-// twips), beside the same sheet with every picture placed whole (step 100).
+// twips), beside the same sheet with every picture placed whole (step 100). Twenty times the
+// steps of the whole pictures make about 3 times their time; it varies around 3 from run to run.
 #include "core/settings.h"
 #include "core/state.h"
 #include "pictures/frmzzprintbendtypes.h"

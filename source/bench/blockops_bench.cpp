@@ -1,6 +1,8 @@
 // Reading and inserting a 10,000-line CSF bar list (the insert takes the first 5,000, the
 // buffer's size), beside the plain form of the same work: one pass that splits the same bytes
-// into lines and comma fields and reads the numbers of each BARSET line.
+// into lines and comma fields and reads the numbers of each BARSET line. The read also turns
+// each length field into the list's length text (the unit forms tried in turn), tidies the
+// marks and fills the insert buffer's records; the floor only reads the numbers.
 #include "blockops/textlists.h"
 
 #include "core/state.h"

@@ -1,7 +1,11 @@
 // The mapped CSV import of a 10,000-row file and the .shp import of a 10,000-record file
 // (straight and bent lines, lengths, marks, codes), each beside its floor: one pass that splits
 // the same bytes into lines and reads the same fields with the plain number and trim helpers.
-// Both imports stop at the insert buffer's 5,000 lines, and so do the floors.
+// Both imports stop at the insert buffer's 5,000 lines, and so do the floors. The mapped CSV
+// import does more per row than its floor: each length field is read in every unit form it
+// may take (feet-inches, fractions, bare feet) and written back as length text, and each bent
+// line's missing legs are solved and its lengths worked out; that length work, not the
+// splitting, is what its ratio stands for.
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/csvimport.h"

@@ -1,7 +1,11 @@
 // Load and save of a 10,000-line bar list and of a 2,000-record release file through the
 // data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
 // write of the same bytes (flushed to the disk too). The store's fixed pauses are taken out
-// by a clock that skips ahead, so the figures show the file work.
+// by a clock that skips ahead, so the figures show the file work. The release load also
+// finds the file through the data paths (a stat of each place it may be), opens it through
+// the store's retry and reads it with a stream, then decodes every fixed-layout field of each
+// record; the plain read takes the bytes of a path it is given, so what is above it is the
+// path resolution and the field decoding of 2,000 records.
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/clock.h"

@@ -1,6 +1,9 @@
 // A 10,000-line landscape bar list (counting and drawing pass) written as a PDF, beside the
 // bare print-document cost of the same texts and boxes: the pages the printout drew, replayed
 // straight onto a document with the texts of each row merged into one run, then written alike.
+// The printout also counts and sorts the lines, works out each line's weight and bend picture
+// and draws each cell's text on its own (the bare form draws a row's texts as one run); the
+// many small texts to the PDF are what it costs beyond the bare pages.
 #include "printouts/deliveryprintout.h"
 
 #include "core/settings.h"

@@ -2,7 +2,10 @@
 // through lineweightknown (the generator makes each line's bars, completes their lengths and
 // weighs them), beside the same count of plain bar lines weighed by their material alone,
 // and beside the bars those function lines make, generated once beforehand and weighed
-// directly: what the generation itself costs over weighing its result.
+// directly: what the generation itself costs over weighing its result. That baseline weighs
+// bars already made; the workload makes them on every pass (the runs of each grid and line,
+// their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
+// the generation's own cost and not a slow weighing.
 #include "detailing/fcngenerator.h"
 
 #include "common/text.h"

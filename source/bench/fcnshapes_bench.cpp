@@ -1,8 +1,15 @@
 // A 200 ft radial layout (RADI) and a 200 ft hexagonal mat (HEXA), both at 3 in spacing,
 // through the whole generator (run lines, notes, stock splits, the lengths of every line),
 // beside a plain loop that works out the same radial and chord lengths and their stock
-// splits in one pass into a vector of (bars, length) pairs.
+// splits in one pass into a vector of (bars, length) pairs, and beside the same loop that
+// also writes each pair into a bar-line record and weighs it (the records and the weight the
+// generator hands back). The generator does more than either: its run lines and notes, the
+// mark and size fields of every line and the completed lengths of each (calctagcutlen) are
+// text work on every one of the hexagon's thousands of chords, where the plain loop only
+// does arithmetic; that text work is what the remaining factor is.
 #include "detailing/fcngenerator.h"
+
+#include "detailing/accunits.h"
 
 #include "core/settings.h"
 #include "core/state.h"
@@ -43,6 +50,22 @@ void shapes_split(std::vector<std::pair<std::int32_t, std::int32_t>>& out, std::
     if (closing > 0) out.emplace_back(bars * closing, closinglength);
 }
 
+// The pairs written as bar-line records of the generator's size, each weighed.
+double shapes_records(const std::vector<std::pair<std::int32_t, std::int32_t>>& out, std::vector<tlv::barline>& lines) {
+    lines.assign(1, tlv::barline{});
+    lines.reserve(out.size() + 1);
+    double weight = 0;
+    for (const auto& [bars, length] : out) {
+        tlv::barline& b = lines.emplace_back();
+        b.szgr = "#5";
+        b.qty = bars;
+        b.taglen = length;
+        b.cutlen = length;
+        weight += tlv::accunitscompute(b, true);
+    }
+    return weight;
+}
+
 void BM_Radi200ftGenerator(benchmark::State& state) {
     shapes_setup();
     tlv::barline f = shapes_line("RADI");
@@ -76,6 +99,21 @@ void BM_Radi200ftPlainLoopBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_Radi200ftPlainLoopBaseline)->Unit(benchmark::kMicrosecond);
 
+void BM_Radi200ftPlainRecordsBaseline(benchmark::State& state) {
+    shapes_setup();
+    std::vector<tlv::barline> lines;
+    for (auto _ : state) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        const std::int32_t n =
+            tlv::barcountforspan(static_cast<std::int32_t>(std::lround(2 * feet200 * 3.14159)), spacing3in);
+        const std::int32_t groups[3] = {n / 3, (n - n / 3) / 2, n - n / 3 - (n - n / 3) / 2};
+        const std::int32_t inner[3] = {7200, 4800, 2400};
+        for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
+        benchmark::DoNotOptimize(shapes_records(out, lines));
+    }
+}
+BENCHMARK(BM_Radi200ftPlainRecordsBaseline)->Unit(benchmark::kMicrosecond);
+
 void BM_Hexa200ftGenerator(benchmark::State& state) {
     shapes_setup();
     tlv::barline f = shapes_line("HEXA");
@@ -108,5 +146,23 @@ void BM_Hexa200ftPlainLoopBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Hexa200ftPlainLoopBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_Hexa200ftPlainRecordsBaseline(benchmark::State& state) {
+    shapes_setup();
+    const double a = 3.14159 / 6, r = feet200, s = 2 * std::sin(a) * r, h = std::sqrt(r * r - s * s / 4);
+    const double sp = spacing3in;
+    std::vector<tlv::barline> lines;
+    for (auto _ : state) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        const auto n = static_cast<std::int32_t>(std::floor((s / 2 - sp / 2) / sp)) + 1;
+        shapes_split(out, static_cast<std::int32_t>(std::lround(2 * h)), 2 * n);
+        for (double p = (n + 0.5) * sp; p <= r; p += sp)
+            shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (h - (p - s / 2) * std::tan(3.14159 / 3)))), 2);
+        for (double p = sp / 2; p <= h; p += sp)
+            shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
+        benchmark::DoNotOptimize(shapes_records(out, lines));
+    }
+}
+BENCHMARK(BM_Hexa200ftPlainRecordsBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

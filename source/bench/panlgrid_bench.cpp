@@ -1,7 +1,10 @@
 // The bar grid of a 30 by 40 ft panel (1440 x 1920 quarter-inch cells) with six openings,
 // both mats at 12 inches, edge bars and opening extra bars, beside the plain form of the same
 // work: one fill of the same cell array with the blocked strips and openings, the mat codes
-// marked line by line, and one scan per column and row that reads the runs.
+// marked line by line, and one scan per column and row that reads the runs. The grid reads
+// the runs code by code (18 codes), a vertical line walking down a column of the row-major
+// cells, and reads a line again after each bar it takes (two bars may share a line): that
+// reading, not the fill, is the time above the plain scan.
 #include "detailing/panlgrid.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // 1,000 bend pictures (a T1 dot picture with 12 dimension values each, ten pictures a page)
 // drawn on the print document, beside the bare cost of putting the same rectangles and texts
-// on the document directly.
+// on the document directly. The pictures also lay out each dimension's text and find the
+// picture of the type; the ratio is about 3 and varies around it from run to run.
 #include "core/state.h"
 #include "pictures/bendshape.h"
 #include "platform/drives.h"

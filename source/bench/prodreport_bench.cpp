@@ -1,5 +1,8 @@
 // The Production Report over 500 releases of 200 bar lines (50 jobs of 10 releases), beside
 // the plain work under it: reading the same release and bar-list files and adding up pieces.
+// The report does more than the plain form: for every line it finds the material, the bend
+// class and the coating and fills the totals chart of each release, then prints the pages;
+// the plain form only reads and counts.
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "common/materialschange.h"

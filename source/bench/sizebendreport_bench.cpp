@@ -84,7 +84,7 @@ void BM_SizeBendChart(benchmark::State& state) {
 }
 BENCHMARK(BM_SizeBendChart)->Unit(benchmark::kMillisecond);
 
-void BM_PlainEngineOverTheSameLines(benchmark::State& state) {
+void BM_PlainChartEngineOverTheSizeBendLists(benchmark::State& state) {
     drive& d = thedrive();
     for (auto _ : state) {
         tlv::totals_chart total;
@@ -100,6 +100,6 @@ void BM_PlainEngineOverTheSameLines(benchmark::State& state) {
         benchmark::DoNotOptimize(total.cells().data());
     }
 }
-BENCHMARK(BM_PlainEngineOverTheSameLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainChartEngineOverTheSizeBendLists)->Unit(benchmark::kMillisecond);
 
 } // namespace sizebendbench

@@ -1,7 +1,11 @@
 // The sort and accumulate of a 10,000-line bar list as the printouts call it (bent bars first,
 // by mark, like lines merged), beside a baseline that orders copies of the same lines with the
 // standard library by size, mark and length: what the exact Shell sort, the keys and the
-// accumulation cost over a plain ordering.
+// accumulation cost over a plain ordering. The baseline compares three fields; the sort first
+// keeps only real bar lines (each checked against the materials), folds quantities, makes
+// each line's keys (material row, size class, bent, accessory and mesh tests, trimmed mark,
+// labour, coating), merges like lines and sorts the merged lines again by the final keys:
+// those per-line lookups, not the ordering, are the ratio above 3.
 #include "barlist/sortaccumulate.h"
 
 #include "core/state.h"

@@ -1,6 +1,8 @@
 // A tag run of a 5,000-line bar list in style 41 to PDF in master-bundle order (the counting
 // pass, the grouping, a MASTER BUNDLE tag before each master bundle's tags), beside the same
-// tags of the same list in line order in one pass: what the master-bundle order costs.
+// tags of the same list in line order in one pass: what the master-bundle order costs; and
+// beside the bare drawing of the master-bundle run's own pages (its texts, lines, boxes and
+// symbols, taken from the run's display list) with QPainter on QPdfWriter in fonts made once.
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "core/printstate.h"
@@ -15,11 +17,16 @@
 #include "tags/loadlist.h"
 #include "tags/tagpass.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tagmasterbench {
@@ -85,7 +92,8 @@ void setup() {
 }
 
 // One run of the list, to the PDF; `master` in master-bundle order with its counting pass.
-void runonce(bool master, const std::filesystem::path& pdf) {
+// With `captured`, the finished pages are copied there instead of written out.
+void runonce(bool master, const std::filesystem::path& pdf, std::vector<tlv::print_page>* captured = nullptr) {
     tlv::release_VSPrinter();
     tlv::tagrun run;
     run.filecount = 1;
@@ -106,9 +114,15 @@ void runonce(bool master, const std::filesystem::path& pdf) {
     run.tagspass = true;
     run.loadlistpass = false;
     // The run ends its document: the pages are written out from the preview shown at the end.
-    tlv::install_modal_hook([&pdf](tlv::form& f) {
+    tlv::install_modal_hook([&pdf, captured](tlv::form& f) {
         if (QPushButton* ok = f.button("cmdOkay")) {
             ok->click();
+            return;
+        }
+        if (captured) {
+            *captured = tlv::VSPrinter().pages();
+            tlv::printerok = true;
+            f.close();
             return;
         }
         std::vector<int> pages;
@@ -145,5 +159,95 @@ BENCHMARK(BM_TagRun5000LinesMasterBundleOrderToPdf)->Unit(benchmark::kMillisecon
 
 void BM_TagRun5000LinesLineOrderToPdf(benchmark::State& state) { bench(state, false); }
 BENCHMARK(BM_TagRun5000LinesLineOrderToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The master-bundle run's pages drawn directly: every text in its font (each font made once),
+// every line and box, and every symbol's runs of dark modules as one rectangle each.
+void BM_BareMasterBundleOrderPagesToPdf(benchmark::State& state) {
+    tlvbench::temp_data_drive drive('X', "tagmasterbench", {"TALVERN/DATA/BARLISTS", "TALVERN/SYSTEM/misc"});
+    answering_dialogs answers;
+    tlv::install_dialogs(&answers);
+    setup();
+    nolists lists;
+    tlv::install_loadlist_links(&lists);
+    QTemporaryDir dir;
+    std::vector<tlv::print_page> pages;
+    runonce(true, dir.filePath("tags.pdf").toStdString(), &pages);
+    tlv::install_loadlist_links(nullptr);
+    tlv::install_dialogs(nullptr);
+    if (pages.empty()) {
+        state.SkipWithError("no pages");
+        return;
+    }
+    std::map<std::tuple<std::string, double, bool, bool>, QFont> fonts;
+    for (const auto& page : pages)
+        for (const auto& it : page.items)
+            if (it.kind == tlv::item_kind::text || it.kind == tlv::item_kind::textbox) {
+                auto [f, made] = fonts.try_emplace({it.fontname, it.fontsize, it.bold, it.italic});
+                if (made) {
+                    f->second = QFont(QString::fromStdString(it.fontname));
+                    f->second.setPointSizeF(it.fontsize > 0 ? it.fontsize : 10);
+                    f->second.setBold(it.bold);
+                    f->second.setItalic(it.italic);
+                }
+            }
+    state.counters["pages"] = static_cast<double>(pages.size());
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath("bare.pdf"));
+        writer.setResolution(1440);
+        writer.setPageSize(QPageSize(QSizeF(pages[0].width, pages[0].height) / 1440.0, QPageSize::Inch));
+        QPainter p(&writer);
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            if (n > 0) {
+                writer.setPageSize(QPageSize(QSizeF(pages[n].width, pages[n].height) / 1440.0, QPageSize::Inch));
+                writer.newPage();
+            }
+            for (const auto& it : pages[n].items) {
+                const QRectF box(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2));
+                switch (it.kind) {
+                case tlv::item_kind::text:
+                    p.setFont(fonts[{it.fontname, it.fontsize, it.bold, it.italic}]);
+                    p.drawText(QPointF(it.x1, it.y1 + it.fontsize * 20),
+                               QString::fromLatin1(it.text.data(), static_cast<int>(it.text.size())));
+                    break;
+                case tlv::item_kind::textbox:
+                    p.setFont(fonts[{it.fontname, it.fontsize, it.bold, it.italic}]);
+                    p.drawText(box, QString::fromLatin1(it.text.data(), static_cast<int>(it.text.size())));
+                    break;
+                case tlv::item_kind::line: p.drawLine(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)); break;
+                case tlv::item_kind::rectangle:
+                case tlv::item_kind::roundrect:
+                    if (it.filled) p.fillRect(box, Qt::black);
+                    else p.drawRect(box);
+                    break;
+                case tlv::item_kind::circle: p.drawEllipse(QPointF(it.x1, it.y1), it.x2, it.x2); break;
+                case tlv::item_kind::picture: p.drawImage(box, it.image); break;
+                case tlv::item_kind::metafile: break;
+                case tlv::item_kind::bars: {
+                    std::vector<std::string> rows;
+                    std::istringstream grid(it.text);
+                    for (std::string row; std::getline(grid, row);) rows.push_back(row);
+                    if (rows.empty() || rows[0].empty()) break;
+                    const double w = (it.x2 - it.x1) / static_cast<double>(rows[0].size());
+                    const double h = (it.y2 - it.y1) / static_cast<double>(rows.size());
+                    for (std::size_t r = 0; r < rows.size(); ++r)
+                        for (std::size_t c = 0; c < rows[r].size();) {
+                            if (rows[r][c] != '1') {
+                                ++c;
+                                continue;
+                            }
+                            std::size_t end = c;
+                            while (end < rows[r].size() && rows[r][end] == '1') ++end;
+                            p.fillRect(QRectF(it.x1 + c * w, it.y1 + r * h, (end - c) * w, h), Qt::black);
+                            c = end;
+                        }
+                    break;
+                }
+                }
+            }
+        }
+        p.end();
+    }
+}
+BENCHMARK(BM_BareMasterBundleOrderPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace tagmasterbench

@@ -1,7 +1,10 @@
 // The totals chart over a 10,000-line bar list, as the job totals update fills it after a
 // save (production lines in estimating form), beside a bare pass that sums the same lines'
 // weights: what the chart's categories, coating columns and totals cost over the weights
-// themselves.
+// themselves. The plain form is not the whole work: for each line the chart also tests it as
+// a real bar line (function code, pieces, a rebar size in the table), finds its bend class
+// (size number, the type against the shape and bend-type groups) and coating group, and finds
+// its material row; those text tests over the fixed fields are what the ratio above 3 is.
 #include "weights/totalsengine.h"
 
 #include "core/state.h"

@@ -1,5 +1,8 @@
 // A varying-bar group of 32,000 bars (two straight end bars a foot and 8,000 feet long, no
 // grouping) beside a plain loop that interpolates the same tag lengths into the same records.
+// The group does more per bar than the loop: it numbers each bar's mark from the two end
+// marks (V1 to V32000, the size part and the number part read again for every bar), sets the
+// group's fields and completes each bar's tag and cut lengths; the marks are most of the rest.
 #include "common/materials.h"
 #include "common/materialschange.h"
 #include "common/number.h"

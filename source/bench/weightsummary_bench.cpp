@@ -86,7 +86,7 @@ void BM_JobTrackingReport(benchmark::State& state) {
 }
 BENCHMARK(BM_JobTrackingReport)->Unit(benchmark::kMillisecond);
 
-void BM_PlainEngineOverTheSameLines(benchmark::State& state) {
+void BM_PlainChartEngineOverTheJobsReleases(benchmark::State& state) {
     drive& d = thedrive();
     tlv::chart_options options;
     options.estimating = true;
@@ -109,6 +109,6 @@ void BM_PlainEngineOverTheSameLines(benchmark::State& state) {
         benchmark::DoNotOptimize(grand.cells().data());
     }
 }
-BENCHMARK(BM_PlainEngineOverTheSameLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainChartEngineOverTheJobsReleases)->Unit(benchmark::kMillisecond);
 
 } // namespace weightsummarybench

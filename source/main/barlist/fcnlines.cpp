@@ -21,7 +21,7 @@ std::int16_t fcnindexfromabbrev(std::string_view text) {
     const std::string s = ucase(trimvalue(text));
     std::int16_t found = 0;
     for (std::size_t n = 1; n < fcntable.size() && n <= 34; ++n) {
-        if (sametext(ucase(leftchars(fcntable[n], static_cast<int>(s.size()))), s)) {
+        if (sametext(std::string_view(fcntable[n]).substr(0, s.size()), s)) {
             found = static_cast<std::int16_t>(n);
             break;
         }
@@ -38,6 +38,8 @@ std::int16_t fcnindexfromabbrev(std::string_view text) {
 
 std::int16_t fcnlookup(std::string& text) {
     text = ucase(trimvalue(text));
+    // A blank code matches the first entry's empty start, as fcnindexfromabbrev finds it.
+    if (text.empty()) return fcntable.size() > 1 ? 1 : 0;
     std::int16_t number = 0;
     if (text.size() < 3) {
         number = fcnindexfromabbrev(text);

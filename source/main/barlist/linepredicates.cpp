@@ -22,13 +22,14 @@ namespace tlv {
 
 namespace {
 
+// hasfcncode without writing the looked-up code back (only the code is copied).
 bool hascode(const barline& line) {
-    barline copy = line;
-    return hasfcncode(copy);
+    std::string code = line.code.str();
+    return fcnlookup(code) >= 2;
 }
 
-bool is_one_of(const std::string& t, std::initializer_list<const char*> set) {
-    for (const char* s : set)
+bool is_one_of(std::string_view t, std::initializer_list<std::string_view> set) {
+    for (const std::string_view s : set)
         if (t == s) return true;
     return false;
 }

@@ -90,6 +90,7 @@ void movefirst(std::vector<barline>& lines, Pred first) {
 bool onepass(std::vector<barline>& lines, std::int16_t mode) {
     const bool numeric = allmarksnumeric(lines);
     std::vector<barline> kept(1);
+    kept.reserve(lines.size());
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const barline& line = lines[k];
         if (!cfg.parmline302 && !isblank(line.szgr) && materialindex(line.szgr) == 0 &&

@@ -119,9 +119,10 @@ void fillaltsizetable() { altsizetable.fill(); }
 
 bool isaltsize(std::string_view text) {
     if (isblank(text)) return false;
+    const std::string_view t = trimview(text);
     for (int row = 1; row <= 12; ++row) {
         for (int col = 1; col <= 2; ++col) {
-            if (sametext(altsizetable(row, col), text)) return true;
+            if (sameupper(trimview(altsizetable(row, col)), t)) return true;
         }
     }
     return false;

@@ -170,12 +170,28 @@ bool isrebarmaterial(std::string_view text) {
 }
 
 bool rebarsizeonline(const barline& line) {
-    const std::string t = trimvalue(line.szgr);
-    const int last = last_scanned_line();
-    for (int i = 1; i <= last; ++i) {
-        const matline& m = mattable[static_cast<std::size_t>(i)];
-        if (sametext(m.category, "R") && trimmed_view(m.mat6) == t) return true;
+    const std::string t(trimmed_view(line.szgr.view()));
+    code_index& index = index_of_codes();
+    if (!index.current()) index.build();
+    if (const auto found = index.lines.find(t); found == index.lines.end()) {
+        return false;
+    } else {
+        bool stale = false;
+        for (const int16_t i : found->second) {
+            const matline& m = mattable[static_cast<std::size_t>(i)];
+            if (trimmed_view(m.mat6) != t) {
+                stale = true;
+                break;
+            }
+            if (sametext(m.category, "R")) return true;
+        }
+        if (!stale) return false;
     }
+    // The table changed without materials_changed: the index is built again.
+    index.build();
+    if (const auto found = index.lines.find(t); found != index.lines.end())
+        for (const int16_t i : found->second)
+            if (sametext(mattable[static_cast<std::size_t>(i)].category, "R")) return true;
     return false;
 }
 

@@ -142,6 +142,14 @@ bool isnumeric(std::string_view text) {
 std::string numtext(double number, int digits) {
     if (number == 0 || std::isnan(number)) return "0";
     char buf[64];
+    // A whole number of at most `digits` digits prints as its digits under %G: written
+    // directly, as the lengths and counts of the generators call this for every line.
+    static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (digits >= 1 && digits <= 18 && std::fabs(number) < tens[digits] && std::trunc(number) == number) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(number)).ptr;
+        return std::string(buf, end);
+    }
     std::snprintf(buf, sizeof buf, "%.*G", digits, number);
     return buf;
 }

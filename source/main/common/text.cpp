@@ -61,19 +61,33 @@ std::string rtrimnul(std::string_view text) {
     return std::string(text.substr(0, n));
 }
 
-std::string trimvalue(std::string_view text) { return rtrimnul(ltrimnul(text)); }
+std::string_view trimview(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == '\0') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    text.remove_prefix(i);
+    size_t n = text.size();
+    while (n > 0 && text[n - 1] == '\0') --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
+}
+
+std::string trimvalue(std::string_view text) { return std::string(trimview(text)); }
 
 std::string trimvalue(double number) { return trimvalue(numtext(number)); }
 
 std::string trimvalue(std::nullptr_t) { return {}; }
 
-bool isblank(std::string_view text) {
-    const std::string rest = rtrimnul(ltrimnul(text));
-    return rest.find_first_not_of('\0') == std::string::npos;
-}
+bool isblank(std::string_view text) { return trimview(text).find_first_not_of('\0') == std::string_view::npos; }
 
-bool sametext(std::string_view a, std::string_view b) {
-    return ucase(trimvalue(a)) == ucase(trimvalue(b));
+bool sametext(std::string_view a, std::string_view b) { return sameupper(trimview(a), trimview(b)); }
+
+bool sameupper(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upper_byte(static_cast<unsigned char>(a[i])) != upper_byte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 int compare_codes(std::string_view a, std::string_view b) {

@@ -22,6 +22,8 @@ std::string ltrimnul(std::string_view text);
 std::string rtrimnul(std::string_view text);
 // ltrimnul then rtrimnul. Tabs and line breaks are never removed.
 std::string trimvalue(std::string_view text);
+// The same as trimvalue, as a view into the given text (no copy).
+std::string_view trimview(std::string_view text);
 // A number's usual text form (numtext), trimmed.
 std::string trimvalue(double number);
 // The null value of a missing SQL field gives the empty text.
@@ -40,6 +42,8 @@ std::string trimvalue(T number) {
 bool isblank(std::string_view text);
 // Both trimmed, upper-cased and compared exactly.
 bool sametext(std::string_view a, std::string_view b);
+// Both upper-cased and compared exactly, without trimming.
+bool sameupper(std::string_view a, std::string_view b);
 // Exact comparison, character code by character code (the Unicode code of each 1252 byte,
 // so the letters 0x80..0x9F sort as the platform sorts them); <0, 0 or >0. A shorter text
 // that is the start of a longer one comes first.

@@ -28,7 +28,12 @@ namespace {
 
 constexpr const char* default_title = "Talvern";
 
-bool have_widgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+bool unattended_run = false;
+
+// A box can be shown and answered: there is a widget application and someone at the screen.
+bool have_widgets() {
+    return !unattended_run && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 QWidget* dialog_parent() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
@@ -225,6 +230,8 @@ dialogs& qt_dialogs() {
 dialogs& ui() { return installed ? *installed : qt_dialogs(); }
 
 void install_dialogs(dialogs* d) { installed = d; }
+
+void set_unattended(bool on) { unattended_run = on; }
 
 int msgbox(std::string_view prompt, int style, std::string_view title) {
     return ui().message(prompt, style, title);

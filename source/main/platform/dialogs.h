@@ -69,6 +69,9 @@ void install_dialogs(dialogs* d);
 // its text to standard error and answers as Escape would (Cancel, No, Abort, or OK for a box
 // with only OK), the others answer "" (input boxes as cancelled).
 dialogs& qt_dialogs();
+// A run with nobody at the screen (the benchmarks): the Qt implementation then shows nothing and
+// answers as it does without a QApplication, so no box waits for a key.
+void set_unattended(bool on);
 
 // Shorthands with the Windows defaults.
 int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");

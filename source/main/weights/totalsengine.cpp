@@ -81,9 +81,9 @@ class chart_run {
     }
 
     int materialrow(const barline& line) {
-        const std::string text = trimvalue(line.szgr);
+        const std::string_view text = trimview(line.szgr.view());
         if (text.empty() || text != lasttext_) {
-            lasttext_ = text;
+            lasttext_.assign(text);
             lastrow_ = materialindex(text);
         }
         return lastrow_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace tlv;
 
@@ -30,6 +31,20 @@ TEST(NumberRules, NumberText) {
         {1e-5, "1E-05"}, {0.0001, "0.0001"}, {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}};
     for (auto c : cases) EXPECT_EQ(numtext(c.x), c.text) << c.x;
     EXPECT_EQ(numtext(1.1f), "1.1");
+}
+
+// Whole numbers print exactly as %G does at each precision, on both sides of the width at
+// which %G turns to the exponent form.
+TEST(NumberRules, WholeNumberTextAsPrintfGivesIt) {
+    const double numbers[] = {1, -1, 7, 42, -960, 2880, 9600, 65536, 1234567, 12345678, -99999999,
+                              999999999999999, 1e15, -1e15, 1e17, 123456789012345678.0, 1e19, 4.5e18};
+    for (const int digits : {1, 3, 7, 15, 17, 18}) {
+        for (const double x : numbers) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.*G", digits, x);
+            EXPECT_EQ(numtext(x, digits), buf) << x << " at " << digits;
+        }
+    }
 }
 
 TEST(NumberRules, RoundingKinds) {

@@ -189,6 +189,20 @@ TEST_F(QtDialogs, EscapeAnswersLikeWindows) {
     EXPECT_EQ(msgbox("Escape?", vbYesNo), vbYes);
 }
 
+TEST_F(QtDialogs, AnUnattendedRunShowsNoBoxAndAnswersAsEscape) {
+    // With nobody at the screen nothing waits: no box is shown, a message gets the answer Escape
+    // gives (No on Yes/No, which Escape cannot close), an input box is cancelled.
+    set_unattended(true);
+    struct { int style; int answer; } cases[] = {
+        {vbOKOnly + vbInformation, vbOK}, {vbOKCancel, vbCancel}, {vbYesNo, vbNo}, {vbAbortRetryIgnore, vbAbort}};
+    // A box that was shown would wait here for ever: each call returning is the check.
+    for (auto tc : cases) EXPECT_EQ(msgbox("Printed to the PDF file", tc.style), tc.answer) << tc.style;
+    bool cancelled = false;
+    EXPECT_EQ(inputbox("Name?", "", "A", &cancelled), "");
+    EXPECT_TRUE(cancelled);
+    set_unattended(false);
+}
+
 TEST_F(QtDialogs, EmptyTitleShowsTheProgramName) {
     QString title;
     when_shown([&](QWidget* w) {
