@@ -406,6 +406,32 @@ TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
     EXPECT_EQ(onfile().size(), 5u);
 }
 
+TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
+    struct {
+        bool line86;
+        const char* typed;
+        const char* number;
+    } cases[] = {{false, "1234-4", "1234-4"}, {false, "4", "1234-4"}, {true, "1234-4", "1234-4"},
+                 {true, "A", "1234A"}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.typed);
+        cfg.parmline86 = c.line86;
+        writejob(3);
+        frmRelmaster& f = open();
+        f.zactivaterowcol(3, 1);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Do you want to continue ?", vbYes);
+        key(Qt::Key_Down);
+        type(c.typed);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), c.number);
+        EXPECT_EQ(f.grid().text(4, 1), c.number);
+        f.hide();
+        screen.reset();
+    }
+    cfg.parmline86 = false;
+}
+
 TEST_F(frmrelmaster_test, TheNewReleaseOffer) {
     struct {
         const char* above; // number of the release above the empty line; nullptr: empty job
