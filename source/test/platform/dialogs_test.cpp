@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -239,4 +240,45 @@ TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {
     bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance("Search the Parameters of every workstation"));
+}
+
+// Keys typed into a message box ahead of its answer are kept for the screen that asked: the
+// box's own answers (a button's letter, Space, Escape) are not, nor what comes with Ctrl.
+TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
+    struct {
+        const char* name;
+        int style;
+        std::function<void(QWidget*)> keys;
+        int answer;
+        std::string typed;
+    } cases[] = {
+        {"digits then Return", vbYesNo + vbQuestion,
+         [](QWidget* w) {
+             for (char c : std::string("002")) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, c);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         vbYes, "002\r"},
+        {"the No letter answers", vbYesNo,
+         [](QWidget*) {
+             QTest::keyClicks(QApplication::focusWidget(), "7a");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+         },
+         vbNo, "7a"},
+        {"Return alone", vbOKOnly, [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+         vbOK, ""},
+        {"a password, then Enter", vbOKOnly,
+         [](QWidget*) {
+             QTest::keyClicks(QApplication::focusWidget(), "s3cr#t");
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+         },
+         vbOK, "s3cr#t\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        when_shown(c.keys);
+        EXPECT_EQ(msgbox("Do you want to continue ?", c.style, "Add New Release 1234-   (At Line 1)"), c.answer);
+        EXPECT_EQ(take_message_typeahead(), c.typed);
+        EXPECT_EQ(take_message_typeahead(), "") << "taken once";
+    }
 }

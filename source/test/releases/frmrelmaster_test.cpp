@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "releases/rellinks.h"
 #include "store/barlistfile.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -430,6 +432,32 @@ TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
         screen.reset();
     }
     cfg.parmline86 = false;
+}
+
+// The new-release question comes up as the screen opens: what the user typed before
+// answering it with Return goes into the cell after the prefix, and that Return ends the
+// entry as it would in the grid.
+TEST_F(frmrelmaster_test, KeysTypedIntoTheNewReleaseQuestionReachTheCell) {
+    dialogs* before = &ui();
+    install_dialogs(&qt_dialogs());
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClicks(w, "002");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+    });
+    poll->start(10);
+    frmRelmaster& f = open();
+    install_dialogs(before);
+    QTest::qWait(50);
+    type("BEAMS");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].Releasenumber), "1234-002");
+    EXPECT_EQ(trimvalue(f.rellines[1].Materialusage), "BEAMS");
 }
 
 TEST_F(frmrelmaster_test, TheNewReleaseOffer) {
