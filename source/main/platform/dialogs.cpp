@@ -111,10 +111,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) seen_ = nullptr;
         if (e->type() != QEvent::KeyPress) return false;
-        // A key goes first to the box's focus widget, then up to its parents: seen once.
-        QWidget* first = box_.focusWidget() ? box_.focusWidget() : &box_;
-        if (watched != first) return false;
+        // A key goes to the box's focus widget, then up to the box when not taken: noted once.
+        if (watched == &box_ && e == seen_) {
+            seen_ = nullptr;
+            return false;
+        }
+        if (watched != &box_ && (watched != box_.focusWidget() || !box_.focusWidget())) return false;
+        if (watched != &box_) seen_ = e;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat() && k->text().isEmpty()) return false;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -135,6 +140,7 @@ protected:
 
 private:
     QMessageBox& box_;
+    const QEvent* seen_ = nullptr;
 };
 
 class windows_message_box : public QMessageBox {

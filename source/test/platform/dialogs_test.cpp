@@ -245,6 +245,11 @@ TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {
 // Keys typed into a message box ahead of its answer are kept for the screen that asked: the
 // box's own answers (a button's letter, Space, Escape) are not, nor what comes with Ctrl.
 TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
+    // Keys go to the focused button, or to the box while it has no focus (an inactive window).
+    static const auto at = [](QWidget* box) {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == box || box->isAncestorOf(f)) ? f : box;
+    };
     struct {
         const char* name;
         int style;
@@ -254,23 +259,23 @@ TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
     } cases[] = {
         {"digits then Return", vbYesNo + vbQuestion,
          [](QWidget* w) {
-             for (char c : std::string("002")) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, c);
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             QTest::keyClicks(at(w), "002");
+             QTest::keyClick(at(w), Qt::Key_Return);
          },
          vbYes, "002\r"},
         {"the No letter answers", vbYesNo,
-         [](QWidget*) {
-             QTest::keyClicks(QApplication::focusWidget(), "7a");
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "7a");
+             QTest::keyClick(at(w), Qt::Key_C, Qt::ControlModifier);
+             QTest::keyClick(at(w), Qt::Key_N);
          },
          vbNo, "7a"},
-        {"Return alone", vbOKOnly, [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        {"Return alone", vbOKOnly, [](QWidget* w) { QTest::keyClick(at(w), Qt::Key_Return); },
          vbOK, ""},
         {"a password, then Enter", vbOKOnly,
-         [](QWidget*) {
-             QTest::keyClicks(QApplication::focusWidget(), "s3cr#t");
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "s3cr#t");
+             QTest::keyClick(at(w), Qt::Key_Enter);
          },
          vbOK, "s3cr#t\r"},
     };

@@ -441,19 +441,28 @@ TEST_F(frmrelmaster_test, KeysTypedIntoTheNewReleaseQuestionReachTheCell) {
     dialogs* before = &ui();
     install_dialogs(&qt_dialogs());
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll] {
+    QObject::connect(poll, &QTimer::timeout, [this, poll] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box) return;
         poll->stop();
         poll->deleteLater();
+        // The window manager may hand the screen's focus to a button when the box goes.
+        if (screen) screen->button("cmdExit")->setFocus();
         QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : box;
         QTest::keyClicks(w, "002");
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
     });
     poll->start(10);
-    frmRelmaster& f = open();
+    // Opened without the fixture's own focus on the grid.
+    screen = std::make_unique<frmRelmaster>();
+    frmRelmaster& f = *screen;
+    f.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     install_dialogs(before);
     QTest::qWait(50);
+    f.activateWindow();
+    (void)QTest::qWaitForWindowActive(&f);
+    EXPECT_TRUE(f.grid().isAncestorOf(QApplication::focusWidget())) << "the grid has the keys that follow: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " + QApplication::focusWidget()->metaObject()->className() : std::string("none"));
     type("BEAMS");
     key(Qt::Key_Tab);
     EXPECT_EQ(trimvalue(f.rellines[1].Releasenumber), "1234-002");
