@@ -148,18 +148,29 @@ void compactlines(std::vector<barline>& lines) {
     // Totals are worked out on copies and kept only when every one fits.
     std::vector<barline> copy = lines;
     std::vector<std::int32_t> totals(static_cast<std::size_t>(last) + 1, 0);
+    // The lines whose quantity is not taken yet, in order: a line taken (or of no quantity)
+    // adds nothing, so it is not compared again, and a list of many alike lines is merged in
+    // one pass over it.
+    std::vector<std::int32_t> open;
+    for (std::int32_t k = 1; k <= last; ++k)
+        if (copy[k].qty != 0) open.push_back(k);
     for (std::int32_t j = 1; j <= last; ++j) {
         barline a = lines[j];
         a.qty = 0;
         std::int64_t sum = 0;
-        for (std::int32_t k = 1; k <= last; ++k) {
+        std::size_t left = 0;
+        for (const std::int32_t k : open) {
             barline b = copy[k];
             b.qty = 0;
             barline probe = a;
-            if (!samebarlinequiet(probe, b)) continue;
+            if (!samebarlinequiet(probe, b)) {
+                open[left++] = k;
+                continue;
+            }
             sum += copy[k].qty;
             copy[k].qty = 0;
         }
+        open.resize(left);
         if (sum < INT32_MIN || sum > INT32_MAX) return;
         totals[j] = static_cast<std::int32_t>(sum);
     }

@@ -274,6 +274,9 @@ std::vector<barline> gathercalloutrows(const std::vector<barline>& lines, std::i
 }
 
 std::vector<std::string> calloutfilelines(std::vector<barline>& rows, calloutchoices& c, bool convert, bool prep) {
+    // A format number the export does not know reads as the default format, in the rows, the
+    // blank-fields line and the column heading alike.
+    if (c.printkind < 1 || c.printkind > 7) c.printkind = calloutdefaultkind;
     const bool detail = c.printkind == 6;
     if (c.printkind != 3 && c.printkind != 4 && !(detail && (cfg.parmline179 || cfg.parmline172)))
         for (std::size_t i = 1; i < rows.size(); ++i) {

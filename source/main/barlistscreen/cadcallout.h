@@ -35,7 +35,8 @@ std::vector<barline> gathercalloutrows(const std::vector<barline>& lines, std::i
                                        const calloutchoices& c, bool& prep);
 
 // The file's lines (without line ends) for the rows, which this changes (quantities, F field,
-// the sort): `convert` writes every length in the unit other than the job's.
+// the sort): `convert` writes every length in the unit other than the job's. A format outside
+// 1..7 is taken as the default format (and `c` keeps it).
 std::vector<std::string> calloutfilelines(std::vector<barline>& rows, calloutchoices& c, bool convert, bool prep);
 
 // The choices dialog "Autocad Callout Choices".

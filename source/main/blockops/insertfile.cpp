@@ -231,6 +231,17 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
             msgbox("Scan all barlines for errors/adjustments?", vbYesNo, "File Conversion") == vbYes)
             errorandadjustmentscansub(screen, false);
     };
+    // What the reader refused or changed, said once, right after the read (before the erase
+    // question).
+    bool problemssaid = false;
+    auto sayproblems = [&] {
+        if (problemssaid || !out.error.empty()) return;
+        problemssaid = true;
+        const std::string text = importproblemstext(out);
+        if (text.empty()) return;
+        msgbox(text + (out.count() < 1 ? std::string(insertfile_crlf) + insertfile_crlf + "No lines were inserted." : ""),
+               vbOKOnly | vbExclamation, "Insert File");
+    };
     auto readbytes = [&](std::string& bytes) {
         file_bytes f = read_whole_file(path);
         if (f.status == read_status::ok) {
@@ -249,6 +260,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
         std::string bytes;
         if (!readbytes(bytes)) return;
         (*import_reader_for(import_kind::shp_file))(bytes, path, out, currelline);
+        sayproblems();
         if (!out.error.empty()) {
             msgbox(out.error + insertfile_crlf + "No lines were inserted.", vbExclamation);
             return;
@@ -286,6 +298,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
                 (*import_reader_for(kind))(bytes, path, out, currelline);
             }
             if (!out.error.empty()) break;
+            sayproblems();
             weighttext = insertfile_weighttext(out.declaredweight, kind == import_kind::tek_csv, out.convertedweight);
             insertfile_reportanderase(weighttext, path, true);
             break;
@@ -312,6 +325,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
             }
             if (!out.error.empty()) break;
             out.lines.resize(static_cast<std::size_t>(lastusedbarline(out.lines)) + 1);
+            sayproblems();
             if (!isblank(suffix))
                 for (std::size_t i = 1; i < out.lines.size(); ++i) {
                     barline& b = out.lines[i];
@@ -356,6 +370,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
         }
     }
 
+    sayproblems();
     if (csfempty) {
         playerrorsound();
         msgbox(name + " - File Seems to be Empty", vbCritical, "Empty CSF File");
@@ -367,6 +382,10 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
                    " lines: only the first" + signednumber(static_cast<double>(import_buffer_lines)) + " are inserted.",
                vbExclamation, "Insert File");
     if (out.count() < 1) {
+        if (!problemssaid || importproblemstext(out).empty()) {
+            playerrorsound();
+            msgbox("File " + path + " holds no bar line: no lines were inserted.", vbExclamation, "Insert File");
+        }
         closing();
         return;
     }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -22,14 +23,72 @@ constexpr int textlists_A = 1, textlists_B = 2, textlists_C = 3, textlists_D = 4
               textlists_F = 6, textlists_G = 7, textlists_J = 8, textlists_O = 9, textlists_H = 10,
               textlists_K = 11, textlists_R = 12;
 
-std::string textlists_lengthfield(std::string_view line, int n) {
-    return csvlengthfield(line, n).value_or(std::string());
+// Field n of the split fields with its feet-inch marks tidied.
+std::string textlists_lengthfield(const std::vector<std::string>& fields, int n) {
+    return tidyimportfield(importfield(fields, n));
 }
 
 // A length field of the CSF file in the job's length unit.
-std::int32_t textlists_csflength(std::string_view line, int n) {
-    std::string t = normalizeimportlength(textlists_lengthfield(line, n));
+std::int32_t textlists_csflength(const std::vector<std::string>& fields, int n) {
+    std::string t = normalizeimportlength(textlists_lengthfield(fields, n));
     return parselength(t);
+}
+
+// Field n of the split fields without its apostrophes, as the TXT layouts read a field.
+std::string textlists_plain(const std::vector<std::string>& fields, int n) {
+    std::string f;
+    for (const char c : importfield(fields, n))
+        if (c != '\'') f += c;
+    return f;
+}
+
+// The line split into fields; a quoted field left open refuses it (said in out.notread).
+bool textlists_split(std::string_view raw, std::size_t number, std::vector<std::string>& fields,
+                     import_output& out) {
+    if (splitimportfields(raw, fields)) return true;
+    out.notread.push_back(importlinename(number) + ": a quoted field is not closed");
+    return false;
+}
+
+// A mark text upper-cased and trimmed; one longer than a bar line's mark is said as cut.
+std::string textlists_mark(std::string_view raw, std::size_t number, import_output& out) {
+    const std::string whole = trimvalue(ucase(raw));
+    const std::string cut = leftchars(whole, 8);
+    if (cut.size() < whole.size())
+        out.changed.push_back(importlinename(number) + ": the mark " + whole + " was cut to " + cut);
+    return cut;
+}
+
+// The lengths of one line: one longer than a bar line takes refuses the line.
+struct textlists_lengthguard {
+    std::string toolong; // the text of the first such length
+
+    std::int32_t take(const std::string& raw, std::int32_t length) {
+        if (toolong.empty() && (std::fabs(val(raw)) > 999999 || !importlengthfits(length, app.imperialmode)))
+            toolong = trimvalue(raw);
+        return length;
+    }
+    // True (the line taken back and named) when a length was too long.
+    bool refused(std::size_t number, import_output& out) {
+        if (toolong.empty()) return false;
+        out.notread.push_back(importlinename(number) + ": the length " + toolong + " is longer than a bar line takes");
+        out.lines.pop_back();
+        return true;
+    }
+};
+
+// A quantity text as a line's count; one past its 16 bits refuses the line (false).
+bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out) {
+    if (isnumeric(raw)) {
+        const double v = val(raw);
+        if (!(v >= -32000 && v <= 32000)) {
+            out.notread.push_back(importlinename(number) + ": the quantity " + trimvalue(raw) +
+                                  " does not fit a bar line");
+            return false;
+        }
+    }
+    into = smallintfromtext(raw);
+    return true;
 }
 
 std::int32_t textlists_length(std::string t) { return parselength(t); }
@@ -140,6 +199,7 @@ void textlists_csfbendtypes(barline& b) {
 
 import_output readcsfbytes(std::string_view bytes) {
     import_output out;
+    std::vector<std::string> fields;
     std::size_t number = 0;
     for (std::string_view raw : splitimportlines(bytes)) {
         ++number;
@@ -162,14 +222,14 @@ import_output readcsfbytes(std::string_view bytes) {
             continue;
         }
         if (t.rfind("BARSET", 0) != 0) continue;
+        if (!textlists_split(raw, number, fields, out)) continue;
+        std::int16_t count = 0;
+        if (!textlists_count(textlists_lengthfield(fields, 7), count, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
-        // Every field is read as the n-th one before a comma.
-        const std::string line = t + ",";
-        if (ucase(textlists_lengthfield(line, 5)).find("/E") != std::string::npos) b->ep = "E";
+        if (ucase(textlists_lengthfield(fields, 5)).find("/E") != std::string::npos) b->ep = "E";
         bool fits = true;
-        const double pieces = round_half_even(smallintfromtext(textlists_lengthfield(line, 7)) *
-                                              val(textlists_lengthfield(line, 8)));
+        const double pieces = round_half_even(count * val(textlists_lengthfield(fields, 8)));
         b->qty = to_int32(pieces, &fits);
         if (!fits || std::fabs(pieces) > 2000000000.0) {
             out.error = "Line " + numtext(static_cast<double>(number)) +
@@ -177,76 +237,97 @@ import_output readcsfbytes(std::string_view bytes) {
             out.lines.assign(1, barline{});
             return out;
         }
-        std::string size = textlists_size(textlists_lengthfield(line, 6));
+        std::string size = textlists_size(textlists_lengthfield(fields, 6));
         for (int pass = 0; pass < 2; ++pass)
             if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = size;
-        b->taglen = textlists_csflength(line, 9);
-        b->mark = trimvalue(ucase(textlists_lengthfield(line, 4)));
-        b->typ = trimvalue(ucase(textlists_lengthfield(line, 10)));
-        if (isblank(b->typ.view())) continue;
-        static constexpr int fields[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
-                                           textlists_E, textlists_F, textlists_G, textlists_H,
-                                           textlists_J, textlists_K, textlists_O, textlists_R};
-        for (int f = 0; f < 12; ++f) b->dim[fields[f]] = textlists_csflength(line, 11 + f);
-        textlists_csfbendtypes(*b);
+        textlists_lengthguard guard;
+        b->taglen = guard.take(importfield(fields, 9), textlists_csflength(fields, 9));
+        b->typ = trimvalue(ucase(textlists_lengthfield(fields, 10)));
+        static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                            textlists_E, textlists_F, textlists_G, textlists_H,
+                                            textlists_J, textlists_K, textlists_O, textlists_R};
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 12; ++f)
+                b->dim[letters[f]] = guard.take(importfield(fields, 11 + f), textlists_csflength(fields, 11 + f));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
+        if (bent) textlists_csfbendtypes(*b);
     }
     return out;
 }
 
 import_output readtxtsitebytes(std::string_view bytes) {
     import_output out;
+    std::vector<std::string> fields;
     std::size_t number = 0;
     for (std::string_view raw : splitimportlines(bytes)) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
-        const std::string line = trimvalue(raw) + ",";
-        const std::string size = textlists_size(csvfield(line, 3));
+        if (!textlists_split(raw, number, fields, out)) continue;
+        const std::string size = textlists_size(textlists_plain(fields, 3));
         if (size != "10" && size != "15" && size != "20" && size != "25" && size != "30" && size != "35" &&
             size != "45" && size != "55")
             continue;
+        std::int16_t qty = 0;
+        if (!textlists_count(textlists_plain(fields, 2), qty, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
         b->szgr = size;
-        b->mark = trimvalue(ucase(csvfield(line, 1)));
         b->req = 0;
-        b->qty = smallintfromtext(csvfield(line, 2));
-        b->taglen = textlists_length(pointtodash(csvfield(line, 4)));
-        b->typ = trimvalue(ucase(csvfield(line, 5)));
-        if (isblank(b->typ.view())) continue;
-        static constexpr int fields[8] = {textlists_A, textlists_B, textlists_C, textlists_D,
-                                          textlists_E, textlists_G, textlists_H, textlists_O};
-        for (int f = 0; f < 8; ++f) b->dim[fields[f]] = textlists_length(pointtodash(csvfield(line, 6 + f)));
-        textlists_lengths(*b);
+        b->qty = qty;
+        textlists_lengthguard guard;
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(pointtodash(textlists_plain(fields, 4))));
+        b->typ = trimvalue(ucase(textlists_plain(fields, 5)));
+        static constexpr int letters[8] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                           textlists_E, textlists_G, textlists_H, textlists_O};
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 8; ++f)
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 6 + f),
+                                                textlists_length(pointtodash(textlists_plain(fields, 6 + f))));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_plain(fields, 1), number, out);
+        if (bent) textlists_lengths(*b);
     }
     return out;
 }
 
 import_output readtxtstandardbytes(std::string_view bytes) {
     import_output out;
+    std::vector<std::string> fields;
     std::size_t number = 0;
     for (std::string_view raw : splitimportlines(bytes)) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
-        const std::string line = std::string(raw) + ",";
+        if (!textlists_split(raw, number, fields, out)) continue;
+        std::int16_t req = 0, qty = 0;
+        if (!textlists_count(textlists_plain(fields, 1), req, number, out) ||
+            !textlists_count(textlists_plain(fields, 2), qty, number, out))
+            continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
-        b->req = smallintfromtext(csvfield(line, 1));
-        b->qty = smallintfromtext(csvfield(line, 2));
+        b->req = req;
+        b->qty = qty;
         if (app.barlistingmode && b->req > 0) {
             b->qty *= b->req;
             b->req = 0;
         }
-        b->szgr = textlists_size(csvfield(line, 3));
-        b->taglen = textlists_length(csvfield(line, 4));
-        b->mark = trimvalue(ucase(csvfield(line, 5)));
-        b->typ = trimvalue(ucase(csvfield(line, 6)));
-        if (isblank(b->typ.view())) continue;
-        static constexpr int fields[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
-                                           textlists_E, textlists_F, textlists_G, textlists_H,
-                                           textlists_K, textlists_J, textlists_O, textlists_R};
-        for (int f = 0; f < 12; ++f) b->dim[fields[f]] = textlists_length(csvfield(line, 7 + f));
-        textlists_lengths(*b);
+        b->szgr = textlists_size(textlists_plain(fields, 3));
+        textlists_lengthguard guard;
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(textlists_plain(fields, 4)));
+        b->typ = trimvalue(ucase(textlists_plain(fields, 6)));
+        static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
+                                            textlists_E, textlists_F, textlists_G, textlists_H,
+                                            textlists_K, textlists_J, textlists_O, textlists_R};
+        const bool bent = !isblank(b->typ.view());
+        if (bent)
+            for (int f = 0; f < 12; ++f)
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 7 + f), textlists_length(textlists_plain(fields, 7 + f)));
+        if (guard.refused(number, out)) continue;
+        b->mark = textlists_mark(textlists_plain(fields, 5), number, out);
+        if (bent) textlists_lengths(*b);
     }
     return out;
 }

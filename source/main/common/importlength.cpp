@@ -100,6 +100,8 @@ std::string plain_number_inches(std::string p) {
 
 } // namespace
 
+std::string tidyimportfield(std::string_view field) { return tidy_marks(field); }
+
 std::optional<std::string> csvlengthfield(std::string_view line, int n) {
     auto f = raw_field(line, n);
     if (!f) return std::nullopt;

@@ -15,6 +15,8 @@ namespace tlv {
 // comma, with its marks tidied ('6"' '0-6', '5'6"' '5-6', '5'-6"' '5-6'). A line without an
 // n-th comma has no field n: nullopt (the importers append a comma to every line).
 std::optional<std::string> csvlengthfield(std::string_view line, int n);
+// The feet-inch tidying of csvlengthfield on a field already split out.
+std::string tidyimportfield(std::string_view field);
 // As csvlengthfield, but fields above 22 come back as they stand.
 std::optional<std::string> csvlengthfieldimport(std::string_view line, int n);
 // The field of the line in the first column (1..25) whose field in the index line has the

@@ -203,6 +203,7 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
                "File Creation");
         return false;
     }
+    if (!records.quarternote.empty()) msgbox(records.quarternote, vbOKOnly | vbInformation, "File Creation");
     storereleasenote(target.path);
     playdonesound();
     return true;

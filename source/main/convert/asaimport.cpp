@@ -6,9 +6,11 @@
 #include "convert/asabendtypes.h"
 #include "convert/asaformat.h"
 #include "convert/asavarying.h"
+#include "convert/importer.h"
 #include "convert/asaworkrecord.h"
 #include "core/state.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -37,14 +39,18 @@ public:
             const std::string_view code = columns(line, 1, 2);
             if (code == "2R" || code == "2P" || code == "2V") {
                 if (bends_.size() < s_.bendcapacity) {
-                    bendsbymark_[bendmark(line)].push_back(bends_.size());
+                    bendsbymark_[bendmark(line)].records.push_back(bends_.size());
                     bends_.push_back(line);
                 } else {
                     ++out_.bendsdropped;
                 }
             }
         }
-        for (const std::string& line : lines_) mainline(line);
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            number_ = i + 1;
+            mainline(lines_[i]);
+        }
+        sayclashes();
         settlegrade();
         const std::int32_t cap = static_cast<std::int32_t>(out_.records.size()) - 1;
         out_.count = counter_ < cap ? counter_ : cap;
@@ -114,16 +120,21 @@ private:
         v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
         if (columns(line, 1, 2) == "6P") v.gradecode = 2;
-        track(v.gradecode);
         bool overflow = false;
         v.length = s_.metric ? fieldlength(line, 16, false, true, overflow) : fieldlength(line, 17, true, false, overflow);
         if (overflow) ++out_.overflowed;
         v.half = to16(round_half_even(v.length * 0.5));
-        v.mark = trimvalue(columns(line, 22, 6));
+        v.mark = wholemark(line, 22, 91);
         v.note = rtrimnul(columns(line, 63, 16));
         v.code1 = std::string(columns(line, 31, 1));
         v.code2 = std::string(columns(line, 32, 1));
         return v;
+    }
+
+    // A mark longer than a bar line's 8 characters is said as cut.
+    void cutmark(const std::string& mark) {
+        if (mark.size() > 8)
+            out_.changed.push_back(importlinename(number_) + ": the mark " + mark + " was cut to " + mark.substr(0, 8));
     }
 
     void track(std::int16_t code) {
@@ -164,23 +175,63 @@ private:
         if (varying_) wvarygroup(*r) = group_;
     }
 
-    static std::string bendmark(std::string_view entry) {
-        if (columns(entry, 1, 2) == "2V" && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 6));
-        return trimvalue(columns(entry, 12, 6));
+    // The mark of a record: the whole mark of the 10-column field when it is filled and begins
+    // with the 6-column mark (a longer mark is written there whole), else the 6-column mark.
+    static std::string wholemark(std::string_view line, int shortcolumn, int wholecolumn) {
+        const std::string shortmark = trimvalue(columns(line, shortcolumn, 6));
+        const std::string whole = trimvalue(columns(line, wholecolumn, 10));
+        if (whole.size() > shortmark.size() && whole.compare(0, shortmark.size(), shortmark) == 0) return whole;
+        return shortmark;
     }
 
-    void matchbends(std::int32_t k) {
+    static std::string bendmark(std::string_view entry) {
+        // A far end ("2V") names its own mark in columns 116-125.
+        if (columns(entry, 1, 2) == "2V" && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
+        return wholemark(entry, 12, 116);
+    }
+
+    // Matches the bend records of the bar's mark to record k, in file order: the last one
+    // decides. A whole mark that no bend record names takes those of its first 6 characters (a
+    // file that wrote short marks only); bars of different marks meeting there are said once.
+    void matchbends(std::int32_t k, const std::string& mark) {
         olddetline* r = at(k);
-        if (!r || isblank(r->oldmark)) return;
-        const std::string mark = leftchars(rtrimnul(r->oldmark.view()), 8);
-        // The bend records of the mark, in file order: the last one decides.
-        const auto found = bendsbymark_.find(mark);
+        if (!r || isblank(mark)) return;
+        auto found = bendsbymark_.find(mark);
+        if (found == bendsbymark_.end() && mark.size() > 6) found = bendsbymark_.find(mark.substr(0, 6));
         if (found == bendsbymark_.end()) return;
-        for (const std::size_t i : found->second) {
+        bendkey& key = found->second;
+        const std::string* first = nullptr;
+        for (const std::size_t i : key.records) {
             const std::string& entry = bends_[i];
             const bool end = columns(entry, 1, 2) == "2V";
-            if (end == varyingend_) applybend(*r, entry);
+            if (end != varyingend_) continue;
+            applybend(*r, entry);
+            // A key whose records differ cannot tell them apart.
+            if (!first) first = &entry;
+            else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
         }
+        if (!first) return;
+        // Nor can a key that bars of different marks share.
+        if (key.marks.empty()) key.first = number_;
+        if (std::find(key.marks.begin(), key.marks.end(), mark) == key.marks.end()) key.marks.push_back(mark);
+    }
+
+    void sayclashes() {
+        std::vector<std::pair<std::size_t, std::string>> said;
+        for (const auto& [key, c] : bendsbymark_) {
+            if (c.marks.size() < 2 && !c.differ) continue;
+            std::string t = importlinename(c.first) + ": ";
+            if (c.marks.size() >= 2) {
+                t += "the marks";
+                for (std::size_t i = 0; i < c.marks.size(); ++i) t += (i ? ", " : " ") + c.marks[i];
+                t += " all read the bend records of mark " + key + ", so they share one shape";
+            } else {
+                t += "the file holds bend records of different shapes for mark " + key + ": the last one was taken";
+            }
+            said.emplace_back(c.first, t);
+        }
+        std::sort(said.begin(), said.end());
+        for (auto& s : said) out_.changed.push_back(std::move(s.second));
     }
 
     void applybend(olddetline& r, std::string_view entry) {
@@ -240,7 +291,19 @@ private:
                 const barvalues v = readbar(line);
                 ++counter_;
                 store(counter_, v);
-                matchbends(counter_);
+                matchbends(counter_, v.mark);
+                if (olddetline* r = at(counter_); r && wbentflag(*r) == 0 && (wsizenumber(*r) == 0 || wtaglen(*r) == 0)) {
+                    // A straight bar with no size or no length (a record cut short): not a line.
+                    out_.notread.push_back(importlinename(number_) + ": the bar record" +
+                                           (isblank(v.mark) ? std::string() : " of mark " + v.mark) + " has no " +
+                                           (wsizenumber(*r) == 0 ? "size" : "length"));
+                    *r = olddetline{};
+                    out_.notes[static_cast<std::size_t>(counter_)].clear();
+                    --counter_;
+                    return;
+                }
+                track(v.gradecode);
+                cutmark(v.mark);
             }
         }
     }
@@ -257,11 +320,13 @@ private:
             if (rest > 0) ++n;
         }
         barvalues v = readbar(line);
+        track(v.gradecode);
+        cutmark(v.mark);
         if (n <= 1) {
             // No members to step between: the record is one plain line of its group.
             ++counter_;
             store(counter_, v);
-            matchbends(counter_);
+            matchbends(counter_, v.mark);
             varying_ = false;
             return;
         }
@@ -272,12 +337,12 @@ private:
         if (number(line, 13, 2) == 0) {
             ++counter_;
             store(counter_, v);
-            matchbends(counter_);
+            matchbends(counter_, v.mark);
             ++counter_;
             if (olddetline* first = at(firstk)) v.size = wsizenumber(*first);
             store(counter_, v);
             varyingend_ = true;
-            matchbends(counter_);
+            matchbends(counter_, v.mark);
             varyingend_ = false;
             if (olddetline* first = at(firstk))
                 if (olddetline* last = at(counter_)) wsizenumber(*last) = wsizenumber(*first);
@@ -340,7 +405,15 @@ private:
     const std::function<bool()>& ask_;
     import_result out_;
     std::vector<std::string> bends_;
-    std::unordered_map<std::string, std::vector<std::size_t>> bendsbymark_;
+    // The bend records of a mark, in file order, and what the bars that matched them showed.
+    struct bendkey {
+        std::vector<std::size_t> records;
+        std::size_t first = 0;          // the line of the first bar that matched
+        std::vector<std::string> marks; // the bars' marks, each once
+        bool differ = false;            // the matched records differ
+    };
+    std::unordered_map<std::string, bendkey> bendsbymark_;
+    std::size_t number_ = 0; // the line being read, from 1
     std::int32_t counter_ = 0, highwater_ = 0, group_ = 0;
     std::int16_t commongrade_ = 0;
     bool samegrade_ = false, gradefromfile_ = false;

@@ -42,6 +42,8 @@ struct import_result {
     int linesdropped = 0;             // bar lines past the work records
     int bendsdropped = 0;             // bend records past the bend capacity
     bool markquestionasked = false;
+    std::vector<std::string> notread; // bar records not read, naming their lines
+    std::vector<std::string> changed; // values changed on the way (a cut mark, marks that clash)
 };
 
 // The grade code of a grade text: its digits as a number; 60 gives 0, 40 gives 1 with

@@ -127,6 +127,7 @@ export_result asafilerecords(export_request& q) {
 
         // Bend records: the first line of each mark, when it is bent.
         std::set<std::string> seen;
+        std::vector<std::string> quarterlines;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             barline& line = lines[i];
             const std::string mark = trimvalue(line.mark);
@@ -163,10 +164,19 @@ export_result asafilerecords(export_request& q) {
             }
             if (typetext == "X  " && columns(r.text(), 79, 1) == " ") r.put(79, "0");
             r.put(81, lengthfield(line.taglen, true, true, q.imperial, i, line));
+            if (q.imperial && line.taglen % 4 != 0) quarterlines.push_back(linename(i, line));
             if (uppermark(line).size() > 6) r.left(116, 10, uppermark(line));
             out.records.push_back(r.finish());
         }
         out.records.push_back("8");
+        if (!quarterlines.empty()) {
+            out.quarternote = std::to_string(quarterlines.size()) +
+                              " bent line(s) have a tag length with a quarter inch, which the ASA overall length "
+                              "field cannot hold: it is written without it (";
+            for (std::size_t k = 0; k < quarterlines.size() && k < 10; ++k)
+                out.quarternote += (k ? ", " : "") + quarterlines[k];
+            out.quarternote += quarterlines.size() > 10 ? ", ...)." : ").";
+        }
 
         // 3A, 3B, comments
         recordline h(release_record);
@@ -233,7 +243,7 @@ export_result asafilerecords(export_request& q) {
             const bool bent = isbentline(line);
             if (!bent) {
                 r.right(13, 2, std::to_string(sizenumberfromtext(line.szgr)));
-                r.put(17, lengthfield(line.taglen, true, false, q.imperial, i, line));
+                r.put(17, lengthfield(line.taglen, false, false, q.imperial, i, line));
             }
             r.left(22, 6, uppermark(line));
             if (!bent) r.put(31, asalaborcode(line.lab));

@@ -34,6 +34,9 @@ struct export_result {
     double totalweight = 0;
     bool refused = false;
     std::string refusal; // why, naming the line
+    // Not empty: the bent lines whose tag length has a quarter inch that the 6-column overall
+    // length of a bend record cannot hold (it is written without it), said once.
+    std::string quarternote;
 };
 
 // The records in file order. Changes the request's lines where the translation does (type 37

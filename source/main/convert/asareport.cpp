@@ -11,7 +11,6 @@
 #include "convert/importnumber.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "platform/dialogs.h"
 #include "weights/lineweight.h"
 
 #include <array>
@@ -289,6 +288,15 @@ bool asareportbarline(std::string_view line, barline& out, std::int32_t& memberc
     return finish(true);
 }
 
+bool asareportunknownsize(std::string_view line) {
+    using namespace asareports;
+    if (!numberorblank(importcolumns(line, 10, 11))) return false;
+    const std::string_view qty = importcolumns(line, 18, 22);
+    if (isblank(qty) || !isimportnumber(qty) || importnumber(qty) <= 0) return false;
+    const std::string size = trimvalue(importcolumns(line, 25, 26));
+    return !size.empty() && !isknownsize(size);
+}
+
 asareport_result importasareport(std::string_view bytes, import_output& out) {
     using namespace asareports;
     asareport_result result;
@@ -312,7 +320,15 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
     // Main pass. `next` is the 0-based index of the next line to read.
     std::size_t next = 0;
     const auto atend = [&] { return next >= lines.size(); };
+    // A bar line whose size the materials do not know is not read: said, by its line number.
+    const auto unknownsize = [&out](std::string_view l, std::size_t number) {
+        if (!asareportunknownsize(l)) return false;
+        out.notread.push_back(importlinename(number) + ": the size " + trimvalue(importcolumns(l, 25, 26)) +
+                              " is not in the materials");
+        return true;
+    };
     while (!atend() && !(lasttitle > 0 && next + 1 >= lasttitle)) {
+        std::size_t number = next + 1;
         std::string_view line = lines[next++];
         for (bool again = true; again;) {
             again = false;
@@ -340,6 +356,7 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
             }
             barline parsed;
             if (asareportbarline(line, parsed, st.membercount)) completeparsed(st, parsed, line);
+            else if (unknownsize(line, number)) break;
             if (containsnocase(line, "WEIGHT") && out.declaredweight == 0) {
                 const std::size_t w = ucase(line).find("WEIGHT");
                 out.declaredweight = importnumber(w + 7 < line.size() ? line.substr(w + 7) : std::string_view{});
@@ -357,13 +374,16 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
             if (!section && !accessories) break;
             st.comment(section ? cleaned : std::string(line));
             while (!atend()) {
+                const std::size_t lnumber = next + 1;
                 const std::string_view l = lines[next++];
                 barline probe;
                 if (asareportbarline(l, probe, st.membercount)) {
                     line = l; // handed back to the main pass
+                    number = lnumber;
                     again = true;
                     break;
                 }
+                if (unknownsize(l, lnumber)) continue;
                 if (isreportruleline(l)) break;
                 if (section && importcolumns(l, 13, 42) == std::string(30, '*')) continue;
                 st.comment(l);
@@ -377,15 +397,13 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
 bool readasareport(std::string_view bytes, std::string_view, import_output& out, relline&) {
     out.lines.assign(1, barline{});
     const asareport_result r = importasareport(bytes, out);
-    std::string said;
     if (r.linesdropped > 0)
-        said = "The report holds more lines than the " + std::to_string(asareport_lines) +
-               " a report import takes: " + std::to_string(r.linesdropped) + " line(s) were left out.";
+        out.notes.push_back("The report holds more lines than the " + std::to_string(asareport_lines) +
+                            " a report import takes: " + std::to_string(r.linesdropped) + " line(s) were left out.");
     if (r.dimlinesdropped > 0)
-        said += std::string(said.empty() ? "" : "\r\n\r\n") + "The report holds more than " +
-                std::to_string(asareport_dimlines) + " dimension lines: " + std::to_string(r.dimlinesdropped) +
-                " of them were not matched to bars.";
-    if (!said.empty()) msgbox(said, vbOKOnly | vbExclamation, "Insert File");
+        out.notes.push_back("The report holds more than " + std::to_string(asareport_dimlines) +
+                            " dimension lines: " + std::to_string(r.dimlinesdropped) +
+                            " of them were not matched to bars.");
     return true;
 }
 

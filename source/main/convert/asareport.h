@@ -36,6 +36,10 @@ asareport_result importasareport(std::string_view bytes, import_output& out);
 // The bar-line parse of one report line; `membercount` carries the running member count.
 bool asareportbarline(std::string_view line, barline& out, std::int32_t& membercount);
 
+// True when the line has a bar line's count and quantity but a size the materials do not
+// know: such a line is not read, and importasareport names it in out.notread.
+bool asareportunknownsize(std::string_view line);
+
 // A line that is blank once every "-", "+" and "*" is taken for a blank.
 bool isreportruleline(std::string_view line);
 // The heading tests; each gives its cleaned heading text, also when the test fails.
@@ -45,8 +49,8 @@ bool isreportvaryingheader(std::string_view line, std::string& cleaned);
 // The text with every ":" turned into a blank.
 std::string colonstoblanks(std::string_view text);
 
-// The reader of the importer interface: importasareport, with what did not fit said in one
-// message box. Always true.
+// The reader of the importer interface: importasareport, with what did not fit in out.notes
+// (the insert command says it). Always true.
 bool readasareport(std::string_view bytes, std::string_view path, import_output& out, relline& release);
 
 } // namespace tlv

@@ -15,19 +15,71 @@
 #include "weights/lineweight.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace tlv {
 
 namespace csvimports {
 
-std::string column(std::string_view line, int n) {
-    const std::optional<std::string> f = csvlengthfieldimport(line, n);
-    return f ? *f : std::string();
+// Column n of the split fields: columns 1 to 22 with their feet-inch marks tidied, the later
+// ones as they stand.
+std::string column(const std::vector<std::string>& fields, int n) {
+    const std::string& f = importfield(fields, n);
+    return n > 22 ? f : tidyimportfield(f);
+}
+
+// The checks of one row: a value that does not fit refuses the row (the first reason is
+// kept), a value the row has to change is said.
+struct rowcheck {
+    import_output& out;
+    std::size_t number;
+    std::string refusal;
+
+    void refuse(std::string why) {
+        if (refusal.empty()) refusal = std::move(why);
+    }
+    // A length text, refused when it is longer than a bar line takes.
+    std::int32_t length(const std::string& raw, const std::string& text) {
+        std::string t = text;
+        const std::int32_t v = parselength(t);
+        if (std::fabs(importnumber(raw)) > 999999 || !importlengthfits(v, app.imperialmode))
+            refuse("the length " + trimvalue(raw) + " is longer than a bar line takes");
+        return v;
+    }
+    // A count (the quantity, a multiplier), refused past the 16 bits of a line.
+    std::int16_t count(double value, const char* what) {
+        if (!(value >= -32000 && value <= 32000)) {
+            refuse(std::string("the ") + what + " " + numtext(value) + " does not fit a bar line");
+            return 0;
+        }
+        return smallintfromtext(value);
+    }
+    // A code cut to its field; a mark that loses characters is said.
+    std::string mark(const std::string& raw) {
+        const std::string whole = trimvalue(ucase(raw));
+        const std::string cut = leftchars(whole, 8);
+        if (cut.size() < whole.size())
+            out.changed.push_back(importlinename(number) + ": the mark " + whole + " was cut to " + cut);
+        return cut;
+    }
+    // True when the row stands; else it is said and taken back.
+    bool done() {
+        if (refusal.empty()) return true;
+        out.notread.push_back(importlinename(number) + ": " + refusal);
+        out.lines.pop_back();
+        return false;
+    }
+};
+
+// A line split into fields, or refused (said, false) when a quoted field is not closed.
+bool splitrow(std::string_view raw, std::size_t number, std::vector<std::string>& fields, import_output& out) {
+    if (splitimportfields(raw, fields)) return true;
+    out.notread.push_back(importlinename(number) + ": a quoted field is not closed");
+    return false;
 }
 
 std::string codetext(std::string_view text, int width) { return leftchars(trimvalue(ucase(text)), width); }
-
-std::int32_t lengthof(std::string text) { return parselength(text); }
 
 // A bare whole number is feet in imperial mode: it gets its dash at the end ("5" "5-"), then
 // the shared rewriting of imported lengths.
@@ -85,17 +137,6 @@ void headerfield(std::string_view line, int n, relline& r) {
 
 } // namespace csvimports
 
-std::string csvimportprepare(std::string_view line) {
-    std::string t = trimvalue(line);
-    t = replaceall(t, "\"\"", "\"");
-    t = replaceall(t, "\t", "");
-    t = trimvalue(t);
-    if (isblank(t)) return "";
-    t += ',';
-    if (t.size() > 2 && t.front() == '"') t.erase(0, 1);
-    return t;
-}
-
 void importcsvbarlines(std::string_view bytes, import_output& out, relline& release) {
     using namespace csvimports;
     const std::vector<std::string_view> lines = splitimportlines(bytes);
@@ -109,26 +150,33 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
     }
     // Columns 11 to 22 hold A B C D E F G H J K O R; the bar line keeps A..G J O H K R.
     static constexpr int dimof[12] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 11, 9, 12};
+    std::vector<std::string> fields;
     for (std::size_t i = 30; i < lines.size(); ++i) {
-        const std::string line = csvimportprepare(lines[i]);
-        if (line.empty() || !sametext(trimvalue(ucase(column(line, 1))), "BARLINE")) continue;
+        if (isblank(lines[i])) continue;
+        if (!splitrow(lines[i], i + 1, fields, out)) continue;
+        if (!sametext(trimvalue(ucase(column(fields, 1))), "BARLINE")) continue;
         barline* b = newrow(out);
         if (!b) break;
-        b->ep = codetext(column(line, 2), 2);
-        b->lab = codetext(column(line, 3), 2);
-        b->mark = codetext(column(line, 4), 8);
-        b->szgr = codetext(replaceall(column(line, 6), "#", ""), 12);
-        std::int16_t mult = smallintfromtext(column(line, 7));
+        rowcheck check{out, i + 1, {}};
+        b->ep = codetext(column(fields, 2), 2);
+        b->lab = codetext(column(fields, 3), 2);
+        b->mark = check.mark(column(fields, 4));
+        b->szgr = codetext(replaceall(column(fields, 6), "#", ""), 12);
+        const std::string multtext = column(fields, 7);
+        std::int16_t mult = 1;
+        if (isnumeric(multtext)) mult = check.count(val(multtext), "multiplier");
         if (mult == 0) mult = 1;
-        b->qty = smallintfromtext(mult * importnumber(column(line, 8)));
-        b->taglen = lengthof(importlength2(column(line, 9)));
-        b->typ = codetext(column(line, 10), 3);
-        b->varygroup = smallintfromtext(column(line, 23));
-        b->comment = leftchars(trimvalue(column(line, 24)), 30);
-        if (!isblank(b->typ.view())) {
-            for (int k = 0; k < 12; ++k) b->dim[dimof[k]] = lengthof(importlength2(column(line, 11 + k)));
-            calculate(*b);
-        }
+        const std::string qtytext = column(fields, 8);
+        b->qty = check.count(mult * importnumber(qtytext), "quantity");
+        b->taglen = check.length(column(fields, 9), importlength2(column(fields, 9)));
+        b->typ = codetext(column(fields, 10), 3);
+        b->varygroup = smallintfromtext(column(fields, 23));
+        b->comment = leftchars(trimvalue(column(fields, 24)), 30);
+        if (!isblank(b->typ.view()))
+            for (int k = 0; k < 12; ++k)
+                b->dim[dimof[k]] = check.length(column(fields, 11 + k), importlength2(column(fields, 11 + k)));
+        if (!check.done()) continue;
+        if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);
     }
 }
@@ -142,37 +190,42 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
         const double k = val(replaceall(csvfield(indexline, j), "'", ""));
         if (k >= 1 && k <= 25 && k == static_cast<int>(k)) columnof[static_cast<std::size_t>(k)] = j;
     }
+    std::vector<std::string> fields;
+    std::size_t number = 0;
     for (std::string_view raw : splitimportlines(bytes)) {
-        const std::string line = csvimportprepare(raw);
-        if (line.empty()) continue;
+        ++number;
+        if (isblank(raw)) continue;
+        if (!splitrow(raw, number, fields, out)) continue;
         barline* b = newrow(out);
         if (!b) break;
+        rowcheck check{out, number, {}};
         const auto field = [&](int k) {
             const int j = columnof[static_cast<std::size_t>(k)];
-            return j == 0 ? std::string() : column(line, j);
+            return j == 0 ? std::string() : column(fields, j);
         };
         b->fab = codetext(field(1), 2);
         b->lab = codetext(field(2), 2);
         b->ep = codetext(field(3), 2);
-        std::int16_t m1 = smallintfromtext(field(4));
-        std::int16_t m2 = smallintfromtext(field(5));
+        std::int16_t m1 = 1, m2 = 1;
+        if (const std::string t = field(4); isnumeric(t)) m1 = check.count(val(t), "multiplier");
+        if (const std::string t = field(5); isnumeric(t)) m2 = check.count(val(t), "multiplier");
         if (m1 == 0) m1 = 1;
         if (m2 == 0) m2 = 1;
         b->code = codetext(field(6), 4);
-        b->qty = smallintfromtext(static_cast<double>(m1) * m2 * importnumber(field(7)));
+        b->qty = check.count(static_cast<double>(m1) * m2 * importnumber(field(7)), "quantity");
         std::string size = trimvalue(ucase(replaceall(field(8), "#", "")));
         if (app.hardmetricsizes && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = leftchars(size, 12);
-        b->taglen = lengthof(fractionlength2(field(9)));
-        b->cutlen = lengthof(fractionlength2(field(10)));
-        b->mark = codetext(field(11), 8);
+        b->taglen = check.length(field(9), fractionlength2(field(9)));
+        b->cutlen = check.length(field(10), fractionlength2(field(10)));
+        b->mark = check.mark(field(11));
         const std::string typ = codetext(field(12), 3);
         b->typ = typ == "0" ? "" : typ;
         b->comment = codetext(field(13), 30);
-        if (!isblank(b->typ.view())) {
-            for (int k = 1; k <= 12; ++k) b->dim[k] = lengthof(fractionlength2(field(13 + k)));
-            calculate(*b);
-        }
+        if (!isblank(b->typ.view()))
+            for (int k = 1; k <= 12; ++k) b->dim[k] = check.length(field(13 + k), fractionlength2(field(13 + k)));
+        if (!check.done()) continue;
+        if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);
     }
     return true;

@@ -15,10 +15,10 @@ namespace tlv {
 // The name of the column map of the mapped form, looked up in the data file's folder.
 inline constexpr const char* csvimport_indexname = "import-index.csv";
 
-// The line preparation of both forms: trimmed, runs of double quotes made one, tabs removed,
-// trimmed again; "" when blank; else a comma appended and a leading double quote dropped
-// (when the text is longer than two characters).
-std::string csvimportprepare(std::string_view line);
+// Lines are split into fields by splitimportfields (quoted fields keep their commas); a blank
+// line is passed over; a line with an unclosed quote, a quantity past 16 bits or a length past
+// what a bar line takes is not read and is named in out.notread, a mark cut to 8 characters in
+// out.changed.
 
 // The fixed form: header lines 2 to 24 into the release's fields, line 25's number into
 // out.declaredweight, every later "BARLINE" row a bar line; the converted weight added to

@@ -2,6 +2,7 @@
 #include "convert/importer.h"
 
 #include <array>
+#include <string>
 
 namespace tlv {
 
@@ -46,6 +47,86 @@ std::vector<std::string_view> splitimportlines(std::string_view bytes) {
     }
     if (start < n) out.push_back(bytes.substr(start));
     return out;
+}
+
+namespace {
+
+// Splits the text into fields, quotes honoured; false when a quoted field does not close.
+bool importer_split(std::string_view line, std::vector<std::string>& fields) {
+    fields.clear();
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (true) {
+        std::string& f = fields.emplace_back();
+        std::size_t q = i;
+        while (q < n && line[q] == ' ') ++q;
+        if (q < n && line[q] == '"') {
+            // Quoted: up to the closing quote; "" is a quote.
+            i = q + 1;
+            bool closed = false;
+            while (i < n) {
+                const char c = line[i++];
+                if (c == '\t') continue;
+                if (c != '"') {
+                    f += c;
+                } else if (i < n && line[i] == '"') {
+                    f += '"';
+                    ++i;
+                } else {
+                    closed = true;
+                    break;
+                }
+            }
+            if (!closed) return false;
+        }
+        // Unquoted text, or what follows a closing quote, up to the next comma.
+        while (i < n && line[i] != ',') {
+            const char c = line[i++];
+            if (c == '\t') continue;
+            if (c == '"' && !f.empty() && f.back() == '"' && i >= 2 && line[i - 2] == '"') continue;
+            f += c;
+        }
+        if (i >= n) return true;
+        ++i; // the comma
+    }
+}
+
+} // namespace
+
+bool splitimportfields(std::string_view line, std::vector<std::string>& fields) {
+    if (!importer_split(line, fields)) {
+        fields.clear();
+        return false;
+    }
+    // A whole line in one pair of quotes: the fields are those of the text inside.
+    if (fields.size() == 1 && fields.front().find(',') != std::string::npos) {
+        std::size_t a = 0, b = line.size();
+        while (a < b && (line[a] == ' ' || line[a] == '\t')) ++a;
+        while (b > a && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+        if (b - a >= 2 && line[a] == '"' && line[b - 1] == '"') {
+            const std::string inside = fields.front();
+            return splitimportfields(inside, fields);
+        }
+    }
+    return true;
+}
+
+std::string importlinename(std::size_t number) { return "line " + std::to_string(number); }
+
+std::string importproblemstext(const import_output& out, std::size_t shown) {
+    std::string text;
+    const auto list = [&text, shown](const std::vector<std::string>& items, const char* one, const char* many) {
+        if (items.empty()) return;
+        if (!text.empty()) text += "\r\n\r\n";
+        text += items.size() == 1 ? std::string(one) : std::to_string(items.size()) + many;
+        for (std::size_t i = 0; i < items.size() && i < shown; ++i) text += (i ? "; " : " ") + items[i];
+        if (items.size() > shown) text += "; and " + std::to_string(items.size() - shown) + " more";
+        text += ".";
+    };
+    list(out.notread, "1 line was not read:", " lines were not read:");
+    list(out.changed, "1 value was changed:", " values were changed:");
+    for (const std::string& n : out.notes) text += (text.empty() ? "" : "\r\n\r\n") + n;
+    return text;
 }
 
 } // namespace tlv

@@ -9,6 +9,7 @@
 #include "records/jobline.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct import_output {
     double convertedweight = 0;            // pounds, the sum of the converted lines' weights
     bool cut = false;                      // the file held more lines than import_buffer_lines
     std::string error;                     // not empty: the file could not be read (the text says why)
+    // What the reader refused or had to change, one text a case, naming the line ("line 31: the
+    // quantity 99999999 does not fit a bar line"); the insert command says them once.
+    std::vector<std::string> notread;
+    std::vector<std::string> changed;
+    std::vector<std::string> notes; // whole-file remarks (what did not fit the reader's tables)
     std::size_t count() const { return lines.empty() ? 0 : lines.size() - 1; }
 };
 
@@ -49,5 +55,32 @@ const import_reader* import_reader_for(import_kind kind);
 // The lines of a text file's bytes, split on CR LF, CR or LF; the bytes are not changed. A last
 // line without an end counts; an empty input gives no line.
 std::vector<std::string_view> splitimportlines(std::string_view bytes);
+
+// The fields of one comma-separated line, split in one pass into `fields` (cleared first). A
+// field whose first character after blanks is a double quote is quoted: it runs to its closing
+// quote, commas kept inside it and a doubled quote read as one quote; text after the closing
+// quote is kept as it stands. In an unquoted field a run of double quotes is one quote (an inch
+// mark). Tabs are dropped. A line enclosed whole in one pair of quotes is read as the line
+// inside them. False when a quoted field is not closed by the end of the line.
+bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
+
+// Field n (from 1) of the split fields; "" past the last.
+inline const std::string& importfield(const std::vector<std::string>& fields, int n) {
+    static const std::string none;
+    return n >= 1 && static_cast<std::size_t>(n) <= fields.size() ? fields[static_cast<std::size_t>(n - 1)] : none;
+}
+
+// The longest length an imported line takes: what a bar line shows whole, below 1000 ft in
+// quarter inches, at most 999,999 mm in metric.
+inline bool importlengthfits(std::int64_t length, bool imperial) {
+    return imperial ? length < 1000 * 48 : length <= 999999;
+}
+
+// "line 12" for the messages of the readers.
+std::string importlinename(std::size_t number);
+
+// What a read refused and changed, in one text for one message box ("3 lines were not read:
+// line 31: ...; ..."), the first `shown` of each kind listed; "" when there is nothing to say.
+std::string importproblemstext(const import_output& out, std::size_t shown = 10);
 
 } // namespace tlv

@@ -16,10 +16,31 @@ namespace tlv {
 
 namespace shpimports {
 
-std::int32_t sixteenbit(double x) {
+std::int32_t sixteenbit(double x, bool& fits) {
     bool ok = true;
     const std::int16_t v = to_int16(x, &ok);
+    if (!ok) fits = false;
     return ok ? v : 0;
+}
+
+// The length of a field; `fits` is cleared when the field's value is out of range.
+std::int32_t lengthin(std::string_view field, bool& fits) {
+    const double lead = importnumber(field);
+    if (!app.imperialmode) {
+        if (lead > 32000) {
+            fits = false;
+            return 0;
+        }
+        return sixteenbit(lead, fits);
+    }
+    if (lead <= 0) return sixteenbit(lead, fits);
+    std::string t(field);
+    if (t.size() < 6) t.insert(0, 6 - t.size(), ' ');
+    const std::string_view p(t);
+    const double feet = importnumber(p.substr(0, 3));
+    const double inches = importnumber(p.substr(3, 2));
+    const double quarters = importnumber(p.substr(5, 1));
+    return sixteenbit(feet * 48 + inches * 4 + quarters, fits);
 }
 
 // The record without its control characters, cut after column 99.
@@ -73,31 +94,33 @@ std::string translate(const std::string& code, values& v) {
 } // namespace shpimports
 
 std::int32_t shplength(std::string_view field) {
-    const double lead = importnumber(field);
-    if (!app.imperialmode) return lead > 32000 ? 0 : shpimports::sixteenbit(lead);
-    if (lead <= 0) return shpimports::sixteenbit(lead);
-    std::string t(field);
-    if (t.size() < 6) t.insert(0, 6 - t.size(), ' ');
-    const std::string_view p(t);
-    const double feet = importnumber(p.substr(0, 3));
-    const double inches = importnumber(p.substr(3, 2));
-    const double quarters = importnumber(p.substr(5, 1));
-    return shpimports::sixteenbit(feet * 48 + inches * 4 + quarters);
+    bool fits = true;
+    return shpimports::lengthin(field, fits);
 }
 
 void importshpfile(std::string_view bytes, import_output& out) {
     using namespace shpimports;
+    std::size_t number = 0;
     for (std::string_view raw : splitimportlines(bytes)) {
+        ++number;
         const std::string rec = cleanrecord(raw);
         if (isblank(rec)) continue;
+        // A length field out of range refuses the record, naming the first such field.
+        std::string outofrange;
+        const auto length = [&outofrange, &rec](int from, int to) {
+            bool fits = true;
+            const std::int32_t v = lengthin(importcolumns(rec, from, to), fits);
+            if (!fits && outofrange.empty()) outofrange = trimvalue(importcolumns(rec, from, to));
+            return v;
+        };
         barline b{};
         b.qty = to_int32(round_half_even(importnumber(importcolumns(rec, 1, 4))));
         std::string size = trimvalue(importcolumns(rec, 5, 6));
         if (!size.empty() && size.front() == '0') size.erase(0, 1);
         b.szgr = size;
-        b.taglen = shplength(importcolumns(rec, 7, 12));
+        b.taglen = length(7, 12);
         if (app.imperialmode && roundlengthsoption()) b.taglen = roundtoinchup(b.taglen);
-        b.cutlen = shplength(importcolumns(rec, 13, 18));
+        b.cutlen = length(13, 18);
         if (app.imperialmode && roundoption2()) b.cutlen = roundtoinchup(b.cutlen);
         const std::string mark = trimvalue(importcolumns(rec, 19, 26));
         b.mark = mark.size() < 8 ? std::string(8 - mark.size(), ' ') + mark : mark;
@@ -105,14 +128,17 @@ void importshpfile(std::string_view bytes, import_output& out) {
         while (!codefield.empty() && codefield.front() == ' ') codefield.remove_prefix(1);
         while (!codefield.empty() && codefield.back() == ' ') codefield.remove_suffix(1);
         const std::string code(codefield);
+        values v{};
+        for (int i = 1; i <= 14; ++i) v[static_cast<std::size_t>(i)] = length(30 + 5 * (i - 1), 34 + 5 * (i - 1));
+        if (!outofrange.empty()) {
+            out.notread.push_back(importlinename(number) + ": the length " + outofrange + " is out of range");
+            continue;
+        }
         if (b.qty == 0 || b.taglen == 0) continue;
         if (out.count() >= import_buffer_lines) {
             out.cut = true;
             break;
         }
-        values v{};
-        for (int i = 1; i <= 14; ++i)
-            v[static_cast<std::size_t>(i)] = shplength(importcolumns(rec, 30 + 5 * (i - 1), 34 + 5 * (i - 1)));
         std::swap(v[11], v[13]);
         std::swap(v[12], v[14]);
         const std::string stored = translate(code, v);

@@ -17,9 +17,10 @@ namespace tlv {
 // value beyond that range reads 0.
 std::int32_t shplength(std::string_view field);
 
-// Reads the records into out.lines (1-based): records without quantity or tag length are
-// dropped; sizes, marks, lengths with the rounding options, translated bend types and the
-// dimensions placed by whether the record gives a cut length. Lengths are not computed here.
+// Reads the records into out.lines (1-based): a record with a length field out of range is
+// not read and is named in out.notread; records without quantity or tag length are dropped;
+// sizes, marks, lengths with the rounding options, translated bend types and the dimensions
+// placed by whether the record gives a cut length. Lengths are not computed here.
 void importshpfile(std::string_view bytes, import_output& out);
 
 // The reader of the importer interface. Always true.

@@ -7,10 +7,12 @@
 #include "core/state.h"
 #include "detailing/bardiameters.h"
 #include "detailing/fcnsteps.h"
+#include "detailing/genlines.h"
 #include "detailing/hooklengths.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tlv {
 
@@ -33,6 +35,55 @@ std::int32_t dist(const colmbar& b, int from, int to) {
 
 std::int32_t floorint(double v) { return static_cast<std::int32_t>(std::floor(v)); }
 
+// The bars above, shifted by the offsets, in square cells of the link distance: a lower bar
+// looks only at the cells around it, not at every bar. A bar within the distance lies at most
+// one cell away; two are looked at, so rounding at a cell's edge loses none.
+class nearbars {
+  public:
+    nearbars(const std::vector<colmbar>& upper, const std::vector<std::int32_t>& order, double ox, double oy,
+             double cell)
+        : upper_(upper), ox_(ox), oy_(oy), cell_(cell), position_(upper.size(), 0) {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const std::int32_t j = order[k];
+            position_[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(k);
+            const colmbar& a = upper[static_cast<std::size_t>(j)];
+            cells_[key(cellof(a.x + ox_), cellof(a.y + oy_))].push_back(j);
+        }
+    }
+    // The nearest free bar above within the cells around (x, y), the first in visiting order of
+    // equal distances, with its distance in `best`; 0 when the cells hold no free bar.
+    std::int32_t nearest(double x, double y, double& best) const {
+        std::int32_t found = 0;
+        const std::int64_t cx = cellof(x), cy = cellof(y);
+        for (std::int64_t i = cx - 2; i <= cx + 2; ++i)
+            for (std::int64_t j = cy - 2; j <= cy + 2; ++j) {
+                const auto at = cells_.find(key(i, j));
+                if (at == cells_.end()) continue;
+                for (const std::int32_t bar : at->second) {
+                    const colmbar& a = upper_[static_cast<std::size_t>(bar)];
+                    if (a.belowbar > 0) continue;
+                    const double distance = std::hypot(x - (a.x + ox_), y - (a.y + oy_));
+                    if (found == 0 || distance < best ||
+                        (distance == best && position_[static_cast<std::size_t>(bar)] <
+                                                 position_[static_cast<std::size_t>(found)])) {
+                        best = distance;
+                        found = bar;
+                    }
+                }
+            }
+        return found;
+    }
+
+  private:
+    std::int64_t cellof(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+    static std::int64_t key(std::int64_t i, std::int64_t j) { return i * 4294967296LL + (j & 0xffffffffLL); }
+
+    const std::vector<colmbar>& upper_;
+    double ox_, oy_, cell_;
+    std::vector<std::int32_t> position_;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> cells_;
+};
+
 } // namespace colmbars
 
 bool colmbaronface(int face, std::int32_t bar, std::int32_t n, std::int32_t N) {
@@ -48,7 +99,13 @@ bool colmbaronface(int face, std::int32_t bar, std::int32_t n, std::int32_t N) {
 
 std::int32_t colmbarvisitorder(std::int32_t k, std::int32_t n, std::int32_t N) {
     if (k < 1 || k > n) return 0;
+    const std::vector<std::int32_t> order = colmbarvisitlist(n, N);
+    return k <= static_cast<std::int32_t>(order.size()) ? order[static_cast<std::size_t>(k - 1)] : 0;
+}
+
+std::vector<std::int32_t> colmbarvisitlist(std::int32_t n, std::int32_t N) {
     std::vector<std::int32_t> order;
+    if (n < 1) return order;
     std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
     const auto visit = [&](std::int32_t b) {
         if (b < 1 || b > n || seen[static_cast<std::size_t>(b)]) return;
@@ -67,7 +124,7 @@ std::int32_t colmbarvisitorder(std::int32_t k, std::int32_t n, std::int32_t N) {
     inward(N + 1, 2 * N);
     inward(2 * N + 1, 2 * N + M2);
     inward(2 * N + M2 + 1, n);
-    return k <= static_cast<std::int32_t>(order.size()) ? order[static_cast<std::size_t>(k - 1)] : 0;
+    return order;
 }
 
 void colmbarsplace(std::vector<colmbar>& bars, bool imperiallengths, double X, double Y, double clearance,
@@ -152,11 +209,16 @@ void colmbarsgenerate(std::vector<barline>& lines, std::vector<colmbar>& lower, 
         return size > 0 ? barsizetodiameterlen(size, imperiallengths, app.imperialsizes) : 0.0;
     };
     const std::int32_t N = d[17], M = d[18], Nu = d[25], Mu = d[26];
-    const std::int32_t n = 2 * (N + M) - 4;
-    std::int32_t nu = 2 * (Nu + Mu) - 4;
-    if (nu < 0) nu = 0;
-    if (n < 1 || N < 2 || M < 2) return;
-    if (Nu < 2 || Mu < 2) nu = 0;
+    if (N < 2 || M < 2) return;
+    // No bar of either column has a size: no bar gives a line, so nothing is laid out.
+    if (d[11] < 1 && d[20] < 1 && d[16] < 1 && d[24] < 1) return;
+    // Each bar is a line of its own: a section of more bars than the generated lines can hold
+    // is refused before the layout.
+    const std::int64_t bars = 2 * (static_cast<std::int64_t>(N) + M) - 4;
+    const std::int64_t barsabove = Nu < 2 || Mu < 2 ? 0 : 2 * (static_cast<std::int64_t>(Nu) + Mu) - 4;
+    if (bars > fcnmaxlines || barsabove > fcnmaxlines) throw fcnstep_error("Too many bars");
+    const std::int32_t n = static_cast<std::int32_t>(bars);
+    const std::int32_t nu = static_cast<std::int32_t>(barsabove);
     const double X = d[1], Y = d[2], c = d[3], Xu = d[4], Yu = d[5];
     const double ox = d[6] - d[7], oy = d[8] - d[9], Zf = d[10];
 
@@ -174,24 +236,18 @@ void colmbarsgenerate(std::vector<barline>& lines, std::vector<colmbar>& lower, 
                                         ((n - k2) * s11 * s11 + k2 * s20 * s20) * pi / 4 >=
                                             ((nu - k2u) * s16 * s16 + k2u * s24 * s24) * pi / 4);
 
-    // Each lower bar with the nearest free bar above within 3 inches.
+    // Each lower bar, in visiting order, with the nearest free bar above (the first in the
+    // upper visiting order of equal distances) when that is within 3 inches.
+    const std::vector<std::int32_t> lowerorder = colmbarvisitlist(n, N);
+    const nearbars above(upper, colmbarvisitlist(nu, Nu), ox, oy, 3 * I);
     for (std::int32_t k = 1; k <= n; ++k) {
-        colmbar& b = lower[static_cast<std::size_t>(colmbarvisitorder(k, n, N))];
+        const std::int32_t lowerbar = lowerorder[static_cast<std::size_t>(k - 1)];
+        colmbar& b = lower[static_cast<std::size_t>(lowerbar)];
         double best = 9999999;
-        std::int32_t candidate = 0;
-        for (std::int32_t kk = 1; kk <= nu; ++kk) {
-            const std::int32_t j = colmbarvisitorder(kk, nu, Nu);
-            const colmbar& a = upper[static_cast<std::size_t>(j)];
-            if (a.belowbar > 0) continue;
-            const double distance = std::hypot(b.x - (a.x + ox), b.y - (a.y + oy));
-            if (distance < best) {
-                best = distance;
-                candidate = j;
-            }
-        }
+        const std::int32_t candidate = nu > 0 ? above.nearest(b.x, b.y, best) : 0;
         b.abovebar = 0;
         if (candidate > 0 && nu > 0 && best <= 3 * I) {
-            upper[static_cast<std::size_t>(candidate)].belowbar = colmbarvisitorder(k, n, N);
+            upper[static_cast<std::size_t>(candidate)].belowbar = lowerbar;
             b.abovebar = candidate;
             b.barcase = 1;
         }

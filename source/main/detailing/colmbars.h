@@ -42,11 +42,14 @@ void colmbarsplace(std::vector<colmbar>& bars, bool imperiallengths, double X, d
 bool colmbaronface(int face, std::int32_t bar, std::int32_t n, std::int32_t N);
 // The k-th bar visited: the corners, then each face from both ends inward; 0 past n.
 std::int32_t colmbarvisitorder(std::int32_t k, std::int32_t n, std::int32_t N);
+// The whole visiting order at once (element k - 1 the k-th bar visited).
+std::vector<std::int32_t> colmbarvisitlist(std::int32_t n, std::int32_t N);
 
 // The bar lines of one column lift into `lines` (1-based, handed in with one blank line,
 // which stays when nothing is made), the lower column's records into `lower` for the tie
 // zones. The second-group quantities (inputs 19 and 27) are cut in `in` as the layout cuts
-// them. Sections with fewer than two bars a face make nothing.
+// them. Sections with fewer than two bars a face, or with no bar size at all, make nothing; a
+// section of more bars than the generated lines can hold stops with fcnstep_error first.
 void colmbarsgenerate(std::vector<barline>& lines, std::vector<colmbar>& lower, std::vector<colmbar>& upper,
                       bool imperiallengths, colminputs& in);
 

@@ -4,6 +4,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/marks.h"
 #include "bending/linelength.h"
+#include "common/materials.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -63,6 +64,30 @@ void (*branchof(std::int16_t number))(fcnframe&) {
     }
 }
 
+// A size typed with its "#" ("#5") reads as the size it names where the materials table
+// holds that size without it ("5"), so the bars, their hooks and weights find their material.
+// The typed text is put back when the generation ends, unless a branch set another size.
+class sizetextscope {
+  public:
+    explicit sizetextscope(barline& functionline) : line_(functionline), typed_(functionline.szgr.str()) {
+        const std::string typed = trimvalue(typed_);
+        if (typed.size() < 2 || typed[0] != '#' || materialindex(typed) != 0) return;
+        const std::string named = trimvalue(std::string_view(typed).substr(1));
+        if (materialindex(named) == 0) return;
+        named_ = named;
+        line_.szgr = named_;
+    }
+    sizetextscope(const sizetextscope&) = delete;
+    sizetextscope& operator=(const sizetextscope&) = delete;
+    ~sizetextscope() {
+        if (!named_.empty() && trimvalue(line_.szgr) == named_) line_.szgr = typed_;
+    }
+
+  private:
+    barline& line_;
+    std::string typed_, named_;
+};
+
 bool generatesnothing(std::int16_t number) { return number < 2 || number > 34 || number == 26 || number == 28; }
 
 // Lengths, weights and marks of every generated line.
@@ -115,6 +140,7 @@ fcnbars_outcome fcngeneratebarlinesbyunit(barline& functionline, std::vector<bar
     f.fnumber = fcnlookup(code);
     functionline.code = code;
     f.fnlineqty = functionline.qty;
+    const sizetextscope size(functionline);
 
     fcnbars_outcome outcome;
     void (*branch)(fcnframe&) = branchof(f.fnumber);

@@ -14,7 +14,8 @@ namespace tlv {
 // The generator with the weight taken in quarter inches (`imperialunits`) or millimetres.
 // The function line's code is rewritten to its table form (a code that is none becomes
 // blank); its qty is 0 afterwards outside estimating mode, and a branch may clear an input it
-// consumed. `lines` becomes the generated lines, 1-based (element 0 unused), holding one
+// consumed. A size text with a "#" the materials table does not have ("#5" where it holds "5")
+// is read as the size it names; the line keeps the text as typed. `lines` becomes the generated lines, 1-based (element 0 unused), holding one
 // blank line when nothing was generated; `weight` their total weight. A step that fails
 // (a length or count out of range) is skipped and counted in the outcome. A code whose
 // branch is not in this version yet gives no lines and an outcome that says so.

@@ -181,6 +181,11 @@ void fcnvarybranch(fcnframe& f) {
         across = less(in(3), 2 * (static_cast<std::int64_t>(c) + e));
         n = fcnqtyfromspanorcount(fl, across, in(4), fl.dfinputs[7]);
     });
+    // Each bar is a line of its own: a count past the line limit is refused before any work.
+    if (n > fcnmaxlines) {
+        ++f.failedsteps;
+        return;
+    }
 
     varyspanguard span(fl);
     double d = 0;
@@ -200,6 +205,11 @@ void fcnvarybranch(fcnframe& f) {
 
     const std::int32_t angle = in(11) == 1 ? 180 : in(11) == 2 ? 135 : 90;
     for (std::int32_t k = 1; k <= n; ++k) {
+        if (f.linecount >= fcnmaxlines) {
+            // The list is full: the rest of the bars are not made, and the generation says so.
+            ++f.failedsteps;
+            break;
+        }
         f.step([&] {
             const double x = (k - 1) * d + (c + e);
             std::int32_t length = 0;

@@ -15,6 +15,9 @@
 
 namespace tlv {
 
+// The most lines one function line generates (the line count is 16 bits).
+inline constexpr std::int32_t fcnmaxlines = 32767;
+
 // 0 when the span is below the spacing or the spacing is 0 or less; else
 // (span - 1) \ spacing + 2 (a span equal to the spacing gives 2). fcnstep_error on overflow.
 std::int32_t barcountforspan(std::int32_t span, std::int32_t spacing);

@@ -13,6 +13,7 @@
 #include "detailing/stockruns.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace tlv {
@@ -27,6 +28,15 @@ std::int32_t countforspan(double span, double spacing) {
 }
 
 double unitinch() { return app.imperialmode ? 4.0 : 25.0; }
+
+// Room in the tie positions for `count` more: a count that would take the list past the most
+// ties one element holds stops the step before any of them is placed.
+void tieroom(const std::vector<double>& heights, std::initializer_list<std::int64_t> counts) {
+    std::int64_t total = static_cast<std::int64_t>(heights.size());
+    for (const std::int64_t count : counts)
+        if (count > 0) total += count;
+    if (total > maxtiepositions) throw fcnstep_error("Too many ties");
+}
 
 } // namespace structzones_detail
 
@@ -92,6 +102,7 @@ void beamtiezonescompute(std::int32_t k, std::int32_t n, barline& beam, tiezonec
     zones[1] = in[42];
     zones[7] = in[43];
     if (f) {
+        tieroom(heights, {in[42], in[43]});
         for (std::int32_t i = 1; i <= in[42]; ++i) heights.push_back(e + i * (ls - e) / (in[42] + 1.0));
         for (std::int32_t i = 1; i <= in[43]; ++i) heights.push_back(ls + span + i * rs / (in[43] + 1.0));
     }
@@ -123,6 +134,7 @@ void beamtiezonescompute(std::int32_t k, std::int32_t n, barline& beam, tiezonec
         x0 = nq == 0 ? rem / 2 : os / 2;
     const bool leftends = n < 2 || f || k < 2 || k >= n;
     double xl = 0, xr = 0;
+    tieroom(heights, {leftends ? oq : 0, leftends ? nq : 0, orq, nrq});
     if (leftends)
         for (std::int32_t i = 1; i <= oq; ++i) heights.push_back(xl = x0 + (i - 1) * os);
     const double xr0 = f ? ls + span - in[45] : ls + span + rs - x0;
@@ -146,6 +158,7 @@ void beamtiezonescompute(std::int32_t k, std::int32_t n, barline& beam, tiezonec
     } else {
         m = countforspan(xr - rs - e, rem);
     }
+    tieroom(heights, {m});
     for (std::int32_t i = 1; i <= m; ++i) heights.push_back(xl + i * rem);
     zones[4] = fcnlong(static_cast<std::int64_t>(m) + extra);
     if ((ors == rem || nrs == rem) && (ors == rem || ors == 0) && (nrs == rem || nrs == 0)) {
@@ -298,6 +311,7 @@ void drprtiezonescompute(const barline& pier, tiezonecounts& zones, std::vector<
         std::int32_t proj = p.dowelprojection > 0 ? p.dowelprojection : 0;
         proj = std::max({proj, in[14], in[26], in[38]});
         if (proj > 0 && proj < in[6]) h = proj;
+        tieroom(heights, {cap});
         for (std::int32_t k = 1; k <= cap; ++k) heights.push_back(in[1] + k * h / (cap + 1.0));
     }
     zones[2] = bottom, zones[6] = top;
@@ -311,11 +325,13 @@ void drprtiezonescompute(const barline& pier, tiezonecounts& zones, std::vector<
     onetie(top, w43);
     const double u = unitinch();
     double lastbottom = 0, lasttop = 0;
+    tieroom(heights, {bottom, top});
     for (std::int32_t k = 1; k <= bottom; ++k) heights.push_back(lastbottom = in[3] + u + (k - 1.0) * w47);
     const double topstart = ties ? in[1] - in[2] - u : 0;
     for (std::int32_t k = 1; k <= top; ++k) heights.push_back(lasttop = topstart - (k - 1.0) * w43);
     const double span = w46 >= 1 ? w46 : round_half_even(lasttop - lastbottom);
     const std::int32_t n = countforspan(span, w45);
+    tieroom(heights, {static_cast<std::int64_t>(n) - 2});
     for (std::int32_t k = 1; k <= n - 2; ++k) heights.push_back(lastbottom + k * static_cast<double>(w45));
     zones[4] = fcnlong(static_cast<std::int64_t>(n) - 2 + extra);
     if (w43 == w45) {
@@ -349,6 +365,7 @@ void stiftiezonescompute(barline& stif, tiezonecounts& zones, std::vector<double
     double p = in[38];
     if (n < 1 && in[39] > 0 && p > 0) n = countforspan(in[39], p);
     if (n > 0) {
+        tieroom(heights, {n});
         for (std::int32_t i = 1; i <= n; ++i) xb = place(2 * u + (i - 1) * p);
         zones[1] = n;
     }
@@ -356,6 +373,7 @@ void stiftiezonescompute(barline& stif, tiezonecounts& zones, std::vector<double
         n = in[45], p = in[46];
         if (n < 1 && in[47] > 0 && p > 0) n = countforspan(in[47], p);
         if (n > 0) {
+            tieroom(heights, {n});
             const double t0 = height - n * p;
             for (std::int32_t i = 1; i <= n; ++i) place(t0 + (i - 1) * p);
             zones[3] = n;
@@ -367,6 +385,7 @@ void stiftiezonescompute(barline& stif, tiezonecounts& zones, std::vector<double
     if (d == 0) d = t > 0 ? height - xb - t - 2 * p : height - xb - t - p;
     if (n < 1 && d > 0 && p > 0) n = std::max(2, countforspan(d, p));
     if (n > 0) {
+        tieroom(heights, {n});
         for (std::int32_t i = 1; i <= n; ++i) place(xb + i * p);
         zones[2] = n;
     }

@@ -37,6 +37,11 @@ struct beamspanvalues {
 std::int16_t beamspancount(const barline& beam);
 beamspanvalues beamspaninputsget(std::int32_t k, std::int32_t n, const barline& beam);
 
+// The most tie positions one span, pier or stiffener holds: the largest quantity of a bar line
+// (five digits). A tie count that would pass it makes the compute below stop with
+// fcnstep_error before any of those ties is placed.
+inline constexpr std::int32_t maxtiepositions = 99999;
+
 // Ties of span k of n in zones 1 (over the left support) to 7 (over the right support); each
 // tie's distance from the span's start goes into `heights` (cleared first). A beam of several
 // spans with none of inputs 42-45 set gets input 42 = 1 in the line.

@@ -149,6 +149,10 @@ void tiedims(barline& tie, const barline& fl, const std::string& t, double a, do
         set(A, a), set(B, w), set(C, d), set(D, w), set(E, d), set(F, w), set(G, a);
     } else if (t == "T28") {
         set(A, a), set(B, 0.667 * d), set(C, w), set(D, 0.333 * d), set(E, d), set(G, a);
+    } else if (t == "T5") {
+        // A one-leg tie across the width: its 180-degree hook, the width, its 90-degree tie
+        // hook and J, as a T5 cap has them.
+        each([&] { capdims(tie, t, t, fl, w); });
     }
 }
 

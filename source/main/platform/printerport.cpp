@@ -34,10 +34,11 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-// "lpt1:" -> "LPT1"
+// "lpt1:" -> "LPT1"; blanks and line ends before the colon go too ("LPT1\r:"), so the
+// table's names and the looked-up port are built alike.
 std::string portkey(std::string_view port) {
     std::string k = upper(trim(port));
-    if (!k.empty() && k.back() == ':') k.pop_back();
+    if (!k.empty() && k.back() == ':') k = trim(std::string_view(k).substr(0, k.size() - 1));
     return k;
 }
 

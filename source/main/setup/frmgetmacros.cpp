@@ -254,7 +254,11 @@ bool frmGetmacros::savebeforeswitch() {
 void frmGetmacros::newfile() {
     set_caption("Currently Editing Macro Formulas File: " + currentmacrofile + (viewonly ? " - VIEW ONLY" : ""));
     label("Label2")->setText(ansi_to_qstring(currentmacrofile));
-    fgetmacrosfile(currentmacrofile);
+    // Viewing only reads: the file is not written back.
+    if (viewonly)
+        readmacrosfile(currentmacrofile);
+    else
+        fgetmacrosfile(currentmacrofile);
     datatogrid();
     loaded_ = true;
     grid_->set_focus();

@@ -49,19 +49,17 @@ const std::array<control_spec, 8> controls = {{
     {"cmdPrintscreen", k::command_button, "Print Screen", 10920, 6600, 1200, 330},
 }};
 
-const std::array<const char*, 21> rowlabels = {{
-    "Imperial Size 2",  "Imperial Size 3",  "Imperial Size 4",  "Imperial Size 5",  "Imperial Size 6",
-    "Imperial Size 7",  "Imperial Size 8",  "Imperial Size 9",  "Imperial Size 10", "Imperial Size 11",
-    "Imperial Size 12", "Imperial Size 14", "Imperial Size 18", "Metric   Size 10", "Metric   Size 15",
-    "Metric   Size 20", "Metric   Size 25", "Metric   Size 30", "Metric   Size 35", "Metric   Size 45",
-    "Metric   Size 55",
-}};
-
 const std::array<int, 8> metricsizes = {{10, 15, 20, 25, 30, 35, 45, 55}};
 
 const std::array<const char*, 6> headers = {{"Stock #1", "Lap #1", "Stock #2", "Lap #2", "Stock #3", "Lap #3"}};
 
 bool imperialrow(int row) { return row <= stocklapimperialrows; }
+
+// A length as its cell shows it: the text the files keep (it reads back the same), trimmed.
+std::string celltext(std::int32_t length, int row) {
+    const std::optional<std::string> text = stocklaplengthtext(length, imperialrow(row));
+    return rtrimnul(text ? *text : lengthtotextunits(length, imperialrow(row)));
+}
 
 // A number as a message joins it: one leading blank (a minus sign in its place).
 std::string spaced(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
@@ -185,10 +183,10 @@ void frmStocklap::setupgrid() {
         g.set_max_length(c, 8);
     }
     for (int r = 1; r <= stocklaprows; ++r) {
-        g.set_text(r, 0, stocklapeditor::rowlabels[static_cast<std::size_t>(r - 1)]);
+        g.set_text(r, 0, stocklaprowlabel(r));
         for (int c = 1; c <= 6; ++c) {
             const int set = (c - 1) / 2 + 1, kind = (c - 1) % 2 + 1;
-            g.set_text(r, c, rtrimnul(lengthtotextunits(stkla3table(r, kind, set), stocklapeditor::imperialrow(r))));
+            g.set_text(r, c, stocklapeditor::celltext(stkla3table(r, kind, set), r));
         }
     }
     g.set_locked(grid_block::all(), viewonly);
@@ -250,8 +248,15 @@ void frmStocklap::vaspread1formatcell(int col, int row, std::string_view text) {
     line.szgr = std::to_string(static_cast<int>(rowtosize(row)));
     std::string entry = parselengthentry(text, line, true);
     const std::int32_t length = parselength(entry);
-    grid_->set_text(row, col, rtrimnul(lengthtotext(length)));
     saved.restore();
+    if (!stocklaplengthtext(length, stocklapeditor::imperialrow(row))) {
+        // Left as typed: the save refuses it until it is mended.
+        playerrorsound();
+        msgbox("Length = " + trimvalue(text) + " cannot be kept in the Stock and Lap file: it would read back as another length.",
+               vbOKOnly + vbExclamation, "Please check this length");
+        return;
+    }
+    grid_->set_text(row, col, stocklapeditor::celltext(length, row));
 }
 
 void frmStocklap::vaSpread1_Change(int col, int row) {
@@ -270,7 +275,13 @@ store_result frmStocklap::savefile() {
     for (int r = 1; r <= stocklaprows; ++r)
         for (int c = 1; c <= 6; ++c) {
             std::string text = grid_->text(r, c);
-            stkla3table(r, (c - 1) % 2 + 1, (c - 1) / 2 + 1) = parselengthunits(text, stocklapeditor::imperialrow(r));
+            const std::int32_t length = parselengthunits(text, stocklapeditor::imperialrow(r));
+            if (!stocklaplengthtext(length, stocklapeditor::imperialrow(r)))
+                return store_result::failure(stocklaprowlabel(r) + ", " +
+                                             stocklapeditor::headers[static_cast<std::size_t>(c - 1)] + ": " +
+                                             trimvalue(grid_->text(r, c)) +
+                                             " cannot be kept in the file so that it reads back the same");
+            stkla3table(r, (c - 1) % 2 + 1, (c - 1) / 2 + 1) = length;
         }
     const store_result sets = fputstkla3file();
     if (!sets) return sets;

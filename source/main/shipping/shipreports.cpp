@@ -26,6 +26,7 @@
 #include "store/certfile.h"
 #include "store/letterheads.h"
 #include "store/shipperfile.h"
+#include "store/smallsettings.h"
 #include "store/textlines.h"
 #include "weights/chartmath.h"
 #include "weights/chartreports.h"
@@ -312,9 +313,10 @@ void shipperlistingsreport(zzzship& screen) {
     using namespace std::string_literals;
     const char* title = shipreports::listingtitle;
     const std::string nl = shipreports::nl;
-    // What is listed is what the screen shows: the shown shipper is saved first.
-    screen.saveshippermaybe(false, false);
     shipreports::reportscope scope(screen);
+    // What is listed is what the screen shows: the shown shipper is saved first, unless the
+    // bill-of-lading options keep shipper numbers strictly in turn (line 1 "Y").
+    if (!shipopts.shipperflag1) screen.saveshippermaybe(false, false);
     msgbox("Note: Currently, the HIGHEST Shipper number is: " + nl + nl + cfg.highestshipperno, vbOKOnly, title);
     listing_choices c;
     c.landscape = msgbox("Landscape report format with weights?", vbYesNo, title) == vbYes;

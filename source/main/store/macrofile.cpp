@@ -35,6 +35,11 @@ std::string_view entrypart(const std::string& entry, std::size_t from, std::size
 } // namespace
 
 void fgetmacrosfile(std::string_view name) {
+    const std::string path = readmacrosfile(name);
+    savemacrosfile(path);
+}
+
+std::string readmacrosfile(std::string_view name) {
     const std::string folder = macrosfolder();
     makefolder(folder);
     std::string path;
@@ -51,8 +56,8 @@ void fgetmacrosfile(std::string_view name) {
                                      macrowidth);
         }
     }
-    savemacrosfile(path);
     macrofilename = filenamepart(path);
+    return path;
 }
 
 store_result savemacrosfile(std::string_view name) {
@@ -67,7 +72,7 @@ store_result savemacrosfile(std::string_view name) {
 }
 
 std::int32_t macrocount() {
-    for (int i = macroentries - 1; i >= 1; --i) {
+    for (int i = macroentries; i >= 1; --i) {
         if (i < static_cast<int>(macroformulas.size()) &&
             !isblank(entrypart(macroformulas[i], 41, 80)))
             return i;
@@ -77,7 +82,7 @@ std::int32_t macrocount() {
 
 std::int32_t macrorowbyid(std::string_view id) {
     for (int i = 1; i <= macroentries && i < static_cast<int>(macroformulas.size()); ++i)
-        if (sametext(entrypart(macroformulas[i], 81, 83), id)) return i;
+        if (sametext(entrypart(macroformulas[i], 81, macrowidth), id)) return i;
     return 0;
 }
 

@@ -53,7 +53,47 @@ std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
     return values;
 }
 
+// The lines of the lengths, or a failure naming the first one no line can hold.
+store_result stocklaplines(std::vector<std::string>& lines, std::int32_t length, int row) {
+    const std::optional<std::string> text = stocklaplengthtext(length, imperialrow(row));
+    if (!text)
+        return store_result::failure("the length " + std::to_string(length) + (imperialrow(row) ? " (quarter inches)" : " (mm)") +
+                                     " of " + stocklaprowlabel(row) + " cannot be written so that it reads back the same");
+    lines.push_back(*text);
+    return {};
+}
+
 } // namespace
+
+std::optional<std::string> stocklaplengthtext(std::int32_t length, bool imperial) {
+    if (length == 0) return std::string();
+    const auto readsback = [&](const std::string& text) {
+        std::string work = text;
+        return parselengthunits(work, imperial) == length;
+    };
+    const std::string shown = lengthtotextunits(length, imperial);
+    if (readsback(shown)) return shown;
+    if (length < 0) return std::nullopt;
+    std::string whole;
+    if (imperial) {
+        const std::int32_t inches = length / 4, quarters = length % 4, inch = inches % 12;
+        whole = std::to_string(inches / 12) + "-" + (inch < 10 ? "0" : "") + std::to_string(inch) +
+                (quarters > 0 ? std::to_string(quarters) : std::string());
+    } else {
+        whole = std::to_string(length);
+    }
+    if (readsback(whole)) return whole;
+    return std::nullopt;
+}
+
+std::string stocklaprowlabel(int row) {
+    static const char* const metric[] = {"10", "15", "20", "25", "30", "35", "45", "55"};
+    if (row >= 1 && row <= 11) return "Imperial Size " + std::to_string(row + 1);
+    if (row == 12) return "Imperial Size 14";
+    if (row == 13) return "Imperial Size 18";
+    if (row >= 14 && row <= stocklaprows) return std::string("Metric   Size ") + metric[row - 14];
+    return "row " + std::to_string(row);
+}
 
 std::string stklapfolder() {
     const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\STOCKLAP";
@@ -110,7 +150,7 @@ store_result fputstklapfile(std::string_view path) {
     std::vector<std::string> lines;
     for (int r = 1; r <= stocklaprows; ++r)
         for (int v = 1; v <= 2; ++v)
-            lines.push_back(lengthtotextunits(stklaptable(r, v), imperialrow(r)));
+            if (const store_result held = stocklaplines(lines, stklaptable(r, v), r); !held) return held;
     return writetextlines(target, lines, write_gate::always, file_retry::retry);
 }
 
@@ -119,7 +159,7 @@ store_result fputstkla3file() {
     for (int s = 1; s <= 3; ++s)
         for (int r = 1; r <= stocklaprows; ++r)
             for (int v = 1; v <= 2; ++v)
-                lines.push_back(lengthtotextunits(stkla3table(r, v, s), imperialrow(r)));
+                if (const store_result held = stocklaplines(lines, stkla3table(r, v, s), r); !held) return held;
     return writetextlines(threesetspath(), lines, write_gate::always, file_retry::retry);
 }
 

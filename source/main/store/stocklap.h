@@ -10,6 +10,7 @@
 #include "store/storeresult.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,10 +43,19 @@ void loadstklapdefault();
 // becomes the default table (and stklaptable is loaded with it).
 void fgetstkla3file();
 
-// Writes stklaptable as 42 length texts (rows 1-13 imperial, 14-21 metric) to the path, or
-// to Stocklap.TXT for an empty path.
+// The line text of a length that reads back as the same length in the row's unit: the text
+// lengthtotextunits gives when it does (every length below 100 feet), else the whole form:
+// the feet, "-", two inch digits and the quarter digit (150-061, 1406-03), or all the
+// millimetres. "" for 0; nothing when no text reads back as the length (a negative one).
+std::optional<std::string> stocklaplengthtext(std::int32_t length, bool imperial);
+// The size label of a row ("Imperial Size 5", "Metric   Size 15").
+std::string stocklaprowlabel(int row);
+
+// Writes stklaptable as 42 length texts (rows 1-13 imperial, 14-21 metric, each as
+// stocklaplengthtext gives it) to the path, or to Stocklap.TXT for an empty path. A length
+// that no text reads back as fails the write before anything is written, naming its row.
 store_result fputstklapfile(std::string_view path);
-// Writes stkla3table to Stockla3.TXT, set by set.
+// Writes stkla3table to Stockla3.TXT, set by set, by the same rule.
 store_result fputstkla3file();
 
 } // namespace tlv

@@ -11,10 +11,12 @@ namespace tlv {
 
 namespace {
 
-using starts_group = std::function<bool(const barline& line, const barline& above)>;
+using starts_group = std::function<bool(const barline& line, const barline& groupfirst)>;
 using group_key = std::function<std::string(const barline& line)>;
 
-// The runs of the list by the start rule; count 0 when the only run's key is blank.
+// The runs of the list by the start rule; count 0 when the only run's key is blank. A line is
+// held against the first line of the group it would join, so a line of the group's own key
+// after lines with a blank key (a moved run, substructures) stays in that group.
 line_groups build(const std::vector<barline>& lines, const starts_group& starts,
                   bool (*blankkey)(const barline&)) {
     line_groups out;
@@ -23,8 +25,8 @@ line_groups build(const std::vector<barline>& lines, const starts_group& starts,
     out.groups.push_back({1, last});
     out.count = 1;
     for (std::int32_t d = 2; d <= last; ++d) {
-        if (!starts(lines[static_cast<std::size_t>(d)], lines[static_cast<std::size_t>(d - 1)]))
-            continue;
+        const std::size_t groupfirst = static_cast<std::size_t>(out.groups.back().start);
+        if (!starts(lines[static_cast<std::size_t>(d)], lines[groupfirst])) continue;
         out.groups.back().end = d - 1;
         out.groups.push_back({d, last});
         ++out.count;
@@ -67,15 +69,15 @@ void merge(std::vector<barline>& lines, const line_groups& runs, const group_key
 // A key field as sametext compares it.
 std::string keytext(std::string_view field) { return ucase(trimvalue(field)); }
 
-bool structurestart(const barline& line, const barline& above) {
+bool structurestart(const barline& line, const barline& group) {
     if (isblank(line.structure)) return false;
     const std::string s = trimvalue(line.structure);
     if (!s.empty() && (s[0] == '>' || s[0] == '<')) return false;
-    return !sametext(line.structure, above.structure) || !sametext(line.adde, above.adde);
+    return !sametext(line.structure, group.structure) || !sametext(line.adde, group.adde);
 }
 
-bool ffieldstart(const barline& line, const barline& above) {
-    return !isblank(line.fab) && !sametext(line.fab, above.fab);
+bool ffieldstart(const barline& line, const barline& group) {
+    return !isblank(line.fab) && !sametext(line.fab, group.fab);
 }
 
 bool blankstructure(const barline& line) { return isblank(line.structure); }

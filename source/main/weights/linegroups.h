@@ -20,12 +20,13 @@ struct line_groups {
 };
 
 // A group starts at a line whose structure is not blank, does not begin with ">" or "<", and
-// whose structure or add/deduct code differs from the line above (sametext). The runs of one
-// (structure, code) are moved after the first run of it, the key of each moved run blanked
-// so it joins the run above; the groups are then found again. A list whose first line has no
-// structure and no later group start gives count 0 and is not changed.
+// whose structure or add/deduct code differs from the first line of the group above
+// (sametext). The runs of one (structure, code) are moved after the first run of it, the key
+// of each moved run's first line blanked so it joins the run above; the groups are then found
+// again, one a (structure, code). A list whose first line has no structure and no later group
+// start gives count 0 and is not changed.
 line_groups groupbystructure(std::vector<barline>& lines);
-// Blank F fields become "ZZ"; a group starts where the F field differs from the line above;
+// Blank F fields become "ZZ"; a group starts where the F field differs from the group's first;
 // the runs of one F field are moved after its first run, so every F field is one group in the
 // order of first appearance.
 line_groups groupbyffield(std::vector<barline>& lines);

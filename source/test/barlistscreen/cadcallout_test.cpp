@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -144,6 +145,33 @@ TEST_F(cadcallout_test, LengthsInTheOtherUnitAreConverted) {
     std::vector<barline> rows = gathercalloutrows(lines, 1, 2, calloutopts, prep);
     const std::vector<std::string> out = calloutfilelines(rows, calloutopts, true, prep);
     EXPECT_EQ(out, (names{"1", "", "#5,1524,B1", "#5,3048, "}));
+}
+
+// The number of comma-separated fields of a file line.
+std::size_t fieldcount(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+
+TEST_F(cadcallout_test, AFormatOutsideOneToSevenIsTheDefaultInTheHeadingToo) {
+    calloutopts.printheading = "BEND SCHEDULE";
+    const std::string standard = file(calloutdefaultkind);
+    for (int kind : {0, 8}) {
+        calloutopts = calloutchoices{};
+        calloutdefaults(calloutopts);
+        calloutopts.calloutimperial = true;
+        calloutopts.calloutsort = false;
+        calloutopts.calloutstraightbars = true;
+        calloutopts.calloutcommentlines = true;
+        bool prep = false;
+        calloutopts.printkind = static_cast<std::int16_t>(kind);
+        std::vector<barline> rows = gathercalloutrows(lines, 1, 7, calloutopts, prep);
+        const std::vector<std::string> out = calloutfilelines(rows, calloutopts, false, prep);
+        ASSERT_GE(out.size(), 4u) << kind;
+        EXPECT_EQ(fieldcount(out[2]), fieldcount(out[3])) << kind << ": the blank-fields line and the heading";
+        EXPECT_EQ(out[3], "PREP,SIZE,LENGTH,MARK,TYPE,_A_,_B_,_C_,_D_,_E_,F/R,_G_,_J_,_O_,_H_,_K_") << kind;
+        std::string joined;
+        for (const std::string& l : out) joined += l + "\n";
+        EXPECT_EQ(joined, standard) << kind;
+        EXPECT_EQ(calloutopts.printkind, calloutdefaultkind);
+    }
 }
 
 TEST_F(cadcallout_test, SortingOnlyCommentRowsLeavesNoRow) {

@@ -73,6 +73,31 @@ TEST_F(insertfile_test, EmptyCsfSaysSoAndInsertsNothing) {
     EXPECT_EQ(s.linecount(), 1);
 }
 
+TEST_F(insertfile_test, LinesNotReadAreSaidOnceAndTheRestInserted) {
+    drive.drive.write_file("C:\\IMPORT\\BAD.TXT", "1,99999,5,20-06,B1\n1,2,5,20-06,\"B2\n1,100000,5,20-06,B3\n"
+                                                    "1,4,5,20-06,\"G,1\"\n");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("3 lines were not read: line 1: the quantity 99999 does not fit a bar line; line 2: a "
+                           "quoted field is not closed; line 3: the quantity 100000 does not fit a bar line.",
+                           vbOK, std::string("Insert File"));
+    insertfileatlinexold(s, "BAD.TXT", 1, false);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"G,1", "A"}));
+    EXPECT_EQ(s.barlines[1].qty, 4);
+    EXPECT_EQ(s.barlines[1].taglen, 20 * 48 + 24);
+}
+
+TEST_F(insertfile_test, AnEmptyFileOfEveryKindSaysSo) {
+    drive.drive.write_file("C:\\IMPORT\\E.TXT", "");
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("File C:\\IMPORT\\E.TXT holds no bar line: no lines were inserted.", vbOK,
+                           std::string("Insert File"));
+    insertfileatlinexold(s, "E.TXT", 1, false);
+    EXPECT_EQ(s.linecount(), 1);
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
 TEST_F(insertfile_test, BadInputLeavesTheListAsItWas) {
     frmBarlst& s = open(1, marked({"A"}));
     const std::vector<barline> before = s.barlines;

@@ -129,6 +129,53 @@ TEST_F(textlists_test, OverlongLineOrQuantityReadsNothing) {
     EXPECT_NE(big.error.find("quantity too large"), std::string::npos);
 }
 
+// A quoted comma stays in its field: the columns after it do not move.
+TEST_F(textlists_test, QuotedFieldsKeepTheirCommas) {
+    const import_output csf = readcsfbytes(barset("\"A,1\"", "15", "2", "3") + "\n" + barset("LONGMARK12", "15", "1", "1"));
+    ASSERT_EQ(csf.count(), 2u);
+    EXPECT_EQ(trimvalue(csf.lines[1].mark.view()), "A,1");
+    EXPECT_EQ(trimvalue(csf.lines[1].szgr.view()), "15");
+    EXPECT_EQ(csf.lines[1].qty, 6);
+    EXPECT_EQ(csf.lines[1].taglen, 1200);
+    EXPECT_EQ(trimvalue(csf.lines[1].ep.view()), "E");
+    ASSERT_EQ(csf.changed.size(), 1u);
+    EXPECT_EQ(csf.changed[0], "line 2: the mark LONGMARK12 was cut to LONGMARK");
+
+    const import_output txt = readtxtstandardbytes("3,4,#5,1200,\"B,1\",17,100,200\n1,99999,5,1200,B2\n1,1,5,1200,\"B3\n");
+    ASSERT_EQ(txt.count(), 1u);
+    EXPECT_EQ(txt.lines[1].qty, 12);
+    EXPECT_EQ(trimvalue(txt.lines[1].mark.view()), "B,1");
+    EXPECT_EQ(trimvalue(txt.lines[1].typ.view()), "17");
+    EXPECT_EQ(txt.lines[1].dim[1], 100);
+    EXPECT_EQ(importproblemstext(txt), "2 lines were not read: line 2: the quantity 99999 does not fit a bar line; "
+                                       "line 3: a quoted field is not closed.");
+
+    const import_output site = readtxtsitebytes("\"A,1\",5,10,1200\n");
+    ASSERT_EQ(site.count(), 1u);
+    EXPECT_EQ(trimvalue(site.lines[1].mark.view()), "A,1");
+    EXPECT_EQ(site.lines[1].qty, 5);
+}
+
+TEST_F(textlists_test, CountsAndLengthsPastABarLineAreNamed) {
+    const import_output csf = readcsfbytes("BARSET,x,x,A1,,15,1,1,1000000\nBARSET,x,x,A2,,15,1,1,1200,17,5000000,100\n" +
+                                           barset("A3", "15", "1", "1"));
+    ASSERT_EQ(csf.count(), 1u);
+    EXPECT_EQ(trimvalue(csf.lines[1].mark.view()), "A3");
+    EXPECT_EQ(importproblemstext(csf), "2 lines were not read: line 1: the length 1000000 is longer than a bar line "
+                                       "takes; line 2: the length 5000000 is longer than a bar line takes.");
+    const import_output count = readcsfbytes(barset("C1", "15", "99999", "1") + "\n" + barset("C2", "15", "2", "1"));
+    ASSERT_EQ(count.count(), 1u);
+    EXPECT_EQ(count.lines[1].qty, 2);
+    EXPECT_EQ(importproblemstext(count), "1 line was not read: line 1: the quantity 99999 does not fit a bar line.");
+    const import_output txt = readtxtstandardbytes("1,1,5,99999999999,B1\n1,1,5,999999,B2\n");
+    ASSERT_EQ(txt.count(), 1u);
+    EXPECT_EQ(txt.lines[1].taglen, 999999) << "the longest a line takes";
+    EXPECT_EQ(txt.notread.size(), 1u);
+    const import_output site = readtxtsitebytes("A1,5,10,1200,17,2000000\n");
+    EXPECT_EQ(site.count(), 0u);
+    EXPECT_EQ(site.notread.size(), 1u);
+}
+
 TEST_F(textlists_test, LinesEndInCrLfCrOrLf) {
     EXPECT_EQ(splitimportlines("a\r\nb\rc\nd").size(), 4u);
     EXPECT_EQ(splitimportlines("a\r\n").size(), 1u);

@@ -89,6 +89,17 @@ TEST_F(asareport_test, MemberCountMultiplierAndQuantity) {
     EXPECT_EQ(out.lines[4].comment.view().substr(0, 16), "NOTE TEXT       ");
 }
 
+TEST_F(asareport_test, ABarLineOfAnUnknownSizeIsNamed) {
+    const import_output out = run(asafile({
+        reportbar("", "", "3", "5", "10-00", ""),
+        reportbar("", "", "4", "7", "10-00", ""),
+        reportbar("", "", "5", "4", "12-00", ""),
+    }));
+    ASSERT_EQ(out.count(), 2u);
+    EXPECT_EQ(out.lines[2].qty, 5);
+    EXPECT_EQ(importproblemstext(out), "1 line was not read: line 2: the size 7 is not in the materials.");
+}
+
 TEST_F(asareport_test, ExactlyEighteenNeedsAMarkAndMarksMatchOnSixCharacters) {
     const import_output out = run(asafile({
         reportbar("", "", "1", "5", "0-042", ""),

@@ -2,6 +2,7 @@
 // comes back field by field; the format's own losses are shown one by one.
 #include "convert/asarecords.h"
 #include "convert/asareader.h"
+#include "convert/importer.h"
 
 #include "barlist/line_fixture.h"
 #include "bending/linelength.h"
@@ -50,7 +51,8 @@ class asaroundtrip_test : public ::testing::Test {
         EXPECT_FALSE(r.refused) << r.refusal;
         if (r.refused) return {};
         bytes = jointextlines(r.records);
-        import_output out;
+        quarternote = r.quarternote;
+        out = import_output{};
         relline rel{};
         EXPECT_TRUE(readasafile(bytes, "X.ASA", out, rel));
         return out.lines;
@@ -58,6 +60,8 @@ class asaroundtrip_test : public ::testing::Test {
 
     std::vector<barline> original;
     std::string bytes;
+    std::string quarternote;
+    import_output out;
 };
 
 barline bent(const char* szgr, std::int32_t qty, const char* typ, const char* dims, const char* mark) {
@@ -125,9 +129,10 @@ TEST_F(asaroundtrip_test, EveryTwoWayTypeComesBackFieldByField) {
 }
 
 TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
-    barline longmark = straight("4", 1, 240, "ABCDEFGH"); // marks past 6 characters
-    barline quarter = straight("4", 1, 240, "Q1");        // the quarter of a straight length
+    barline longmark = straight("4", 1, 240, "ABCDEFGH"); // a mark past 6 characters comes back whole
+    barline quarter = straight("4", 1, 243, "Q1");        // the quarter of a straight length is kept
     quarter.taglen += 1;
+    quarter.cutlen += 1;
     barline grade = bent("6", 1, "17", "A24 B48", "G1"); // the grade of a bent bar
     grade.szgr = "6A706";
     test::put_material(4, "R", "I", "6A706", "#6 GR706", 1.502).wtfactor = "L";
@@ -136,16 +141,45 @@ TEST_F(asaroundtrip_test, TheFormatsOwnLosses) {
     barline times = straight("4", 5, 240, "M1"); // a multiplier comes back in the quantity
     times.times = 2;
     barline unmarked = bent("5", 1, "17", "A24 B48", ""); // a bent bar without a mark
-    const std::vector<barline> back = roundtrip({longmark, quarter, grade, note, times, unmarked});
-    ASSERT_EQ(back.size(), 7u);
-    EXPECT_EQ(trimvalue(back[1].mark), "ABCDEF");
-    EXPECT_EQ(back[2].taglen, 240 * 4);
+    barline odd = straight("5", 1, 243, "Q3");           // 243 1/2": half units round up
+    odd.taglen += 3;
+    odd.cutlen += 3;
+    const std::vector<barline> back = roundtrip({longmark, quarter, grade, note, times, unmarked, odd});
+    ASSERT_EQ(back.size(), 7u) << bytes;
+    EXPECT_EQ(trimvalue(back[1].mark), "ABCDEFGH");
+    EXPECT_EQ(back[2].taglen, 973);
+    EXPECT_EQ(back[2].cutlen, 973);
     EXPECT_EQ(trimvalue(back[3].szgr), "6");
     EXPECT_EQ(trimvalue(back[4].comment), "A NOTE OF TWENTY");
     EXPECT_EQ(back[5].qty, 10);
     EXPECT_EQ(back[5].times, 0);
-    EXPECT_TRUE(isblank(back[6].typ));
-    EXPECT_EQ(back[6].qty, 1);
+    EXPECT_EQ(back[6].taglen, 243 * 4 + 3);
+    EXPECT_EQ(back[6].cutlen, 243 * 4 + 3);
+    // The bent bar without a mark takes no bend record: it has no size, and it is said.
+    ASSERT_EQ(out.notread.size(), 1u);
+    EXPECT_EQ(out.notread[0], "line 12: the bar record has no size");
+}
+
+TEST_F(asaroundtrip_test, LongMarksKeepTheirOwnShape) {
+    const std::vector<barline> back = roundtrip({bent("5", 2, "17", "A1440 B1440", "LONG123"),
+                                                 bent("5", 3, "2", "A192 B2016 C192", "LONG124")});
+    ASSERT_EQ(back.size(), 3u) << bytes;
+    EXPECT_EQ(trimvalue(back[1].mark), "LONG123");
+    EXPECT_EQ(trimvalue(back[1].typ), "17");
+    EXPECT_EQ(back[1].dim[1], 1440);
+    EXPECT_EQ(back[1].taglen, 720 * 4);
+    EXPECT_EQ(trimvalue(back[2].mark), "LONG124");
+    EXPECT_EQ(trimvalue(back[2].typ), "2");
+    EXPECT_EQ(back[2].taglen, original[2].taglen);
+    EXPECT_TRUE(out.changed.empty()) << out.changed.front();
+}
+
+TEST_F(asaroundtrip_test, ABentTagLengthsQuarterTheOverallFieldCannotHoldIsSaidOnce) {
+    roundtrip({bent("5", 2, "17", "A481 B492", "Q2"), bent("5", 2, "17", "A481 B496", "Q3"),
+               bent("5", 2, "17", "A480 B492", "Q4")});
+    EXPECT_EQ(out.lines[1].taglen, 973) << "read back from the dimensions";
+    EXPECT_EQ(quarternote, "2 bent line(s) have a tag length with a quarter inch, which the ASA overall length "
+                           "field cannot hold: it is written without it (Line 1 (mark Q2), Line 2 (mark Q3)).");
 }
 
 TEST_F(asaroundtrip_test, AMetricSize15BarOf10000MillimetresKeepsItsSize) {
@@ -164,9 +198,6 @@ TEST_F(asaroundtrip_test, AMetricSize15BarOf10000MillimetresKeepsItsSize) {
 }
 
 TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
-    scripted_dialogs dialogs;
-    dialogs.expect_message("1 value(s) of the file were too large for their field and were read as 0.", vbOK,
-                           std::string("Insert File"));
     import_output out;
     relline rel{};
     const std::string file =
@@ -176,6 +207,67 @@ TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
     ASSERT_EQ(out.lines.size(), 3u);
     EXPECT_EQ(out.lines[1].qty, 0);
     EXPECT_EQ(out.lines[2].qty, 2);
+    EXPECT_EQ(importproblemstext(out), "1 value(s) of the file were too large for their field and were read as 0.");
+}
+
+TEST_F(asaroundtrip_test, ARecordCutShortIsNotABarLine) {
+    import_output out;
+    relline rel{};
+    const std::string file =
+        test::asafile({test::asaline({{1, "6R"}, {4, "    5"}}),
+                       test::asaline({{1, "6R"}, {4, "    2"}, {13, " 4"}, {17, "1000 "}, {22, "B2"}}),
+                       test::asaline({{1, "6R"}, {4, "    3"}, {13, " 4"}, {22, "B3"}})});
+    EXPECT_TRUE(readasafile(file, "X.ASA", out, rel));
+    ASSERT_EQ(out.count(), 1u);
+    EXPECT_EQ(trimvalue(out.lines[1].mark), "B2");
+    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 1: the bar record has no size; line 3: the bar "
+                                       "record of mark B3 has no length.");
+}
+
+// Files of other systems: bend records that only short marks tell apart.
+TEST_F(asaroundtrip_test, ClashingShortMarksAreSaid) {
+    const std::string twoshapes = test::asafile({
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "LONG12"}, {18, " 3000"}, {23, " 3000"}}),
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, "  2"}, {12, "LONG12"}, {18, "  400"}, {23, " 4200"}, {28, "  400"}}),
+        test::asaline({{1, "6R"}, {4, "    2"}, {22, "LONG12"}, {91, "LONG123"}}),
+        test::asaline({{1, "6R"}, {4, "    3"}, {22, "LONG12"}, {91, "LONG124"}}),
+    });
+    import_output out;
+    relline rel{};
+    EXPECT_TRUE(readasafile(twoshapes, "X.ASA", out, rel));
+    ASSERT_EQ(out.count(), 2u);
+    EXPECT_EQ(trimvalue(out.lines[1].mark), "LONG123");
+    EXPECT_EQ(trimvalue(out.lines[1].typ), "2") << "the last bend record of the short mark";
+    EXPECT_EQ(trimvalue(out.lines[2].mark), "LONG124");
+    ASSERT_EQ(out.changed.size(), 1u);
+    EXPECT_EQ(out.changed[0], "line 3: the marks LONG123, LONG124 all read the bend records of mark LONG12, so "
+                              "they share one shape");
+
+    const std::string onemark = test::asafile({
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "B1"}, {18, " 3000"}, {23, " 3000"}}),
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "B1"}, {18, " 2000"}, {23, " 3000"}}),
+        test::asaline({{1, "6R"}, {4, "    2"}, {22, "B1"}}),
+        test::asaline({{1, "6R"}, {4, "    1"}, {22, "B1"}}),
+    });
+    import_output same;
+    EXPECT_TRUE(readasafile(onemark, "X.ASA", same, rel));
+    ASSERT_EQ(same.count(), 2u);
+    EXPECT_EQ(same.lines[1].dim[1], 2 * 48);
+    ASSERT_EQ(same.changed.size(), 1u);
+    EXPECT_EQ(same.changed[0], "line 3: the file holds bend records of different shapes for mark B1: the last one "
+                               "was taken");
+
+    // Another system's mark of 10 characters: matched whole, said as cut to the bar line's 8.
+    const std::string tenchars = test::asafile({
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "MARK12"}, {18, " 3000"}, {23, " 3000"}, {116, "MARK123456"}}),
+        test::asaline({{1, "6R"}, {4, "    2"}, {22, "MARK12"}, {91, "MARK123456"}}),
+    });
+    import_output ten;
+    EXPECT_TRUE(readasafile(tenchars, "X.ASA", ten, rel));
+    ASSERT_EQ(ten.count(), 1u);
+    EXPECT_EQ(trimvalue(ten.lines[1].mark), "MARK1234");
+    EXPECT_EQ(trimvalue(ten.lines[1].typ), "17");
+    EXPECT_EQ(importproblemstext(ten), "1 value was changed: line 2: the mark MARK123456 was cut to MARK1234.");
 }
 
 } // namespace

@@ -71,6 +71,8 @@ TEST_F(csvimport_test, FixedRowsColumnsAndLengthMarks) {
                       }),
                       out, r);
     ASSERT_EQ(out.count(), 5u);
+    ASSERT_EQ(out.notread.size(), 1u);
+    EXPECT_EQ(out.notread[0], "line 34: the quantity 40000 does not fit a bar line");
     const barline& a1 = out.lines[1];
     EXPECT_EQ(trimvalue(a1.mark.view()), "A1");
     EXPECT_EQ(trimvalue(a1.ep.view()), "E");
@@ -84,8 +86,60 @@ TEST_F(csvimport_test, FixedRowsColumnsAndLengthMarks) {
     EXPECT_EQ(out.lines[2].qty, 2);
     EXPECT_EQ(out.lines[3].taglen, 240) << "5 is five feet";
     EXPECT_EQ(out.lines[3].qty, 4);
-    EXPECT_EQ(out.lines[4].qty, 0) << "40000 is out of range";
-    EXPECT_EQ(trimvalue(out.lines[5].mark.view()), "A7") << "a line quoted whole loses its opening quote";
+    EXPECT_EQ(trimvalue(out.lines[4].mark.view()), "A6") << "a quoted first column is a column";
+    EXPECT_EQ(trimvalue(out.lines[5].mark.view()), "A7") << "a line quoted whole is read inside its quotes";
+    EXPECT_EQ(out.lines[5].taglen, 240);
+}
+
+// Quoted fields keep their commas and doubled quotes, in every form of the family.
+TEST_F(csvimport_test, QuotedFieldsKeepTheirCommas) {
+    relline r{};
+    import_output fixed;
+    importcsvbarlines(tekfile({"BARLINE,,,\"A,1\",,5,1,2,10,", "BARLINE,,,A2,,5,1,1,\"6\"\"\",,,,,,,,,,,,,,,\"12\"\" OC, TOP\"",
+                               "BARLINE,,,\"A3,,5,1,1,10"}),
+                      fixed, r);
+    ASSERT_EQ(fixed.count(), 2u);
+    const barline& a = fixed.lines[1];
+    EXPECT_EQ(trimvalue(a.mark.view()), "A,1");
+    EXPECT_EQ(trimvalue(a.szgr.view()), "5");
+    EXPECT_EQ(a.qty, 2);
+    EXPECT_EQ(a.taglen, 480);
+    EXPECT_EQ(trimvalue(a.typ.view()), "");
+    EXPECT_EQ(fixed.lines[2].taglen, 24) << "a quoted 6\"\" is six inches";
+    EXPECT_EQ(trimvalue(fixed.lines[2].comment.view()), "12\" OC, TOP");
+    ASSERT_EQ(fixed.notread.size(), 1u);
+    EXPECT_EQ(fixed.notread[0], "line 33: a quoted field is not closed");
+
+    import_output mapped;
+    ASSERT_TRUE(importcsvbyindex("\"B,1\",4,5,10\r\n", "11,7,8,9", mapped));
+    ASSERT_EQ(mapped.count(), 1u);
+    EXPECT_EQ(trimvalue(mapped.lines[1].mark.view()), "B,1");
+    EXPECT_EQ(mapped.lines[1].qty, 4);
+    EXPECT_EQ(trimvalue(mapped.lines[1].szgr.view()), "5");
+    EXPECT_EQ(mapped.lines[1].taglen, 480);
+}
+
+// Values a bar line cannot hold refuse their line, and a cut mark is said.
+TEST_F(csvimport_test, HostileRowsAreNamed) {
+    relline r{};
+    import_output fixed;
+    importcsvbarlines(tekfile({"BARLINE,,,Q1,,5,1,99999999,10", "BARLINE,,,Q2,,5,1,2,99999",
+                               "BARLINE,,,LONGMARK12,,5,1,3,10", "BARLINE,,,Q4,,5,1,4,999-11",
+                               "BARLINE,,,Q5,,5,1,5,10,2,100000"}),
+                      fixed, r);
+    ASSERT_EQ(fixed.count(), 2u);
+    EXPECT_EQ(trimvalue(fixed.lines[1].mark.view()), "LONGMARK");
+    EXPECT_EQ(fixed.lines[1].qty, 3);
+    EXPECT_EQ(fixed.lines[2].taglen, 999 * 48 + 44) << "the longest length a line shows";
+    EXPECT_EQ(importproblemstext(fixed),
+              "3 lines were not read: line 31: the quantity 99999999 does not fit a bar line; line 32: the length "
+              "99999 is longer than a bar line takes; line 35: the length 100000 is longer than a bar line takes."
+              "\r\n\r\n1 value was changed: line 33: the mark LONGMARK12 was cut to LONGMARK.");
+
+    import_output mapped;
+    ASSERT_TRUE(importcsvbyindex("M1,99999999,5,10\r\nM2,1,5,99999\r\nM3,1,5,10\r\n", "11,7,8,9", mapped));
+    ASSERT_EQ(mapped.count(), 1u);
+    EXPECT_EQ(mapped.notread.size(), 2u);
 }
 
 TEST_F(csvimport_test, FixedDimensionsLandInTheBarListOrder) {

@@ -59,6 +59,16 @@ TEST_F(shpimport_test, FieldsDroppedRecordsAndControlCharacters) {
     EXPECT_EQ(out.lines[3].qty, 4) << "a control character is dropped and the columns shift";
 }
 
+TEST_F(shpimport_test, ARecordWithALengthOutOfRangeIsNamed) {
+    const import_output out = run(shprecord("   2", "10", "  1500", "     0", "A1", "0") + "\r\n" +
+                                  shprecord("   2", "10", " 32001", "     0", "A2", "0") + "\r\n" +
+                                  shprecord("   2", "10", "  1500", "     0", "A3", "17", {{1, "99999"}}) + "\r\n");
+    ASSERT_EQ(out.count(), 1u);
+    EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "A1");
+    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 2: the length 32001 is out of range; line 3: "
+                                       "the length 99999 is out of range.");
+}
+
 TEST_F(shpimport_test, ImperialLengths) {
     app.imperialmode = true;
     app.metricmode = false;

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "detailing/colmties.h"
 #include "detailing/fcngenerator.h"
+#include "detailing/fcnsteps.h"
 #include "detailing/hooklengths.h"
 #include "detailing/made_lines.h"
 #include "detailing/tiedims.h"
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -171,6 +173,28 @@ TEST(colmbars_test, SectionWithOneBarAFaceMakesNothing) {
     EXPECT_EQ(lines[1].qty, 0);
 }
 
+TEST(colmbars_test, NoBarSizeMakesNothingBeforeTheLayout) {
+    // 320 bars a face and no size for any bar, below or above: nothing is laid out.
+    std::vector<colmbar> lower;
+    const std::vector<barline> lines =
+        generated(column({{11, 0}, {17, 320}, {18, 320}, {25, 320}, {26, 320}, {4, 96}, {5, 96}}), &lower);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[1].qty, 0);
+    EXPECT_TRUE(lower.empty()) << "no bar was placed";
+}
+
+TEST(colmbars_test, ASectionOfMoreBarsThanTheLinesHoldIsRefusedBeforeTheLayout) {
+    // 8,193 bars a face: 2 x (8193 + 8193) - 4 = 32,768 bars, one more than the lines hold.
+    for (const auto& [below, above] : {std::pair{8193, 0}, std::pair{3, 8193}, std::pair{1000000000, 0}}) {
+        colminputs in = column({{17, below}, {18, below}, {25, above}, {26, above}, {16, 8}});
+        std::vector<barline> lines(2);
+        std::vector<colmbar> lower, upper;
+        EXPECT_THROW(colmbarsgenerate(lines, lower, upper, true, in), fcnstep_error) << below << " " << above;
+        EXPECT_TRUE(lower.empty());
+        EXPECT_TRUE(upper.empty());
+    }
+}
+
 TEST(colmbars_test, BarsAboveWithoutABarBelowGetDowels) {
     // Four corners below, eight bars above: the four middle bars above are doweled 24 in down.
     const std::vector<barline> lines =
@@ -319,6 +343,27 @@ TEST_F(colm_test, BarsThenMergedTieZones) {
     EXPECT_EQ(trimvalue(f.szgr), "4") << "the function line keeps the tie size";
 }
 
+TEST_F(colm_test, ASectionOfMoreBarsThanTheLinesHoldIsAFailedStep) {
+    barline f = colmline({{17, 8193}, {18, 8193}});
+    generate(f);
+    EXPECT_EQ(outcome.failedsteps, 1);
+    EXPECT_EQ(outcome.linecount, 0);
+    EXPECT_FALSE(outcome.complete());
+}
+
+TEST_F(colm_test, ASectionOfManyBarsAFaceIsGeneratedWhole) {
+    // 1,675 #8 bars a face below and above (6,696 bars, each lapped with the bar above it):
+    // this once did not end in 60 s; every bar is linked and the alike lines are merged.
+    barline f = colmline({{17, 1675}, {18, 1675}, {4, 96}, {5, 96}, {16, 8}, {25, 1675}, {26, 1675}, {15, 120}});
+    generate(f);
+    EXPECT_TRUE(outcome.complete());
+    ASSERT_EQ(outcome.linecount, 9);
+    EXPECT_EQ(at(1).qty, 6696);
+    EXPECT_EQ(at(1).taglen, 696);
+    EXPECT_EQ(trimvalue(at(1).comment), "VB lap w/above bar");
+    EXPECT_EQ(at(2).qty, 4) << "the ties do not depend on the bar count";
+}
+
 TEST_F(colm_test, CouplersThroughTheGenerator) {
     barline f = colmline({{4, 96}, {5, 96}, {15, 1}, {16, 8}, {25, 2}, {26, 2}});
     generate(f);
@@ -336,6 +381,7 @@ TEST_F(colm_test, TieTypeHooksAndWords) {
     generate(t5);
     ASSERT_GE(outcome.linecount, 2);
     EXPECT_EQ(trimvalue(at(2).typ), "T5");
+    EXPECT_EQ(at(2).taglen, 126) << "a T5 tie has its hooks and width, so a tag length";
 
     barline s1 = colmline({{34, textcodenumber("S1")}});
     generate(s1);

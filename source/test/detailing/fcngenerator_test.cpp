@@ -76,6 +76,23 @@ TEST_F(fcngenerator_test, LineRunsOfLappedStockBars) {
     EXPECT_EQ(lines[1].szgr, f.szgr);
 }
 
+TEST_F(fcngenerator_test, ASizeTypedWithItsHashFindsTheMaterialWithout) {
+    test::put_material(1, "R", "", "5", "", 1.043).wtfactor = "L";
+    for (const char* typed : {"#5", " #5 ", "5"}) {
+        barline f = linebars();
+        f.szgr = typed;
+        generate(f);
+        ASSERT_TRUE(outcome.complete()) << typed;
+        EXPECT_EQ(trimvalue(lines[1].szgr), "5") << typed;
+        EXPECT_DOUBLE_EQ(weight, 229 + 33) << typed << ": the weight of #5 bars";
+        EXPECT_EQ(trimvalue(f.szgr), trimvalue(typed)) << "the function line keeps its text";
+    }
+    barline unknown = linebars();
+    unknown.szgr = "#7";
+    generate(unknown);
+    EXPECT_EQ(trimvalue(lines[1].szgr), "#7") << "a size the table has in neither form stays as typed";
+}
+
 TEST_F(fcngenerator_test, LineRunCountFromQtyOrSpanAndSpacing) {
     struct tcase {
         const char* what;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -142,6 +144,21 @@ TEST_F(structural_test, BeamTiesAndCaps) {
     barline t2 = twospanbeam({{47, 2}});
     generate(t2);
     EXPECT_EQ(trimvalue(at(3).typ), "T2") << "type 2 is not in the list";
+}
+
+TEST_F(structural_test, ATieCountNoListCanHoldIsAFailedStepOfTheSpan) {
+    for (const auto& [input, count] : {std::pair{43, 100000000}, std::pair{42, 2000000000}}) {
+        barline b = twospanbeam({{input, count}});
+        generate(b);
+        EXPECT_EQ(outcome.failedsteps, 2) << input << ": the ties of each span";
+        EXPECT_FALSE(outcome.complete()) << input;
+        for (int i = 1; i <= outcome.linecount; ++i)
+            EXPECT_LT(at(i).qty, 100000) << input << ": line " << i << " " << trimvalue(at(i).comment);
+    }
+    barline s = fcnline("STIF", {{1, 4}, {2, 48}, {3, 384}, {26, 5}, {28, 6}, {29, 3}, {35, 24}, {37, 3},
+                                 {38, 16}, {41, 100000000}, {42, 48}});
+    generate(s);
+    EXPECT_EQ(outcome.failedsteps, 1);
 }
 
 // A pier of 20 ft, clearances 3 in, diameter 36 in, side clearance 3 in; set 1 of 8 #8;

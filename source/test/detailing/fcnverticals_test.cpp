@@ -189,12 +189,35 @@ TEST_F(verticals_test, VaryingLengthsOfATypedCount) {
     EXPECT_EQ(e.qty, 0) << "in estimating mode too";
 }
 
-TEST_F(verticals_test, FailedBarsStillPutTheSpanBack) {
-    // More typed bars than the generated lines can hold: the bars past 32767 lines fail.
-    barline f = fcnline("VARY", {{1, 100}, {2, 40}, {7, 33000}});
-    generate(f);
-    EXPECT_GT(outcome.failedsteps, 0);
+TEST_F(verticals_test, ACountNoListCanHoldIsRefusedBeforeAnyBar) {
+    // One line a bar: more typed bars than 32767 lines are a failed step, and no bar is made
+    // (10,000,000 bars once ran 15.8 s past the full list).
+    for (std::int32_t qty : {32768, 33000, 10000000, 2000000000}) {
+        barline f = fcnline("VARY", {{1, 100}, {2, 40}, {7, qty}});
+        generate(f);
+        EXPECT_EQ(outcome.failedsteps, 1) << qty;
+        EXPECT_EQ(outcome.linecount, 0) << qty;
+        EXPECT_FALSE(outcome.complete()) << qty;
+        EXPECT_EQ(f.dfinputs[3], 0) << qty << ": no span is left lent";
+    }
+    // The bars and the run's note line: 32,766 bars fill the list to its last line.
+    barline full = fcnline("VARY", {{1, 100}, {2, 40}, {7, 32766}});
+    generate(full);
+    EXPECT_EQ(outcome.failedsteps, 0);
+    EXPECT_EQ(outcome.linecount, 32767) << "a list filled to the last line is complete";
+    barline onemore = fcnline("VARY", {{1, 100}, {2, 40}, {7, 32767}});
+    generate(onemore);
+    EXPECT_EQ(outcome.failedsteps, 1) << "the last bar finds the list full";
     EXPECT_EQ(outcome.linecount, 32767);
+}
+
+TEST_F(verticals_test, BarsOfSeveralLinesStopAtTheLineLimit) {
+    // Bars longer than the stock take more than one line each: the bars stop where the list is
+    // full, the generation says it is incomplete, and the span is put back.
+    barline f = fcnline("VARY", {{1, 1000}, {2, 900}, {5, 480}, {6, 48}, {7, 20000}});
+    generate(f);
+    EXPECT_EQ(outcome.linecount, 32767);
+    EXPECT_EQ(outcome.failedsteps, 1);
     EXPECT_EQ(f.dfinputs[3], 0);
 }
 

@@ -1,6 +1,7 @@
 // Grade beam spans and tie zones, pier and stiffener tie zones, the join of beam bars of
 // neighbouring spans and the short beam notes.
 #include "detailing/structzones.h"
+#include "detailing/fcnsteps.h"
 
 #include "common/barsize.h"
 #include "common/text.h"
@@ -200,6 +201,41 @@ TEST(PierTieZones, CapTiesAndSpiral) {
     drprtiezonescompute(p, z, h);
     EXPECT_EQ(z[7], 3) << "the cap count stays";
     EXPECT_LT(h.size(), static_cast<std::size_t>(z[4]) + 2 + 3) << "no cap ties placed for a spiral";
+}
+
+TEST(TieZones, ACountNoListCanHoldIsRefusedBeforeAnyTieIsPlaced) {
+    // 100,000,000 ties once took 1.08 GB for one line.
+    struct {
+        const char* name;
+        const char* code;
+        std::map<int, std::int32_t> in;
+        std::size_t placed; // the ties of the zones before the refused one
+    } cases[] = {
+        {"beam ties over the right support", "BEAM", {{1, 11}, {2, 12}, {3, 48}, {4, 960}, {5, 48}, {24, 48}, {43, 100000000}}, 0},
+        {"beam ties over the left support", "BEAM", {{1, 11}, {2, 12}, {3, 48}, {4, 960}, {5, 48}, {24, 48}, {42, 2000000000}}, 0},
+        {"beam outer zone", "BEAM", {{1, 11}, {2, 12}, {3, 48}, {4, 960}, {5, 48}, {24, 48}, {20, 100000}, {21, 4}}, 0},
+        {"beam middle zone", "BEAM", {{1, 11}, {2, 12}, {3, 48}, {4, 2000000000}, {5, 48}, {24, 1}}, 2},
+        {"stiffener middle count", "STIF", {{37, 3}, {38, 16}, {41, 100000000}, {42, 16}}, 3},
+        {"stiffener middle length", "STIF", {{37, 3}, {38, 16}, {42, 1}, {43, 400000000}}, 3},
+        {"stiffener bottom count", "STIF", {{37, 100000000}, {38, 16}}, 0},
+    };
+    for (const auto& c : cases) {
+        barline f = structline(c.code, c.in);
+        tiezonecounts z{};
+        std::vector<double> h;
+        if (std::string(c.code) == "BEAM")
+            EXPECT_THROW(beamtiezonescompute(1, 1, f, z, h), fcnstep_error) << c.name;
+        else
+            EXPECT_THROW(stiftiezonescompute(f, z, h, 384), fcnstep_error) << c.name;
+        EXPECT_EQ(h.size(), c.placed) << c.name << ": no tie of the refused zone placed";
+    }
+    // The most ties one element holds are taken.
+    barline most = structline("STIF", {{37, maxtiepositions}, {38, 1}});
+    tiezonecounts z{};
+    std::vector<double> h;
+    stiftiezonescompute(most, z, h, 384);
+    EXPECT_EQ(z[1], 99999);
+    EXPECT_EQ(h.size(), 99999U);
 }
 
 TEST(StiffenerTieZones, Zones) {

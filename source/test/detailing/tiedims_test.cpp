@@ -2,6 +2,7 @@
 // hook of stirrups, the hook lengths of a tie type and the seismic circular tie.
 #include "detailing/tiedims.h"
 
+#include "bending/linelength.h"
 #include "common/text.h"
 #include "detailing/hooklengths.h"
 #include "records/barline.h"
@@ -78,6 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
         tiecase{"lower_case_t1_is_no_type", "t1", 24, 40, 64, {}},
         tiecase{"unknown_type", "T99", 24, 40, 64, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(tie_dims, AT5TieTakesItsHooksAndTheWidthAndHasATagLength) {
+    // Size 5: the T5's 180-degree hook at A, the 90-degree tie hook at G, and J.
+    barline t5 = tieoftype("T5");
+    tiedimsforbendtype(t5, tiefunctionline("5"), false, "", 24, 40, 64, false, 0, 0);
+    EXPECT_EQ(t5.dim[1], hooklenforsize(1, "T5", 5, false));
+    EXPECT_EQ(t5.dim[7], hooklenforsize(7, "T5", 5, false));
+    EXPECT_EQ(t5.dim[8], hooklenforsize(8, "T5", 5, false));
+    EXPECT_EQ(dimsof(t5), (dims{28, 40, 0, 0, 0, 0, 24, 20, 0, 0, 0, 0}));
+    bool bad = false;
+    calctagcutlen(t5, bad, false, 0);
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(t5.taglen, 28 + 40 + 24);
+}
 
 TEST(tie_dims, PierTypesTakeThePierDiameter) {
     barline t4 = tieoftype("T4");

@@ -20,6 +20,7 @@
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/parmslines.h"
+#include "store/sqltwin.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -504,6 +506,37 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     f.jobarray[3].szish = "I";
 }
 
+// A store whose job-list read fails, counting the saves of the list.
+class failing_job_read : public sql_twin {
+  public:
+    int saves = 0;
+    store_result EDBfgetahjoblst(std::vector<jobline>&) override { return store_result::failure("the server is gone"); }
+    store_result EDBfputahjoblst(const std::vector<jobline>&) override {
+        ++saves;
+        return {};
+    }
+};
+
+// The list shown after a failed read is not the stored one: a line typed into it is never
+// saved over the stored list.
+TEST_F(frmjobmaster_test, AFailedReadOfTheJobListIsNeverSavedBack) {
+    failing_job_read store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWMODIFYJOBS = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The job list could not be read", vbOK, std::string("Job Master"));
+    frmJobmaster& f = open();
+    EXPECT_EQ(f.count(), 1);
+    f.jobarray[1] = job("2001", "TYPED");
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(store.saves, 0);
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+    EXPECT_EQ(trimvalue(readjobs()[60].Jobname), "JOB 60") << "the file was not touched either";
+}
+
 TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
     drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\contractors.txt",
                            "ACM,ACME STEEL\r\n\"ACE\",\"ACE SUPPLY\"\r\nBD,BUILDCO\r\n,NO KEY\r\n");
@@ -618,6 +651,35 @@ TEST_F(jobmasterlayout, TheFitCheckCountsFromTheFormsTop) {
     EXPECT_NEAR(f.addedgridheight, 3587.0, 0.01);
     EXPECT_EQ(f.grid().height(), 660);
     close(f);
+}
+
+TEST_F(frmjobmaster_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridForTheButtonsBelowIt) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        setmode(mode);
+        frmJobmaster& f = open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // From the grid Ctrl+Tab goes on to the first button under it; Ctrl+Shift+Tab back to
+        // the last control above it.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QWidget* below = QApplication::focusWidget();
+        ASSERT_NE(below, nullptr);
+        EXPECT_GE(below->mapTo(&f, QPoint(0, 0)).y(), f.grid().mapTo(&f, QPoint(0, f.grid().height())).y())
+            << qPrintable(below->objectName());
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.grid().has_focus());
+        key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_LT(QApplication::focusWidget()->mapTo(&f, QPoint(0, 0)).y(), f.grid().mapTo(&f, QPoint(0, 0)).y());
+
+        f.grid().set_focus();
+        expect_every_button_reachable_by_keys(f);
+
+        // Esc leaves the screen as ESC to Exit does.
+        f.grid().set_focus();
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(loadedjobmaster(), nullptr);
+    }
 }
 
 } // namespace

@@ -69,6 +69,19 @@ TEST(PrinterPortTable, LinesGiveRoutesOrAreLeftOut) {
     EXPECT_EQ(r[4].name, "LPT9");
 }
 
+TEST(PrinterPortTable, ALineEndBeforeTheColonIsNoPartOfTheName) {
+    temp_ports ports;
+    ports.set_table("LPT1\r: queue S\n");
+    const std::vector<port_route> r = parse_port_table("LPT1\r: queue S\n");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].name, "LPT1");
+    for (const char* port : {"LPT1", "lpt1:", "LPT1\r:"}) {
+        const std::optional<port_route> found = find_port_route(port);
+        ASSERT_TRUE(found) << port;
+        EXPECT_EQ(found->target, "S") << port;
+    }
+}
+
 TEST(PrinterPortTable, QueueNames) {
     struct { const char* name; bool ok; } cases[] = {
         {"SATO", true},        {"Shop_Labels-2", true}, {"", false},         {"a b", false},

@@ -80,6 +80,20 @@ TEST(pricing_report, sections_by_structure) {
         for (const auto& l : lines) std::printf("|%s|\n", l.c_str());
 }
 
+TEST(pricing_report, a_structure_whose_runs_lie_apart_is_one_section) {
+    fix_system_date(2026, 12, 17);
+    fix_system_time(15, 5);
+    curjobline.Jobnumber = "J100";
+    bool comments = false;
+    std::vector<barline> lines{barline{}};
+    for (const char* structure : {"A", "A", "A", "B", "B", "A", "A"}) lines.push_back(structured(structure, ""));
+    pricing_state s = reportstate(lines);
+    const std::vector<std::string> report = pricingreportlines(s, {}, comments);
+    EXPECT_EQ(count(report, "STRUCTURE: A              "), 2) << "one header and one end line";
+    EXPECT_EQ(count(report, "STRUCTURE: B              "), 2);
+    EXPECT_EQ(count(report, "** PRICING REPORT **"), 3) << "A, B and the whole list";
+}
+
 TEST(pricing_report, the_lines_of_a_whole_list_section) {
     fix_system_date(2026, 12, 17);
     fix_system_time(9, 15);

@@ -160,9 +160,9 @@ TEST_F(MacroEditor, FiftyOneEntriesPrintTwoPages) {
 
 TEST_F(MacroEditor, ViewOnlyWritesNothing) {
     cfg.readonlymode = true;
-    open();
-    // The store's loader writes the file it read back as it loads it.
     const std::string before = file("DEFAULT");
+    open();
+    EXPECT_EQ(file("DEFAULT"), before) << "opening reads the file without writing it back";
     EXPECT_TRUE(screen->grid().locked(1, 3));
     screen->grid().set_text(1, 3, "CHANGED");
     screen->close();

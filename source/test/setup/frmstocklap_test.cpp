@@ -131,6 +131,32 @@ TEST_F(StockLapEditor, TypedLengthsAndCodesTakeTheRowsOwnUnit) {
     app.metricmode = false;
 }
 
+TEST_F(StockLapEditor, LengthsOfAHundredFeetAndMoreAreSavedAsTyped) {
+    struct {
+        int row;
+        const char* typed;
+        const char* shown;
+        std::int32_t length;
+    } cases[] = {
+        {2, "150-061", "150-061", (150 * 12 + 6) * 4 + 1},
+        {3, "1406'-3\"", "1406-03", (1406 * 12 + 3) * 4},
+        {4, "60288", "60288-00", 60288 * 48},
+    };
+    open();
+    for (const auto& c : cases) {
+        type(c.row, 1, c.typed);
+        EXPECT_EQ(cell(c.row, 1), c.shown) << c.typed;
+    }
+    closeandsave();
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileline(defaultfile, 2 * c.row - 1), c.shown) << c.typed;
+        EXPECT_EQ(fileline(setsfile, 2 * c.row - 1), c.shown) << c.typed;
+        EXPECT_EQ(stklaptable(c.row, 1), c.length) << c.typed;
+    }
+    open();
+    for (const auto& c : cases) EXPECT_EQ(cell(c.row, 1), c.shown) << "shown again as saved: " << c.typed;
+}
+
 TEST_F(StockLapEditor, ALapOfMoreThanOneHundredBarDiametersIsReported) {
     struct {
         int row, col;

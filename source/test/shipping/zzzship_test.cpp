@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "records/fieldtable.h"
 #include "shipping/shipperrules.h"
+#include "shipping/shipreports.h"
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
@@ -228,6 +229,34 @@ TEST_F(ShipmentScreen, NextNumberRuleOfShipperFlag1) {
     typeshipper("1200");
     EXPECT_EQ(screen->zshipperno, "1200");
     EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+}
+
+TEST_F(ShipmentScreen, ListShippersSavesTheShownShipperUnlessShipperFlag1) {
+    struct {
+        const char* flag;
+        const char* stored; // the delivery date on file after the listing
+    } cases[] = {{"N", "03/07/26"}, {"Y", ""}};
+    for (const auto& c : cases) {
+        scripted_dialogs dialogs;
+        drive.write_file("C:\\TALVERN\\DATA\\shipper\\PARMSBOL.TXT", parmsbolline("NEXT NUMBER ONLY", c.flag));
+        shiprec old{};
+        old.shipperno = "1200";
+        old.jobno = "J1";
+        fputshiprec("1200", old);
+        open();
+        typeshipper("1200");
+        ASSERT_EQ(screen->zshipperno, "1200") << c.flag;
+        screen->setboxtext("txtDeliverydate", "03/07/26");
+        dialogs.expect_message("HIGHEST Shipper number", vbOK)
+            .expect_message("Landscape report format with weights?", vbNo)
+            .expect_input("Enter Starting Shipper/Invoice #", "");
+        shipperlistingsreport(*screen);
+        EXPECT_EQ(dialogs.remaining(), 0u) << c.flag;
+        shiprec onfile{};
+        ASSERT_TRUE(fgetshiprec("1200", onfile)) << c.flag;
+        EXPECT_EQ(trimvalue(onfile.deliverydate), c.stored) << "line 1 of PARMSBOL.TXT: " << c.flag;
+        screen.reset();
+    }
 }
 
 TEST_F(ShipmentScreen, TypedNumbersAreCleanedAsFileNames) {
@@ -448,6 +477,28 @@ TEST_F(ShipmentScreen, ReleaseListOffersReleasesNotOnAnotherShipper) {
     dialogs.expect_message("R3          : Release is Already in Shipper # 20", vbOK, std::string("Select File"));
     screen->lstRels_DblClick();
     EXPECT_FALSE(slotinuse(screen->zshiprec, 1));
+}
+
+TEST_F(ShipmentScreen, TabGoesFromTheReleaseListThroughBothGridsToTheButtons) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QListWidget* l = screen->list("lstRels");
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Tab);
+    EXPECT_TRUE(screen->zgrid().has_focus()) << "the screen's own order: the release grid after the list";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(screen->zgridX().has_focus()) << "then the size chart";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), screen->button("cmdExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(screen->zgridX().has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(screen->zgrid().has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), l);
 }
 
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {

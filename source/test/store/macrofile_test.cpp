@@ -60,12 +60,39 @@ TEST_F(macrofile_test, AJobWithoutAFileLoadsDefault) {
     EXPECT_FALSE(drive.exists(folder + "5678"));
 }
 
-TEST_F(macrofile_test, OnlyEntry900HoldingAFormulaCountsAs900) {
+TEST_F(macrofile_test, TheCountIsTheLastEntryWithAFormulaEntry900Too) {
     fgetmacrosfile("");
     macroformulas[900] = macro("", "L9", "Z");
     EXPECT_EQ(macrocount(), 900);
     macroformulas[899] = macro("", "L8", "");
+    EXPECT_EQ(macrocount(), 900);
+    macroformulas[900] = std::string(100, ' ');
     EXPECT_EQ(macrocount(), 899);
+}
+
+TEST_F(macrofile_test, LoadingKeepsEntry900sFormula) {
+    std::string bytes = macro("FIRST", "L1+L2", "A1") + "\r\n";
+    for (int i = 2; i <= 899; ++i) bytes += "\r\n";
+    bytes += macro("LAST", "2*L1+S90", "Z9") + "\r\n";
+    drive.write_file(folder + "DEFAULT", bytes);
+    fgetmacrosfile("");
+    EXPECT_EQ(macrorowbyid("Z9"), 900);
+    const std::string written = drive.read_file(folder + "DEFAULT");
+    EXPECT_EQ(linecount(written), 900u);
+    EXPECT_EQ(written.substr(899 * 102, 102), macro("LAST", "2*L1+S90", "Z9") + std::string(18, ' ') + "\r\n");
+    fgetmacrosfile("");
+    EXPECT_EQ(macroformulas[900].substr(40, 40), macro("", "2*L1+S90", "").substr(40, 40)) << "a second load keeps it too";
+}
+
+TEST_F(macrofile_test, ReadingWithoutWritingBackLeavesTheFileAsItIs) {
+    const std::string bytes = macro("NOTE", "L1", "X1") + "\r\nshort\r\n";
+    drive.write_file(folder + "AB12", bytes);
+    EXPECT_EQ(readmacrosfile("ab12"), folder + "AB12");
+    EXPECT_EQ(macrofilename, "AB12");
+    EXPECT_EQ(macroformulas[2], "short" + std::string(95, ' '));
+    EXPECT_EQ(drive.read_file(folder + "AB12"), bytes);
+    EXPECT_EQ(readmacrosfile("NONE"), folder + "DEFAULT");
+    EXPECT_FALSE(drive.exists(folder + "DEFAULT")) << "nothing is created either";
 }
 
 TEST_F(macrofile_test, IdentifiersMatchTrimmedAndTheLowerEntryWins) {
@@ -74,7 +101,8 @@ TEST_F(macrofile_test, IdentifiersMatchTrimmedAndTheLowerEntryWins) {
     macroformulas[9] = macro("", "L2", "X12");
     macroformulas[11] = macro("", "L3", "X1234");
     EXPECT_EQ(macrorowbyid("x12"), 7);
-    EXPECT_EQ(macrorowbyid("X123"), 0) << "only three characters are the identifier";
+    EXPECT_EQ(macrorowbyid("X123"), 0);
+    EXPECT_EQ(macrorowbyid("x1234"), 11) << "a file's identifier of more than three characters is found whole";
     EXPECT_EQ(macrorowbyid("Q"), 0);
 }
 

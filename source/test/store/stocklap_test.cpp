@@ -111,5 +111,68 @@ TEST_F(stocklap_test, WrittenTablesReadBackTheSame) {
     EXPECT_EQ(stkla3table(5, 2, 3), 77);
 }
 
+TEST_F(stocklap_test, LengthsOfAHundredFeetAndMoreAreWrittenWhole) {
+    struct {
+        std::int32_t length;
+        bool imperial;
+        const char* line;
+    } cases[] = {
+        {(150 * 12 + 6) * 4 + 1, true, "150-061"},  // 150'-6 1/4"
+        {(1406 * 12 + 3) * 4, true, "1406-03"},     // 1406'-3"
+        {60288 * 48, true, "60288-00"},             // 60288 ft
+        {(99 * 12 + 11) * 4 + 3, true, "99-113"},   // below 100 ft: the form it always had
+        {1234567, false, "1234567"},                // more millimetres than six digits
+        {600, false, "   600"},
+        {0, true, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> text = stocklaplengthtext(c.length, c.imperial);
+        ASSERT_TRUE(text) << c.line;
+        EXPECT_EQ(*text, c.line);
+    }
+    EXPECT_FALSE(stocklaplengthtext(-48, true)) << "no text reads back as a negative length";
+
+    stklaptable = {};
+    stklaptable(2, 1) = cases[0].length;
+    stklaptable(3, 1) = cases[1].length;
+    stklaptable(4, 1) = cases[2].length;
+    stklaptable(14, 1) = cases[4].length;
+    const auto written = stklaptable;
+    ASSERT_TRUE(fputstklapfile(""));
+    const tlv::text_file file = readtextlines(shop, file_retry::once);
+    ASSERT_EQ(file.lines.size(), 42u);
+    EXPECT_EQ(file.lines[2], "150-061");
+    EXPECT_EQ(file.lines[4], "1406-03");
+    EXPECT_EQ(file.lines[6], "60288-00");
+    stklaptable = {};
+    loadstklapdefault();
+    EXPECT_EQ(stklaptable, written);
+
+    stkla3table = {};
+    stkla3table(2, 1, 2) = cases[0].length;
+    stkla3table(4, 2, 3) = cases[2].length;
+    const auto sets = stkla3table;
+    ASSERT_TRUE(fputstkla3file());
+    stkla3table = {};
+    fgetstkla3file();
+    EXPECT_EQ(stkla3table, sets);
+}
+
+TEST_F(stocklap_test, ALengthNoLineCanHoldFailsTheWriteAndLeavesTheFile) {
+    drive.write_file(shop, tablefile(0));
+    stklaptable = {};
+    stklaptable(1, 1) = 40 * 48;
+    stklaptable(5, 2) = -48;
+    const store_result r = fputstklapfile("");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find("Imperial Size 6"), std::string::npos) << r.error;
+    EXPECT_EQ(drive.read_file(shop), tablefile(0));
+    stkla3table(13, 2, 3) = -5;
+    const store_result sets = fputstkla3file();
+    EXPECT_FALSE(sets);
+    EXPECT_NE(sets.error.find("Imperial Size 18"), std::string::npos) << sets.error;
+    EXPECT_FALSE(drive.exists(threesets));
+}
+
 } // namespace
 } // namespace tlv::test

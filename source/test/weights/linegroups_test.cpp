@@ -50,11 +50,25 @@ TEST(group_by_structure, runs_of_one_structure_come_together_and_the_moved_key_i
     EXPECT_EQ(ranges(g), (R{{1, 5}, {6, 7}}));
 }
 
-TEST(group_by_structure, a_repeated_name_after_the_moved_run_starts_a_group_of_its_own) {
-    auto lines = structures({"A", "", "", "B", "", "A", "a"});
-    const line_groups g = groupbystructure(lines);
-    EXPECT_EQ(order(lines), "L1 L2 L3 L6 L7 L4 L5 ");
-    EXPECT_EQ(ranges(g), (R{{1, 4}, {5, 5}, {6, 7}}));
+TEST(group_by_structure, every_structure_and_code_is_one_group_when_its_runs_repeat_the_name) {
+    struct {
+        const char* what;
+        std::vector<std::string> keys;
+        const char* order;
+        R groups;
+    } cases[] = {
+        {"the name on every line", {"A", "A", "A", "B", "B", "A", "A"}, "L1 L2 L3 L6 L7 L4 L5 ", {{1, 5}, {6, 7}}},
+        {"the name again after the moved run", {"A", "", "", "B", "", "A", "a"}, "L1 L2 L3 L6 L7 L4 L5 ",
+         {{1, 5}, {6, 7}}},
+        {"three runs of one code", {"A/X", "B", "A/x", "A/x", "B", "A/X"}, "L1 L3 L4 L6 L2 L5 ", {{1, 4}, {5, 6}}},
+        {"another code between runs of a name", {"A", "A/1", "A", "A/1"}, "L1 L3 L2 L4 ", {{1, 2}, {3, 4}}},
+    };
+    for (const auto& c : cases) {
+        auto lines = structures(c.keys);
+        const line_groups g = groupbystructure(lines);
+        EXPECT_EQ(order(lines), c.order) << c.what;
+        EXPECT_EQ(ranges(g), c.groups) << c.what;
+    }
 }
 
 TEST(group_by_structure, keys_substructures_and_lists_without_groups) {
