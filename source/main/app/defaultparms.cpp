@@ -425,6 +425,7 @@ constexpr std::pair<int, std::string_view> labels[] = {
     {482, "Rez Izadeda address, first half"},
     {483, "Rez Izadeda address, second half"},
     {484, "Rez Izadeda initialization offered"},
+    {485, "Rez Izadeda private CA file (PEM)"},
     {486, "Tags: QR code moved left by this amount"},
     {487, "Tags: QR code moved up by this amount"},
     {488, "Module size of the QR code"},

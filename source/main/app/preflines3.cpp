@@ -20,8 +20,6 @@ namespace {
 
 using enum readas;
 
-// The base address of the web service when lines 481 to 483 give none.
-constexpr std::string_view default_jobtracker_url = "https://localhost:3000/";
 
 // Line 432: sales orders only in QuickBooks mode 1.
 void qbsalesordersrule(prefpass& p) {
@@ -190,9 +188,10 @@ void jobtrackergroup(prefpass& p) {
     if (p.s.jobtrackerused) {
         std::string url = readtext(p.value(481));
         if (isblank(url)) url = readtext(p.value(482)) + readtext(p.value(483));
-        if (isblank(url)) url = default_jobtracker_url;
-        p.s.jobtrackerurl = url;
+        // No address, no service: the start-up says so and runs without it.
+        p.s.jobtrackerurl = isblank(url) ? std::string() : url;
         p.s.jobtrackerinitswitch = firsttenare(p.value(484), "JTMINIT");
+        p.s.jobtrackercafile = readtext(p.value(485));
         p.s.jtmqrcodeonstub = readflag(kw, p.value(492), "JTMQRCODEONSTUB");
     }
     apply_rows(p, jobtrackerqrrows);

@@ -136,9 +136,11 @@ void TlvMain::startuplogin() {
 
 void TlvMain::jobtrackerlogin() {
     if (!ishttps(cfg.jobtrackerurl)) {
-        msgbox("The Rez Izadeda address (Setup Preferences) must begin with https://" + std::string("\r\n\r\n") +
-                   "Talvern runs without the Rez Izadeda module this time.",
-               vbExclamation, "Rez Izadeda User Validation");
+        const std::string problem = isblank(cfg.jobtrackerurl)
+                                        ? "No Rez Izadeda address is set (Setup Preferences, lines 481 to 483)."
+                                        : "The Rez Izadeda address (Setup Preferences) must begin with https://";
+        msgbox(problem + "\r\n\r\nTalvern runs without the Rez Izadeda module this time.", vbExclamation,
+               "Rez Izadeda User Validation");
         app.jobtrackeroff = true;
         cfg.jobtrackerused = false;
         return;

@@ -445,6 +445,9 @@ struct settings {
     bool jobtrackerused = false; // 480: the Rez Izadeda web service is in use
     std::string jobtrackerurl; // 481 (or 482+483): Rez Izadeda base address
     bool jobtrackerinitswitch = false; // 484: the setup menu offers to initialise the web database
+    // 485: a PEM file (a path on a mapped drive) of a private certificate authority the client
+    // trusts beside the system's; blank: the system's only.
+    std::string jobtrackercafile;
     double jtmqroffsetx = 0; // 486: tags: QR code moved left by this amount
     double jtmqroffsety = 0; // 487: tags: QR code moved up by this amount
     double jtmqrmodulesize = 0; // 488: module size of the QR code

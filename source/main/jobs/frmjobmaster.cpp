@@ -6,6 +6,7 @@
 #include "common/barsize.h"
 #include "common/files.h"
 #include "common/formshow.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/settings.h"
@@ -283,8 +284,23 @@ void frmJobmaster::loadjobarray() {
     jobarray.assign(2, jobline{});
     // A job master that does not exist yet (a new installation) is one empty job line; the
     // loader's quit question is for a file that is there and cannot be read.
-    if (EDBinuse() || fileexists(jobmasfilepath(cfg.datadrive))) fgetahjoblst(jobarray);
+    joblistunread = false;
+    if (EDBinuse() || fileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
     if (jobarray.size() < 2) jobarray.resize(2);
+}
+
+void frmJobmaster::readjobarray() {
+    jobarray.assign(2, jobline{});
+    bool ok = true;
+    fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    if (jobarray.size() < 2) jobarray.resize(2);
+    joblistunread = !ok;
+    if (ok) return;
+    jobarray.assign(2, jobline{});
+    playerrorsound();
+    msgbox("The job list could not be read. It is shown empty and is not saved, so the stored list stays as it "
+           "is.\r\n\r\nClose this screen and open it again once the job list can be reached.",
+           vbExclamation | vbOKOnly, "Job Master");
 }
 
 void frmJobmaster::setnewmasmode() {

@@ -53,6 +53,10 @@ public:
     void setnewmasmode();
     // jobarray := the job master of the mode (one empty line when there is none).
     void loadjobarray();
+    // jobarray := the job master as stored. A read that fails leaves one empty line, says so
+    // and keeps every save of the list off until a later read succeeds, so the stored list is
+    // never replaced by what was not read.
+    void readjobarray();
 
     // ---- columns ------------------------------------------------------------------------
     void setupgrid();
@@ -179,6 +183,7 @@ public:
     std::string rlstagstart, rlstagend, rlsorderstart, rlsorderend, rlsdeliverstart, rlsdeliverend, rlsfabstart,
         rlsfabend;
     bool formloading = false;
+    bool joblistunread = false; // the last read of the stored list failed
     text_table remaparray;
     int remapcols = 39;
     bool remapcustom = false;

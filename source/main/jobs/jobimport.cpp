@@ -64,9 +64,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         endb();
     };
     auto reload = [&] {
-        jobarray.assign(2, jobline{});
-        fgetahjoblst(jobarray);
-        if (jobarray.size() < 2) jobarray.resize(2);
+        readjobarray();
         int n = count();
         resetarraytotallines(n);
         return lastusedjobline(jobarray);

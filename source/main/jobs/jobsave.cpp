@@ -83,9 +83,7 @@ void frmJobmaster::cmdModify_Click() {
                 else bytes = file_length(path).value_or(0);
                 if (bytes / 1000 > count()) {
                     playdonesound();
-                    jobarray.assign(2, jobline{});
-                    fgetahjoblst(jobarray);
-                    if (jobarray.size() < 2) jobarray.resize(2);
+                    readjobarray();
                     int n = count();
                     resetarraytotallines(n);
                     showjoblinepage(count());
@@ -152,6 +150,8 @@ void frmJobmaster::Locunloczgrid(bool lock) {
 void frmJobmaster::savejoblst() {
     if (cfg.locksjobmas && !app.jobmasmodified) return;
     if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return;
+    // What is shown after a failed read is not the stored list.
+    if (joblistunread) return;
     int n = lastusedjobline(jobarray);
     resetarraytotallines(n);
     if (count() == 1 && isblank(jobarray[1].Jobnumber)) return;
@@ -164,9 +164,7 @@ void frmJobmaster::Locsavethenunlocjobmasmaybe() {
     bool changed = false;
     updatejobsfromfile(notestimatingscreen, changed);
     if (changed) {
-        jobarray.assign(2, jobline{});
-        fgetahjoblst(jobarray);
-        if (jobarray.size() < 2) jobarray.resize(2);
+        readjobarray();
         int n = count();
         resetarraytotallines(n);
         showjoblinepage(top());
@@ -187,9 +185,7 @@ void frmJobmaster::jobmastruncateemptylinesatend() {
     // The list on screen is saved first, then read back whole, so the count is the file's.
     const std::vector<jobline> shown = jobarray;
     savejoblst();
-    jobarray.assign(2, jobline{});
-    fgetahjoblst(jobarray);
-    if (jobarray.size() < 2) jobarray.resize(2);
+    readjobarray();
     int n = count();
     resetarraytotallines(n);
     showjoblinepage(top());

@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "jobtracker/jtmjson.h"
 #include "platform/ansi.h"
+#include "platform/busypointer.h"
 #include "platform/dialogs.h"
+#include "platform/drives.h"
 #include "platform/http.h"
 #include "store/jobtotals.h"
 #include "store/webclient.h"
@@ -15,16 +17,62 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <chrono>
+#include <optional>
+
 namespace tlv {
 
 namespace jtmclient_detail {
 
 bool pendingtold = false;
 jtm_settings timeouts;
+// Set by a request that timed out; moved on by each request skipped after it.
+std::optional<std::chrono::steady_clock::time_point> stalledat;
+// The authority file last put in force (setting 485), and whether one was.
+std::string trustedfile;
+bool trustapplied = false;
 const bool reset_registered = register_state_reset([] {
     pendingtold = false;
     timeouts = jtm_settings{};
+    stalledat.reset();
+    trustedfile.clear();
+    trustapplied = false;
+    std::string ignored;
+    install_http_trust_file("", ignored);
 });
+
+// Puts the site's private certificate authority in force beside the system's, once a setting.
+// A file that cannot be used is said once; the system's authorities alone are trusted then,
+// and the checks stay on.
+void applytrust() {
+    if (trustapplied && trustedfile == cfg.jobtrackercafile) return;
+    trustapplied = true;
+    trustedfile = cfg.jobtrackercafile;
+    std::string error;
+    if (isblank(trustedfile)) {
+        install_http_trust_file("", error);
+        return;
+    }
+    const native_path file = resolve_path(trustedfile);
+    if (!file.ok) error = "The certificate authority file " + trustedfile + " cannot be found: " + file.error + ".";
+    if (file.ok && install_http_trust_file(file.path.string(), error)) return;
+    // The user knows the file by the name in the setting.
+    if (file.ok) error = replaceall(error, file.path.string(), trustedfile);
+    std::string ignored;
+    install_http_trust_file("", ignored);
+    playerrorsound();
+    msgbox(error + "\r\n\r\nIt is named in Setup Preferences, line 485 (Rez Izadeda private CA file). Only the "
+                   "system's certificate authorities are trusted.",
+           vbExclamation | vbOKOnly, "Rez Izadeda");
+}
+
+bool stalledrecently() {
+    if (!stalledat) return false;
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - *stalledat;
+    if (since.count() <= timeouts.stallseconds) return true;
+    stalledat.reset();
+    return false;
+}
 
 constexpr std::string_view tokenmessage = "Rez Izadeda Module: Login Token not available";
 
@@ -44,16 +92,28 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
         busy.error = "another request to the service is in progress";
         return busy;
     }
+    // The service stalled on this save a moment ago: another wait would hold the user off
+    // again, so the request is not sent.
+    if (stalledrecently()) {
+        stalledat = std::chrono::steady_clock::now();
+        jtm_reply skipped;
+        skipped.timedout = true;
+        skipped.error = "The service did not answer in time.";
+        return skipped;
+    }
+    applytrust();
     inrequest = true;
     struct inrequest_end {
         ~inrequest_end() { inrequest = false; }
     } end;
+    const busy_pointer busy;
     http_request req;
     req.method = std::string(method);
     req.url = std::string(url);
     if (!login) req.headers.emplace_back("Authorization", app.jobtrackerauth);
     req.headers.emplace_back("content-type", "application/json");
     if (method != "GET") req.body = std::string(body);
+    req.maxanswer = timeouts.maxanswerbytes;
     const http_answer a = http_send(req, {timeouts.connectseconds, timeouts.transferseconds});
     jtm_reply r;
     r.sent = true;
@@ -62,6 +122,8 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
     r.body = a.body;
     r.error = a.error;
     r.delivered = a.delivered;
+    r.timedout = a.timedout;
+    if (a.timedout) stalledat = std::chrono::steady_clock::now();
     return r;
 }
 
@@ -69,7 +131,7 @@ jtm_reply sendwithretry(std::string_view method, std::string_view url, std::stri
     jtm_reply r = sendonce(method, url, body, login);
     // Once more only when the request cannot have reached the service (no connection stood);
     // a stalled answer is not sent again.
-    if (!r.transported && !r.delivered && method != "POST") r = sendonce(method, url, body, login);
+    if (!r.transported && !r.delivered && !r.timedout && method != "POST") r = sendonce(method, url, body, login);
     return r;
 }
 
@@ -140,6 +202,8 @@ void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
                "\r\n\r\nJob " + job +
                " is kept on the pending list and sent again later. This message is shown once a session.",
            vbExclamation | vbOKOnly, "Rez Izadeda");
+    // The time the user spent on the message does not end the rest of the save's skip.
+    if (stalledat) stalledat = std::chrono::steady_clock::now();
 }
 
 jtm_reply jtmcreateorreplace(std::string_view url, std::string_view body, std::string_view jobno,

@@ -6,13 +6,15 @@
 // with a blank body, means the record is not held; 2xx with a body, held; anything else, or a
 // transport failure, means nothing can be sent now: the job goes to the pending-jobs file and
 // one message a run names the service. GET, PUT and DELETE are tried once more after a
-// transport failure that kept the request from the service (no connection), POST never. A 401 logs in once more and repeats the request once. The
+// transport failure that kept the request from the service (no connection, not a time-out),
+// POST never. While a request waits the busy pointer shows. A 401 logs in once more and repeats the request once. The
 // token and the password are never shown or written anywhere.
 #pragma once
 
 #include "records/barline.h"
 #include "records/jobline.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +24,15 @@ namespace tlv {
 // --- Request core ----------------------------------------------------------------------------
 
 // The client's time-outs in seconds: until the secure connection stands, and for the rest of
-// an exchange. Put back to 15 and 30 by a state reset.
+// an exchange; the longest answer taken (a longer one fails as it arrives, the job stays
+// pending). Put back to 15 s, 30 s and 4 MiB by a state reset. After a request timed out, the
+// requests that follow within `stallseconds` of it (the rest of that save) are not sent: their
+// jobs go onto the pending list at once.
 struct jtm_settings {
     double connectseconds = 15;
     double transferseconds = 30;
+    std::size_t maxanswerbytes = 4 * 1024 * 1024;
+    double stallseconds = 10;
 };
 jtm_settings& jtmsettings();
 
@@ -45,6 +52,7 @@ struct jtm_reply {
     std::string body;  // answer bytes (UTF-8)
     std::string error; // why no answer came back
     bool delivered = false; // the connection stood, so the request may have arrived
+    bool timedout = false;  // the service did not answer in time
     bool ok() const { return transported && status >= 200 && status < 300; }
 };
 

@@ -71,6 +71,12 @@ bool is_password_key(const QString& key) {
            key.compare(u"pwd", Qt::CaseInsensitive) == 0;
 }
 
+// Keys whose values are never shown: the passwords, and libpq's passphrase of the client key
+// (passed on to the server's client as it stands).
+bool is_secret_key(const QString& key) {
+    return is_password_key(key) || key.compare(u"sslpassword", Qt::CaseInsensitive) == 0;
+}
+
 std::atomic<int> connection_serial{0};
 
 } // namespace sqldb_detail
@@ -154,7 +160,7 @@ std::string masked_connect_text(std::string_view text) {
     for (QString& part : parts) {
         const qsizetype eq = part.indexOf(u'=');
         if (eq < 0) continue;
-        if (is_password_key(part.left(eq).trimmed())) part = part.left(eq + 1) + QStringLiteral("********");
+        if (is_secret_key(part.left(eq).trimmed())) part = part.left(eq + 1) + QStringLiteral("********");
     }
     return qstring_to_ansi(parts.join(u';'));
 }

@@ -37,7 +37,8 @@ struct sql_target {
 bool parse_sql_target(std::string_view text, std::string_view dsn, sql_target& target,
                       std::string& error);
 
-// The connection text as it may be shown: every password value replaced by asterisks.
+// The connection text as it may be shown: every password value (Password, Pwd, sslpassword)
+// replaced by asterisks.
 std::string masked_connect_text(std::string_view text);
 
 // One open connection; closed and forgotten when destroyed. Not copyable.

@@ -22,7 +22,7 @@ struct edb_column {
     int width = 0;        // characters of a text column
     const field_desc* field = nullptr; // nullptr: a key column the caller fills
     int element = 0;      // 0-based element of the field, in disk order
-    bool cleaned = false; // text read with double quotes removed and trimmed
+    bool cleaned = false; // text read trimmed and up to a NUL (edb_clean)
 };
 
 struct edb_table {

@@ -3,7 +3,6 @@
 
 #include "common/files.h"
 #include "common/text.h"
-#include "common/valueutils.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
@@ -37,6 +36,15 @@ bool make_embedded_tables(sql_connection& c, std::string& error) {
         }
     }
     return true;
+}
+
+// An ODBC driver reports a lost connection in words of its own: the server counts as gone
+// when a new connection to it cannot be made either.
+bool server_gone(const sql_connection& connection) {
+    if (connection.engine() != sql_engine::odbc) return false;
+    sql_connection probe;
+    std::string error;
+    return !EDBopenconnection(probe, error);
 }
 
 } // namespace edbconnect_detail
@@ -104,13 +112,41 @@ bool edb_operation::goon(const std::string& description) {
     return answer == vbYes;
 }
 
+bool edb_operation::goon(const QSqlError& error) {
+    const std::string description = sql_error_text(error);
+    if (lost_) return false;
+    if (!edb_connection_lost(error, connection_) && !edbconnect_detail::server_gone(connection_))
+        return goon(description);
+    lost_ = true;
+    if (first_error_.empty()) first_error_ = "the connection to the database was lost: " + description;
+    if (!sqlskiperrors)
+        msgbox("The connection to the database was lost during " + name_ +
+                   ". The rest was not stored; the rows stored before are kept.\r\n" + description,
+               vbExclamation | vbOKOnly, title_);
+    return false;
+}
+
+bool edb_connection_lost(const QSqlError& error, const sql_connection& connection) {
+    // The embedded file has no connection to lose (Qt's SQLite driver reports a refused
+    // statement as a connection error).
+    if (connection.engine() == sql_engine::sqlite || error.type() == QSqlError::NoError) return false;
+    if (error.type() == QSqlError::ConnectionError) return true;
+    if (connection.engine() != sql_engine::postgres) return false;
+    const QString state = error.nativeErrorCode();
+    return state.isEmpty() || state.startsWith(QStringLiteral("08")) || state.startsWith(QStringLiteral("57P"));
+}
+
 store_result edb_operation::result() const {
     if (first_error_.empty()) return {};
     return store_result::failure("Error during " + name_ + ": " + first_error_);
 }
 
 std::string edb_clean(std::string_view text) {
-    return trimvalue(nulltoemptynoquotes(std::string(text)));
+    // Leading NULs are padding, as trimvalue takes them; the first NUL after them ends the text.
+    const std::size_t start = text.find_first_not_of('\0');
+    if (start == std::string_view::npos) return "";
+    text.remove_prefix(start);
+    return trimvalue(text.substr(0, text.find('\0')));
 }
 
 } // namespace tlv

@@ -6,6 +6,8 @@
 #include "platform/sqldb.h"
 #include "store/storeresult.h"
 
+#include <QSqlError>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +57,11 @@ class edb_operation {
     const std::string& connect_error() const { return connect_error_; }
 
     bool goon(const std::string& description);
+    // A failed statement. When its error shows that the connection to the server is gone, no
+    // later step can succeed: the operation ends (false) and the user is told once, naming the
+    // operation; what the server held before the transaction stays. Otherwise as above.
+    bool goon(const QSqlError& error);
+    bool lost() const { return lost_; }
     // A step that needs the connection fails at once when it is not open.
     bool goon_unconnected() { return goon(connect_error_); }
 
@@ -68,9 +75,18 @@ class edb_operation {
     sql_connection connection_;
     std::string connect_error_;
     std::string first_error_;
+    bool lost_ = false;
 };
 
-// A text value as the store takes it: double quotes removed, NULs and blanks trimmed.
+// The error of a statement says that the connection to the server is gone (on a server, a
+// connection error; on PostgreSQL also a failure with no state from the server or of the
+// classes 08 and 57P: the server shut down or crashed). Never for the embedded file. (Through
+// ODBC the operation also counts the connection lost when a new one cannot be opened.)
+bool edb_connection_lost(const QSqlError& error, const sql_connection& connection);
+
+// A text value as the store takes it: the text up to its first NUL (what the record's readers
+// keep of a fixed field), blanks trimmed at both ends; every other character, a double quote
+// too, stays. Every back end stores the same text (PostgreSQL refuses a NUL inside a text).
 std::string edb_clean(std::string_view text);
 
 } // namespace tlv

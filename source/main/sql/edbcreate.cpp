@@ -189,7 +189,7 @@ class jobconversion {
 
     bool jobrow(const jobline& job, const std::string& key, std::int32_t& jobnumber, std::string& error) {
         const std::int32_t kind = EDBbarestvalue();
-        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Jobs WHERE UPPER(jobnumber)=? AND barest=?"),
+        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
                                    {qtext(ucase(key)), kind}, error))
             return false;
         ++jobnumber;
@@ -231,7 +231,7 @@ class jobconversion {
         setmode(mode::barlisting);
         if (!jobrow(job, key, jobnumber, error)) return false;
         if (!r_.erased &&
-            !r_.exec(QStringLiteral("DELETE FROM Releases WHERE UPPER(jobnumber)=?"), {qtext(ucase(key))}, error))
+            !r_.exec(QStringLiteral("DELETE FROM Releases WHERE UPPER(jobnumber)=UPPER(?)"), {qtext(ucase(key))}, error))
             return false;
         std::vector<relline> releases(1);
         const store_result loaded = fgetahrellst(key, releases);
@@ -248,9 +248,9 @@ class jobconversion {
             if (!r_.erased) {
                 const QString relkey = qtext(ucase(listkey(relname)));
                 const bool ok = r_.barlistingonly
-                                    ? r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=? AND bardetest=0"),
+                                    ? r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=0"),
                                               {relkey}, error)
-                                    : r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=?"), {relkey}, error);
+                                    : r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=UPPER(?)"), {relkey}, error);
                 if (!ok) return false;
             }
             ++r_.relnumber;
@@ -275,7 +275,7 @@ class jobconversion {
     bool estimate(const jobline& job, const std::string& key, std::int32_t& jobnumber, std::string& error) {
         setmode(mode::estimating);
         if (!jobrow(job, key, jobnumber, error)) return false;
-        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=? AND bardetest=2"),
+        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=2"),
                                    {qtext(ucase(listkey(key)))}, error))
             return false;
         return listrows(key, error);

@@ -40,7 +40,7 @@ step run(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_l
         ok = q.exec();
     }
     if (ok) return step::done;
-    return op.goon(sql_error_text(q.lastError())) ? step::skipped : step::end;
+    return op.goon(q.lastError()) ? step::skipped : step::end;
 }
 
 // Opens the write transaction. On PostgreSQL the writers of one group also take a lock named
@@ -103,7 +103,7 @@ store_result write_group(edb_operation& op, const edb_table& table, const std::s
     }
     QSqlQuery insert(op.connection().db());
     const bool prepared = plan.table && insert.prepare(plan.insert);
-    if (plan.table && !prepared && !op.goon(sql_error_text(insert.lastError()))) return op.result();
+    if (plan.table && !prepared && !op.goon(insert.lastError())) return op.result();
     std::int32_t number = 0;
     for (std::size_t i = 1; i < records.size(); ++i) {
         const R& record = records[i];
@@ -120,7 +120,7 @@ store_result write_group(edb_operation& op, const edb_table& table, const std::s
             --number;
             continue;
         }
-        if (!insert.exec() && !op.goon(sql_error_text(insert.lastError()))) return op.result();
+        if (!insert.exec() && !op.goon(insert.lastError())) return op.result();
     }
     commit(op);
     return op.result();
@@ -143,7 +143,7 @@ bool read_rows(edb_operation& op, QSqlQuery& q, const edb_table& table, std::vec
     const std::vector<int> places = edb_plan_read(q.record(), table);
     while (true) {
         if (!q.next()) {
-            if (q.lastError().isValid() && !op.goon(sql_error_text(q.lastError()))) return false;
+            if (q.lastError().isValid() && !op.goon(q.lastError())) return false;
             break;
         }
         out.emplace_back();
@@ -171,7 +171,7 @@ store_result edb_twin::EDBfputahbarlst(std::string_view name, const std::vector<
     const QString qkey = ansi_to_qstring(key);
     return write_group<barline>(
         op, edb_barlines(), "Barlines/" + std::to_string(kind) + "/" + key,
-        QStringLiteral("UPPER(releasenumber)=? AND bardetest=?"), {qkey, kind}, lines,
+        QStringLiteral("UPPER(releasenumber)=UPPER(?) AND bardetest=?"), {qkey, kind}, lines,
         // Comment lines and lines without a size-grade are kept; only an empty line is not.
         [](const barline& l) { return !isemptybarline(l); },
         [&](const barline&, std::int32_t, std::size_t) { return std::vector<QVariant>{kind, 0, qkey}; },
@@ -189,7 +189,7 @@ store_result edb_twin::EDBfputahrellst(std::string_view job, const std::vector<r
     const std::string key = edb_clean(filenamenodatdet(job));
     const QString qkey = ansi_to_qstring(key);
     return write_group<relline>(
-        op, edb_releases(), "Releases/" + key, QStringLiteral("UPPER(jobnumber)=?"), {ansi_to_qstring(ucase(key))},
+        op, edb_releases(), "Releases/" + key, QStringLiteral("UPPER(jobnumber)=UPPER(?)"), {ansi_to_qstring(ucase(key))},
         list, [](const relline& r) { return !isblank(r.Releasenumber); },
         [&](const relline&, std::int32_t number, std::size_t) { return std::vector<QVariant>{number, qkey}; },
         edb_mapper{"EDBxrecreleasefromrelline"},
@@ -242,7 +242,7 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
     QSqlQuery find(op.connection().db());
     bool ran = false;
     if (!open_query(op, find,
-                    QStringLiteral("SELECT line, jobnumber FROM Releases WHERE UPPER(releasenumber)=? ORDER BY line"),
+                    QStringLiteral("SELECT line, jobnumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?) ORDER BY line"),
                     {key}, ran))
         return op.result();
     if (!ran || !find.next()) {
@@ -259,8 +259,8 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         if (!op.goon(error)) return op.result();
     } else {
         QSqlQuery update(op.connection().db());
-        if (!update.prepare(plan.update("UPPER(releasenumber)=? AND UPPER(jobnumber)=? AND line=?"))) {
-            if (!op.goon(sql_error_text(update.lastError()))) return op.result();
+        if (!update.prepare(plan.update("UPPER(releasenumber)=UPPER(?) AND UPPER(jobnumber)=UPPER(?) AND line=?"))) {
+            if (!op.goon(update.lastError())) return op.result();
         } else {
             const QString qjob = ansi_to_qstring(jobnumber);
             edb_bind_row(plan, update, {relline_number, qjob}, &rel, relmapper);
@@ -269,14 +269,14 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
             update.bindValue(place, key);
             update.bindValue(place + 1, ansi_to_qstring(ucase(jobnumber)));
             update.bindValue(place + 2, relline_number);
-            if (!update.exec() && !op.goon(sql_error_text(update.lastError()))) return op.result();
+            if (!update.exec() && !op.goon(update.lastError())) return op.result();
         }
     }
 
     const std::int32_t kind = EDBbarestvalue();
     const QString jobkey = ansi_to_qstring(job_key(jobnumber));
     QSqlQuery findjob(op.connection().db());
-    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(jobnumber)=? AND barest=? ORDER BY line"),
+    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=? ORDER BY line"),
                     {jobkey, kind}, ran))
         return op.result();
     if (!ran || !findjob.next()) {
@@ -289,8 +289,8 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         if (!op.goon(error)) return op.result();
     } else {
         QSqlQuery update(op.connection().db());
-        if (!update.prepare(plan.update("UPPER(jobnumber)=? AND barest=? AND line=?"))) {
-            if (!op.goon(sql_error_text(update.lastError()))) return op.result();
+        if (!update.prepare(plan.update("UPPER(jobnumber)=UPPER(?) AND barest=? AND line=?"))) {
+            if (!op.goon(update.lastError())) return op.result();
         } else {
             edb_bind_row(plan, update, {jobline_number, kind, 0}, &job, jobmapper);
             completion_box("EDBxrecjobfromjobline completed for " + job.Jobnumber.str());
@@ -298,7 +298,7 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
             update.bindValue(place, jobkey);
             update.bindValue(place + 1, kind);
             update.bindValue(place + 2, jobline_number);
-            if (!update.exec() && !op.goon(sql_error_text(update.lastError()))) return op.result();
+            if (!update.exec() && !op.goon(update.lastError())) return op.result();
         }
     }
     commit(op);
@@ -312,7 +312,7 @@ store_result edb_twin::EDBfgetahbarlst(std::string_view name, std::vector<barlin
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!open_query(op, q,
-                    QStringLiteral("SELECT * FROM Barlines WHERE UPPER(releasenumber)=? AND bardetest=? ORDER BY line"),
+                    QStringLiteral("SELECT * FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=? ORDER BY line"),
                     {ansi_to_qstring(release_key(name)), EDBbardetestvalue()}, ran))
         return op.result();
     if (!ran) return op.result();
@@ -329,7 +329,7 @@ store_result edb_twin::EDBfgetahrellst(std::string_view job, std::vector<relline
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    const bool goon = open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(jobnumber)=? ORDER BY line"),
+    const bool goon = open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(jobnumber)=UPPER(?) ORDER BY line"),
                                  {ansi_to_qstring(job_key(job))}, ran);
     // A job without rows, or a failed query, gives one empty release.
     list.assign(2, relline{});
@@ -346,7 +346,7 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(releasenumber)=? ORDER BY line"),
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(releasenumber)=UPPER(?) ORDER BY line"),
                     {ansi_to_qstring(release_key(path))}, ran))
         return op.result();
     if (!ran || !q.next()) return op.result();
@@ -355,7 +355,7 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     const std::string jobnumber = jobplace < 0 ? std::string() : trimvalue(qstring_to_ansi(q.value(jobplace).toString()));
     q.finish();
     QSqlQuery j(op.connection().db());
-    if (!open_query(op, j, QStringLiteral("SELECT * FROM Jobs WHERE UPPER(jobnumber)=? AND barest=? ORDER BY line"),
+    if (!open_query(op, j, QStringLiteral("SELECT * FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=? ORDER BY line"),
                     {ansi_to_qstring(job_key(jobnumber)), EDBbarestvalue()}, ran))
         return op.result();
     if (!ran || !j.next()) return op.result();
@@ -370,7 +370,7 @@ bool edb_twin::EDBrelexists(std::string_view name) {
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=?"),
+    if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?)"),
                     {ansi_to_qstring(release_key(name))}, ran))
         return false;
     return ran && q.next();
@@ -408,7 +408,7 @@ store_result edb_twin::EDBfgetahmaterials() {
         int last = 0;
         while (true) {
             if (!q.next()) {
-                if (q.lastError().isValid() && !op.goon(sql_error_text(q.lastError()))) return op.result();
+                if (q.lastError().isValid() && !op.goon(q.lastError())) return op.result();
                 break;
             }
             // A row goes back to the place its `line` names; a row without a free place in
@@ -460,11 +460,11 @@ store_result replace_rows(edb_operation& op, const std::string& group, const QSt
     if (op.connected()) {
         QSqlQuery q(op.connection().db());
         if (!q.prepare(insert)) {
-            if (!op.goon(sql_error_text(q.lastError()))) return op.result();
+            if (!op.goon(q.lastError())) return op.result();
         } else {
             for (const std::vector<QVariant>& row : rows) {
                 for (std::size_t i = 0; i < row.size(); ++i) q.bindValue(static_cast<int>(i), row[i]);
-                if (!q.exec() && !op.goon(sql_error_text(q.lastError()))) return op.result();
+                if (!q.exec() && !op.goon(q.lastError())) return op.result();
             }
         }
     }
@@ -503,7 +503,7 @@ store_result edb_twin::EDBputparms(std::string_view user) {
     const bool all = cfg.sqlonetimecreate;
     return replace_rows(op, "UsersSetupPref/" + qstring_to_ansi(key),
                         all ? QStringLiteral("DELETE FROM UsersSetupPref")
-                            : QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=?"),
+                            : QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?)"),
                         all ? std::initializer_list<QVariant>{} : std::initializer_list<QVariant>{key},
                         QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"), rows);
 }
@@ -514,7 +514,7 @@ store_result edb_twin::EDBgetparms(std::string_view user) {
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT line, parmsline FROM UsersSetupPref WHERE UPPER(name)=? ORDER BY line"),
+    if (!open_query(op, q, QStringLiteral("SELECT line, parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) ORDER BY line"),
                     {ansi_to_qstring(ucase(edb_clean(user)))}, ran) ||
         !ran)
         return op.result();
@@ -527,7 +527,7 @@ store_result edb_twin::EDBgetparms(std::string_view user) {
         std::string value = leftchars(trimvalue(qstring_to_ansi(q.value(1).toString())), pref_value_width);
         parmslines.setvalue(n, value);
     }
-    if (q.lastError().isValid()) op.goon(sql_error_text(q.lastError()));
+    if (q.lastError().isValid()) op.goon(q.lastError());
     // A user whose preferences were never stored: the caller keeps to the preferences file
     // rather than run on 800 blank lines (no drives, no folders).
     if (rows == 0 && !op.failed())
@@ -550,7 +550,7 @@ store_result edb_twin::EDBgetparmsprompts(std::vector<std::string>& prompts) {
         prompt.resize(prompt_width, ' ');
         prompts[static_cast<std::size_t>(n)] = prompt;
     }
-    if (q.lastError().isValid()) op.goon(sql_error_text(q.lastError()));
+    if (q.lastError().isValid()) op.goon(q.lastError());
     return op.result();
 }
 
@@ -595,10 +595,10 @@ bool clear_lock(edb_operation& op, const std::string& user, bool quiet) {
         return false;
     }
     QSqlQuery q(op.connection().db());
-    q.prepare(QStringLiteral("DELETE FROM FileLocks WHERE locktablename='Jobs' AND UPPER(name)=?"));
+    q.prepare(QStringLiteral("DELETE FROM FileLocks WHERE locktablename='Jobs' AND UPPER(name)=UPPER(?)"));
     q.bindValue(0, ansi_to_qstring(ucase(edb_clean(user))));
     if (q.exec()) return true;
-    if (!quiet) op.goon(sql_error_text(q.lastError()));
+    if (!quiet) op.goon(q.lastError());
     return false;
 }
 

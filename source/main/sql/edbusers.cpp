@@ -4,6 +4,7 @@
 #include "common/passwordhash.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "common/valueutils.h"
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
@@ -24,7 +25,7 @@ namespace edbusers_detail {
 
 // The key rows are found by: double quotes removed, trimmed, upper case.
 QString name_key(std::string_view name) {
-    return ansi_to_qstring(ucase(edb_clean(name)));
+    return ansi_to_qstring(ucase(edb_clean(nulltoemptynoquotes(std::string(name)))));
 }
 
 // Runs one statement with its bound values; false with the client's description.
@@ -79,14 +80,14 @@ bool EDBusernameisvalid(std::string_view name, std::string& passwordhash) {
         op.connect();
         QSqlQuery q(op.connection().db());
         bool ran = false;
-        if (!step(op, q, QStringLiteral("SELECT name, password FROM Users WHERE UPPER(name)=?"), {key}, ran))
+        if (!step(op, q, QStringLiteral("SELECT name, password FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, ran))
             return false;
         if (ran && q.next()) {
             const QVariant stored = q.value(1);
             passwordhash = stored.isNull() ? std::string() : trimvalue(qstring_to_ansi(stored.toString()));
             return true;
         }
-        if (ran && q.lastError().isValid() && !op.goon(sql_error_text(q.lastError()))) return false;
+        if (ran && q.lastError().isValid() && !op.goon(q.lastError())) return false;
         if (look == 2 || !sametext(name, "ADMIN")) return false;
         std::int32_t status = edb_account_done;
         EDBusernameaddordelete(name, "", true, status);
@@ -108,7 +109,7 @@ void EDBusernamelogin(bool logon, std::string_view name, bool& result) {
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!step(op, q,
-              QStringLiteral("SELECT datetimeloggedon, datetimeloggedoff FROM Usersloghistory WHERE UPPER(name)=? "
+              QStringLiteral("SELECT datetimeloggedon, datetimeloggedoff FROM Usersloghistory WHERE UPPER(name)=UPPER(?) "
                              "ORDER BY datetimeloggedon DESC"),
               {key}, ran))
         return;
@@ -156,7 +157,7 @@ void EDBusernamelogin(bool logon, std::string_view name, bool& result) {
     QSqlQuery off(op.connection().db());
     bool updated = false;
     if (!step(op, off,
-              QStringLiteral("UPDATE Usersloghistory SET datetimeloggedoff=? WHERE UPPER(name)=? AND datetimeloggedon=?"),
+              QStringLiteral("UPDATE Usersloghistory SET datetimeloggedoff=? WHERE UPPER(name)=UPPER(?) AND datetimeloggedon=?"),
               {now_local(), key, newestlogon}, updated)) {
         result = false;
         return;
@@ -185,7 +186,7 @@ void EDBusernameaddordelete(std::string_view name, std::string_view password, bo
     const QString key = name_key(name);
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!step(op, q, QStringLiteral("SELECT name FROM Users WHERE UPPER(name)=?"), {key}, ran)) {
+    if (!step(op, q, QStringLiteral("SELECT name FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, ran)) {
         status = edb_account_failed;
         return;
     }
@@ -207,7 +208,7 @@ void EDBusernameaddordelete(std::string_view name, std::string_view password, bo
         step(op, w, QStringLiteral("INSERT INTO Users (name, password) VALUES (?, ?)"), {ansi_to_qstring(name), stored},
              done);
     } else {
-        step(op, w, QStringLiteral("DELETE FROM Users WHERE UPPER(name)=?"), {key}, done);
+        step(op, w, QStringLiteral("DELETE FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, done);
     }
     if (!done) status = edb_account_failed;
 }
@@ -223,7 +224,7 @@ void EDBgetprivilegesrow(edb_rights_row& row, std::string_view name) {
     userrights = user_rights{};
     QSqlQuery q(op.connection().db());
     std::string error;
-    const bool ran = run(op, q, QStringLiteral("SELECT * FROM Usersprivileges WHERE UPPER(Name)=?"), {key}, error);
+    const bool ran = run(op, q, QStringLiteral("SELECT * FROM Usersprivileges WHERE UPPER(Name)=UPPER(?)"), {key}, error);
     if (ran && q.next()) {
         const QSqlRecord record = q.record();
         const std::array<bool*, 6> flags = right_flags();
@@ -262,7 +263,7 @@ void EDBputprivileges(const edb_rights_row& row, std::string_view name) {
     std::string error;
     run(op, q,
         QStringLiteral("UPDATE Usersprivileges SET Name=?, ALLOWDATAENTRY=?, ALLOWREPORTPRINT=?, ALLOWPRINTINGTAGS=?, "
-                       "ALLOWMODIFYJOBS=?, ALLOWSETUPPREF=?, ALLOWREADONLY=? WHERE UPPER(Name)=?"),
+                       "ALLOWMODIFYJOBS=?, ALLOWSETUPPREF=?, ALLOWREADONLY=? WHERE UPPER(Name)=UPPER(?)"),
         {ansi_to_qstring(name), bit(userrights.ALLOWDATAENTRY), bit(userrights.ALLOWREPORTPRINT),
          bit(userrights.ALLOWPRINTINGTAGS), bit(userrights.ALLOWMODIFYJOBS), bit(userrights.ALLOWSETUPPREF),
          bit(userrights.ALLOWREADONLY), ansi_to_qstring(row.key)},

@@ -14,6 +14,9 @@
 
 namespace tlv {
 
+// The characters of a user name the account tables hold (their name columns).
+inline constexpr std::size_t edb_user_name_width = 100;
+
 // True when an account of that name exists; `passwordhash` gets its stored hash ("" when it
 // has none). A first look-up of ADMIN on a store without its row creates it without a
 // password. Always false outside SQL mode.

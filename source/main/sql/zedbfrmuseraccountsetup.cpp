@@ -172,6 +172,12 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
     const std::string name = ucase(trimvalue(inputbox("Enter New User Name", "Enter New User Name", "")));
     if (isblank(name) || name == "ADMIN") {
         playerrorsound();
+    } else if (name.size() > edb_user_name_width) {
+        // The account tables hold 100 characters; a server refuses a longer name.
+        playerrorsound();
+        msgbox("A user name holds at most " + std::to_string(edb_user_name_width) + " characters; this one has " +
+                   std::to_string(name.size()) + ".\r\nNo account was added.",
+               vbOKOnly + vbExclamation, "Enter New User Name");
     } else {
         std::string password;
         bool cancelled = false;

@@ -18,6 +18,7 @@
 #include "store/sharedappend.h"
 #include "store/webclient.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -54,7 +55,20 @@ class mode_hold {
 store_result addtopendingjobs(const std::string& job) {
     const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\";
     makefolder(folder);
-    return appendtosharedfile(folder + "VKZjobspending.txt", job + "\r\n", 0);
+    const std::string path = folder + "VKZjobspending.txt";
+    // One line a job: a job already waiting is sent once, however many requests failed.
+    if (fileexists(path)) {
+        const std::string held = readtextfile(path);
+        std::size_t start = 0;
+        while (start < held.size()) {
+            const std::size_t end = std::min(held.find('\n', start), held.size());
+            std::string line = held.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (sametext(line, job)) return {};
+            start = end + 1;
+        }
+    }
+    return appendtosharedfile(path, job + "\r\n", 0);
 }
 
 store_result updatejobmastotalsforcurrel() {

@@ -19,7 +19,8 @@
 namespace tlv {
 
 // Appends the job number (trimmed by the caller) as one line to the web service's pending-jobs
-// file \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt on the data drive (folder made when missing).
+// file \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt on the data drive (folder made when missing);
+// nothing when the file already names the job (compared trimmed, without regard to case).
 store_result addtopendingjobs(const std::string& job);
 // updatejobmastotals(false): after work on the current release's bar list.
 store_result updatejobmastotalsforcurrel();

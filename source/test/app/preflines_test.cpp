@@ -352,14 +352,16 @@ TEST_F(preflines_test, web_service_group) {
     line(480, "JTMUSING");
     apply();
     EXPECT_TRUE(cfg.jobtrackerused);
-    EXPECT_EQ(cfg.jobtrackerurl, "https://localhost:3000/");
+    EXPECT_EQ(cfg.jobtrackerurl, "") << "no address is no service, never a guessed one";
 
     line(482, " https://track.example");
     line(483, ":3000/api/ ");
     line(484, "jtminit   now");
     line(492, "jtmqrcodeonstub");
+    line(485, " C:\\TALVERN\\SYSTEM\\misc\\shopca.pem ");
     apply();
     EXPECT_EQ(cfg.jobtrackerurl, "https://track.example:3000/api/");
+    EXPECT_EQ(cfg.jobtrackercafile, "C:\\TALVERN\\SYSTEM\\misc\\shopca.pem");
     EXPECT_TRUE(cfg.jobtrackerinitswitch);
     EXPECT_TRUE(cfg.jtmqrcodeonstub);
 

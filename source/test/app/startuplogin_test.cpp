@@ -284,6 +284,20 @@ TEST_F(login_test, a_web_service_address_that_is_not_https_is_not_used) {
     EXPECT_FALSE(app.programended);
 }
 
+// Lines 481 to 483 blank: no service is guessed (it was https://localhost:3000/); the start
+// says so once and the run goes on without it.
+TEST_F(login_test, no_web_service_address_means_no_service) {
+    webservice("   ");
+    dialogs.expect_message("No Rez Izadeda address is set (Setup Preferences, lines 481 to 483).", vbOK,
+                           std::string("Rez Izadeda User Validation"));
+    startmenu();
+    EXPECT_FALSE(cfg.jobtrackerused);
+    EXPECT_TRUE(app.jobtrackeroff);
+    EXPECT_EQ(cfg.jobtrackerurl, "");
+    for (const std::string& c : links.calls) EXPECT_FALSE(c.starts_with("jtmlogin")) << c;
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
 } // namespace tlv
 
 namespace tlv {

@@ -20,6 +20,7 @@
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/parmslines.h"
+#include "store/sqltwin.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
@@ -502,6 +503,37 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     EXPECT_EQ(f.grid().active_col(), 4);
     EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED") << "the list was saved all the same";
     f.jobarray[3].szish = "I";
+}
+
+// A store whose job-list read fails, counting the saves of the list.
+class failing_job_read : public sql_twin {
+  public:
+    int saves = 0;
+    store_result EDBfgetahjoblst(std::vector<jobline>&) override { return store_result::failure("the server is gone"); }
+    store_result EDBfputahjoblst(const std::vector<jobline>&) override {
+        ++saves;
+        return {};
+    }
+};
+
+// The list shown after a failed read is not the stored one: a line typed into it is never
+// saved over the stored list.
+TEST_F(frmjobmaster_test, AFailedReadOfTheJobListIsNeverSavedBack) {
+    failing_job_read store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWMODIFYJOBS = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The job list could not be read", vbOK, std::string("Job Master"));
+    frmJobmaster& f = open();
+    EXPECT_EQ(f.count(), 1);
+    f.jobarray[1] = job("2001", "TYPED");
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(store.saves, 0);
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+    EXPECT_EQ(trimvalue(readjobs()[60].Jobname), "JOB 60") << "the file was not touched either";
 }
 
 TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {

@@ -666,6 +666,8 @@ class lost_race_twin : public sql_twin {
         taken = true;
         return store_result::failure("locked by CAROL");
     }
+    // The store holds no job yet: the read succeeds with the list as it was.
+    store_result EDBfgetahjoblst(std::vector<jobline>&) override { return {}; }
 };
 
 TEST_F(jobfiles_test, InTheSqlStoreTheUserWhoLosesTheRaceIsToldWhoHoldsThePermissionAndSince) {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -149,7 +150,7 @@ TEST_F(jtmclient_test, a_failed_post_after_the_bar_list_delete_leaves_the_job_pe
 struct jtmfault_case {
     const char* name;
     int kind; // 0 closed port, 1 stall, 2 HTML 502, 3 untrusted certificate
-    std::size_t received; // requests the service saw
+    std::size_t received; // requests the service saw in two saves (a stall is not waited on twice)
     const char* why;      // part of the one message
 };
 void PrintTo(const jtmfault_case& c, std::ostream* os) { *os << c.name; }
@@ -177,9 +178,9 @@ TEST_P(jtmfault_test, gives_one_message_sends_nothing_twice_and_leaves_the_job_p
     dialogs.expect_message(c.why, vbOK, "Rez Izadeda");
     jtmputjob(job("1234"));
     jtmputjob(job("1234")); // the second failure of the run says nothing more
-    EXPECT_EQ(peer.requests.size(), 2 * c.received);
+    EXPECT_EQ(peer.requests.size(), c.received);
     for (const https_peer_request& r : peer.requests) EXPECT_EQ(r.method, "GET");
-    EXPECT_EQ(pending(), "1234\r\n1234\r\n");
+    EXPECT_EQ(pending(), "1234\r\n"); // one line a job, however many requests failed
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].find("T0K3N"), std::string::npos);
 }
@@ -187,9 +188,78 @@ TEST_P(jtmfault_test, gives_one_message_sends_nothing_twice_and_leaves_the_job_p
 INSTANTIATE_TEST_SUITE_P(jtmclient, jtmfault_test,
                          ::testing::Values(jtmfault_case{"closed_port", 0, 0, "could not be updated: Connection refused"},
                                            jtmfault_case{"stalled_answer", 1, 1, "did not answer in time"},
-                                           jtmfault_case{"html_502", 2, 1, "answered with status 502"},
+                                           jtmfault_case{"html_502", 2, 2, "answered with status 502"},
                                            jtmfault_case{"untrusted_certificate", 3, 0, "certificate"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A stalled service is waited on once a save: the rest of the save (the job and release after
+// the bar list) goes onto the pending list at once, with the busy pointer shown while it waits.
+TEST_F(jtmclient_test, after_one_time_out_the_rest_of_the_save_is_not_waited_on) {
+    https_peer_answer stall;
+    stall.what = https_peer_answer::stall;
+    peer.standard = stall;
+    bool busyshown = false;
+    peer.onrequest = [&](const https_peer_request&) { busyshown = QGuiApplication::overrideCursor() != nullptr; };
+    std::vector<barline> lines(1);
+    relline rel;
+    rel.Releasenumber = "1A";
+    dialogs.expect_message("did not answer in time", vbOK, "Rez Izadeda");
+    jtmputbarlst(lines, rel, job("1234"));
+    jtmputjob(job("1234"));
+    jtmputrel(rel, job("1234"));
+    ASSERT_EQ(peer.requests.size(), 1u);
+    EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path, "DELETE /barlists/1234/1A");
+    EXPECT_TRUE(busyshown);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(pending(), "1234\r\n");
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+// An answer above the client's limit (4 MiB) is abandoned as it arrives and is no answer: the
+// lookup cannot tell, nothing is put, the job stays pending.
+TEST_F(jtmclient_test, an_answer_above_the_limit_is_refused_and_the_job_stays_pending) {
+    EXPECT_EQ(jtmsettings().maxanswerbytes, 4u * 1024 * 1024);
+    peer.script = {https_peer::json(200, std::string(5 * 1024 * 1024, 'x'))};
+    dialogs.expect_message("The answer was larger than 4 MiB", vbOK, "Rez Izadeda");
+    jtmputjob(job("1234"));
+    ASSERT_EQ(peer.requests.size(), 1u);
+    EXPECT_EQ(peer.requests[0].method, "GET");
+    EXPECT_EQ(pending(), "1234\r\n");
+    // An answer of the limit itself is taken.
+    peer.script = {https_peer::json(200, std::string(4 * 1024 * 1024, 'y'))};
+    EXPECT_EQ(jtmgetjob("1234").size(), 4u * 1024 * 1024);
+}
+
+// The service's certificate is signed by a private authority (made for the test): refused while
+// only the system's authorities are trusted, accepted once the authority's file is named in
+// preference line 485; the check itself stays on.
+TEST_F(jtmclient_test, a_private_authority_named_in_the_settings_is_trusted) {
+    install_http_trust("");
+    drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\shopca.pem", peer.authority());
+    dialogs.expect_message("certificate", vbOK, "Rez Izadeda");
+    EXPECT_EQ(jtmgetjob("1234"), "");
+    jtmputjob(job("1234"));
+    EXPECT_TRUE(peer.requests.empty());
+    EXPECT_EQ(pending(), "1234\r\n");
+
+    cfg.jobtrackercafile = "C:\\TALVERN\\SYSTEM\\MISC\\SHOPCA.PEM";
+    peer.script = {https_peer::json(200, R"({"jobNo":"1234"})")};
+    EXPECT_EQ(jtmgetjob("1234"), R"({"jobNo":"1234"})");
+    ASSERT_EQ(peer.requests.size(), 1u);
+
+    // A missing file, and one that holds no certificate, are said once each, by the name the
+    // setting gives; nothing else is trusted.
+    cfg.jobtrackercafile = "C:\\TALVERN\\SYSTEM\\misc\\gone.pem";
+    dialogs.expect_message("The certificate authority file C:\\TALVERN\\SYSTEM\\misc\\gone.pem cannot be read", vbOK,
+                           "Rez Izadeda");
+    EXPECT_EQ(jtmgetjob("1234"), "");
+    drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\empty.pem", "not a certificate\n");
+    cfg.jobtrackercafile = "C:\\TALVERN\\SYSTEM\\misc\\empty.pem";
+    dialogs.expect_message("holds no PEM certificate", vbOK, "Rez Izadeda");
+    EXPECT_EQ(jtmgetjob("1234"), "");
+    EXPECT_EQ(jtmgetjob("1234"), "");
+    EXPECT_EQ(peer.requests.size(), 1u);
+}
 
 TEST_F(jtmclient_test, a_refused_token_logs_in_once_more_and_repeats_the_request) {
     app.jobtrackeruser = "ann";

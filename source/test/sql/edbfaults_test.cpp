@@ -136,11 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Backends, EdbFaults, ::testing::Values(edb_backend::sql
                          edb_backend_name);
 
 // The server stopped at once (as in a crash) while line 1000 of a 2,000-line save is in
-// flight: the save reports the lost server and, once the server is back, the old list is whole.
-class EdbLostServer : public ::testing::Test, public edb_test {};
+// flight: the save stops at once with one message and, once the server is back, the old list is
+// whole.
+class EdbLostServer : public ::testing::TestWithParam<edb_backend>, public edb_test {};
 
-TEST_F(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
-    use(edb_backend::postgres);
+TEST_P(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
+    use(GetParam());
     if (!skip.empty()) GTEST_SKIP() << skip;
     ASSERT_TRUE(twin.EDBfputahbarlst("A17", numbered_list(2000, "OLD")).ok);
     exec("CREATE FUNCTION hold1000() RETURNS trigger AS $$ BEGIN IF NEW.line = 1000 THEN PERFORM pg_sleep(60); END IF; "
@@ -156,13 +157,21 @@ TEST_F(EdbLostServer, ServerStoppedInTheMiddleOfASaveLeavesTheOldList) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    dialogs.expect_message("Error during EDBfputahbarlst. Continue anyway? ", vbNo);
+    // One message, no question: nothing more can be stored on a connection that is gone (the
+    // question came back for each of the 1,000 remaining lines).
+    dialogs.expect_message("The connection to the database was lost during EDBfputahbarlst", vbOK,
+                           std::string("File Conversion Error"));
     const store_result r = twin.EDBfputahbarlst("A17", numbered_list(2000, "NEW"));
     killer.join();
     ASSERT_TRUE(stopped);
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(r.error.find("connection to the database was lost"), std::string::npos) << r.error;
     ASSERT_TRUE(pg->start()) << pg->why();
     EXPECT_EQ(marks_of(*this, "A17"), repeated("OLD", 2000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, EdbLostServer, ::testing::Values(edb_backend::postgres, edb_backend::odbc),
+                         edb_backend_name);
 
 } // namespace tlv::test

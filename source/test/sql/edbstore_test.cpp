@@ -4,10 +4,13 @@
 #include "sql/edb_fixture.h"
 
 #include "platform/dialogs.h"
+#include "sql/edbcreate.h"
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace tlv::test {
 
@@ -313,20 +316,6 @@ TEST_P(EdbRoundTrip, MetacharactersInEveryTextSurvive) {
                     std::memcpy(p, t.data(), std::min(t.size(), static_cast<std::size_t>(f.width)));
                 }
     };
-    auto unquoted = [](auto record) {
-        using R = decltype(record);
-        for (const field_desc& f : record_layout<R>::fields())
-            if (f.kind == field_kind::text)
-                for (int k = 0; k < f.count; ++k) {
-                    char* p = static_cast<char*>(element_ptr(&record, f, k));
-                    std::string t(p, static_cast<std::size_t>(f.width));
-                    std::erase(t, '"');
-                    while (!t.empty() && t.back() == ' ') t.pop_back();
-                    std::memset(p, ' ', static_cast<std::size_t>(f.width));
-                    std::memcpy(p, t.data(), t.size());
-                }
-        return record;
-    };
     std::vector<barline> lines(3);
     for (std::size_t i = 1; i < 3; ++i) {
         lines[i] = fixture_bar(static_cast<int>(i));
@@ -337,7 +326,7 @@ TEST_P(EdbRoundTrip, MetacharactersInEveryTextSurvive) {
     std::vector<barline> read(2);
     ASSERT_TRUE(twin.EDBfgetahbarlst(name, read).ok);
     ASSERT_EQ(read.size(), 3u);
-    for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(read[i], as_read(unquoted(lines[i]))) << "line " << i;
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(read[i], as_read(lines[i])) << "line " << i;
 
     std::vector<relline> releases = {relline{}, fixture_release("R")};
     fill(releases[1], 2);
@@ -345,7 +334,7 @@ TEST_P(EdbRoundTrip, MetacharactersInEveryTextSurvive) {
     std::vector<relline> readrel;
     ASSERT_TRUE(twin.EDBfgetahrellst("J'1;--", readrel).ok);
     ASSERT_EQ(readrel.size(), 2u);
-    EXPECT_EQ(readrel[1], as_read(unquoted(releases[1])));
+    EXPECT_EQ(readrel[1], as_read(releases[1]));
 
     std::vector<jobline> jobs = {jobline{}, fixture_job("J")};
     fill(jobs[1], 3);
@@ -353,7 +342,7 @@ TEST_P(EdbRoundTrip, MetacharactersInEveryTextSurvive) {
     std::vector<jobline> readjobs;
     ASSERT_TRUE(twin.EDBfgetahjoblst(readjobs).ok);
     ASSERT_EQ(readjobs.size(), 2u);
-    EXPECT_EQ(readjobs[1], as_read(unquoted(jobs[1])));
+    EXPECT_EQ(readjobs[1], as_read(jobs[1]));
 
     mattable.assign(1501, matline{});
     mattable[1] = fixture_material("#4", 1);
@@ -362,9 +351,63 @@ TEST_P(EdbRoundTrip, MetacharactersInEveryTextSurvive) {
     const matline written = mattable[1];
     ASSERT_TRUE(twin.EDBfputahmaterials().ok);
     ASSERT_TRUE(twin.EDBfgetahmaterials().ok);
-    EXPECT_EQ(mattable[1], as_read(unquoted(written)));
+    EXPECT_EQ(mattable[1], as_read(written));
     // Nothing else was touched: the four tables are there with only these rows.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines").toInt(), 2);
+}
+
+// A double quote is part of a text: stored, read back and exported as held. A NUL inside a
+// text ends it on every back end (PostgreSQL refused the whole save of such a record).
+TEST_P(EdbRoundTrip, QuotesStayAndANulEndsATextAlikeOnEveryBackEnd) {
+    std::vector<barline> lines = numbered_list(3, "B\"1");
+    lines[1].comment = "#5 @ 12\" OC";
+    lines[2].comment = std::string_view("TOP\0BARS EW", 12);
+    lines[3].mark = std::string_view("\0\0M3\0X", 6);
+    ASSERT_TRUE(twin.EDBfputahbarlst(barlist_path, lines).ok);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines").toInt(), 3);
+    std::vector<barline> read(2);
+    ASSERT_TRUE(twin.EDBfgetahbarlst("A17", read).ok);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(trimvalue(read[1].comment), "#5 @ 12\" OC");
+    EXPECT_EQ(trimvalue(read[1].mark), "B\"1");
+    EXPECT_EQ(trimvalue(read[2].comment), "TOP");
+    EXPECT_EQ(trimvalue(read[3].mark), "M3");
+
+    std::vector<jobline> jobs = {jobline{}, fixture_job("J1")};
+    jobs[1].Jobname = "12\" SLAB";
+    ASSERT_TRUE(twin.EDBfputahjoblst(jobs).ok);
+    std::vector<jobline> readjobs;
+    ASSERT_TRUE(twin.EDBfgetahjoblst(readjobs).ok); // Jobname is a column read trimmed
+    ASSERT_EQ(readjobs.size(), 2u);
+    EXPECT_EQ(trimvalue(readjobs[1].Jobname), "12\" SLAB");
+
+    const std::filesystem::path folder = drive.path("X:\\TALVERN\\DATA\\SQLTOCSV");
+    std::filesystem::create_directories(folder);
+    dialogs.expect_message("Do you want to erase the CSV files", vbYes);
+    EDBexporttocsv();
+    std::ifstream in(folder / "BARSBAR.CSV", std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    EXPECT_NE(csv.str().find("\"#5 @ 12\"\" OC\","), std::string::npos) << csv.str();
+}
+
+// A key is compared upper-cased by the database on both sides: a release name whose letters
+// the program and the server upper-case differently (the micro sign) still finds its rows, so
+// a second save replaces the first instead of adding to it.
+TEST_P(EdbRoundTrip, KeysCompareAlikeWhateverTheEngineUpperCases) {
+    const std::string name = "X:\\TALVERN\\DATA\\BARLISTS\\a\xB5m.DAT";
+    ASSERT_TRUE(twin.EDBfputahbarlst(name, numbered_list(3, "OLD")).ok);
+    ASSERT_TRUE(twin.EDBfputahbarlst(name, numbered_list(3, "NEW")).ok);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines").toInt(), 3);
+    std::vector<barline> read(2);
+    ASSERT_TRUE(twin.EDBfgetahbarlst(name, read).ok);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(trimvalue(read[2].mark), "NEW");
+    std::vector<relline> releases = {relline{}, fixture_release("R1")};
+    ASSERT_TRUE(twin.EDBfputahrellst("j\xB5", releases).ok);
+    ASSERT_TRUE(twin.EDBfputahrellst("J\xB5", releases).ok);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Releases").toInt(), 1);
 }
 
 // The edge cases of the row tables, each on tables made fresh for it.
@@ -463,7 +506,7 @@ TEST_P(EdbRoundTrip, EdgeCasesOfTheRowTables) {
              std::vector<relline> rels;
              EXPECT_TRUE(t.twin.EDBfgetahrellst("j1", rels).ok);
              ASSERT_EQ(rels.size(), 2u);
-             EXPECT_EQ(rels[1].dwgno.str(), "S1      ");
+             EXPECT_EQ(rels[1].dwgno.str(), "\"S1     ");
              EXPECT_EQ(rels[1].relcolor.str(), " \"RED   ");
              EXPECT_EQ(rels[1].relbiditem.str(), "  BID     ");
              std::vector<jobline> jobs;
@@ -632,6 +675,9 @@ TEST(EdbSwitches, ConnectionTexts) {
     // A password in braces or quotes, ';' and all, is masked whole.
     EXPECT_EQ(masked_connect_text("ODBC;DSN=x;PWD={a;b};UID=rk"), "ODBC;DSN=x;PWD=********;UID=rk");
     EXPECT_EQ(masked_connect_text("PSQL;password='a;b'"), "PSQL;password=********");
+    // The client key's passphrase is a secret too.
+    EXPECT_EQ(masked_connect_text("PSQL;host=h;sslkey=k.pem;SSLPassword=k3y!;user=rk"),
+              "PSQL;host=h;sslkey=k.pem;SSLPassword=********;user=rk");
 }
 
 TEST(EdbSwitches, TraceShowsTheMaskedTextOnceARun) {

@@ -154,6 +154,24 @@ TEST_F(EdbAccountScreen, AddsAndDeletesAccounts) {
     EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
 }
 
+// The name columns hold 100 characters: a longer name is refused before the password (a
+// PostgreSQL server refused it with its own error; the embedded file stored it).
+TEST_F(EdbAccountScreen, ANameLongerThanItsColumnIsRefused) {
+    open();
+    const std::string longest(100, 'K');
+    dialogs.expect_input("Enter New User Name", longest + "Q")
+        .expect_message("A user name holds at most 100 characters; this one has 101.", vbOK,
+                        std::string("Enter New User Name"));
+    screen->button("cmdAddnewuseraccount")->click();
+    EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
+    EXPECT_EQ(sound.played.size() + static_cast<std::size_t>(sound.beeps), 1u);
+    dialogs.expect_input("Enter New User Name", " " + longest + " ")
+        .expect_input("Enter New User Password", "pw")
+        .expect_message("New Account Added: " + longest, vbOK);
+    screen->button("cmdAddnewuseraccount")->click();
+    EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB", longest}));
+}
+
 TEST_F(EdbAccountScreen, OpensOnlyForTheAdministratorInSqlMode) {
     install_menu_links(nullptr);
     app.adminuser = false;

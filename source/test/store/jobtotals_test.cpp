@@ -298,8 +298,8 @@ TEST_F(jobtotals_test, TheWebServiceHearsOfTheJobAndRelease) {
     EXPECT_EQ(web.sent, (std::vector<std::string>{"job 1234", "rel 1234-001"}));
     ASSERT_TRUE(updatejobmastotalsfromrels());
     EXPECT_EQ(web.sent.back(), "job 1234");
-    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"),
-              "1234\r\n1234\r\n");
+    // One line a job, however often it was saved while the service was off.
+    EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"), "1234\r\n");
 }
 
 TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
