@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench walk fuzz clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 bench: build
 	$(BUILD)/talvern_bench
+
+# The walk by keys under Xvfb on a fresh private installation (not part of test).
+walk: build
+	scripts/walk $(BUILD)
 
 # Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
 # seeds of source/fuzz/seeds/<target>/ when there are any. Every target runs even when one
