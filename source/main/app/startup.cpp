@@ -216,6 +216,12 @@ void install_program_links() {
     formshowtargets().showjobmaster = [] { menulinks().showjobmaster(); };
     formshowtargets().showrelmaster = [] { show_frmRelmaster(curjobline); };
     formshowtargets().showmainmenu = [] { showmainmenu(); };
+    // No screen of the program left shown (a road that ends without showing another): the
+    // master menu comes back, once the start-up has shown it.
+    install_no_window_left([] {
+        if (app.programended) return;
+        if (TlvMain* menu = mainmenuform(); menu && menu->shownonce) showmainmenu();
+    });
     formshowtargets().contractorlistinit = [] { contractorlistinit(); };
     install_contractorlist_quickbooks(ZcontractorlistinitQBI);
     install_qbinvoicehandover();
@@ -337,6 +343,7 @@ void TlvMain::Form_Load() {
     show();
     raise();
     activateWindow();
+    shownonce = true;
 
     startuplogin();
     if (app.programended) return;

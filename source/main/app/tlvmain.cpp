@@ -389,6 +389,8 @@ void unloadallandend() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+TlvMain* mainmenuform() { return loadedmenu(); }
+
 void showmainmenu() {
     if (TlvMain* menu = loadedmenu()) {
         menu->show();

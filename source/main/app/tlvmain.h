@@ -65,6 +65,8 @@ public:
 
     // The Rez Izadeda password was confirmed (Enter, or the password box lost the focus).
     bool enterpressed = false;
+    // The start-up has shown the menu (before that no road brings it back).
+    bool shownonce = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -101,5 +103,7 @@ void unloadallandend();
 
 // Shows the master menu again, not modally (nothing when it is not loaded).
 void showmainmenu();
+// The loaded master menu, or nullptr.
+TlvMain* mainmenuform();
 
 } // namespace tlv

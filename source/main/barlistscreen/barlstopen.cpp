@@ -47,7 +47,11 @@ void install_barlst_screen() {
         if (loaded) return;
         loaded = new frmBarlst();
         loaded->on_return = [f = loaded.data()] {
-            if (!barlstlocked && !app.estimatingmode) show_frmRelmaster(curjobline);
+            // The screen it came from: the estimating jobs screen, or the job's releases.
+            if (!barlstlocked) {
+                if (app.estimatingmode) showjobmaster();
+                else show_frmRelmaster(curjobline);
+            }
             f->deleteLater();
         };
         loaded->Form_Load();

@@ -607,6 +607,14 @@ void frmBarlst::zgridfcn_KeyDown(int& keycode, int shift) {
     (void)shift;
     spreadgrid& g = zgridfcn();
     const int c = g.active_col(), r = g.active_row();
+    if (keycode == vk_escape && !g.editing()) {
+        // Esc leaves the inputs as answering the last question does, without forcing the line
+        // on; it is not the bar-list screen's Esc (the screen's Exit).
+        keycode = 0;
+        zgrid().set_focus();
+        fcninputsdone = true;
+        return;
+    }
     if (!fcngridtall) {
         if (!app.estimatingmode) return;
         const bool leave = keycode == fcnsubgrid_parts::vk_numpad_add ||

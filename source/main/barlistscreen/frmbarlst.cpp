@@ -445,7 +445,9 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
     if (app.detailingmode && !listreadonly()) {
         int style = vbYesNoCancel + vbQuestion;
         const std::string def = ucase(trimvalue(cfg.updatebarlistdefault));
-        style += def == "Y" ? vbDefaultButton1 : def == "N" ? vbDefaultButton2 : vbDefaultButton3;
+        // Without a choice on the preference line the default is No: it leaves the screen and
+        // changes no file (Cancel as default kept the user there on both Return and Esc).
+        style += def == "Y" ? vbDefaultButton1 : vbDefaultButton2;
         const int first = cfg.updatebarlistnoask
                               ? int(vbYes)
                               : msgbox("If you changed the Detailing File, you SHOULD UPDATE the Production Barlist!!\r\n"
@@ -477,8 +479,9 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
                                     vbOKOnly + vbExclamation, title);
                 } else if (ts) {
+                    // No as the default: the tagged list is kept and the screen is left.
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\nUpdate Barlist from Detailing File?",
-                                    vbYesNoCancel + vbExclamation + vbDefaultButton3, title);
+                                    vbYesNoCancel + vbExclamation + vbDefaultButton2, title);
                 } else {
                     answer = cfg.updatebarlistnoask
                                  ? int(vbYes)

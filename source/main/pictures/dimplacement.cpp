@@ -413,6 +413,8 @@ std::string dimtextforpicture(std::string_view input, std::string_view bendtype)
                            !tagoptionoff && feetinch;
     if (!formatted) return mark + text;
     if (isblank(text)) return mark;
+    // A fixed feet-inch text starts with a blank; any other (millimetres) is printed as it is.
+    if (text.front() != ' ') return mark + text;
     if (text.find('.') != std::string::npos && cfg.sitecode102) return mark + text;
 
     std::string f;

@@ -63,7 +63,8 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
                          bool reserved);
 
 // The short picture text of one dimension text ("   3031" -> "3-3" and the quarter's
-// fraction text), with "FB" or "CR" (the later one wins) moved to its front.
+// fraction text), with "FB" or "CR" (the later one wins) moved to its front. A text that does
+// not start with a blank is not a feet-inch text (millimetres) and keeps its figures.
 std::string dimtextforpicture(std::string_view text, std::string_view bendtype);
 
 // The words printed for the coupler and terminator codes ("THREADED", "TERMINATOR" ...);

@@ -4,6 +4,7 @@
 
 #include "platform/ansi.h"
 #include "platform/screen.h"
+#include "platform/spreadgrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +19,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QScreen>
+#include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QWindow>
 #include <QtDebug>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace tlv {
 
@@ -54,9 +61,104 @@ modal_hook& current_hook() {
     return hook;
 }
 
+// A form's command button with the Alt letter the form gives it. Its caption stays as set (code
+// reads it back); the letter is painted underlined and held as a shortcut of the window. A
+// caption with its own '&' keeps Qt's own mnemonic.
+class form_command_button final : public QPushButton {
+  public:
+    form_command_button(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+    // Gives the letter at `index` of the present caption (-1: none).
+    void give_letter(int index) {
+        if (shortcut_ != 0) releaseShortcut(shortcut_);
+        shortcut_ = 0;
+        index_ = index;
+        given_for_ = text();
+        given_ = true;
+        if (index >= 0) {
+            const QChar c = given_for_.at(index).toUpper();
+            const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.unicode() - 'A');
+            shortcut_ = grabShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key))));
+        }
+        update();
+    }
+    // The letter given for the present caption, upper case; 0 for none.
+    QChar letter() const {
+        if (!given_ || given_for_ != text() || index_ < 0) return QChar();
+        return text().at(index_).toUpper();
+    }
+    bool caption_changed() const { return given_ && given_for_ != text(); }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut && shortcut_ != 0 &&
+            static_cast<QShortcutEvent*>(e)->shortcutId() == shortcut_) {
+            if (isEnabled() && isVisible() && !caption_changed()) {
+                setFocus(Qt::ShortcutFocusReason);
+                click();
+            }
+            return true;
+        }
+        return QPushButton::event(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (caption_changed())
+            if (auto* f = qobject_cast<form*>(window())) f->access_caption_changed(this);
+        if (letter().isNull()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = text();
+        opt.text.insert(index_, QLatin1Char('&'));
+        p.drawControl(QStyle::CE_PushButton, opt);
+    }
+
+  private:
+    int shortcut_ = 0;
+    int index_ = -1;
+    QString given_for_;
+    bool given_ = false;
+};
+
+// The letter a caption marks with '&' (upper case), or 0.
+QChar form_marked_letter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&')) continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return QChar();
+}
+
+bool form_letter_usable(QChar c) {
+    const QChar u = c.toUpper();
+    return (u >= QLatin1Char('A') && u <= QLatin1Char('Z')) || (u >= QLatin1Char('0') && u <= QLatin1Char('9'));
+}
+
+// The place in `caption` of its Alt letter: the letters of the first word in turn, then the
+// first letters of the other words, then any letter or digit; -1 when every one is taken.
+int form_pick_letter(const QString& caption, const std::set<QChar>& taken) {
+    auto free_at = [&](qsizetype i) { return form_letter_usable(caption.at(i)) && !taken.count(caption.at(i).toUpper()); };
+    qsizetype i = 0;
+    while (i < caption.size() && caption.at(i).isSpace()) ++i;
+    for (qsizetype j = i; j < caption.size() && !caption.at(j).isSpace(); ++j)
+        if (free_at(j)) return int(j);
+    for (qsizetype j = 1; j < caption.size(); ++j)
+        if (caption.at(j - 1).isSpace() && !caption.at(j).isSpace() && free_at(j)) return int(j);
+    for (qsizetype j = 0; j < caption.size(); ++j)
+        if (free_at(j)) return int(j);
+    return -1;
+}
+
 QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent) {
     switch (kind) {
-    case control_kind::command_button: return new QPushButton(caption, parent);
+    case control_kind::command_button: return new form_command_button(caption, parent);
     case control_kind::label: {
         auto* l = new QLabel(caption, parent);
         l->setTextFormat(Qt::PlainText);
@@ -289,11 +391,166 @@ bool form::on_timer(std::string_view name, std::function<void()> handler) {
 
 void form::set_cancel_button(std::string_view name) { cancel_ = std::string(name); }
 
+QPushButton* form::escape_button() const {
+    if (!cancel_.empty()) return button(cancel_);
+    for (const entry& e : controls_) {
+        if (e.kind != control_kind::command_button) continue;
+        const bool exitname = e.key == "CMDCLOSE" || e.key == "CMDCANCEL" ||
+                              (e.key.size() >= 4 && e.key.compare(e.key.size() - 4, 4, "EXIT") == 0);
+        auto* b = static_cast<QPushButton*>(e.object);
+        if (exitname && b->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+char form::access_letter(std::string_view name) const {
+    QPushButton* b = button(name);
+    if (!b) return 0;
+    QChar c = form_marked_letter(b->text());
+    if (auto* fb = dynamic_cast<form_command_button*>(b); fb && c.isNull()) c = fb->letter();
+    return c.isNull() ? 0 : static_cast<char>(c.toLatin1());
+}
+
+void form::assign_access_letters() {
+    std::set<QChar> marked;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (QChar c = form_marked_letter(b->text()); !c.isNull()) marked.insert(c);
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->textFormat() != Qt::PlainText)
+            if (QChar c = form_marked_letter(l->text()); !c.isNull()) marked.insert(c);
+    std::vector<form_command_button*> order;
+    for (const entry& e : controls_) {
+        if (e.kind != control_kind::command_button) continue;
+        auto* b = dynamic_cast<form_command_button*>(static_cast<QObject*>(e.object));
+        if (!b) continue;
+        if (!form_marked_letter(b->text()).isNull()) b->give_letter(-1);
+        else order.push_back(b);
+    }
+    // Each button its first free choice in table order; where a caption has no letter left, a
+    // button before it moves on to another of its own (a matching of buttons to letters), so
+    // every button gets one whenever the captions allow it.
+    std::vector<std::vector<int>> choices(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::set<QChar> mine = marked;
+        for (int at; (at = form_pick_letter(order[i]->text(), mine)) >= 0;) {
+            choices[i].push_back(at);
+            mine.insert(order[i]->text().at(at).toUpper());
+        }
+    }
+    std::vector<int> places(order.size(), -1);
+    std::map<QChar, std::size_t> owner;
+    // A free letter of its own first; else one whose button can move to another (the fewest
+    // moves: each moved button too looks for a free letter first).
+    std::function<bool(std::size_t, std::set<QChar>&)> take = [&](std::size_t i, std::set<QChar>& tried) {
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (owner.count(c) || tried.count(c)) continue;
+            owner[c] = i;
+            places[i] = at;
+            return true;
+        }
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (!tried.insert(c).second) continue;
+            auto it = owner.find(c);
+            if (it == owner.end() || it->second == i) continue;
+            const std::size_t other = it->second;
+            if (take(other, tried)) {
+                owner[c] = i;
+                places[i] = at;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (int at : choices[i]) {
+            const QChar c = order[i]->text().at(at).toUpper();
+            if (owner.count(c)) continue;
+            owner[c] = i;
+            places[i] = at;
+            break;
+        }
+        if (places[i] >= 0) continue;
+        std::set<QChar> tried;
+        take(i, tried);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->give_letter(places[i]);
+}
+
+void form::access_caption_changed(QPushButton* changed) {
+    auto* fb = dynamic_cast<form_command_button*>(changed);
+    if (!fb) return;
+    std::set<QChar> taken;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b == changed) continue;
+        QChar c = form_marked_letter(b->text());
+        if (auto* other = dynamic_cast<form_command_button*>(b); other && c.isNull()) c = other->letter();
+        if (!c.isNull()) taken.insert(c);
+    }
+    if (!form_marked_letter(fb->text()).isNull()) {
+        fb->give_letter(-1);
+        return;
+    }
+    const int at = form_pick_letter(fb->text(), taken);
+    if (at >= 0) fb->give_letter(at);
+    else assign_access_letters(); // every letter of the new caption is taken: all anew
+}
+
+// Each grid of the form takes its place in the Tab order where it stands: after the last
+// control above it (or left of it on its line), so Ctrl+Tab from the grid reaches the controls
+// below it.
+void form::place_grids_in_tab_order() {
+    const std::vector<spreadgrid*> grids = [this] {
+        std::vector<spreadgrid*> out;
+        for (spreadgrid* g : findChildren<spreadgrid*>())
+            if (g->window() == this) out.push_back(g);
+        return out;
+    }();
+    if (grids.empty()) return;
+    auto inside_grid = [&](const QWidget* w) {
+        for (const spreadgrid* g : grids)
+            if (w == g || g->isAncestorOf(w)) return true;
+        return false;
+    };
+    auto takes_tab = [&](const QWidget* w) {
+        return !inside_grid(w) && w->window() == this && (w->focusPolicy() & Qt::TabFocus);
+    };
+    for (spreadgrid* g : grids) {
+        // Only a grid that its screen made after its controls and left at the end of the
+        // order; a screen that set its own order keeps it.
+        bool last = true;
+        for (QWidget* w = g->nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if (takes_tab(w)) last = false;
+        if (!last) continue;
+        const QPoint at = g->mapTo(this, QPoint(0, 0));
+        QWidget* before = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (!takes_tab(w)) continue;
+            const QPoint p = w->mapTo(this, QPoint(0, 0));
+            if (p.y() < at.y() || (p.y() == at.y() && p.x() < at.x())) before = w;
+        }
+        if (!before) continue;
+        // Qt moves no widget without a focus policy of its own; the grid's focus is its view's.
+        // (Setting the grid's policy sets its view's too: both are put back.)
+        QWidget* proxy = g->focusProxy();
+        const Qt::FocusPolicy policy = g->focusPolicy();
+        const Qt::FocusPolicy proxypolicy = proxy ? proxy->focusPolicy() : Qt::NoFocus;
+        g->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(before, g);
+        g->setFocusPolicy(policy);
+        if (proxy) proxy->setFocusPolicy(proxypolicy);
+    }
+}
+
 void form::keyPressEvent(QKeyEvent* e) {
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     if (focused && focused->window() != this) focused = nullptr;
-    if (e->key() == Qt::Key_Escape && !cancel_.empty()) {
-        if (QPushButton* b = button(cancel_); b && b->isEnabled() && b->isVisible()) b->click();
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // The cancel button, else the exit button, else the window's own close.
+        QPushButton* b = escape_button();
+        if (b && b->isEnabled() && b->isVisible()) b->click();
+        else if (!b && cancel_.empty()) close();
         e->accept();
         return;
     }
@@ -310,9 +567,59 @@ void form::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+namespace {
+std::function<void()>& no_window_left_link() {
+    static std::function<void()> link;
+    return link;
+}
+
+// A moment after a form was hidden (the next screen is shown in that moment, or a message box
+// stands), the program looks whether any of its windows is left.
+void form_schedule_window_check() {
+    if (!no_window_left_link() || !qApp) return;
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        timer->setInterval(400);
+        QObject::connect(timer, &QTimer::timeout, [] { check_no_window_left(); });
+    }
+    timer->start();
+}
+} // namespace
+
+void form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active == this) active = nullptr;
+    if (!active)
+        for (form* f : registry())
+            if (f != this && f->isVisible()) {
+                active = f;
+                break;
+            }
+    opener_ = active;
+    assign_access_letters();
+    if (!grids_placed_) {
+        grids_placed_ = true;
+        place_grids_in_tab_order();
+    }
+}
+
 void form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    if (!e->spontaneous()) {
+        // The window this one was opened from has the focus again.
+        QWidget* back = opener_;
+        QWidget* active = QApplication::activeWindow();
+        if (back && back != this && back->isVisible() && (!active || active == this || !active->isVisible())) {
+            back->raise();
+            back->activateWindow();
+        }
+    }
     Q_EMIT hidden();
+    form_schedule_window_check();
 }
 
 // --- Placement -------------------------------------------------------------------------------
@@ -399,6 +706,28 @@ void show_modal(form& f) {
     f.activateWindow();
     if (f.isVisible()) loop.exec();
     if (alive) alive->setWindowModality(Qt::NonModal);
+}
+
+std::function<void()> install_no_window_left(std::function<void()> link) {
+    std::function<void()> previous = std::move(no_window_left_link());
+    no_window_left_link() = std::move(link);
+    return previous;
+}
+
+bool program_window_shown() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow()) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) continue;
+        return true;
+    }
+    return false;
+}
+
+void check_no_window_left() {
+    if (!no_window_left_link() || program_window_shown()) return;
+    std::function<void()> link = no_window_left_link();
+    link();
 }
 
 modal_hook install_modal_hook(modal_hook hook) {

@@ -13,9 +13,20 @@
 //
 // Windows are placed by their frame (title bar and borders included), inside the available
 // area of the screen, so the title bar is always on the screen.
+//
+// The keyboard rule every form keeps: Tab and Shift+Tab move through the controls (a grid sits
+// in that order where it stands on the form, and is left by Ctrl+Tab and Ctrl+Shift+Tab);
+// every command button has an Alt letter, shown underlined: the one its caption marks with
+// '&', else one the form picks from the caption (the letters of its first word, then the first
+// letters of the others, then any letter or digit) that no other control of the form uses;
+// Esc presses the cancel button, else the form's exit button (a command button named
+// ...Exit, cmdClose or cmdCancel), else closes the form as its window's close does. A form
+// that is hidden gives the focus back to the window that was active when it was shown, and
+// when no window of the program is left shown the installed `no_window_left` link runs.
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -120,8 +131,18 @@ public:
     bool on_timer(std::string_view name, std::function<void()> handler);
 
     // The button that Esc presses from anywhere in the form (once no control took the key);
-    // "" for none. A disabled or hidden button is not pressed.
+    // "" for none (the form's exit button, see above). A disabled or hidden button is not
+    // pressed.
     void set_cancel_button(std::string_view name);
+    // The button Esc presses now (the cancel button, else the exit button); nullptr when Esc
+    // closes the form.
+    QPushButton* escape_button() const;
+
+    // The Alt letter of a command button of this form (upper case; 0 for none). The letters
+    // are given when the form is shown and again when a caption changes.
+    char access_letter(std::string_view name) const;
+    // Gives every command button its Alt letter now.
+    void assign_access_letters();
 
     // True while a command handler of this form runs.
     bool command_running() const { return commands_running_ > 0; }
@@ -151,6 +172,7 @@ protected:
     // that has the focus; Up and Down move from a command button to the previous or next
     // control.
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
@@ -163,6 +185,13 @@ private:
     const entry* find(std::string_view name) const;
     std::function<void()> guarded(std::function<void()> handler);
     void apply_placement();
+    void place_grids_in_tab_order();
+
+  public:
+    // A command button's caption changed since its letter was given (called by the button).
+    void access_caption_changed(QPushButton* b);
+
+  private:
 
     std::string name_;
     std::vector<entry> controls_;
@@ -173,6 +202,9 @@ private:
     placement placement_ = placement::none;
     QRect wanted_;
     QMargins placed_with_;
+    // The window that was active when this one was shown: it gets the focus back.
+    QPointer<QWidget> opener_;
+    bool grids_placed_ = false;
 };
 
 // True when a loaded form has that name (ASCII case ignored, compared as given).
@@ -187,5 +219,13 @@ void show_modal(form& f);
 using modal_hook = std::function<void(form&)>;
 // Installs a modal hook (an empty one restores the real modal show); returns the previous one.
 modal_hook install_modal_hook(modal_hook hook);
+
+// Runs when a form was hidden and, a moment later, no window of the program is shown (the
+// program puts its master menu back); returns the previous link.
+std::function<void()> install_no_window_left(std::function<void()> link);
+// True when a window of the program (not a popup or tool tip) is shown.
+bool program_window_shown();
+// The check behind the link, at once (a test need not wait for it).
+void check_no_window_left();
 
 } // namespace tlv

@@ -264,6 +264,9 @@ spreadgrid::spreadgrid(QWidget* parent, int maxrows, int maxcols) : QWidget(pare
     view_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     view_->verticalScrollBar()->installEventFilter(this);
     view_->setFocusPolicy(Qt::StrongFocus);
+    // The grid takes the focus through its view; its own policy lets a screen place it in
+    // its Tab order (Qt orders no widget without one). Tab never stops on it (it has a proxy).
+    setFocusPolicy(Qt::StrongFocus);
     for (QHeaderView* h : {view_->horizontalHeader(), view_->verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);
         h->setSectionsClickable(false);
@@ -635,6 +638,23 @@ bool spreadgrid::focus_inside() const {
     return false;
 }
 
+void spreadgrid::leave_by_keyboard(bool forward) {
+    // The next (or previous) control of the window in the Tab order that is not part of this
+    // grid and can take the focus.
+    QWidget* start = QApplication::focusWidget();
+    if (!start || !isAncestorOf(start)) start = view_;
+    QWidget* w = start;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) return;
+        if (w == this || isAncestorOf(w) || w->isWindow() || w->window() != window()) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled()) continue;
+        if (w->focusProxy() && isAncestorOf(w->focusProxy())) continue;
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
 bool spreadgrid::has_focus() const {
     return focus_inside();
 }
@@ -669,6 +689,10 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     const int original = vk_from_qt(e->key(), e->modifiers());
     const int shift = shift_state(e->modifiers());
     int key = original;
+    if (original == vk_tab && (shift & ctrl_mask)) { // the way out of the grid by keyboard, always
+        leave_by_keyboard(!(shift & shift_mask));
+        return key_outcome::handled;
+    }
     deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
     if (key == 0) return key_outcome::handled;
 
@@ -684,10 +708,6 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
             open_editor(true);
         return key_outcome::handled;
     case vk_tab:
-        if (shift & ctrl_mask) { // the way out of the grid by keyboard
-            focusNextPrevChild(!(shift & shift_mask));
-            return key_outcome::handled;
-        }
         step_across(shift & shift_mask ? -1 : 1);
         return key_outcome::handled;
     case vk_escape:

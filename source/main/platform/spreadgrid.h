@@ -234,6 +234,9 @@ class spreadgrid : public QWidget {
 
     // ---- focus (visibility, z-order and the object name are QWidget's own) ----------------
     void set_focus();
+    // Ctrl+Tab and Ctrl+Shift+Tab: the focus goes to the next (previous) control of the window
+    // in the Tab order outside the grid.
+    void leave_by_keyboard(bool forward);
     // True while the focus is in the grid or its editor.
     bool has_focus() const;
 

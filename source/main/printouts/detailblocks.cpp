@@ -30,7 +30,8 @@ constexpr const char* noticefirm = "the fabricator";
 void contractornotice() {
     printcentredtext("RECEIVED BY  ___________________ DATE _________", 56.5, 56.75, 12, 0);
     printcentredtext("NOTICE TO CONTRACTOR AND STEEL PLACER", 56.5, 58.75, 12, 0);
-    setboldarialfont(10, 0);
+    // At 9 points the words of each line stand apart and end inside the frame.
+    setboldarialfont(9, 0);
     plaintextat("Backcharges", 37, 48.4, false, true, true);
     plaintextat("for corrective work", 46.5, 48.4, false, true, false);
     plaintextat("will not be accepted", 58.5, 48.4, false, true, true);

@@ -125,6 +125,9 @@ void bentcell(detailing_run& r, barline& line) {
         std::vector<std::int32_t> eighths;
         fillbendfieldsforprint(app.imperialmode, app.imperialmode, 1, "", dims, line, false, fields, typetext, set, alt,
                                eighths, false);
+        // A picture that lists its dimensions ("A= 1-0") prints them in the font it finds: the
+        // size of the picture's own dimension texts, so every cell's list keeps to its cell.
+        setboldarialfont(6, 0);
         drawbendshape(set, static_cast<std::int32_t>(s.cellx) + 72, static_cast<std::int32_t>(s.celly), 0.5, false, true, "");
     } catch (const std::exception&) {
         // A picture that cannot be drawn leaves the cell without it.
@@ -188,7 +191,9 @@ void matrixrow(detailing_run& r, const iron_locations& locations, const iron_mat
     }
     if (row == 100) dettextat("TOTALS", 1, y, false);
     const bool locationrow = row >= 2 && row < 100;
-    if (locationrow) dettextat(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false);
+    // A long location is set smaller to end inside the frame.
+    if (locationrow)
+        dettextatfit(locations.entries[static_cast<std::size_t>(row) - 2].location, 94, y, false, r.rightedge - 94.5);
     for (std::size_t c = 1; c <= std::min<std::size_t>(mx.keys.size(), iron_matrix::maxkinds); ++c) {
         const double d = pitch * static_cast<double>(c);
         if (row == 1) {
@@ -366,7 +371,8 @@ void vuvovozeheader(detailing_run& r, std::int32_t& row) {
     doc.set_fontsize(15);
     doc.set_fontitalic(true);
     const double width = r.rightedge;
-    printcentredtext(ucase(trimmed(currelline.notes[1])) + " - IRON LIST", width / 2, 0, 15, 0);
+    // At 12 points the title ends above the header box that starts 1.5 lines down.
+    printcentredtext(ucase(trimmed(currelline.notes[1])) + " - IRON LIST", width / 2, 0, 12, 0);
     setroman8font();
     const auto headerrow = [&] {
         r.pageline = row * 2.0 + 2;

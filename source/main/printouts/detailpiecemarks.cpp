@@ -6,13 +6,37 @@
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "platform/printdoc.h"
 #include "printouts/printoutstate.h"
 #include "records/jobline.h"
 #include "tags/tagfileloop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
+
+namespace detailpiecemarks_detail {
+
+// The tag size, 13 points, or the largest quarter point (down to 5) at which the bold text
+// fits the room before the next column (tenths of an inch), so a long location does not run
+// over the release number beside it.
+float fittedsize(const std::string& text, double room) {
+    printdoc& doc = VSPrinter();
+    setboldarialfont(13, 0);
+    doc.set_fontbold(true);
+    const double width = doc.textwidth(rtrimnul(text));
+    resetprintfont();
+    if (width <= room * 144) return 13;
+    const double size = std::floor(13 * room * 144 / width * 4) / 4;
+    return static_cast<float>(std::max(5.0, size));
+}
+
+void tagtext(const std::string& text, double x, double y, double room) {
+    printboldtextat(text, x, y, fittedsize(text, room), 0);
+}
+
+} // namespace detailpiecemarks_detail
 
 bool piecemarktagof(const barline& line, const std::string& releasenumber, piecemark_tag& tag) {
     const std::string note = trimvalue(line.comment.str());
@@ -46,12 +70,13 @@ void piecemarktagsheet(detailing_run& r) {
         for (int k = 1; k <= 4; ++k) {
             const double rowline = 10.0 * (k - 1);
             const double y1 = 1.25 * (rowline + 1 + offset), y2 = 1.25 * (rowline + 4 + offset);
-            printboldtextat(tag.mark, 3, y1, 13, 0);
-            printboldtextat(tag.releasehead, 16, y1, 13, 0);
-            printboldtextat(tag.count, 28, y1, 13, 0);
-            printboldtextat(tag.text, 3, y2, 13, 0);
-            printboldtextat(tag.releasetail, 16, y2, 13, 0);
-            printboldtextat(tag.accessory, 28, y2, 13, 0);
+            using detailpiecemarks_detail::tagtext;
+            tagtext(tag.mark, 3, y1, 12.5);
+            tagtext(tag.releasehead, 16, y1, 11.5);
+            tagtext(tag.count, 28, y1, 54.5);
+            tagtext(tag.text, 3, y2, 12.5);
+            tagtext(tag.releasetail, 16, y2, 11.5);
+            tagtext(tag.accessory, 28, y2, 54.5);
         }
     }
 }

@@ -240,6 +240,8 @@ void detailing_run::setcolumnlayout() {
     const bool extra = printshapes || printrelfield || printlineweights;
     set(0, 3.5, true), set(1, 8, true), set(2, 10, false), set(3, 24, true);
     if (sheets) at(1, 5), at(2, 8), at(3, 23);
+    // The cut sheet's count ("1x") ends left of a quantity of three digits in the same cell.
+    if (kind == detailkind::cutsheet) at(0, 2.4);
     if (variants.p47) at(0, 3.5), at(1, 7.5), set(17, 12.5, true), at(2, 14);
     if (variants.p131) at(0, 5.5), at(1, 10), at(2, 12.5);
     if (variants.p142) at(0, 3.5), at(1, 11), at(2, 13), set(17, 7, true);

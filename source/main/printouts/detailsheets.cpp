@@ -8,6 +8,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/listname.h"
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/text.h"
@@ -59,7 +60,7 @@ double chartweight(const totals_chart& chart, int m) {
 
 // The weight of the printed lines in the printed unit.
 std::string totalweighttext(detailing_run& r) {
-    const double whole = std::trunc(listtotalweight(r) * r.weightfactor);
+    const double whole = round_half_even(listtotalweight(r) * r.weightfactor);
     return trimvalue(formatnumbertext(std::to_string(static_cast<long long>(whole)), "#,###,###"));
 }
 
@@ -81,7 +82,8 @@ void cutsheetheading(detailing_run& r) {
     printcentredtext(trimvalue(letter[1]), 52, 1.0, 22, colour);
     const std::string title = isblank(r.placementlisttitle) ? "REBAR CUT SHEET & SHIPPING LIST" : r.placementlisttitle;
     titlefont();
-    printcentredtext(title, 52, 3.5, 22, colour);
+    // A quarter tenth below its place, so the 22-point title clears the firm's name above it.
+    printcentredtext(title, 52, 3.75, 22, colour);
     const double w1 = cfg.logowidth == 0 ? 3 : cfg.logowidth, h1 = cfg.logoheight == 0 ? 1 : cfg.logoheight;
     sheetlogo(r.headcol1 * 144.0, 144, 0.67 * w1 * 1440, 0.67 * h1 * 1440);
     if (cfg.parmline154)
@@ -134,14 +136,16 @@ void dimensionnotes(detailing_run& r) {
     if (app.custswitch20) return;
     r.drawrowbox(61, 0, r.rightedge, false);
     const double size = cfg.printfontsize;
-    cfg.printfontsize = 8;
+    // The four notes share the row: at 7 points even a fixed-pitch print font leaves a gap
+    // between them and ends inside the frame.
+    cfg.printfontsize = 7;
     // On a one-page list with its chart the notes keep to the left edge.
     const double x = r.totalsonpageone ? 0 : r.sheetoffset();
     const std::string q = "\"";
     dettextat("All Dimensions are out to out of bars", x + 8, 61, false);
-    dettextat(q + "O" + q + " Dimensions (over all) only shown where critical", x + 32.5, 61, false);
-    dettextat("Standard hooks used unless " + q + "J" + q + " Dimension shown", x + 65, 61, false);
-    dettextat("Slopes on shear bars are 45 degrees unless otherwise shown", x + 100, 61, false);
+    dettextat(q + "O" + q + " Dimensions (over all) only shown where critical", x + 31, 61, false);
+    dettextat("Standard hooks used unless " + q + "J" + q + " Dimension shown", x + 62, 61, false);
+    dettextat("Slopes on shear bars are 45 degrees unless otherwise shown", x + 90, 61, false);
     cfg.printfontsize = size;
 }
 
@@ -170,7 +174,7 @@ void sheetweighttable(detailing_run& r) {
         r.sheetweights[13] += w;
         const std::string mat6 = trimvalue(mattable[static_cast<std::size_t>(i)].mat6.str());
         const int c = sizepricecolumn(mat6);
-        if (isrebarmaterial(mat6) && !isaltsize(mat6) && c >= 1 && c <= 10)
+        if (isrebarmaterial(mat6) && !isaltsize(mat6) && c >= 1 && c <= 10 && !isblank(sheetweightsizelabel(c + 1)))
             r.sheetweights[static_cast<std::size_t>(c) + 1] += w;
         else
             r.sheetweights[12] += w;
@@ -245,9 +249,9 @@ void heading85x14(detailing_run& r) {
     dettextat("Customer: " + trimmed(curjobline.customer), x1, 8, false);
     dettextat("Special Instruction #2: " + trimmed(currelline.notes[3]), x2, 8, false);
     const std::string unit = detopts.detweightlbs ? "LBS" : "KG";
-    dettextat("Colour: " + trimmed(currelline.relcolor) + std::string(55, ' ') + "Total Wt " + unit + " " +
-                  totalweighttext(r),
-              x3, 8, false);
+    // The weight ends inside the frame, whatever the width of the print font.
+    dettextat("Colour: " + trimmed(currelline.relcolor), x3, 8, false);
+    dettextat("Total Wt " + unit + " " + totalweighttext(r), r.rightedge - 1.5, 8, true);
     r.pageline = 10;
 }
 

@@ -1,8 +1,10 @@
 // The title blocks of the 11 x 17 sheets and of the cut sheet.
 #include "printouts/detailtitleblocks.h"
 
+#include "common/barsize.h"
 #include "common/coating.h"
 #include "common/dates.h"
+#include "common/number.h"
 #include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -29,7 +31,9 @@ void textat(const std::string& text, double x, double y, bool right = false) {
     if (!isblank(text)) dettextat(text, x, y, right);
 }
 
-std::string wholeweight(double w) { return std::to_string(static_cast<long long>(std::trunc(w))); }
+// Rounded as the totals page rounds its weights, so a sheet's figures and the totals agree
+// after a conversion to kilograms.
+std::string wholeweight(double w) { return std::to_string(static_cast<long long>(round_half_even(w))); }
 
 // The two weight columns of a block: sizes 2 to 7, then 8 to 11, OTHER, the sheet and the list.
 void sheetweights(const detailing_run& r, double x, const std::function<double(int)>& y) {
@@ -48,9 +52,10 @@ void sheetweights(const detailing_run& r, double x, const std::function<double(i
 }
 
 void sizelabels(double x, const std::function<double(int)>& y) {
-    for (int row = 54; row <= 59; ++row) dettextat("#" + std::to_string(row - 52), x, y(row), false);
-    static constexpr std::array<const char*, 7> second{"#8", "#9", "#10", "#11", "OTHER", "SHEET", "LOAD"};
-    for (int row = 54; row <= 60; ++row) dettextat(second[static_cast<std::size_t>(row - 54)], x + 18, y(row), true);
+    for (int row = 54; row <= 59; ++row) dettextat(sheetweightsizelabel(row - 52), x, y(row), false);
+    for (int row = 54; row <= 57; ++row) dettextat(sheetweightsizelabel(row - 46), x + 18, y(row), true);
+    static constexpr std::array<const char*, 3> last{"OTHER", "SHEET", "LOAD"};
+    for (int row = 58; row <= 60; ++row) dettextat(last[static_cast<std::size_t>(row - 58)], x + 18, y(row), true);
 }
 
 std::string location() {
@@ -71,6 +76,22 @@ std::string sheettext(std::int32_t printed, std::int32_t count, bool withincount
 }
 
 } // namespace detailtitleblocks_detail
+
+std::string sheetweightsizelabel(int imperialnumber) {
+    if (app.hardmetricsizes) {
+        // The hard metric size whose weights the row gathers; none for a row no size of the
+        // table falls in.
+        static constexpr std::array<int, 8> hard{10, 15, 20, 25, 30, 35, 45, 55};
+        for (int h : hard)
+            if (imperialbarnumber(h, "H") == imperialnumber) return std::to_string(h) + "M";
+        return "";
+    }
+    if (!detopts.detimperialsizes) {
+        const std::int16_t soft = softmetricsize(static_cast<std::int16_t>(imperialnumber));
+        return soft == 0 ? std::string() : "#" + std::to_string(soft);
+    }
+    return "#" + std::to_string(imperialnumber);
+}
 
 std::int32_t sheetnumberfromfirstline(std::int32_t pagefirstcount, std::int32_t linespersheet) {
     if (pagefirstcount < 0 || linespersheet < 1) return 0;
@@ -196,8 +217,9 @@ void titleblockcutsheet(detailing_run& r) {
     const double centre = r.headwidth - 10;
     if (!isblank(currelline.datetodeliver.str()))
         printcentredtext(trimmed(currelline.datetodeliver), centre, 67.75, 18, 0);
+    // A tenth of a tenth above its place, so the 18-point number clears the drawn-by row.
     if (!isblank(currelline.Releasenumber.str()))
-        printcentredtext(trimmed(currelline.Releasenumber), centre, 70.75, 18, 0);
+        printcentredtext(trimmed(currelline.Releasenumber), centre, 70.65, 18, 0);
     if (!detopts.dettotalsonly) {
         r.sheetnumber = sheetnumberfromfirstline(r.pagefirstcount, 22) + (r.finalsheet ? 1 : 0);
         std::int32_t count = (static_cast<std::int32_t>(r.printlines.size()) - 2) / 22 + 1;

@@ -18,6 +18,10 @@ void titleblockcutsheet(detailing_run& run);
 // The number of the sheet whose first line follows `pagefirstcount` counted lines, at
 // `linespersheet` lines a sheet; 0 before the list has a sheet.
 std::int32_t sheetnumberfromfirstline(std::int32_t pagefirstcount, std::int32_t linespersheet);
+// The label of the title-block row that gathers the weights of imperial bar number 2 to 11:
+// "#5"; in metric sizes the size of the job's size table that the row gathers ("15M", or "#16"
+// in soft metric), empty when no size of the table falls in the row.
+std::string sheetweightsizelabel(int imperialnumber);
 // The release's order date, or today as month-day-year with "-199" made "-9".
 std::string titleblockdate();
 // The grade line of the 11 x 17 block: the ASTM line for grade 615, else "GR" and the grade.

@@ -1,11 +1,14 @@
 // The "not in use" web client and the client in use.
 #include "store/webclient.h"
 
+#include "core/state.h"
+
 namespace tlv {
 
 namespace {
 web_client standard_client;
 web_client* installed_client = nullptr;
+const bool webclient_reset_registered = register_state_reset([] { installed_client = nullptr; });
 } // namespace
 
 void web_client::jtmputbarlst(const std::vector<barline>&, const relline&, const jobline&) {}

@@ -87,6 +87,30 @@ int pdf417columns(std::string_view text, int eclevel) {
     return 0;
 }
 
+namespace {
+
+std::optional<symbolgrid> tagpdf417grid(std::string_view text) {
+    cfg.parmline370 = 3;
+    const int level = errorlevel();
+    std::optional<symbolgrid> grid;
+    for (int columns = static_cast<int>(cfg.parmline370); columns <= 30 && !grid; ++columns)
+        grid = encodepdf417(text, columns, level);
+    return grid;
+}
+
+int tagpdf417turns(int rotation) { return rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0; }
+
+} // namespace
+
+pdf417extent pdf417symbolextent(std::string_view text, int rotation) {
+    if (cfg.parmline377 || text.empty()) return {};
+    const std::optional<symbolgrid> grid = tagpdf417grid(text);
+    if (!grid) return {};
+    const symbolgrid g = rotategrid(*grid, tagpdf417turns(rotation));
+    const double module = narrow_bar_cm / 2.54;
+    return {g.width * g.cellw * module, g.rows * g.cellh * module};
+}
+
 void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation) {
     if (cfg.parmline377) return;
     const double left = x * 1440, top = y * 1440;
@@ -98,17 +122,12 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
     if (cfg.debugbarcode)
         text = inputbox("This is your upcoming barcode. Modify it if you wish.", "Bar Code Debug", text);
     if (text.empty()) return;
-    cfg.parmline370 = 3;
-    const int level = errorlevel();
-    std::optional<symbolgrid> grid;
-    for (int columns = static_cast<int>(cfg.parmline370); columns <= 30 && !grid; ++columns)
-        grid = encodepdf417(text, columns, level);
+    const std::optional<symbolgrid> grid = tagpdf417grid(text);
     if (!grid) {
         nobarcodetext(doc, left, top);
         return;
     }
-    const int turns = rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0;
-    drawsymbol(doc, rotategrid(*grid, turns), left, top, narrow_bar_cm * twips_per_cm);
+    drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrow_bar_cm * twips_per_cm);
 }
 
 std::string buildqrcodetext(const std::vector<std::string>& f, std::string_view release) {

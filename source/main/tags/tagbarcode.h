@@ -25,6 +25,13 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
 extern bool pdf417withheld;
 extern int pdf417withheldcount;
 
+// The width and height in inches of the symbol drawpdf417barcode draws for the text turned by
+// `rotation`; 0 x 0 when it draws none.
+struct pdf417extent {
+    double width = 0, height = 0;
+};
+pdf417extent pdf417symbolextent(std::string_view text, int rotation);
+
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.
 std::string buildqrcodetext(const std::vector<std::string>& tagfields, std::string_view release);

@@ -170,6 +170,15 @@ double boldwidth(std::string_view text, double points) {
     return currentwidth(text);
 }
 
+double tagrightinside() { return VSPrinter().paperwidth() / 144.0 - 0.5; }
+
+void tagtextrightxy(std::string_view text, double endx, double y) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos) return;
+    const std::string_view shown = text.substr(0, last + 1);
+    tagtextxy(shown, endx - tagfontwidth(shown), y);
+}
+
 double fittagfontsize(std::string_view text, double start, double step, double width) {
     double size = start;
     while (size > 4 && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;

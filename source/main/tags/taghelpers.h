@@ -63,6 +63,13 @@ double currentwidth(std::string_view text);
 double tagfontwidth(std::string_view text);
 double boldwidth(std::string_view text, double points);
 
+// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the paper,
+// in tenths.
+double tagrightinside();
+// A text in the tag font set so that its last character that is not a blank ends at `endx`
+// tenths; nothing for a blank text.
+void tagtextrightxy(std::string_view text, double endx, double y);
+
 // The largest size from `start` down by `step` (not below 4 points) at which the text fits
 // `width` tenths in bold Arial; 4 when none does.
 double fittagfontsize(std::string_view text, double start, double step, double width);

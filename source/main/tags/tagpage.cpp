@@ -88,7 +88,18 @@ void settagpage() {
     case 36: tagruncheck1 = true; tagrunvalue = 8; reprintfirsttag = true; break;
     case 32: tagruncheck1 = true; tagrunvalue = 1; break;
     case 31: tagruncheck1 = true; tagrunvalue = 3; break;
+    case 24:
+        // Labels collected on sheets, as the run's entry sets them; bar-code sheets printed in
+        // place of tags are not.
+        tagruncheck1 = !barcodesheetsrun;
+        tagrunvalue = 1;
+        reprintfirsttag = false;
+        break;
     default: {
+        // A tag a page: no sheet mode or slots left from an earlier run of a sheet style in
+        // the session.
+        tagruncheck1 = false;
+        tagrunvalue = 1;
         const bool single = style == 1 || style == 3 || (style >= 9 && style <= 23) || (style >= 25 && style <= 30) ||
                             (style >= 33 && style <= 35) || style == 37 || (style >= 39 && style <= 41) ||
                             (style >= 101 && style <= 103) || style == 105 || style == 106;

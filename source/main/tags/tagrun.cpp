@@ -136,6 +136,7 @@ const bool tagrun_reset = register_state_reset([] {
 tagrun_links standard_links;
 tagrun_links* installed_links = nullptr;
 tagrun_app_links app_links;
+const bool tagrun_links_reset = register_state_reset([] { app_links = {}; });
 
 // Step 5: the file list, kept for a second run of the same single file.
 void preparefilelist(const tagrun& run) {

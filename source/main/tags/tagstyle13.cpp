@@ -177,9 +177,10 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     if (tagisitem(f)) {
         tagitemlines(f, x0 + 2, row(18));
     } else {
+        // The symbol clear of the picture's dimension texts and a straight bar's length.
         tagbarcodeoptions bc;
-        bc.x = 0.2 - cfg.tagheight;
-        bc.y = 3.05 - cfg.tagwidth;
+        bc.x = 0.13 - cfg.tagheight;
+        bc.y = 3.36 - cfg.tagwidth;
         const bool drawn = tagbarcodeblock(f, bc).drawn;
         tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), drawn);
     }

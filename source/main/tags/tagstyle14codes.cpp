@@ -18,6 +18,8 @@
 #include "tags/tagrun.h"
 #include "tags/tagstyle14parts.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
@@ -65,8 +67,9 @@ void tag14customerblock(const tagfieldarray& f, const tag14frame& t) {
 
 void tag14picture(const tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
     const double x0 = t.x0, y0 = t.y0;
-    // Preference line 487 moves the QR code left, 486 up.
-    tagqrcode(f, x0 + 21 - cfg.jtmqroffsety, y0 + 42 + t.rows(1) - cfg.jtmqroffsetx);
+    // Under the picture area, clear of its dimension texts and a straight bar's length;
+    // preference line 487 moves the QR code left, 486 up.
+    tagqrcode(f, x0 + 21 - cfg.jtmqroffsety, y0 + 48.1 + t.rows(1) - cfg.jtmqroffsetx);
     if (tagisitem(f)) {
         tagitemlines(f, x0 + 2, y0 + t.rows(20));
         return;
@@ -85,11 +88,15 @@ void tag14picture(const tagfieldarray& f, const tag14frame& t, tagbendset& bend)
 void tag14barcode(const tagfieldarray& f, const tag14frame& t) {
     if (cfg.parmline377 || hidebarcodes) return;
     tagbarcodeoptions bc;
-    bc.x = (t.oske ? 0.3 : 2.7) - cfg.tagheight;
-    bc.y = (t.oske ? 5.8 : 3.7) - cfg.tagwidth;
     bc.rotation = t.oske ? 0 : 90;
     bc.length = tagbclength::direct;
     bc.tagnumber = tagbcnumber::keepcase;
+    bc.x = (t.oske ? 0.3 : 2.7) - cfg.tagheight;
+    bc.y = (t.oske ? 5.8 : 3.7) - cfg.tagwidth;
+    // Turned, the symbol's rows add across: a record too long for its place ends 0.05 inch
+    // inside the tag's right edge and grows to the left.
+    const double width = pdf417symbolextent(tagbarcoderecord(f, bc), bc.rotation).width;
+    bc.x = std::min(bc.x, VSPrinter().paperwidth() / 1440 - 0.05 - width - cfg.tagheight);
     tagbarcodeblock(f, bc);
 }
 

@@ -151,7 +151,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(tagfield(f, 60), x0 + 2, row(20));
     } else {
         tagbarcodeoptions bc;
-        bc.x = x0 / 10 + 0.5 - cfg.tagheight + (a == 2 ? 0 : 1.5);
+        bc.x = x0 / 10 + 0.5 - cfg.tagheight + (a == 2 ? 0 : 1.51); // clear of the picture's texts
         bc.y = y0 / 10 - cfg.tagwidth + (a == 2 ? 0 : 2.6);
         bc.rotation = 90;
         bc.slashsize = true;

@@ -124,7 +124,7 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     // The bar code, also on an item's tag; Hide Bender Bar Codes stops it as on every tag.
     tagbarcodeoptions bc;
     bc.x = 1.8 - cfg.tagheight;
-    bc.y = 5.2 - cfg.tagwidth;
+    bc.y = 5.04 - cfg.tagwidth; // clear above the customer's name
     tagbarcodeblock(f, bc);
 
     tagframehome();

@@ -69,9 +69,10 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
 
     tagframehome();
 
-    // The bar code, placed from the tag origin.
+    // The bar code, placed from the tag origin: a quarter inch right of the reduced picture's
+    // dimension texts, which stand at x0 / 10 + 1.5 to 2.2.
     tagbarcodeoptions bc;
-    bc.x = x0 / 10 + 2.0;
+    bc.x = x0 / 10 + 2.25;
     bc.y = y0 / 10 + 3.1;
     bc.length = tagbclength::field4direct;
     const bool drawn = tagbarcodeblock(f, bc).drawn;

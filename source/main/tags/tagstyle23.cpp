@@ -52,10 +52,13 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
                                      ? "#" + trimvalue(replaceall(tagfield(f, 3), "mm", ""))
                                      : tagfield(f, 3);
         bold(size, X + 12, row(8.25), 42);
+        // The large length at 42 points, or the largest size from 36 down that ends inside
+        // the tag, measured in the bold face it prints in.
         const std::string length = trimvalue(v2302 ? tagfield(f, 38) : tagfield(f, 4));
-        resetprintfont();
-        const double width = doc.textwidth(length) / 144.0;
-        bold(length, X + 22, row(8.25), width > 9 - X ? 36 : 42);
+        const double room = tagrightinside() - (X + 22);
+        double points = 42;
+        if (widthinches(length, points) * 10 > room) points = fittagfontsize(length, 36, 2, room);
+        bold(length, X + 22, row(8.25), static_cast<float>(points));
     }
     if (!v2302) {
         if (sametext(curjobline.mtrrequired.str(), "D"))
@@ -85,10 +88,11 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(tagfield(f, 35), X + 28, row(26));
     else
         tagtextxy(tagfield(f, 35), X + 22, row(27));
-    tagtextxy(tagfield(f, 32), X + 28, row(27));
+    // The tag number and the second length end just inside the tag's right edge.
+    tagtextrightxy(tagfield(f, 32), tagrightinside(), row(27));
     tagtextxy(leftchars(tagfield(f, 6), 26), X, row(28));
     tagtextxy(tagfield(f, 7), X, row(29));
-    tagtextxy(" " + (v2302 ? tagfield(f, 4) : tagfield(f, 38)), X + 30, row(29));
+    tagtextrightxy(v2302 ? tagfield(f, 4) : tagfield(f, 38), tagrightinside(), row(29));
     int d = 0;
     if (app.custswitch25 || v2302) {
         tagtextxy(tagfield(f, 8), X, row(30));
@@ -106,10 +110,10 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(trimvalue(tagfield(f, 67)), notex, row(20));
     if (v2302) tagtextxy(trimvalue(tagfield(f, 33)), notex, row(21));
 
-    // The bar code, at a fixed place of the page.
+    // The bar code, at a fixed place of the page: clear above the release number of row 25.
     tagbarcodeoptions bc;
     bc.x = 0.5 - cfg.tagheight;
-    bc.y = 3.3 - cfg.tagwidth;
+    bc.y = 3.21 - cfg.tagwidth;
     tagbarcodeblock(f, bc);
 }
 

@@ -13,11 +13,13 @@ namespace tlv {
 // Small bar-code labels filling a sheet row by row: the grid of preference lines 321 to 326
 // (rows and labels in a row below 1 count as 1), the place from the label's number in the run,
 // two text lines and the bender bar code, which Hide Bender Bar Codes does not stop here.
-void printtagstyle24(tagfieldarray& f, tagbendset&, bool) {
+void printtagstyle24(tagfieldarray& f, tagbendset&, bool newtag) {
     printdoc& doc = VSPrinter();
     const std::int32_t rows = std::max<std::int32_t>(1, cfg.labelrows);
     const std::int32_t across = std::max<std::int32_t>(1, cfg.labelsacross);
-    const std::int32_t n = std::max<std::int32_t>(1, tagnumber());
+    // The run counts a pair's first label before drawing it and its second after: the second
+    // (the one drawn without the new-tag flag) takes the place after the first.
+    const std::int32_t n = std::max<std::int32_t>(1, tagnumber() + (newtag ? 0 : 1));
     const tagsheetslot place = tagslot(n, rows * across);
     if (n > 1 && place.slot == 1) tagpagestep();
     const std::int32_t r = (place.slot - 1) / across + 1;
@@ -36,7 +38,7 @@ void printtagstyle24(tagfieldarray& f, tagbendset&, bool) {
 
     tagbarcodeoptions options;
     options.x = X / 10 + 0.5;
-    options.y = Y / 10;
+    options.y = Y / 10 + 0.02; // clear under the first text line
     options.length = tagbclength::direct;
     options.honourhide = false;
     tagbarcodeblock(f, options);

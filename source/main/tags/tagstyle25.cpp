@@ -18,6 +18,7 @@
 #include "records/jobline.h"
 #include "tags/lstexport.h"
 #include "tags/codetags.h"
+#include "tags/tagbarcode.h"
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
@@ -148,13 +149,16 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
                              static_cast<std::int32_t>(round_half_even((Y0 / 10 + 1.125) * 1440)));
     }
 
-    // The bar code: turned, from the page corner; the tag offsets do not move it.
+    // The bar code: turned, from the page corner; the tag offsets do not move it. Turned, its
+    // rows add across, so its right edge stands 0.05 inch inside the tag and a longer record
+    // grows to the left.
     tagbarcodeoptions bc;
-    bc.x = 6.4 - cfg.tagheight;
-    bc.y = 0.5 - cfg.tagwidth;
     bc.rotation = 90;
     bc.length = tagbclength::field4direct;
     bc.withtagnumber = false; // key r stays empty on this style
+    const double across = pdf417symbolextent(tagbarcoderecord(f, bc), bc.rotation).width;
+    bc.x = VSPrinter().paperwidth() / 1440 - 0.05 - across - cfg.tagheight;
+    bc.y = 0.86 - cfg.tagwidth; // under the bend type, which the symbol would reach as it grows
     tagbarcodeblock(f, bc);
     tagframehome();
 

@@ -66,7 +66,8 @@ std::string record29(const tagfieldarray& f) {
 void barcode29(const tagfieldarray& f) {
     std::string text = record29(f);
     if (text.empty()) return;
-    drawpdf417barcode(VSPrinter(), text, 0.7 - cfg.tagheight, 1.27 - cfg.tagwidth, 0);
+    // Between the bend picture and the customer block, beside the QR code.
+    drawpdf417barcode(VSPrinter(), text, 0.7 - cfg.tagheight, 3.75 - cfg.tagwidth, 0);
 }
 
 } // namespace
@@ -112,12 +113,20 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         else
             line += " " + t(3);
         line += "  " + (swaplengths ? t(38) : t(4));
+        // The size line at its size, or at 36 points when it would run past the tag's edge;
+        // a line still too wide steps down from there until it ends inside the tag.
+        const double room = (tagrightinside() - (X0 + 1)) / 10;
         double size = jobform ? (cfg.sitecode102 ? 32 : 36) : 42;
-        if (widthinches(line, size) > 3.2) size = 36;
+        if (widthinches(line, size) > room) {
+            size = 36;
+            if (widthinches(line, size) > room) size = fittagfontsize(line, 34, 2, room * 10);
+        }
         bold(line, X0 + 1, Y0 + 15.003, size);
         if (stub) bold(line, X0 + 1, Y0 + 63.346 + S, 16);
-        bold(swaplengths ? t(4) : t(38), X0 + 24, Y0 + 20.503, 18);
-        if (stub) bold(t(38), X0 + 24, Y0 + 67.0968 + S, 18);
+        // The second lengths end just inside the tag's right edge.
+        const std::string second = swaplengths ? t(4) : t(38);
+        bold(second, tagrightinside() - widthinches(second, 18) * 10, Y0 + 20.503, 18);
+        if (stub) bold(t(38), tagrightinside() - widthinches(t(38), 18) * 10, Y0 + 67.0968 + S, 18);
     }
     if (!isblank(tagfield(f, 5))) {
         bold("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28);

@@ -214,7 +214,9 @@ void picturepart(form32& g) {
     const ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     if (!r.geometry) return;
     std::string text = r.text;
-    drawpdf417barcode(VSPrinter(), text, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 0.2 - cfg.tagwidth, 0);
+    // In the picture cell beside the picture: the release symbol's cell above is too short for
+    // the symbol and its caption.
+    drawpdf417barcode(VSPrinter(), text, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.

@@ -68,7 +68,7 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
     } else {
         drawbendshapedefault(bend, tagpicturetwips(x0 + 3), tagpicturetwips(y0 + 28));
         tagbarcodeoptions bc;
-        bc.x = x0 / 10 + 0.2 - cfg.tagheight;
+        bc.x = x0 / 10 + 0.21 - cfg.tagheight; // clear of the form's left side
         bc.y = y0 / 10 + 4.5 - cfg.tagwidth;
         tagbarcodeblock(f, bc);
     }

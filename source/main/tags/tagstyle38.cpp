@@ -465,7 +465,13 @@ void picturepart(form38& g) {
                     drawpdf417barcode(d, text, g.Xt / 10 + 0.5 - cfg.tagheight, g.Yt / 10 + 3.46 - cfg.tagwidth, 90);
             } else {
                 const double x = g.Xt / 10 + (g.v == 388 ? 3.3 : 3.5) - cfg.tagheight;
-                drawpdf417barcode(d, text, x, g.Yt / 10 + 1.16 - cfg.tagwidth, 90);
+                if (g.v == 388) {
+                    drawpdf417barcode(d, text, x, g.Yt / 10 + 1.16 - cfg.tagwidth, 90);
+                } else {
+                    // Upright in the picture cell: turned, the symbol is as tall as the cell
+                    // and would touch its rules.
+                    drawpdf417barcode(d, text, x, g.Yt / 10 + 1.17 - cfg.tagwidth, 0);
+                }
             }
             if (g.v383 && sametext(g.fld(69), "welbrobender2")) {
                 const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");

@@ -120,7 +120,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     // Picture block: the symbol at the right of the middle column, then the picture (also for
     // straight bars and without a symbol), or an item's three lines.
     if (!item && !cfg.parmline377 && !hidebarcodes)
-        tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.5 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
+        tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.51 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
     const tagbendset kept = bend;
     tagpictureblock(f, bend, X0 + 2, Y0 + 7, X0 + 2, Y0 + rows(7));
     bend = kept;

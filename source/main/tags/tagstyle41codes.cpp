@@ -31,8 +31,9 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
     bool drawn = false;
     if (!cfg.parmline377 && !hidebarcodes)
         cardstep([&] {
-            const double x = cx / 10 + (v4105 ? 4.2 : 1.25) - cfg.tagheight;
-            const double y = cy / 10 + (v4105 ? 0.9 : 0.6) - cfg.tagwidth;
+            // In the picture cell, clear of the caption column and its rule at 1.3 inches.
+            const double x = cx / 10 + (v4105 ? 4.2 : 4.01) - cfg.tagheight;
+            const double y = cy / 10 + (v4105 ? 0.9 : 0.55) - cfg.tagwidth;
             drawn = tagbarcodeblock(f, cardbarcodeoptions(x, y)).drawn;
         });
 
@@ -49,7 +50,8 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
     cardstep([&] {
         const double row = static_cast<double>(tagrow);
         const bool qorvin = app.custswitch56;
-        tagqrcode(f, cx / 10 + (qorvin ? 6.5 : 17.5) - cfg.jtmqroffsety, row + (qorvin ? 23.5 : 18.5) - cfg.jtmqroffsetx);
+        // In its own cell, clear of the rules at 1.3 and 2.05 inches and the bend type.
+        tagqrcode(f, cx / 10 + (qorvin ? 6.5 : 22.4) - cfg.jtmqroffsety, row + (qorvin ? 23.5 : 18.5) - cfg.jtmqroffsetx);
         if (cfg.jtmqrcodeonstub) tagqrcode(f, cx / 10 + 6.5 - cfg.jtmqroffsety, row + 17.4 + 15 - cfg.jtmqroffsetx);
     });
 

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "weights/bundlingtable.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace tlv {
@@ -99,8 +100,9 @@ std::string longbarsummary(const std::vector<barline>& lines, bool imperiallengt
         sizepart = "#" + (app.imperialsizes ? size : std::to_string(imperialnumberofsize(sizenumberfromtext(size))));
     } else {
         const int number = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
-        sizepart = (app.imperialsizes ? std::to_string(softmetricsize(static_cast<std::int16_t>(number))) : size) +
-                   " mm";
+        sizepart = app.imperialsizes ? std::to_string(softmetricsize(static_cast<std::int16_t>(number))) : size;
+        // A hard metric size ("20M") names its unit already.
+        if (sizepart.empty() || std::toupper(static_cast<unsigned char>(sizepart.back())) != 'M') sizepart += " mm";
     }
     std::string lengthpart;
     if (imperiallengths) {

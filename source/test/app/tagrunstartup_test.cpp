@@ -7,6 +7,8 @@
 #include "common/text.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "store/webclient.h"
+#include "tags/tagrun.h"
 #include "support/modal_driver.h"
 #include "tags/frmtaggingchoices.h"
 
@@ -40,6 +42,19 @@ TEST_F(menu_test, the_bar_list_screens_load_list_starts_the_tag_run_on_its_file)
     });
     EXPECT_TRUE(barlstlinks().printtagrun(false, path));
     EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "CALLER");
+}
+
+// What the start-up installs for the running program goes with the rest of the state, so a
+// printout test after a start-up test does not re-apply preferences or reach the web service.
+TEST(programlinks, go_back_with_the_state) {
+    int applied = 0;
+    install_tagrun_app_links({[&] { ++applied; }, {}});
+    static web_client service;
+    install_web_client(&service);
+    reset_all_state();
+    tagrunapplyparms();
+    EXPECT_EQ(applied, 0);
+    EXPECT_NE(&webclient(), &service);
 }
 
 } // namespace

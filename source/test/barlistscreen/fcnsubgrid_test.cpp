@@ -326,6 +326,34 @@ TEST_F(fcnsubgrid_test, TextsCutToTheirPlaceShowTheCut) {
     EXPECT_EQ(panlidget(line(1)), "P-1001");
 }
 
+TEST_F(fcnsubgrid_test, EscLeavesTheInputsKeepingWhatWasTypedAndTheScreenOpen) {
+    frmBarlst& f = open(2, {barline{}, fcnbar("LINE", "5"), barline{}});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.zactivateindex(1, 11);
+    f.fcnlinecopy = f.barlines[1];
+    f.fcnlineindex = 1;
+    bool leftbyesc = false;
+    answers = [&](frmBarlst& s, spreadgrid& g) {
+        QTest::keyClicks(QApplication::focusWidget(), "5-0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "10-0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // cancels the open edit
+        EXPECT_FALSE(s.fcninputsdone);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // leaves the inputs
+        leftbyesc = s.fcninputsdone;
+        EXPECT_FALSE(g.has_focus());
+        EXPECT_TRUE(s.zgrid().has_focus());
+    };
+    f.zgridfcnfunctioninputsgetmodifyandcompute(1, false);
+    EXPECT_TRUE(leftbyesc);
+    EXPECT_TRUE(f.isVisible()) << "Esc in the inputs is not the screen's Exit";
+    EXPECT_EQ(f.barlines[1].dfinputs[1], 240);
+    EXPECT_EQ(f.barlines[1].dfinputs[2], 0) << "the cancelled edit is not stored";
+    EXPECT_EQ(f.linecount(), 1) << "no lines generated: the line is not forced on";
+}
+
 TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {
     barline fcn = fcnbar("LINE", "5");
     fcn.dfinputs[1] = 240;  // length 5-0

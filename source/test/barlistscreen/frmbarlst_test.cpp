@@ -38,7 +38,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QTest>
+#include "support/keyboard_walk.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -629,6 +631,29 @@ TEST_F(frmbarlst_test, TheFormLinksOpenItForTheCurrentRelease) {
     delete opened;
 }
 
+TEST_F(frmbarlst_test, LeavingTheEstimateShowsTheEstimatingJobsScreenAgain) {
+    mode(3);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, screenlines(12));
+    install_barlst_screen();
+    const auto saved = formshowtargets().showjobmaster;
+    int jobscreens = 0;
+    formshowtargets().showjobmaster = [&] { ++jobscreens; };
+    loadshowbarlst();
+    frmBarlst* opened = nullptr;
+    for (form* f : loaded_forms())
+        if (f->name() == "frmBarlst") opened = static_cast<frmBarlst*>(f);
+    ASSERT_NE(opened, nullptr);
+    QPointer<frmBarlst> alive(opened);
+    opened->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+    opened->zgrid().set_focus();
+    key(Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(jobscreens, 1, 2000);
+    formshowtargets().showjobmaster = saved;
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+}
+
 // A store that cannot give the list's lines: the screen says so and shows the list read-only,
 // so that no save replaces the stored lines with the empty screen.
 struct unreadable_store : sql_twin {
@@ -685,6 +710,56 @@ TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     EXPECT_EQ(stored[3].qty, 4);
     screen.reset();
     install_sql_twin(nullptr);
+}
+
+TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {
+    for (int m : {1, 2, 3}) {
+        SCOPED_TRACE(m);
+        frmBarlst& f = open(m);
+        // Ctrl+Tab leaves the grid for the next control; Ctrl+Shift+Tab for the one before it.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_FALSE(f.zgrid().has_focus());
+        EXPECT_EQ(QApplication::focusWidget()->window(), &f);
+        f.zgrid().set_focus();
+        key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(f.zgrid().has_focus());
+        f.zgrid().set_focus();
+        expect_every_button_reachable_by_keys(f);
+        for (const char* b : {"cmdMenubuttons", "cmdSave"})
+            if (f.button(b)) EXPECT_NE(f.access_letter(b), 0) << b;
+        screen->hide();
+        screen.reset();
+    }
+}
+
+TEST_F(frmbarlst_test, LeavingTheDetailingListAsksWithNoAsTheDefault) {
+    frmBarlst& f = open(2);
+    // Return and Esc on the question must not both keep the user on the screen: No (leave,
+    // no update of the production list) is the default, Cancel stays Esc's answer.
+    dialogs.expect_message("Update Production Barlist?", vbNo, "Exiting Detailing Screen",
+                           vbYesNoCancel + vbQuestion + vbDefaultButton2);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(frmbarlst_test, UpdatingATaggedProductionListAsksWithNoAsTheDefault) {
+    frmBarlst& f = open(2);
+    std::vector<barline> production = screenlines(3);
+    production[2].fab = "T";
+    const std::string datpath = replaceall(path, ".DET", ".DAT");
+    ASSERT_NE(datpath, path);
+    fputahbarlstwithheader(datpath, production);
+    dialogs.expect_message("Update Production Barlist?", vbYes)
+        .expect_message("one or more lines has T or S", vbNo, "Exiting Detailing Screen",
+                        vbYesNoCancel + vbExclamation + vbDefaultButton2)
+        .expect_message("NOT UPDATING BARLIST", vbOK);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    std::vector<barline> kept(1);
+    ASSERT_TRUE(fgetahbarlst(datpath, kept, true));
+    EXPECT_EQ(trimvalue(kept[2].fab.view()), "T") << "the tagged list is kept";
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QApplication>
+#include <QPushButton>
 #include <filesystem>
 
 namespace tlv::test {
@@ -72,6 +75,21 @@ TEST_F(pricing_screen_test, a_list_never_priced_gets_the_defaults_and_its_file) 
     ASSERT_TRUE(std::filesystem::exists(native));
     EXPECT_EQ(std::filesystem::file_size(native), 500u);
     EXPECT_EQ(drive.read_file(path).substr(140, 10), "  10      ") << "value 15, right-justified in 4 then padded";
+}
+
+TEST_F(pricing_screen_test, esc_leaves_the_screen_from_its_grid_and_its_buttons) {
+    for (const char* from : {"grid", "cmdPricparm"}) {
+        SCOPED_TRACE(from);
+        frmPricing f("E1-01");
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (std::string(from) == "grid") f.grid().set_focus();
+        else f.button(from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        f.unload();
+    }
 }
 
 TEST_F(pricing_screen_test, the_cursor_stays_in_the_inputs) {

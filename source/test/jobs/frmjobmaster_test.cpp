@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
 
 #include <map>
@@ -650,6 +651,35 @@ TEST_F(jobmasterlayout, TheFitCheckCountsFromTheFormsTop) {
     EXPECT_NEAR(f.addedgridheight, 3587.0, 0.01);
     EXPECT_EQ(f.grid().height(), 660);
     close(f);
+}
+
+TEST_F(frmjobmaster_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridForTheButtonsBelowIt) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        setmode(mode);
+        frmJobmaster& f = open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        // From the grid Ctrl+Tab goes on to the first button under it; Ctrl+Shift+Tab back to
+        // the last control above it.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        QWidget* below = QApplication::focusWidget();
+        ASSERT_NE(below, nullptr);
+        EXPECT_GE(below->mapTo(&f, QPoint(0, 0)).y(), f.grid().mapTo(&f, QPoint(0, f.grid().height())).y())
+            << qPrintable(below->objectName());
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(f.grid().has_focus());
+        key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_LT(QApplication::focusWidget()->mapTo(&f, QPoint(0, 0)).y(), f.grid().mapTo(&f, QPoint(0, 0)).y());
+
+        f.grid().set_focus();
+        expect_every_button_reachable_by_keys(f);
+
+        // Esc leaves the screen as ESC to Exit does.
+        f.grid().set_focus();
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(loadedjobmaster(), nullptr);
+    }
 }
 
 } // namespace

@@ -294,6 +294,9 @@ TEST(dim_text_for_picture, short_texts_with_fractions_and_marks) {
         {"FB   3031CR", "2", "CR3-3\xBC"},
         {"FB", "2", "FB"},
         {"", "2", ""},
+        // Millimetres keep their figures.
+        {"1200", "2", "1200"},
+        {"2200FB", "2", "FB2200"},
     };
     for (const auto& c : cases) EXPECT_EQ(dimtextforpicture(c.text, c.type), c.picture) << c.text;
 

@@ -268,7 +268,8 @@ TEST(Form, EscapePressesTheCancelButtonFromAnywhere) {
     f.on_click("cmdExit", [&] { ++exits; });
     f.show();
     QTest::keyClick(f.textbox("txtJob"), Qt::Key_Escape);
-    EXPECT_EQ(exits, 0) << "no cancel button yet";
+    EXPECT_EQ(exits, 1) << "no cancel button yet: the exit button";
+    exits = 0;
     f.set_cancel_button("cmdExit");
     for (const char* from : {"txtJob", "chkAll", "lstJobs"}) {
         QTest::keyClick(f.control(from), Qt::Key_Escape);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -149,6 +150,26 @@ TEST_F(PreviewWindow, PagesByKeysWithTheIndicatorAndTheSound) {
     });
     showFVSP();
     EXPECT_FALSE(VSPrinter_loaded()); // released with the window
+    EXPECT_TRUE(printers.jobs.empty());
+}
+
+TEST_F(PreviewWindow, ItsButtonsHaveLettersAndEscClosesIt) {
+    document(2);
+    modal_driver driver;
+    bool closed = false;
+    driver.expect("FVSP", [&](form& f) {
+        auto& w = static_cast<FVSP&>(f);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.view()->setFocus();
+        expect_every_button_has_its_own_letter(w);
+        EXPECT_NE(w.access_letter("cmdPrint"), 0) << "Print Page(s)";
+        key(w, Qt::Key_Escape);
+        closed = !w.isVisible();
+    });
+    showFVSP();
+    EXPECT_TRUE(closed);
     EXPECT_TRUE(printers.jobs.empty());
 }
 

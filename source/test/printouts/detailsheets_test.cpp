@@ -146,7 +146,7 @@ TEST_F(DetailSheetHeadings, DimensionNotesOf85x14) {
     EXPECT_EQ(r.pageline, 61);
     const print_item first = text_item("All Dimensions are out to out of bars");
     EXPECT_NEAR(first.x1, 8 * 144, 0.5);
-    EXPECT_DOUBLE_EQ(first.fontsize, 8);
+    EXPECT_DOUBLE_EQ(first.fontsize, 7) << "four notes to one row";
     EXPECT_DOUBLE_EQ(cfg.printfontsize, 9);
     EXPECT_EQ(text_item("\"O\"").text, "\"O\" Dimensions (over all) only shown where critical");
     r.totalsonpageone = false;

@@ -64,6 +64,8 @@ class DetailTitleBlocks : public ::testing::Test {
         cfg.parmline39 = false;
         cfg.placementbottomtext = 0;
         app.custswitch27 = false;
+        app.imperialsizes = true;
+        app.hardmetricsizes = false;
     }
     // A list of n lines, the first sheet printed.
     void lines(int n) {
@@ -225,6 +227,65 @@ TEST_F(DetailTitleBlocks, SheetWeightsUnlessHidden) {
     titleblock11x17(r);
     EXPECT_FALSE(text_item("#5").text.empty());
     EXPECT_TRUE(text_item("=").text.empty());
+}
+
+TEST_F(DetailTitleBlocks, MetricSizesLabelTheirRowsAndWeightsRoundLikeTheTotals) {
+    // A hard metric job printed in kilograms: 10 bars of 15M, 10 ft at 1.52 lb/ft weigh 152 lb,
+    // 68.95 kg; 3 bars of 10M, 5 ft at 0.668 lb/ft weigh 10 lb, 4.536 kg.
+    app.imperialsizes = false;
+    app.hardmetricsizes = true;
+    put_material(6, "R", "H", "15M", "", 1.52).wtfactor = "F";
+    put_material(7, "R", "H", "10M", "", 0.668).wtfactor = "L";
+    cutsheet();
+    r.weightfactor = 0.4536;
+    r.printlines = {barline{}, bar("15M", 10, 480), bar("10M", 3, 240)};
+    r.firstlineonpage = 1;
+    r.lastlinedone = 2;
+    titleblockcutsheet(r);
+    const auto y = [](int row) { return (row + 1 + 0.2 * (row - 54)) * 180; };
+    // 10M is gathered with #4 (row 56), 15M with #5 (row 57), 20M with #7 (row 59).
+    const struct {
+        const char* label;
+        int row;
+        const char* weight;
+    } rows[] = {{"10M", 56, "5"}, {"15M", 57, "69"}, {"20M", 59, ""}};
+    for (const auto& c : rows) {
+        const print_item label = exact_item(c.label);
+        ASSERT_FALSE(label.text.empty()) << c.label;
+        EXPECT_NEAR(label.y1, y(c.row), 0.5) << c.label;
+        std::string weight;
+        for (const print_item& it : items_of(item_kind::text))
+            if (it.y1 == label.y1 && it.x1 > 3 * 144 && it.x1 < 10 * 144) weight = it.text;
+        EXPECT_EQ(weight, c.weight) << c.label;
+    }
+    for (const char* imperial : {"#2", "#3", "#4", "#5", "#6", "#7", "#8"}) EXPECT_TRUE(exact_item(imperial).text.empty()) << imperial;
+    int sheetandload = 0;
+    for (const print_item& it : items_of(item_kind::text)) sheetandload += it.text == "73";
+    EXPECT_EQ(sheetandload, 2) << "the sheet and the list: 162 lb, 73.48 kg";
+    app.imperialsizes = true;
+    app.hardmetricsizes = false;
+}
+
+TEST(DetailTitleBlockTexts, SizeLabelsOfTheWeightRows) {
+    const struct {
+        bool imperialsizes, hardsizes, imperialout;
+        int number;
+        const char* label;
+    } cases[] = {
+        {true, false, true, 4, "#4"},   {true, false, false, 4, "#13"}, {true, false, false, 2, ""},
+        {false, true, true, 4, "10M"},  {false, true, false, 7, "20M"}, {false, true, true, 6, ""},
+        {false, true, true, 11, "35M"}, {false, false, true, 5, "#5"},  {false, false, false, 5, "#16"},
+    };
+    for (const auto& c : cases) {
+        app.imperialsizes = c.imperialsizes;
+        app.hardmetricsizes = c.hardsizes;
+        app.softmetricsizes = !c.imperialsizes && !c.hardsizes;
+        detopts.detimperialsizes = c.imperialout;
+        EXPECT_EQ(sheetweightsizelabel(c.number), c.label) << c.number << " " << c.label;
+    }
+    app.imperialsizes = true;
+    app.hardmetricsizes = app.softmetricsizes = false;
+    detopts = detailing_options{};
 }
 
 TEST_F(DetailTitleBlocks, CutSheetRowsAndBottomLeftChoice) {

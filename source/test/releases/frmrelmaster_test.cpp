@@ -28,6 +28,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/keyboard_walk.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -603,6 +605,22 @@ TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
     EXPECT_TRUE(f.saverellst());
     EXPECT_TRUE(closescreen());
     EXPECT_EQ(store.puts, 0);
+}
+
+TEST_F(frmrelmaster_test, EveryButtonHasAKeyPathAndEscLeavesTheScreen) {
+    writejob(40);
+    frmRelmaster& f = open();
+    // Ctrl+Tab leaves the grid for the buttons under it (Barlist, Release Wt, ...).
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_GE(QApplication::focusWidget()->mapTo(&f, QPoint(0, 0)).y(),
+              f.grid().mapTo(&f, QPoint(0, f.grid().height())).y());
+    f.grid().set_focus();
+    expect_every_button_reachable_by_keys(f);
+    f.grid().set_focus();
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
 }
 
 } // namespace

@@ -479,6 +479,28 @@ TEST_F(ShipmentScreen, ReleaseListOffersReleasesNotOnAnotherShipper) {
     EXPECT_FALSE(slotinuse(screen->zshiprec, 1));
 }
 
+TEST_F(ShipmentScreen, TabGoesFromTheReleaseListThroughBothGridsToTheButtons) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QListWidget* l = screen->list("lstRels");
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Tab);
+    EXPECT_TRUE(screen->zgrid().has_focus()) << "the screen's own order: the release grid after the list";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(screen->zgridX().has_focus()) << "then the size chart";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), screen->button("cmdExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(screen->zgridX().has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(screen->zgrid().has_focus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), l);
+}
+
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);

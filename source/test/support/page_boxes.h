@@ -27,4 +27,35 @@ std::optional<page_box> item_box(const print_item& item);
 // per fault, naming the items; empty when the layout fits.
 std::vector<std::string> layout_faults(const print_page& page, const page_box& tag);
 
+// The rules of a page: each line item, and each side of a rectangle or rounded frame, as the
+// box its pen covers.
+std::vector<page_box> rule_boxes(const print_page& page);
+
+// The distance between two boxes in twips; 0 when they meet.
+double box_gap(const page_box& a, const page_box& b);
+
+// What a fitter or a scanner would find wrong with the tags of a page: every symbol box that
+// meets another symbol or comes closer than `gap` twips to a text's box or a rule, and every
+// text or symbol not wholly inside its tag. `tags` are the tags' areas on the page (one for a page of one
+// tag); an item belongs to the area holding its box's centre, or to the nearest one. One line
+// per fault, naming the items; empty when the page fits.
+std::vector<std::string> clearance_faults(const print_page& page, const std::vector<page_box>& tags, double gap);
+
+// The band a text's letters cover: its width as item_box, from the highest to the lowest ink
+// of its letters' glyphs in its own font (the line height's accent room and leading left
+// out, so rows set tighter than a full line height do not count as meeting unless their
+// letters do). Turned by its angle as item_box. A text box's band is that of its lines as
+// placed in the box and cut to the box. None for a text of blanks.
+std::optional<page_box> ink_box(const print_item& item);
+
+// What keeps a drawn print page from printing well on its paper: every item not wholly
+// inside a 0.25-in margin of the paper; every two texts whose letter bands meet (the same
+// text drawn twice at one place is one text); every text a vertical or horizontal rule or
+// the edge of a frame runs through; every text holding a control character (a NUL of an
+// empty field prints as a box). One line per fault, naming the items; empty when it fits.
+std::vector<std::string> print_page_faults(const print_page& page);
+
+// The faults of every page of a document, each line headed "page N: ".
+std::vector<std::string> print_document_faults(const printdoc& doc);
+
 } // namespace tlv

@@ -124,4 +124,22 @@ std::vector<std::string> decode_printed_symbols(const print_page& drawn, int pag
     return out;
 }
 
+std::vector<std::string> decode_whole_pdf_page(const std::filesystem::path& pdf, int page, double dpi) {
+    std::vector<std::string> out;
+#ifdef TALVERN_HAVE_ZXING
+    const QImage grey = render_pdf_page(pdf, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417 | ZXing::BarcodeFormat::QRCode);
+    hints.setTryRotate(true);
+    hints.setTryHarder(true);
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(viewof(grey), hints))
+        if (r.isValid()) out.emplace_back(r.bytes().begin(), r.bytes().end());
+#else
+    (void)pdf;
+    (void)page;
+    (void)dpi;
+#endif
+    return out;
+}
+
 } // namespace tlv

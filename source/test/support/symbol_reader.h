@@ -35,4 +35,9 @@ std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symb
 std::vector<std::string> decode_printed_symbols(const print_page& drawn, int page, symbol_format format,
                                                 const std::filesystem::path& pdf, double dpi = 300);
 
+// Every PDF417 and QR symbol found on page `page` (0-based) of the PDF rendered at `dpi`, read
+// from the whole page as printed: nothing cut out, nothing painted over. Each symbol's bytes, in
+// the order the reader finds them.
+std::vector<std::string> decode_whole_pdf_page(const std::filesystem::path& pdf, int page, double dpi = 300);
+
 } // namespace tlv

@@ -206,16 +206,23 @@ TEST_F(BarcodeTags, Style23OriginAndSizes) {
     draw(23);
     EXPECT_EQ(find("R12345678")->fontsize, 18);
 
-    // Lengths: 4 characters of Courier 12 fit at 42 points, longer at 36.
+    // Lengths, measured in the bold face they print in, on the 4-inch tag: 42 points where the
+    // length ends inside the tag, else the largest size from 36 down by 2 that does.
     f[1] = "R5";
-    f[4] = "10-0";
-    fresh();
-    draw(23);
-    EXPECT_EQ(find("10-0")->fontsize, 42);
-    f[4] = "10-00";
-    fresh();
-    draw(23);
-    EXPECT_EQ(find("10-00")->fontsize, 36);
+    const struct {
+        const char* length;
+        double points;
+    } lengths[] = {{"10-0", 42}, {"10-00", 34}, {"100-00", 28}};
+    for (const auto& l : lengths) {
+        SCOPED_TRACE(l.length);
+        f[4] = l.length;
+        fresh();
+        VSPrinter().set_paperwidth(4 * 1440);
+        draw(23);
+        ASSERT_TRUE(find(l.length));
+        EXPECT_EQ(find(l.length)->fontsize, l.points);
+        EXPECT_LE(find(l.length)->x1 + print_text_width(l.length, "Arial", l.points, true, false), 4 * 1440 - 72);
+    }
     f[3] = "15mm";
     fresh();
     draw(23);

@@ -173,7 +173,8 @@ TEST_F(CodeTags, Style25SymbolTurnedAtThePageCorner) {
     for (const auto& it : items())
         if (it.kind == item_kind::bars) bars = &it;
     ASSERT_TRUE(bars);
-    EXPECT_NEAR(std::min(bars->x1, bars->x2), 6.4 * 1440, 1);
+    // Turned, its right edge 0.05 inch inside the tag, so that a longer record grows left.
+    EXPECT_NEAR(std::max(bars->x1, bars->x2), VSPrinter().paperwidth() - 72, 1);
     hidebarcodes = true;
     release_VSPrinter();
     VSPrinter().startdoc();

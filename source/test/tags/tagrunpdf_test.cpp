@@ -126,9 +126,8 @@ protected:
 
 TEST_F(tagrunpdf, StyleTwentyNineFromABarListToPdf) {
     cfg.jobtrackerused = true;
-    // The symbols where a 3.5-inch tag has room for them: the PDF417 below the picture, clear of
-    // the size line; the QR code a tenth to the left, inside the tag's right edge.
-    cfg.tagwidth = -1.6;
+    // The symbols where the layout puts them: the PDF417 below the picture, beside the QR code,
+    // which line 487 takes a tenth to the left.
     cfg.jtmqroffsety = 1;
     writebarlistlines("A1", {barline{}, straight(), bent(), chairs()});
     runfiles({"A1"}, 3);

@@ -144,7 +144,7 @@ TEST_F(TagStyle17, BarCodePlaceHideAndItems) {
     draw17();
     ASSERT_EQ(count(item_kind::bars), 1u);
     EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].x1, 1.8 * 1440);
-    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].y1, 5.2 * 1440);
+    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].y1, 5.04 * 1440);
     hidebarcodes = true; // honoured here as on every tag
     redraw();
     EXPECT_EQ(count(item_kind::bars), 0u);

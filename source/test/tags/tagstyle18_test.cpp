@@ -41,7 +41,7 @@ TEST_F(TagStyle18, WhatADrawnSymbolChanges) {
     draw18();
     ASSERT_EQ(count(item_kind::bars), 1u);
     const print_item& sym = items()[static_cast<std::size_t>(indexof(item_kind::bars))];
-    EXPECT_DOUBLE_EQ(sym.x1, 2.0 * 1440);
+    EXPECT_DOUBLE_EQ(sym.x1, 2.25 * 1440);
     EXPECT_DOUBLE_EQ(sym.y1, 3.1 * 1440);
     const print_item shortlen = texts("10-00").at(1);
     EXPECT_EQ(shortlen.fontsize, 10);
@@ -71,7 +71,7 @@ TEST_F(TagStyle18, PictureBesideTheSymbol) {
     EXPECT_DOUBLE_EQ(pic.scale, 0.5);
     EXPECT_DOUBLE_EQ(pic.x, (10 + 5) * 144);
     EXPECT_DOUBLE_EQ(pic.y, 29.5 * 144);
-    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].x1, 3.0 * 1440);
+    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].x1, 3.25 * 1440);
     hidebarcodes = true;
     redraw();
     pic = drawnpicture();

@@ -70,7 +70,10 @@ TEST_F(TagStyle29, TicketFormHeadingAndOrderNumber) {
     EXPECT_EQ(find("SLSTKT # 12")->fontsize, 18);
     const print_item* size = find("12 #15  20-06");
     ASSERT_TRUE(size);
-    EXPECT_EQ(size->fontsize, 36); // wider than 3.2 inches at 42 points
+    // At 42 and at 36 points it would run past the 3.5-inch tag's edge.
+    EXPECT_EQ(size->fontsize, 32);
+    EXPECT_LE(size->x1 + print_text_width(size->text, "Arial", size->fontsize, true, false),
+              VSPrinter().paperwidth() - 72);
     EXPECT_TRUE(size->bold);
     ASSERT_TRUE(find("FS"));
     EXPECT_FALSE(find("JOB"));
@@ -98,13 +101,14 @@ TEST_F(TagStyle29, JobFormsAndTheStub) {
     struct row {
         int variation;
         const char* sizeline;
+        double points; // the largest size from 36 down that ends inside the tag
         const char* secondlength;
         bool stub;
     } rows[] = {
-        {3, "12 #15  20-06", "6248", true},
-        {4, "12 #15  6248", "20-06", true},
-        {5, "12 #15  6248", "20-06", false},
-        {6, "12 #15  20-06", "6248", true},
+        {3, "12 #15  20-06", 32, "6248", true},
+        {4, "12 #15  6248", 34, "20-06", true},
+        {5, "12 #15  6248", 34, "20-06", false},
+        {6, "12 #15  20-06", 32, "6248", true},
     };
     for (const auto& r : rows) {
         SetUp();
@@ -116,12 +120,18 @@ TEST_F(TagStyle29, JobFormsAndTheStub) {
         ASSERT_TRUE(find("1234-R5")) << what;
         EXPECT_FALSE(find("SLSTKT")) << what;
         ASSERT_TRUE(find(r.sizeline)) << what;
-        EXPECT_EQ(find(r.sizeline)->fontsize, 36) << what;
+        EXPECT_EQ(find(r.sizeline)->fontsize, r.points) << what;
+        EXPECT_LE(find(r.sizeline)->x1 + print_text_width(r.sizeline, "Arial", r.points, true, false),
+                  VSPrinter().paperwidth() - 72)
+            << what;
         const print_item* second = nullptr;
         for (const auto& it : items())
             if (it.text == r.secondlength && it.fontsize == 18 && it.y1 < 40 * 144) second = &it;
         ASSERT_TRUE(second) << what;
-        EXPECT_EQ(second->x1, (5 + 24) * 144) << what;
+        // Flush right, 0.05 inch inside the tag's edge.
+        EXPECT_NEAR(second->x1 + print_text_width(r.secondlength, "Arial", 18, true, false),
+                    VSPrinter().paperwidth() - 72, 1)
+            << what;
         ASSERT_TRUE(find("RED-9")) << what;
         EXPECT_EQ(find("RED-9")->fontsize, 42) << what;
         int below = 0;

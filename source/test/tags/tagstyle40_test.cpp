@@ -210,7 +210,7 @@ TEST_F(TagStyle40, BarCodeMovedByItsSettings) {
         std::string record = tagbarcoderecord(f, cardbarcodeoptions(0, 0));
         printdoc alone;
         alone.startdoc();
-        drawpdf417barcode(alone, record, 0.2 + 4.5 - height, 0.2 + 0.6 - width, 0);
+        drawpdf417barcode(alone, record, 0.2 + 4.51 - height, 0.2 + 0.6 - width, 0);
         ASSERT_EQ(alone.pages().back().items.size(), 1u);
         EXPECT_DOUBLE_EQ(bars[0]->x1, alone.pages().back().items[0].x1);
         EXPECT_DOUBLE_EQ(bars[0]->y1, alone.pages().back().items[0].y1);

@@ -443,7 +443,7 @@ TEST_F(TagStyle41, HiddenBarCodesPictureAloneAndTheQrCodeStays) {
     const std::vector<print_item> page = items();
     const auto bars = kinds(item_kind::bars);
     ASSERT_EQ(bars.size(), 1u); // the QR code only
-    EXPECT_EQ(bars[0]->x1, (0.1 + 17.5) * 144);
+    EXPECT_EQ(bars[0]->x1, (0.1 + 22.4) * 144);
     const std::vector<print_item> picture = picturealone(bend, (1 + 24) * 144, 144 + 1080, 1);
     ASSERT_FALSE(picture.empty());
     EXPECT_TRUE(holds(page, picture));
@@ -484,11 +484,11 @@ TEST_F(TagStyle41, QrPlaces) {
         double offsety, offsetx; // inches
         double x, y;             // tenths
     } cases[] = {
-        {false, 0, 0, 0.1 + 17.5, 1.667f + 18.5},
+        {false, 0, 0, 0.1 + 22.4, 1.667f + 18.5},
         {true, 0, 0, 0.1 + 6.5, 1.667f + 23.5},
         // An inch across moves the code a tenth; an inch down does not move it.
-        {false, 1, 0, -0.9 + 17.5, 1.667f + 18.5},
-        {false, 0, 1, 0.1 + 17.5, 1.667f + 18.5},
+        {false, 1, 0, -0.9 + 22.4, 1.667f + 18.5},
+        {false, 0, 1, 0.1 + 22.4, 1.667f + 18.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offsety) + " " + std::to_string(c.offsetx));

@@ -1,13 +1,15 @@
-// Tags as a fresh installation prints them: drive C: holds the default installation, only the
-// tag style (preference line 7) is chosen, and a bent bar runs through the real tag passes to
-// PDF. For every style that draws a PDF417 or QR symbol, each symbol decodes from the page
-// rendered at 300 dpi as printed, texts and all, to exactly the bytes built; no symbol lies
-// over a text, and no symbol or text runs past the tag's edge. The styles no shared default
-// serves are printed again with the lines a site of that style sets, to the same checks.
+// Tags as a fresh installation prints them: drive C: holds the installation the program's own
+// writer lays down on a first start, only the tag style (preference line 7) is chosen, and a bar
+// list of bent and straight bars runs through the real tag passes to PDF, the alignment
+// question answered as it is asked. For every style that draws a PDF417 or QR symbol, with and
+// without the job tracker and the straight bars' symbols, every symbol on each page rendered
+// at 300 dpi decodes from the whole page as printed to exactly the bytes built; no symbol comes
+// within 0.04 inch of a text or a rule, and nothing runs past its tag's edge.
 #include "tags/tagpass.h"
 
+#include "app/defaultinstall.h"
 #include "app/prefapply.h"
-#include "common/material_fixture.h"
+#include "bending/linelength.h"
 #include "common/text.h"
 #include "core/printstate.h"
 #include "core/settings.h"
@@ -15,6 +17,7 @@
 #include "core/tagformatflags.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "support/fake_printers.h"
@@ -41,14 +44,23 @@
 namespace tlv::test {
 namespace {
 
+// Each tag drawn, with the document (the previews shown before it) and page it went to.
+struct drawntag {
+    tagfieldarray fields;
+    std::size_t document = 0;
+    std::size_t page = 0;
+};
+
 class keepfields : public tagdrawer {
   public:
-    std::vector<tagfieldarray> fields;
+    std::vector<drawntag> tags;
+    std::size_t documents = 0; // previews shown so far
     void drawtag(const tagfieldarray& f, const bendfieldset& set, bool newtag) override {
-        fields.push_back(f);
         tagfieldarray copy = f;
         bendfieldset b = set;
         printtagbystyle(copy, b, newtag);
+        const std::size_t pages = VSPrinter().pages().size();
+        tags.push_back({f, documents, pages > 0 ? pages - 1 : 0});
     }
 };
 
@@ -67,20 +79,16 @@ recordsof block(tagbarcodeoptions o) {
     return [o](const tagfieldarray& f) { return std::vector<std::string>{tagbarcoderecord(f, o)}; };
 }
 
-using parmsset = std::vector<std::pair<int, std::string>>;
-
 struct symbolstyle {
     int style;
     recordsof records;
-    bool qr = false;        // draws the job tracker's QR code when the tracker is in use
-    std::string_view unfit = {}; // why the installation cannot place this style yet; empty when it does
-    // Lines a site of this style sets so that the style prints clear (when it is unfit); empty
-    // when no setting does.
-    parmsset sitelines = {};
+    bool qr = false; // draws the job tracker's QR code when the tracker is in use
 };
 
 const std::vector<symbolstyle>& symbolstyles() {
     static const std::vector<symbolstyle> all = [] {
+        tagbarcodeoptions o24 = blockoptions(tagbclength::direct);
+        o24.honourhide = false;
         tagbarcodeoptions o25 = blockoptions(tagbclength::field4direct);
         o25.withtagnumber = false;
         return std::vector<symbolstyle>{
@@ -88,24 +96,15 @@ const std::vector<symbolstyle>& symbolstyles() {
             {14, block(blockoptions(tagbclength::direct, tagbcnumber::keepcase)), true},
             {16, block(cardbarcodeoptions(0, 0))}, // the same record options as the cards
             {17, block(blockoptions())},
-            {18, block(blockoptions(tagbclength::field4direct)), false,
-             "its symbol (lines 365 and 366 do not move it) and the dimension texts of its "
-             "reduced picture are both placed from the tag origin, the texts under the symbol"},
-            {23, block(blockoptions()), false,
-             "its tag number and second length end 4.0 and 4.2 inches across, past the 4-inch "
-             "tag, unless line 204 moves every style's texts left",
-             {{204, "0.25"}}},
-            {24, block(blockoptions(tagbclength::direct))},
+            {18, block(blockoptions(tagbclength::field4direct))},
+            {23, block(blockoptions())},
+            {24, block(o24)},
             {25, block(o25)},
             {29,
              [](const tagfieldarray& f) {
                  return std::vector<std::string>{style29barcoderecord(f)};
              },
-             true,
-             "its symbol is clear of its texts only where line 365 puts the symbols of styles 25 "
-             "and 41 over their texts or past their tags; its cut length and a 42-point size "
-             "line end past the 3.5-inch tag unless line 204 moves every style's texts left",
-             {{365, "-2.5"}, {204, "0.3"}, {486, "1.5"}}},
+             true},
             {32,
              [](const tagfieldarray& f) {
                  return std::vector<std::string>{
@@ -119,13 +118,28 @@ const std::vector<symbolstyle>& symbolstyles() {
              },
              true},
             {40, block(cardbarcodeoptions(0, 0))},
-            {41, block(cardbarcodeoptions(0, 0)), true,
-             "its symbol is clear of its caption column only where lines 365 and 366 put style "
-             "29's symbol over its texts",
-             {{365, "-0.93"}, {366, "-0.54"}}},
+            {41, block(cardbarcodeoptions(0, 0)), true},
         };
     }();
     return all;
+}
+
+using parmsset = std::vector<std::pair<int, std::string>>;
+
+constexpr double clearance = 0.04 * 1440; // twips between a symbol and a text or a rule
+
+// The installation a first start writes, written once for the whole suite by the program's own
+// writer; each test copies it to its drive C:.
+const std::filesystem::path& firststartinstallation() {
+    static QTemporaryDir* dir = nullptr;
+    static std::filesystem::path folder;
+    if (!dir) {
+        dir = new QTemporaryDir(); // kept for the life of the process
+        folder = std::filesystem::path(dir->path().toStdString()) / "C";
+        const store_result written = writedefaultinstall(folder);
+        EXPECT_TRUE(written.ok) << written.error;
+    }
+    return folder;
 }
 
 class tagsymbolfit : public tagrun_test_base {
@@ -133,10 +147,19 @@ class tagsymbolfit : public tagrun_test_base {
     modal_driver driver;
     fake_printers printers;
     keepfields drawn;
+    // What each preview showed: its pages and the PDF they were printed to.
+    struct shownpreview {
+        std::vector<print_page> pages;
+        std::filesystem::path pdf;
+    };
+    std::vector<shownpreview> previews;
+    QTemporaryDir pdfs;
 
-    tagsymbolfit() : tagrun_test_base(temp_drive::fill::install) {
+    static void SetUpTestSuite() { firststartinstallation(); }
+
+    tagsymbolfit() {
+        freshrun();
         install_parms_applier([](bool& changed) { applyparmslines(changed); });
-        put_material(1, "R", "I", "5", "#5", 1.043);
         install_tagpass_drawer(&drawn);
     }
     ~tagsymbolfit() override {
@@ -144,7 +167,18 @@ class tagsymbolfit : public tagrun_test_base {
         install_parms_applier({});
     }
 
-    // The installation's preferences with line 7 set to the style (and the lines given).
+    // Drive C: as the first start left it, and nothing kept of an earlier run's pages.
+    void freshrun() {
+        std::filesystem::copy(firststartinstallation(), drive.folder('C'),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        drawn.tags.clear();
+        drawn.documents = 0;
+        previews.clear();
+    }
+
+    // The installation's preferences with line 7 set to the style (and the lines given), read
+    // as the start-up reads them.
     void choose(int style, const parmsset& lines = {}) {
         ASSERT_TRUE(getparms());
         parmslines.setvalue(7, std::to_string(style));
@@ -152,29 +186,47 @@ class tagsymbolfit : public tagrun_test_base {
             parmslines.setvalue(n, v);
         applyparms();
         ASSERT_EQ(cfg.installcode, style);
+        ASSERT_TRUE(fgetahmaterials().ok);
         cfg.datadrive = "X:";
-        cfg.asktagalignment = false;
         barcodestdformat = !app.parmsossizemode; // as the start-up sets it
     }
 
-    std::int32_t quantity = 12;
-
-    barline bentbar() const {
+    static barline bar(std::int32_t qty, const char* size, const char* type, const char* mark,
+                       std::vector<std::pair<int, std::int32_t>> dims, std::int32_t length = 0) {
         barline l{};
-        l.qty = quantity;
-        l.szgr = "5";
-        l.typ = "U";
-        l.dim[1] = 480; // A 10-00
-        l.dim[2] = 96;  // B 2-00
-        l.taglen = 1056;
-        l.cutlen = 1044; // 21-09: shorter than the tag length, so the tags print it beside it
-        l.mark = "B1";
+        l.qty = qty;
+        l.szgr = size;
+        l.typ = type;
+        l.mark = mark;
+        for (const auto& [letter, quarters] : dims)
+            l.dim[letter] = quarters;
+        l.taglen = length;
+        bool bad = false;
+        if (!isblank(l.typ.str())) calctagcutlen(l, bad, false, 0);
+        l.cutlen = l.cutlen ? l.cutlen : l.taglen;
         return l;
     }
 
-    // The tag printed: the run ends in the preview, whose page is kept and printed to `pdf`.
-    print_page printline(const std::filesystem::path& pdf) {
-        writebarlistlines("A1", {barline{}, bentbar()});
+    // The bar list a shop prints first: a hooked bar, a three-bend stirrup, a straight bar and
+    // a second hooked bar of another size, for a customer whose name fills its field.
+    static std::vector<barline> firstdaylines() {
+        return {barline{},
+                bar(12, "5", "1", "H501", {{1, 480}, {7, 40}}),           // A 10-0, G 10"
+                bar(24, "4", "T1", "S401", {{1, 72}, {2, 96}, {3, 72}}),  // A 1-6, B 2-0, C 1-6
+                bar(8, "6", "", "S601", {}, 960),                        // 20-00
+                bar(6, "6", "1", "H602", {{1, 720}, {7, 48}})};           // A 15-0, G 1-0
+    }
+    static listheader firstdayheader() {
+        listheader h;
+        h.customer = "RIVERSIDE CONCRETE SUPPLY"; // its 25 characters
+        h.jobname = "NORTH HALL PARKING DECK";
+        return h;
+    }
+
+    // Tags of every line of the list, as the master menu's run prints them to the preview,
+    // each preview printed to a PDF of its own.
+    void printrun(const std::vector<barline>& lines, const listheader& header) {
+        writebarlistlines("A1", lines, header);
         curjobline = jobline{};
         currelline = relline{};
         currelline.Releasenumber = "A1";
@@ -187,53 +239,74 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
-        print_page shown;
-        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-        driver.expect("FVSP", [&](form& f) {
-            if (VSPrinter().pagecount() > 0) shown = VSPrinter().pages().front();
-            EXPECT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
+        expectrunprompts();
+        runtagpass(run);
+    }
+
+    // The printer, the starting line and tag, the alignment question answered no, the preview.
+    void expectrunprompts() {
+        auto preview = [this](form& f) {
+            shownpreview shown;
+            shown.pages = VSPrinter().pages();
+            shown.pdf = pdfs.filePath(QString("preview%1.pdf").arg(previews.size())).toStdString();
+            print_job job{&VSPrinter(), {}, 1, true, 2};
+            for (std::size_t i = 1; i <= shown.pages.size(); ++i)
+                job.pages.push_back(static_cast<int>(i));
+            if (!shown.pages.empty()) {
+                EXPECT_TRUE(write_pdf(shown.pdf, job));
+            }
+            previews.push_back(shown);
+            drawn.documents = previews.size();
             printerok = true;
             f.close();
-        });
+        };
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
         dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
         dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-        dialogs.expect_message("RECORDS SCANNED = 1\r\nTAGS PRINTED = 1\r\n", vbOK,
-                               std::string("Tag Printing"));
-        runtagpass(run);
-        return shown;
+        // Sheets and style 24's labels are collected without the question.
+        if (cfg.asktagalignment && !tagsheetstyle(cfg.installcode) && cfg.installcode != 24) {
+            driver.expect("FVSP", preview);
+            dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
+        }
+        driver.expect("FVSP", preview);
+        dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }
 
-    // The tag's area on its page: the page, or the slot of a sheet style.
-    static page_box tagarea(const print_page& page, int style) {
-        if (style == 38) return {0, 0, page.width, page.height / 3};
-        return {0, 0, page.width, page.height};
+    // The tags' areas on a page of the style: the page, or the slots of a sheet.
+    static std::vector<page_box> tagareas(const print_page& page, int style) {
+        if (style == 38)
+            return {{0, 0, page.width, page.height / 3},
+                    {0, page.height / 3, page.width, 2 * page.height / 3},
+                    {0, 2 * page.height / 3, page.width, page.height}};
+        return {{0, 0, page.width, page.height}};
     }
 
-    void checkstyle(const symbolstyle& s, bool tracker, parmsset lines = {}) {
-        if (tracker) lines.emplace_back(480, "JTMUSING");
-        choose(s.style, lines);
-        ASSERT_EQ(cfg.jobtrackerused, tracker);
-        QTemporaryDir dir;
-        const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
-        const print_page page = printline(pdf);
-        ASSERT_EQ(drawn.fields.size(), 1u);
-        const tagfieldarray& f = drawn.fields.front();
-
-        for (const std::string& fault : layout_faults(page, tagarea(page, s.style)))
-            ADD_FAILURE() << fault;
-        std::vector<std::string> built = s.records(f);
-        if (tracker && s.qr) built.push_back(buildqrcodetext(f, "A1"));
-        for (const std::string& b : built)
-            ASSERT_FALSE(b.empty());
-        if (!symbol_reader_available()) return;
-        const auto as417 = decode_printed_symbols(page, 0, symbol_format::pdf417, pdf);
-        const auto asqr = decode_printed_symbols(page, 0, symbol_format::qrcode, pdf);
-        std::vector<std::string> read;
-        for (std::size_t i = 0; i < as417.size(); ++i)
-            read.push_back(as417[i] != "<not read>" ? as417[i] : asqr[i]);
-        std::sort(built.begin(), built.end());
-        std::sort(read.begin(), read.end());
-        EXPECT_EQ(read, built);
+    // Every page of every preview: the symbols read from the whole page are the records of
+    // its tags, and its layout is clear.
+    void checkpages(const symbolstyle& s, bool tracker) {
+        ASSERT_EQ(drawn.tags.size(), 4u) << "a tag for each line of the list";
+        for (std::size_t d = 0; d < previews.size(); ++d)
+            for (std::size_t p = 0; p < previews[d].pages.size(); ++p) {
+                SCOPED_TRACE("preview " + std::to_string(d + 1) + ", page " + std::to_string(p + 1));
+                const print_page& page = previews[d].pages[p];
+                for (const std::string& fault : clearance_faults(page, tagareas(page, s.style), clearance))
+                    ADD_FAILURE() << fault;
+                std::vector<std::string> built;
+                std::size_t tags = 0;
+                for (const drawntag& t : drawn.tags) {
+                    if (t.document != d || t.page != p) continue;
+                    ++tags;
+                    for (const std::string& r : s.records(t.fields))
+                        if (!r.empty()) built.push_back(r);
+                    if (tracker && s.qr) built.push_back(buildqrcodetext(t.fields, "A1"));
+                }
+                EXPECT_GT(tags, 0u) << "a page without a tag";
+                if (!symbol_reader_available()) continue;
+                std::vector<std::string> read = decode_whole_pdf_page(previews[d].pdf, static_cast<int>(p));
+                std::sort(built.begin(), built.end());
+                std::sort(read.begin(), read.end());
+                EXPECT_EQ(read, built);
+            }
     }
 };
 
@@ -310,67 +383,135 @@ TEST(layoutfaults, NamesSymbolsOverTextsAndItemsPastTheTagsEdge) {
     }
 }
 
-struct fitcase {
-    symbolstyle style;
+// The clearance check: how near a symbol may come to a text or a rule, and whose tag an item
+// is measured against on a sheet of several.
+TEST(clearancefaults, NamesSymbolsNearTextsOrRulesAndItemsPastTheirOwnTag) {
+    fake_printers printers;
+    const std::string grid = "101\n010";
+    const std::vector<page_box> one{{0, 0, 5040, 11520}};
+    const std::vector<page_box> two{{0, 0, 5040, 5760}, {0, 5760, 5040, 11520}};
+    struct row {
+        const char* what;
+        std::function<void(printdoc&)> draw;
+        const std::vector<page_box>& tags;
+        std::size_t faults;
+    } rows[] = {
+        {"a symbol 0.05 inch right of a text",
+         [&](printdoc& d) {
+             d.set_currentx(0);
+             d.set_currenty(0);
+             d.text("JOB");
+             const double end = print_text_width("JOB", "Arial", 12, false, false);
+             d.drawbars(grid, end + 72, 0, end + 1072, 500);
+         },
+         one, 0},
+        {"a symbol 0.03 inch right of a text",
+         [&](printdoc& d) {
+             d.set_currentx(0);
+             d.set_currenty(0);
+             d.text("JOB");
+             const double end = print_text_width("JOB", "Arial", 12, false, false);
+             d.drawbars(grid, end + 43, 0, end + 1043, 500);
+         },
+         one, 1},
+        {"a symbol 0.02 inch under a rule", [&](printdoc& d) {
+             d.drawline(0, 1000, 5040, 1000);
+             d.drawbars(grid, 500, 1040, 1500, 1500);
+         },
+         one, 1},
+        {"a symbol well inside a ruled cell", [&](printdoc& d) {
+             d.drawrectangle(100, 100, 3000, 3000);
+             d.drawbars(grid, 500, 500, 1500, 1500);
+         },
+         one, 0},
+        {"a symbol touching its cell's side", [&](printdoc& d) {
+             d.drawrectangle(100, 100, 3000, 3000);
+             d.drawbars(grid, 110, 500, 1500, 1500);
+         },
+         one, 1},
+        {"a text of the second tag within its own tag", [&](printdoc& d) {
+             d.set_currentx(100);
+             d.set_currenty(6000);
+             d.text("TAG 2");
+         },
+         two, 0},
+        {"a symbol of the first tag running into the second", [&](printdoc& d) {
+             d.drawbars(grid, 100, 4000, 1100, 6000);
+         },
+         two, 1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        printdoc d;
+        d.startdoc();
+        d.set_fontname("Arial");
+        d.set_fontsize(12);
+        r.draw(d);
+        const std::vector<std::string> faults = clearance_faults(d.pages().front(), r.tags, clearance);
+        EXPECT_EQ(faults.size(), r.faults) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+struct pagecase {
     bool tracker;
+    bool straightcodes; // preference line 328 Y: straight bars get a symbol
 };
 
-void PrintTo(const fitcase& c, std::ostream* os) {
-    *os << "style " << c.style.style << (c.tracker ? " with the job tracker" : "");
+std::string stylename(const ::testing::TestParamInfo<symbolstyle>& i) {
+    return "Style" + std::to_string(i.param.style);
 }
 
-std::string fitcasename(const ::testing::TestParamInfo<fitcase>& i) {
-    return "Style" + std::to_string(i.param.style.style) + (i.param.tracker ? "WithJobTracker" : "");
+void PrintTo(const symbolstyle& s, std::ostream* os) { *os << "style " << s.style; }
+
+class tagsymbolfitstyles : public tagsymbolfit, public ::testing::WithParamInterface<symbolstyle> {};
+
+// The four runs of a style, one after the other in one session: the job tracker off and on,
+// line 328 blank and Y.
+TEST_P(tagsymbolfitstyles, EverySymbolOnThePageScansAsPrintedAndClearsItsTexts) {
+    const symbolstyle& s = GetParam();
+    for (const pagecase c : {pagecase{false, false}, pagecase{true, false}, pagecase{false, true},
+                             pagecase{true, true}}) {
+        SCOPED_TRACE(std::string(c.tracker ? "with" : "without") + " the job tracker, line 328 " +
+                     (c.straightcodes ? "Y" : "blank"));
+        parmsset lines;
+        if (c.tracker) lines.emplace_back(480, "JTMUSING");
+        if (c.straightcodes) lines.emplace_back(328, "Y");
+        freshrun();
+        choose(s.style, lines);
+        ASSERT_EQ(cfg.jobtrackerused, c.tracker);
+        printrun(firstdaylines(), firstdayheader());
+        checkpages(s, c.tracker);
+    }
 }
 
-class tagsymbolfitstyles : public tagsymbolfit, public ::testing::WithParamInterface<fitcase> {};
+INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(symbolstyles()), stylename);
 
-TEST_P(tagsymbolfitstyles, EverySymbolScansAsPrintedAndFitsItsTag) {
-    const fitcase& c = GetParam();
-    if (!c.style.unfit.empty()) GTEST_SKIP() << "style " << c.style.style << ": " << c.style.unfit;
-    checkstyle(c.style, c.tracker);
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+// Two tag runs in one session, in either order: a sheet style and a style of a tag a page, a
+// paired style and a single one. The second prints its tags, each on its own page or slot,
+// with their symbols, as a first run would.
+TEST_F(tagsymbolfit, ASecondRunInTheSessionPrintsItsTagsAndSymbols) {
+    auto style = [](int n) {
+        return *std::find_if(symbolstyles().begin(), symbolstyles().end(),
+                             [n](const symbolstyle& s) { return s.style == n; });
+    };
+    for (const auto& [a, b] : {std::pair{38, 29}, std::pair{32, 13}, std::pair{24, 41}})
+        for (const auto& [first, second] : {std::pair{style(a), style(b)}, std::pair{style(b), style(a)}}) {
+            SCOPED_TRACE("style " + std::to_string(first.style) + ", then style " + std::to_string(second.style));
+            freshrun();
+            choose(first.style, {{480, "JTMUSING"}});
+            printrun(firstdaylines(), firstdayheader());
+            freshrun();
+            choose(second.style, {{480, "JTMUSING"}});
+            printrun(firstdaylines(), firstdayheader());
+            checkpages(second, true);
+        }
 }
-
-// A style the installation cannot serve still prints clear and scans with the lines a site of
-// that style sets: its layout is right once its symbol or its texts are moved.
-class tagsymbolfitsitelines : public tagsymbolfit, public ::testing::WithParamInterface<fitcase> {};
-
-TEST_P(tagsymbolfitsitelines, EverySymbolScansAsPrintedWithTheSitesOwnLines) {
-    const fitcase& c = GetParam();
-    checkstyle(c.style, c.tracker, c.style.sitelines);
-}
-
-// Style 29's size line at its full 42 points (just under the 3.2 inches that would take it down
-// to 36) and its cut length beside it stay on the 3.5-inch tag with its site's lines.
-TEST_F(tagsymbolfit, Style29sWidestSizeLineAndCutLengthStayOnTheTagWithItsSitesLines) {
-    const auto style29 = std::find_if(symbolstyles().begin(), symbolstyles().end(),
-                                      [](const symbolstyle& s) { return s.style == 29; });
-    ASSERT_NE(style29, symbolstyles().end());
-    quantity = 120; // "120 #5  22-00"
-    checkstyle(*style29, false, style29->sitelines);
-}
-
-std::vector<fitcase> sitelinecases() {
-    std::vector<fitcase> all;
-    for (bool tracker : {false, true})
-        for (const symbolstyle& s : symbolstyles())
-            if (!s.sitelines.empty()) all.push_back({s, tracker});
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitsitelines, ::testing::ValuesIn(sitelinecases()),
-                         fitcasename);
-
-std::vector<fitcase> fitcases() {
-    std::vector<fitcase> all;
-    for (bool tracker : {false, true})
-        for (const symbolstyle& s : symbolstyles())
-            all.push_back({s, tracker});
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(fitcases()),
-                         fitcasename);
 
 } // namespace
 } // namespace tlv::test

@@ -128,17 +128,21 @@ TEST_F(summarybars, LongBarUnits) {
         const char* size;
         std::int32_t length;
         const char* text;
+        bool hardsizes = false;
     } cases[] = {
         {false, false, true, true, "5", 480, "Long bar is:  size #5, Str, 10-00"},
         {false, false, false, false, "5", 480, "Long bar is:  size 16 mm, Str, 3048 mm"},
         {true, true, true, true, "16", 12000, "Long bar is:  size #5, Str, 39-042"},
         {true, true, false, false, "16", 12000, "Long bar is:  size 16 mm, Str, 12000 mm"},
+        // A hard metric size names its unit already.
+        {true, false, false, false, "20M", 12000, "Long bar is:  size 20M, Str, 12000 mm", true},
     };
     for (const auto& c : cases) {
         app.metricmode = c.metricjob;
         app.imperialmode = !c.metricjob;
         app.softmetricsizes = c.softsizes;
-        app.imperialsizes = !c.softsizes;
+        app.hardmetricsizes = c.hardsizes;
+        app.imperialsizes = !c.softsizes && !c.hardsizes;
         const std::vector<barline> lines{barline{}, straight(c.size, c.length)};
         EXPECT_EQ(longbarsummary(lines, c.imperiallengths, c.imperialsizes, "", true), c.text) << c.text;
         EXPECT_EQ(app.metricmode, c.metricjob) << "length modes restored";
@@ -147,6 +151,7 @@ TEST_F(summarybars, LongBarUnits) {
     app.metricmode = false;
     app.imperialmode = true;
     app.softmetricsizes = false;
+    app.hardmetricsizes = false;
     app.imperialsizes = true;
     EXPECT_EQ(longbarsummary(bentline, true, true, "", false), "Long bar is:  size #5, type 17 , 10-00");
 }

@@ -1,0 +1,202 @@
+// Every screen of the master menu opened and left by keys only, at the installation of a first
+// start: the menu is shown and has the focus again at the end of each road.
+#include "app/startup_fixture.h"
+
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/form.h"
+#include "support/keyboard_walk.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace tlv {
+
+namespace {
+
+// Processes events until `done` holds or `ms` have passed; whether it holds.
+bool keyroads_wait(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(10);
+    return done();
+}
+
+class keyroads_test : public menu_test {
+  protected:
+    keyroads_test() {
+        markallnoticesseen();
+        // Job masters with no jobs yet, as the jobs screen leaves them.
+        write("C:\\TALVERN\\DATA\\jobmas.TXT", "");
+        write("C:\\TALVERN\\DATA\\ejobmas.TXT", "");
+        drive.write_file("C:\\TALVERN\\DATA\\REL\\keep.TXT", "");
+        install_menu_links(nullptr);
+        startmenu();
+        menu->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    }
+    ~keyroads_test() override {
+        for (form* f : loaded_forms())
+            if (f != menu.get()) f->hide();
+    }
+
+    // The shown window of the program that is not the menu (nullptr when none).
+    static form* shownscreen(const form* menu) {
+        for (form* f : loaded_forms())
+            if (f != menu && f->isVisible()) return f;
+        return nullptr;
+    }
+
+    void keyonfocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) w = QApplication::activeWindow();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, key, mods);
+    }
+
+    // Presses Alt+`letter` in `from`, waits until another screen is the active window, runs
+    // `inside` on it, presses Esc there and checks that `from` is the active window again.
+    // The name of the screen reached ("" when none became active).
+    std::string road(form& from, char letter, const std::function<void(form&)>& inside = {}) {
+        std::string shown;
+        QTimer poll;
+        poll.setInterval(30);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* screen = qobject_cast<form*>(QApplication::activeWindow());
+            if (++rounds > 200) { // never became the active window: end the road, the test fails
+                poll.stop();
+                for (form* f : loaded_forms())
+                    if (f != &from && f != menu.get() && f->isVisible()) f->hide();
+                return;
+            }
+            if (!screen || screen == &from) return;
+            poll.stop();
+            shown = screen->name();
+            expect_every_button_reachable_by_keys(*screen);
+            if (inside) inside(*screen);
+            if (QApplication::activeWindow() == screen) keyonfocus(Qt::Key_Escape);
+        });
+        poll.start();
+        keyonfocus(Qt::Key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0')),
+                   Qt::AltModifier);
+        EXPECT_TRUE(keyroads_wait([&] { return !shown.empty(); }, 8000)) << "no screen became active";
+        EXPECT_TRUE(keyroads_wait([&] { return from.isVisible() && QApplication::activeWindow() == &from; }, 3000))
+            << shown << " left, " << from.name() << " is not the active window";
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(keyroads_test, every_screen_of_the_menu_opens_by_its_alt_letter_and_esc_brings_the_menu_back) {
+    const struct {
+        const char* button;
+        char letter;
+        const char* screen; // the form's name
+    } roads[] = {
+        {"cmdBarlisting", 'B', "frmJobmaster"},
+        {"cmdDetailing", 'D', "frmJobmaster"},
+        {"cmdEstimating", 'E', "frmJobmaster"},
+        {"cmdShipper", 'I', "zzzship"},
+        {"cmdSetup", 'S', "frmSetup"},
+    };
+    // Modal screens are shown for real: the keys reach them inside their own wait.
+    const modal_hook previous = install_modal_hook({});
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.button);
+        ASSERT_EQ(menu->access_letter(road.button), road.letter);
+        std::string shown;
+        bool stayedinside = false;
+        QTimer poll;
+        poll.setInterval(30);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            form* screen = shownscreen(menu.get());
+            if (++rounds > 200) { // never became the active window: end the road, the test fails
+                poll.stop();
+                if (screen) screen->hide();
+                return;
+            }
+            if (!screen || QApplication::activeWindow() != screen) return;
+            poll.stop();
+            shown = screen->name();
+            // The shipment screen holds Tab in its number box until a shipper is given: its
+            // buttons are reached by their letters.
+            if (shown == "zzzship") expect_every_button_has_its_own_letter(*screen);
+            else expect_every_button_reachable_by_keys(*screen);
+            // Ctrl+Tab and Tab walk on inside the screen; the focus never leaves it.
+            for (int i = 0; i < 5; ++i) keyonfocus(Qt::Key_Tab, Qt::ControlModifier);
+            stayedinside = QApplication::focusWidget() && QApplication::focusWidget()->window() == screen;
+            keyonfocus(Qt::Key_Escape);
+        });
+        poll.start();
+        keyonfocus(Qt::Key(Qt::Key_A + (road.letter - 'A')), Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.empty(), 5000);
+        EXPECT_EQ(shown, road.screen);
+        EXPECT_TRUE(stayedinside);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == menu.get(), 3000);
+        EXPECT_EQ(shownscreen(menu.get()), nullptr);
+        EXPECT_FALSE(app.programended);
+    }
+    install_modal_hook(previous);
+    // The menu's own Esc is its EXIT.
+    keyonfocus(Qt::Key_Escape);
+    EXPECT_TRUE(app.programended);
+}
+
+TEST_F(keyroads_test, every_setup_editor_opens_by_its_alt_letter_and_esc_brings_the_setup_menu_back) {
+    const modal_hook previous = install_modal_hook({});
+    const struct {
+        const char* button;
+        const char* screen;
+    } editors[] = {
+        {"cmdSetuppreferences", "frmGetparms"}, {"cmdMaterials", "frmMaterial"},   {"frmBundlings", "frmBundling"},
+        {"frmBenddeducts", "frmBenddeduct"}, {"frmCompanies", "frmCompanypick"}, {"cmdStocklap", "frmStocklap"},
+        {"cmdUnitPric", "frmUnitPric"},      {"cmdMacros", "frmGetmacros"},
+    };
+    // The unit pricing files screen offers to fill the empty default file of a first start.
+    dialogs.expect_message("File is empty; Initialize it", vbNo);
+    const std::string setup = road(*menu, 'S', [&](form& s) {
+        std::set<char> letters;
+        for (const auto& e : editors) {
+            SCOPED_TRACE(e.button);
+            const char letter = s.access_letter(e.button);
+            ASSERT_NE(letter, 0);
+            EXPECT_TRUE(letters.insert(letter).second) << "two buttons with " << letter;
+            EXPECT_EQ(road(s, letter), e.screen);
+        }
+        EXPECT_NE(s.access_letter("cmdExit"), 0) << "Return has its letter too";
+        // Each caption's first free letter where the others allow it.
+        EXPECT_EQ(s.access_letter("cmdSetuppreferences"), 'S');
+        EXPECT_EQ(s.access_letter("cmdMaterials"), 'M');
+        EXPECT_EQ(s.access_letter("frmBundlings"), 'B');
+        EXPECT_EQ(s.access_letter("frmBenddeducts"), 'E');
+        EXPECT_EQ(s.access_letter("frmCompanies"), 'C');
+    });
+    EXPECT_EQ(setup, "frmSetup");
+    install_modal_hook(previous);
+}
+
+TEST_F(keyroads_test, a_road_that_shows_no_screen_brings_the_menu_back) {
+    // A screen that hides itself and shows nothing after it (as the estimating road once did).
+    menu->hide();
+    check_no_window_left();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(app.programended);
+    // After the program ended nothing comes back.
+    menu->hide();
+    app.programended = true;
+    check_no_window_left();
+    EXPECT_FALSE(menu->isVisible());
+}
+
+} // namespace tlv
