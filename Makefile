@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test bench walk fuzz clean
 
 all: build
 
@@ -27,6 +27,10 @@ test: build
 bench: build
 	$(BUILD)/talvern_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json $(BENCH_ARGS)
 	scripts/bench-table $(BUILD)/bench.json
+
+# The walk by keys under Xvfb on a fresh private installation (not part of test).
+walk: build
+	scripts/walk $(BUILD)
 
 # Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
 # seeds of source/fuzz/seeds/<target>/ when there are any. Every target runs even when one

@@ -454,6 +454,19 @@ std::vector<std::string> EDBerasealltables() {
     return failed;
 }
 
+std::string EDBmaketables() {
+    sql_connection c;
+    std::string error;
+    if (!EDBopenconnection(c, error)) return "";
+    const bool postgres = c.postgres();
+    if (c.engine() != sql_engine::sqlite && !postgres) return "";
+    for (const std::string& statement : edb_schema(postgres ? sql_engine::postgres : sql_engine::sqlite)) {
+        QSqlQuery q(c.db());
+        if (!q.exec(QString::fromStdString(statement))) return sql_error_text(q.lastError());
+    }
+    return "";
+}
+
 void EDBconvertflatfiles(std::int32_t& status, bool erased) {
     using namespace edbcreate_detail;
     run_guard guard;
@@ -537,6 +550,8 @@ std::string edbcreate_report(double start, double end, std::int32_t barlines) {
 void EDBcreatedatabase() {
     using namespace edbcreate_detail;
     bool erased = false;
+    if (const std::string why = EDBmaketables(); !why.empty())
+        msgbox("The tables of the SQL database could not be made:\r\n\r\n" + why, vbOKOnly | vbExclamation, title);
     if (msgbox("Erase pre-existing SQL database records prior to re-creation? \r\n\r\n"
                "This also empties the user accounts, their log history, privileges and setup preferences, "
                "the setup prompts and the file locks.",

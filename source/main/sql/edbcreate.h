@@ -20,6 +20,12 @@ void EDBcreatedatabase();
 // the client's description ("Users: ..."); empty when every table was emptied.
 std::vector<std::string> EDBerasealltables();
 
+// Makes the tables and indexes of the store where they are missing: on a PostgreSQL server
+// (directly or through ODBC) and in the embedded file. A database of another server is left to
+// its administrator. "" when they stand (or the store cannot be reached: the run says so), else
+// the server's description of the statement that failed.
+std::string EDBmaketables();
+
 // Converts the flat files into the store. `status` (0 on entry) becomes 1 when the user
 // cancels. `erased`: the tables were emptied just before, so nothing needs deleting. Each
 // job's rows (its job row, its releases and its lists) go in one transaction: a fault or a No

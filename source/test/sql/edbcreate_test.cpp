@@ -342,6 +342,26 @@ TEST_F(EdbCreate, ConvertsOnPostgres) {
     expect_list_equal("E1", false, true);
 }
 
+// A new database on a PostgreSQL server holds no tables: the creation makes them (and the
+// account tables), then fills them.
+TEST_F(EdbCreate, MakesTheTablesOfANewPostgresDatabase) {
+    use(edb_backend::postgres);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    for (const char* t : {"Jobs", "Releases", "Barlines", "Materials", "SetupPrompts", "UsersSetupPref", "Users",
+                          "Usersloghistory", "Usersprivileges", "FileLocks"})
+        exec(std::string("DROP TABLE ") + t);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'").toInt(), 0);
+    dialogs.expect_message("Erase pre-existing SQL database records prior to re-creation? ", vbNo);
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created = 23", vbOK);
+    dialogs.expect_message("Talvern SQL Database created", vbOK);
+    EDBcreatedatabase();
+    EXPECT_EQ(count("Barlines"), 23);
+    EXPECT_EQ(count("Jobs"), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'").toInt(), 10);
+    expect_list_equal("J1A", false, false);
+}
+
 // The conversion debug key: for the administrator the bar lists are rewritten in place with
 // size numbers (each file backed up first) and nothing goes to the store; for anyone else
 // the key changes nothing.
