@@ -156,6 +156,26 @@ int form_pick_letter(const QString& caption, const std::set<QChar>& taken) {
     return -1;
 }
 
+// An option button of a group: Tab into the group stands on its chosen option, as Windows
+// does (Qt stands on the first of the group in the Tab order and passes over the others).
+class form_option_button final : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QRadioButton::focusInEvent(e);
+        const bool by_tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+        if (!by_tab || isChecked() || !autoExclusive() || !parentWidget()) return;
+        for (QRadioButton* other : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other == this || !other->isChecked() || !other->autoExclusive()) continue;
+            // (Qt gives Tab only to the button of the group that had the focus last.)
+            if (other->isVisible() && other->isEnabled()) other->setFocus(e->reason());
+            return;
+        }
+    }
+};
+
 QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent) {
     switch (kind) {
     case control_kind::command_button: return new form_command_button(caption, parent);
@@ -168,7 +188,7 @@ QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent)
     }
     case control_kind::text_box: return new QLineEdit(caption, parent);
     case control_kind::check_box: return new QCheckBox(caption, parent);
-    case control_kind::option_button: return new QRadioButton(caption, parent);
+    case control_kind::option_button: return new form_option_button(caption, parent);
     case control_kind::combo_box: {
         auto* c = new QComboBox(parent);
         c->setEditable(true);

@@ -102,8 +102,9 @@ TEST_F(frmtaggingchoices_test, EveryControlIsReachedByTabAndUsedByKeys) {
         // grid (left by Ctrl+Tab), the buttons, the chosen option and the switches.
         const std::vector<QWidget*> walk = tab_walk(s);
         auto walked = [&](QWidget* w) { return std::find(walk.begin(), walk.end(), w) != walk.end(); };
-        // Tab stands on one of the two options (the arrows move between them, below).
-        EXPECT_TRUE(walked(s.option("optTags")) || walked(s.option("optLoadlist"))) << "Tab never reaches the options";
+        // Of the two options Tab stands on the chosen one (the arrows move between them, below).
+        EXPECT_TRUE(walked(s.option("optTags"))) << "Tab never reaches the chosen option";
+        EXPECT_FALSE(walked(s.option("optLoadlist")));
         for (const char* name : {"File1", "txtShipperno", "cmdOkay", "cmdCancel", "chkOverrideT",
                                  "chkOverrideS", "chkHidewts", "chkDisallowcustombundling", "chkHidebarcodes"})
             EXPECT_TRUE(walked(s.control(name))) << "Tab never reaches " << name;
