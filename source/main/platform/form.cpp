@@ -157,22 +157,18 @@ int form_pick_letter(const QString& caption, const std::set<QChar>& taken) {
 }
 
 // An option button of a group: Tab into the group stands on its chosen option, as Windows
-// does (Qt stands on the first of the group in the Tab order and passes over the others).
+// does (Qt gives Tab to the option that had the focus last, else to the first in the order).
 class form_option_button final : public QRadioButton {
   public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QRadioButton::focusInEvent(e);
-        const bool by_tab = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
-        if (!by_tab || isChecked() || !autoExclusive() || !parentWidget()) return;
-        for (QRadioButton* other : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-            if (other == this || !other->isChecked() || !other->autoExclusive()) continue;
-            // (Qt gives Tab only to the button of the group that had the focus last.)
-            if (other->isVisible() && other->isEnabled()) other->setFocus(e->reason());
-            return;
-        }
+    form_option_button(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+        // Chosen by the program or the user: only the chosen option of the group takes Tab.
+        QObject::connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            if (!on || !autoExclusive() || !parentWidget()) return;
+            for (QRadioButton* b : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (b->autoExclusive())
+                    b->setFocusPolicy(b == this ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                                : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+        });
     }
 };
 
