@@ -141,7 +141,8 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
                                       : "Copy Lines" + signednumber(start) + " thru" + signednumber(end);
         const std::string prompt = (erase ? "WARNING: Lines will be ERASED from file " + std::string(zfile) : "") +
                                    insertlist_crlf + "Are you SURE";
-        if (msgbox(prompt, vbYesNo + vbQuestion,
+        // Return erases nothing: when lines are taken out of the other file, No is the default.
+        if (msgbox(prompt, vbYesNo + vbQuestion + (erase ? vbDefaultButton2 : 0),
                    range + " from File " + std::string(zfile) + " at Line" + signednumber(insertline)) != vbYes)
             return;
     }

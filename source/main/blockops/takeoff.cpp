@@ -114,7 +114,9 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     const std::string ask = (exists && replacefile) ? "WARNING: All" + signednumber(barlistlinecount(path)) +
                                                           " Lines will be ERASED from " + kind + " file " + shown
                                                     : "Takeoff Lines and Append to end of " + kind + " file";
-    if (msgbox(ask + takeoff_crlf + "Are you SURE", vbYesNo + vbQuestion,
+    // Return erases nothing: replacing the target's lines has No as the default.
+    const int erasing = exists && replacefile ? vbDefaultButton2 : 0;
+    if (msgbox(ask + takeoff_crlf + "Are you SURE", vbYesNo + vbQuestion + erasing,
                "Takeoff F field index = " + std::string(ffieldindex) + "  --  " + kind + " file " + shown) != vbYes)
         return end();
 

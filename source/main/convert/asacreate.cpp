@@ -192,7 +192,7 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
     }
 
     if (fileexists(target.path) &&
-        msgbox(target.path + ": File already exists." + crlf + crlf + "Replace existing file?", vbYesNo,
+        msgbox(target.path + ": File already exists." + crlf + crlf + "Replace existing file?", vbYesNo + vbDefaultButton2,
                "File Creation") != vbYes) {
         playerrorsound();
         return false;

@@ -145,6 +145,8 @@ void frmJobmaster::sortbutton(int code) {
     default: command4clicksub(code); break;
     }
     zactivateindex(Zlastjobline(job), Leftmostcolpermode());
+    // The cursor is on that job in the grid, where the next keys go (as after the other buttons).
+    focusgrid();
 }
 
 } // namespace tlv

@@ -156,6 +156,22 @@ int form_pick_letter(const QString& caption, const std::set<QChar>& taken) {
     return -1;
 }
 
+// An option button of a group: Tab into the group stands on its chosen option, as Windows
+// does (Qt gives Tab to the option that had the focus last, else to the first in the order).
+class form_option_button final : public QRadioButton {
+  public:
+    form_option_button(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+        // Chosen by the program or the user: only the chosen option of the group takes Tab.
+        QObject::connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+            if (!on || !autoExclusive() || !parentWidget()) return;
+            for (QRadioButton* b : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (b->autoExclusive())
+                    b->setFocusPolicy(b == this ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                                : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+        });
+    }
+};
+
 QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent) {
     switch (kind) {
     case control_kind::command_button: return new form_command_button(caption, parent);
@@ -168,7 +184,7 @@ QWidget* make_widget(control_kind kind, const QString& caption, QWidget* parent)
     }
     case control_kind::text_box: return new QLineEdit(caption, parent);
     case control_kind::check_box: return new QCheckBox(caption, parent);
-    case control_kind::option_button: return new QRadioButton(caption, parent);
+    case control_kind::option_button: return new form_option_button(caption, parent);
     case control_kind::combo_box: {
         auto* c = new QComboBox(parent);
         c->setEditable(true);

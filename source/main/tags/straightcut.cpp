@@ -184,7 +184,7 @@ void writekrbsctfiles() {
                 path = candidate;
             } else if (first) {
                 if (msgbox("The file " + candidate + " already exists." + crlf + crlf + "Overwrite it?",
-                           vbYesNo | vbExclamation, title) == vbYes)
+                           vbYesNo | vbExclamation | vbDefaultButton2, title) == vbYes)
                     path = candidate;
             }
             first = false;

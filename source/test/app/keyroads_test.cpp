@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/form.h"
+#include "platform/spreadgrid.h"
 #include "support/keyboard_walk.h"
 
 #include <QApplication>
@@ -183,6 +184,87 @@ TEST_F(keyroads_test, every_setup_editor_opens_by_its_alt_letter_and_esc_brings_
         EXPECT_EQ(s.access_letter("frmCompanies"), 'C');
     });
     EXPECT_EQ(setup, "frmSetup");
+    install_modal_hook(previous);
+}
+
+TEST_F(keyroads_test, the_file_buttons_of_the_setup_editors_by_their_letters_end_back_in_the_editors_grid) {
+    const modal_hook previous = install_modal_hook({});
+    // Each editor's Create and Delete by their letters: the new file is made, the delete is
+    // declined at its question (whose default is No), and the focus is in the editor's grid
+    // after each; Esc then leaves the editor for the setup menu (checked by the road).
+    const struct {
+        const char* button;
+        const char* create;
+        const char* remove;
+        const char* created;
+        const char* sure;
+    } editors[] = {
+        {"frmBundlings", "cmdCreateandeditnewbundling", "cmdDeleteafile", "1234 -- Bundling file created",
+         "Delete Bundling File 1234 -- Are You Sure??"},
+        {"cmdMacros", "cmdCreateandeditnewmacroformulasfile", "cmdDeleteafile",
+         "1234 -- Macro Formulas file created", "Delete Macro Formulas File 1234 -- Are You Sure??"},
+    };
+    road(*menu, 'S', [&](form& s) {
+        for (const auto& e : editors) {
+            SCOPED_TRACE(e.button);
+            const std::string shown = road(s, s.access_letter(e.button), [&](form& ed) {
+                auto press = [&](const char* button) {
+                    const char letter = ed.access_letter(button);
+                    ASSERT_NE(letter, 0) << button;
+                    keyonfocus(Qt::Key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0')),
+                               Qt::AltModifier);
+                    QApplication::processEvents();
+                    auto* grid = ed.findChild<spreadgrid*>();
+                    ASSERT_NE(grid, nullptr);
+                    EXPECT_TRUE(grid->has_focus()) << button << " leaves the focus outside the grid";
+                };
+                dialogs.expect_input("Enter the Job Number", "1234");
+                if (std::string(e.button) == "cmdMacros") dialogs.expect_input("Copy from existing Macros file", "");
+                dialogs.expect_message(e.created, vbOK);
+                press(e.create);
+                dialogs.expect_input("to Delete", "1234");
+                dialogs.expect_message(e.sure, vbNo, std::nullopt, vbYesNo + vbDefaultButton2);
+                dialogs.expect_message("No Action Taken", vbOK);
+                press(e.remove);
+                EXPECT_EQ(dialogs.remaining(), 0u);
+            });
+            EXPECT_FALSE(shown.empty());
+        }
+    });
+    install_modal_hook(previous);
+}
+
+TEST_F(keyroads_test, the_jobs_screen_buttons_by_their_letters_give_the_focus_back_to_its_grid) {
+    const modal_hook previous = install_modal_hook({});
+    // The jobs screen of a first start: its sort buttons, Entry Tips and Del Empty Ln pressed by
+    // their letters each end with the focus in the job grid; Esc then brings the menu back.
+    const char* buttons[] = {"Command1", "Command2", "Command3", "Command4", "cmdEntrytips",
+                             "cmdTruncatejobmasemptylinesatend"};
+    dialogs.expect_message("There are no empty Job Lines to erase", vbOK);
+    const std::string shown = road(*menu, 'B', [&](form& jobs) {
+        auto* grid = jobs.findChild<spreadgrid*>();
+        ASSERT_NE(grid, nullptr);
+        for (const char* button : buttons) {
+            SCOPED_TRACE(button);
+            const char letter = jobs.access_letter(button);
+            ASSERT_NE(letter, 0);
+            // A viewer the button opens (in a wait of its own) is left by Esc.
+            QTimer viewer;
+            viewer.setInterval(30);
+            QObject::connect(&viewer, &QTimer::timeout, [&] {
+                QWidget* active = QApplication::activeWindow();
+                if (active && active != &jobs && active != menu.get()) keyonfocus(Qt::Key_Escape);
+            });
+            viewer.start();
+            keyonfocus(Qt::Key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0')),
+                       Qt::AltModifier);
+            EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == &jobs; }, 3000));
+            viewer.stop();
+            EXPECT_TRUE(grid->has_focus());
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    });
+    EXPECT_EQ(shown, "frmJobmaster");
     install_modal_hook(previous);
 }
 

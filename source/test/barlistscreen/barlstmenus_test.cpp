@@ -19,10 +19,13 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/lastused.h"
+#include "support/keyboard_walk.h"
 #include "support/scripted_dialogs.h"
 #include "tags/lstexport.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -248,6 +251,64 @@ TEST_F(barlstmenus_test, CancelAtTheSortQuestionStopsTheTagRun) {
     EXPECT_FALSE(sortscreen.sortcancelled);
     ASSERT_EQ(links.calls.size(), 1u);
     EXPECT_TRUE(links.calls[0].starts_with("loadlist ")) << links.calls[0];
+}
+
+TEST_F(barlstmenus_test, TheBarlistingMenuByKeysRunsItsButtonsAndGivesTheFocusBackToTheList) {
+    open(1);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    auto press = [](form& f, const char* button) {
+        const char letter = f.access_letter(button);
+        ASSERT_NE(letter, 0) << button;
+        QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(at, Qt::Key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0')),
+                        Qt::AltModifier);
+    };
+    auto showmenu = [&](frmBarlstmenu& menu) {
+        menu.Form_Load();
+        menu.show();
+        menu.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        expect_every_button_reachable_by_keys(menu);
+    };
+    {
+        frmBarlstmenu menu(*screen);
+        showmenu(menu);
+        // The load list and the printout keep the menu; the tags leave it for the list's grid.
+        dialogs.expect_message("Do you want to Sort this Barlist?", vbNo);
+        press(menu, "cmdLoadlist");
+        EXPECT_TRUE(menu.isVisible());
+        dialogs.expect_message("Do you want to Sort this Barlist?", vbNo).expect_message("Create asa barlist file", vbNo);
+        press(menu, "cmdPrintbarlst");
+        EXPECT_TRUE(menu.isVisible());
+        dialogs.expect_message("Do you want to Sort this Barlist?", vbNo);
+        press(menu, "cmdPrinttags");
+        EXPECT_FALSE(menu.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->zgrid().has_focus(), 2000);
+        EXPECT_EQ(links.calls, (names{"loadlist " + barlistfilepath("1234-1"), "barlist 1234",
+                                      "tags " + barlistfilepath("1234-1")}));
+    }
+    // Esc on either menu is its Exit, back to the list's grid.
+    {
+        frmBarlstmenu menu(*screen);
+        showmenu(menu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(menu.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->zgrid().has_focus(), 2000);
+    }
+    {
+        frmMiscmenu menu(*screen);
+        menu.Form_Load();
+        menu.show();
+        menu.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        expect_every_button_reachable_by_keys(menu);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(menu.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen->zgrid().has_focus(), 2000);
+    }
+    screen->hide();
 }
 
 TEST_F(barlstmenus_test, FindGoesOnBelowTheLineLastGoneTo) {

@@ -96,7 +96,9 @@ TEST_F(insertlist_test, EraseFromTheSourceKeepsItsLength) {
     for (int i = 1; i <= 30; ++i) m.push_back("E" + std::to_string(i));
     putlist("1234-2", marked(m));
     frmBarlst& s = open(1, marked({""}));
-    dialogs.expect_message("WARNING: Lines will be ERASED from file 1234-2", vbYes);
+    // Return erases nothing: No is the default when lines leave the other file.
+    dialogs.expect_message("WARNING: Lines will be ERASED from file 1234-2", vbYes, std::nullopt,
+                           vbYesNo + vbQuestion + vbDefaultButton2);
     insertfileatlinex(s, "1234-2", 1, 5, 9, true, true);
     EXPECT_EQ(s.linecount(), 6);
     std::vector<barline> after;

@@ -53,11 +53,13 @@ TEST_F(takeoff_test, AppendAndReplaceKeepTheTargetHeader) {
     const std::string header = drive.drive.read_file(barlistfilepath("1234-9")).substr(0, 3000);
     frmBarlst& s = open(1, flagged({"2", "2", "2", "2", "2", "2", "2", "1"}));
     dialogs.expect_message("Takeoff Lines and Append to end of Barlist file", vbYes,
-                           std::string("Takeoff F field index = 2  --  Barlist file 1234-9"));
+                           std::string("Takeoff F field index = 2  --  Barlist file 1234-9"), vbYesNo + vbQuestion);
     dialogs.expect_message(" 7 record(s) found for F field index = 2", vbOK);
     detailingselectivetakeoff(s, "1234-9", "", "2", false);
     EXPECT_EQ(barlistlinecount(barlistfilepath("1234-9")), 47);
-    dialogs.expect_message("WARNING: All 47 Lines will be ERASED from Barlist file 1234-9", vbYes);
+    // Return erases nothing: replacing has No as the default, appending Yes.
+    dialogs.expect_message("WARNING: All 47 Lines will be ERASED from Barlist file 1234-9", vbYes, std::nullopt,
+                           vbYesNo + vbQuestion + vbDefaultButton2);
     dialogs.expect_message(" 1 record(s) found for F field index = 1", vbOK);
     detailingselectivetakeoff(s, "1234-9", "", "1", true);
     EXPECT_EQ(barlistlinecount(barlistfilepath("1234-9")), 1);

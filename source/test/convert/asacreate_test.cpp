@@ -122,7 +122,9 @@ TEST_F(asacreate_test, AnExistingFileIsReplacedOnlyOnYes) {
     dialogs.expect_input("Record # 1", "")
         .expect_input("3B Reference", "")
         .expect_input("You can create an ASA Barlist", "7")
-        .expect_message("X:\\ASAFILES\\LJ1.X: File already exists.", vbNo);
+        // Return keeps the old file: No is the default.
+        .expect_message("X:\\ASAFILES\\LJ1.X: File already exists.", vbNo, std::string("File Creation"),
+                        vbYesNo + vbDefaultButton2);
     EXPECT_FALSE(asa::asafilecreate("J1-R1", "LJ1.X", "J1", "R1", "AB"));
     EXPECT_EQ(drive.read_file("X:\\ASAFILES\\LJ1.X"), "OLD");
 }

@@ -4,9 +4,11 @@
 #include "platform/spreadgrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,17 @@ struct formkeys_plain : tlv::form {
     bool refuse = false;
 };
 
+constexpr control_spec formkeys_option_controls[] = {
+    {"txtValue", control_kind::text_box, "", 120, 120, 1200, 400},
+    {"optFirst", control_kind::option_button, "First", 120, 720, 1200, 400},
+    {"optSecond", control_kind::option_button, "Second", 120, 1320, 1200, 400},
+    {"chkAfter", control_kind::check_box, "After", 120, 1920, 1200, 400},
+};
+
+struct formkeys_options : tlv::form {
+    formkeys_options() : form("frmOptions", "Options", 3000, 3000, formkeys_option_controls) {}
+};
+
 void formkeys_show(QWidget& w) {
     w.show();
     w.activateWindow();
@@ -102,6 +115,24 @@ TEST(FormKeys, EveryButtonHasItsOwnAltLetter) {
     f.button("cmdSave")->setEnabled(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(f.pressed, "sort print total ");
+}
+
+TEST(FormKeys, TabIntoAGroupOfOptionsStandsOnTheChosenOne) {
+    formkeys_options f;
+    formkeys_show(f);
+    for (const char* chosen : {"optSecond", "optFirst"}) {
+        SCOPED_TRACE(chosen);
+        // Chosen by the program, not by the user: Tab still finds it.
+        f.option(chosen)->setChecked(true);
+        f.textbox("txtValue")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.option(chosen));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.checkbox("chkAfter"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), f.option(chosen));
+        EXPECT_TRUE(f.option(chosen)->isChecked());
+    }
 }
 
 TEST(FormKeys, ACaptionChangedKeepsTheOtherLettersAndTakesAFreeOne) {

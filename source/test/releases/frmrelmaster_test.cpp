@@ -640,6 +640,37 @@ TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
     }
 }
 
+TEST_F(frmrelmaster_test, TheSortButtonsByTheirLettersPutTheCursorBackInTheGridAndEscSavesTheOrder) {
+    writejob(3);
+    scripted_dialogs dialogs;
+    frmRelmaster& f = open();
+    const struct {
+        const char* button;
+        std::vector<const char*> questions; // each answered Yes
+    } sorts[] = {
+        {"cmdSortbymatusage", {}},
+        {"cmdSorttagdate", {"Sort Tag Dates Most Recent FIRST"}},
+        {"cmdSortnotenumber1", {}},
+        {"cmdSortorderororderdate", {"Sort By Order Number Rather than by Order Date", "Sort Order Numbers Smallest FIRST"}},
+        {"cmdSortbyrelno", {}},
+    };
+    for (const auto& s : sorts) {
+        SCOPED_TRACE(s.button);
+        for (const char* q : s.questions) dialogs.expect_message(q, vbYes);
+        const char letter = f.access_letter(s.button);
+        ASSERT_NE(letter, 0);
+        key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0'), Qt::AltModifier);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(f.grid().has_focus());
+        EXPECT_EQ(f.grid().active_row(), 1);
+    }
+    EXPECT_EQ(f.grid().text(1, 1), "1234-1");
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(trimvalue(onfile()[3].Releasenumber), "1234-3");
+}
+
 // A store that cannot give the job's releases: the screen says so, shows them locked, and its
 // closing replaces nothing.
 struct unreadable_releases : sql_twin {

@@ -501,6 +501,27 @@ TEST_F(ShipmentScreen, TabGoesFromTheReleaseListThroughBothGridsToTheButtons) {
     EXPECT_EQ(QApplication::focusWidget(), l);
 }
 
+TEST_F(ShipmentScreen, DeleteShipperByItsLetterDeclinedAtTheQuestionBackInTheNumberBoxAndEscLeaves) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    const char letter = screen->access_letter("cmdDeleteshipper");
+    ASSERT_TRUE(letter >= 'A' && letter <= 'Z');
+    // Return at either question keeps the shipper: No is the default of both.
+    dialogs.expect_input("Enter Shipper/Invoice # to Delete", "1235")
+        .expect_message("This will permanently Delete a Shipper, Are you Sure?", vbNo, std::string("Delete Shipper 1235"),
+                        vbYesNo + vbDefaultButton2);
+    screen->list("lstRels")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(fileexists(shipperfilepath("1235")));
+    EXPECT_EQ(QApplication::focusWidget(), screen->textbox("txtShipperno"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+}
+
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);

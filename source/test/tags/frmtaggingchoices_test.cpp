@@ -7,16 +7,20 @@
 #include "core/printstate.h"
 #include "core/state.h"
 #include "platform/ansi.h"
+#include "support/keyboard_walk.h"
 #include "support/modal_driver.h"
 #include "tags/taglistoptions.h"
 #include "tags/tagrun.h"
 #include "tags/tagrun_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tlv::test {
@@ -77,6 +81,65 @@ TEST_F(frmtaggingchoices_test, ClickedFilesFillTheNextRowsWithTheirUnit) {
     });
     EXPECT_EQ(names(), (std::vector<std::string>{"A2", "B7", "A1", "", "", ""}));
     EXPECT_EQ(tagfilelist(2, 2), "Metric");
+}
+
+TEST_F(frmtaggingchoices_test, EveryControlIsReachedByTabAndUsedByKeys) {
+    dialogs.expect_message("Remove Selected File A1", vbYes, std::string(""), vbYesNo + vbQuestion);
+    show([](frmztagsinputs& s) {
+        QListWidget* l = s.list("File1");
+        // The screen opens in its file list, on an entry Enter takes at once.
+        ASSERT_EQ(QApplication::focusWidget(), l);
+        ASSERT_NE(l->currentItem(), nullptr);
+        QTest::keyClick(l, Qt::Key_Return);
+        QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l, Qt::Key_Return);
+        EXPECT_EQ(s.grid().text(1, 1), "A1");
+        EXPECT_EQ(s.grid().text(2, 1), "B7");
+        EXPECT_EQ(s.grid().text(2, 2), "Metric");
+
+        // Tab round the screen stands on every control once: the list, the shipper box, the
+        // grid (left by Ctrl+Tab), the buttons, the chosen option and the switches.
+        const std::vector<QWidget*> walk = tab_walk(s);
+        auto walked = [&](QWidget* w) { return std::find(walk.begin(), walk.end(), w) != walk.end(); };
+        // Of the two options Tab stands on the chosen one (the arrows move between them, below).
+        EXPECT_TRUE(walked(s.option("optTags"))) << "Tab never reaches the chosen option";
+        EXPECT_FALSE(walked(s.option("optLoadlist")));
+        for (const char* name : {"File1", "txtShipperno", "cmdOkay", "cmdCancel", "chkOverrideT",
+                                 "chkOverrideS", "chkHidewts", "chkDisallowcustombundling", "chkHidebarcodes"})
+            EXPECT_TRUE(walked(s.control(name))) << "Tab never reaches " << name;
+        EXPECT_TRUE(std::any_of(walk.begin(), walk.end(), [&](QWidget* w) { return s.grid().isAncestorOf(w); }))
+            << "Tab never reaches the grid";
+        EXPECT_EQ(QApplication::focusWidget(), l) << "the walk ends where it began";
+
+        // From the list Tab and Tab again reach the grid; Delete there offers to remove the row.
+        QTest::keyClick(l, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), s.textbox("txtShipperno"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(s.grid().has_focus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(s.grid().text(1, 1), "B7");
+
+        // The options by the arrows, a switch by Space.
+        s.option("optTags")->setChecked(true);
+        s.option("optTags")->setFocus();
+        QTest::keyClick(s.option("optTags"), Qt::Key_Up);
+        EXPECT_TRUE(s.option("optLoadlist")->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), s.option("optLoadlist"));
+        s.checkbox("chkHidewts")->setFocus();
+        QTest::keyClick(s.checkbox("chkHidewts"), Qt::Key_Space);
+        EXPECT_TRUE(s.checkbox("chkHidewts")->isChecked());
+
+        // Okay by its letter.
+        const char okay = s.access_letter("cmdOkay");
+        ASSERT_NE(okay, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (okay - 'A')), Qt::AltModifier);
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_FALSE(tagchoicescancelled);
+    EXPECT_FALSE(printtagschoice);
+    EXPECT_TRUE(hideweights);
+    EXPECT_EQ(names(), (std::vector<std::string>{"B7", "", "", "", "", ""}));
 }
 
 TEST_F(frmtaggingchoices_test, AFileAlreadyChosenOrAFullListIsRefused) {

@@ -145,7 +145,8 @@ TEST_F(straightcut, ATypedNameInUseIsOverwrittenOnlyAfterAsking) {
     add("#3", 1, 48);
     add("#4", 1, 48);
     dialogs.expect_input("Enter exactly 6 digits", "121705")
-        .expect_message("121705.SCT already exists", vbNo)
+        // Return keeps the old file: No is the default.
+        .expect_message("121705.SCT already exists", vbNo, std::nullopt, vbYesNo + vbExclamation + vbDefaultButton2)
         .expect_message("Download Weight", vbOK);
     writekrbsctfiles();
     EXPECT_EQ(dialogs.remaining(), 0u);
