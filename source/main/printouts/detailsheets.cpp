@@ -82,8 +82,8 @@ void cutsheetheading(detailing_run& r) {
     printcentredtext(trimvalue(letter[1]), 52, 1.0, 22, colour);
     const std::string title = isblank(r.placementlisttitle) ? "REBAR CUT SHEET & SHIPPING LIST" : r.placementlisttitle;
     titlefont();
-    // A quarter tenth below its place, so the 22-point title clears the firm's name above it.
-    printcentredtext(title, 52, 3.75, 22, colour);
+    // A third of a tenth below its place, so the 22-point title clears the firm's name above it.
+    printcentredtext(title, 52, 3.85, 22, colour);
     const double w1 = cfg.logowidth == 0 ? 3 : cfg.logowidth, h1 = cfg.logoheight == 0 ? 1 : cfg.logoheight;
     sheetlogo(r.headcol1 * 144.0, 144, 0.67 * w1 * 1440, 0.67 * h1 * 1440);
     if (cfg.parmline154)
@@ -108,7 +108,9 @@ void heading11x17(detailing_run& r) {
     const bool letterstyle = std::all_of(heads.begin() + 1, heads.end(), [](const std::string& t) { return isblank(t); });
     if (letterstyle) {
         printcentredtext(trimvalue(letter[1]), centre, 0.25, 18, 0);
-        for (int i = 2; i <= 5; ++i) printcentredtext(trimvalue(letter[static_cast<std::size_t>(i)]), centre, 1.3 * i + 0.2, 9, 0);
+        // A tenth of a tenth lower than the rows' pitch puts them, so the address clears the
+        // 18-point firm's name above it.
+        for (int i = 2; i <= 5; ++i) printcentredtext(trimvalue(letter[static_cast<std::size_t>(i)]), centre, 1.3 * i + 0.3, 9, 0);
     } else {
         const auto line = [&](int i) {
             const std::string& h = heads[static_cast<std::size_t>(i)];
