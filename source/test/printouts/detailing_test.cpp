@@ -442,6 +442,22 @@ TEST_F(DetailPrintout, WithoutPreviewTheListGoesToThePrinter) {
     EXPECT_EQ(printers->jobs[0].pages, (std::vector<int>{1}));
 }
 
+// The run draws from a quarter inch inside the paper's edges and leaves the document's
+// origin as it found it for what draws next.
+TEST_F(DetailPrintout, DrawsFromAQuarterInchOriginAndPutsItBack) {
+    run(lines_of({detailbar("P1")}));
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
+    double left = 1e9, top = 1e9;
+    for (const print_item& it : VSPrinter().pages()[0].items) {
+        left = std::min(left, std::min(it.x1, it.kind == item_kind::text ? it.x1 : it.x2));
+        top = std::min(top, std::min(it.y1, it.kind == item_kind::text ? it.y1 : it.y2));
+    }
+    EXPECT_GE(left, 360);
+    EXPECT_GE(top, 360);
+    EXPECT_EQ(VSPrinter().originx(), 0);
+    EXPECT_EQ(VSPrinter().originy(), 0);
+}
+
 TEST_F(DetailPrintout, BreakMarkStartsAPageUnprinted) {
     barline mark = commentline("`>");
     run(lines_of({detailbar("P1"), mark, detailbar("P2")}));
