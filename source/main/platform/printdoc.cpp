@@ -837,6 +837,13 @@ bool printdoc::add(print_item item) {
         status_ = 1;
         return false;
     }
+    item.x1 += origin_[0];
+    item.y1 += origin_[1];
+    // A text's far corner is not kept and a circle's x2 is its radius.
+    if (item.kind != item_kind::text && item.kind != item_kind::circle) {
+        item.x2 += origin_[0];
+        item.y2 += origin_[1];
+    }
     pages_.back().items.push_back(std::move(item));
     status_ = 0;
     return true;

@@ -152,6 +152,16 @@ public:
     void set_margintop(double t) { margins_[1] = t; }
     void set_marginright(double t) { margins_[2] = t; }
     void set_marginbottom(double t) { margins_[3] = t; }
+    // The origin the drawing steps place from, twips right and down of the paper's top-left
+    // corner (0, 0 unless set): every item drawn is stored moved by it, the position and the
+    // margins stay in the drawing's own terms. A printout laid out from a printable area sets
+    // it where it starts and puts it back where it ends; a new document keeps it.
+    double originx() const { return origin_[0]; }
+    double originy() const { return origin_[1]; }
+    void set_origin(double x, double y) {
+        origin_[0] = x;
+        origin_[1] = y;
+    }
     // The size of the page being drawn (twips, as printed).
     double pagewidth() const;
     double pageheight() const;
@@ -254,6 +264,7 @@ private:
     double paperwidth_ = 12240, paperheight_ = 15840;
     std::int16_t paperbin_ = 0;
     double margins_[4] = {0, 0, 0, 0};
+    double origin_[2] = {0, 0};
     int status_ = 0;
     font_state font_;
     std::int16_t charset_ = 0;

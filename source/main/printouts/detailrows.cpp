@@ -1079,8 +1079,10 @@ void detailing_run::drawcolourbox(double line, double width, double shift) {
     printdoc& doc = printtarget();
     const double pen = doc.penwidth();
     doc.set_penwidth(25);
+    // A box shifted left of the layout's edge (the cut sheet's wide marks) starts at the edge
+    // and keeps its right side.
     const double left = base + shift * 1440, top = line * detailrows_detail::eighth - 100;
-    detailrows_detail::outline(doc, left, top, left + width * 1440, top + 360, true);
+    detailrows_detail::outline(doc, std::max(left, 0.0), top, left + width * 1440, top + 360, true);
     doc.set_penwidth(pen);
 }
 

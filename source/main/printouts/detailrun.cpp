@@ -56,6 +56,9 @@ const bool detailrun_reset = register_state_reset([] {
     installed = nullptr;
 });
 
+// The quarter inch of the paper's edges the layouts leave to the printer (twips).
+constexpr double detailing_origin = 360;
+
 // Where the options stop the run: it goes straight to its end.
 struct run_cancelled {};
 
@@ -83,6 +86,7 @@ class detailrunner {
         end();
     }
     void dropped() {
+        putbackorigin();
         session.drop();
         if (kept) keepprintsettings(false);
         kept = false;
@@ -92,6 +96,25 @@ class detailrunner {
     detailing_run& r;
     print_session& session;
     bool kept = false;
+    bool originset = false;
+    double keptorigin[2] = {0, 0};
+
+    // The layouts of these printouts place from a printable area a quarter inch inside the
+    // paper's edges: the document draws from there while the run draws, and the origin it had
+    // is put back before anything else (the bend-type sheets) draws.
+    void placeorigin() {
+        if (originset) return;
+        printdoc& d = VSPrinter();
+        keptorigin[0] = d.originx();
+        keptorigin[1] = d.originy();
+        d.set_origin(detailing_origin, detailing_origin);
+        originset = true;
+    }
+    void putbackorigin() {
+        if (!originset) return;
+        originset = false;
+        if (VSPrinter_loaded()) VSPrinter().set_origin(keptorigin[0], keptorigin[1]);
+    }
 
     [[noreturn]] void cancel() { throw run_cancelled{}; }
     detailing_options& o() { return detopts; }
@@ -314,6 +337,7 @@ class detailrunner {
 
     void body() {
         session.beginpart();
+        placeorigin();
         r.portraitlayout = VSPrinter().orientation() == 0;
         geometry();
         syncdettext();
@@ -614,6 +638,7 @@ class detailrunner {
     // --- the end ----------------------------------------------------------------------------
 
     void end() {
+        putbackorigin();
         if (r.textfilewanted && !r.runcancelled && !(r.variants.p47 || r.variants.p131 || r.variants.p141 || r.variants.p142)) {
             if (!r.textline.empty()) r.dettextline("", 0, true);
             const std::string path = pathondrivec(cfg.miscfolder + "detlist.TXT");

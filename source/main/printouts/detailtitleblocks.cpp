@@ -190,9 +190,10 @@ void titleblockcutsheet(detailing_run& r) {
         dettextat(coatingname(r.call.matcode) + " " + "GR" + r.call.grade, 0, y(53), false);
         sizelabels(0, y);
     }
-    // With preference line 39 the customer block has a description row, closer spaced.
+    // With preference line 39 the customer block has a description row, closer spaced, so
+    // that its eighth row ends above the foot of the printable area.
     const bool description = cfg.parmline39;
-    const auto cy = [&](int row) { return description ? row + 1 + 0.175 * (row - 54) : y(row); };
+    const auto cy = [&](int row) { return description ? row + 1 + 0.15 * (row - 54) : y(row); };
     std::vector<std::pair<std::string, std::string>> customer{{"CUSTOMER:", trimmed(curjobline.customer)},
                                                               {"JOB:", trimmed(curjobline.Jobname)}};
     if (description) customer.emplace_back("DESCRIPTION:", trimmed(currelline.Materialusage));

@@ -141,6 +141,39 @@ TEST(PrintDocText, MovesAlongAndDownTheLines) {
     EXPECT_EQ(doc.pages()[0].items.size(), 3u);
 }
 
+// The origin moves every item drawn by it; the position stays in the drawing's own terms, a
+// circle keeps its radius, and a new document keeps the origin until it is put back.
+TEST(PrintDocOrigin, MovesEveryItemDrawn) {
+    fake_printers printers;
+    printdoc doc;
+    doc.set_origin(360, 360);
+    doc.startdoc();
+    EXPECT_EQ(doc.originx(), 360);
+    EXPECT_EQ(doc.originy(), 360);
+    doc.set_fontname("Arial");
+    doc.set_fontsize(12);
+    doc.set_currentx(1000);
+    doc.set_currenty(0);
+    doc.text("AB");
+    EXPECT_NEAR(doc.currentx(), 1000 + doc.textwidth("AB"), 0.5);
+    doc.set_penwidth(15);
+    doc.drawline(0, 100, 200, 300);
+    doc.set_brushstyle(1);
+    doc.drawrectangle(0, 0, 11520, 15120);
+    doc.drawcircle(500, 600, 100);
+    doc.textbox("HEAD", 100, 200, 2000, 300, box_align::left, box_valign::top, false);
+    doc.set_origin(0, 0);
+    doc.drawline(0, 0, 10, 10);
+    EXPECT_EQ(doc.dump(),
+              "page 1 12240x15840 portrait letter\n"
+              "1 text 1360,360 \"Arial\" 12 #000000 \"AB\"\n"
+              "1 line 360,460-560,660 pen 15 #000000\n"
+              "1 rect 360,360-11880,15480 pen 15 #000000 nofill\n"
+              "1 circle 860,960 r 100 pen 15 #000000 nofill\n"
+              "1 textbox 460,560-2460,860 \"Arial\" 12 #000000 nofill left top \"HEAD\"\n"
+              "1 line 0,0-10,10 pen 15 #000000\n");
+}
+
 TEST(PrintDocPaper, SizesOrientationAndRefusals) {
     fake_printers printers;
     printers.missing_paper["Shop Tags"] = {paper_11x17};

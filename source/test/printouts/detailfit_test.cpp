@@ -131,8 +131,10 @@ class DetailFit : public ::testing::Test {
         scripted_dialogs none;
         modal_driver preview;
         pages.clear();
+        docfaults.clear();
         preview.expect("FVSP", [&](form& f) {
             pages = VSPrinter().pages();
+            docfaults = print_document_faults(VSPrinter());
             f.close();
         });
         detailinglistprintout(call);
@@ -155,6 +157,7 @@ class DetailFit : public ::testing::Test {
     std::optional<fake_printers> printers{std::in_place};
     std::vector<barline> list;
     std::vector<print_page> pages; // the pages the preview showed
+    std::vector<std::string> docfaults; // print_document_faults of the previewed document
 };
 
 // The cells of the iron list give the dimensions in the job's unit: millimetres keep their
@@ -258,8 +261,8 @@ TEST_F(DetailFit, IronListDimensionListsKeepToTheirCells) {
         if (it.kind != item_kind::text || it.text.size() < 3 || it.text.substr(1, 2) != "= ") continue;
         lists += it.text.starts_with("A= ");
         EXPECT_EQ(it.fontsize, 6) << it.text;
-        // Cells are 2.4 inches wide from the left edge of the paper.
-        const double cellright = (std::floor(it.x1 / 3456) + 1) * 3456;
+        // Cells are 2.4 inches wide from the quarter-inch origin.
+        const double cellright = (std::floor((it.x1 - 360) / 3456) + 1) * 3456 + 360;
         const std::optional<page_box> box = ink_box(it);
         ASSERT_TRUE(box);
         EXPECT_LE(box->x2, cellright) << it.text;
@@ -314,34 +317,34 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
     }
 }
 
-// Every page of a detailing printout: no text over another, none across a rule or a frame.
+// Every page of a detailing printout: every item inside the 0.25-in margin, no text over
+// another, none across a rule or a frame.
 struct fit_case {
     const char* name;
-    const char* kind; // preference line 32
-    bool line302;     // the iron list (landscape) or the piecemark tags (any other kind)
+    const char* kind;     // preference line 32
+    bool line302;         // the iron list (landscape) or the piecemark tags (any other kind)
+    bool summary = false; // the weight summary page first (preference line 39)
 };
 
 void PrintTo(const fit_case& c, std::ostream* os) { *os << c.name; }
 
 class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fit_case> {};
 
-TEST_P(DetailFitPages, TextsStandApartAndOffTheRules) {
+TEST_P(DetailFitPages, PagesFitInsideTheMarginWithTextsApartAndOffTheRules) {
+    cfg.parmline39 = GetParam().summary;
     for (fit_units u : {fit_units::imperial, fit_units::metric}) {
         SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
         print(GetParam().kind, u, GetParam().line302);
         ASSERT_GE(pages.size(), 2u);
-        std::vector<std::string> faults;
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            for (const std::string& f : print_page_faults(pages[p]))
-                if (f.find("0.25-in margin") == std::string::npos) faults.push_back("page " + std::to_string(p + 1) + ": " + f);
-        EXPECT_TRUE(faults.empty()) << joined(faults);
+        EXPECT_TRUE(docfaults.empty()) << joined(docfaults);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(kinds, DetailFitPages,
                          ::testing::Values(fit_case{"Portrait", "     N", false}, fit_case{"Landscape", "     Y", false},
                                            fit_case{"CutSheet", "     C", false}, fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
-                                           fit_case{"IronList", "     Y", true}, fit_case{"PiecemarkTags", "     N", true}),
+                                           fit_case{"IronList", "     Y", true}, fit_case{"PiecemarkTags", "     N", true},
+                                           fit_case{"WeightSummary", "     C", false, true}),
                          [](const ::testing::TestParamInfo<fit_case>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -359,7 +359,9 @@ TEST(DetailColumns, VariantLinesOverwriteInOrder) {
 
 using DetailPrintout = DetailPrintoutBase;
 
-double twips(double tenths) { return tenths * 144; }
+// A place of a whole run in twips of the paper: the run draws from a quarter-inch origin.
+constexpr double detailingrunorigin = 360;
+double twips(double tenths) { return detailingrunorigin + tenths * 144; }
 // Where a text ends, measured in its own font.
 double rightend(const print_item& it) {
     printdoc measure;
@@ -438,6 +440,22 @@ TEST_F(DetailPrintout, WithoutPreviewTheListGoesToThePrinter) {
     run(lines_of({detailbar("P1")}));
     ASSERT_EQ(printers->jobs.size(), 1u);
     EXPECT_EQ(printers->jobs[0].pages, (std::vector<int>{1}));
+}
+
+// The run draws from a quarter inch inside the paper's edges and leaves the document's
+// origin as it found it for what draws next.
+TEST_F(DetailPrintout, DrawsFromAQuarterInchOriginAndPutsItBack) {
+    run(lines_of({detailbar("P1")}));
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
+    double left = 1e9, top = 1e9;
+    for (const print_item& it : VSPrinter().pages()[0].items) {
+        left = std::min(left, std::min(it.x1, it.kind == item_kind::text ? it.x1 : it.x2));
+        top = std::min(top, std::min(it.y1, it.kind == item_kind::text ? it.y1 : it.y2));
+    }
+    EXPECT_GE(left, 360);
+    EXPECT_GE(top, 360);
+    EXPECT_EQ(VSPrinter().originx(), 0);
+    EXPECT_EQ(VSPrinter().originy(), 0);
 }
 
 TEST_F(DetailPrintout, BreakMarkStartsAPageUnprinted) {
@@ -644,7 +662,7 @@ TEST_F(DetailHeadings, PortraitRulesLeaveRoomForTheNote) {
     const double y1 = text_item("P1").y1, y2 = text_item("N1").y1;
     const auto ruleat = [](double tenths, double y) {
         for (const print_item& it : items_of(item_kind::line))
-            if (std::abs(it.x1 - tenths * 144) < 0.5 && it.y1 < y && it.y2 > y) return true;
+            if (std::abs(it.x1 - twips(tenths)) < 0.5 && it.y1 < y && it.y2 > y) return true;
         return false;
     };
     EXPECT_TRUE(ruleat(71.25, y1 + 10));
@@ -793,7 +811,7 @@ TEST_F(DetailPictures, PictureRowFromTheMiscFolder) {
     }
     const std::vector<print_item> pictures = items_of(item_kind::picture);
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_NEAR(pictures[0].x1, 25 * 0.03937 * 1440, 0.5);
+    EXPECT_NEAR(pictures[0].x1, detailingrunorigin + 25 * 0.03937 * 1440, 0.5);
     EXPECT_NEAR(pictures[0].x2 - pictures[0].x1, 100 * 0.03937 * 1440, 0.5);
     EXPECT_NEAR(pictures[0].y2 - pictures[0].y1, 50 * 0.03937 * 1440, 0.5);
 }

@@ -120,6 +120,9 @@ TEST(DetailIronMatrix, GridRowsUnderTheMatrix) {
 
 // --- whole runs -------------------------------------------------------------------------------
 
+// A whole run draws from a quarter-inch origin of the paper (twips).
+constexpr double ironlistrunorigin = 360;
+
 class DetailIronList : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -179,13 +182,13 @@ TEST_F(DetailIronList, CellsOfBentLinesAndRowsOfStraightBars) {
     // quantity 9 tenths into the cell.
     const std::vector<print_item> marks = texts("A1");
     ASSERT_EQ(marks.size(), 2u);
-    EXPECT_NEAR(marks[0].x1, 0.5 * 144, 0.5);
-    EXPECT_NEAR(marks[0].y1, (28 + 3) * 144, 0.5);
+    EXPECT_NEAR(marks[0].x1, ironlistrunorigin + 0.5 * 144, 0.5);
+    EXPECT_NEAR(marks[0].y1, ironlistrunorigin + (28 + 3) * 144, 0.5);
     EXPECT_NEAR(marks[1].y1 - marks[0].y1, 0.65 * 1440, 0.5);
     std::vector<std::string> quantities;
     for (const print_item& mark : marks)
         for (const print_item& it : items_of(item_kind::text))
-            if (it.y1 == mark.y1 && it.x1 > 6 * 144 && it.x1 < 10 * 144) quantities.push_back(trimvalue(it.text));
+            if (it.y1 == mark.y1 && it.x1 > ironlistrunorigin + 6 * 144 && it.x1 < ironlistrunorigin + 10 * 144) quantities.push_back(trimvalue(it.text));
     std::sort(quantities.begin(), quantities.end());
     EXPECT_EQ(quantities, (std::vector<std::string>{"4", "6"})) << "A1 #6, and A1 #5 with its straight line";
     // Straight rows: #5 20-0 summed, #5 10-0, #4; the straight A1 is in its cell.
@@ -238,7 +241,7 @@ TEST_F(DetailIronList, TwentyOneCellsAPageAndNoEmptyPage) {
     EXPECT_TRUE(text_item("LOCATION", 2).text.empty()) << "the matrix is the first page's";
     EXPECT_FALSE(text_item(" - IRON LIST", 2).text.empty());
     // The straight bars list of the later page starts at line 8.
-    EXPECT_NEAR(text_item("Rebar Length", 2).y1, 8 * 180, 0.5);
+    EXPECT_NEAR(text_item("Rebar Length", 2).y1, ironlistrunorigin + 8 * 180, 0.5);
 }
 
 TEST_F(DetailIronList, TallMatrixLeavesFiveGridRows) {
@@ -295,12 +298,12 @@ TEST_F(DetailIronList, LongMatrixGoesOnToTheNextPageUnderItsLabels) {
     EXPECT_TRUE(text_item("TOTALS", 1).text.empty());
     for (const print_item& it : items_of(item_kind::text, 1)) {
         if (it.text.find("By:") == std::string::npos) {
-            EXPECT_LT(it.y1, 58 * 180) << it.text;
+            EXPECT_LT(it.y1, ironlistrunorigin + 58 * 180) << it.text;
         }
     }
     EXPECT_FALSE(text_item("LOCATION", 2).text.empty());
     EXPECT_FALSE(text_item(" - IRON LIST", 2).text.empty());
-    EXPECT_NEAR(text_item("TOTALS", 2).y1, 22 * 180, 0.5);
+    EXPECT_NEAR(text_item("TOTALS", 2).y1, ironlistrunorigin + 22 * 180, 0.5);
     EXPECT_EQ(texts("30", 2).size(), 1u) << "the totals cell";
     EXPECT_EQ(cellmarks(2), 1) << "the grid under the matrix's last page";
 }

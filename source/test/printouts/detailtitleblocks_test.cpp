@@ -314,12 +314,12 @@ TEST_F(DetailTitleBlocks, CutSheetDescriptionRowAndSwappedCustomer) {
     cfg.parmline39 = true;
     app.custswitch27 = true;
     titleblockcutsheet(r);
-    // Customer rows at row + 1 + 0.175 x (row - 54); the release block keeps its spacing.
+    // Customer rows at row + 1 + 0.15 x (row - 54); the release block keeps its spacing.
     EXPECT_NEAR(line(text_item("JOB:")), 55, 1e-9);
-    EXPECT_NEAR(line(text_item("CUSTOMER:")), 56.175, 1e-9);
-    EXPECT_NEAR(line(text_item("DESCRIPTION:")), 57.35, 1e-9);
+    EXPECT_NEAR(line(text_item("CUSTOMER:")), 56.15, 1e-9);
+    EXPECT_NEAR(line(text_item("DESCRIPTION:")), 57.3, 1e-9);
     EXPECT_EQ(text_item("DECK").y1, text_item("DESCRIPTION:").y1);
-    EXPECT_NEAR(line(text_item("TEL NO.")), 62 + 1.225, 1e-9);
+    EXPECT_NEAR(line(text_item("TEL NO.")), 62 + 1.05, 1e-9);
     EXPECT_NEAR(line(text_item("REVISED:")), 59.8, 1e-9);
 }
 
@@ -374,6 +374,9 @@ TEST(DetailTitleBlockTexts, NumbersDatesAndGrades) {
 }
 
 // Whole runs: each page's block numbers its sheet from the page's first line.
+// A whole run draws from a quarter-inch origin of the paper (twips).
+constexpr double titleblockrunorigin = 360;
+
 class DetailTitleBlockRuns : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -426,13 +429,13 @@ TEST_F(DetailTitleBlockRuns, SheetsOf11x17At30Lines) {
     ASSERT_EQ(VSPrinter().pagecount(), 3);
     EXPECT_FALSE(text_item("SHEET 1 OF 3", 1).text.empty());
     EXPECT_FALSE(text_item("SHEET 3 OF 3", 3).text.empty());
-    EXPECT_NEAR(text_item("CUSTOMER:", 3).y1, 71 * 180, 0.5);
+    EXPECT_NEAR(text_item("CUSTOMER:", 3).y1, titleblockrunorigin + 71 * 180, 0.5);
     // Line 248 at 0 is 32 lines a sheet: the block at its lowest.
     cfg.parmline248 = 0;
     run(61);
     ASSERT_EQ(VSPrinter().pagecount(), 2);
     EXPECT_FALSE(text_item("SHEET 2 OF 2", 2).text.empty());
-    EXPECT_NEAR(text_item("CUSTOMER:", 2).y1, 75 * 180, 0.5);
+    EXPECT_NEAR(text_item("CUSTOMER:", 2).y1, titleblockrunorigin + 75 * 180, 0.5);
     cfg.parmline248 = 30;
     cfg.parmline237 = false; // with the totals page
     run(61);
