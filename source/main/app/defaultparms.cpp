@@ -479,7 +479,7 @@ constexpr std::pair<int, std::string_view> labels[] = {
     {544, "Detailing multiplier and each cols"},
     {545, "Delivery printouts say Lin"},
     {546, "Bar-list printout"},
-    {547, "Bar-list printout with unit prices"},
+    {547, "Left offset of bar-list styles 1, 2"},
     {548, "Length texts under 49 inches"},
     {549, "Generated lines say Zone"},
     {550, "Placing list asks for line ranges"},
@@ -576,6 +576,11 @@ void makedefaultparmslines() {
     parmslines.setvalue(366, "0.06");
     parmslines.setvalue(486, "3");
     parmslines.setvalue(487, "9");
+    // Half an inch of left margin for the list printouts that start at the paper's left edge
+    // otherwise: the estimating list and the lists that add line 342, and bar-list styles 1
+    // and 2 (line 547).
+    parmslines.setvalue(342, "0.5");
+    parmslines.setvalue(547, "0.5");
 }
 
 } // namespace tlv

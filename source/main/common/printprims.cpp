@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/settings.h"
@@ -110,6 +111,11 @@ void printspacedtext(std::string_view text, std::int32_t x, std::int32_t y, std:
         d.set_currenty(y);
         d.text(text.substr(i, 1));
     }
+}
+
+std::string printfontcaption(std::string_view name, double size) {
+    const std::string shown = isblank(name) ? VSPrinter().fontname() : trimvalue(name);
+    return shown + "  " + numtext(size) + " Point";
 }
 
 void setpaperletter() { VSPrinter().set_papersize(paper_letter); }

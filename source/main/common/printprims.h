@@ -37,6 +37,10 @@ void printtextatkeepfont(std::string_view text, double x, double y, float size, 
 // difference between its neighbours' widths ("E" beyond the ends). A blank text prints nothing.
 void printspacedtext(std::string_view text, std::int32_t x, std::int32_t y, std::int16_t slotcount, float width);
 
+// The printer dialog's caption of the font a printout prints in ("Courier  9.75 Point"): a
+// blank name is the print document's current font, which the printout keeps.
+std::string printfontcaption(std::string_view name, double size);
+
 // The 16 colours of the standard palette, 0 black to 15 bright white (red + 256 green + 65536
 // blue); numbers outside 0..15 are held to the ends.
 printcolour palettecolour(int n);

@@ -221,6 +221,8 @@ void frmViewfilebig::Gridpopulate() {
     const std::vector<std::string> lines =
         file.status == read_status::ok ? split_file_lines(file.bytes) : std::vector<std::string>{};
     const int n = static_cast<int>(lines.size());
+    longestline_ = 0;
+    for (const std::string& line : lines) longestline_ = std::max(longestline_, line.size());
     if (v.viewfilefitheight) height_ = (n * 1.98 + 6.5) * 144;
     setupgrid(n);
     const size_t cols = v.viewfilecols > 0 ? size_t(v.viewfilecols) : 0;
@@ -266,6 +268,14 @@ void frmViewfilebig::setupgrid(int lines) {
     if (v.viewfilecols > 0) {
         g.set_col_width(1, v.viewfilecols);
         g.set_max_length(1, v.viewfilecols);
+    }
+    if (v.viewfilecols > 0 && v.viewfilewide == 0 && longestline_ > std::size_t(v.viewfilecols)) {
+        // The rest of a line past the first column is as wide as the longest rest, so that a
+        // line of a wide report (a comparison of 112 characters after its first 88) is seen
+        // whole where the screen holds it, not cut at the first column's end.
+        const int rest = static_cast<int>(longestline_) - v.viewfilecols;
+        g.set_col_width(2, rest + 1);
+        g.set_max_length(2, std::max(rest, longest));
     }
     if (v.viewfilewide > 0) {
         g.set_col_width(2, v.viewfilewide - v.viewfilecols);

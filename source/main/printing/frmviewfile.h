@@ -105,6 +105,7 @@ private:
     spreadgrid* grid_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     double gridleft_ = 0, gridwidth_ = 0, gridheight_ = 0; // twips
+    std::size_t longestline_ = 0; // characters of the file's longest line
     bool activated_ = false;
 };
 

@@ -35,7 +35,7 @@ constexpr std::string_view load_list_title = "LOAD LIST FOR RECENTLY PRINTED TAG
 // How one of the two printers lays its lines out.
 struct report_layout {
     double depth = textreportdepth;
-    std::int32_t x = 0;        // where each line starts (twips)
+    std::int32_t x = 360;      // where each line starts (twips): the left margin, a quarter inch
     std::int16_t slotcount = 80;   // character slotcount per line
     float width = 8;           // inches the slotcount are spread over
     double ruleright = 78;     // right edge of the frames, tenths of an inch
@@ -189,7 +189,8 @@ void printlines(std::string_view path, const report_layout& layout, const rule_c
         }
         if (rules.drawrules && row >= rules.firstrulerow &&
             (rules.ruleeveryline ? !blank : row % 2 == 0))
-            drawreportline(rules.ruleeveryline, static_cast<std::int16_t>(row), 0, layout.ruleright);
+            drawreportline(rules.ruleeveryline, static_cast<std::int16_t>(row), layout.x / 144.0,
+                           layout.ruleright + layout.x / 144.0);
     }
 }
 
@@ -284,6 +285,10 @@ void printwidetextreport(std::string_view path, std::string_view title, std::int
     dialogvalues("Landscape Printout");
     const double size = fontsize == 0 ? 9.75 : static_cast<double>(fontsize);
     printdoc& d = VSPrinter();
+    // The lines are set one character a slot: they print in the printouts' font (a fixed-pitch
+    // one at the installation), not in whatever font the document was left in, whose narrow
+    // letters would stand apart in their slots.
+    if (!isblank(cfg.printfontname)) d.set_fontname(cfg.printfontname);
     d.set_fontsize(size);
     printfont = fonttext(d.fontname(), d.fontsize());
     showprinterdialog();
@@ -295,7 +300,9 @@ void printwidetextreport(std::string_view path, std::string_view title, std::int
     doc.set_margintop(0);
     doc.set_marginright(0);
     doc.set_marginbottom(0);
-    doc.set_marginleft(0.2 * 1440);
+    // A quarter inch, as the portrait printer: at 0.2 inch the first letters stood inside the
+    // paper's unprintable edge.
+    doc.set_marginleft(360);
     setpaperbinfromsetup();
     doc.set_fontsize(size);
     setpaperletter();

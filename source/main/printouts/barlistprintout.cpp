@@ -277,7 +277,7 @@ class barlistdriver {
         double size = listfont ? (cfg.printlinespacing > 0 ? cfg.printlinespacing : 7.2)
                                : (cfg.printfontsize > 7 ? cfg.printfontsize : 10.5);
         if (choiceset(13)) size = 11;
-        printfont = (choiceset(13) ? cfg.listfontname : name) + "  " + numtext(size) + " Point";
+        printfont = printfontcaption(choiceset(13) ? cfg.listfontname : name, size);
         if (choiceset(13)) unitpricingprompts();
         printheaderfield = datetommddyy(system_date_text());
         if (cfg.barliststyle == 4 && !choiceset(13) && cfg.parmline266) {

@@ -323,7 +323,9 @@ void layout::jobblock() {
     cells[7] = {"Input By:", currelline.inputby.str()};
     cells[8] = {"Detailer:", cfg.parmline45};
     cells[9] = {"Phone:", cfg.parmline46};
-    static constexpr double labelcols[3] = {11, 42, 86};
+    // The first group's labels end a column further right than their place: ending at 11,
+    // "Delivery Date:" began left of the box's edge.
+    static constexpr double labelcols[3] = {12, 42, 86};
     for (int n = 1; n <= 9; ++n) {
         cell& c = cells[static_cast<std::size_t>(n)];
         getnotecaption(n, true, c.label);

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printouts/estlistframe.h"
 #include "printouts/estlistlines.h"
 #include "printouts/estlisttotals.h"
 #include "printouts/frmzelinputs.h"
@@ -180,7 +181,7 @@ void runlist(const std::vector<barline>& callerlines, const estlist_call& call, 
     printcopies = 1;
     printtitle = "Estimating List";
     printshowfont = true;
-    printfont = cfg.listfontname + "  " + trimvalue(numtext(cfg.printlinespacing)) + " Point";
+    printfont = printfontcaption(cfg.listfontname, estlistfontsize());
     estchoices.estlenimperial = app.imperialmode;
     estchoices.estcancelled = false;
     if (call.reportmode) {

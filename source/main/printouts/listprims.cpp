@@ -284,7 +284,7 @@ void drawcolrulesalt(std::int16_t line, double column1, double column2) {
     if (!printshowmarks) return;
     printdoc& doc = printtarget();
     rowbox(doc, line, column1, column2);
-    rowseparators(doc, line, {10, 31, 54, 77});
+    rowseparators(doc, line, {column1 + 10, column1 + 31, column1 + 54, column1 + 77});
 }
 
 void printcolumnheads(const fivetexts& texts, std::int16_t column, std::int16_t line, bool qtyleft) {
@@ -359,9 +359,10 @@ void printpagenumber() {
     printlinecount = 0;
 }
 
-void printpagenumof(std::int32_t total) {
+void printpagenumof(std::int32_t total, double left, double down) {
     ++printflags[0];
-    printpasstextat(strnumber(printflags[0]) + " of " + trimvalue(numtext(static_cast<double>(total))), 91, 8.4, false);
+    printpasstextat(strnumber(printflags[0]) + " of " + trimvalue(numtext(static_cast<double>(total))), 91 + left,
+                    8.4 + down, false);
 }
 
 void blockslot(std::int16_t n, std::int16_t& shift, std::int16_t& line) {

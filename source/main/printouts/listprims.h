@@ -65,7 +65,8 @@ void drawblockrowbox(std::int16_t line, double column, bool separators);
 void drawsummaryrowbox(std::int16_t line, double column1, double column2);
 // The delivery row box with its column rules (while printdrawing).
 void drawcolrules(std::int16_t line, double column1, double column2);
-// The recut-list row box with its column rules (while printshowmarks).
+// The recut-list row box with its column rules 10, 31, 54 and 77 columns from its left end
+// (while printshowmarks).
 void drawcolrulesalt(std::int16_t line, double column1, double column2);
 
 // Five heading texts (1-based, element 0 unused) at column + 4, 9, 16, 18, 31 through
@@ -88,8 +89,8 @@ void printbarlistblockhead(fivetexts& texts, std::int16_t column);
 // (preference line 37 above 0) prints "Bar List No:" and the number instead and line 37 takes
 // the next one (putparmline); a counted page takes no number.
 void printpagenumber();
-// The recut list's "n of m" at column 91, line 8.4.
-void printpagenumof(std::int32_t total);
+// The recut list's "n of m" at column 91, line 8.4, plus the list's offsets.
+void printpagenumof(std::int32_t total, double left = 0, double down = 0);
 
 // The slot of row n on a three-block page: column shift 25 per block of 33 rows, line
 // printrowheight + 2 x the row within its block.

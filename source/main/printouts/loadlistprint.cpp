@@ -321,7 +321,9 @@ class loadlistprinter {
     void header() {
         const double top = app.custswitch51 ? 10.2 : 0;
         printloadsymbol(50, top * 10 / 6 + 1.75);
-        drawloadlistbox(app.custswitch51 ? 16 : 2, 3, 78, 11);
+        // The box's top is half an eighth lower than its line (a quarter inch from the paper's
+        // top edge); its bottom stays.
+        drawloadlistbox(app.custswitch51 ? 16.5 : 2.5, 3, 78, 10.5);
         if (app.custswitch51) {
             if (!longestmade_) {
                 longest_ = longestbarsummary(lines_, trimvalue(job_.Jobnumber.str()), false);
@@ -365,11 +367,10 @@ class loadlistprinter {
                 printloadlisttextsize(label, 4, rows[3] - 0.15, false, 10);
                 const double size = fitted(": " + leftchars(trimvalue(rel_.relbiditem.str()), 75), 16.5, rows[3] - 0.15, 10, reserve);
                 label = "Location";
-                printloadlisttextsize(label, 4, rows[3] + 0.55, false, size);
+                printloadlisttextsize(label, 4, rows[3] + 0.55, false, std::min(size, labelsize));
                 fitted(":" + location, 16.5, rows[3] + 0.55, 10, reserve);
             } else {
-                std::string label = "Location";
-                printloadlisttextsize(label, 4, rows[3], false, 14);
+                labelat("Location", 4, rows[3]);
                 fitted(": " + location, 16.5, rows[3], 16.5, reserve);
             }
             if (app.custswitch24) say("24 HRS. FOR ANY SHORTAGE", 76, rows[3], true);
@@ -379,7 +380,7 @@ class loadlistprinter {
             // Row 3's right end holds the shortage note under customer switch 24.
             if (!isblank(delivery)) say(delivery, 77.5, (scn_ || app.custswitch24) ? rows[4] : rows[3], true);
             if (scn_) {
-                say("Gondrake Rel. #", 4, rows[4]);
+                labelat("Gondrake Rel. #", 4, rows[4]);
                 say(": " + trimvalue(rel_.notes[1].str()) + std::string(10, ' ') + trimvalue(rel_.notes[2].str()), 16.5,
                     rows[4]);
             }
@@ -396,14 +397,24 @@ class loadlistprinter {
         if (!hideweights) rightrow("Total Wt", 55, loadlistheaderweight(totalweight_, choiceset(22)), rows[2]);
     }
 
+    // Two points of the bold Arial ascent, in lines: a 12-point label's baseline meets its
+    // 14-point value's.
+    static constexpr double labeldrop = 2 * 0.905 * 20 / textline;
     static void say(std::string text, double x, double y, bool right = false) { printloadlisttext(text, x, y, right); }
+    // The header's labels print at 12 points, on the line of their 14-point values: at 14
+    // points "Project Name", "Material For" and "Total Wt" ran under the colons and values
+    // that follow them.
+    static constexpr double labelsize = 12;
+    static void labelat(std::string label, double x, double y) {
+        printloadlisttextsize(label, x, y + labeldrop, false, labelsize);
+    }
     static void pair(const std::string& label, const std::string& value, double y) {
-        say(label, 4, y);
+        labelat(label, 4, y);
         say(": " + trimvalue(value), 16.5, y);
     }
     static void rightrow(const std::string& label, double x, const std::string& value, double y) {
-        say(label, x, y);
-        say(":", x + 7.5, y);
+        labelat(label, x, y);
+        labelat(":", x + 7.5, y);
         say(value, 75, y, true);
     }
     // The value at the largest size from `size` down, by half points, whose width and the

@@ -35,12 +35,26 @@ namespace recutlist_detail {
 
 using seventexts = std::array<std::string, 8>; // 1 to 7
 
-void recutrowtexts(const seventexts& texts, double col, double line) {
-    static constexpr double at[8] = {0, 4, 9, 15, 17, 29, 33, 46};
+// The whole list stands half an inch in from the paper's left edge: its columns 0 to 100 are
+// printed at 5 to 105 of the 110 of the landscape page (at 0 the frames and the first
+// letters stood on the paper's unprintable edge).
+constexpr double recutleft = 5;
+// The heading's rows stand half a line lower than their places, clear of the paper's top
+// edge; they still end above the notes box.
+constexpr double headingdrop = 0.5;
+
+void recuttext(std::string_view text, double column, double line, bool right) {
+    printpasstextat(text, column + recutleft, line, right);
+}
+
+void recutrowtexts(const seventexts& texts, double col, double line, bool heading = false) {
+    // The heading of the recut column ends at its cell's right end (ending with the stock
+    // texts at 46, it began left of the cell's rule, inside the TYP cell).
+    const double at[8] = {0, 4, 9, 15, 17, 29, 33, heading ? 49.5 : 46};
     for (std::size_t k = 1; k <= 7; ++k) {
         const std::string t = rtrimnul(texts[k]);
         if (isblank(t)) continue;
-        printpasstextat(t, col + at[k], line, k != 4);
+        recuttext(t, col + at[k], line, k != 4);
     }
 }
 
@@ -50,16 +64,16 @@ void recutrowbox(std::int16_t line, double col, bool separators) {
     const double y = line * 180.0;
     const std::int16_t brush = doc.brushstyle();
     doc.set_brushstyle(1);
-    doc.drawrectangle(col * 144, y - 90, (col + 50) * 144, y + 270);
+    doc.drawrectangle((col + recutleft) * 144, y - 90, (col + recutleft + 50) * 144, y + 270);
     doc.set_brushstyle(brush);
     if (!separators) return;
-    for (double c : {4.5, 10.0, 16.0, 24.0, 30.0, 34.0}) drawvline(col + c, y - 90, y + 270);
-    if (col < 20) drawvline(col + 49.75, y - 90, y + 270);
+    for (double c : {4.5, 10.0, 16.0, 24.0, 30.0, 34.0}) drawvline(col + recutleft + c, y - 90, y + 270);
+    if (col < 20) drawvline(col + recutleft + 49.75, y - 90, y + 270);
 }
 
 void recutheadingrow(double col, double line) {
     const seventexts h{"", "QTY", "SIZE", "LNGTH", "MARK", choiceset(4) ? "LBS" : "KG", "TYP", "----RECUT TO----"};
-    recutrowtexts(h, col, line);
+    recutrowtexts(h, col, line, true);
     recutrowbox(static_cast<std::int16_t>(std::lround(line)), col, true);
 }
 
@@ -131,7 +145,7 @@ class recutlist {
     }
 
     void notesbox() {
-        if (printshowmarks) drawbox(11, 0, 100, 4);
+        if (printshowmarks) drawbox(11, recutleft, recutleft + 100, 4);
         const std::array<std::array<std::string, 6>, 3> rows{{
             {"Project Notes:", "", "Inspector:", curjobline.inspectedby.str(), "Delivery Date:", currelline.datetodeliver.str()},
             {"D.O.T.:", curjobline.dot.str(), "Contact:", curjobline.contact.str(), "Input By:", currelline.inputby.str()},
@@ -141,9 +155,9 @@ class recutlist {
         for (std::size_t k = 0; k < 3; ++k) {
             const double line = 11 + 1.333 * static_cast<double>(k);
             for (std::size_t g = 0; g < 3; ++g) {
-                printpasstextat(rows[k][2 * g], labelat[g], line, true);
+                recuttext(rows[k][2 * g], labelat[g], line, true);
                 const std::string value = trimvalue(rows[k][2 * g + 1]);
-                if (!value.empty()) printpasstextat(value, valueat[g], line, false);
+                if (!value.empty()) recuttext(value, valueat[g], line, false);
             }
         }
     }
@@ -151,22 +165,22 @@ class recutlist {
     // The weight summary; the number of rows shown (the totals row included).
     int summary(const totals_chart& chart) {
         int l = 4;
-        drawstylegridlines(static_cast<std::int16_t>(13 + l), 0, 100, false);
+        drawstylegridlines(static_cast<std::int16_t>(13 + l), recutleft, recutleft + 100, false);
         const bool kilograms = (app.metricmode && !printweightunits[1]) || (app.imperialmode && printweightunits[1]);
-        printpasstextat(kilograms ? "METRIC WEIGHT SUMMARY (KG)" : "WEIGHT SUMMARY (LBS)", 37, 13 + l, false);
+        recuttext(kilograms ? "METRIC WEIGHT SUMMARY (KG)" : "WEIGHT SUMMARY (LBS)", 37, 13 + l, false);
         l = 6;
-        printpasstextat("   TOTAL", 13, 13 + l, false);
-        printpasstextat("  STRAIGHT", 36, 13 + l, false);
-        printpasstextat(" LIGHT BENT", 59, 13 + l, false);
-        printpasstextat("HEAVY BENT", 82, 13 + l, false);
-        drawcolrulesalt(static_cast<std::int16_t>(13 + l), 0, 100);
+        recuttext("   TOTAL", 13, 13 + l, false);
+        recuttext("  STRAIGHT", 36, 13 + l, false);
+        recuttext(" LIGHT BENT", 59, 13 + l, false);
+        recuttext("HEAVY BENT", 82, 13 + l, false);
+        drawcolrulesalt(static_cast<std::int16_t>(13 + l), recutleft, recutleft + 100);
         l = 8;
-        printpasstextat("SIZE", 1, 13 + l, false);
+        recuttext("SIZE", 1, 13 + l, false);
         for (int g = 0; g < 4; ++g) {
-            printpasstextat("Qty", 15 + 23 * g, 13 + l, true);
-            printpasstextat("Weight", 23 + 23 * g, 13 + l, true);
+            recuttext("Qty", 15 + 23 * g, 13 + l, true);
+            recuttext("Weight", 23 + 23 * g, 13 + l, true);
         }
-        drawcolrulesalt(static_cast<std::int16_t>(13 + l), 0, 100);
+        drawcolrulesalt(static_cast<std::int16_t>(13 + l), recutleft, recutleft + 100);
         int shown = 0;
         const int materials = std::min(matcount, chart.materials());
         for (int m = 1; m <= materials; ++m) {
@@ -182,15 +196,15 @@ class recutlist {
                             ? sizelabelbysetting(size) + " Gr " + grade
                             : name;
             }
-            printpasstextat(label, 1, 13 + l, false);
+            recuttext(label, 1, 13 + l, false);
             static constexpr int categories[4] = {5, 1, 3, 2};
             for (int g = 0; g < 4; ++g) {
                 const double pieces = round_half_even(chart(m, categories[g], 1, 1, 1));
                 const double weight = round_half_even(chart(m, categories[g], 2, 1, 1) * printwtfactor);
-                if (pieces > 0) printpasstextat(numbertowidth(pieces, 7), 15 + 23 * g, 13 + l, true);
-                if (weight > 0) printpasstextat(numbertowidth(weight, 7), 23 + 23 * g, 13 + l, true);
+                if (pieces > 0) recuttext(numbertowidth(pieces, 7), 15 + 23 * g, 13 + l, true);
+                if (weight > 0) recuttext(numbertowidth(weight, 7), 23 + 23 * g, 13 + l, true);
             }
-            drawcolrulesalt(static_cast<std::int16_t>(13 + l), 0, 100);
+            drawcolrulesalt(static_cast<std::int16_t>(13 + l), recutleft, recutleft + 100);
         }
         return shown;
     }
@@ -240,14 +254,14 @@ class recutlist {
         }
         firstended_ = true;
         printlinecount = 0;
-        printpagenumof(total_);
+        printpagenumof(total_, recutleft, headingdrop);
         if (printshowmarks && more) printtarget().newpage();
     }
 
     static void heading() {
         letterhead head{};
         getletterhead(head, curjobline.companyindex, false);
-        for (std::size_t k = 1; k <= 5; ++k) printpasstextat(head[k], 42, 1.4 * static_cast<double>(k), false);
+        for (std::size_t k = 1; k <= 5; ++k) recuttext(head[k], 42, 1.4 * static_cast<double>(k) + headingdrop, false);
         std::string material = coatingname(trimvalue(currelline.Matcode.str()));
         const std::string grade = trimvalue(currelline.grade.str());
         if (!grade.empty()) material = trimvalue(material + (isblank(material) ? "" : ", ") + "GRADE " + grade);
@@ -263,9 +277,9 @@ class recutlist {
         // The labels end just before their values (a right end at column 0 would put them
         // off the paper).
         for (std::size_t k = 0; k < left.size(); ++k) {
-            const double line = 1.4 * static_cast<double>(k + 1);
-            printpasstextat(left[k][0], 9.5, line, true);
-            printpasstextat(ucase(trimvalue(left[k][1])), 10, line, false);
+            const double line = 1.4 * static_cast<double>(k + 1) + headingdrop;
+            recuttext(left[k][0], 9.5, line, true);
+            recuttext(ucase(trimvalue(left[k][1])), 10, line, false);
         }
         const std::array<std::array<std::string, 2>, 6> right{{
             {"Order No.:", currelline.orderno.str()},
@@ -276,9 +290,9 @@ class recutlist {
             {"Sheet No.:", ""},
         }};
         for (std::size_t k = 0; k < right.size(); ++k) {
-            const double line = 1.4 * static_cast<double>(k + 1);
-            printpasstextat(right[k][0], 90, line, true);
-            if (!isblank(right[k][1])) printpasstextat(right[k][1], 91, line, false);
+            const double line = 1.4 * static_cast<double>(k + 1) + headingdrop;
+            recuttext(right[k][0], 90, line, true);
+            if (!isblank(right[k][1])) recuttext(right[k][1], 91, line, false);
         }
     }
 };

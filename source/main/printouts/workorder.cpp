@@ -19,6 +19,7 @@
 #include "weights/totalsengine.h"
 
 #include <cmath>
+#include <set>
 #include <QTime>
 
 namespace tlv {
@@ -27,6 +28,9 @@ namespace workorder_detail {
 
 constexpr int halfrows = 25;
 constexpr double toprow = 25; // 12 + printrowheight
+// The whole page is set half a line lower than its lines say, so that the frame's top (half a
+// line above line 2) and the page number keep a quarter inch from the paper's top edge.
+constexpr double pagedrop = 90;
 
 // The only text primitive of the work order: nothing outside the drawing pass.
 void workordertext(std::string text, double x, double line, bool right) {
@@ -42,12 +46,15 @@ void workordertext(std::string text, double x, double line, bool right) {
         at -= doc.textwidth(short_ ? text + "2" : text);
     }
     doc.set_currentx(at);
-    doc.set_currenty(line * 180);
+    doc.set_currenty(line * 180 + pagedrop);
     doc.text(text);
 }
 
 void workorderrowtexts(const std::vector<std::string>& texts, double x, double line) {
-    static constexpr double edges[8] = {0, 4, 8, 13, 17, 21, 30, 36};
+    // The mark and the length end a quarter column before the rule that ends their columns
+    // (the mark ended mid-column, where the summary's "Heavy" ran across the rule before it,
+    // and a length of feet, inches and a fraction ran across the rule before the length).
+    static constexpr double edges[8] = {0, 4, 8, 13, 17, 24.25, 31.25, 36};
     for (std::size_t k = 1; k < texts.size() && k <= 7; ++k)
         if (!isblank(texts[k])) workordertext(rtrimnul(texts[k]), x + edges[k], line, true);
 }
@@ -55,7 +62,7 @@ void workorderrowtexts(const std::vector<std::string>& texts, double x, double l
 void workorderrowbox(double line, double x, bool separators) {
     if (!workorderdrawing) return;
     printdoc& doc = printtarget();
-    const double y = line * 180;
+    const double y = line * 180 + pagedrop;
     const std::int16_t brush = doc.brushstyle();
     doc.set_brushstyle(1);
     doc.drawrectangle(x * 144, y - 90, (x + 37) * 144, y + 270);
@@ -102,10 +109,13 @@ class workorder {
             static constexpr int from[8] = {0, 1, 2, 3, 6, 5, 4, 7};
             for (std::size_t k = 1; k <= 7; ++k) texts[k] = replaceall(row[static_cast<std::size_t>(from[k])], "_", "");
             texts[4] = replaceall(texts[4], "STR", "");
+            // A type's heading row ("Type: Heavy") is wider than the column its text stands
+            // in: its box has no column rules to run across.
+            const bool typeheading = isblank(row[1]) && row[5].rfind("Type: ", 0) == 0;
             double x = 0, line = 0;
             workorderrowplace(printlinecount, x, line);
             workorderrowtexts(texts, x, line);
-            workorderrowbox(line, x, !printpending);
+            workorderrowbox(line, x, !printpending && !typeheading);
             if (printlinecount == 2 * halfrows) endpage(total, r < rows);
         }
         if (printlinecount > 0) endpage(total, false);
@@ -133,7 +143,7 @@ class workorder {
                 printdoc& doc = printtarget();
                 const std::int16_t brush = doc.brushstyle();
                 doc.set_brushstyle(1);
-                doc.drawrectangle(3 * 144, 2 * 180 - 90, 78 * 144, (2 + h) * 180 + 90);
+                doc.drawrectangle(3 * 144, 2 * 180 - 90 + pagedrop, 78 * 144, (2 + h) * 180 + 90 + pagedrop);
                 doc.set_brushstyle(brush);
             }
         if (printflags[0] == 0) {
@@ -152,10 +162,11 @@ class workorder {
         }
         const auto t = [](const std::string& s) { return trimvalue(s); };
         workordertext("BID: " + t(rel_.reldescriptor.str()), 40, 2, false);
-        workordertext("AC: " + rel_.reldescriptor.str(), 40, 4, false);
+        // An empty field is NULs: it prints nothing after its label.
+        workordertext(rtrimnul("AC: " + rel_.reldescriptor.str()), 40, 4, false);
         workordertext("SAC: " + t(rel_.relbiditem.str()), 40, 6, false);
         workordertext("DET: " + t(rel_.inputby.str()), 50, 4, false);
-        workordertext("LAB: " + job_.inspectedby.str(), 50, 6, false);
+        workordertext(rtrimnul("LAB: " + job_.inspectedby.str()), 50, 6, false);
         workordertext("MTR? " + t(job_.mtrrequired.str()), 60, 6, false);
         workordertext("JOB DESC", 5, 8, false);
         workordertext(t(job_.Jobname.str()), 8, 9.5, false);
@@ -237,8 +248,15 @@ void workorderprintout(const std::vector<barline>& lines, const jobline& job, co
     totalschartfromlines(lines, chart, currentchartoptions(false));
     workorderregroup(chart, printwtfactor);
     workorder_detail::workorder w(lines, jobcopy, relcopy);
-    for (std::size_t r = 1; r < loadlisttable.size(); ++r)
-        w.tagcount = std::max<std::int32_t>(w.tagcount, static_cast<std::int32_t>(val(loadlisttable[r][1])));
+    // The tags are the different tag numbers of the bundle rows (types 1 to 4); the heading
+    // and size rows of the summary hold no tag number in their first column.
+    std::set<std::string> tags;
+    for (std::size_t r = 1; r < loadlisttable.size(); ++r) {
+        const int type = static_cast<int>(val(loadlisttable[r][9]));
+        const std::string tag = trimvalue(rtrimnul(loadlisttable[r][1]));
+        if (type >= 1 && type <= 4 && !tag.empty()) tags.insert(tag);
+    }
+    w.tagcount = static_cast<std::int32_t>(tags.size());
     int total = 0;
     {
         const counting_scope counting;

@@ -80,7 +80,7 @@ std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int c
 }
 
 double invoicecolumnx(int k, bool& rightalign) {
-    static const double xs[] = {0, 12, 16, 23, 31, 65, 75};
+    static const double xs[] = {0, 12, 16, 23, 31, 65.75, 75};
     rightalign = k == 1 || k == 5 || k == 6;
     return k >= 1 && k <= 6 ? xs[k] - 3 + shipdoc.leftmargin : 0;
 }

@@ -218,9 +218,7 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     printtitle = kind == 1 ? loadingreporttitle("Loading Report") : std::string("Bill of Lading");
     if (kind == 2) printcopies = std::max<std::int32_t>(1, cfg.parmline582);
     printshowfont = true;
-    char size[32];
-    std::snprintf(size, sizeof size, " %g", cfg.printlinespacing);
-    printfont = trimvalue(cfg.listfontname) + "  " + size + " Point";
+    printfont = printfontcaption(shipdocfontname(), shipdocfontsize());
     showprinterdialog();
     if (printcancelled) return false;
     keepprintsettings(true);
@@ -267,9 +265,7 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     printcopies = 1;
     printtitle = "Invoice";
     printshowfont = true;
-    char size[32];
-    std::snprintf(size, sizeof size, " %g", cfg.printlinespacing);
-    printfont = trimvalue(cfg.listfontname) + "  " + size + " Point";
+    printfont = printfontcaption(shipdocfontname(), shipdocfontsize());
     const bool qbdocument = cfg.qbmode >= 3 && cfg.qbmode <= 5;
     if (!qbdocument) showprinterdialog();
     if (printcancelled) return false;

@@ -61,10 +61,16 @@ double cell(const totals_chart& chart, int m, int category, int coating) {
 
 } // namespace
 
+std::string shipdocfontname() { return isblank(cfg.listfontname) ? std::string("Courier") : trimvalue(cfg.listfontname); }
+
+double shipdocfontsize() {
+    return cfg.printlinespacing > 6 && cfg.printlinespacing < 10 ? cfg.printlinespacing : 9.75;
+}
+
 void printlisttextat(std::string_view text, double column, std::int16_t line, bool rightalign) {
     printdoc& doc = VSPrinter();
-    if (!isblank(cfg.listfontname)) doc.set_fontname(trimvalue(cfg.listfontname));
-    doc.set_fontsize(cfg.printlinespacing > 6 && cfg.printlinespacing < 10 ? cfg.printlinespacing : 9.75);
+    doc.set_fontname(shipdocfontname());
+    doc.set_fontsize(shipdocfontsize());
     double x = column_twips * column;
     if (rightalign) x -= doc.textwidth(text);
     doc.set_currentx(x);
@@ -76,7 +82,9 @@ void drawlinebox(std::int16_t line, double left, double right) { drawboxes(line,
 
 std::vector<double> shipdocrowrules(bool lastrow) {
     const bool ordercolumn = cfg.parmline458;
-    if (shipdockind == 3) return {13.5, 20, 29, 58, 67};
+    // The invoice's unit price and extension columns begin a column earlier than they did,
+    // wide enough for "Unit Price" and a five-figure "$ " total in the list font.
+    if (shipdockind == 3) return {13.5, 20, 29, 57, 66};
     if (shipdockind == 2) {
         std::vector<double> rules = ordercolumn ? std::vector<double>{12, 23, 28, 59} : std::vector<double>{13, 18, 48, 59};
         if (!(app.custswitch05 && lastrow)) rules.push_back(66);
@@ -104,7 +112,7 @@ std::vector<double> certrowrules() {
     return rules;
 }
 
-std::vector<double> fixedrowrules() { return {11.5, 15, 21, 27, 33, 39, 45, 53, 61, 70}; }
+std::vector<double> fixedrowrules() { return {11.5, 15, 21, 27, 33, 39, 45, 53, 61, 69}; }
 
 void drawshipdocrowgrid(std::int16_t line, double left, double right, bool thick, bool lastrow) {
     drawboxes(line, left, right, thick);

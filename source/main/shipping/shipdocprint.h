@@ -33,6 +33,12 @@ extern std::int16_t shipdocpage;
 // size (line 13 when strictly between 6 and 10, else 9.75 points), its left edge at the column
 // or, with `rightalign`, its right edge there. Bold and colour stay as they are.
 void printlisttextat(std::string_view text, double column, std::int16_t line, bool rightalign);
+// The font the shipping documents' texts print in: preference line 26, Courier when it is
+// blank (the font the document was left in before, which depended on what printed last).
+std::string shipdocfontname();
+// The size the shipping documents' texts print at: preference line 13 between 6 and 10
+// points, else 9.75.
+double shipdocfontsize();
 // The row box of the line between the two columns.
 void drawlinebox(std::int16_t line, double left, double right);
 // The row box and the column rules of the release or invoice-line table, by shipdockind and

@@ -46,9 +46,18 @@ std::string padded(const fixedtext<N>& field) {
 
 } // namespace shipdocfield
 
-void shipdocleftpair(std::string_view label, std::string_view value) {
+double shipdocpaircolumn(std::string_view label) {
+    // A label wider than its 12 columns puts its colon and value a quarter column after it,
+    // not over its last letters.
+    const double width = VSPrinter().textwidth(label) / 144;
+    return shipdoc.leftmargin + std::max(12.0, width + 0.25);
+}
+
+double shipdocleftpair(std::string_view label, std::string_view value) {
     printlisttextat(label, shipdoc.leftmargin, shipdocline, false);
-    printlisttextat(": " + trimvalue(value), shipdoc.leftmargin + 12, shipdocline, false);
+    const double at = shipdocpaircolumn(label);
+    printlisttextat(": " + trimvalue(value), at, shipdocline, false);
+    return at;
 }
 
 void shipdocrightpair(std::string_view label, std::string_view value) {
@@ -157,9 +166,9 @@ void accessoriesblock(const shiprec& rec) {
     shipdocline += 2;
     printlisttextat(": " + trimvalue(rec.accessories2), shipdoc.leftmargin + 12, shipdocline, false);
     shipdocline += 2;
-    shipdocleftpair("Special Instructions", rec.instructions1.str());
+    const double at = shipdocleftpair("Special Instructions", rec.instructions1.str());
     shipdocline += 2;
-    printlisttextat(": " + trimvalue(rec.instructions2), shipdoc.leftmargin + 12, shipdocline, false);
+    printlisttextat(": " + trimvalue(rec.instructions2), at, shipdocline, false);
     shipdocline += 2;
 }
 
@@ -383,7 +392,9 @@ void signatureblock(const shiprec& rec) {
     shipdocline += 2;
     if (app.custswitch21) shipdocsign::left("Trailer/Container No" + u + "   Shipper" + "   Quenby Reinforcing");
     if (app.custswitch05) shipdocsign::left("Trailer/Container No" + u + "   Shipper" + "   Durnell Rebar Fabricators");
-    shipdocsign::left("Trailer/Container No" + u + "   Shipper" + u + "   Cell" + u);
+    // Twenty underscores a blank here: at twenty-two the line ran past the paper's right edge.
+    const std::string w(20, '_');
+    shipdocsign::left("Trailer/Container No" + w + "   Shipper" + w + "   Cell" + w);
     shipdocline += 2;
     if (app.custswitch05) shipdocsign::left("Truck License No. " + u);
     shipdocline += 2;
@@ -543,6 +554,9 @@ double sizechartcolumnx(int c, bool& rightalign) {
     else if (c == 2) x = m + 15;
     else if (c <= 6) x = m + 9 + (c - 1) * 6;
     else x = m + 41 + (c - 7) * 8;
+    // The last column and its rule stand 0.85 and one column further left, so that
+    // "OPERATOR" ends inside the frame's inner edge and starts clear of its rule.
+    if (c == 10) x -= 0.85;
     if (c == 10 && cfg.parmline301) {
         x = m + 71;
         rightalign = true;

@@ -55,8 +55,9 @@ struct shipdocrun {
 };
 extern shipdocrun shipdoc;
 
-// A label at the left margin and ": value" twelve tenths further on the current line.
-void shipdocleftpair(std::string_view label, std::string_view value);
+// A label at the left margin and ": value" twelve tenths further on the current line (a
+// quarter tenth after a wider label); the column of the value.
+double shipdocleftpair(std::string_view label, std::string_view value);
 // A label right-aligned at the page width less 11 and the value at the page width less 10.
 void shipdocrightpair(std::string_view label, std::string_view value);
 

@@ -84,6 +84,24 @@ TEST_F(BigViewer, SplitsLinesIntoItsColumns) {
     });
 }
 
+// A comparison's lines of 112 characters, split after 88: the second column is as wide as
+// the rest of the longest line.
+TEST_F(BigViewer, AWideReportsLinesAreSeenWhole) {
+    std::string line;
+    for (int i = 0; i < 112; ++i) line += char('A' + i % 26);
+    drive.write_file(report, line + "\r\n" + line.substr(0, 60) + "\r\n");
+    viewfile.viewfilecols = 88;
+    viewfile.viewfilewide = 0;
+    show([&](frmViewfilebig& f) {
+        spreadgrid& g = *f.zgrid();
+        EXPECT_EQ(g.text(1, 1) + g.text(1, 2), line);
+        EXPECT_EQ(g.col_width(2), 25);
+        // Both columns together fit a screen 1024 pixels wide (at 81 characters the second
+        // column pushed the rest of the line off it).
+        EXPECT_LE(g.full_width(), 1024);
+    });
+}
+
 TEST_F(BigViewer, FitsItsHeightAndTakesAWidthThatFits) {
     std::string ten;
     for (int i = 1; i <= 10; ++i) ten += "line " + std::to_string(i) + "\r\n";

@@ -151,6 +151,17 @@ TEST_F(TextReport, FormFeedsBlankLinesAndPageLimit) {
     }
 }
 
+TEST_F(TextReport, LinesStartAtTheQuarterInchMargin) {
+    print_file("EEEE\r\n", 9999, false, {});
+    const auto texts = items_of(item_kind::text);
+    ASSERT_EQ(texts.size(), 4u);
+    for (int i = 1; i <= 4; ++i) {
+        const print_item& it = *texts[size_t(i - 1)];
+        const double width = std::round(print_text_width(it.text, it.fontname, it.fontsize, false, false));
+        EXPECT_NEAR(it.x1 + width / 2, 360 + 8 * 1440.0 * i / 81, 0.01) << i; // 80 slots over 8 inches
+    }
+}
+
 TEST_F(TextReport, FramesFromTheFirstRuleRow) {
     // Every second row from row 4 on, blank rows included.
     print_file("1\r\n2\r\n\r\n4\r\n5\r\n\r\n", 9999, false, {false, true, 4});
@@ -158,8 +169,8 @@ TEST_F(TextReport, FramesFromTheFirstRuleRow) {
     for (const print_item* r : items_of(item_kind::rectangle))
         frames.push_back(std::to_string(int(r->x1)) + "," + std::to_string(int(r->y1)) + "-" +
                          std::to_string(int(r->x2)) + "," + std::to_string(int(r->y2)) + (r->filled ? " fill" : ""));
-    // rows 4, 6, 8: 36 twips above the row to 444 below, columns 0 to 78
-    EXPECT_EQ(frames, (std::vector<std::string>{"0,924-11232,1404", "0,1404-11232,1884", "0,1884-11232,2364"}));
+    // rows 4, 6, 8: 36 twips above the row to 444 below, 78 tenths from the left margin on
+    EXPECT_EQ(frames, (std::vector<std::string>{"360,924-11592,1404", "360,1404-11592,1884", "360,1884-11592,2364"}));
 
     release_VSPrinter();
     // Around every printed line from row 4 on: 120 above to 360 below.
@@ -279,7 +290,7 @@ TEST_F(WideReport, CharactersCentreInTheirSlots) {
         const print_item& it = *texts[size_t(i - 1)];
         const double width = std::round(print_text_width(it.text, it.fontname, it.fontsize, false, false));
         const double centre = it.x1 + width / 2;
-        EXPECT_NEAR(centre, 288 + 14832.0 * i / 116, 0.01) << i; // 10.3 inches as a single
+        EXPECT_NEAR(centre, 360 + 14832.0 * i / 116, 0.01) << i; // 10.3 inches as a single
     }
     EXPECT_EQ(texts[0]->y1, 720);
     EXPECT_NE(VSPrinter().dump().find("page 1 15840x12240 landscape letter"), std::string::npos);
@@ -304,8 +315,10 @@ TEST_F(WideReport, FontSizeZeroIsNineSeventyFive) {
         QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton);
     });
     printwidetextreport(report, "Totals", 9999, 115, 0, false, 10.3f, true, false, 0, false, false);
-    EXPECT_EQ(shown, "Arial  9.75 Point");
+    // The printouts' font (preference line 33), which the lines print in.
+    EXPECT_EQ(shown, "Courier  9.75 Point");
     EXPECT_EQ(items_of(item_kind::text).at(0)->fontsize, 9.75);
+    EXPECT_EQ(items_of(item_kind::text).at(0)->fontname, "Courier");
 }
 
 TEST_F(WideReport, NoFrameOnRowThreeWithFirstRuleRowFour) {
@@ -313,7 +326,8 @@ TEST_F(WideReport, NoFrameOnRowThreeWithFirstRuleRowFour) {
     std::vector<std::string> frames;
     for (const print_item* r : items_of(item_kind::rectangle))
         frames.push_back(std::to_string(int(r->y1)) + "-" + std::to_string(int(r->x2)));
-    EXPECT_EQ(frames, (std::vector<std::string>{"840-14832", "1080-14832"})); // rows 4 and 5, columns 0 to 103
+    // rows 4 and 5, 103 tenths from the left margin on
+    EXPECT_EQ(frames, (std::vector<std::string>{"840-15192", "1080-15192"}));
 }
 
 TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {
@@ -324,6 +338,24 @@ TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {
     printwidetextreport(report, "Totals", 9999, 115, 0, false, 10.3f, true, false, 0, false, false);
     EXPECT_FALSE(printcancelled);
     EXPECT_EQ(VSPrinter().pagecount(), 0);
+}
+
+// A comparison line of 112 characters at the comparison's 10.5 points over 115 slots: its
+// words read back from the PDF as words, not as letters standing apart.
+TEST_F(WideReport, WordsReadBackAsWords) {
+    const std::string line = "24-1187    MEMORIAL HOSPITAL WEST WING   WESTMORELAND MASONRY WORK   #5 GR60   "
+                             "ESTIMATED  12,345   PRODUCED";
+    ASSERT_LE(line.size(), 115u);
+    print_wide(line + "\r\n", 10.5f, false, 0, false);
+    QTemporaryDir dir;
+    const std::filesystem::path pdf = dir.filePath("compare.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
+    const pdf_contents c = read_pdf(pdf);
+    ASSERT_TRUE(c.ok);
+    std::vector<std::string> words;
+    for (const pdf_word& w : c.words.at(0)) words.push_back(w.text);
+    for (const char* word : {"MEMORIAL", "HOSPITAL", "WESTMORELAND", "MASONRY", "ESTIMATED", "12,345", "PRODUCED"})
+        EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word << " in " << testing::PrintToString(words);
 }
 
 TEST_F(WideReport, BothReportsRenderAsPdf) {

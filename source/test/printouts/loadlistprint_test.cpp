@@ -235,7 +235,7 @@ TEST_F(LoadListPrint, LongReleaseMovesTheReleaseLabel) {
         EXPECT_EQ(text_item("Release").x1, at * 144) << name;
         bool colon = false;
         for (const print_item& it : items_of(item_kind::text))
-            colon = colon || (it.text == ":" && it.x1 == (at + 7.5) * 144 && it.y1 == 5.5 * 240);
+            colon = colon || (it.text == ":" && it.x1 == (at + 7.5) * 144 && std::abs(it.y1 - (5.5 * 240 + 2 * 0.905 * 20)) < 1);
         EXPECT_TRUE(colon) << name;
         release_VSPrinter();
     }

@@ -106,8 +106,8 @@ TEST_F(RecutList, ThreePagesNumberedInSheetNo) {
     for (int p = 1; p <= 3; ++p) {
         const print_item n = text_item(" of 3", p);
         EXPECT_EQ(n.text, " " + std::to_string(p) + " of 3");
-        EXPECT_EQ(n.x1, 91 * 144);
-        EXPECT_EQ(n.y1, 8.4 * 180);
+        EXPECT_EQ(n.x1, (91 + 5) * 144); // column 91 of the list, half an inch in from the edge
+        EXPECT_EQ(n.y1, (8.4 + 0.5) * 180); // half a line lower, clear of the top edge
         EXPECT_FALSE(text_item("Sheet No.:", p).text.empty());
     }
     EXPECT_EQ(text_item("M1", 1).y1, (29 + 2) * 180.0);

@@ -22,6 +22,9 @@
 namespace tlv::test {
 namespace {
 
+// The work order is set half a line (90 twips) below its lines, clear of the paper's top.
+constexpr double drop = 90;
+
 loadlisttablerow bundle(int tag, int type, std::string bend = "STR") {
     loadlisttablerow r{};
     r[1] = std::to_string(tag);
@@ -83,7 +86,7 @@ TEST_F(WorkOrder, FiftyOneBundlesFillPageOneAndSpillTwoWithTheSummary) {
         EXPECT_TRUE(text_item(first, 2).text.empty()) << first;
     }
     // Row 26 of page 1 (the 25th bundle) opens the right half on line 27.
-    EXPECT_EQ(text_item("M25", 1).y1, 27 * 180.0);
+    EXPECT_EQ(text_item("M25", 1).y1, 27 * 180.0 + drop);
     EXPECT_GT(text_item("M25", 1).x1, 41 * 144.0);
 }
 
@@ -119,7 +122,7 @@ TEST_F(WorkOrder, StraightRowsShowNoBendAndNoFill) {
     print();
     int rows = 0;
     for (const print_item& it : items_of(item_kind::text)) {
-        if (it.y1 < 27 * 180 || it.y1 > 75 * 180) continue; // the rows only
+        if (it.y1 < 27 * 180 + drop || it.y1 > 75 * 180 + drop) continue; // the rows only
         ++rows;
         EXPECT_EQ(it.text.find('_'), std::string::npos) << it.text;
         EXPECT_EQ(it.text.find("STR"), std::string::npos) << it.text;
@@ -136,7 +139,7 @@ TEST_F(WorkOrder, LongestBarSummaryEndsBeforeItsStockPart) {
     if (stock != std::string::npos) expected = expected.substr(0, stock);
     const print_item longest = text_item("Longest bar is:");
     EXPECT_EQ(longest.text, trimvalue(expected));
-    EXPECT_EQ(longest.y1, 20 * 180.0);
+    EXPECT_EQ(longest.y1, 20 * 180.0 + drop);
 }
 
 TEST_F(WorkOrder, WeightHeadingByUnitAndHidden) {
@@ -153,7 +156,7 @@ TEST_F(WorkOrder, WeightHeadingByUnitAndHidden) {
         print();
         bool seen = false;
         for (const print_item& it : items_of(item_kind::text))
-            if (it.y1 == 25 * 180 && (it.text == "LBS" || it.text == "KG")) seen = it.text == c.heading;
+            if (it.y1 == 25 * 180 + drop && (it.text == "LBS" || it.text == "KG")) seen = it.text == c.heading;
         EXPECT_EQ(seen, *c.heading != 0);
         EXPECT_EQ(printwtunit, c.hide ? "" : c.imperial ? "LB" : "KG");
         release_VSPrinter();

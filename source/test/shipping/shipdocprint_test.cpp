@@ -81,8 +81,8 @@ TEST_F(ShipDocPrint, TableRulesFollowTheDocumentAndTheOrderColumn) {
     struct {
         int kind; bool ordercolumn; bool custswitch05; bool lastrow; std::vector<double> rules;
     } cases[] = {
-        {3, false, false, false, {13.5, 20, 29, 58, 67}},
-        {3, true, false, false, {13.5, 20, 29, 58, 67}},
+        {3, false, false, false, {13.5, 20, 29, 57, 66}},
+        {3, true, false, false, {13.5, 20, 29, 57, 66}},
         {2, true, false, false, {12, 23, 28, 59, 66}},
         {2, false, false, false, {13, 18, 48, 59, 66}},
         {2, false, true, true, {13, 18, 48, 59}},

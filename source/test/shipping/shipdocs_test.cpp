@@ -340,7 +340,8 @@ TEST_F(ShipDocSignature, RowsOfTheBlockAndTheFooterVariants) {
         EXPECT_EQ(shipdocline, c.end) << c.variant;
         // Accessories 42..48, then the signature lines from 52.
         EXPECT_EQ(row(52), std::vector<std::string>{"Picked Up By" + u + "   Company" + u + "   Date" + u});
-        EXPECT_EQ(row(54), std::vector<std::string>{"Trailer/Container No" + u + "   Shipper" + u + "   Cell" + u});
+        const std::string w(20, '_'); // the trailer line's blanks are shorter, to end on the paper
+        EXPECT_EQ(row(54), std::vector<std::string>{"Trailer/Container No" + w + "   Shipper" + w + "   Cell" + w});
         EXPECT_EQ(row(62), std::vector<std::string>{"Received By:" + u + "   Date" + u + "   Time" + u});
         EXPECT_EQ(row(64), std::vector<std::string>{"Company" + u});
     }

@@ -28,3 +28,24 @@ std::optional<page_box> item_box(const print_item& item);
 std::vector<std::string> layout_faults(const print_page& page, const page_box& tag);
 
 } // namespace tlv
+
+namespace tlv {
+
+// The band a text's letters cover: its width as item_box, from the highest to the lowest ink
+// of its letters' glyphs in its own font (the line height's accent room and leading left
+// out, so rows set tighter than a full line height do not count as meeting unless their
+// letters do). Turned by its angle as item_box. A text box's band is that of its lines as
+// placed in the box and cut to the box. None for a text of blanks.
+std::optional<page_box> ink_box(const print_item& item);
+
+// What keeps a drawn print page from printing well on its paper: every item not wholly
+// inside a 0.25-in margin of the paper; every two texts whose letter bands meet (the same
+// text drawn twice at one place is one text); every text a vertical or horizontal rule or
+// the edge of a frame runs through; every text holding a control character (a NUL of an
+// empty field prints as a box). One line per fault, naming the items; empty when it fits.
+std::vector<std::string> print_page_faults(const print_page& page);
+
+// The faults of every page of a document, each line headed "page N: ".
+std::vector<std::string> print_document_faults(const printdoc& doc);
+
+} // namespace tlv

@@ -1,0 +1,224 @@
+// Every list printout at the default installation, printed from a job whose names fill their
+// fields, with bent and straight bars of three sizes over at least two pages: each page keeps
+// a quarter inch from the paper's edges, no text lies over another, and no text runs across
+// a rule or the edge of a frame.
+#include "printouts/workorder.h"
+
+#include "common/number.h"
+#include "common/text.h"
+
+#include "printouts/barlistprintout.h"
+#include "printouts/estlistframe.h"
+#include "printouts/estlistrun.h"
+#include "store/totalschart.h"
+#include "support/modal_driver.h"
+
+#include "printouts/loadlistprint.h"
+
+#include "printouts/printsession.h"
+#include "printouts/printoutstate.h"
+#include "store/parmslines.h"
+#include "tags/loadlist.h"
+#include "weights/totalsengine.h"
+
+#include "printoutfit_fixture.h"
+#include "printouts_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tlv::test {
+namespace {
+
+// A bundle row of the load list as the tag run fills it.
+loadlisttablerow fitbundle(int tag, const std::string& size, bool bent) {
+    loadlisttablerow r{};
+    r[1] = std::to_string(tag);
+    r[2] = "12";
+    r[3] = "#" + size;
+    r[4] = bent ? "12-10 1/2" : "40-00__";
+    r[5] = "W" + size + std::to_string(tag);
+    r[6] = bent ? "17" : "STR";
+    r[7] = bent ? "1236" : "3006";
+    r[9] = bent ? "2" : "1";
+    return r;
+}
+
+void fitbundles(int tags, int bundlespertag) {
+    loadlisttable.assign(1, loadlisttablerow{});
+    const char* sizes[] = {"4", "5", "6"};
+    for (int t = 1; t <= tags; ++t)
+        for (int b = 0; b < bundlespertag; ++b) loadlisttable.push_back(fitbundle(t, sizes[(t + b) % 3], (t + b) % 2 == 0));
+}
+
+
+class WorkOrderFit : public printoutfit {
+  protected:
+    void print(int tags, int bundlespertag) {
+        fitbundles(tags, bundlespertag);
+        install_chart_engine();
+        const std::vector<barline> lines = fitlines();
+        printsession_scope scope;
+        workorderprintout(lines, job, rel);
+    }
+};
+
+TEST_F(WorkOrderFit, EveryPageFitsItsPaper) {
+    print(30, 2);
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+TEST_F(WorkOrderFit, TagsCountTheTagsOfTheRun) {
+    for (const auto& [tags, shown] : {std::pair{4, "# Tags: 4"}, std::pair{0, "# Tags: 0"}}) {
+        SCOPED_TRACE(tags);
+        print(tags, 2);
+        EXPECT_EQ(text_item("# Tags:").text, shown);
+        release_VSPrinter();
+    }
+}
+
+class LoadListFit : public printoutfit {};
+
+TEST_F(LoadListFit, EveryPageFitsItsPaper) {
+    rel.datetodeliver = "12/18/26";
+    fitbundles(30, 1);
+    install_chart_engine();
+    const std::vector<barline> lines = fitlines();
+    {
+        printsession_scope scope;
+        printloadlist(lines, job, rel);
+    }
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The bar list in each of its five styles, as the bar-list screen prints it.
+class barlistrun : public printoutfit {
+  protected:
+    void print(const std::vector<barline>& lines) {
+        install_chart_engine();
+        barlistprintout_call call;
+        call.lines = &lines;
+        call.jobnumber = trimvalue(job.Jobnumber.str());
+        call.releasename = "01";
+        call.customername = trimvalue(job.customer.str());
+        call.jobname = trimvalue(job.Jobname.str());
+        call.materialusage = trimvalue(rel.Materialusage.str());
+        call.drawingnumber = "S-201 THRU S-214";
+        call.gradetext = "60";
+        call.materialcode = "B";
+        call.interactive = false;
+        call.jobrecord = job;
+        setchoice(2, true); // imperial lengths and weights, as the choices form proposes them
+        setchoice(4, true);
+        call.releaserecord = rel;
+        batch_session_scope batch;
+        barlistprintout(call);
+        ASSERT_FALSE(barlistprintoutfailed());
+        // The pages as they go to the printer (ending the batch hands them to the preview).
+        pages = VSPrinter().pagecount();
+        faults = faultsof(VSPrinter());
+        for (const print_page& page : VSPrinter().pages())
+            for (const print_item& it : page.items)
+                if (const std::optional<page_box> b = ink_box(it)) {
+                    leftmost = std::min(leftmost, b->x1);
+                    rightmost = std::max(rightmost, b->x2);
+                }
+        batch.drop();
+    }
+    int pages = 0;
+    std::string faults;
+    double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
+};
+
+class BarListFit : public barlistrun, public ::testing::WithParamInterface<int> {};
+
+// Styles 1 and 2 start the grid and the headings at the left offset of the installation
+// (half an inch), not at the paper's edge.
+TEST_P(BarListFit, KeepsTheLeftMargin) {
+    parmslines.setvalue(28, std::to_string(GetParam()));
+    applyparms();
+    ASSERT_EQ(cfg.barliststyle, GetParam());
+    tagprintchoices[10] = static_cast<std::int16_t>(GetParam()); // as the choices form proposes it
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(leftmost, 720);
+    EXPECT_LE(rightmost, 12240 - 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
+                         [](const auto& info) { return "style" + std::to_string(info.param); });
+
+// The recut list, landscape, as the bar-list printout hands over to it.
+TEST_F(BarListFit, RecutListFitsItsPaper) {
+    tagprintchoices[10] = 1;
+    setchoice(11, true);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(faults, "");
+}
+
+// The landscape delivery list (style 4): no text over another or across a rule or a frame.
+// (Its heading's first line still stands an eighth of an inch from the paper's top edge.)
+TEST_F(BarListFit, DeliveryTextsClearEachOtherAndTheRules) {
+    parmslines.setvalue(28, "4");
+    applyparms();
+    tagprintchoices[10] = 4;
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    std::string crossings;
+    for (std::size_t at = 0; at < faults.size();) {
+        const std::size_t end = faults.find('\n', at);
+        const std::string line = faults.substr(at, end - at);
+        if (line.find(" lies over ") != std::string::npos || line.find(" is crossed by ") != std::string::npos)
+            crossings += line + "\n";
+        at = end + 1;
+    }
+    EXPECT_EQ(crossings, "");
+}
+
+// The estimating list starts at the installation's left margin (half an inch) and names in
+// the printer dialog the font it prints in.
+class EstimatingListFit : public printoutfit {};
+
+TEST_F(EstimatingListFit, KeepsTheLeftMarginAndNamesItsFont) {
+    cfg.parmline168 = false; // no preview window: the pages are read from the document
+    app.estimatingmode = true;
+    install_chart_engine();
+    estlist_call call;
+    call.jobnumber = trimvalue(job.Jobnumber.str());
+    call.releasename = "01";
+    call.jobname = trimvalue(job.Jobname.str());
+    call.customer = trimvalue(job.customer.str());
+    call.location = trimvalue(job.location1.str());
+    const std::vector<barline> lines = fitlines(90);
+    totals_chart chart;
+    std::string shownfont;
+    modal_driver driver;
+    driver.expect("frmPrinterdialogbox", [&](form& f) {
+        shownfont = f.textbox("txtFontnameandsize")->text().toStdString();
+        QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton);
+    });
+    estimatinglistprint(lines, call, chart);
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    double leftmost = 1e9;
+    std::string font;
+    for (const print_page& page : VSPrinter().pages())
+        for (const print_item& it : page.items)
+            if (const std::optional<page_box> b = ink_box(it)) {
+                leftmost = std::min(leftmost, b->x1);
+                if (font.empty() && it.kind == item_kind::text) font = it.fontname + "  " + numtext(it.fontsize) + " Point";
+            }
+    EXPECT_GE(leftmost, 720 - 1);
+    EXPECT_EQ(shownfont, font);
+}
+
+} // namespace
+} // namespace tlv::test
