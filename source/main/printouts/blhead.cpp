@@ -31,14 +31,15 @@ bool style(int s) { return cfg.barliststyle == s; }
 bool style125() { return style(1) || style(2) || style(5); }
 bool counting() { return countingpass() || printpageflags[1] != 0; }
 
-// Bold Arial texts of the print preview primitives, none while a counting pass runs.
+// Bold Arial texts of the print preview primitives (x and y in tenths of an inch, lowered by
+// the list's top offset as the list texts are), none while a counting pass runs.
 void keepfont(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     if (counting()) return;
-    printtextatkeepfont(text, x, y, size, colour);
+    printtextatkeepfont(text, x, y + printtopoffset / 144, size, colour);
 }
 void centred(std::string_view text, double x, double y, float size) {
     if (counting()) return;
-    printcentredtext(text, x, y, size, 0);
+    printcentredtext(text, x, y + printtopoffset / 144, size, 0);
 }
 // The width of a text in bold Arial of that size, in tenths of an inch.
 double boldwidth(std::string_view text, float size) {
@@ -75,7 +76,7 @@ bool drawlogo(barlistprintrun& run, const std::string& path, double x, double y,
         }
         return false;
     }
-    if (!counting()) VSPrinter().drawpicture(pic, x, y, w, h);
+    if (!counting()) VSPrinter().drawpicture(pic, x, y + printtopoffset, w, h);
     return true;
 }
 

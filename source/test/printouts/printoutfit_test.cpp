@@ -127,12 +127,14 @@ class barlistrun : public printoutfit {
                 if (const std::optional<page_box> b = ink_box(it)) {
                     leftmost = std::min(leftmost, b->x1);
                     rightmost = std::max(rightmost, b->x2);
+                    topmost = std::min(topmost, b->y1);
                 }
         batch.drop();
     }
     int pages = 0;
     std::string faults;
     double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
+    double topmost = 1e9;
 };
 
 class BarListFit : public barlistrun, public ::testing::WithParamInterface<int> {};
@@ -153,6 +155,28 @@ TEST_P(BarListFit, KeepsTheLeftMargin) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
+
+// The first heading line of every page stands clear of the quarter inch at the paper's top
+// (its letters began an eighth of an inch from the edge): styles 1, 2 and 5 and the landscape
+// delivery list (style 4) print half a line lower than their lines; style 3 fills its
+// pre-printed form where it stands.
+class BarListTop : public barlistrun, public ::testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(BarListTop, KeepsTheTopMargin) {
+    const auto [style, top] = GetParam();
+    parmslines.setvalue(28, std::to_string(style));
+    applyparms();
+    tagprintchoices[10] = static_cast<std::int16_t>(style);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(std::lround(topmost), top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListTop,
+                         testing::Values(std::pair{1, 367.0}, std::pair{2, 367.0}, std::pair{3, 749.0},
+                                         std::pair{4, 362.0}, std::pair{5, 367.0}),
+                         [](const auto& info) { return "style" + std::to_string(info.param.first); });
 
 // The recut list, landscape, as the bar-list printout hands over to it.
 TEST_F(BarListFit, RecutListFitsItsPaper) {
@@ -222,3 +246,4 @@ TEST_F(EstimatingListFit, KeepsTheLeftMarginAndNamesItsFont) {
 
 } // namespace
 } // namespace tlv::test
+
