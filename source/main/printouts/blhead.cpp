@@ -200,7 +200,9 @@ void printstandardheading(barlistprintrun& run) {
     s.letter = {};
     getletterhead(s.letter, curjobline.companyindex, false);
     const std::string logo = putcompanyindexinname(cfg.logofile);
-    if (!drawlogo(run, logo, (3.8 - cfg.logowidth / 2) * 1440, 144, cfg.logowidth * 1440, cfg.logoheight * 1440))
+    const bool letterhead =
+        !drawlogo(run, logo, (3.8 - cfg.logowidth / 2) * 1440, 144, cfg.logowidth * 1440, cfg.logoheight * 1440);
+    if (letterhead)
         for (int k = 1; k <= 5; ++k) printtextat(s.letter[static_cast<std::size_t>(k)], s.colb, 1.4 * k, false);
     const std::string release =
         (style(2) || style(5)) && cfg.parmline293
@@ -226,7 +228,16 @@ void printstandardheading(barlistprintrun& run) {
     }
     if (style125()) {
         std::string location = t(curjobline.location1);
-        if (style(1) && !isblank(c.drawingnumber)) location += "  Dwg: " + c.drawingnumber;
+        if (style(1) && !isblank(c.drawingnumber)) {
+            // A location and drawing that would run into the letterhead's fourth line leave
+            // the drawing to the right column of their line.
+            const std::string dwg = "  Dwg: " + c.drawingnumber;
+            setlistfont();
+            if (letterhead && (s.cola + 1) * 144 + printtarget().textwidth(location + dwg) > s.colb * 144)
+                printtextat(trimvalue(dwg), s.colc, 5.6, true);
+            else
+                location += dwg;
+        }
         printtextat(location, s.cola, 5.6, false);
     }
     const bool materialblank = isblank(c.materialcode) && isblank(c.gradetext);

@@ -122,6 +122,7 @@ class barlistrun : public printoutfit {
         // The pages as they go to the printer (ending the batch hands them to the preview).
         pages = VSPrinter().pagecount();
         faults = faultsof(VSPrinter());
+        drawn = VSPrinter().pages();
         for (const print_page& page : VSPrinter().pages())
             for (const print_item& it : page.items)
                 if (const std::optional<page_box> b = ink_box(it)) {
@@ -135,6 +136,14 @@ class barlistrun : public printoutfit {
     std::string faults;
     double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
     double topmost = 1e9;
+    std::vector<print_page> drawn;
+    // The first text of page 1 holding `part`.
+    print_item firsttext(std::string_view part) const {
+        if (!drawn.empty())
+            for (const print_item& it : drawn.front().items)
+                if (it.kind == item_kind::text && it.text.find(part) != std::string::npos) return it;
+        return {};
+    }
 };
 
 class BarListFit : public barlistrun, public ::testing::WithParamInterface<int> {};
@@ -188,24 +197,53 @@ TEST_F(BarListFit, RecutListFitsItsPaper) {
     EXPECT_EQ(faults, "");
 }
 
-// The landscape delivery list (style 4): no text over another or across a rule or a frame.
-// (Its heading's first line still stands an eighth of an inch from the paper's top edge.)
-TEST_F(BarListFit, DeliveryTextsClearEachOtherAndTheRules) {
-    parmslines.setvalue(28, "4");
+// Every page of the bar list in each style, of the landscape delivery list (style 4) and of
+// the only-totals page fits its paper.
+class BarListPages : public barlistrun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BarListPages, FitTheirPaper) {
+    parmslines.setvalue(28, std::to_string(GetParam()));
     applyparms();
-    tagprintchoices[10] = 4;
+    tagprintchoices[10] = static_cast<std::int16_t>(GetParam());
     const std::vector<barline> lines = fitlines(90);
     print(lines);
     ASSERT_GE(pages, 2);
-    std::string crossings;
-    for (std::size_t at = 0; at < faults.size();) {
-        const std::size_t end = faults.find('\n', at);
-        const std::string line = faults.substr(at, end - at);
-        if (line.find(" lies over ") != std::string::npos || line.find(" is crossed by ") != std::string::npos)
-            crossings += line + "\n";
-        at = end + 1;
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListPages, testing::Values(1, 2, 4, 5),
+                         [](const auto& info) { return "style" + std::to_string(info.param); });
+
+TEST_F(BarListFit, OnlyTotalsPageFitsItsPaper) {
+    tagprintchoices[10] = 1;
+    setchoice(7, true);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(faults, "");
+}
+
+// Style 1's location and drawing line, too long to end before the letterhead, leaves the
+// drawing to the right column of its line; a short one keeps it.
+TEST_F(BarListFit, StyleOneDrawingClearsTheLetterhead) {
+    struct kase {
+        const char* location;
+        const char* line;
+        const char* dwg;
+    };
+    for (const kase& k : {kase{"4400 NORTHWESTERN AVENUE BLDG", "4400 NORTHWESTERN AVENUE BLDG", "Dwg: S-201 THRU S-214"},
+                          kase{"12 MAIN ST", "12 MAIN ST  Dwg: S-201 THRU S-214", "12 MAIN ST  Dwg: S-201 THRU S-214"}}) {
+        SCOPED_TRACE(k.location);
+        curjobline.location1 = k.location;
+        tagprintchoices[10] = 1;
+        const std::vector<barline> lines = fitlines(4);
+        print(lines);
+        EXPECT_EQ(faults, "");
+        EXPECT_EQ(firsttext(k.location).text, k.line);
+        const print_item dwg = firsttext("Dwg: ");
+        EXPECT_EQ(dwg.text, k.dwg);
+        EXPECT_EQ(dwg.y1, 5.6 * 180 + 90);
     }
-    EXPECT_EQ(crossings, "");
 }
 
 // The estimating list starts at the installation's left margin (half an inch) and names in
