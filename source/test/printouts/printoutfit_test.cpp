@@ -211,7 +211,7 @@ TEST_P(BarListPages, FitTheirPaper) {
     EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, BarListPages, testing::Values(1, 2, 4, 5),
+INSTANTIATE_TEST_SUITE_P(Styles, BarListPages, testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
 
 TEST_F(BarListFit, OnlyTotalsPageFitsItsPaper) {
