@@ -1,7 +1,8 @@
 // The shipping documents as a fresh installation prints them, for a shipper whose names fill
 // their fields and whose releases run past the first page: the bill of lading, the loading
-// report, the invoice and the mill cert report keep a quarter inch from the paper's edges, no text lies over another
-// or runs across a rule, and the printer dialog names the font they print in.
+// report, the invoice and the mill cert report keep a quarter inch from the paper's edges, no
+// text lies over another or runs across a rule, and the printer dialog names the font they
+// print in.
 #include "shipping/shipbolreport.h"
 
 #include "common/materials.h"
