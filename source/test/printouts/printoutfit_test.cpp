@@ -14,6 +14,9 @@
 #include "support/modal_driver.h"
 
 #include "printouts/loadlistprint.h"
+#include "printouts/transsheet.h"
+#include "support/scripted_dialogs.h"
+#include "tags/tagrun.h"
 
 #include "printouts/printsession.h"
 #include "printouts/printoutstate.h"
@@ -93,6 +96,40 @@ TEST_F(LoadListFit, EveryPageFitsItsPaper) {
         printloadlist(lines, job, rel);
     }
     ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The master bundle check list of the tag run, landscape: a bundle a tag of every line, over
+// two pages.
+TEST_F(LoadListFit, MasterBundleCheckListFitsItsPaper) {
+    install_chart_engine();
+    tagrunletter = "A";
+    loadlisttitle = "K7";
+    const std::vector<barline> lines = fitlines(6);
+    tagruntable.assign(1, tagrunentry{});
+    for (int b = 1; b <= 60; ++b) tagruntable.push_back({0, b, 0, 1 + (b - 1) % 6, 12, 0});
+    VSPrinter().set_orientation(1); // as the bar-list printout sets it before the list
+    {
+        printsession_scope scope;
+        printmasterbundlechecklist(lines, job, rel);
+    }
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+    // The letterhead below the top quarter inch; the long names and description smaller.
+    EXPECT_EQ(text_item("Your Company Name").y1, 324);
+    EXPECT_EQ(text_item("Customer: ").fontsize, 9);
+    EXPECT_EQ(text_item("Job Name: ").fontsize, 9);
+    EXPECT_EQ(text_item("Description: ").fontsize, 10);
+}
+
+// The material transaction sheet after a load-list text: one blank form.
+TEST_F(LoadListFit, TransactionSheetFitsItsPaper) {
+    app.custswitch09 = true;
+    cfg.parmline168 = false;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Print Material Transaction sheet?", vbYes);
+    materialtransactionsheet();
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
