@@ -15,6 +15,8 @@
 
 #include "printouts/loadlistprint.h"
 #include "printouts/transsheet.h"
+#include "printouts/checklist.h"
+#include "common/files.h"
 #include "support/scripted_dialogs.h"
 #include "tags/tagrun.h"
 
@@ -130,6 +132,25 @@ TEST_F(LoadListFit, TransactionSheetFitsItsPaper) {
     dialogs.expect_message("Print Material Transaction sheet?", vbYes);
     materialtransactionsheet();
     ASSERT_EQ(VSPrinter().pagecount(), 1);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The check list, the last of a batch, printed as its text report.
+TEST_F(LoadListFit, CheckListFitsItsPaper) {
+    makefolder(cfg.miscfolder);
+    printbatch = true;
+    printbatchfirst = true;
+    printbatchlast = true;
+    {
+        cfg.parmline168 = false; // no preview window: the pages are read from the document
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Do you want to continue ?", vbYes);
+        modal_driver driver;
+        driver.expect("frmPrinterdialogbox",
+                      [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+        checklistprintout(fitlines(90), true, "24-1187-01");
+    }
+    ASSERT_GE(VSPrinter().pagecount(), 2);
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
