@@ -501,6 +501,8 @@ class barlistdriver {
     void printpass() {
         printxoffset = 0;
         if ((isstyle(1) || isstyle(2)) && !schedulesorunitprice()) printxoffset = 10 * cfg.parmline547;
+        // The pre-printed forms of style 3 keep their places.
+        printtopoffset = isstyle(3) ? 0 : 90;
         if (printpageflags[0] != 0) {
             {
                 const counting_scope counting;
@@ -544,6 +546,7 @@ class barlistdriver {
         r.worklist.assign(1, barline{});
         if (cfg.barliststyle < 0) cfg.barliststyle = tagprintchoices[10];
         printxoffset5 = 0;
+        printtopoffset = 0;
     }
 
     static std::string strnumberpadded(std::int16_t n) {

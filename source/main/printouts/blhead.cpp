@@ -31,14 +31,15 @@ bool style(int s) { return cfg.barliststyle == s; }
 bool style125() { return style(1) || style(2) || style(5); }
 bool counting() { return countingpass() || printpageflags[1] != 0; }
 
-// Bold Arial texts of the print preview primitives, none while a counting pass runs.
+// Bold Arial texts of the print preview primitives (x and y in tenths of an inch, lowered by
+// the list's top offset as the list texts are), none while a counting pass runs.
 void keepfont(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     if (counting()) return;
-    printtextatkeepfont(text, x, y, size, colour);
+    printtextatkeepfont(text, x, y + printtopoffset / 144, size, colour);
 }
 void centred(std::string_view text, double x, double y, float size) {
     if (counting()) return;
-    printcentredtext(text, x, y, size, 0);
+    printcentredtext(text, x, y + printtopoffset / 144, size, 0);
 }
 // The width of a text in bold Arial of that size, in tenths of an inch.
 double boldwidth(std::string_view text, float size) {
@@ -75,7 +76,7 @@ bool drawlogo(barlistprintrun& run, const std::string& path, double x, double y,
         }
         return false;
     }
-    if (!counting()) VSPrinter().drawpicture(pic, x, y, w, h);
+    if (!counting()) VSPrinter().drawpicture(pic, x, y + printtopoffset, w, h);
     return true;
 }
 
@@ -199,7 +200,9 @@ void printstandardheading(barlistprintrun& run) {
     s.letter = {};
     getletterhead(s.letter, curjobline.companyindex, false);
     const std::string logo = putcompanyindexinname(cfg.logofile);
-    if (!drawlogo(run, logo, (3.8 - cfg.logowidth / 2) * 1440, 144, cfg.logowidth * 1440, cfg.logoheight * 1440))
+    const bool letterhead =
+        !drawlogo(run, logo, (3.8 - cfg.logowidth / 2) * 1440, 144, cfg.logowidth * 1440, cfg.logoheight * 1440);
+    if (letterhead)
         for (int k = 1; k <= 5; ++k) printtextat(s.letter[static_cast<std::size_t>(k)], s.colb, 1.4 * k, false);
     const std::string release =
         (style(2) || style(5)) && cfg.parmline293
@@ -225,7 +228,16 @@ void printstandardheading(barlistprintrun& run) {
     }
     if (style125()) {
         std::string location = t(curjobline.location1);
-        if (style(1) && !isblank(c.drawingnumber)) location += "  Dwg: " + c.drawingnumber;
+        if (style(1) && !isblank(c.drawingnumber)) {
+            // A location and drawing that would run into the letterhead's fourth line leave
+            // the drawing to the right column of their line.
+            const std::string dwg = "  Dwg: " + c.drawingnumber;
+            setlistfont();
+            if (letterhead && (s.cola + 1) * 144 + printtarget().textwidth(location + dwg) > s.colb * 144)
+                printtextat(trimvalue(dwg), s.colc, 5.6, true);
+            else
+                location += dwg;
+        }
         printtextat(location, s.cola, 5.6, false);
     }
     const bool materialblank = isblank(c.materialcode) && isblank(c.gradetext);

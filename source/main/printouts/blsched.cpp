@@ -377,7 +377,9 @@ void setschedulecolumnpositions(barlistprintrun& run) {
         return;
     }
     if (style(3)) {
-        set(1, 4.5, true);
+        // The line number ends at column 4.25, before the size at 4.5 (ending at 2.5, its
+        // digits began inside the paper's unprintable quarter inch).
+        set(1, 6.25, true);
         set(2, 6.5, false);
         set(3, 14.5, true);
         set(4, 15, false);

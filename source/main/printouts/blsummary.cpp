@@ -89,6 +89,19 @@ std::string summarysizelabel(std::string label, int f, bool split) {
     return label;
 }
 
+// Style 3 prints its rows onto the boxes of a pre-printed form from the paper's left edge; its
+// weight summary and trailer, which no box of the form holds, stand a quarter inch in (at
+// column 0 their frames and first letters lay on the paper's unprintable edge).
+struct summaryleftoffset {
+    double saved = printxoffset;
+    summaryleftoffset() {
+        if (style(3)) printxoffset = 2.5;
+    }
+    ~summaryleftoffset() { printxoffset = saved; }
+    summaryleftoffset(const summaryleftoffset&) = delete;
+    summaryleftoffset& operator=(const summaryleftoffset&) = delete;
+};
+
 } // namespace blsummary_detail
 
 void printweightsummary(barlistprintrun& run) {
@@ -97,6 +110,7 @@ void printweightsummary(barlistprintrun& run) {
     const totals_chart& chart = run.totalschart;
     s.scheduletitle.clear();
     printpageheading(run);
+    const summaryleftoffset inset;
     s.offset = -2;
     if (style(3)) s.offset = 5;
     if (printlaserlayout) s.offset = 2;
@@ -212,6 +226,7 @@ void printweightsummary(barlistprintrun& run) {
 void printlisttrailer(barlistprintrun& run) {
     using namespace blsummary_detail;
     blpassstate& s = blstate(run);
+    const summaryleftoffset inset;
     const std::string job = curjobline.Jobnumber.str();
     s.offset += 3;
     if (!cfg.sitecode101) {

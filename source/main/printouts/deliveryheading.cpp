@@ -45,12 +45,12 @@ bool drawlogo(const std::string& setting, double x, double y, double width, doub
     if (isblank(setting)) return false;
     const picture pic = loadpicture(putcompanyindexinname(setting));
     if (pic.empty()) return false;
-    VSPrinter().drawpicture(pic, x * 1440, y * 1440, width * 1440, height * 1440);
+    VSPrinter().drawpicture(pic, x * 1440, y * 1440 + printtopoffset, width * 1440, height * 1440);
     return true;
 }
 
 void keepfont(const std::string& text, double x, double y, float size) {
-    if (printdrawing) printtextatkeepfont(text, x, y, size, 0);
+    if (printdrawing) printtextatkeepfont(text, x, y + printtopoffset / 144, size, 0);
 }
 
 bool installcode1032() { return cfg.installcode == 10 || cfg.installcode == 32; }
@@ -256,7 +256,7 @@ void layout::pageheading() {
     if (!isblank(r.tagidtext) && printdrawing) {
         printdoc& doc = VSPrinter();
         const bool bold = doc.fontbold();
-        printtextatkeepfont(r.tagidtext, 72, 6 * 1.4 + h, 28, 0);
+        printtextatkeepfont(r.tagidtext, 72, 6 * 1.4 + h + printtopoffset / 144, 28, 0);
         doc.set_fontbold(bold);
     }
     if (!value6.empty()) {

@@ -39,6 +39,7 @@ namespace deliveryprintout_detail {
 struct offset_guard {
     ~offset_guard() {
         printcolumnoffset = 0;
+        printtopoffset = 0;
         printdrawing = false;
     }
 };
@@ -228,6 +229,7 @@ void layout::setup() {
     printrowheight = cfg.parmline138 ? 14 : 11;
     rowsperpage = cfg.parmline138 ? 22 : 24;
     printcolumnoffset = 3;
+    printtopoffset = 90;
     if (cfg.parmline535) cfg.parmline77 = true;
     pagetotal = 0;
     headcolflag = false;

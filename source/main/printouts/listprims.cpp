@@ -51,13 +51,15 @@ void outlinebox(printdoc& doc, double x1, double y1, double x2, double y2) {
 }
 
 void rowbox(printdoc& doc, double line, double x1, double x2) {
-    outlinebox(doc, x1 * colwidth, line * lineheight - 90, x2 * colwidth, line * lineheight + 270);
+    const double y = line * lineheight + printtopoffset;
+    outlinebox(doc, x1 * colwidth, y - 90, x2 * colwidth, y + 270);
 }
 
 // Separators of a row at absolute columns (no offset added).
 void rowseparators(printdoc& doc, double line, std::initializer_list<double> columns) {
     for (double c : columns)
-        doc.drawline(c * colwidth, line * lineheight - 90, c * colwidth, line * lineheight + 270);
+        doc.drawline(c * colwidth, line * lineheight + printtopoffset - 90, c * colwidth,
+                     line * lineheight + printtopoffset + 270);
 }
 void rowseparator(printdoc& doc, double line, double column) { rowseparators(doc, line, {column}); }
 
@@ -90,7 +92,7 @@ void printtextat(std::string_view text, double column, double line, bool right) 
     printdoc& doc = printtarget();
     setlistfont();
     double x = column * colwidth;
-    const double y = line * lineheight;
+    const double y = line * lineheight + printtopoffset;
     std::string t(text);
     if (printsketchnote && t.find("See special sketch") != std::string::npos) {
         t = trimvalue(t);
@@ -118,7 +120,7 @@ void printtextatcol(std::string_view text, double column, double line, bool righ
     setprintfont();
     const double x0 = column * colwidth;
     double x = x0;
-    const double y = line * lineheight;
+    const double y = line * lineheight + printtopoffset;
     std::string t(text);
     if (right) {
         t = ltrimnul(t);
@@ -164,13 +166,13 @@ void printpasstextat(std::string_view text, double column, double line, bool rig
         x -= doc.textwidth(printsketchnote && shortfeetinch(t) ? "2" + t : t);
     }
     doc.set_currentx(x);
-    doc.set_currenty(line * lineheight);
+    doc.set_currenty(line * lineheight + printtopoffset);
     doc.text(t);
 }
 
 void drawvline(double column, double top, double bottom) {
     const double x = (column + printxoffset) * colwidth;
-    printtarget().drawline(x, top, x, bottom);
+    printtarget().drawline(x, top + printtopoffset, x, bottom + printtopoffset);
 }
 
 namespace {
@@ -241,7 +243,7 @@ void drawboxmargin(std::int16_t line, double column1, double column2, double n) 
 }
 
 void drawbox(std::int16_t line, double column1, double column2, double n) {
-    const double y = line * lineheight;
+    const double y = line * lineheight + printtopoffset;
     outlinebox(printtarget(), column1 * colwidth, y - 90, column2 * colwidth, y + lineheight * n + 90);
 }
 

@@ -7,7 +7,7 @@
 //
 // A ruled row occupies two lines: its box runs from half a line above its line to one and a
 // half lines below it (y - 90 to y + 270 twips); a box over n lines runs from y - 90 to
-// y + 180 n + 90.
+// y + 180 n + 90. Every text, box and rule stands printtopoffset twips lower still.
 #pragma once
 
 #include <array>
@@ -47,7 +47,8 @@ void printtextatcol(std::string_view text, double column, double line, bool righ
 // The header-font text, only while printshowmarks; no left offset.
 void printpasstextat(std::string_view text, double column, double line, bool right);
 
-// A vertical line at (column + printxoffset) x 144 from top to bottom (twips).
+// A vertical line at (column + printxoffset) x 144 from top to bottom (twips, printtopoffset
+// added).
 void drawvline(double column, double top, double bottom);
 // The delivery row box (while printdrawing), with its 16 separators.
 void drawrowrule(std::int16_t line, double column1, double column2, bool separators);

@@ -38,13 +38,33 @@ void drawrow(int r, const std::vector<std::string>& cells) {
     printchecklistrow(cells, 4, r * 1.5 + 10.9, 12, false);
 }
 
+// The largest size from `size` down, a point at a time and not below 6, at which the bold
+// Arial text is at most `room` tenths of an inch wide.
+float fittedsize(const std::string& text, float size, double room) {
+    printdoc& doc = VSPrinter();
+    const std::string name = doc.fontname();
+    const double points = doc.fontsize();
+    const bool bold = doc.fontbold();
+    for (; size > 6; size -= 1) {
+        setboldarialfont(size, 0);
+        if (doc.textwidth(text) <= room * 144) break;
+    }
+    doc.set_fontname(name);
+    doc.set_fontsize(points);
+    doc.set_fontbold(bold);
+    return size;
+}
+
 void header(const jobline& job, const relline& rel, int page, int pages) {
     letterhead head{};
     fgetcompfile(head);
-    printtextatkeepfont(head[1], 4, 1, 10, 0);
+    // The letterhead line stands 0.225 inch down (at 0.1 its letters began inside the paper's
+    // unprintable quarter inch).
+    constexpr double top = 2.25;
+    printtextatkeepfont(head[1], 4, top, 10, 0);
     std::string third = trimvalue(head[3]);
     third = trimvalue(third.substr(0, third.size() > 6 ? third.size() - 6 : 0));
-    printtextatkeepfont(third, 92, 1, 10, 0);
+    printtextatkeepfont(third, 92, top, 10, 0);
     printtextatkeepfont("Master Bundle Check List", 4, 4, 18, 0);
     printtextatkeepfont("Run: " + datetommddyy(system_date_text()), 42, 5, 8, 0);
     printtextatkeepfont("Fab Shop: " + trimvalue(rel.fablocation.str()), 62, 5, 8, 0);
@@ -53,12 +73,15 @@ void header(const jobline& job, const relline& rel, int page, int pages) {
     printtextatkeepfont(loadlisttitle, 5, 7.25, loadlisttitle.size() < 4 ? 52 : 40, 0);
     const std::string name = "Job Name: " + ucase(trimvalue(job.Jobname.str()));
     const std::string customer = "Customer: " + ucase(trimvalue(job.customer.str()));
-    const float size = (name.size() > 30 || customer.size() > 30) ? 10 : 11;
+    // Names and the description that would run into the next text or the frame print smaller.
+    const float size = std::min(fittedsize(name, (name.size() > 30 || customer.size() > 30) ? 10 : 11, 29),
+                                fittedsize(customer, (name.size() > 30 || customer.size() > 30) ? 10 : 11, 29));
     printtextatkeepfont(name, 22, 9, size, 0);
     printtextatkeepfont(customer, 22, 12, size, 0);
     printtextatkeepfont("Job: " + ucase(trimvalue(job.Jobnumber.str())), 52, 9, 11, 0);
     printtextatkeepfont("Rel: " + trimvalue(ucase(relnamesuffix(rel.Releasenumber.str()))), 52, 12, 11, 0);
-    printtextatkeepfont("Description: " + ucase(trimvalue(rel.Materialusage.str())), 65, 9, 11, 0);
+    const std::string description = "Description: " + ucase(trimvalue(rel.Materialusage.str()));
+    printtextatkeepfont(description, 65, 9, fittedsize(description, 11, 37.5), 0);
     printtextatkeepfont("Ship Date: " + ucase(trimvalue(rel.datetodeliver.str())), 65, 12, 11, 0);
     drawloadlistbox(14, 3, 103, 1.5);
     printtextatkeepfont("Page" + strnumber(page) + " of" + strnumber(pages), 95, 78, 10, 0);

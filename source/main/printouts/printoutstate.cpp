@@ -22,6 +22,7 @@ std::string printwtunit;
 double printxoffset = 0;
 double printxoffset5 = 0;
 double printcolumnoffset = 0;
+double printtopoffset = 0;
 
 std::array<std::int16_t, 3> printpageflags{};
 bool printshowmarks = false;
@@ -57,7 +58,7 @@ const bool printoutstate_reset_registered = register_state_reset([] {
     printweightunits = {};
     printwtfactor = 0;
     printwtunit.clear();
-    printxoffset = printxoffset5 = printcolumnoffset = 0;
+    printxoffset = printxoffset5 = printcolumnoffset = printtopoffset = 0;
     printpageflags = {};
     printshowmarks = printdrawing = workorderdrawing = false;
     printbatch = printbatchfirst = printbatchlast = false;

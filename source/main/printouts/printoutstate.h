@@ -46,6 +46,10 @@ extern std::string printwtunit; // "LB", "KG" or "" (weights hidden below style 
 extern double printxoffset;     // columns: left offset of the bar-list grid
 extern double printxoffset5;    // columns: left offset of style 5 (2.5 while it prints)
 extern double printcolumnoffset; // columns: 3 while the delivery printout runs
+// Twips the list primitives put every text, box and rule lower than its line: half a line
+// while bar-list styles 1, 2, 4 and 5 and the delivery list print, so that their first
+// heading line (line 1.4) clears the quarter inch at the paper's top; 0 otherwise.
+extern double printtopoffset;
 
 // --- Pass switches ------------------------------------------------------------------------
 // [0] the paged layout (page n of m), [1] the counting pass of the paged layout (nothing is

@@ -29,7 +29,9 @@
 
 #include <QTime>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace tlv {
@@ -164,9 +166,61 @@ void printheading(run& r) {
     shipdocline = 21;
 }
 
+// The room of a heading's cell in twips: from the cell's left rule (or the band's left edge)
+// to a right-aligned heading's place, or from a left-aligned heading's place to the next rule.
+double headingroom(double x, bool right) {
+    std::vector<double> edges = certrowrules();
+    edges.push_back(3);
+    edges.push_back(100);
+    double room = 1e9;
+    for (const double e : edges)
+        if (right ? e < x : e > x) room = std::min(room, std::abs(x - e));
+    return room * 144 - 36; // a little clear of the rule
+}
+
+// A heading at the small size, right-aligned or from its place, at a row offset in twips.
+void smallheading(const std::string& text, double x, double down, bool right) {
+    printdoc& doc = VSPrinter();
+    doc.set_fontname(shipdocfontname());
+    doc.set_fontsize(small_points);
+    doc.set_currentx(x * 144 - (right ? doc.textwidth(text) : 0));
+    doc.set_currenty(shipdocline * 180.0 + down);
+    doc.text(text);
+}
+
+// The column headings: one wider than its cell prints at the small size, and one wider still
+// in two lines of the band, broken after its hyphen or at its last blank (at the table size
+// "Yield-psi" and its neighbours ran over one another, " CE" and the rules).
+void printheadingcells(const std::array<std::string, 26>& texts, bool wide) {
+    std::array<std::string, 26> fitting = texts;
+    printdoc& doc = VSPrinter();
+    for (int c = 3; c <= (wide ? 25 : 23); ++c) {
+        const std::string text = texts[static_cast<std::size_t>(c)];
+        if (c == 4 || c == 5 || isblank(text)) continue;
+        const double x = certreportcolumnx(c, wide);
+        const bool right = c >= 6;
+        const double room = headingroom(x, right);
+        doc.set_fontname(shipdocfontname());
+        doc.set_fontsize(table_points);
+        if (doc.textwidth(text) <= room) continue;
+        fitting[static_cast<std::size_t>(c)].clear();
+        doc.set_fontsize(small_points);
+        if (doc.textwidth(text) <= room) {
+            smallheading(text, x, 0, right);
+            continue;
+        }
+        std::size_t cut = text.find('-');
+        cut = cut == std::string::npos ? text.rfind(' ') : cut + 1;
+        if (cut == std::string::npos || cut == 0) cut = text.size() / 2;
+        smallheading(trimvalue(text.substr(0, cut)), x, -50, right);
+        smallheading(trimvalue(text.substr(cut)), x, 90, right);
+    }
+    printcells(fitting, wide);
+}
+
 void printcolumnheadings(bool wide) {
     drawcertrowgrid(shipdocline, 3, 100, true);
-    printcells(headings(wide), wide);
+    printheadingcells(headings(wide), wide);
     shipdocline += 2;
 }
 
@@ -329,7 +383,8 @@ certreport_result printcertreport(const shiprec& rec, const std::vector<certrec>
         }
         const std::string now =
             longdatetime(system_date_text() + " " + QTime::currentTime().toString("HH:mm").toStdString());
-        printlisttextat("Printed " + now, 3, last_row, false);
+        // Two rows below the signature line, which stands on the last row.
+        printlisttextat("Printed " + now, 3, last_row + 2, false);
         d.enddoc();
         if (cfg.parmline168) showFVSP();
         keepprintsettings(false);

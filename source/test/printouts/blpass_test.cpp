@@ -137,6 +137,9 @@ class BlPass : public ::testing::Test {
         batch.finish();
     }
 
+    // The list stands half a line (90 twips) below its lines but in style 3; lines are read
+    // from there.
+    static double listtop() { return cfg.barliststyle == 3 ? 0 : 90; }
     static placed place(const print_item& it, int page) {
         printdoc& doc = VSPrinter();
         const std::string name = doc.fontname();
@@ -149,7 +152,7 @@ class BlPass : public ::testing::Test {
         doc.set_fontname(name);
         doc.set_fontsize(size);
         doc.set_fontbold(bold);
-        return {it.text, it.x1 / 144, (it.x1 + w) / 144, it.y1 / 180, page, it.fontsize};
+        return {it.text, it.x1 / 144, (it.x1 + w) / 144, (it.y1 - listtop()) / 180, page, it.fontsize};
     }
     // Every text holding `part` (on `page`, or on every page with 0).
     static std::vector<placed> find(std::string_view part, int page = 0) {
@@ -177,7 +180,7 @@ class BlPass : public ::testing::Test {
     static std::vector<double> rowboxes(int page) {
         std::vector<double> out;
         for (const print_item& it : items_of(item_kind::rectangle, page))
-            if (std::lround(it.x2 - it.x1) == 76 * 144) out.push_back((it.y1 + 90) / 180);
+            if (std::lround(it.x2 - it.x1) == 76 * 144) out.push_back((it.y1 + 90 - listtop()) / 180);
         return out;
     }
     static double digit() {
@@ -447,7 +450,7 @@ TEST_F(BlPass, StandardHeadingLetterheadOrLogo) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_DOUBLE_EQ(pictures[0].x1, (3.8 - 1) * 1440);
     EXPECT_DOUBLE_EQ(pictures[0].x2 - pictures[0].x1, 2 * 1440);
-    EXPECT_DOUBLE_EQ(pictures[0].y1, 144);
+    EXPECT_DOUBLE_EQ(pictures[0].y1, 144 + 90) << "a tenth of an inch below the list's top offset";
 
     drive.write_file("C:\\TALVERN\\SYSTEM\\MISC\\LOGO1.PNG", "not a picture");
     scripted_dialogs dialogs;

@@ -161,7 +161,8 @@ class DeliveryPrintout : public ::testing::Test {
     }
 
     // The row line of row n with the standard first line (11).
-    static double rowy(int n, double shift = 0) { return (2 * n + 11 + shift) * ln; }
+    // Rows stand half a line (90 twips) below their lines, clear of the paper's top.
+    static double rowy(int n, double shift = 0) { return (2 * n + 11 + shift) * ln + 90; }
 
     std::optional<fake_printers> printers{std::in_place};
     delivery_links links;

@@ -14,6 +14,11 @@
 #include "support/modal_driver.h"
 
 #include "printouts/loadlistprint.h"
+#include "printouts/transsheet.h"
+#include "printouts/checklist.h"
+#include "common/files.h"
+#include "support/scripted_dialogs.h"
+#include "tags/tagrun.h"
 
 #include "printouts/printsession.h"
 #include "printouts/printoutstate.h"
@@ -96,6 +101,59 @@ TEST_F(LoadListFit, EveryPageFitsItsPaper) {
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
+// The master bundle check list of the tag run, landscape: a bundle a tag of every line, over
+// two pages.
+TEST_F(LoadListFit, MasterBundleCheckListFitsItsPaper) {
+    install_chart_engine();
+    tagrunletter = "A";
+    loadlisttitle = "K7";
+    const std::vector<barline> lines = fitlines(6);
+    tagruntable.assign(1, tagrunentry{});
+    for (int b = 1; b <= 60; ++b) tagruntable.push_back({0, b, 0, 1 + (b - 1) % 6, 12, 0});
+    VSPrinter().set_orientation(1); // as the bar-list printout sets it before the list
+    {
+        printsession_scope scope;
+        printmasterbundlechecklist(lines, job, rel);
+    }
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+    // The letterhead below the top quarter inch; the long names and description smaller.
+    EXPECT_EQ(text_item("Your Company Name").y1, 324);
+    EXPECT_EQ(text_item("Customer: ").fontsize, 9);
+    EXPECT_EQ(text_item("Job Name: ").fontsize, 9);
+    EXPECT_EQ(text_item("Description: ").fontsize, 10);
+}
+
+// The material transaction sheet after a load-list text: one blank form.
+TEST_F(LoadListFit, TransactionSheetFitsItsPaper) {
+    app.custswitch09 = true;
+    cfg.parmline168 = false;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Print Material Transaction sheet?", vbYes);
+    materialtransactionsheet();
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The check list, the last of a batch, printed as its text report.
+TEST_F(LoadListFit, CheckListFitsItsPaper) {
+    makefolder(cfg.miscfolder);
+    printbatch = true;
+    printbatchfirst = true;
+    printbatchlast = true;
+    {
+        cfg.parmline168 = false; // no preview window: the pages are read from the document
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Do you want to continue ?", vbYes);
+        modal_driver driver;
+        driver.expect("frmPrinterdialogbox",
+                      [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+        checklistprintout(fitlines(90), true, "24-1187-01");
+    }
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
 // The bar list in each of its five styles, as the bar-list screen prints it.
 class barlistrun : public printoutfit {
   protected:
@@ -122,17 +180,28 @@ class barlistrun : public printoutfit {
         // The pages as they go to the printer (ending the batch hands them to the preview).
         pages = VSPrinter().pagecount();
         faults = faultsof(VSPrinter());
+        drawn = VSPrinter().pages();
         for (const print_page& page : VSPrinter().pages())
             for (const print_item& it : page.items)
                 if (const std::optional<page_box> b = ink_box(it)) {
                     leftmost = std::min(leftmost, b->x1);
                     rightmost = std::max(rightmost, b->x2);
+                    topmost = std::min(topmost, b->y1);
                 }
         batch.drop();
     }
     int pages = 0;
     std::string faults;
     double leftmost = 1e9, rightmost = 0; // twips, over every item of every page
+    double topmost = 1e9;
+    std::vector<print_page> drawn;
+    // The first text of page 1 holding `part`.
+    print_item firsttext(std::string_view part) const {
+        if (!drawn.empty())
+            for (const print_item& it : drawn.front().items)
+                if (it.kind == item_kind::text && it.text.find(part) != std::string::npos) return it;
+        return {};
+    }
 };
 
 class BarListFit : public barlistrun, public ::testing::WithParamInterface<int> {};
@@ -154,6 +223,28 @@ TEST_P(BarListFit, KeepsTheLeftMargin) {
 INSTANTIATE_TEST_SUITE_P(Styles, BarListFit, testing::Values(1, 2),
                          [](const auto& info) { return "style" + std::to_string(info.param); });
 
+// The first heading line of every page stands clear of the quarter inch at the paper's top
+// (its letters began an eighth of an inch from the edge): styles 1, 2 and 5 and the landscape
+// delivery list (style 4) print half a line lower than their lines; style 3 fills its
+// pre-printed form where it stands.
+class BarListTop : public barlistrun, public ::testing::WithParamInterface<std::pair<int, double>> {};
+
+TEST_P(BarListTop, KeepsTheTopMargin) {
+    const auto [style, top] = GetParam();
+    parmslines.setvalue(28, std::to_string(style));
+    applyparms();
+    tagprintchoices[10] = static_cast<std::int16_t>(style);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(std::lround(topmost), top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListTop,
+                         testing::Values(std::pair{1, 367.0}, std::pair{2, 367.0}, std::pair{3, 749.0},
+                                         std::pair{4, 362.0}, std::pair{5, 367.0}),
+                         [](const auto& info) { return "style" + std::to_string(info.param.first); });
+
 // The recut list, landscape, as the bar-list printout hands over to it.
 TEST_F(BarListFit, RecutListFitsItsPaper) {
     tagprintchoices[10] = 1;
@@ -164,24 +255,53 @@ TEST_F(BarListFit, RecutListFitsItsPaper) {
     EXPECT_EQ(faults, "");
 }
 
-// The landscape delivery list (style 4): no text over another or across a rule or a frame.
-// (Its heading's first line still stands an eighth of an inch from the paper's top edge.)
-TEST_F(BarListFit, DeliveryTextsClearEachOtherAndTheRules) {
-    parmslines.setvalue(28, "4");
+// Every page of the bar list in each style, of the landscape delivery list (style 4) and of
+// the only-totals page fits its paper.
+class BarListPages : public barlistrun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BarListPages, FitTheirPaper) {
+    parmslines.setvalue(28, std::to_string(GetParam()));
     applyparms();
-    tagprintchoices[10] = 4;
+    tagprintchoices[10] = static_cast<std::int16_t>(GetParam());
     const std::vector<barline> lines = fitlines(90);
     print(lines);
     ASSERT_GE(pages, 2);
-    std::string crossings;
-    for (std::size_t at = 0; at < faults.size();) {
-        const std::size_t end = faults.find('\n', at);
-        const std::string line = faults.substr(at, end - at);
-        if (line.find(" lies over ") != std::string::npos || line.find(" is crossed by ") != std::string::npos)
-            crossings += line + "\n";
-        at = end + 1;
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, BarListPages, testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return "style" + std::to_string(info.param); });
+
+TEST_F(BarListFit, OnlyTotalsPageFitsItsPaper) {
+    tagprintchoices[10] = 1;
+    setchoice(7, true);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(faults, "");
+}
+
+// Style 1's location and drawing line, too long to end before the letterhead, leaves the
+// drawing to the right column of its line; a short one keeps it.
+TEST_F(BarListFit, StyleOneDrawingClearsTheLetterhead) {
+    struct kase {
+        const char* location;
+        const char* line;
+        const char* dwg;
+    };
+    for (const kase& k : {kase{"4400 NORTHWESTERN AVENUE BLDG", "4400 NORTHWESTERN AVENUE BLDG", "Dwg: S-201 THRU S-214"},
+                          kase{"12 MAIN ST", "12 MAIN ST  Dwg: S-201 THRU S-214", "12 MAIN ST  Dwg: S-201 THRU S-214"}}) {
+        SCOPED_TRACE(k.location);
+        curjobline.location1 = k.location;
+        tagprintchoices[10] = 1;
+        const std::vector<barline> lines = fitlines(4);
+        print(lines);
+        EXPECT_EQ(faults, "");
+        EXPECT_EQ(firsttext(k.location).text, k.line);
+        const print_item dwg = firsttext("Dwg: ");
+        EXPECT_EQ(dwg.text, k.dwg);
+        EXPECT_EQ(dwg.y1, 5.6 * 180 + 90);
     }
-    EXPECT_EQ(crossings, "");
 }
 
 // The estimating list starts at the installation's left margin (half an inch) and names in
@@ -222,3 +342,4 @@ TEST_F(EstimatingListFit, KeepsTheLeftMarginAndNamesItsFont) {
 
 } // namespace
 } // namespace tlv::test
+

@@ -1,8 +1,13 @@
 // The shipping documents as a fresh installation prints them, for a shipper whose names fill
 // their fields and whose releases run past the first page: the bill of lading, the loading
-// report and the invoice keep a quarter inch from the paper's edges, no text lies over another
-// or runs across a rule, and the printer dialog names the font they print in.
+// report, the invoice and the mill cert report keep a quarter inch from the paper's edges, no
+// text lies over another or runs across a rule, and the printer dialog names the font they
+// print in.
 #include "shipping/shipbolreport.h"
+
+#include "common/materials.h"
+#include "records/matline.h"
+#include "shipping/millcertreport.h"
 
 #include "printouts/printoutfit_fixture.h"
 #include "records/shiprec.h"
@@ -96,6 +101,52 @@ TEST_F(ShipDocFit, InvoiceFitsItsPaper) {
     printinvoicereport(ship, lines, 90000);
     ASSERT_GE(VSPrinter().pagecount(), 2);
     EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The mill cert report of three heats a size of #4, #5 and #6 over two pages, each heat's
+// fields filled to their widths.
+TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
+    std::vector<certrec> certs{certrec{}};
+    const char* sizes[] = {"4", "5", "6"};
+    for (int slot = 2; slot <= 10; ++slot) {
+        const std::string size = sizes[(slot - 2) % 3];
+        const std::int16_t m = materialindex(size);
+        ASSERT_GT(m, 0) << size;
+        ship.shipsizes[slot] = size;
+        for (int h = 1; h <= 3; ++h) {
+            certrec c{};
+            c.certfld[1] = "NORTHWESTERN STL";
+            c.certfld[2] = "H24118" + std::to_string(slot * 10 + h);
+            c.certfld[3] = mattable[static_cast<std::size_t>(m)].mat12.str();
+            const char* chem[] = {".41", "1.12", ".012", ".041", ".22", ".18", ".21", ".34", ".05", ".011", ".56"};
+            for (int f = 6; f <= 16; ++f) c.certfld[f] = chem[f - 6];
+            c.certfld[17] = "68500";
+            c.certfld[18] = "472";
+            c.certfld[19] = "102500";
+            c.certfld[20] = "707";
+            c.certfld[21] = "14.5";
+            c.certfld[22] = "OK";
+            c.certfld[23] = "99.8";
+            certs.push_back(c);
+            ship.shipsizeheats(slot, h) = c.certfld[2].str();
+        }
+    }
+    makefolder("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERTPDF");
+    okay();
+    printcertreport(ship, certs);
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+    // The yield headings stand in two lines of their band, the tensile ones and "Size / Grade
+    // Description" on one at the small size; the printed line two rows under the signature.
+    std::string stacked;
+    for (const print_item& it : VSPrinter().pages().front().items)
+        if (it.kind == item_kind::text && it.y1 >= 23 * 180 - 90 && it.y1 < 23 * 180 + 270 && it.x1 > 9600)
+            stacked += trimvalue(it.text) + "@" + numtext(it.y1 - 23 * 180) + " ";
+    EXPECT_EQ(stacked, "Yield-@-50 psi@90 Yield-@-50 Mpa@90 Tens-psi@0 Tens-Mpa@0 EL@0 BD@0 WT.%@0 ");
+    for (const print_item& it : VSPrinter().pages().front().items)
+        if (it.text == "Size / Grade Description") EXPECT_EQ(it.fontsize, 6.5);
+    for (const print_item& it : VSPrinter().pages().back().items)
+        if (it.text.starts_with("Printed ")) EXPECT_EQ(it.y1, 61 * 180);
 }
 
 } // namespace
