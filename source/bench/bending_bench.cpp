@@ -1,12 +1,18 @@
 // Tag and cut lengths of 1,000,000 bar lines of mixed bend types: the tag-length rule of
 // each line's type, then its bend deduction, as the length computation runs them for every
 // line it brings up to date; once without and once with the bender code string builder; and
-// beside them the bare pass over the same records: each line's legs summed and a deduction
-// of its size taken from a table, the floor of reading the records and doing their arithmetic.
-// The bare pass is arithmetic only, not the same work: each line's rule is found by its type
-// text among the code lists of the rule families, its size read from the size text (the
-// alternate sizes checked first), spirals and curves worked out with their trigonometry, and
-// the bends counted for the deduction; that dispatch by text is what the ratio stands for.
+// beside them two floors. The bare pass sums each line's legs and takes a deduction of its
+// size from a table: the cost of reading the records and doing their arithmetic, not the
+// same work. The plain rules do the same work in its plainest form: each line's code matched
+// by a chain of compares, its rule written out, the spirals through the same length
+// functions, the bends counted as the bend count counts them for these codes.
+// Measured (one run, 4 cores of a loaded machine): about 8x the plain rules, 1,200x the bare
+// pass. Of the program's time about a third is finding each line's rule by its text (the type
+// trimmed, upper-cased and compared with the code lists of every rule family it is not in:
+// the string compares alone are a fifth), about a tenth reading the size from the size text
+// (the alternate sizes checked first), a tenth the bend count's own steps and checked sums,
+// and the spiral trigonometry both forms share (sines and cosines of every one-degree chord)
+// about 15%.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"

@@ -26,6 +26,7 @@ bool has(std::string_view text, char c) { return text.find(c) != std::string_vie
 
 std::string without(std::string_view text, char c) {
     std::string out;
+    out.reserve(text.size());
     for (char ch : text)
         if (ch != c) out.push_back(ch);
     return out;
