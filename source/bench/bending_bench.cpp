@@ -1,15 +1,22 @@
 // Tag and cut lengths of 1,000,000 bar lines of mixed bend types: the tag-length rule of
 // each line's type, then its bend deduction, as the length computation runs them for every
 // line it brings up to date; once without and once with the bender code string builder; and
-// beside them the bare pass over the same records: each line's legs summed and a deduction
-// of its size taken from a table, the floor of reading the records and doing their arithmetic.
-// The bare pass is arithmetic only, not the same work: each line's rule is found by its type
-// text among the code lists of the rule families, its size read from the size text (the
-// alternate sizes checked first), spirals and curves worked out with their trigonometry, and
-// the bends counted for the deduction; that dispatch by text is what the ratio stands for.
+// beside them two floors. The bare pass sums each line's legs and takes a deduction of its
+// size from a table: the cost of reading the records and doing their arithmetic, not the
+// same work. The plain rules do the same work in its plainest form: each line's code matched
+// by a chain of compares, its rule written out, the spirals through the same length
+// functions, the bends counted as the bend count counts them for these codes.
+// Measured (one run, 4 cores of a loaded machine): about 8x the plain rules, 1,200x the bare
+// pass. Of the program's time about a third is finding each line's rule by its text (the type
+// trimmed, upper-cased and compared with the code lists of every rule family it is not in:
+// the string compares alone are a fifth), about a tenth reading the size from the size text
+// (the alternate sizes checked first), a tenth the bend count's own steps and checked sums,
+// and the spiral trigonometry both forms share (sines and cosines of every one-degree chord)
+// about 15%.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"
+#include "bending/specialshapes.h"
 #include "bending/taglength.h"
 
 #include "core/state.h"
@@ -17,8 +24,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -102,5 +111,82 @@ void BM_BarePassMillionLines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_BarePassMillionLines)->Unit(benchmark::kMillisecond);
+
+
+// The plain form of the same work: each line's code matched by a chain of text compares, its
+// tag length worked out by that code's rule written out as plain arithmetic (the weighted
+// sums, the hoop, the diagonal, the S11 arc, the ladder loops, the spirals through the same
+// length functions), and its cut length as the tag length less the line's bends times the
+// 90-degree deduction of its size; the codes whose bends the bender code string counts get
+// none, as the program gives them without its builder.
+std::int64_t plain_million_lines(const std::vector<benchline>& lines) {
+    constexpr double pi = 3.14159265358979323846;
+    // The 90-degree deduction of bar sizes 4 to 11 (inches), doubled to the cut length's unit.
+    constexpr double right[8] = {1.5, 1.8, 2.2, 2.5, 2.8, 3.8, 4.4, 4.8};
+    std::int64_t total = 0;
+    for (int n = 0; n < 1000000; ++n) {
+        const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
+        const tlv::benddims& d = l.dims;
+        const std::string_view t = std::string_view(l.typ).substr(0, l.typ.find_last_not_of(' ') + 1);
+        const double bar = 0.125 * (4 + (n & 7)); // the bar diameter of the size, in inches
+        auto positive = [&d](int count) {
+            std::int32_t s = 0;
+            for (int k = 1; k <= count; ++k)
+                if (d[k] > 0) s += d[k];
+            return s;
+        };
+        auto looped = [&d](std::int32_t space, std::int32_t head, std::int32_t& loops) {
+            loops = 0;
+            if (d[8] == 0 || space < d[8] || space % d[8] != 0 || d[3] < 1 || d[4] < 1) return 0;
+            loops = space / d[8];
+            return head + loops * (2 * d[3] + d[4] + d[5]);
+        };
+        std::int32_t tag = 0, bends = 0, loops = 0;
+        if (t == "T3") tag = 4 * static_cast<std::int32_t>((pi * d[9] + d[7] + d[11]) / 4 + 0.5);
+        else if (t == "S11")
+            tag = d[9] < 1 || 2 * d[10] < d[9]
+                      ? 0
+                      : static_cast<std::int32_t>((d[10] - d[9] / 2.0) * 2 + d[1] + d[7] + pi / 2 * (d[9] - bar));
+        else if (t == "B10") {
+            tag = 2 * d[1] + 8 * d[2] + d[3] + d[4] + d[5] + d[6] + d[7] + 2 * d[8] + d[10] + d[11] + d[12];
+            bends = 17;
+        } else if (t == "3A") {
+            tag = looped(d[9] - d[2] - 2 * d[11] - d[4] - d[6], d[1] + d[2] + 2 * d[3] + d[4] + d[6] + d[7], loops);
+            bends = loops ? 4 * loops + 2 + (d[2] != 0) + (d[6] != 0) : 0;
+        } else if (t == "S4C") {
+            tag = looped(d[9] - d[4], d[1] + d[2] + d[4] + d[6] + d[7], loops);
+            bends = loops ? 4 * loops + (d[1] != 0) + (d[2] != 0) + (d[6] != 0) + (d[7] != 0) : 0;
+        } else if (t == "SP") tag = static_cast<std::int32_t>(tlv::spirallength(d[1], d[2], d[3], d[4]));
+        else if (t == "SPR") {
+            tag = static_cast<std::int32_t>(tlv::rectspirallength(d));
+            bends = d[1] + d[2] + d[4] + d[6] + d[8];
+        } else if (t == "T46")
+            tag = static_cast<std::int32_t>(std::lround(std::sqrt(double(d[6]) * d[6] + double(d[12]) * d[12]) + d[1] +
+                                                        d[2] + d[3] + d[4]));
+        else if (t == "9FX") {
+            tag = static_cast<std::int32_t>(std::lround(d[8] / 48.0 * (2.0 * d[2] + d[3] + d[4]) + d[1] - d[4] + d[5]));
+            bends = 2 * d[8];
+        } else if (t == "10C") tag = 2 * d[1] + 2 * d[2] + d[3];
+        else if (t == "T20") {
+            tag = d[1] + 3 * d[2] + 2 * d[3] + d[4] + 2 * d[5] + 3 * d[6] + d[7] + d[8];
+            bends = 13;
+        } else if (t == "35") tag = positive(5) + d[8];
+        else {
+            tag = positive(7);
+            if (t == "82") bends = 2 - (d[3] == 0) - (d[5] == 0);
+            else if (t == "T22") bends = 4 - (d[1] == 0) - (d[2] == 0) - (d[3] == 0) - (d[4] == 0);
+        }
+        total += tag - static_cast<std::int32_t>(std::lround(2 * bends * right[n & 7]));
+    }
+    return total;
+}
+
+void BM_TagAndCutLengthPlainRules(benchmark::State& state) {
+    tlv::reset_all_state();
+    const std::vector<benchline> lines = mixed_lines();
+    for (auto _ : state) benchmark::DoNotOptimize(plain_million_lines(lines));
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_TagAndCutLengthPlainRules)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,14 @@
 // Reading and inserting a 10,000-line CSF bar list (the insert takes the first 5,000, the
 // buffer's size), beside the plain form of the same work: one pass that splits the same bytes
-// into lines and comma fields and reads the numbers of each BARSET line. The read also turns
-// each length field into the list's length text (the unit forms tried in turn), tidies the
+// into lines and comma fields and reads the numbers of each BARSET line. The read also cleans
+// each line (its quotes and tabs), tidies the feet-inch marks of every field it reads, turns
+// the length field into the list's length text (the unit forms tried in turn), tidies the
 // marks and fills the insert buffer's records; the floor only reads the numbers.
+// Measured (4 cores of a loaded machine, runs spread widely): 4x to 7.5x its floor (7x to 7.5x
+// before the records were given their room at once and the marks were dropped from a copy in
+// one sweep). Of the read's time about three quarters is that text work (the
+// searches for marks and the copies without them alone a fifth), a seventh filling and
+// inserting the records and a tenth splitting the lines and fields.
 #include "blockops/textlists.h"
 
 #include "core/state.h"

@@ -3,9 +3,16 @@
 // the same bytes into lines and reads the same fields with the plain number and trim helpers.
 // Both imports stop at the insert buffer's 5,000 lines, and so do the floors. The mapped CSV
 // import does more per row than its floor: each length field is read in every unit form it
-// may take (feet-inches, fractions, bare feet) and written back as length text, and each bent
-// line's missing legs are solved and its lengths worked out; that length work, not the
-// splitting, is what its ratio stands for.
+// may take (feet-inches, fractions, bare feet) and written back as length text, each code is
+// upper-cased, trimmed and cut to its field, and each bent line's missing legs are solved and
+// its lengths and weight worked out.
+// Measured (4 cores of a loaded machine, runs spread widely): 6x to 10x its floor (11x to 14x
+// before the records were given their room at once, empty length fields were no longer
+// rewritten and the marks were dropped from a copy in one sweep). Of its time
+// about three quarters is that text work (the length texts' rewriting alone, with the
+// searches and copies of its replacements, about half), a ninth the lengths and weights of
+// the lines, a twentieth filling the records and a twentieth splitting the lines and fields:
+// the ratio stands for the length texts, not for the splitting.
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/csvimport.h"

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -201,7 +202,10 @@ import_output readcsfbytes(std::string_view bytes) {
     import_output out;
     std::vector<std::string> fields;
     std::size_t number = 0;
-    for (std::string_view raw : splitimportlines(bytes)) {
+    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    // Room for every line the buffer takes: the records are large, and growing moves them all.
+    out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
+    for (std::string_view raw : rows) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
         const std::string t = textlists_csfclean(raw);

@@ -6,6 +6,7 @@
 #include "common/number.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,9 +26,8 @@ constexpr char threequarter_marker = '\xF3'; // "3/4"
 bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 std::string without(std::string_view text, char c) {
-    std::string out;
-    for (char ch : text)
-        if (ch != c) out.push_back(ch);
+    std::string out(text);
+    out.erase(std::remove(out.begin(), out.end(), c), out.end());
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "store/wholefile.h"
 #include "weights/lineweight.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -90,6 +91,7 @@ std::string barefeet(std::string_view text) {
 }
 std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(text)); }
 std::string fractionlength2(std::string_view text) {
+    if (text.empty() && app.imperialmode) return {}; // an empty field stays empty in feet and inches
     return fractionlengthtext(barefeet(replaceall(replaceall(text, " -", "-"), "- ", "-")));
 }
 
@@ -192,7 +194,10 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
     }
     std::vector<std::string> fields;
     std::size_t number = 0;
-    for (std::string_view raw : splitimportlines(bytes)) {
+    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    // Room for every row the buffer takes: the records are large, and growing moves them all.
+    out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
+    for (std::string_view raw : rows) {
         ++number;
         if (isblank(raw)) continue;
         if (!splitrow(raw, number, fields, out)) continue;
