@@ -171,10 +171,16 @@ void TlvMain::jobtrackerlogin() {
     }
     msgbox("Please Enter your Rez Izadeda PASSWORD\r\n\r\nin the white box below,\r\n\r\nthen press ENTER:", vbOKOnly,
            "Rez Izadeda PASSWORD Validation");
+    // A password typed before the message was closed is the password box's.
+    std::string ahead = take_message_typeahead();
+    const bool aheadentered = !ahead.empty() && ahead.back() == '\r';
+    if (aheadentered) ahead.pop_back();
     pw->clear();
     pw->setFocus();
+    if (!ahead.empty()) pw->setText(ansi_to_qstring(ahead));
+    ahead.assign(ahead.size(), ' ');
     // A focus change before this point (the boxes above) does not count as confirming.
-    enterpressed = false;
+    enterpressed = aheadentered;
     while (!enterpressed) {
         pauseseconds(0.05f);
         if (app.programended) return;

@@ -311,6 +311,13 @@ void TlvMain::setmenubuttons(bool buttonsoff) {
         if (QPushButton* b = button("cmdTALVERNEDB")) b->setEnabled(false);
 }
 
+void TlvMain::refreshdatabasebutton() {
+    QPushButton* b = button("cmdTALVERNEDB");
+    QPushButton* exit = button("cmdExit");
+    if (!b || (exit && !exit->isEnabled())) return; // the buttons are off while a login runs
+    b->setEnabled(cfg.readonlymode || cfg.sqlonetimecreate);
+}
+
 void TlvMain::startupfailed(std::string_view message) {
     msgbox(message, vbCritical, "Talvern Startup Failed");
     unloadallandend();
@@ -355,6 +362,9 @@ bool TlvMain::eventFilter(QObject* watched, QEvent* e) {
 
 bool TlvMain::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !app.programended) menulinks().jtmperiodicsync();
+    // Setup may have changed line 469 while the menu was hidden.
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !app.programended)
+        refreshdatabasebutton();
     return form::event(e);
 }
 

@@ -54,6 +54,9 @@ public:
     // Enables or disables every control whose name begins with "CMD"; then, outside read-only
     // mode, DATABASE stays disabled unless the one-time SQL creation is on.
     void setmenubuttons(bool buttonsoff);
+    // DATABASE follows line 469 as it is now: enabled with the menu's buttons while the
+    // one-time creation is set (always in read-only mode).
+    void refreshdatabasebutton();
     // A refused start-up: the message under "Talvern Startup Failed" with the critical icon,
     // then the end of the program.
     void startupfailed(std::string_view message);

@@ -261,6 +261,17 @@ void frmPricing::on_change(spreadgrid& g, int col, int row) {
     if (row == pvix::specialpricing) s_.settext(pvix::pricingtime, "");
     allrecalc();
     settimeonly();
+    // Without special pricing the calculation clears mill base, markup and freight: the user
+    // is told why the value went, not left to wonder.
+    const bool specialinput = row == pvix::millbase || row == pvix::markup || row == pvix::freight;
+    if (specialinput && !isblank(text) && isblank(s_.pv[static_cast<std::size_t>(row)])) {
+        const std::string crlf = "\r\n";
+        msgbox(trimvalue(pvlabels_[static_cast<std::size_t>(row)]) +
+                   " is used only with SPECIAL PRICING Y/N set to Y, so the value typed was cleared." + crlf +
+                   crlf + "Type Y in SPECIAL PRICING Y/N first, then enter the value again.",
+               vbOKOnly | vbInformation, "Pricing");
+        grid_->set_focus();
+    }
 }
 
 void frmPricing::on_leave_cell(spreadgrid&, int col, int row, int newcol, int newrow, bool& cancel) {

@@ -76,7 +76,7 @@ const control_spec controls[] = {
     {"lblLengthbreak", k::label, "Length Brk", side, 8300, 1100, 300},
     {"txtLengthbreak1", k::text_box, "10-0", side + 1200, 8300, 1000, 300},
     {"txtLengthbreak2", k::text_box, "20-0", side + 2300, 8300, 1000, 300},
-    {"lblFablocation", k::label, "Only releases with Fab Location", side, 8700, 2300, 300},
+    {"lblFablocation", k::label, "Only releases with Fab Location", side, 8620, 2300, 480},
     {"txtOnlythisfablocation", k::text_box, "All", side + 2400, 8700, 975, 300},
 };
 std::span<const control_spec> table() { return controls; }
@@ -103,6 +103,8 @@ frmProductionreport::frmProductionreport()
                        twips_to_pixels(fpl::grid_width), twips_to_pixels(fpl::grid_height));
     label("Line1")->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     textbox("txtOnlythisfablocation")->setMaxLength(10);
+    // The caption is longer than the room beside its box: it takes two lines.
+    label("lblFablocation")->setWordWrap(true);
 
     QFont courier(QStringLiteral("Courier"));
     courier.setPointSizeF(9.75);

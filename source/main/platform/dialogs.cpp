@@ -101,6 +101,53 @@ QMessageBox::Icon icon_of(int style) {
 
 // A message box that, like the Windows one, ignores Escape and its close box when it has
 // neither a Cancel button nor a lone OK.
+// What was typed into the last message box ahead of its answer (see take_message_typeahead).
+std::string& message_typeahead_buffer() {
+    static std::string typed;
+    return typed;
+}
+
+// Notes the characters typed into a message box that are none of its answers: a printable
+// key that is not a button's letter (Space presses the focused button). The Return or Enter
+// that answers after such characters is noted too, as "\r": it ended the typing.
+class message_typeahead_filter : public QObject {
+public:
+    explicit message_typeahead_filter(QMessageBox& box) : box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) seen_ = nullptr;
+        if (e->type() != QEvent::KeyPress) return false;
+        // A key goes to the box's focus widget, then up to the box when not taken: noted once.
+        if (watched == &box_ && e == seen_) {
+            seen_ = nullptr;
+            return false;
+        }
+        if (watched != &box_ && (watched != box_.focusWidget() || !box_.focusWidget())) return false;
+        if (watched != &box_) seen_ = e;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat() && k->text().isEmpty()) return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        std::string& typed = message_typeahead_buffer();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!typed.empty() && typed.back() != '\r') typed += '\r';
+            return false;
+        }
+        const QString text = k->text();
+        if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
+        for (QAbstractButton* b : box_.buttons()) {
+            const QKeySequence letter = QKeySequence::mnemonic(b->text());
+            if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
+        }
+        typed += qstring_to_ansi(text);
+        return false;
+    }
+
+private:
+    QMessageBox& box_;
+    const QEvent* seen_ = nullptr;
+};
+
 class windows_message_box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -164,7 +211,11 @@ public:
         box.escape_allowed = set.escape_allowed;
         if (set.escape_allowed) box.setEscapeButton(escape);
         else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+        message_typeahead_buffer().clear();
+        message_typeahead_filter typeahead(box);
+        qApp->installEventFilter(&typeahead);
         box.exec();
+        qApp->removeEventFilter(&typeahead);
         for (auto [b, answer] : answers)
             if (box.clickedButton() == b) return answer;
         return set.escape_answer;
@@ -236,6 +287,13 @@ void set_unattended(bool on) { unattended_run = on; }
 int msgbox(std::string_view prompt, int style, std::string_view title) {
     return ui().message(prompt, style, title);
 }
+
+std::string take_message_typeahead() {
+    std::string typed;
+    typed.swap(message_typeahead_buffer());
+    return typed;
+}
+
 
 std::string inputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
     return ui().input(prompt, title, initial, cancelled);

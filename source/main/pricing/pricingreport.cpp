@@ -93,7 +93,10 @@ void sizerow(column_text& out, const pricing_state& s, int i) {
     const bool total = i == matcount;
     if (c(i, 5, 1, 1) == 0 && !total) return;
     const matline* m = i >= 1 && static_cast<std::size_t>(i) < mattable.size() ? &mattable[static_cast<std::size_t>(i)] : nullptr;
-    const std::string unit = m ? ucase(trimvalue(m->priceunits)) : "";
+    std::string unit = m ? ucase(trimvalue(m->priceunits)) : "";
+    // Rebar is priced by the hundredweight: a rebar row without a price unit (the delivered
+    // materials) shows its pounds as a weight row does.
+    if (m && unit.empty() && sametext(m->category, "R")) unit = "W";
     out.step(20);
     out.put(total || !m ? std::string("TOTAL") : std::string(m->mat12));
     const double mill = s.switches.includesmillstock ? 0 : c(i, 4, 2, 1);

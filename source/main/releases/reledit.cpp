@@ -150,6 +150,11 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
                 return;
             }
             celltext = cleaned;
+            // A number typed whole into the offered prefix ("1234-" + "1234-1") keeps one prefix.
+            const std::string prefix = releaseprefix();
+            const bool newline = isblank(oldnumber) || ucase(trimvalue(oldnumber)) == prefix;
+            if (newline && !prefix.empty() && ucase(celltext).rfind(prefix + prefix, 0) == 0)
+                celltext.erase(0, prefix.size());
             grid_->set_text(row, 1, celltext);
         }
         const bool plainentry = ucase(trimvalue(oldnumber)) == releaseprefix() || isblank(oldnumber) ||

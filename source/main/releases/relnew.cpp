@@ -6,8 +6,13 @@
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/settings.h"
+#include "platform/dialogs.h"
 #include "releases/relcommon.h"
 #include "store/barlistfile.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace tlv {
 
@@ -30,11 +35,39 @@ void frmRelmaster::addrelsubnew() {
     }
     if (r == 1) grid_->setactivecell(grid_->active_row(), 1);
     const std::string prefix = releaseprefix();
-    if (!askproceed("Add New Release " + prefix + "   (At Line" + leadnum(r) + ")")) return;
+    const bool yes = askproceed("Add New Release " + prefix + "   (At Line" + leadnum(r) + ")");
+    // Keys typed while the question was up were meant for the cell: they follow the prefix.
+    const std::string ahead = take_message_typeahead();
+    if (!yes) return;
     const int at = grid_->active_row();
     if (r == 1 && (!isblank(grid_->text(at, grid_->active_col())) || !isblank(rellines[1].Releasenumber))) return;
     grid_->set_text(at, grid_->active_col(), prefix);
     pauseseconds(0.02f);
+    if (!ahead.empty()) QTimer::singleShot(0, this, [this, ahead] { replaytyped(ahead, 50); });
+}
+
+void frmRelmaster::replaytyped(const std::string& typed, int waits) {
+    if (!isVisible()) return;
+    // The keys go in once the screen is active again (half a second at most), so the focus
+    // the window takes on activation does not take them.
+    if (!isActiveWindow() && waits > 0) {
+        activateWindow();
+        QTimer::singleShot(10, this, [this, typed, waits] { replaytyped(typed, waits - 1); });
+        return;
+    }
+    // The keys were meant for the cell, and so is what the user types next.
+    grid_->set_focus();
+    for (char c : typed) {
+        QWidget* target = window()->focusWidget();
+        if (!target || (target != grid_ && !grid_->isAncestorOf(target))) target = grid_->focusProxy() ? grid_->focusProxy() : grid_;
+        const bool enter = c == '\r';
+        const int key = enter ? Qt::Key_Return : QChar(QLatin1Char(c)).toUpper().unicode();
+        const QString text = enter ? QStringLiteral("\r") : QString(QLatin1Char(c));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
 }
 
 void frmRelmaster::updaterelinfo() {

@@ -75,6 +75,8 @@ bool askquitmissing(std::string_view drive, bool datadrive) {
     return true;
 }
 
+std::string jobmasdatafolder(std::string_view drive) { return trimvalue(drive) + "\\TALVERN\\DATA\\"; }
+
 std::string withextension(const std::string& path, std::string_view ext) {
     return path.substr(0, path.size() >= 4 ? path.size() - 4 : path.size()) + std::string(ext);
 }
@@ -183,6 +185,12 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
     if (!cfg.zipstoreon) {
         if (!fileexists(path)) {
             ok = false;
+            // A data folder without the file is a fresh installation: no jobs yet. Only a
+            // data folder that cannot be reached is asked about.
+            if (datadrive && folderexists(jobmasdatafolder(drive))) {
+                clearstamps(list);
+                return;
+            }
             if (askquitmissing(trimvalue(drive), datadrive)) return;
             if (!fileexists(path)) {
                 clearstamps(list);

@@ -32,8 +32,10 @@ void fgetahjoblst(std::vector<jobline>& list);
 // of slot 1, when larger; at least one record), read whole and re-read once after 0.05 s
 // when slot `first` lacks its stamp (a save under way); the stamps are then cleared in
 // memory (kept with the zip store, site variant 101, work copies or the SQL store switch).
-// On the data drive a missing file asks whether to quit (Yes ends the program); on another
-// drive it gives `ok` false silently and leaves the list alone. `ok` is false when the file
+// On the data drive a missing file in an existing data folder is a fresh installation with no
+// jobs yet: `ok` false, the list left alone, no question. A missing file whose data folder
+// cannot be reached asks whether to quit (Yes ends the program); on another drive it gives
+// `ok` false silently and leaves the list alone. `ok` is false when the file
 // could not be read, and the list is then left as it was.
 void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok);
 

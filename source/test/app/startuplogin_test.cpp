@@ -7,6 +7,7 @@
 #include "common/passwordhash.h"
 #include "common/text.h"
 #include "core/state.h"
+#include "platform/dialogs.h"
 #include "sql/edbcolumns.h"
 #include "sql/edbconnect.h"
 #include "sql/edbusers.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -231,6 +233,44 @@ TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {
     startmenu();
     EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].detail, "Ann Lee");
     EXPECT_EQ(boxtext, "") << "the password is never pre-filled";
+}
+
+// A password typed while the message about it is still up, and ended with Return, is the
+// password: nothing typed is lost and no second Return is needed.
+TEST_F(login_test, a_password_typed_before_its_message_closes_logs_in) {
+    webservice();
+    links.token = "Bearer abc";
+    // The user name from the script; the message shown for real, typed into as it shows.
+    struct typing_dialogs : tlv::dialogs {
+        tlv::dialogs& script;
+        explicit typing_dialogs(tlv::dialogs& s) : script(s) {}
+        int message(std::string_view prompt, int style, std::string_view title) override {
+            auto* poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, [poll] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box) return;
+                poll->stop();
+                poll->deleteLater();
+                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : box, "s3cret");
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            });
+            poll->start(10);
+            return qt_dialogs().message(prompt, style, title);
+        }
+        std::string input(std::string_view p, std::string_view t, std::string_view i, bool* c) override {
+            return script.input(p, t, i, c);
+        }
+        std::string open_file(std::string_view, std::string_view, std::string_view) override { return ""; }
+        std::string save_file(std::string_view, std::string_view, std::string_view) override { return ""; }
+        std::string pick_folder(std::string_view, std::string_view) override { return ""; }
+    } typing(ui());
+    dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "Ann Lee", "Rez Izadeda User Validation");
+    install_dialogs(&typing);
+    startmenu();
+    install_dialogs(&dialogs);
+    EXPECT_TRUE(links.called("jtmlogin Ann Lee s3cret"));
+    EXPECT_TRUE(app.logindone);
+    EXPECT_TRUE(menu->textbox("txtPassword")->text().isEmpty());
 }
 
 TEST_F(login_test, a_remembered_user_name_with_control_bytes_is_not_offered) {

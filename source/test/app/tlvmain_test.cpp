@@ -76,16 +76,16 @@ TEST_F(master_menu_test, the_standard_links_open_the_jobs_screen_and_the_shipmen
     jobs->close();
     QApplication::processEvents();
     EXPECT_EQ(loadedjobmaster(), nullptr);
-    // INVOICE opens the shipment screen (here with no job master on the drive: not quitting,
-    // asked when it loads and when it first activates).
-    dialogs.expect_message("Your JobMaster File is not available", vbNo)
-        .expect_message("Your JobMaster File is not available", vbNo);
+    // INVOICE opens the shipment screen; a fresh installation has no job master yet, which
+    // is nothing to ask about.
     click("cmdShipper");
     QApplication::processEvents();
     zzzship* ship = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* z = qobject_cast<zzzship*>(w); z && z->isVisible()) ship = z;
     ASSERT_NE(ship, nullptr);
+    for (const auto& shown : dialogs.shown())
+        EXPECT_EQ(shown.text.find("JobMaster File is not available"), std::string::npos) << shown.text;
     ship->close();
     QApplication::processEvents();
     EXPECT_TRUE(menu->isVisible());
@@ -304,6 +304,26 @@ TEST_F(master_menu_test, setmenubuttons_turns_every_button_off_and_on) {
     cfg.readonlymode = true;
     menu->setmenubuttons(false);
     EXPECT_TRUE(menu->button("cmdTALVERNEDB")->isEnabled());
+}
+
+// Line 469 set in Setup while the menu was hidden: DATABASE is on when the menu comes back,
+// and off again once the line is cleared; never while a login holds the buttons off.
+TEST_F(master_menu_test, database_follows_line_469_when_the_menu_comes_back) {
+    ASSERT_FALSE(menu->button("cmdTALVERNEDB")->isEnabled());
+    for (bool onetime : {true, false}) {
+        menu->hide();
+        cfg.sqlonetimecreate = onetime;
+        showmainmenu();
+        QApplication::processEvents();
+        EXPECT_EQ(menu->button("cmdTALVERNEDB")->isEnabled(), onetime);
+    }
+    cfg.sqlonetimecreate = true;
+    menu->setmenubuttons(true);
+    menu->hide();
+    showmainmenu();
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->button("cmdTALVERNEDB")->isEnabled());
+    menu->setmenubuttons(false);
 }
 
 TEST_F(master_menu_test, closing_the_menu_ends_the_sessions_and_the_program) {

@@ -14,7 +14,9 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,42 @@ TEST_F(pricing_screen_test, the_cursor_stays_in_the_inputs) {
     EXPECT_TRUE(f.grid().locked(3, 2)) << "rows 1-5 hold no input";
     EXPECT_TRUE(f.grid().locked(24, 2));
     EXPECT_FALSE(f.grid().locked(6, 2));
+}
+
+// Mill base, markup and freight count only with special pricing: without it a typed value is
+// cleared by the calculation, and the screen says why.
+TEST_F(pricing_screen_test, a_special_pricing_input_without_special_pricing_says_why_it_went) {
+    struct {
+        int row;
+        const char* label;
+    } cases[] = {{pvix::millbase, "CURRENT MILL BASE"}, {pvix::markup, "MARKUP CWT"}, {pvix::freight, "FREIGHT TO OUR YARD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        frmPricing f("E1-01");
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.grid().setactivecell(c.row, 2);
+        f.grid().set_focus();
+        scripted_dialogs dialogs;
+        dialogs.expect_message(std::string(c.label) + " is used only with SPECIAL PRICING Y/N set to Y", vbOK,
+                               std::string("Pricing"));
+        QTest::keyClicks(QApplication::focusWidget(), "27.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(value(f, c.row), "");
+
+        // With special pricing the value stays, and nothing is said.
+        f.grid().setactivecell(pvix::specialpricing, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(value(f, pvix::specialpricing), "Y");
+        f.grid().setactivecell(c.row, 2);
+        QTest::keyClicks(QApplication::focusWidget(), "27.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(value(f, c.row), "27.500");
+        f.hide();
+    }
 }
 
 TEST_F(pricing_screen_test, initialize_gives_a_fresh_pricing) {

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,28 @@ TEST_F(frmproductionreport_test, AnInvalidDateIsClearedWithAMessage) {
         },
         true);
     EXPECT_EQ(prodstate().prodchoiceb[1], "");
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+// Every caption of the selections shows whole: none is cut by its own box.
+TEST_F(frmproductionreport_test, EveryCaptionFitsItsLabel) {
+    show(
+        [](frmProductionreport& s) {
+            for (QLabel* l : s.findChildren<QLabel*>()) {
+                if (!l->isVisible() || l->text().isEmpty()) continue;
+                SCOPED_TRACE(l->objectName().toStdString());
+                const QRect room = l->contentsRect();
+                if (l->wordWrap()) EXPECT_LE(l->heightForWidth(room.width()), room.height());
+                else EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), room.width());
+            }
+            s.button("cmdCancel")->click();
+        },
+        true);
 }
 
 } // namespace

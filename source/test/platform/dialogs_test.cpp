@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -253,4 +254,50 @@ TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {
     bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance("Search the Parameters of every workstation"));
+}
+
+// Keys typed into a message box ahead of its answer are kept for the screen that asked: the
+// box's own answers (a button's letter, Space, Escape) are not, nor what comes with Ctrl.
+TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
+    // Keys go to the focused button, or to the box while it has no focus (an inactive window).
+    static const auto at = [](QWidget* box) {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == box || box->isAncestorOf(f)) ? f : box;
+    };
+    struct {
+        const char* name;
+        int style;
+        std::function<void(QWidget*)> keys;
+        int answer;
+        std::string typed;
+    } cases[] = {
+        {"digits then Return", vbYesNo + vbQuestion,
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "002");
+             QTest::keyClick(at(w), Qt::Key_Return);
+         },
+         vbYes, "002\r"},
+        {"the No letter answers", vbYesNo,
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "7a");
+             QTest::keyClick(at(w), Qt::Key_C, Qt::ControlModifier);
+             QTest::keyClick(at(w), Qt::Key_N);
+         },
+         vbNo, "7a"},
+        {"Return alone", vbOKOnly, [](QWidget* w) { QTest::keyClick(at(w), Qt::Key_Return); },
+         vbOK, ""},
+        {"a password, then Enter", vbOKOnly,
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "s3cr#t");
+             QTest::keyClick(at(w), Qt::Key_Enter);
+         },
+         vbOK, "s3cr#t\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        when_shown(c.keys);
+        EXPECT_EQ(msgbox("Do you want to continue ?", c.style, "Add New Release 1234-   (At Line 1)"), c.answer);
+        EXPECT_EQ(take_message_typeahead(), c.typed);
+        EXPECT_EQ(take_message_typeahead(), "") << "taken once";
+    }
 }

@@ -2,6 +2,8 @@
 // rows, the end lines; the bend unit price report's pages.
 #include "pricing/pricingreport.h"
 
+#include "app/defaultinstall.h"
+
 #include "common/dates.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -109,12 +111,40 @@ TEST(pricing_report, the_lines_of_a_whole_list_section) {
     EXPECT_EQ(lines[2], "MAIN ST" + std::string(22, ' ') + "** PRICING REPORT **");
     EXPECT_EQ(lines[3], "ACME" + std::string(54, ' ') + "Bid Date 12/24/26");
     EXPECT_EQ(lines[6], std::string(19, ' ') + "  SIZE              QTY       LBS");
-    EXPECT_EQ(lines[8], std::string(19, ' ') + "#5 GR60     " + std::string(11, ' ') + "10");
+    EXPECT_EQ(lines[8], std::string(19, ' ') + "#5 GR60     " + std::string(11, ' ') + "       104")
+        << "a rebar row without a price unit prints its pounds";
     EXPECT_EQ(lines[11], std::string(19, ' ') + "TOTAL" + std::string(18, ' ') + "       104");
     const auto base = std::find_if(lines.begin(), lines.end(),
                                    [](const std::string& l) { return l.find("BASE PRICE") != std::string::npos; });
     ASSERT_NE(base, lines.end());
     EXPECT_EQ(*base, std::string(14, ' ') + "  ($/CWT) BASE PRICE " + " 30.000   ");
+}
+
+// The delivered materials leave Price Units empty: their rebar rows still print their pounds
+// under LBS, as the total does.
+TEST(pricing_report, rebar_rows_of_the_delivered_materials_carry_their_pounds) {
+    fix_system_date(2026, 12, 17);
+    fix_system_time(9, 15);
+    curjobline.Jobnumber = "J300";
+    curjobline.Jobname = "HARBOR PUMP STATION";
+    makedefaultmaterials();
+    pricing_state s;
+    s.lines = {barline{}, bar("4", 80, 960), bar("8", 60, 384), bar("4", 12, 144, "17")};
+    totalschartsandvarsforpricing(s, 1, static_cast<std::int32_t>(s.lines.size()) - 1, true);
+    s.settext(pvix::pricingtime, "9:15 AM");
+    allpvcalculate(s);
+    bool comments = false;
+    const std::vector<std::string> lines = pricingreportlines(s, {}, comments);
+    const auto row = [&](std::string_view name) {
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.compare(0, 19 + name.size(), std::string(19, ' ') + std::string(name)) == 0;
+        });
+        return at == lines.end() ? std::string() : *at;
+    };
+    // 92 #4 bars: 80 of 20 ft and 12 of 3 ft; 60 #8 bars of 8 ft.
+    EXPECT_EQ(row("#4 GR60"), std::string(19, ' ') + "#4 GR60     " + std::string(11, ' ') + "     1,093");
+    EXPECT_EQ(row("#8 GR60"), std::string(19, ' ') + "#8 GR60     " + std::string(11, ' ') + "     1,282");
+    EXPECT_EQ(row("TOTAL"), std::string(19, ' ') + "TOTAL" + std::string(18, ' ') + "     2,375");
 }
 
 TEST(pricing_report, a_report_that_cannot_be_replaced_is_an_error) {

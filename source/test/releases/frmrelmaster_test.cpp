@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "releases/rellinks.h"
 #include "store/barlistfile.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -406,6 +408,67 @@ TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
     EXPECT_EQ(trimvalue(rel.Materialusage), "SLAB");
     EXPECT_EQ(trimvalue(job.Jobname), "RIVERSIDE MALL");
     EXPECT_EQ(onfile().size(), 5u);
+}
+
+TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
+    struct {
+        bool line86;
+        const char* typed;
+        const char* number;
+    } cases[] = {{false, "1234-4", "1234-4"}, {false, "4", "1234-4"}, {true, "1234-4", "1234-4"},
+                 {true, "A", "1234A"}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.typed);
+        cfg.parmline86 = c.line86;
+        writejob(3);
+        frmRelmaster& f = open();
+        f.zactivaterowcol(3, 1);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Do you want to continue ?", vbYes);
+        key(Qt::Key_Down);
+        type(c.typed);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), c.number);
+        EXPECT_EQ(f.grid().text(4, 1), c.number);
+        f.hide();
+        screen.reset();
+    }
+    cfg.parmline86 = false;
+}
+
+// The new-release question comes up as the screen opens: what the user typed before
+// answering it with Return goes into the cell after the prefix, and that Return ends the
+// entry as it would in the grid.
+TEST_F(frmrelmaster_test, KeysTypedIntoTheNewReleaseQuestionReachTheCell) {
+    dialogs* before = &ui();
+    install_dialogs(&qt_dialogs());
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [this, poll] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        // The window manager may hand the screen's focus to a button when the box goes.
+        if (screen) screen->button("cmdExit")->setFocus();
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClicks(w, "002");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+    });
+    poll->start(10);
+    // Opened without the fixture's own focus on the grid.
+    screen = std::make_unique<frmRelmaster>();
+    frmRelmaster& f = *screen;
+    f.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    install_dialogs(before);
+    QTest::qWait(50);
+    f.activateWindow();
+    (void)QTest::qWaitForWindowActive(&f);
+    EXPECT_TRUE(f.grid().isAncestorOf(QApplication::focusWidget())) << "the grid has the keys that follow: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " + QApplication::focusWidget()->metaObject()->className() : std::string("none"));
+    type("BEAMS");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[1].Releasenumber), "1234-002");
+    EXPECT_EQ(trimvalue(f.rellines[1].Materialusage), "BEAMS");
 }
 
 TEST_F(frmrelmaster_test, TheNewReleaseOffer) {

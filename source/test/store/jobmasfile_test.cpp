@@ -3,6 +3,7 @@
 // file and its merge, duplicate removal, other drives, the SQL route and the lock guard.
 #include "store/jobmasfile.h"
 
+#include "common/files.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "store/datafile_fixture.h"
@@ -148,6 +149,8 @@ TEST_F(jobmasfile_test, TheLoaderSizesTheListByTheFirstStamp) {
 }
 
 TEST_F(jobmasfile_test, AMissingFileOnTheDataDriveAsksAndNoGoesOn) {
+    // The data folder cannot be reached (a broken mapping), so the file's absence is asked about.
+    std::filesystem::remove_all(drive.path("X:\\TALVERN\\DATA"));
     dialogs.expect_message("Your JobMaster File is not available", vbNo,
                            "Job File Not Available on Datadrive X:", vbYesNo + vbCritical);
     std::vector<jobline> list = jobs(2);
@@ -161,6 +164,21 @@ TEST_F(jobmasfile_test, AMissingFileOnTheDataDriveAsksAndNoGoesOn) {
     const std::string text = dialogs.shown()[0].text;
     EXPECT_NE(text.find("currently set to X:\r\n\r\n\r\nThis Datadrive"), std::string::npos);
     EXPECT_NE(text.find("Quit Talvern?\r\n\r\n"), std::string::npos);
+}
+
+// The first start makes the data folder but no job master: no jobs yet, nothing to ask.
+TEST_F(jobmasfile_test, AFreshDataFolderWithoutTheFileHasNoJobsYet) {
+    makefolder("X:\\TALVERN\\DATA\\");
+    for (bool estimating : {false, true}) {
+        app.estimatingmode = estimating;
+        std::vector<jobline> list(1);
+        bool ok = true;
+        fgetahjoblstfromdrive(list, "X:", ok);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(list.size(), 1u);
+        EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown()[0].text;
+    }
+    app.estimatingmode = false;
 }
 
 TEST_F(jobmasfile_test, AMissingFileOnAnotherDriveIsSilent) {

@@ -354,10 +354,9 @@ protected:
         dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
         dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
     }
-    // The job master is not in the fixture: the store says so once a list's totals are kept.
-    void totalskept(int lists) {
-        for (int i = 0; i < lists; ++i) dialogs.expect_message("Your JobMaster File is not available", vbNo);
-    }
+    // The job master is not in the fixture's data folder yet (a fresh installation): keeping a
+    // list's totals asks nothing.
+    void totalskept(int) {}
     std::vector<std::string> tagsizes() const {
         std::vector<std::string> out;
         for (const auto& t : drawn.tags)

@@ -539,8 +539,7 @@ TEST_F(tagpass_test, AStockRunWritesItsTextIntoTheReleasesAtTheEnd) {
     fix_system_date(2026, 12, 17);
     install_chart_engine();
     start();
-    // The fixture has no job master: the data store says so after the release is stored.
-    dialogs.expect_message("Your JobMaster File is not available", vbNo);
+    // The fixture has no job master yet (a fresh data folder): nothing is asked.
     runfiles({"R12A001"});
     std::vector<relline> after;
     ASSERT_TRUE(fgetahrellst("R12", after).ok);
