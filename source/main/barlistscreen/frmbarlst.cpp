@@ -742,6 +742,7 @@ void frmBarlst::setupgrid() {
         }();
         if (frozen <= 0 || g.cols_pixels(1, frozen) + widest <= room) break;
         g.set_frozen_cols(frozen - 1);
+        g.setleftcol(frozen);
     }
     g.set_redraw(true);
     Topbuttonsset();

@@ -164,6 +164,10 @@ TEST_F(frmbarlst_test, EstimatingCursorColumnsAreSeenInsideTheWindow) {
         spreadgrid& g = screen->zgrid();
         if (stored > 0) ASSERT_LE(screen->width(), stored + 1);
         EXPECT_LE(g.geometry().right(), screen->width()) << stored;
+        g.setactivecell(1, 11);
+        QApplication::processEvents();
+        for (int c = 1; c <= 21; ++c)
+            if (!g.col_hidden(c)) EXPECT_FALSE(g.cell_rect(1, c).isEmpty()) << stored << " " << c;
         for (int c : {23, 37}) {
             g.setactivecell(1, c);
             QApplication::processEvents();
