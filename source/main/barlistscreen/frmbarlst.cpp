@@ -272,7 +272,7 @@ void frmBarlst::formloadsub() {
     // The grid ends inside the window: on a window narrower than the screen its last columns
     // would lie beyond the window's edge, where the cursor could go but no one could see.
     twiprect g = twipsof(grid_);
-    g.width = std::min(screenwidthtwips(), double(pixels_to_twips(width()))) - 165;
+    g.width = std::min(screenwidthtwips(), w) - 165;
     settwips(grid_, g);
 
     button("cmdMenubuttons")->setText(app.estimatingmode ? "Prc/Lst" : app.barlistingmode ? "Tag/Lst" : "Det.Lst");
