@@ -224,9 +224,9 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
             g.set_text(row, col - 1, text);
         }
     }
-    // Twips of the layout, then what this screen's grid and font need: the single row lies
-    // over the active line with its headings above it, and no column is cut off while the
-    // form has room for it.
+    // Twips of the layout, then what this screen's grid and font need: the single row ends
+    // just above the active line, which stays in sight while its inputs are typed, and no
+    // column is cut off while the form has room for it.
     int x = twips_to_pixels(static_cast<int>(std::lround(left))),
         y = twips_to_pixels(static_cast<int>(std::lround(top)));
     int w = twips_to_pixels(static_cast<int>(std::lround(width))),
@@ -236,7 +236,7 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
     if (!tall) {
         const QRect row = zgrid().row_rect(zgrid().active_row());
         const int shift = cfg.parmline246 ? 3 * row.height() : 0;
-        y = std::max(0, zgrid().y() + row.bottom() + shift - h + 1);
+        y = std::max(0, zgrid().y() + row.top() + shift - h);
     }
     g.setGeometry(x, y, w, h);
     if (promptsonly) {

@@ -94,8 +94,8 @@ const control_spec controls[] = {
     {"cmdMatlistonoff", k::command_button, "Mat List ON", 10435, 0, 1100, 225},
     {"FieldPrompt", k::text_box, "Field Prompt", 75, 7690, 7350, 300},
     {"txtJobRelInfo", k::text_box, "Release Info", 75, 8020, 7350, 300},
-    {"cmdRecutalllines", k::command_button, "Apply Recut Rule to EVERY Line", 3000, 7690, 2200, 300},
-    {"cmdRecutallbutRorIlines", k::command_button, "Apply Recut Rule Except for R and I lines", 5250, 7690, 2200, 300},
+    {"cmdRecutalllines", k::command_button, "Apply Recut Rule to EVERY Line", 10440, 960, 1335, 855},
+    {"cmdRecutallbutRorIlines", k::command_button, "Apply Recut Rule Except for R and I lines", 10440, 2400, 1335, 855},
     {"cmdConvert", k::command_button, "Convert", 7520, 7700, 800, 420},
     {"cmdSavefile", k::command_button, "Save ", 8380, 7700, 800, 420},
     {"cmdMenubuttons", k::command_button, "Tag/ List", 9240, 7700, 800, 420},
@@ -269,8 +269,10 @@ void frmBarlst::formloadsub() {
     const QRect avail = available_area();
     place_frame(QRect(avail.x() + twips_to_pixels(int(l)), avail.y() + twips_to_pixels(int(t)),
                       twips_to_pixels(int(w)), twips_to_pixels(int(h))));
+    // The grid ends inside the window: on a window narrower than the screen its last columns
+    // would lie beyond the window's edge, where the cursor could go but no one could see.
     twiprect g = twipsof(grid_);
-    g.width = screenwidthtwips() - 165;
+    g.width = std::min(screenwidthtwips(), w) - 165;
     settwips(grid_, g);
 
     button("cmdMenubuttons")->setText(app.estimatingmode ? "Prc/Lst" : app.barlistingmode ? "Tag/Lst" : "Det.Lst");
@@ -685,6 +687,8 @@ void frmBarlst::setupgrid() {
         if (0.8 * screenwidthtwips() > totalwtleft) {
             const double w = totalwtleft + 4752 + cfg.parmline588 * 1440;
             resize(twips_to_pixels(int(w)), height());
+            if (g.geometry().right() >= width() - twips_to_pixels(165))
+                g.resize(std::max(1, width() - twips_to_pixels(165) - g.x()), g.height());
             g.set_frozen_cols(22);
         } else {
             g.set_frozen_cols(18);
@@ -726,6 +730,20 @@ void frmBarlst::setupgrid() {
         g.set_text(0, c.column, c.heading);
     }
     setmodevisible();
+    // The frozen columns leave room for the widest scrolling one, or the cursor would go into
+    // columns beyond the grid's edge.
+    const int room = g.width() - (g.full_width() - g.cols_pixels(1, g.maxcols()));
+    for (;;) {
+        const int frozen = g.frozen_cols();
+        const int widest = [&] {
+            int most = 0;
+            for (int c = frozen + 1; c <= g.maxcols(); ++c) most = std::max(most, g.cols_pixels(c, c));
+            return most;
+        }();
+        if (frozen <= 0 || g.cols_pixels(1, frozen) + widest <= room) break;
+        g.set_frozen_cols(frozen - 1);
+        g.setleftcol(frozen);
+    }
     g.set_redraw(true);
     Topbuttonsset();
     readonlylockgridmaybe();

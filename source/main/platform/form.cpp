@@ -104,6 +104,22 @@ class form_command_button final : public QPushButton {
     void paintEvent(QPaintEvent* e) override {
         if (caption_changed())
             if (auto* f = qobject_cast<form*>(window())) f->access_caption_changed(this);
+        const int room = width() - 8;
+        const bool wraps = room > 0 && fontMetrics().horizontalAdvance(text()) > room &&
+                           height() >= 2 * fontMetrics().height() + 4;
+        if (wraps) {
+            // A caption wider than a tall button is broken into lines, as such buttons show it.
+            QStylePainter p(this);
+            QStyleOptionButton opt;
+            initStyleOption(&opt);
+            opt.text.clear();
+            p.drawControl(QStyle::CE_PushButtonBevel, opt);
+            QString caption = text();
+            if (!letter().isNull()) caption.insert(index_, QLatin1Char('&'));
+            p.drawItemText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                           palette(), isEnabled(), caption, QPalette::ButtonText);
+            return;
+        }
         if (letter().isNull()) {
             QPushButton::paintEvent(e);
             return;

@@ -606,6 +606,13 @@ void spreadgrid::set_scroll_bar(bool on) {
     apply_widths();
 }
 
+int spreadgrid::cols_pixels(int from, int to) const {
+    int w = 0;
+    for (int c = std::max(1, from); c <= std::min(to, maxcols_); ++c)
+        if (!cols_[size_t(c)].hidden) w += col_pixels(c);
+    return w;
+}
+
 int spreadgrid::full_width() const {
     int w = cols_[0].hidden ? 0 : col_pixels(0);
     for (int c = 1; c <= maxcols_; ++c)

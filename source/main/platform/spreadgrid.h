@@ -209,6 +209,8 @@ class spreadgrid : public QWidget {
     // Columns 1..n stay in view; the others scroll.
     void set_frozen_cols(int n);
     int frozen_cols() const { return frozen_; }
+    // Pixels of the shown columns from..to (no header, frame or scroll bar).
+    int cols_pixels(int from, int to) const;
     // The first scrolling column shown (clamped to frozen_cols()+1..maxcols()).
     void setleftcol(int col);
     int leftcol() const { return leftcol_; }

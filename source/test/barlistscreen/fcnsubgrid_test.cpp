@@ -97,6 +97,34 @@ TEST_F(fcnsubgrid_test, SingleRowLayoutOfAGrid) {
     }
 }
 
+TEST_F(fcnsubgrid_test, SingleRowLeavesTheLineBeingEnteredInSight) {
+    std::vector<barline> lines{barline{}};
+    for (int i = 1; i <= 5; ++i) {
+        lines.push_back(test::bar("5", 2));
+        lines.back().taglen = 480;
+    }
+    lines.push_back(fcnbar("GRID", "5"));
+    lines.push_back(barline{});
+    frmBarlst& f = open(2, lines);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.zactivateindex(6, 11);
+    f.fcnlinecopy = f.barlines[6];
+    f.fcnlineindex = 6;
+    QRect inputs, line;
+    answers = [&](frmBarlst& s, spreadgrid& g) {
+        QApplication::processEvents();
+        inputs = g.geometry();
+        const QRect r = s.zgrid().row_rect(s.zgrid().active_row());
+        line = QRect(s.zgrid().mapTo(&s, r.topLeft()), r.size());
+    };
+    f.zgridfcnfunctioninputsgetmodifyandcompute(6, false);
+    ASSERT_FALSE(inputs.isEmpty());
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_FALSE(inputs.intersects(line)) << inputs.bottom() << " " << line.top();
+    EXPECT_GE(inputs.top(), 0);
+}
+
 TEST_F(fcnsubgrid_test, TallLayoutsOfTheStructuralCodes) {
     struct tcase {
         const char* code;

@@ -154,6 +154,32 @@ TEST_F(frmbarlst_test, EachModeOpensWithItsColumns) {
     }
 }
 
+TEST_F(frmbarlst_test, EstimatingCursorColumnsAreSeenInsideTheWindow) {
+    // At the whole screen and in a stored window narrower than it, Note and Wt are seen
+    // inside the window when the cursor is in them.
+    const int narrow = available_area().width() * 3 / 4;
+    for (int stored : {0, narrow}) {
+        barlstscreenwidth[3] = stored > 0 ? pixels_to_twips(stored) : 0;
+        open(3);
+        spreadgrid& g = screen->zgrid();
+        if (stored > 0) ASSERT_LE(screen->width(), stored + 1);
+        EXPECT_LE(g.geometry().right(), screen->width()) << stored;
+        g.setactivecell(1, 11);
+        QApplication::processEvents();
+        for (int c = 1; c <= 21; ++c)
+            if (!g.col_hidden(c)) EXPECT_FALSE(g.cell_rect(1, c).isEmpty()) << stored << " " << c;
+        for (int c : {23, 37}) {
+            g.setactivecell(1, c);
+            QApplication::processEvents();
+            const QRect cell = g.cell_rect(1, c);
+            const QRect inwindow(g.mapTo(screen.get(), cell.topLeft()), cell.size());
+            EXPECT_TRUE(screen->rect().contains(inwindow)) << stored << " " << c << " at " << inwindow.x();
+        }
+        screen.reset();
+    }
+    barlstscreenwidth[3] = 0;
+}
+
 TEST_F(frmbarlst_test, CaptionAndReleaseInformation) {
     open(2);
     EXPECT_EQ(screen->caption(), "Talvern Barlist Screen - DETAILING MODE - " + unitsdescription() +

@@ -240,6 +240,23 @@ TEST_F(markcommands_test, TheCommandCountsLinesAndNamesTheCountInItsMessage) {
     EXPECT_EQ(readrelease("1234-2")[3].dim[1], 30);
 }
 
+TEST_F(markcommands_test, RecutButtonsLeaveThePromptAndEachOtherClear) {
+    open(test::numberedlines(10));
+    curjobline.fabrule = "RULE 1";
+    recuttingonoroffsub(*screen);
+    ASSERT_TRUE(screen->recuttingmode);
+    const QRect all = screen->button("cmdRecutalllines")->geometry();
+    const QRect but = screen->button("cmdRecutallbutRorIlines")->geometry();
+    EXPECT_FALSE(all.intersects(but));
+    for (const char* box : {"FieldPrompt", "txtJobRelInfo"}) {
+        const QRect r = screen->textbox(box)->geometry();
+        EXPECT_FALSE(all.intersects(r)) << box;
+        EXPECT_FALSE(but.intersects(r)) << box;
+    }
+    EXPECT_TRUE(screen->rect().contains(all));
+    EXPECT_TRUE(screen->rect().contains(but));
+}
+
 TEST_F(markcommands_test, RecuttingGoesToTheFirstLineWithRecutData) {
     std::vector<barline> lines = test::numberedlines(10);
     lines[7].k9 = 3;

@@ -28,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
 #include <memory>
 
 namespace tlv {
@@ -259,6 +263,28 @@ TEST_F(ShipGridScreen, RebuiltSizeRowsKeepHeatsBesideTheirSizeAndNameTheLostOnes
 }
 
 // ---- the release grid -------------------------------------------------------------------------------
+
+TEST_F(ShipGridScreen, EveryReleaseColumnStandsClearOfTheScrollBar) {
+    shiprec r = shipper("900");
+    r.shiprels(1, 5) = "4000";
+    r.shiprels(1, 6) = "12";
+    fputshiprec("900", r);
+    scripted_dialogs dialogs;
+    open("900");
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    spreadgrid& g = screen->zgrid();
+    QApplication::processEvents();
+    QRect bar;
+    for (const QScrollBar* s : g.findChildren<QScrollBar*>())
+        if (s->orientation() == Qt::Vertical && s->isVisible()) bar = QRect(s->mapTo(&g, QPoint(0, 0)), s->size());
+    ASSERT_FALSE(bar.isNull());
+    for (int c = 1; c <= 6; ++c) {
+        const QRect cell = g.cell_rect(1, c);
+        EXPECT_FALSE(cell.isEmpty()) << c;
+        EXPECT_LT(cell.right(), bar.left()) << c;
+    }
+}
 
 TEST_F(ShipGridScreen, SymbolIsUpperCasedAndAnInvalidOneIsToldButKept) {
     fputshiprec("900", shipper("900"));
