@@ -1,6 +1,8 @@
 // The settings instance, the program state and their resets.
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/pdfnotice.h"
+#include "platform/printers.h"
 
 #include <vector>
 
@@ -28,6 +30,9 @@ void reset_all_state() {
     reset_settings();
     app = appstate{};
     userrights = user_rights{};
+    // The PDF printer's folder and its untold files belong to one run of the program.
+    set_pdf_folder({});
+    forgetpdffiles();
     for (auto& r : resets()) r();
 }
 

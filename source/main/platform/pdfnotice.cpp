@@ -22,6 +22,8 @@ void notepdffile(const std::filesystem::path& file) {
 
 const std::vector<std::string>& notedpdffiles() { return noted(); }
 
+void forgetpdffiles() { noted().clear(); }
+
 void tellpdffiles() {
     if (noted().empty()) return;
     std::string text = noted().size() == 1 ? "Printed to the PDF file\r\n\r\n" : "Printed to the PDF files\r\n\r\n";

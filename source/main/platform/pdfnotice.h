@@ -17,5 +17,7 @@ void notepdffile(const std::filesystem::path& file);
 const std::vector<std::string>& notedpdffiles();
 // Tells the user where the noted files went and forgets them; nothing when there are none.
 void tellpdffiles();
+// Forgets the noted files untold, as a fresh start of the program has none.
+void forgetpdffiles();
 
 } // namespace tlv

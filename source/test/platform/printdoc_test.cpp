@@ -1,6 +1,7 @@
 // The print document: fonts and widths, the display list and its dump, paper and printers,
 // printing and the right to print, the saved form, and what a PDF of a page holds.
 #include "platform/printdoc.h"
+#include "core/state.h"
 
 #include "platform/pdfnotice.h"
 #include "platform/printers.h"
@@ -482,6 +483,18 @@ TEST(PrintDocPdf, TheBuiltInPdfPrinterWritesOneFileAPrintJobAndSaysWhere) {
     tellpdffiles();
     tellpdffiles(); // told once
     EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
+// A fresh program state prints to C:\TALVERN\PDF with nothing left to tell, whatever an
+// earlier printout in the same process set or noted.
+TEST(PrintDocPdf, AFreshStateForgetsTheFolderAndTheUntoldFiles) {
+    temp_drive drive("C");
+    QTemporaryDir elsewhere;
+    set_pdf_folder(elsewhere.path().toStdString());
+    notepdffile(std::filesystem::path(elsewhere.path().toStdString()) / "left.pdf");
+    reset_all_state();
+    EXPECT_TRUE(notedpdffiles().empty());
+    EXPECT_EQ(pdf_folder(), drive.path("C:\\TALVERN\\PDF"));
 }
 
 TEST(PrintDocPdf, OtherPrintersAndFailedJobsNameNoFile) {
