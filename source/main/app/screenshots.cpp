@@ -8,6 +8,7 @@
 #include "barlist/filescan.h"
 #include "barlistscreen/barlstopen.h"
 #include "barlistscreen/frmbarlst.h"
+#include "barlistscreen/frmpricing.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/files.h"
@@ -228,10 +229,11 @@ void screenshotswait(int ms) {
     }
 }
 
-// The shown window of the program other than the menu, nullptr when none.
-form* screenshotsshown(const form* menu) {
+// The shown window of the program other than the menu (of that name when one is given),
+// nullptr when none.
+form* screenshotsshown(const form* menu, std::string_view name = {}) {
     for (form* f : loaded_forms())
-        if (f != menu && f->isVisible()) return f;
+        if (f != menu && f->isVisible() && (name.empty() || f->name() == name)) return f;
     return nullptr;
 }
 
@@ -242,6 +244,7 @@ struct screenshots_road {
     std::function<void()> open;
     std::function<bool(form&, int)> prepare; // the screen, the round (from 0)
     std::function<void(form&)> leave;
+    std::string formname = {}; // the screen to grab, when another one is shown too
 };
 
 class screenshots_session {
@@ -257,7 +260,7 @@ public:
         poll.setInterval(40);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (done) return;
-            form* f = themenu ? static_cast<form*>(&menu_) : screenshotsshown(&menu_);
+            form* f = themenu ? static_cast<form*>(&menu_) : screenshotsshown(&menu_, road.formname);
             if (++round > 400) { // about 16 seconds: the screen never showed
                 done = true;
                 if (f && road.leave) road.leave(*f);
@@ -333,6 +336,13 @@ std::optional<screenshots_road> screenshotsroad(const std::string& name, TlvMain
     if (name == "estimate-screen")
         return screenshots_road{
             [] { loadshowbarlst(screenshotsjobs().estimate, screenshotsjobs().estimatelist, 3); }, {}, hidescreen};
+    if (name == "pricing-screen")
+        return screenshots_road{[] {
+                                    loadshowbarlst(screenshotsjobs().estimate, screenshotsjobs().estimatelist, 3);
+                                    // Pricing of the estimate's Barlisting Menu.
+                                    QTimer::singleShot(200, [] { show_frmPricing(); });
+                                },
+                                {}, hidescreen, "frmPricing"};
     if (name == "detailing-grid")
         return screenshots_road{
             [] { loadshowbarlst(screenshotsjobs().garage, screenshotsjobs().garageslab, 2); },
@@ -376,7 +386,8 @@ std::optional<screenshots_road> screenshotsroad(const std::string& name, TlvMain
 
 const std::vector<std::string>& manualscreens() {
     static const std::vector<std::string> screens{"master-menu",     "jobs-screen",    "barlist-screen",
-                                                  "estimate-screen", "detailing-grid", "shipment-screen"};
+                                                  "estimate-screen", "pricing-screen", "detailing-grid",
+                                                  "shipment-screen"};
     return screens;
 }
 
