@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench walk fuzz clean
+.PHONY: all deps configure build run test bench walk screens fuzz clean
 
 all: build
 
@@ -31,6 +31,12 @@ bench: build
 # The walk by keys under Xvfb on a fresh private installation (not part of test).
 walk: build
 	scripts/walk $(BUILD)
+
+# The manual's pictures of the screens, made by the program on Qt's offscreen platform, into
+# docs/pictures/ (not part of test); `talvern_mkinstall share/install` then lays out the PDF.
+screens: configure
+	cmake --build $(BUILD) -j $(JOBS) --target talvern_screens
+	$(BUILD)/talvern_screens docs/pictures
 
 # Fuzz targets, built with clang into build-fuzz; each runs FUZZ_SECONDS, starting from the
 # seeds of source/fuzz/seeds/<target>/ when there are any. Every target runs even when one

@@ -2,14 +2,17 @@
 #include "printing/manualpdf.h"
 
 #include "common/text.h"
+#include "platform/ansi.h"
 #include "platform/printers.h"
 #include "store/wholefile.h"
 
 #include <QFile>
 #include <QHashFunctions>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -23,6 +26,7 @@ constexpr double pagewidth = 12240, pageheight = 15840; // Letter, twips
 constexpr double margin = 1080;                         // 0.75 inch
 constexpr double footertop = pageheight - 720;
 constexpr double itemindent = 360;
+constexpr double screenpixels = 1024; // the width of the screen the pictures were grabbed on
 constexpr const char* fixeddate = "20261201000000"; // the creation date every copy carries
 
 class layout {
@@ -56,6 +60,35 @@ public:
             }
             line(lines[i], left);
         }
+        y_ += 100;
+    }
+    // A picture at one scale for all (a screen's 1024 pixels across the text's width; a wider
+    // one the text's width, a taller one a page's text height), its aspect kept and centred,
+    // the caption under it; on a new page when both do not fit.
+    void picture(const QImage& image, std::string_view caption) {
+        font("Arial", 10, false);
+        doc_.set_fontitalic(true);
+        const double textwidth = pagewidth - 2 * margin;
+        const std::vector<std::string> lines = wrap(caption, textwidth);
+        const double captionheight = 80 + static_cast<double>(lines.size()) * doc_.textheight();
+        const double tallest = footertop - 240 - margin - captionheight; // a page of its own
+        double width = std::min(textwidth, image.width() * textwidth / screenpixels);
+        double height = width * image.height() / image.width();
+        if (height > tallest) {
+            width = width * tallest / height;
+            height = tallest;
+        }
+        y_ += 120;
+        if (y_ + height + captionheight > footertop - 240) newpage();
+        doc_.drawpicture(image, margin + (textwidth - width) / 2, y_, width, height);
+        y_ += height + 80;
+        for (const std::string& l : lines) {
+            doc_.set_currentx(margin + (textwidth - doc_.textwidth(l)) / 2);
+            doc_.set_currenty(y_);
+            doc_.text(l);
+            y_ += doc_.textheight();
+        }
+        doc_.set_fontitalic(false);
         y_ += 100;
     }
     void fixed(std::string_view t) {
@@ -157,6 +190,21 @@ std::string itemlead(std::string_view l) {
     return {};
 }
 
+struct manualpicture {
+    std::string file, caption;
+};
+
+// A picture line, "![Caption](file)" and nothing else; none for any other line.
+std::optional<manualpicture> picturelinein(std::string_view l) {
+    while (!l.empty() && l.back() == ' ') l.remove_suffix(1);
+    if (!l.starts_with("![") || !l.ends_with(")")) return std::nullopt;
+    const std::size_t mid = l.find("](");
+    if (mid == std::string_view::npos) return std::nullopt;
+    manualpicture p{std::string(l.substr(mid + 2, l.size() - mid - 3)), std::string(l.substr(2, mid - 2))};
+    if (p.file.empty()) return std::nullopt;
+    return p;
+}
+
 // The creation date is written in UTC while the file is made, so the date's text has one
 // length whatever the computer's time zone; the date itself is then set to the fixed one.
 class utc_while_writing {
@@ -180,7 +228,11 @@ private:
 
 } // namespace
 
-void laymanualpages(printdoc& doc, std::string_view text) {
+std::string manualpicturemissing(std::string_view file, std::string_view caption) {
+    return "[Picture missing: " + std::string(file) + " - " + std::string(caption) + "]";
+}
+
+void laymanualpages(printdoc& doc, std::string_view text, const std::filesystem::path& folder) {
     layout l(doc);
     const std::vector<std::string> lines = split_file_lines(text);
     std::size_t i = 0;
@@ -193,6 +245,13 @@ void laymanualpages(printdoc& doc, std::string_view text) {
         if (s.find_first_not_of(' ') == std::string::npos) continue;
         if (s.starts_with("    ")) {
             l.fixed(s.substr(4));
+        } else if (const std::optional<manualpicture> p = picturelinein(s)) {
+            // Opaque: a picture with an alpha channel would go into the PDF with a mask of its own.
+            const QString file = folder.empty() ? ansi_to_qstring(p->file)
+                                                : QString::fromStdString(folder.string()) + u'/' + ansi_to_qstring(p->file);
+            const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+            if (image.isNull() || image.width() <= 0) l.paragraph(manualpicturemissing(p->file, p->caption));
+            else l.picture(image, p->caption);
         } else if (s.starts_with("# ")) {
             l.heading(s.substr(2));
         } else if (const std::string lead = itemlead(s); !lead.empty()) {
@@ -205,9 +264,9 @@ void laymanualpages(printdoc& doc, std::string_view text) {
     l.finish();
 }
 
-store_result writemanualpdf(const std::string& winpath, std::string_view text) {
+store_result writemanualpdf(const std::string& winpath, std::string_view text, const std::filesystem::path& folder) {
     printdoc doc;
-    laymanualpages(doc, text);
+    laymanualpages(doc, text, folder);
     QTemporaryDir dir;
     if (!dir.isValid()) return store_result::failure("No temporary folder for " + winpath);
     const std::filesystem::path work = dir.filePath("manual.pdf").toStdString();

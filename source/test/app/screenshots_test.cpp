@@ -1,0 +1,53 @@
+// The manual's pictures of the screens: a named screen is written as a PNG of the screen's
+// size, an unknown name writes nothing, and the run leaves the drive map as it found it.
+#include "app/screenshots.h"
+
+#include "platform/drives.h"
+#include "support/temp_drive.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tlv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(manual_screens, a_named_screen_is_written_as_a_png_of_its_size_and_the_drive_map_is_kept) {
+    temp_drive drive("C");
+    const fs::path before = drive.folder('C');
+    QTemporaryDir out;
+    const fs::path folder = fs::path(out.path().toStdString()) / "pictures";
+    const store_result r = writemanualscreens(folder, {"master-menu"});
+    ASSERT_TRUE(r) << r.error;
+    const fs::path file = folder / "master-menu.png";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_GT(fs::file_size(file), 1000u);
+    const QImage shot(QString::fromStdString(file.string()));
+    ASSERT_FALSE(shot.isNull());
+    // The master menu's client area as the form lays it out: 6615 twips wide at 15 to the
+    // pixel, and its height.
+    EXPECT_EQ(shot.width(), 441);
+    EXPECT_EQ(shot.height(), 572);
+    // Not one flat colour: the buttons are drawn.
+    EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() / 2), shot.pixelColor(2, 2));
+    // Only the screen asked for.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(drive_folder('C'), before);
+}
+
+TEST(manual_screens, an_unknown_name_is_reported_and_nothing_is_written) {
+    QTemporaryDir out;
+    const fs::path folder = fs::path(out.path().toStdString()) / "pictures";
+    const store_result r = writemanualscreens(folder, {"master-menu", "no-such-screen"});
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, "No screen is named no-such-screen");
+    EXPECT_FALSE(fs::exists(folder / "master-menu.png"));
+}
+
+} // namespace
+} // namespace tlv
