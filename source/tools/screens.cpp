@@ -1,5 +1,5 @@
 // talvern_screens FOLDER [SCREEN ...]: writes the manual's pictures of the program's screens
-// (all of them, or those named) as PNG files into FOLDER, laid out on a 1024 x 768 screen of
+// (all of them, or those named) as PNG files into FOLDER, laid out on a 1280 x 1024 screen of
 // Qt's offscreen platform at a fresh installation of its own. `make screens` writes them to
 // docs/pictures/; talvern_mkinstall then lays the manual out with them.
 #include "app/screenshots.h"

@@ -392,7 +392,7 @@ const std::vector<std::string>& manualscreens() {
 }
 
 std::string manualscreenconfig() {
-    return R"({"screens": [{"name": "manual", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+    return R"({"screens": [{"name": "manual", "x": 0, "y": 0, "width": 1280, "height": 1024, )"
            R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 }
 

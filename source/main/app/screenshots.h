@@ -16,7 +16,7 @@ namespace tlv {
 const std::vector<std::string>& manualscreens();
 
 // The offscreen platform's screen the pictures are laid out on: a JSON file for the
-// platform's configfile option, describing one 1024 x 768 screen at 96 dots per inch.
+// platform's configfile option, describing one 1280 x 1024 screen at 96 dots per inch.
 std::string manualscreenconfig();
 
 // Lays a fresh installation down on a drive C: of its own (a temporary folder; the drive map

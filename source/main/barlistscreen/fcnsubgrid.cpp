@@ -225,7 +225,7 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
         }
     }
     // Twips of the layout, then what this screen's grid and font need: the single row ends
-    // just above the active line, which stays in sight while its inputs are typed, and no
+    // just above the active line (or starts just below it at the top of the list), which stays in sight while its inputs are typed, and no
     // column is cut off while the form has room for it.
     int x = twips_to_pixels(static_cast<int>(std::lround(left))),
         y = twips_to_pixels(static_cast<int>(std::lround(top)));
@@ -236,7 +236,9 @@ void frmBarlst::zgridfcnconfigure(std::int16_t zcode, const std::vector<std::int
     if (!tall) {
         const QRect row = zgrid().row_rect(zgrid().active_row());
         const int shift = cfg.parmline246 ? 3 * row.height() : 0;
-        y = std::max(0, zgrid().y() + row.top() + shift - h);
+        // A line too near the top for the row above it gets the row just below it.
+        const int above = zgrid().y() + row.top() + shift - h;
+        y = above >= 0 ? above : zgrid().y() + row.bottom() + 1 + shift;
     }
     g.setGeometry(x, y, w, h);
     if (promptsonly) {

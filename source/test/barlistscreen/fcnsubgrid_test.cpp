@@ -97,9 +97,12 @@ TEST_F(fcnsubgrid_test, SingleRowLayoutOfAGrid) {
     }
 }
 
+// The line being entered stays in sight, whether lines lie above it or it is the list's first.
 TEST_F(fcnsubgrid_test, SingleRowLeavesTheLineBeingEnteredInSight) {
+  for (const int before : {5, 0}) {
+    SCOPED_TRACE(before);
     std::vector<barline> lines{barline{}};
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= before; ++i) {
         lines.push_back(test::bar("5", 2));
         lines.back().taglen = 480;
     }
@@ -108,9 +111,10 @@ TEST_F(fcnsubgrid_test, SingleRowLeavesTheLineBeingEnteredInSight) {
     frmBarlst& f = open(2, lines);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.zactivateindex(6, 11);
-    f.fcnlinecopy = f.barlines[6];
-    f.fcnlineindex = 6;
+    const int at = before + 1;
+    f.zactivateindex(at, 11);
+    f.fcnlinecopy = f.barlines[at];
+    f.fcnlineindex = at;
     QRect inputs, line;
     answers = [&](frmBarlst& s, spreadgrid& g) {
         QApplication::processEvents();
@@ -118,11 +122,12 @@ TEST_F(fcnsubgrid_test, SingleRowLeavesTheLineBeingEnteredInSight) {
         const QRect r = s.zgrid().row_rect(s.zgrid().active_row());
         line = QRect(s.zgrid().mapTo(&s, r.topLeft()), r.size());
     };
-    f.zgridfcnfunctioninputsgetmodifyandcompute(6, false);
+    f.zgridfcnfunctioninputsgetmodifyandcompute(at, false);
     ASSERT_FALSE(inputs.isEmpty());
     ASSERT_FALSE(line.isEmpty());
     EXPECT_FALSE(inputs.intersects(line)) << inputs.bottom() << " " << line.top();
     EXPECT_GE(inputs.top(), 0);
+  }
 }
 
 TEST_F(fcnsubgrid_test, TallLayoutsOfTheStructuralCodes) {
