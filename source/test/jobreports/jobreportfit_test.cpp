@@ -95,8 +95,9 @@ struct jobrun {
 
 class JobReportPages : public JobReportFit, public ::testing::WithParamInterface<jobrun> {};
 
-TEST_P(JobReportPages, FitTheirPaper) {
-    const jobrun& r = GetParam();
+// Answers the Job Report's questions for a run, declines the export and answers `print` to
+// the printout.
+void answerjobreport(scripted_dialogs& dialogs, const jobrun& r, int print) {
     dialogs.expect_message("Report on Production Barlists", vbYes)
         .expect_input("Weights: (T)agged lines", "T")
         .expect_message("Print 'TAGGED'", vbNo)
@@ -124,7 +125,11 @@ TEST_P(JobReportPages, FitTheirPaper) {
             .expect_input("To exclude all lines which are less than a certain weight", "");
     }
     dialogs.expect_message("Export Job Report to File", vbNo);
-    dialogs.expect_message("Click YES below to proceed with:", vbYes, std::string("Printout Report For All Jobs"));
+    dialogs.expect_message("Click YES below to proceed with:", print, std::string("Printout Report For All Jobs"));
+}
+
+TEST_P(JobReportPages, FitTheirPaper) {
+    answerjobreport(dialogs, GetParam(), vbYes);
     okay();
     {
         jobreport report(jcontext);
@@ -132,6 +137,27 @@ TEST_P(JobReportPages, FitTheirPaper) {
     }
     ASSERT_GE(VSPrinter().pagecount(), 2);
     EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// A contractor that fills its field ends a blank before the contact, in pounds (where the
+// contact's column starts at 37) as in tons.
+TEST_F(JobReportFit, ALongContractorEndsBeforeTheContact) {
+    struct kase {
+        bool tons;
+        const char* line;
+    };
+    for (const kase& k : {kase{false, "   1 24-1101  WESTMORELAND MASONRY  MARGARET"},
+                          kase{true, "   1 24-1101  WESTMORELAND MASONRY WORK      MARGARET"}}) {
+        SCOPED_TRACE(k.tons);
+        {
+            scripted_dialogs answers;
+            answerjobreport(answers, jobrun{"", false, true, false, k.tons, false}, vbNo);
+            jobreport report(jcontext);
+            report.cmdReport_Click();
+        }
+        const std::string file = drive.read_file(cfg.temptxtpath);
+        EXPECT_NE(file.find(std::string("\r\n") + k.line), std::string::npos) << file.substr(0, 800);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, JobReportPages,
