@@ -352,8 +352,10 @@ void frmViewfilebig::followcolumn(int col) {
     if (cell.isEmpty()) return;
     QScrollBar* bar = scroll_->horizontalScrollBar();
     const int seen = scroll_->viewport()->width();
-    if (cell.right() + 1 - bar->value() > seen) bar->setValue(cell.right() + 1 - seen);
-    // The first column brings the line numbers back with it.
+    // The last column brings the grid's own scroll bar into view with it, the first the line
+    // numbers.
+    if (cell.right() + 1 - bar->value() > seen)
+        bar->setValue(col == grid_->maxcols() ? bar->maximum() : cell.right() + 1 - seen);
     if (cell.left() < bar->value()) bar->setValue(col == 1 ? 0 : cell.left());
 }
 

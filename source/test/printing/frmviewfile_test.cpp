@@ -136,6 +136,7 @@ TEST_F(BigViewer, AWideLineScrollsIntoViewOnANarrowScreen) {
         EXPECT_EQ(g.active_col(), 2);
         EXPECT_LE(g.cell_rect(1, 2).right() + 1, bar.value() + band.viewport()->width());
         EXPECT_GE(g.cell_rect(1, 2).left(), bar.value());
+        EXPECT_EQ(bar.value(), bar.maximum()); // the grid's own scroll bar in view too
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         EXPECT_EQ(bar.value(), 0);
     });
