@@ -10,6 +10,7 @@
 #include "common/formshow.h"
 #include "common/text.h"
 #include "jobreports/prodreport.h"
+#include "jobreports/releaselisting.h"
 #include "jobs/jobselection.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
@@ -54,6 +55,7 @@ class JobReportFit : public printoutfit {
             relline r = rel;
             r.Releasenumber = number + "-01";
             r.datetodeliver = "12/18/26";
+            r.datetagged = "12/01/26";
             r.reltotals(20, 1) = 184000 + 1000 * k;
             r.reltotals(20, 3) = 122750;
             std::vector<relline> rels{relline{}, r};
@@ -181,6 +183,32 @@ TEST_F(JobReportFit, ProductionReportFitsItsPaper) {
         prodreport report(pcontext);
         report.cmdProductionreport_Click();
     }
+    ASSERT_GE(VSPrinter().pagecount(), 1);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The Job-Releases report ("Rel Report") of every job's releases, in pounds with the delivery
+// dates.
+TEST_F(JobReportFit, ReleasesReportFitsItsPaper) {
+    dialogs.expect_input("Enter Starting Job Line #", "1")
+        .expect_input("Enter Ending Job Line #", "40")
+        .expect_message("Show Only Releases With a Tag Date", vbNo)
+        .expect_input("Enter Starting Tag Date", "01/01/26")
+        .expect_input("Enter Ending Tag Date", "12/31/26")
+        .expect_input("Enter Starting Order Date", "ALL")
+        .expect_message("Print Fab Date instead of Order # ?", vbNo)
+        .expect_message("Print Tag Date instead of Order # ?", vbNo)
+        .expect_input("Enter Starting Delivery Date", "ALL")
+        .expect_input("Enter Starting Fab Date", "ALL")
+        .expect_message("Show Tons rather than Lbs", vbNo)
+        .expect_input("To report on just one detailer", "ALL")
+        .expect_message("Show Shipper #", vbNo)
+        .expect_message("Show Delivery Date", vbYes)
+        .expect_message("Export Releases Report to File", vbNo)
+        .expect_message("Click YES below to proceed with:", vbYes, std::string("Printout Releases Report"));
+    okay();
+    releaselisting_answers answers;
+    runreleaselisting(jobs, answers, {});
     ASSERT_GE(VSPrinter().pagecount(), 1);
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
