@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ struct jobrun {
     const char* name;
     bool releases, contractor, jobname, tons, millcut;
 };
+
+void PrintTo(const jobrun& r, std::ostream* os) { *os << r.name; }
 
 class JobReportPages : public JobReportFit, public ::testing::WithParamInterface<jobrun> {};
 

@@ -326,8 +326,8 @@ TEST_F(WideReport, NoFrameOnRowThreeWithFirstRuleRowFour) {
     std::vector<std::string> frames;
     for (const print_item* r : items_of(item_kind::rectangle))
         frames.push_back(std::to_string(int(r->y1)) + "-" + std::to_string(int(r->x2)));
-    // rows 4 and 5, 103 tenths from the left margin on
-    EXPECT_EQ(frames, (std::vector<std::string>{"840-15192", "1080-15192"}));
+    // rows 4 and 5, each one line high from 36 twips above it, 103 tenths from the left margin on
+    EXPECT_EQ(frames, (std::vector<std::string>{"924-15192", "1164-15192"}));
 }
 
 TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {
