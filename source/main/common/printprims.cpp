@@ -142,8 +142,8 @@ void setpaperbinfromsetup() {
 void drawreportline(bool boxed, std::int16_t row, double left, double right, std::int16_t) {
     printdoc& d = VSPrinter();
     const double y = row * 1440.0 / 6;
-    const double top = boxed ? y - 1440.0 / 12 : y - 1440.0 / 40;
-    const double bottom = boxed ? y + 1440.0 / 6 + 120 : y + 2880.0 / 6 - 36;
+    const double top = y - 1440.0 / 40;
+    const double bottom = boxed ? y + 1440.0 / 6 - 36 : y + 2880.0 / 6 - 36;
     d.set_brushstyle(1); // an outline
     d.drawrectangle(left * 1440 / 10, top, right * 1440 / 10, bottom);
 }

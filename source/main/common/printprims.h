@@ -55,9 +55,10 @@ void setpaperlegal();
 // The paper source of preference line 20 on the document when it is not 0.
 void setpaperbinfromsetup();
 // The outline box behind line `row` of a text report printed six lines to the inch, from
-// column `left` to `right` (tenths of an inch): 120 twips above the line to 360 below it with
-// `boxed`, else 36 above to 444 below (two lines high, so the banded boxes of every second line
-// meet). `unused` changes nothing.
+// column `left` to `right` (tenths of an inch), from 36 twips above the line: one line high
+// with `boxed` (drawn for every line, so the boxes of lines in a row meet edge to edge; two
+// lines high, the next line's box ran through this line's letters), else two lines high (so
+// the banded boxes of every second line meet). `unused` changes nothing.
 void drawreportline(bool boxed, std::int16_t row, double left, double right, std::int16_t unused = 0);
 
 // The line's length in feet from its weight: lengthfromweight of lineweightlbs and szgr (whole

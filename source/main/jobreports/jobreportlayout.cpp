@@ -156,10 +156,14 @@ std::string jobreport::startjobline(int index, const jobline& job) const {
     std::string line = blankline(75);
     if (!app.custswitch14) putat(line, 1, numbertowidth(index, 4));
     putat(line, 6, trimvalue(job.Jobnumber));
-    if (o.jobrepshowcontractor) putat(line, 15, trimvalue(job.customer));
-    else if (o.jobrepshowjobname) putat(line, 15, trimvalue(job.Jobname));
-    if (!(app.custswitch01 && !app.estimatingmode) && !o.jobrepsummarylayout) {
-        const int col = o.jobrepshowtons ? 46 : 37;
+    const bool datecolumn = !(app.custswitch01 && !app.estimatingmode) && !o.jobrepsummarylayout;
+    const int col = o.jobrepshowtons ? 46 : 37;
+    // A name that fills its 25 characters ends a blank before the date or contact column
+    // (in pounds that column starts at 37 and wrote over the name's last letters).
+    const std::size_t room = datecolumn ? static_cast<std::size_t>(col - 15 - 1) : 25;
+    if (o.jobrepshowcontractor) putat(line, 15, trimvalue(leftchars(trimvalue(job.customer), room)));
+    else if (o.jobrepshowjobname) putat(line, 15, trimvalue(leftchars(trimvalue(job.Jobname), room)));
+    if (datecolumn) {
         if (o.jobrepshowbiddate) putat(line, col, datetommddyy(job.biddate.view()));
         else if (o.jobrepshowstartdate) putat(line, col, datetommddyy(job.startdate.view()));
         else putat(line, col, leftchars(trimvalue(job.contact), 8));

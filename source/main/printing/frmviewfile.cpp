@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -186,8 +188,16 @@ const std::array<control_spec, 2> bigcontrols = {{
 
 frmViewfilebig::frmViewfilebig() : form("frmViewfilebig", "", 9600, 7200, bigcontrols) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    grid_ = new spreadgrid(this, 1, 1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("zgridscroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid_ = new spreadgrid(scroll_, 1, 1);
     grid_->setObjectName(QStringLiteral("zgrid"));
+    scroll_->setWidget(grid_);
     grid_->set_listener(&events_);
     button("cmdExit")->hide();
     button("cmdPrintscreen")->hide();
@@ -322,11 +332,31 @@ void frmViewfilebig::placecontrols() {
     const int clienth = pixels_to_twips(height());
     const double gw = std::min<double>(gridwidth_, clientw - gridleft_);
     const double gh = std::min<double>(gridheight_, clienth);
-    grid_->setGeometry(twipsrect(gridleft_, 0, std::max(gw, 15.0), std::max(gh, 15.0)));
+    const QRect band = twipsrect(gridleft_, 0, std::max(gw, 15.0), std::max(gh, 15.0));
+    scroll_->setGeometry(band);
+    // Columns wider than the band (a line of a wide report on a narrow screen) keep their
+    // width: the band scrolls sideways over them, its scroll bar below the grid.
+    const int full = grid_->full_width();
+    const bool wider = full > band.width();
+    const int bar = wider ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
+    grid_->resize(wider ? full : band.width(), std::max(1, band.height() - bar));
     QPushButton* exit = button("cmdExit");
     QPushButton* print = button("cmdPrintscreen");
     exit->move(width() - px(360) - exit->width(), 0);
     print->move(width() - px(360) - print->width(), exit->height() + px(360));
+}
+
+void frmViewfilebig::followcolumn(int col) {
+    if (col < 1) return;
+    const QRect cell = grid_->cell_rect(grid_->top_row(), col);
+    if (cell.isEmpty()) return;
+    QScrollBar* bar = scroll_->horizontalScrollBar();
+    const int seen = scroll_->viewport()->width();
+    // The last column brings the grid's own scroll bar into view with it, the first the line
+    // numbers.
+    if (cell.right() + 1 - bar->value() > seen)
+        bar->setValue(col == grid_->maxcols() ? bar->maximum() : cell.right() + 1 - seen);
+    if (cell.left() < bar->value()) bar->setValue(col == 1 ? 0 : cell.left());
 }
 
 void frmViewfilebig::showEvent(QShowEvent* e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QScrollArea;
 class QPlainTextEdit;
 class QResizeEvent;
 class QShowEvent;
@@ -81,6 +82,9 @@ public:
     void zgrid_Click();
 
     spreadgrid* zgrid() const { return grid_; }
+    // The band the grid is seen through: it scrolls sideways when the grid's columns are
+    // wider than the window, so a long line can be read whole on a narrow screen.
+    QScrollArea* zgridscroll() const { return scroll_; }
     // The window's place and size as set (twips, by its frame).
     double windowleft() const { return left_; }
     double windowtop() const { return top_; }
@@ -96,13 +100,17 @@ private:
         frmViewfilebig& f;
         explicit grid_events(frmViewfilebig& form) : f(form) {}
         void on_click(spreadgrid&, int, int) override { f.zgrid_Click(); }
+        void on_leave_cell(spreadgrid&, int, int, int newcol, int, bool&) override { f.followcolumn(newcol); }
     };
 
     void applyplace();
     void placecontrols();
+    // Scrolls the band sideways so that the column the user moves to is in view.
+    void followcolumn(int col);
 
     grid_events events_{*this};
     spreadgrid* grid_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     double gridleft_ = 0, gridwidth_ = 0, gridheight_ = 0; // twips
     std::size_t longestline_ = 0; // characters of the file's longest line

@@ -363,12 +363,18 @@ class loadlistprinter {
             if (!isblank(job_.customerjobno.str())) pair("Customer Job", job_.customerjobno.str(), rows[3]);
         } else {
             if (!isblank(rel_.relbiditem.str())) {
+                // Both labels in their values' bold Arial (in the document's font "SAC" stood
+                // off its value's line), each value fitted smaller than its label dropped to
+                // the label's baseline (a long location's colon stood above "Location").
+                setboldarialfont(10, 0);
                 std::string label = "SAC";
                 printloadlisttextsize(label, 4, rows[3] - 0.15, false, 10);
-                const double size = fitted(": " + leftchars(trimvalue(rel_.relbiditem.str()), 75), 16.5, rows[3] - 0.15, 10, reserve);
+                const double size =
+                    fitted(": " + leftchars(trimvalue(rel_.relbiditem.str()), 75), 16.5, rows[3] - 0.15, 10, reserve, 10);
                 label = "Location";
-                printloadlisttextsize(label, 4, rows[3] + 0.55, false, std::min(size, labelsize));
-                fitted(":" + location, 16.5, rows[3] + 0.55, 10, reserve);
+                const double locationlabel = std::min(size, labelsize);
+                printloadlisttextsize(label, 4, rows[3] + 0.55, false, locationlabel);
+                fitted(":" + location, 16.5, rows[3] + 0.55, 10, reserve, locationlabel);
             } else {
                 labelat("Location", 4, rows[3]);
                 fitted(": " + location, 16.5, rows[3], 16.5, reserve);
@@ -419,14 +425,16 @@ class loadlistprinter {
     }
     // The value at the largest size from `size` down, by half points, whose width and the
     // reserve stay under 6.2 inches; the size reached.
-    static double fitted(std::string value, double x, double y, double size, double reserve) {
+    static double fitted(std::string value, double x, double y, double size, double reserve, double labelpoints = 0) {
         printdoc& doc = printtarget();
         setboldarialfont(static_cast<float>(size), 0);
         while (size > 1 && doc.textwidth(value) / 1440.0 + reserve >= 6.2) {
             size -= 0.5;
             setboldarialfont(static_cast<float>(size), 0);
         }
-        printloadlisttextsize(value, x, y, false, size);
+        // On the baseline of a label of `labelpoints` in the same font, when one is given.
+        const double drop = labelpoints > size ? 0.905 * 20 * (labelpoints - size) / textline : 0;
+        printloadlisttextsize(value, x, y + drop, false, size);
         return size;
     }
 };

@@ -178,7 +178,8 @@ double headingroom(double x, bool right) {
     return room * 144 - 36; // a little clear of the rule
 }
 
-// A heading at the small size, right-aligned or from its place, at a row offset in twips.
+// A heading or value at the small size, right-aligned or from its place, at a row offset in
+// twips.
 void smallheading(const std::string& text, double x, double down, bool right) {
     printdoc& doc = VSPrinter();
     doc.set_fontname(shipdocfontname());
@@ -188,10 +189,12 @@ void smallheading(const std::string& text, double x, double down, bool right) {
     doc.text(text);
 }
 
-// The column headings: one wider than its cell prints at the small size, and one wider still
-// in two lines of the band, broken after its hyphen or at its last blank (at the table size
-// "Yield-psi" and its neighbours ran over one another, " CE" and the rules).
-void printheadingcells(const std::array<std::string, 26>& texts, bool wide) {
+// The texts of a row from column 3 on: one wider than its cell prints at the small size, and
+// one wider still in two lines of the band, broken after its hyphen or else at the last blank
+// that lets the first line fit (at the table size "Yield-psi" and its neighbours ran over one
+// another, " CE" and the rules; in the 25-column layout a size and grade such as "ASTM A615
+// GRADE 60" ran across two rules and over the carbon and manganese).
+void printfittedcells(const std::array<std::string, 26>& texts, bool wide) {
     std::array<std::string, 26> fitting = texts;
     printdoc& doc = VSPrinter();
     for (int c = 3; c <= (wide ? 25 : 23); ++c) {
@@ -210,7 +213,13 @@ void printheadingcells(const std::array<std::string, 26>& texts, bool wide) {
             continue;
         }
         std::size_t cut = text.find('-');
-        cut = cut == std::string::npos ? text.rfind(' ') : cut + 1;
+        if (cut != std::string::npos) {
+            ++cut;
+        } else {
+            cut = text.rfind(' ');
+            for (std::size_t b = text.find(' '); b != std::string::npos; b = text.find(' ', b + 1))
+                if (b > 0 && doc.textwidth(trimvalue(text.substr(0, b))) <= room) cut = b;
+        }
         if (cut == std::string::npos || cut == 0) cut = text.size() / 2;
         smallheading(trimvalue(text.substr(0, cut)), x, -50, right);
         smallheading(trimvalue(text.substr(cut)), x, 90, right);
@@ -220,7 +229,7 @@ void printheadingcells(const std::array<std::string, 26>& texts, bool wide) {
 
 void printcolumnheadings(bool wide) {
     drawcertrowgrid(shipdocline, 3, 100, true);
-    printheadingcells(headings(wide), wide);
+    printfittedcells(headings(wide), wide);
     shipdocline += 2;
 }
 
@@ -269,7 +278,7 @@ void printheatrow(run& r, section which, std::string_view size, const std::strin
     }
     r.heats.push_back(heat);
     drawcertrowgrid(shipdocline, 3, 100, false);
-    printcells(values(*found, sizegrade, r.wide), r.wide);
+    printfittedcells(values(*found, sizegrade, r.wide), r.wide);
     shipdocline += 2;
 }
 

@@ -24,9 +24,9 @@ TEST_F(ReportLines, BoxedAndBandedOutlines) {
         double right;
         double x2, y1, y2;
     } cases[] = {
-        {true, 10, 78, 11232, 2280, 2760},
+        {true, 10, 78, 11232, 2364, 2604},
         {false, 10, 78, 11232, 2364, 2844},
-        {true, 0, 103, 14832, -120, 360},
+        {true, 0, 103, 14832, -36, 204},
         {false, 0, 103, 14832, -36, 444},
     };
     for (auto& c : cases) {

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,44 @@ TEST_F(BigViewer, AWideReportsLinesAreSeenWhole) {
         // Both columns together fit a screen 1024 pixels wide (at 81 characters the second
         // column pushed the rest of the line off it).
         EXPECT_LE(g.full_width(), 1024);
+    });
+}
+
+// On a screen 800 pixels wide the two columns of such a line are wider than the window: the
+// grid keeps their widths and its band scrolls sideways, following the user's move into the
+// second column, so every character of the line can be brought into view.
+TEST_F(BigViewer, AWideLineScrollsIntoViewOnANarrowScreen) {
+    struct narrow_screen {
+        narrow_screen() { set_screen_area_for_tests(QRect(0, 0, 800, 600)); }
+        ~narrow_screen() { set_screen_area_for_tests(QRect()); }
+    } narrow;
+    std::string line;
+    for (int i = 0; i < 112; ++i) line += char('A' + i % 26);
+    drive.write_file(report, line + "\r\n" + line.substr(0, 60) + "\r\n");
+    viewfile.viewfilecols = 88;
+    viewfile.viewfilewide = 0;
+    show([&](frmViewfilebig& f) {
+        spreadgrid& g = *f.zgrid();
+        QScrollArea& band = *f.zgridscroll();
+        EXPECT_EQ(g.text(1, 1) + g.text(1, 2), line);
+        ASSERT_GT(g.full_width(), f.width()); // the line does not fit the window
+        EXPECT_LE(band.geometry().right(), f.width() - 1);
+        EXPECT_EQ(g.width(), g.full_width());
+        QScrollBar& bar = *band.horizontalScrollBar();
+        EXPECT_TRUE(bar.isVisible());
+        EXPECT_EQ(bar.maximum(), g.width() - band.viewport()->width());
+        // The grid's rows end above the scroll bar.
+        EXPECT_LE(g.geometry().bottom(), band.viewport()->height() - 1);
+        // Into the second column by keys: the band scrolls so that the cell's right end is seen.
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, g.mapTo(&f, g.cell_rect(1, 1).center()));
+        EXPECT_EQ(bar.value(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(g.active_col(), 2);
+        EXPECT_LE(g.cell_rect(1, 2).right() + 1, bar.value() + band.viewport()->width());
+        EXPECT_GE(g.cell_rect(1, 2).left(), bar.value());
+        EXPECT_EQ(bar.value(), bar.maximum()); // the grid's own scroll bar in view too
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(bar.value(), 0);
     });
 }
 

@@ -173,12 +173,12 @@ TEST_F(TextReport, FramesFromTheFirstRuleRow) {
     EXPECT_EQ(frames, (std::vector<std::string>{"360,924-11592,1404", "360,1404-11592,1884", "360,1884-11592,2364"}));
 
     release_VSPrinter();
-    // Around every printed line from row 4 on: 120 above to 360 below.
+    // Around every printed line from row 4 on: one line high, 36 above to 204 below.
     print_file("1\r\n2\r\n\r\n4\r\n", 9999, false, {true, true, 4});
     frames.clear();
     for (const print_item* r : items_of(item_kind::rectangle))
         frames.push_back(std::to_string(int(r->y1)) + "-" + std::to_string(int(r->y2)));
-    EXPECT_EQ(frames, (std::vector<std::string>{"840-1320", "1320-1800"})); // rows 4 and 6
+    EXPECT_EQ(frames, (std::vector<std::string>{"924-1164", "1404-1644"})); // rows 4 and 6
 
     release_VSPrinter();
     print_file("1\r\n2\r\n", 9999, false, {true, false, 0});
@@ -326,8 +326,8 @@ TEST_F(WideReport, NoFrameOnRowThreeWithFirstRuleRowFour) {
     std::vector<std::string> frames;
     for (const print_item* r : items_of(item_kind::rectangle))
         frames.push_back(std::to_string(int(r->y1)) + "-" + std::to_string(int(r->x2)));
-    // rows 4 and 5, 103 tenths from the left margin on
-    EXPECT_EQ(frames, (std::vector<std::string>{"840-15192", "1080-15192"}));
+    // rows 4 and 5, each one line high from 36 twips above it, 103 tenths from the left margin on
+    EXPECT_EQ(frames, (std::vector<std::string>{"924-15192", "1164-15192"}));
 }
 
 TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {

@@ -101,6 +101,34 @@ TEST_F(LoadListFit, EveryPageFitsItsPaper) {
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
+// A release with a SAC code: the code and the location share row 3 in two smaller lines,
+// each label on the baseline of its colon and value.
+TEST_F(LoadListFit, SacCodeRowsFitTheirPaper) {
+    rel.datetodeliver = "12/18/26";
+    rel.relbiditem = "03 21 00 W"; // as wide as its field
+    fitbundles(30, 1);
+    install_chart_engine();
+    const std::vector<barline> lines = fitlines();
+    {
+        printsession_scope scope;
+        printloadlist(lines, job, rel);
+    }
+    ASSERT_EQ(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
+    for (int page = 1; page <= 2; ++page) {
+        for (const auto& [label, value] : {std::pair{"SAC", ": 03 21 00 W"}, std::pair{"Location", ":4400 NORTH"}}) {
+            SCOPED_TRACE(label);
+            print_item l{}, v = text_item(value, page);
+            for (const print_item& it : items_of(item_kind::text, page))
+                if (it.text == label) l = it;
+            ASSERT_EQ(l.text, label);
+            ASSERT_FALSE(v.text.empty());
+            // Neither text reaches below the line of its letters: the bottoms of their ink meet.
+            EXPECT_NEAR(ink_box(l)->y2, ink_box(v)->y2, 1.0) << v.text;
+        }
+    }
+}
+
 // The master bundle check list of the tag run, landscape: a bundle a tag of every line, over
 // two pages.
 TEST_F(LoadListFit, MasterBundleCheckListFitsItsPaper) {

@@ -103,15 +103,15 @@ TEST_F(ShipDocFit, InvoiceFitsItsPaper) {
     EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
-// The mill cert report of three heats a size of #4, #5 and #6 over two pages, each heat's
-// fields filled to their widths.
-TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
+// Three heats a size of #4, #5 and #6 for the mill cert report, each heat's fields filled to
+// their widths, named in the shipper's size slots 2 to 10.
+std::vector<certrec> fitheats(shiprec& ship) {
     std::vector<certrec> certs{certrec{}};
     const char* sizes[] = {"4", "5", "6"};
     for (int slot = 2; slot <= 10; ++slot) {
         const std::string size = sizes[(slot - 2) % 3];
         const std::int16_t m = materialindex(size);
-        ASSERT_GT(m, 0) << size;
+        EXPECT_GT(m, 0) << size;
         ship.shipsizes[slot] = size;
         for (int h = 1; h <= 3; ++h) {
             certrec c{};
@@ -131,6 +131,13 @@ TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
             ship.shipsizeheats(slot, h) = c.certfld[2].str();
         }
     }
+    return certs;
+}
+
+// The mill cert report of three heats a size of #4, #5 and #6 over two pages, each heat's
+// fields filled to their widths.
+TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
+    const std::vector<certrec> certs = fitheats(ship);
     makefolder("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERTPDF");
     okay();
     printcertreport(ship, certs);
@@ -147,6 +154,18 @@ TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
         if (it.text == "Size / Grade Description") EXPECT_EQ(it.fontsize, 6.5);
     for (const print_item& it : VSPrinter().pages().back().items)
         if (it.text.starts_with("Printed ")) EXPECT_EQ(it.y1, 61 * 180);
+}
+
+// The report's second layout (setup kind 2): 25 columns, the tensile and yield headings in
+// metric units, over two pages.
+TEST_F(ShipDocFit, MillCertReportOfTwentyFiveColumnsFitsItsPaper) {
+    cfg.certprintkind = 2;
+    const std::vector<certrec> certs = fitheats(ship);
+    makefolder("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERTPDF");
+    okay();
+    printcertreport(ship, certs);
+    ASSERT_GE(VSPrinter().pagecount(), 2);
+    EXPECT_EQ(faultsof(VSPrinter()), "");
 }
 
 } // namespace
