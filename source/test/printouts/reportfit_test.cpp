@@ -166,6 +166,11 @@ TEST_F(reportfit, JobTrackingChartFitsItsPaper) {
     ASSERT_TRUE(printsummarychart(p, chart));
     ASSERT_GE(VSPrinter().pagecount(), 1);
     EXPECT_EQ(faultsof(VSPrinter()), "");
+    // The heading's line 1 a line lower, at 2 x 180 twips; the origin put back for the next
+    // printout.
+    for (const print_item& it : VSPrinter().pages().front().items)
+        if (it.text == "Your Company Name" || it.text == p.heading1) EXPECT_EQ(it.y1, 360) << it.text;
+    EXPECT_EQ(VSPrinter().originy(), 0);
 }
 
 // The pricing screen's report, printed by structure: a section for the whole list and one per
