@@ -402,11 +402,14 @@ void estcompare::prodversusestcomparisonreport() {
             viewfile.viewfilecols = 88;
             viewfile.viewfilewide = 0;
             showviewfilebig();
-            printwidetextreport(cfg.temptxtpath, comparetitle, 200, 115, 10.5f, false, 10.3f, true, false, 0, false,
-                                false);
+            printcomparisonreport(comparetitle);
         }
     }
     if (c_.focusgrid) c_.focusgrid();
+}
+
+void printcomparisonreport(std::string_view title) {
+    printwidetextreport(cfg.temptxtpath, title, 200, 115, 10.5f, false, 10.3f, true, false, 0, false, false);
 }
 
 void runestcompare(estcompare_context& context) {

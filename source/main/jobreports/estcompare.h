@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tlv {
@@ -67,6 +68,9 @@ private:
     std::string currentsaccode_;
     bool ended_ = false; // the user ended the run at a missing estimate file
 };
+
+// Prints the chart in the temporary text file under `title`, landscape (asks first).
+void printcomparisonreport(std::string_view title);
 
 // One run on the context (the jobs screen's "Fab vs.Est").
 void runestcompare(estcompare_context& context);

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -278,17 +279,33 @@ void printtextreport(bool ruleeveryline, bool drawrules, std::int16_t firstruler
     printtextreportfile(ruleeveryline, drawrules, firstrulerow, true, path, title, pagelimit, false, false, false);
 }
 
+namespace printtextparts {
+
+// The size the wide printer's characters take: the asked one, or smaller (in quarter points)
+// when a character of it would be wider than its slot, so that neighbours never overprint.
+double fittingfontsize(printdoc& d, double asked, std::int16_t slotcount, float linewidth) {
+    if (slotcount < 1) return asked;
+    const double slot = static_cast<double>(linewidth) * 1440 / (slotcount + 1);
+    d.set_fontsize(asked);
+    const double widest = d.textwidth("W");
+    if (widest <= slot) return asked;
+    return std::floor(asked * slot / widest * 4) / 4;
+}
+
+} // namespace printtextparts
+
 void printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit, std::int16_t slotcount,
                          float fontsize, bool, float linewidth, bool, bool drawrules, std::int16_t firstrulerow,
                          bool ruleeveryline, bool) {
     if (!askproceed(title)) return;
     dialogvalues("Landscape Printout");
-    const double size = fontsize == 0 ? 9.75 : static_cast<double>(fontsize);
+    const double asked = fontsize == 0 ? 9.75 : static_cast<double>(fontsize);
     printdoc& d = VSPrinter();
     // The lines are set one character a slot: they print in the printouts' font (a fixed-pitch
     // one at the installation), not in whatever font the document was left in, whose narrow
     // letters would stand apart in their slots.
     if (!isblank(cfg.printfontname)) d.set_fontname(cfg.printfontname);
+    const double size = printtextparts::fittingfontsize(d, asked, slotcount, linewidth);
     d.set_fontsize(size);
     printfont = fonttext(d.fontname(), d.fontsize());
     showprinterdialog();

@@ -44,7 +44,8 @@ void printtextreport(bool ruleeveryline, bool drawrules, std::int16_t firstruler
 
 // Prints a text file of long lines across a landscape Letter page: each line from 288 twips,
 // its characters in `slotcount` slots over `linewidth` inches, in `fontsize` points (0 is 9.75) of
-// the document's font; frames from column 0 to 103. Always asks first (No leaves
+// the document's font, or as much smaller as keeps a character inside its slot (the printer
+// dialog names the size printed); frames from column 0 to 103. Always asks first (No leaves
 // printcancelled as it was) and ends its own document. `portrait`, `spaced` and
 // `loadlistmarks` are taken as every caller passes them: landscape, spaced, no marks.
 void printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit, std::int16_t slotcount,

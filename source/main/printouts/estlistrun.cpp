@@ -95,11 +95,26 @@ std::string todaytext() {
 }
 
 // The run's end on every way out: the export file closed and reported, the settings put back.
+// The list's first heading line stands one line (180 twips) below the paper's top, its
+// letters inside the top quarter inch: every item is drawn that much lower while the list
+// prints, from an origin put back at its end.
+constexpr double toplower = 180;
+
 struct runend {
     bool exportopened = false;
     std::string exportpath;
     bool keptsettings = false;
+    bool originset = false;
+    double keptorigin[2] = {0, 0};
+    void lower() {
+        printdoc& d = VSPrinter();
+        keptorigin[0] = d.originx();
+        keptorigin[1] = d.originy();
+        d.set_origin(keptorigin[0], keptorigin[1] + toplower);
+        originset = true;
+    }
     ~runend() {
+        if (originset && VSPrinter_loaded()) VSPrinter().set_origin(keptorigin[0], keptorigin[1]);
         if (exportopened) {
             const bool whole = estexportclose();
             if (whole) {
@@ -245,6 +260,7 @@ void runlist(const std::vector<barline>& callerlines, const estlist_call& call, 
     }
 
     printsession_scope scope;
+    end.lower();
     if (printcopies >= 2) setprintcopies(printcopies);
     setpaperbinfromsetup();
     setpaperletter();

@@ -340,6 +340,34 @@ TEST_F(WideReport, NoLeavesPrintCancelledAsItWas) {
     EXPECT_EQ(VSPrinter().pagecount(), 0);
 }
 
+// A line filling its slots prints in the asked size while a character fits its slot, else in
+// the largest quarter point that does; the printer dialog names the size printed, and no two
+// neighbours overlap.
+TEST_F(WideReport, CharactersNeverOutgrowTheirSlots) {
+    struct row {
+        std::int16_t slots;
+        float asked;
+        double printed;
+        const char* shown;
+    };
+    for (const row& r : {row{115, 10.5f, 10.5, "Courier  10.5 Point"}, row{130, 10.5f, 9.25, "Courier  9.25 Point"},
+                         row{175, 8.5f, 7, "Courier  7 Point"}, row{200, 8.5f, 6, "Courier  6 Point"}}) {
+        SCOPED_TRACE(r.slots);
+        drive.write_file(report, std::string(static_cast<std::size_t>(r.slots), 'W') + "\r\n");
+        answer_yes_and_okay("Chart");
+        printwidetextreport(report, "Chart", 9999, r.slots, r.asked, false, 10.3f, true, false, 0, false, false);
+        EXPECT_EQ(printfont, r.shown);
+        const auto texts = items_of(item_kind::text);
+        ASSERT_EQ(texts.size(), static_cast<std::size_t>(r.slots));
+        EXPECT_EQ(texts[0]->fontsize, r.printed);
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            const print_item& a = *texts[i - 1];
+            ASSERT_LE(a.x1 + print_text_width(a.text, a.fontname, a.fontsize, false, false), texts[i]->x1) << i;
+        }
+        release_VSPrinter();
+    }
+}
+
 // A comparison line of 112 characters at the comparison's 10.5 points over 115 slots: its
 // words read back from the PDF as words, not as letters standing apart.
 TEST_F(WideReport, WordsReadBackAsWords) {

@@ -215,9 +215,10 @@ TEST_F(EstimatingList, CompressedListHeaderFullLinesRowsHalfSpacedNoBoxes) {
     estchoices.estcompress = true;
     run(list({bar("5", 10, 480)}));
     const print_item title = text_item("** ESTIMATING BAR LIST **");
-    EXPECT_DOUBLE_EQ(title.y1, 7 * 180) << "title on line 7";
-    EXPECT_DOUBLE_EQ(text_item("QTY").y1, 18 * 90) << "column heads on half line 18";
-    EXPECT_DOUBLE_EQ(text_item("#5").y1, 20 * 90) << "first row two half lines below";
+    const double lowered = 180; // the whole list stands a line below the paper's top
+    EXPECT_DOUBLE_EQ(title.y1, 7 * 180 + lowered) << "title on line 7";
+    EXPECT_DOUBLE_EQ(text_item("QTY").y1, 18 * 90 + lowered) << "column heads on half line 18";
+    EXPECT_DOUBLE_EQ(text_item("#5").y1, 20 * 90 + lowered) << "first row two half lines below";
     EXPECT_TRUE(items_of(item_kind::rectangle, 1).empty());
 }
 
@@ -333,7 +334,7 @@ TEST_F(EstimatingList, FunctionLineBreaksThePageWhenItsRowsDoNotFit) {
         run(lines);
         const int page = pagewithtext("GRID");
         EXPECT_EQ(page, before == 19 ? 1 : 2) << before << " rows before";
-        if (page == 2) { EXPECT_DOUBLE_EQ(text_item("GRID", 2).y1, 15 * 180); }
+        if (page == 2) { EXPECT_DOUBLE_EQ(text_item("GRID", 2).y1, 16 * 180); } // line 15, a line lower
         EXPECT_EQ(count_starting("        >>>>    "), 3);
     }
     install_fcnbars_generator(nullptr);
