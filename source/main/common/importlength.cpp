@@ -39,11 +39,22 @@ std::string replaced(std::string_view text, char from, char to) {
 }
 
 // Foot and inch marks of an imported field: '6"' '0-6', '5'6"' '5-6', then both marks go.
+// Built in one pass, as every field of every imported line is tidied: an apostrophe stays as
+// "-" only in a field without one, the inch marks go.
 std::string tidy_marks(std::string_view field) {
-    std::string f(field);
-    if (has(f, inch_mark) && !has(f, '\'')) f = "0-" + f;
-    if (has(f, '\'') && !has(f, '-')) f = replaced(f, '\'', '-');
-    return without(without(f, '\''), inch_mark);
+    const bool inches = has(field, inch_mark), feet = has(field, '\''), dash = has(field, '-');
+    std::string f;
+    f.reserve(field.size() + 2);
+    if (inches && !feet) f = "0-";
+    for (const char c : field) {
+        if (c == inch_mark) continue;
+        if (c == '\'') {
+            if (!dash) f += '-';
+            continue;
+        }
+        f += c;
+    }
+    return f;
 }
 
 // The untidied field n, or nullopt when the line has fewer than n commas.
@@ -134,16 +145,43 @@ std::string pointtodash(std::string_view text) {
 }
 
 std::string normalizeimportlength(std::string_view text) {
-    std::string p = trimvalue(without(replaced(text, '\'', '-'), inch_mark));
-    p = plain_number_inches(p);
+    std::string p;
+    p.reserve(text.size() + 2);
+    for (const char c : text)
+        if (c != inch_mark) p += c == '\'' ? '-' : c;
+    if (const std::string_view t = trimview(p); t.size() != p.size()) p = std::string(t);
+    p = plain_number_inches(std::move(p));
     static constexpr std::array<std::pair<char, const char*>, 3> fractions{
         {{quarter_char, "1"}, {half_char, "2"}, {threequarter_char, "3"}}};
     for (const auto& [c, digit] : fractions)
         if (has(text, c)) p = apply_fraction(p, c, digit);
-    return finish_metric(p);
+    return finish_metric(std::move(p));
 }
 
+namespace {
+
+// A text of digits and dashes only, the form most fields take once their marks are tidied.
+bool digits_and_dashes(std::string_view text) {
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != '-') return false;
+    return true;
+}
+
+// Runs of dashes as one ("5--6" "5-6").
+std::string single_dashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != '-' || out.empty() || out.back() != '-') out += c;
+    return out;
+}
+
+} // namespace
+
 std::string fractionlengthtext(std::string_view text) {
+    // Digits and dashes hold no blank, fraction, marker or mark for the steps below to
+    // rewrite: only the runs of dashes, the inches and the unit are left.
+    if (digits_and_dashes(text)) return finish_metric(plain_number_inches(single_dashes(text)));
     std::string t(text);
     std::string u = replaceall(replaceall(t, " -", "-"), "- ", "-");
     static constexpr std::array<std::pair<const char*, char>, 3> written{

@@ -2,6 +2,7 @@
 #include "common/number.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -103,9 +104,39 @@ double parse_canonical(const std::string& canon) {
     return v;
 }
 
+// The value of a text that holds a whole number of at most 15 digits (blanks anywhere, a
+// sign before the first digit, anything but a point, an exponent letter or "&" after it):
+// read directly, as the readers call val for every field. False for any other text, which
+// takes the general reading; both give the same value.
+bool plain_whole_value(std::string_view text, double& value) {
+    std::uint64_t v = 0;
+    int digits = 0;
+    bool negative = false, signed_ = false;
+    for (const char c : text) {
+        if (ignorable(c)) continue;
+        if (isdigit09(c)) {
+            if (++digits > 15) return false;
+            v = v * 10 + static_cast<std::uint64_t>(c - '0');
+            continue;
+        }
+        if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == '&') return false;
+        if ((c == '+' || c == '-') && digits == 0 && !signed_) {
+            signed_ = true;
+            negative = c == '-';
+            continue;
+        }
+        break;
+    }
+    if (digits == 0) value = 0;
+    else value = negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return true;
+}
+
 } // namespace
 
 double val(std::string_view text) {
+    double whole = 0;
+    if (plain_whole_value(text, whole)) return whole;
     std::string s;
     s.reserve(text.size());
     for (char c : text)
