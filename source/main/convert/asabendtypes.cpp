@@ -34,8 +34,8 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
                                std::string_view overall, bool metric) {
     using asabendtypes_detail::jvalue;
     imported_bend out;
-    const std::string t(typeasread);
-    std::string stored = t;
+    const std::string_view t = typeasread;
+    std::string stored(t);
     if (t == "S15") {
         const std::int64_t a = d[A], b = d[B], g = d[G];
         d[B] = a;

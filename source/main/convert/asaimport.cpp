@@ -28,14 +28,14 @@ struct barvalues {
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
-        : lines_(filelines(bytes)), release_(release), s_(s), ask_(ask) {
+        : lines_(splitimportlines(bytes)), release_(release), s_(s), ask_(ask) {
         out_.records.assign(s.capacity + 1, olddetline{});
         out_.notes.assign(s.capacity + 1, std::string());
     }
 
     import_result run() {
         headers();
-        for (const std::string& line : lines_) {
+        for (const std::string_view line : lines_) {
             const std::string_view code = columns(line, 1, 2);
             if (code == "2R" || code == "2P" || code == "2V") {
                 if (bends_.size() < s_.bendcapacity) {
@@ -75,12 +75,25 @@ private:
         }
     }
 
+    // Where "WEIGHT" begins in the line, any case (npos when it is not there), read in place:
+    // every line is looked at, and no other letter upper-cases to an ASCII one.
+    static std::size_t findweightword(std::string_view line) {
+        static constexpr std::string_view word = "WEIGHT";
+        for (std::size_t at = 0; at + word.size() <= line.size(); ++at) {
+            if ((line[at] | 0x20) != 'w') continue;
+            std::size_t k = 1;
+            while (k < word.size() && (line[at + k] == word[k] || line[at + k] == word[k] + ('a' - 'A'))) ++k;
+            if (k == word.size()) return at;
+        }
+        return std::string_view::npos;
+    }
+
     void headers() {
-        for (const std::string& line : lines_) {
-            const std::size_t w = ucase(line).find("WEIGHT");
+        for (const std::string_view line : lines_) {
+            const std::size_t w = findweightword(line);
             if (w != std::string::npos) {
                 out_.weightstated = true;
-                out_.statedweight = val(w + 7 < line.size() ? std::string_view(line).substr(w + 7) : "");
+                out_.statedweight = val(w + 7 < line.size() ? line.substr(w + 7) : "");
             }
             const std::string_view code = columns(line, 1, 2);
             if (code == "1A") releaserule(std::string(columns(line, 82, 4)));
@@ -151,7 +164,7 @@ private:
         return &out_.records[static_cast<std::size_t>(k)];
     }
 
-    void store(std::int32_t k, barvalues v) {
+    void store(std::int32_t k, const barvalues& v) {
         olddetline* r = at(k);
         if (!r) {
             ++out_.linesdropped;
@@ -159,7 +172,7 @@ private:
         }
         r->oldcode1 = v.code1;
         r->oldcode2 = v.code2;
-        if (v.half == 0 && v.length > 0) v.half = to16(round_half_even(v.length * 0.5));
+        const std::int16_t half = v.half == 0 && v.length > 0 ? to16(round_half_even(v.length * 0.5)) : v.half;
         wqty(*r) = v.qty;
         wsizenumber(*r) = v.size;
         const std::string c = ucase(v.coat);
@@ -168,7 +181,7 @@ private:
         else if (c == "S") wcoatcode(*r) = 3;
         else if (c == "W") wcoatcode(*r) = 4;
         wtaglen(*r) = v.length;
-        whalfcutlen(*r) = v.half;
+        whalfcutlen(*r) = half;
         wgradecode(*r) = v.gradecode;
         r->oldmark = v.mark;
         out_.notes[static_cast<std::size_t>(k)] = v.note;
@@ -200,14 +213,14 @@ private:
         if (found == bendsbymark_.end() && mark.size() > 6) found = bendsbymark_.find(mark.substr(0, 6));
         if (found == bendsbymark_.end()) return;
         bendkey& key = found->second;
-        const std::string* first = nullptr;
+        const std::string_view* first = nullptr;
         for (const std::size_t i : key.records) {
-            const std::string& entry = bends_[i];
+            const std::string_view entry = bends_[i];
             const bool end = columns(entry, 1, 2) == "2V";
             if (end != varyingend_) continue;
             applybend(*r, entry);
             // A key whose records differ cannot tell them apart.
-            if (!first) first = &entry;
+            if (!first) first = &bends_[i];
             else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
         }
         if (!first) return;
@@ -248,7 +261,7 @@ private:
         wgradecode(r) = code;
         const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         const imported_bend b =
-            asabendtoprogram(type, dims, trimvalue(columns(entry, 58, 5)), trimvalue(columns(entry, 81, 6)), s_.metric);
+            asabendtoprogram(type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
         r.oldtyp = b.type;
         wbentflag(r) = isblank(b.type) ? 0 : 1;
         if (wbentflag(r) == 1) {
@@ -399,12 +412,13 @@ private:
         }
     }
 
-    std::vector<std::string> lines_;
+    // The lines of the file's bytes, which outlive the import.
+    std::vector<std::string_view> lines_;
     relline& release_;
     const import_settings& s_;
     const std::function<bool()>& ask_;
     import_result out_;
-    std::vector<std::string> bends_;
+    std::vector<std::string_view> bends_;
     // The bend records of a mark, in file order, and what the bars that matched them showed.
     struct bendkey {
         std::vector<std::size_t> records;
