@@ -211,7 +211,7 @@ import_output readcsfbytes(std::string_view bytes) {
         // A line without quotes or tabs is only trimmed: looked at in place.
         std::string cleaned;
         std::string_view t;
-        if (raw.find_first_of("\"\t") == std::string_view::npos) {
+        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\t'; })) {
             t = trimview(trimview(raw));
         } else {
             cleaned = textlists_csfclean(raw);

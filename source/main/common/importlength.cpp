@@ -23,7 +23,12 @@ constexpr char quarter_marker = '\xAC';     // stands for "1/4" in the indexed i
 constexpr char half_marker = '\xAB';        // "1/2"
 constexpr char threequarter_marker = '\xF3'; // "3/4"
 
-bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+// A plain loop: the texts are a few characters, shorter than a library search pays for.
+bool has(std::string_view text, char c) {
+    for (const char x : text)
+        if (x == c) return true;
+    return false;
+}
 
 std::string without(std::string_view text, char c) {
     std::string out(text);
@@ -42,7 +47,12 @@ std::string replaced(std::string_view text, char from, char to) {
 // Built in one pass, as every field of every imported line is tidied: an apostrophe stays as
 // "-" only in a field without one, the inch marks go.
 std::string tidy_marks(std::string_view field) {
-    const bool inches = has(field, inch_mark), feet = has(field, '\''), dash = has(field, '-');
+    bool inches = false, feet = false, dash = false;
+    for (const char c : field) {
+        inches = inches || c == inch_mark;
+        feet = feet || c == '\'';
+        dash = dash || c == '-';
+    }
     std::string f;
     f.reserve(field.size() + 2);
     if (inches && !feet) f = "0-";
@@ -73,10 +83,13 @@ std::optional<std::string> raw_field(std::string_view line, int n) {
 
 // A "0" before the one character after the first "-" ('5-6' '5-06'), or before a lone
 // character without "-".
-std::string inch_fix(const std::string& p) {
+std::string inch_fix(std::string p) {
     const std::size_t dash = p.find('-');
-    if (dash == std::string::npos) return p.size() == 1 ? "0" + p : p;
-    if (p.size() == dash + 2) return p.substr(0, dash + 1) + "0" + p.substr(dash + 1);
+    if (dash == std::string::npos) {
+        if (p.size() == 1) p.insert(0, 1, '0');
+    } else if (p.size() == dash + 2) {
+        p.insert(dash + 1, 1, '0');
+    }
     return p;
 }
 
@@ -105,8 +118,8 @@ std::string finish_metric(std::string p) {
 }
 
 std::string plain_number_inches(std::string p) {
-    if (app.imperialmode && !has(p, '-') && !p.empty()) p = "-" + p;
-    return inch_fix(p);
+    if (app.imperialmode && !has(p, '-') && !p.empty()) p.insert(0, 1, '-');
+    return inch_fix(std::move(p));
 }
 
 } // namespace

@@ -29,7 +29,9 @@ std::string_view mid(std::string_view text, std::size_t from, std::size_t count)
 }
 
 bool contains_exponent_letter(std::string_view text) {
-    return text.find_first_of("EeDd") != std::string_view::npos;
+    for (const char c : text)
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return true;
+    return false;
 }
 
 // True when the text holds "SQ" in any case; looked for in place, as every length read asks.

@@ -1,6 +1,7 @@
 // The numeric value of a text, the numeric test, number texts and the rounding kinds.
 #include "common/number.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <charconv>
@@ -154,6 +155,8 @@ bool isnumeric(std::string_view text) {
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
     std::string_view s = text.substr(b, e - b);
     if (s.empty()) return false;
+    // Digits alone, the usual field, are a number without the general reading.
+    if (std::all_of(s.begin(), s.end(), isdigit09)) return true;
     double value = 0;
     if (const size_t n = radix_literal(s, value); n > 2) return n == s.size();
     // A sign may be followed by blanks ("- 5").
