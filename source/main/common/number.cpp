@@ -189,6 +189,8 @@ std::string numtext(double number, int digits) {
 }
 
 double round_half_even(double x) {
+    // A whole number, what most callers pass, is its own rounding.
+    if (std::fabs(x) < 4e15 && static_cast<double>(static_cast<std::int64_t>(x)) == x) return x;
     const double r = std::floor(x);
     const double diff = x - r;
     if (diff > 0.5) return r + 1;

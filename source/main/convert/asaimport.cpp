@@ -25,6 +25,15 @@ struct barvalues {
     std::string coat, mark, note, code1, code2;
 };
 
+// Two short texts equal, compared in place: the record codes and letters are one or two
+// characters, looked at on every line.
+bool asaimport_same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
@@ -37,7 +46,7 @@ public:
         headers();
         for (const std::string_view line : lines_) {
             const std::string_view code = columns(line, 1, 2);
-            if (code == "2R" || code == "2P" || code == "2V") {
+            if (asaimport_same(code, "2R") || asaimport_same(code, "2P") || asaimport_same(code, "2V")) {
                 if (bends_.size() < s_.bendcapacity) {
                     bendsbymark_[bendmark(line)].records.push_back(bends_.size());
                     bends_.push_back(line);
@@ -96,9 +105,9 @@ private:
                 out_.statedweight = val(w + 7 < line.size() ? line.substr(w + 7) : "");
             }
             const std::string_view code = columns(line, 1, 2);
-            if (code == "1A") releaserule(std::string(columns(line, 82, 4)));
-            else if (code == "3B") releaserule(std::string(columns(line, 21, 4)));
-            else if (code == "3A") {
+            if (asaimport_same(code, "1A")) releaserule(std::string(columns(line, 82, 4)));
+            else if (asaimport_same(code, "3B")) releaserule(std::string(columns(line, 21, 4)));
+            else if (asaimport_same(code, "3A")) {
                 if (isblank(release_.Materialusage)) release_.Materialusage = trimvalue(columns(line, 24, 30));
                 if (isblank(release_.dwgno)) release_.dwgno = leftchars(trimvalue(columns(line, 55, 10)), 8);
             }
@@ -132,7 +141,7 @@ private:
         if (!isblank(grade)) v.coat = coatingletter(grade);
         v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
-        if (columns(line, 1, 2) == "6P") v.gradecode = 2;
+        if (asaimport_same(columns(line, 1, 2), "6P")) v.gradecode = 2;
         bool overflow = false;
         v.length = s_.metric ? fieldlength(line, 16, false, true, overflow) : fieldlength(line, 17, true, false, overflow);
         if (overflow) ++out_.overflowed;
@@ -199,7 +208,7 @@ private:
 
     static std::string bendmark(std::string_view entry) {
         // A far end ("2V") names its own mark in columns 116-125.
-        if (columns(entry, 1, 2) == "2V" && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
+        if (asaimport_same(columns(entry, 1, 2), "2V") && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
         return wholemark(entry, 12, 116);
     }
 
@@ -216,7 +225,7 @@ private:
         const std::string_view* first = nullptr;
         for (const std::size_t i : key.records) {
             const std::string_view entry = bends_[i];
-            const bool end = columns(entry, 1, 2) == "2V";
+            const bool end = asaimport_same(columns(entry, 1, 2), "2V");
             if (end != varyingend_) continue;
             applybend(*r, entry);
             // A key whose records differ cannot tell them apart.
@@ -257,7 +266,7 @@ private:
         wsizenumber(r) = to16(number(entry, 3, 2));
         const std::string_view grade = columns(entry, 94, 4);
         std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
-        if (columns(entry, 1, 2) == "2P") code = 2;
+        if (asaimport_same(columns(entry, 1, 2), "2P")) code = 2;
         wgradecode(r) = code;
         const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         const imported_bend b =
@@ -284,7 +293,7 @@ private:
 
     void mainline(std::string_view line) {
         const std::string_view code = columns(line, 1, 2);
-        if (code == "4T") {
+        if (asaimport_same(code, "4T")) {
             if (line.size() > 2 && line.find("VARYING BARS", 2) != std::string_view::npos) {
                 varying_ = true;
                 ++group_;
@@ -292,11 +301,11 @@ private:
             } else {
                 varying_ = false;
             }
-        } else if (code == "7M") {
+        } else if (asaimport_same(code, "7M")) {
             if (line.find("SERIES") != std::string_view::npos) series_ = true;
-        } else if (code == "6R" || code == "6P") {
+        } else if (asaimport_same(code, "6R") || asaimport_same(code, "6P")) {
             const std::string_view letter = columns(line, 34, 1);
-            if (letter == "G" || letter == "S" || letter == "A" || letter == "M" || letter == "V") series_ = true;
+            if (asaimport_same(letter, "G") || asaimport_same(letter, "S") || asaimport_same(letter, "A") || asaimport_same(letter, "M") || asaimport_same(letter, "V")) series_ = true;
             if (series_) {
                 series_ = false;
                 seriesrecord(line);

@@ -56,12 +56,17 @@ TEST(NumberRules, WholeNumberTextAsPrintfGivesIt) {
 TEST(NumberRules, RoundingKinds) {
     struct { double x, even, away, whole; } cases[] = {
         {2.5, 2, 3, 2}, {3.5, 4, 4, 3}, {-2.5, -2, -3, -3}, {-0.4, -0, -0, -1},
-        {1.49, 1, 1, 1}, {0.5, 0, 1, 0}, {7, 7, 7, 7}};
+        {1.49, 1, 1, 1}, {0.5, 0, 1, 0}, {7, 7, 7, 7}, {-7, -7, -7, -7}, {-7.5, -8, -8, -8},
+        {32767.5, 32768, 32768, 32767}, {123456789012.0, 123456789012.0, 123456789012.0, 123456789012.0},
+        {4503599627370497.0, 4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
+        {1e300, 1e300, 1e300, 1e300}};
     for (auto c : cases) {
         EXPECT_EQ(round_half_even(c.x), c.even) << c.x;
         EXPECT_EQ(round_half_away(c.x), c.away) << c.x;
         EXPECT_EQ(whole_part(c.x), c.whole) << c.x;
     }
+    EXPECT_TRUE(std::signbit(round_half_even(-0.0)));
+    EXPECT_TRUE(std::isnan(round_half_even(std::nan(""))));
     EXPECT_DOUBLE_EQ(round_places(1.25, 1), 1.2);
     EXPECT_DOUBLE_EQ(round_places(1.35, 1), 1.4);
 }
