@@ -21,7 +21,18 @@ std::string_view columns(std::string_view line, int first, int width) {
     return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
 }
 
-double number(std::string_view line, int first, int width) { return val(columns(line, first, width)); }
+double number(std::string_view line, int first, int width) {
+    // Digits and blanks, what the columns of a file hold, read here; anything else as val reads it.
+    const std::string_view field = columns(line, first, width);
+    double value = 0;
+    int digits = 0;
+    for (const char c : field) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || ++digits > 15) return val(field);
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 std::int16_t field16(double value, bool& overflow) {
     bool ok = false;
