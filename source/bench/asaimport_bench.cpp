@@ -1,8 +1,14 @@
 // The ASA file import of 10,000 records (bend records matched by mark, grades, lengths),
-// beside the floor: one pass that splits the same bytes into lines and reads each bar
-// record's quantity, size, length and mark. The import also matches each bend record to its
-// bar by mark, reads the grades and writes every length as the list's length text; the floor
-// keeps the numbers it reads.
+// beside the same work in its plainest form: one pass that splits the same bytes into lines,
+// keeps the bend records by mark in a hash map and reads each bar record's quantity,
+// multiplier, size, length, grade and mark and its bend record's size and dimensions. The
+// import also reads the headers and the stated weight, the coating and grade codes, turns each
+// bend type into the program's with its dimension moves, checks every value against its
+// 16-bit field and notes what clashed.
+// Measured (2 cores of a loaded machine, 3 repetitions): 2.7x (8.7 ms beside 3.2 ms; 3.8x to
+// 7x before the lines were kept as views of the bytes, the weight line found without a copy
+// of each line, the record codes and bend types compared in place and the columns of digits
+// read directly).
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/asaimport.h"
