@@ -38,9 +38,8 @@ struct typetext {
 } // namespace asabendtypes_detail
 
 bool carriesfinr(std::string_view programtype) {
-    for (const std::string_view t : {"32", "9", "9L", "10", "11", "13", "T3", "S12"})
-        if (programtype == t) return true;
-    return false;
+    const asabendtypes_detail::typetext t{programtype};
+    return t == "32" || t == "9" || t == "9L" || t == "10" || t == "11" || t == "13" || t == "T3" || t == "S12";
 }
 
 imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::string_view jfield,

@@ -35,6 +35,9 @@ double number(std::string_view line, int first, int width) {
 }
 
 std::int16_t field16(double value, bool& overflow) {
+    // A whole number that fits, what the columns hold, is the field as it stands.
+    if (value >= -32768.0 && value <= 32767.0 && static_cast<double>(static_cast<std::int16_t>(value)) == value)
+        return static_cast<std::int16_t>(value);
     bool ok = false;
     const std::int16_t v = to_int16(value, &ok);
     if (!ok) overflow = true;
@@ -49,10 +52,14 @@ std::int16_t fieldlength(std::string_view line, int column, bool shortfield, boo
 }
 
 std::string coatingletter(std::string_view gradefield) {
-    const std::string g = ucase(gradefield);
+    // Looked for in place in either case: no other byte upper-cases to these letters.
     std::string letter;
-    for (const char* c : {"E", "G", "S", "W"})
-        if (g.find(c) != std::string::npos) letter = c;
+    for (const char c : {'E', 'G', 'S', 'W'})
+        for (const char g : gradefield)
+            if (g == c || g == c + ('a' - 'A')) {
+                letter = std::string(1, c);
+                break;
+            }
     return letter;
 }
 

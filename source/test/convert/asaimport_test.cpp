@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "convert/asa_fixture.h"
+#include "convert/asaformat.h"
 #include "convert/asaworkrecord.h"
 #include "core/state.h"
 
@@ -56,6 +57,16 @@ imported run(const std::string& bytes, import_settings s = {}, relline release =
 }
 
 olddetline& rec(imported& r, int k) { return r.result.records[static_cast<std::size_t>(k)]; }
+
+// The coating letter of a grade field: the last of E, G, S, W found, in that order, any case.
+TEST(asaformat, CoatingLetterOfAGradeField) {
+    const struct {
+        const char* grade;
+        const char* letter;
+    } cases[] = {{"60E", "E"}, {"60e", "E"}, {"E G", "G"}, {"gw", "W"}, {"WE", "W"}, {"S60", "S"},
+                 {"60", ""},   {"", ""},     {"\xE9", ""}, {"ESGW", "W"}, {"es", "S"}};
+    for (const auto& c : cases) EXPECT_EQ(coatingletter(c.grade), c.letter) << "'" << c.grade << "'";
+}
 
 // Columns of digits and blanks, and columns holding anything else, read as numbers the one way.
 TEST(asaimport, ColumnTextsReadAsNumbers) {
