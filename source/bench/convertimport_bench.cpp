@@ -11,11 +11,11 @@
 // The .shp floor splits the same bytes into lines and reads the same fields with the plain
 // number and trim helpers; the import also drops control characters, reads each length as
 // feet, inches and quarters, translates the codes and fills the records.
-// Measured (2 cores of a loaded machine, 3 repetitions): mapped CSV 1.6x its floor (8.1 ms
-// beside 5.0 ms; 5.4x against the earlier floor that split and read five fields only, 6x to
+// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): mapped CSV
+// 1.6x its floor (8.1 to 9.4 ms beside 5.0 to 5.8 ms; 5.4x against the earlier floor that split and read five fields only, 6x to
 // 14x before whole numbers were read in one pass, the length texts rewritten without
-// temporaries and the plain digits-and-dashes form taken straight to its inches); .shp 2.1x
-// (11.0 ms beside 5.3 ms).
+// temporaries and the plain digits-and-dashes form taken straight to its inches); .shp 1.9x
+// to 2.1x (10.3 to 11 ms beside 5.3 to 5.7 ms).
 #include "bending/linelength.h"
 #include "common/number.h"
 #include "common/text.h"
