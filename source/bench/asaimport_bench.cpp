@@ -1,15 +1,25 @@
 // The ASA file import of 10,000 records (bend records matched by mark, grades, lengths),
-// beside the floor: one pass that splits the same bytes into lines and reads each bar
-// record's quantity, size, length and mark. The import also matches each bend record to its
-// bar by mark, reads the grades and writes every length as the list's length text; the floor
-// keeps the numbers it reads.
+// beside the same work in its plainest form: one pass that splits the same bytes into lines,
+// keeps the bend records by mark in a hash map and reads each bar record's quantity,
+// multiplier, size, length, grade and mark and its bend record's size and dimensions. The
+// import also reads the headers and the stated weight, the coating and grade codes, turns each
+// bend type into the program's with its dimension moves, checks every value against its
+// 16-bit field and notes what clashed.
+// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): 2.1x to 2.7x
+// (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
+// bytes, the weight line found without a copy of each line, the record codes, coatings and
+// bend types compared in place and the columns of digits read and stored directly).
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/asaimport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -49,17 +59,39 @@ void BM_ImportAsaFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportAsaFile)->Unit(benchmark::kMillisecond);
 
-// The floor: the lines split once, the bar fields read once.
+// The floor: the same work in its plainest form. The lines split once; the bend records
+// kept by their marks in a hash map; each bar record's quantity, multiplier, size, length,
+// grade and mark read, its bend record found by the mark and that record's size and eleven
+// dimensions (feet, inches, quarters each) read.
 void BM_SplitAsaLines(benchmark::State& state) {
     const std::string bytes = sample_file();
     for (auto _ : state) {
         double sum = 0;
         std::size_t marks = 0;
-        for (const std::string& line : tlv::split_file_lines(bytes)) {
+        const std::vector<std::string> lines = tlv::split_file_lines(bytes);
+        std::unordered_map<std::string_view, std::string_view> bendof;
+        for (const std::string& line : lines)
+            if (line.size() > 17 && line[0] == '2' && line[1] == 'R')
+                bendof[tlv::trimview(std::string_view(line).substr(11, 6))] = line;
+        for (const std::string& line : lines) {
             if (line.size() < 2 || line[0] != '6') continue;
             const std::string_view v(line);
-            sum += tlv::val(v.substr(3, 5)) + tlv::val(v.substr(12, 2)) + tlv::val(v.substr(16, 5));
-            marks += tlv::trimvalue(v.substr(21, 6)).size();
+            sum += tlv::val(v.substr(3, 5)) * tlv::val(v.substr(8, 3)) + tlv::val(v.substr(12, 2)) +
+                   tlv::val(v.substr(16, 2)) * 48 + tlv::val(v.substr(18, 2)) * 4 + tlv::val(v.substr(20, 1)) +
+                   tlv::val(v.substr(48, 4));
+            const std::string_view mark = tlv::trimview(v.substr(21, 6));
+            marks += mark.size();
+            const auto bend = bendof.find(mark);
+            if (bend == bendof.end()) continue;
+            const std::string_view b = bend->second;
+            sum += tlv::val(b.substr(2, 2));
+            for (std::size_t k = 0; k < 11; ++k) {
+                const std::size_t at = 17 + 5 * k;
+                if (at >= b.size()) break;
+                const std::string_view d = b.substr(at, 5);
+                sum += tlv::val(d.substr(0, 2)) * 48 + tlv::val(d.substr(std::min<std::size_t>(2, d.size()), 2)) * 4 +
+                       tlv::val(d.substr(std::min<std::size_t>(4, d.size()), 1));
+            }
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(marks);

@@ -1,20 +1,21 @@
 // Reading and inserting a 10,000-line CSF bar list (the insert takes the first 5,000, the
-// buffer's size), beside the plain form of the same work: one pass that splits the same bytes
-// into lines and comma fields and reads the numbers of each BARSET line. The read also cleans
-// each line (its quotes and tabs), tidies the feet-inch marks of every field it reads, turns
-// the length field into the list's length text (the unit forms tried in turn), tidies the
-// marks and fills the insert buffer's records; the floor only reads the numbers.
-// Measured (4 cores of a loaded machine, runs spread widely): 4x to 7.5x its floor (7x to 7.5x
-// before the records were given their room at once and the marks were dropped from a copy in
-// one sweep). Of the read's time about three quarters is that text work (the
-// searches for marks and the copies without them alone a fifth), a seventh filling and
-// inserting the records and a tenth splitting the lines and fields.
+// buffer's size), beside the same work in its plainest form: one pass that splits the same
+// bytes into lines and comma fields, reads each BARSET line's count, multiplier, mark, size,
+// coating and feet-inch length, fills the records and inserts them into the list. The read
+// also cleans each line of quotes and tabs, tidies the feet-inch marks of every field it
+// reads, takes the length field through the unit forms it may take before reading it, checks
+// each count and length against what a bar line holds and upper-cases and cuts the marks.
+// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): 1.8x to 2.3x
+// (3.3 to 3.7 ms beside 1.6 to 1.9 ms); 4x to 8.7x against the earlier floor that read the count and multiplier only,
+// before whole numbers were read in one pass, the length texts rewritten without temporaries
+// and plain fields split and searched without library calls per character.
 #include "blockops/textlists.h"
 
 #include "core/state.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -43,15 +44,18 @@ void BM_BlockopsCsfReadAndInsert(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockopsCsfReadAndInsert)->Unit(benchmark::kMillisecond);
 
-// The baseline: lines and fields found in one pass, the count and multiplier read with strtol
-// and strtod, and 5,000 lines kept.
+// The baseline: the same work in its plainest form. Lines and fields found in one pass, the
+// count and multiplier read with strtol and strtod, the mark, size, coating and the feet-inch
+// length read directly, 5,000 records filled and inserted into the list as the read's are.
 void BM_BlockopsCsfPlainSplit(benchmark::State& state) {
+    tlv::app.barlistingmode = true;
     const std::string text = csf10000();
+    std::vector<tlv::barline> list(101);
     for (auto _ : state) {
-        std::vector<long> qty;
-        qty.reserve(5000);
+        std::vector<tlv::barline> read;
+        read.reserve(5000);
         std::string_view rest(text);
-        while (!rest.empty() && qty.size() < 5000) {
+        while (!rest.empty() && read.size() < 5000) {
             const std::size_t end = rest.find_first_of("\r\n");
             const std::string_view line = rest.substr(0, end);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
@@ -63,11 +67,23 @@ void BM_BlockopsCsfPlainSplit(benchmark::State& state) {
                     fields[n++] = line.substr(start, i - start);
                     start = i + 1;
                 }
-            if (n < 8 || fields[0] != "BARSET") continue;
+            if (n < 9 || fields[0] != "BARSET") continue;
             const std::string count(fields[6]), mult(fields[7]);
-            qty.push_back(static_cast<long>(std::strtol(count.c_str(), nullptr, 10) * std::strtod(mult.c_str(), nullptr)));
+            tlv::barline& b = read.emplace_back();
+            b.qty = static_cast<std::int32_t>(std::strtol(count.c_str(), nullptr, 10) * std::strtod(mult.c_str(), nullptr));
+            b.mark = fields[3];
+            if (fields[4].find("/E") != std::string_view::npos) b.ep = "E";
+            b.szgr = fields[5].substr(!fields[5].empty() && fields[5][0] == '#' ? 1 : 0);
+            const std::string_view length = fields[8];
+            const std::size_t dash = length.find('-');
+            std::int32_t feet = 0, inches = 0;
+            std::from_chars(length.data(), length.data() + (dash == std::string_view::npos ? length.size() : dash), feet);
+            if (dash != std::string_view::npos) std::from_chars(length.data() + dash + 1, length.data() + length.size(), inches);
+            b.taglen = (feet * 12 + inches) * 4;
         }
-        benchmark::DoNotOptimize(qty.data());
+        std::vector<tlv::barline> lines = list;
+        lines.insert(lines.begin() + 1, read.begin(), read.end());
+        benchmark::DoNotOptimize(lines.data());
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }

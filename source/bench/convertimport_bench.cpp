@@ -1,26 +1,36 @@
 // The mapped CSV import of a 10,000-row file and the .shp import of a 10,000-record file
-// (straight and bent lines, lengths, marks, codes), each beside its floor: one pass that splits
-// the same bytes into lines and reads the same fields with the plain number and trim helpers.
-// Both imports stop at the insert buffer's 5,000 lines, and so do the floors. The mapped CSV
-// import does more per row than its floor: each length field is read in every unit form it
-// may take (feet-inches, fractions, bare feet) and written back as length text, each code is
-// upper-cased, trimmed and cut to its field, and each bent line's missing legs are solved and
-// its lengths and weight worked out.
-// Measured (4 cores of a loaded machine, runs spread widely): 6x to 10x its floor (11x to 14x
-// before the records were given their room at once, empty length fields were no longer
-// rewritten and the marks were dropped from a copy in one sweep). Of its time
-// about three quarters is that text work (the length texts' rewriting alone, with the
-// searches and copies of its replacements, about half), a ninth the lengths and weights of
-// the lines, a twentieth filling the records and a twentieth splitting the lines and fields:
-// the ratio stands for the length texts, not for the splitting.
+// (straight and bent lines, lengths, marks, codes), each beside its floor. Both imports stop at
+// the insert buffer's 5,000 lines, and so do the floors.
+// The mapped CSV floor does the import's work in its plainest form: the lines and fields split
+// once, the lengths read as feet and inches directly, the records filled, the bent lines' legs
+// solved and every line weighed by the same calls the import makes. What the import does on
+// top is its text work: every field of the first 22 columns has its feet-inch marks tidied,
+// each length field goes through the unit forms it may take (blanks around dashes, written
+// and 1252 fractions, bare feet, millimetres) before it is read, each code is upper-cased,
+// trimmed and cut to its field and each value is checked against what a bar line holds.
+// The .shp floor splits the same bytes into lines and reads the same fields with the plain
+// number and trim helpers; the import also drops control characters, reads each length as
+// feet, inches and quarters, translates the codes and fills the records.
+// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): mapped CSV
+// 1.6x its floor (8.1 to 9.4 ms beside 5.0 to 5.8 ms; 5.4x against the earlier floor that split and read five fields only, 6x to
+// 14x before whole numbers were read in one pass, the length texts rewritten without
+// temporaries and the plain digits-and-dashes form taken straight to its inches); .shp 1.9x
+// to 2.1x (10.3 to 11 ms beside 5.3 to 5.7 ms).
+#include "bending/linelength.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/csvimport.h"
 #include "convert/shpimport.h"
+#include "records/barline.h"
+#include "weights/lineweight.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -58,34 +68,59 @@ void BM_ImportMappedCsv(benchmark::State& state) {
     const std::string bytes = mapped_csv();
     for (auto _ : state) {
         tlv::import_output out;
-        tlv::importcsvbyindex(bytes, "11,9,7,8,12,,,,,,,,,14,15", out);
+        tlv::importcsvbyindex(bytes, "11,9,7,8,12,14,15", out);
         benchmark::DoNotOptimize(out.lines.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ImportMappedCsv)->Unit(benchmark::kMillisecond);
 
-// The floor: the lines split once, each line's commas found once, five fields read.
+// Feet and inches ("12'6", "1'0") as quarter inches, read the plainest way.
+std::int32_t convertbench_feetinches(std::string_view text) {
+    const std::size_t mark = text.find('\'');
+    std::int32_t feet = 0, inches = 0;
+    std::from_chars(text.data(), text.data() + (mark == std::string_view::npos ? text.size() : mark), feet);
+    if (mark != std::string_view::npos) std::from_chars(text.data() + mark + 1, text.data() + text.size(), inches);
+    return (feet * 12 + inches) * 4;
+}
+
+// The floor: the same work in its plainest form. The lines split once, each line's commas
+// found once, its seven fields read (the lengths as feet and inches directly), each line's
+// record filled, the bent lines' legs and lengths worked out and every line weighed by the
+// same calls the import makes.
 void BM_SplitMappedCsv(benchmark::State& state) {
     const std::string bytes = mapped_csv();
     for (auto _ : state) {
-        double sum = 0;
-        std::size_t marks = 0;
-        std::size_t n = 0;
+        std::vector<tlv::barline> lines;
+        lines.reserve(tlv::import_buffer_lines + 1);
+        lines.emplace_back();
+        double weight = 0;
         for (const std::string& line : tlv::split_file_lines(bytes)) {
-            if (++n > tlv::import_buffer_lines) break;
+            if (lines.size() > tlv::import_buffer_lines) break;
+            std::string_view f[7];
             std::size_t start = 0;
-            for (int k = 1; k <= 5; ++k) {
+            for (std::string_view& field : f) {
                 std::size_t end = line.find(',', start);
                 if (end == std::string::npos) end = line.size();
-                const std::string_view f = std::string_view(line).substr(start, end - start);
-                if (k == 1) marks += tlv::trimvalue(f).size();
-                else sum += tlv::val(f);
+                field = std::string_view(line).substr(std::min(start, line.size()), end - std::min(start, end));
                 start = end + 1;
             }
+            tlv::barline& b = lines.emplace_back();
+            b.mark = tlv::trimview(f[0]);
+            b.taglen = convertbench_feetinches(f[1]);
+            b.qty = static_cast<std::int16_t>(tlv::val(f[2]));
+            b.szgr = f[3].substr(f[3].empty() || f[3][0] != '#' ? 0 : 1);
+            if (f[4] != "0") {
+                b.typ = f[4];
+                b.dim[1] = convertbench_feetinches(f[5]);
+                b.dim[2] = convertbench_feetinches(f[6]);
+                bool bad = false;
+                tlv::calctagcutlen(b, bad, false, 0);
+            }
+            weight += tlv::lineweight(b);
         }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(marks);
+        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(weight);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

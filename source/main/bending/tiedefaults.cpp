@@ -10,8 +10,8 @@ namespace tlv {
 
 namespace {
 
-bool isone(const std::string& t, std::initializer_list<const char*> names) {
-    for (const char* n : names)
+bool isone(const std::string& t, std::initializer_list<std::string_view> names) {
+    for (const std::string_view n : names)
         if (t == n) return true;
     return false;
 }

@@ -208,7 +208,15 @@ import_output readcsfbytes(std::string_view bytes) {
     for (std::string_view raw : rows) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
-        const std::string t = textlists_csfclean(raw);
+        // A line without quotes or tabs is only trimmed: looked at in place.
+        std::string cleaned;
+        std::string_view t;
+        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\t'; })) {
+            t = trimview(trimview(raw));
+        } else {
+            cleaned = textlists_csfclean(raw);
+            t = cleaned;
+        }
         if (t.rfind("TEXT", 0) == 0) {
             if (!app.detailingmode) continue;
             barline* b = textlists_newline(out);
@@ -216,7 +224,7 @@ import_output readcsfbytes(std::string_view bytes) {
             b->code = "C";
             const std::size_t eq = t.find('=');
             if (eq != std::string::npos) {
-                std::string c = trimvalue(std::string_view(t).substr(eq + 1));
+                std::string c = trimvalue(t.substr(eq + 1));
                 if (c.find_first_not_of('"') != std::string::npos) {
                     if (!c.empty() && c.front() == '"') c.erase(0, 1);
                     if (c.size() > 1 && c.back() == '"') c.pop_back();

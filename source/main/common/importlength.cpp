@@ -23,7 +23,12 @@ constexpr char quarter_marker = '\xAC';     // stands for "1/4" in the indexed i
 constexpr char half_marker = '\xAB';        // "1/2"
 constexpr char threequarter_marker = '\xF3'; // "3/4"
 
-bool has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+// A plain loop: the texts are a few characters, shorter than a library search pays for.
+bool has(std::string_view text, char c) {
+    for (const char x : text)
+        if (x == c) return true;
+    return false;
+}
 
 std::string without(std::string_view text, char c) {
     std::string out(text);
@@ -39,11 +44,27 @@ std::string replaced(std::string_view text, char from, char to) {
 }
 
 // Foot and inch marks of an imported field: '6"' '0-6', '5'6"' '5-6', then both marks go.
+// Built in one pass, as every field of every imported line is tidied: an apostrophe stays as
+// "-" only in a field without one, the inch marks go.
 std::string tidy_marks(std::string_view field) {
-    std::string f(field);
-    if (has(f, inch_mark) && !has(f, '\'')) f = "0-" + f;
-    if (has(f, '\'') && !has(f, '-')) f = replaced(f, '\'', '-');
-    return without(without(f, '\''), inch_mark);
+    bool inches = false, feet = false, dash = false;
+    for (const char c : field) {
+        inches = inches || c == inch_mark;
+        feet = feet || c == '\'';
+        dash = dash || c == '-';
+    }
+    std::string f;
+    f.reserve(field.size() + 2);
+    if (inches && !feet) f = "0-";
+    for (const char c : field) {
+        if (c == inch_mark) continue;
+        if (c == '\'') {
+            if (!dash) f += '-';
+            continue;
+        }
+        f += c;
+    }
+    return f;
 }
 
 // The untidied field n, or nullopt when the line has fewer than n commas.
@@ -62,10 +83,13 @@ std::optional<std::string> raw_field(std::string_view line, int n) {
 
 // A "0" before the one character after the first "-" ('5-6' '5-06'), or before a lone
 // character without "-".
-std::string inch_fix(const std::string& p) {
+std::string inch_fix(std::string p) {
     const std::size_t dash = p.find('-');
-    if (dash == std::string::npos) return p.size() == 1 ? "0" + p : p;
-    if (p.size() == dash + 2) return p.substr(0, dash + 1) + "0" + p.substr(dash + 1);
+    if (dash == std::string::npos) {
+        if (p.size() == 1) p.insert(0, 1, '0');
+    } else if (p.size() == dash + 2) {
+        p.insert(dash + 1, 1, '0');
+    }
     return p;
 }
 
@@ -94,8 +118,8 @@ std::string finish_metric(std::string p) {
 }
 
 std::string plain_number_inches(std::string p) {
-    if (app.imperialmode && !has(p, '-') && !p.empty()) p = "-" + p;
-    return inch_fix(p);
+    if (app.imperialmode && !has(p, '-') && !p.empty()) p.insert(0, 1, '-');
+    return inch_fix(std::move(p));
 }
 
 } // namespace
@@ -134,16 +158,43 @@ std::string pointtodash(std::string_view text) {
 }
 
 std::string normalizeimportlength(std::string_view text) {
-    std::string p = trimvalue(without(replaced(text, '\'', '-'), inch_mark));
-    p = plain_number_inches(p);
+    std::string p;
+    p.reserve(text.size() + 2);
+    for (const char c : text)
+        if (c != inch_mark) p += c == '\'' ? '-' : c;
+    if (const std::string_view t = trimview(p); t.size() != p.size()) p = std::string(t);
+    p = plain_number_inches(std::move(p));
     static constexpr std::array<std::pair<char, const char*>, 3> fractions{
         {{quarter_char, "1"}, {half_char, "2"}, {threequarter_char, "3"}}};
     for (const auto& [c, digit] : fractions)
         if (has(text, c)) p = apply_fraction(p, c, digit);
-    return finish_metric(p);
+    return finish_metric(std::move(p));
 }
 
+namespace {
+
+// A text of digits and dashes only, the form most fields take once their marks are tidied.
+bool digits_and_dashes(std::string_view text) {
+    for (const char c : text)
+        if (!(c >= '0' && c <= '9') && c != '-') return false;
+    return true;
+}
+
+// Runs of dashes as one ("5--6" "5-6").
+std::string single_dashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (c != '-' || out.empty() || out.back() != '-') out += c;
+    return out;
+}
+
+} // namespace
+
 std::string fractionlengthtext(std::string_view text) {
+    // Digits and dashes hold no blank, fraction, marker or mark for the steps below to
+    // rewrite: only the runs of dashes, the inches and the unit are left.
+    if (digits_and_dashes(text)) return finish_metric(plain_number_inches(single_dashes(text)));
     std::string t(text);
     std::string u = replaceall(replaceall(t, " -", "-"), "- ", "-");
     static constexpr std::array<std::pair<const char*, char>, 3> written{

@@ -29,7 +29,16 @@ std::string_view mid(std::string_view text, std::size_t from, std::size_t count)
 }
 
 bool contains_exponent_letter(std::string_view text) {
-    return text.find_first_of("EeDd") != std::string_view::npos;
+    for (const char c : text)
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return true;
+    return false;
+}
+
+// True when the text holds "SQ" in any case; looked for in place, as every length read asks.
+bool holds_area_mark(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == 'S' || text[i] == 's') && (text[i + 1] == 'Q' || text[i + 1] == 'q')) return true;
+    return false;
 }
 
 // Steps 3 to 6 of the parse: everything but the area form.
@@ -123,7 +132,7 @@ std::string format_length(std::int64_t n, bool imperial) { return format_length(
 
 std::int32_t parselengthunits(std::string& text, bool imperial) {
     if (text.empty()) return 0;
-    if (ucase(text).find("SQ") == std::string::npos) return parse_plain(text, imperial);
+    if (!holds_area_mark(text)) return parse_plain(text, imperial);
 
     text = replaceall(ucase(text), "SQ", "");
     std::int32_t n = parse_plain(text, imperial);

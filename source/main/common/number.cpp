@@ -1,7 +1,9 @@
 // The numeric value of a text, the numeric test, number texts and the rounding kinds.
 #include "common/number.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -103,9 +105,39 @@ double parse_canonical(const std::string& canon) {
     return v;
 }
 
+// The value of a text that holds a whole number of at most 15 digits (blanks anywhere, a
+// sign before the first digit, anything but a point, an exponent letter or "&" after it):
+// read directly, as the readers call val for every field. False for any other text, which
+// takes the general reading; both give the same value.
+bool plain_whole_value(std::string_view text, double& value) {
+    std::uint64_t v = 0;
+    int digits = 0;
+    bool negative = false, signed_ = false;
+    for (const char c : text) {
+        if (ignorable(c)) continue;
+        if (isdigit09(c)) {
+            if (++digits > 15) return false;
+            v = v * 10 + static_cast<std::uint64_t>(c - '0');
+            continue;
+        }
+        if (c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == '&') return false;
+        if ((c == '+' || c == '-') && digits == 0 && !signed_) {
+            signed_ = true;
+            negative = c == '-';
+            continue;
+        }
+        break;
+    }
+    if (digits == 0) value = 0;
+    else value = negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return true;
+}
+
 } // namespace
 
 double val(std::string_view text) {
+    double whole = 0;
+    if (plain_whole_value(text, whole)) return whole;
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -123,6 +155,8 @@ bool isnumeric(std::string_view text) {
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
     std::string_view s = text.substr(b, e - b);
     if (s.empty()) return false;
+    // Digits alone, the usual field, are a number without the general reading.
+    if (std::all_of(s.begin(), s.end(), isdigit09)) return true;
     double value = 0;
     if (const size_t n = radix_literal(s, value); n > 2) return n == s.size();
     // A sign may be followed by blanks ("- 5").
@@ -155,6 +189,8 @@ std::string numtext(double number, int digits) {
 }
 
 double round_half_even(double x) {
+    // A whole number, what most callers pass, is its own rounding.
+    if (std::fabs(x) < 4e15 && static_cast<double>(static_cast<std::int64_t>(x)) == x) return x;
     const double r = std::floor(x);
     const double diff = x - r;
     if (diff > 0.5) return r + 1;

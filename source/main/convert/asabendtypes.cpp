@@ -22,20 +22,32 @@ double jvalue(std::string_view jfield, std::initializer_list<std::string_view> m
     return val(t);
 }
 
+// A type as read, compared with the names of the table in place: a file's every bend record
+// goes down the whole table.
+struct typetext {
+    std::string_view text;
+    template <std::size_t N>
+    bool operator==(const char (&name)[N]) const {
+        if (text.size() != N - 1) return false;
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            if (text[i] != name[i]) return false;
+        return true;
+    }
+};
+
 } // namespace asabendtypes_detail
 
 bool carriesfinr(std::string_view programtype) {
-    for (const char* t : {"32", "9", "9L", "10", "11", "13", "T3", "S12"})
-        if (programtype == t) return true;
-    return false;
+    const asabendtypes_detail::typetext t{programtype};
+    return t == "32" || t == "9" || t == "9L" || t == "10" || t == "11" || t == "13" || t == "T3" || t == "S12";
 }
 
 imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::string_view jfield,
                                std::string_view overall, bool metric) {
     using asabendtypes_detail::jvalue;
     imported_bend out;
-    const std::string t(typeasread);
-    std::string stored = t;
+    const asabendtypes_detail::typetext t{typeasread};
+    std::string stored(typeasread);
     if (t == "S15") {
         const std::int64_t a = d[A], b = d[B], g = d[G];
         d[B] = a;

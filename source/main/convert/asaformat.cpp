@@ -21,9 +21,23 @@ std::string_view columns(std::string_view line, int first, int width) {
     return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
 }
 
-double number(std::string_view line, int first, int width) { return val(columns(line, first, width)); }
+double number(std::string_view line, int first, int width) {
+    // Digits and blanks, what the columns of a file hold, read here; anything else as val reads it.
+    const std::string_view field = columns(line, first, width);
+    double value = 0;
+    int digits = 0;
+    for (const char c : field) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9' || ++digits > 15) return val(field);
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 std::int16_t field16(double value, bool& overflow) {
+    // A whole number that fits, what the columns hold, is the field as it stands.
+    if (value >= -32768.0 && value <= 32767.0 && static_cast<double>(static_cast<std::int16_t>(value)) == value)
+        return static_cast<std::int16_t>(value);
     bool ok = false;
     const std::int16_t v = to_int16(value, &ok);
     if (!ok) overflow = true;
@@ -38,10 +52,14 @@ std::int16_t fieldlength(std::string_view line, int column, bool shortfield, boo
 }
 
 std::string coatingletter(std::string_view gradefield) {
-    const std::string g = ucase(gradefield);
+    // Looked for in place in either case: no other byte upper-cases to these letters.
     std::string letter;
-    for (const char* c : {"E", "G", "S", "W"})
-        if (g.find(c) != std::string::npos) letter = c;
+    for (const char c : {'E', 'G', 'S', 'W'})
+        for (const char g : gradefield)
+            if (g == c || g == c + ('a' - 'A')) {
+                letter = std::string(1, c);
+                break;
+            }
     return letter;
 }
 

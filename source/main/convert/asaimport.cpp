@@ -25,19 +25,28 @@ struct barvalues {
     std::string coat, mark, note, code1, code2;
 };
 
+// Two short texts equal, compared in place: the record codes and letters are one or two
+// characters, looked at on every line.
+bool asaimport_same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
-        : lines_(filelines(bytes)), release_(release), s_(s), ask_(ask) {
+        : lines_(splitimportlines(bytes)), release_(release), s_(s), ask_(ask) {
         out_.records.assign(s.capacity + 1, olddetline{});
         out_.notes.assign(s.capacity + 1, std::string());
     }
 
     import_result run() {
         headers();
-        for (const std::string& line : lines_) {
+        for (const std::string_view line : lines_) {
             const std::string_view code = columns(line, 1, 2);
-            if (code == "2R" || code == "2P" || code == "2V") {
+            if (asaimport_same(code, "2R") || asaimport_same(code, "2P") || asaimport_same(code, "2V")) {
                 if (bends_.size() < s_.bendcapacity) {
                     bendsbymark_[bendmark(line)].records.push_back(bends_.size());
                     bends_.push_back(line);
@@ -75,17 +84,30 @@ private:
         }
     }
 
+    // Where "WEIGHT" begins in the line, any case (npos when it is not there), read in place:
+    // every line is looked at, and no other letter upper-cases to an ASCII one.
+    static std::size_t findweightword(std::string_view line) {
+        static constexpr std::string_view word = "WEIGHT";
+        for (std::size_t at = 0; at + word.size() <= line.size(); ++at) {
+            if ((line[at] | 0x20) != 'w') continue;
+            std::size_t k = 1;
+            while (k < word.size() && (line[at + k] == word[k] || line[at + k] == word[k] + ('a' - 'A'))) ++k;
+            if (k == word.size()) return at;
+        }
+        return std::string_view::npos;
+    }
+
     void headers() {
-        for (const std::string& line : lines_) {
-            const std::size_t w = ucase(line).find("WEIGHT");
+        for (const std::string_view line : lines_) {
+            const std::size_t w = findweightword(line);
             if (w != std::string::npos) {
                 out_.weightstated = true;
-                out_.statedweight = val(w + 7 < line.size() ? std::string_view(line).substr(w + 7) : "");
+                out_.statedweight = val(w + 7 < line.size() ? line.substr(w + 7) : "");
             }
             const std::string_view code = columns(line, 1, 2);
-            if (code == "1A") releaserule(std::string(columns(line, 82, 4)));
-            else if (code == "3B") releaserule(std::string(columns(line, 21, 4)));
-            else if (code == "3A") {
+            if (asaimport_same(code, "1A")) releaserule(std::string(columns(line, 82, 4)));
+            else if (asaimport_same(code, "3B")) releaserule(std::string(columns(line, 21, 4)));
+            else if (asaimport_same(code, "3A")) {
                 if (isblank(release_.Materialusage)) release_.Materialusage = trimvalue(columns(line, 24, 30));
                 if (isblank(release_.dwgno)) release_.dwgno = leftchars(trimvalue(columns(line, 55, 10)), 8);
             }
@@ -119,7 +141,7 @@ private:
         if (!isblank(grade)) v.coat = coatingletter(grade);
         v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
-        if (columns(line, 1, 2) == "6P") v.gradecode = 2;
+        if (asaimport_same(columns(line, 1, 2), "6P")) v.gradecode = 2;
         bool overflow = false;
         v.length = s_.metric ? fieldlength(line, 16, false, true, overflow) : fieldlength(line, 17, true, false, overflow);
         if (overflow) ++out_.overflowed;
@@ -151,7 +173,7 @@ private:
         return &out_.records[static_cast<std::size_t>(k)];
     }
 
-    void store(std::int32_t k, barvalues v) {
+    void store(std::int32_t k, const barvalues& v) {
         olddetline* r = at(k);
         if (!r) {
             ++out_.linesdropped;
@@ -159,7 +181,7 @@ private:
         }
         r->oldcode1 = v.code1;
         r->oldcode2 = v.code2;
-        if (v.half == 0 && v.length > 0) v.half = to16(round_half_even(v.length * 0.5));
+        const std::int16_t half = v.half == 0 && v.length > 0 ? to16(round_half_even(v.length * 0.5)) : v.half;
         wqty(*r) = v.qty;
         wsizenumber(*r) = v.size;
         const std::string c = ucase(v.coat);
@@ -168,7 +190,7 @@ private:
         else if (c == "S") wcoatcode(*r) = 3;
         else if (c == "W") wcoatcode(*r) = 4;
         wtaglen(*r) = v.length;
-        whalfcutlen(*r) = v.half;
+        whalfcutlen(*r) = half;
         wgradecode(*r) = v.gradecode;
         r->oldmark = v.mark;
         out_.notes[static_cast<std::size_t>(k)] = v.note;
@@ -186,7 +208,7 @@ private:
 
     static std::string bendmark(std::string_view entry) {
         // A far end ("2V") names its own mark in columns 116-125.
-        if (columns(entry, 1, 2) == "2V" && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
+        if (asaimport_same(columns(entry, 1, 2), "2V") && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
         return wholemark(entry, 12, 116);
     }
 
@@ -200,14 +222,14 @@ private:
         if (found == bendsbymark_.end() && mark.size() > 6) found = bendsbymark_.find(mark.substr(0, 6));
         if (found == bendsbymark_.end()) return;
         bendkey& key = found->second;
-        const std::string* first = nullptr;
+        const std::string_view* first = nullptr;
         for (const std::size_t i : key.records) {
-            const std::string& entry = bends_[i];
-            const bool end = columns(entry, 1, 2) == "2V";
+            const std::string_view entry = bends_[i];
+            const bool end = asaimport_same(columns(entry, 1, 2), "2V");
             if (end != varyingend_) continue;
             applybend(*r, entry);
             // A key whose records differ cannot tell them apart.
-            if (!first) first = &entry;
+            if (!first) first = &bends_[i];
             else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
         }
         if (!first) return;
@@ -244,11 +266,11 @@ private:
         wsizenumber(r) = to16(number(entry, 3, 2));
         const std::string_view grade = columns(entry, 94, 4);
         std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
-        if (columns(entry, 1, 2) == "2P") code = 2;
+        if (asaimport_same(columns(entry, 1, 2), "2P")) code = 2;
         wgradecode(r) = code;
         const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         const imported_bend b =
-            asabendtoprogram(type, dims, trimvalue(columns(entry, 58, 5)), trimvalue(columns(entry, 81, 6)), s_.metric);
+            asabendtoprogram(type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
         r.oldtyp = b.type;
         wbentflag(r) = isblank(b.type) ? 0 : 1;
         if (wbentflag(r) == 1) {
@@ -271,7 +293,7 @@ private:
 
     void mainline(std::string_view line) {
         const std::string_view code = columns(line, 1, 2);
-        if (code == "4T") {
+        if (asaimport_same(code, "4T")) {
             if (line.size() > 2 && line.find("VARYING BARS", 2) != std::string_view::npos) {
                 varying_ = true;
                 ++group_;
@@ -279,11 +301,11 @@ private:
             } else {
                 varying_ = false;
             }
-        } else if (code == "7M") {
+        } else if (asaimport_same(code, "7M")) {
             if (line.find("SERIES") != std::string_view::npos) series_ = true;
-        } else if (code == "6R" || code == "6P") {
+        } else if (asaimport_same(code, "6R") || asaimport_same(code, "6P")) {
             const std::string_view letter = columns(line, 34, 1);
-            if (letter == "G" || letter == "S" || letter == "A" || letter == "M" || letter == "V") series_ = true;
+            if (asaimport_same(letter, "G") || asaimport_same(letter, "S") || asaimport_same(letter, "A") || asaimport_same(letter, "M") || asaimport_same(letter, "V")) series_ = true;
             if (series_) {
                 series_ = false;
                 seriesrecord(line);
@@ -399,12 +421,13 @@ private:
         }
     }
 
-    std::vector<std::string> lines_;
+    // The lines of the file's bytes, which outlive the import.
+    std::vector<std::string_view> lines_;
     relline& release_;
     const import_settings& s_;
     const std::function<bool()>& ask_;
     import_result out_;
-    std::vector<std::string> bends_;
+    std::vector<std::string_view> bends_;
     // The bend records of a mark, in file order, and what the bars that matched them showed.
     struct bendkey {
         std::vector<std::size_t> records;

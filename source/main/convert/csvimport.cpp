@@ -41,9 +41,8 @@ struct rowcheck {
         if (refusal.empty()) refusal = std::move(why);
     }
     // A length text, refused when it is longer than a bar line takes.
-    std::int32_t length(const std::string& raw, const std::string& text) {
-        std::string t = text;
-        const std::int32_t v = parselength(t);
+    std::int32_t length(const std::string& raw, std::string text) {
+        const std::int32_t v = parselength(text);
         if (std::fabs(importnumber(raw)) > 999999 || !importlengthfits(v, app.imperialmode))
             refuse("the length " + trimvalue(raw) + " is longer than a bar line takes");
         return v;
@@ -84,14 +83,20 @@ std::string codetext(std::string_view text, int width) { return leftchars(trimva
 
 // A bare whole number is feet in imperial mode: it gets its dash at the end ("5" "5-"), then
 // the shared rewriting of imported lengths.
+// Built in one pass, as every length field of every row goes through it.
 std::string barefeet(std::string_view text) {
-    std::string t = trimvalue(replaceall(replaceall(text, "'", "-"), "\"", ""));
+    std::string t;
+    t.reserve(text.size() + 1);
+    for (const char c : text)
+        if (c != '"') t += c == '\'' ? '-' : c;
+    if (const std::string_view v = trimview(t); v.size() != t.size()) t = std::string(v);
     if (app.imperialmode && !t.empty() && alldigits(t)) t += '-';
     return t;
 }
 std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(text)); }
 std::string fractionlength2(std::string_view text) {
     if (text.empty() && app.imperialmode) return {}; // an empty field stays empty in feet and inches
+    if (text.find(' ') == std::string_view::npos) return fractionlengthtext(barefeet(text));
     return fractionlengthtext(barefeet(replaceall(replaceall(text, " -", "-"), "- ", "-")));
 }
 

@@ -81,6 +81,14 @@ bool importer_split(std::string_view line, std::vector<std::string>& fields) {
         }
         // Unquoted text, or what follows a closing quote, up to the next comma.
         while (i < n && line[i] != ',') {
+            // A run of plain characters is taken at once.
+            std::size_t j = i;
+            while (j < n && line[j] != ',' && line[j] != '\t' && line[j] != '"') ++j;
+            if (j > i) {
+                f.append(line, i, j - i);
+                i = j;
+                continue;
+            }
             const char c = line[i++];
             if (c == '\t') continue;
             if (c == '"' && !f.empty() && f.back() == '"' && i >= 2 && line[i - 2] == '"') continue;

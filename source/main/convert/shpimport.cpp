@@ -8,9 +8,11 @@
 #include "convert/importnumber.h"
 #include "core/state.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tlv {
 
@@ -101,7 +103,10 @@ std::int32_t shplength(std::string_view field) {
 void importshpfile(std::string_view bytes, import_output& out) {
     using namespace shpimports;
     std::size_t number = 0;
-    for (std::string_view raw : splitimportlines(bytes)) {
+    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    // Room for every record the buffer takes: the lines are large, and growing moves them all.
+    out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
+    for (std::string_view raw : rows) {
         ++number;
         const std::string rec = cleanrecord(raw);
         if (isblank(rec)) continue;
@@ -157,7 +162,7 @@ void importshpfile(std::string_view bytes, import_output& out) {
                 b.dim[8] = v[9], b.dim[9] = v[11], b.dim[10] = v[8], b.dim[11] = v[10], b.dim[12] = v[12];
             }
         }
-        out.lines.push_back(b);
+        out.lines.push_back(std::move(b));
     }
 }
 

@@ -12,8 +12,14 @@ TEST(NumberRules, ValueOfText) {
         {"12 6", 126}, {"5+06", 5}, {"", 0}, {"abc", 0}, {"  -3.5x", -3.5}, {"+7", 7},
         {"1e3", 1000}, {"1D2", 100}, {"1e", 1}, {"1.2.3", 1.2}, {".5", 0.5}, {"-", 0},
         {"\t4\n2", 42}, {"- 5", -5}, {"&HFF", 255}, {"&HFFFF", -1}, {"&H10000", 65536},
-        {"&O17", 15}, {"3-6", 3}, {"1,234", 1}};
+        {"&O17", 15}, {"3-6", 3}, {"1,234", 1}, {"007", 7}, {"+-5", 0}, {"-+5", 0}, {"5 e3", 5000},
+        {" 1 2 . 5", 12.5}, {"12#5", 12}, {"-12'6", -12}, {"5-", 5}, {"123456789012345", 123456789012345.0},
+        {"12345678901234567890", 12345678901234567890.0}, {"99999999999999999999e-5", 999999999999999.99999},
+        {"-\t7", -7}, {"\xBD5", 0}};
     for (auto c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(val("-0"))) << "a negative zero keeps its sign";
+    EXPECT_TRUE(std::signbit(val(" - 000")));
+    EXPECT_FALSE(std::signbit(val("-")));
 }
 
 TEST(NumberRules, NumericTest) {
@@ -50,12 +56,17 @@ TEST(NumberRules, WholeNumberTextAsPrintfGivesIt) {
 TEST(NumberRules, RoundingKinds) {
     struct { double x, even, away, whole; } cases[] = {
         {2.5, 2, 3, 2}, {3.5, 4, 4, 3}, {-2.5, -2, -3, -3}, {-0.4, -0, -0, -1},
-        {1.49, 1, 1, 1}, {0.5, 0, 1, 0}, {7, 7, 7, 7}};
+        {1.49, 1, 1, 1}, {0.5, 0, 1, 0}, {7, 7, 7, 7}, {-7, -7, -7, -7}, {-7.5, -8, -8, -8},
+        {32767.5, 32768, 32768, 32767}, {123456789012.0, 123456789012.0, 123456789012.0, 123456789012.0},
+        {4503599627370497.0, 4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
+        {1e300, 1e300, 1e300, 1e300}};
     for (auto c : cases) {
         EXPECT_EQ(round_half_even(c.x), c.even) << c.x;
         EXPECT_EQ(round_half_away(c.x), c.away) << c.x;
         EXPECT_EQ(whole_part(c.x), c.whole) << c.x;
     }
+    EXPECT_TRUE(std::signbit(round_half_even(-0.0)));
+    EXPECT_TRUE(std::isnan(round_half_even(std::nan(""))));
     EXPECT_DOUBLE_EQ(round_places(1.25, 1), 1.2);
     EXPECT_DOUBLE_EQ(round_places(1.35, 1), 1.4);
 }

@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "convert/asa_fixture.h"
+#include "convert/asaformat.h"
 #include "convert/asaworkrecord.h"
 #include "core/state.h"
 
@@ -56,6 +57,41 @@ imported run(const std::string& bytes, import_settings s = {}, relline release =
 }
 
 olddetline& rec(imported& r, int k) { return r.result.records[static_cast<std::size_t>(k)]; }
+
+// The coating letter of a grade field: the last of E, G, S, W found, in that order, any case.
+TEST(asaformat, CoatingLetterOfAGradeField) {
+    const struct {
+        const char* grade;
+        const char* letter;
+    } cases[] = {{"60E", "E"}, {"60e", "E"}, {"E G", "G"}, {"gw", "W"}, {"WE", "W"}, {"S60", "S"},
+                 {"60", ""},   {"", ""},     {"\xE9", ""}, {"ESGW", "W"}, {"es", "S"}};
+    for (const auto& c : cases) EXPECT_EQ(coatingletter(c.grade), c.letter) << "'" << c.grade << "'";
+}
+
+// Columns of digits and blanks, and columns holding anything else, read as numbers the one way.
+TEST(asaimport, ColumnTextsReadAsNumbers) {
+    const struct {
+        const char* qty;
+        const char* length;
+        std::int16_t wantqty, wantlength;
+    } cases[] = {
+        {"   12", "2006 ", 12, (20 * 12 + 6) * 4},
+        {" 1 2 ", " 5 61", 12, (5 * 12 + 6) * 4 + 1},
+        {"00007", "00100", 7, 10 * 4},
+        {"  2.5", "1-061", 2, (12 + 6) * 4 + 1},
+        {"  3.5", " 1061", 4, (12 + 6) * 4 + 1},
+        {"\t  7 ", "1\t061", 7, (12 + 6) * 4 + 1},
+        {"1e1  ", "+1061", 10, (12 + 6) * 4 + 1},
+        {"  -3 ", "-1 6 ", -3, (-12 + 6) * 4},
+        {"  x9 ", "1x061", 0, (12 + 6) * 4 + 1},
+    };
+    for (const auto& c : cases) {
+        imported r = run(asafile({barrecord(c.qty, " 6", c.length, "B1")}));
+        ASSERT_GE(r.result.records.size(), 2u);
+        EXPECT_EQ(wqty(rec(r, 1)), c.wantqty) << "'" << c.qty << "'";
+        EXPECT_EQ(wtaglen(rec(r, 1)), c.wantlength) << "'" << c.length << "'";
+    }
+}
 
 TEST(asaimport, QuantityTimesMultiplierSizeLengthMarkNoteAndCodes) {
     std::string line = barrecord("    5", " 6", "2006 ", "B12", "  60", "  2");

@@ -1,0 +1,147 @@
+// The length texts of the comma-separated readers (mapped CSV, fixed CSV, CSF) in every form
+// they rewrite: marks, dashes with blanks, written and 1252 fractions, bare feet, decimals,
+// areas, exponents, blanks and lengths too long for a bar line, in both units. Each reader
+// reads a file of one row a text; the table holds the length each row comes to in each
+// reader, or `none` where the row is not read.
+#include "blockops/textlists.h"
+#include "convert/csvimport.h"
+
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "support/temp_drive.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <map>
+#include <string>
+
+namespace tlv {
+namespace {
+
+constexpr std::int32_t none = INT32_MIN; // the row was not read
+
+struct lengthcase {
+    const char* text;
+    std::array<std::int32_t, 3> imperial; // mapped CSV, fixed CSV, CSF
+    std::array<std::int32_t, 3> metric;
+};
+
+const lengthcase length_cases[] = {
+    {"12'6", {600, 600, 600}, {12, 12, 12}},
+    {"12'6\"", {600, 600, 600}, {12, 12, 12}},
+    {"12'-6\"", {600, 600, 600}, {12, 12, 12}},
+    {"12' - 6\"", {600, 600, 600}, {12, 12, 12}},
+    {"12 - 6", {600, 600, 600}, {12, 12, 12}},
+    {"12- 6", {600, 600, 600}, {12, 12, 12}},
+    {"12 -6", {600, 600, 600}, {12, 12, 12}},
+    {"12-6", {600, 600, 600}, {12, 12, 12}},
+    {"12-06", {600, 600, 600}, {12, 12, 12}},
+    {"12-063", {603, 603, 603}, {12, 12, 12}},
+    {"12-06-3", {600, 600, 600}, {12, 12, 12}},
+    {"6\"", {24, 24, 24}, {0, 0, 0}},
+    {"0-6", {24, 24, 24}, {0, 0, 0}},
+    {"-6", {24, 24, 24}, {-6, -6, -6}},
+    {"6 1/4\"", {25, 24, 24}, {0, 0, 0}},
+    {"6 1/2\"", {26, 24, 24}, {0, 0, 0}},
+    {"6 3/4\"", {27, 24, 24}, {0, 0, 0}},
+    {"5' - 6 3/4\"", {267, 264, 264}, {5, 5, 5}},
+    {"5'6 1/4\"", {265, 264, 264}, {5, 5, 5}},
+    {"5'6?\"", {267, 264, 264}, {5, 5, 5}},
+    {"5'-6\xBE\"", {267, 267, 267}, {5, 5, 5}},
+    {"5'6\xBD\"", {266, 266, 266}, {5, 5, 5}},
+    {"5'6\xC2\xBD\"", {266, 266, 266}, {5, 5, 5}},
+    {"5'6\xBC", {265, 265, 265}, {5, 5, 5}},
+    {"1/2", {2, 6, 6}, {0, 1, 1}},
+    {"3/4\"", {3, 16, 16}, {0, 0, 0}},
+    {"\xBC", {1, 1, 1}, {1, 1, 1}},
+    {"5", {240, 240, 20}, {5, 5, 5}},
+    {" 7 ", {336, 336, 28}, {7, 7, 7}},
+    {"5'", {240, 240, 240}, {5, 5, 5}},
+    {"5-", {240, 240, 240}, {5, 5, 5}},
+    {"10'0", {480, 480, 480}, {10, 10, 10}},
+    {"0", {0, 0, 0}, {0, 0, 0}},
+    {"", {0, 0, 0}, {0, 0, 0}},
+    {"  ", {0, 0, 0}, {0, 0, 0}},
+    {"1234", {none, none, 48}, {1234, 1234, 1234}},
+    {"1234.5", {-59212, -59212, -59212}, {1235, 1235, 1235}},
+    {"12.5", {-556, -556, -556}, {13, 13, 13}},
+    {"2.5'", {116, 116, 116}, {3, 3, 3}},
+    {"5.06", {-216, -216, -216}, {5, 5, 5}},
+    {"100SQ", {44, 44, 44}, {100, 100, 100}},
+    {"100sq", {44, 44, 44}, {100, 100, 100}},
+    {"1E3", {0, 0, 0}, {1000, 1000, 1000}},
+    {"2d1", {0, 0, 0}, {20, 20, 20}},
+    {"-5", {20, 20, 20}, {-5, -5, -5}},
+    {"-2-6", {14, 14, 14}, {-2, -2, -2}},
+    {"999999", {none, none, 396}, {999999, 999999, 999999}},
+    {"1000000", {none, none, none}, {none, none, none}},
+    {"700-0", {33600, 33600, 33600}, {700, 700, 700}},
+    {"8000-0", {none, none, none}, {8000, 8000, 8000}},
+    {"abc", {0, 0, 0}, {0, 0, 0}},
+    {"#5", {0, 0, 0}, {0, 0, 0}},
+    {"12+6", {48, 48, 48}, {12, 12, 12}},
+    {"0012-6", {600, 600, 600}, {12, 12, 12}},
+    {"12'6\"\"", {600, 600, 600}, {12, 12, 12}},
+    {"'6", {24, 24, 24}, {-6, -6, -6}},
+    {"\"6", {none, none, none}, {none, none, none}},
+    {"12--6", {600, 552, 552}, {12, 12, 12}},
+    {"12'-'6", {600, 600, 600}, {12, 12, 12}},
+    {"3-4-", {160, 160, 160}, {3, 3, 3}},
+    {"45.75", {-1860, -1860, -1860}, {46, 46, 46}},
+    {"1,5", {48, 0, 0}, {1, 0, 0}},
+};
+
+// Each row's tag length by its mark "C<n>", n the case's place; rows not read are left out.
+std::map<std::string, std::int32_t> bymark(const import_output& out) {
+    std::map<std::string, std::int32_t> m;
+    for (std::size_t k = 1; k < out.lines.size(); ++k) m[trimvalue(out.lines[k].mark.view())] = out.lines[k].taglen;
+    return m;
+}
+
+// The file of each reader: one row a case, the text in the tag length's column.
+std::array<std::map<std::string, std::int32_t>, 3> readall() {
+    std::string mapped, fixed, csf;
+    for (int n = 1; n <= 30; ++n) fixed += "H" + std::to_string(n) + "\r\n";
+    for (std::size_t i = 0; i < std::size(length_cases); ++i) {
+        const std::string mark = "C" + std::to_string(i), text = length_cases[i].text;
+        mapped += mark + "," + text + ",1,5\r\n";
+        fixed += "BARLINE,,," + mark + ",,5,1,1," + text + "\r\n";
+        csf += "BARSET,1,1," + mark + ",GR60,5,1,1," + text + "\r\n";
+    }
+    import_output a;
+    importcsvbyindex(mapped, "11,9,7,8", a);
+    relline r{};
+    import_output b;
+    importcsvbarlines(fixed, b, r);
+    return {bymark(a), bymark(b), bymark(readcsfbytes(csf))};
+}
+
+class importlengths_test : public ::testing::Test {
+  protected:
+    temp_drive drive{"C"};
+    importlengths_test() { app.barlistingmode = true; }
+};
+
+TEST_F(importlengths_test, EveryFormReadsToItsLengthInEachReader) {
+    static const char* const readers[] = {"mapped CSV", "fixed CSV", "CSF"};
+    for (const bool imperial : {true, false}) {
+        app.imperialmode = imperial;
+        app.metricmode = !imperial;
+        const auto read = readall();
+        for (std::size_t i = 0; i < std::size(length_cases); ++i) {
+            const lengthcase& c = length_cases[i];
+            for (std::size_t r = 0; r < 3; ++r) {
+                const auto found = read[r].find("C" + std::to_string(i));
+                const std::int32_t got = found == read[r].end() ? none : found->second;
+                EXPECT_EQ(got, imperial ? c.imperial[r] : c.metric[r])
+                    << readers[r] << (imperial ? " imperial" : " metric") << ": '" << c.text << "'";
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tlv
