@@ -77,6 +77,15 @@ void zzzship::txtJobno_KeyUp() {
     Zjoblistrebuildandshow(cleaned);
 }
 
+void zzzship::txtJobno_ArrowKey(int step) {
+    QListWidget* l = list("lstContractorjobjobno");
+    if (!l->isVisible() || l->count() == 0) {
+        Zjoblistrebuildandshow(fixfilename(qstring_to_ansi(textbox("txtJobno")->text())));
+        return;
+    }
+    l->setCurrentRow(std::clamp(l->currentRow() + step, 0, l->count() - 1));
+}
+
 void zzzship::Zjoblistinitialize() {
     fgetahjoblst(zjobmaster);
     zjoblist.clear();

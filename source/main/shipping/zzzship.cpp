@@ -492,8 +492,14 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
             int ch = 13;
             if (!qobject_cast<QPushButton*>(w) && Form_KeyPress(ch)) return true;
         }
+        // In the job number box Down and Up go through the pick list: the first shows it.
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && name == "txtJobno") {
+            txtJobno_ArrowKey(key->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
     } else if (e->type() == QEvent::KeyRelease && name == "txtJobno") {
-        txtJobno_KeyUp();
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Down && k != Qt::Key_Up) txtJobno_KeyUp();
     } else if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) {
         // Focus lost to a popup or another window (a message box) is no change of control.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();

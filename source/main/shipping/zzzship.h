@@ -100,6 +100,8 @@ class zzzship : public form {
     // ---- the job -----------------------------------------------------------------------------
     void txtJobno_GotFocus();
     void txtJobno_KeyUp();
+    // Down (step 1) or Up (-1) in the job number box: shows the pick list, else moves in it.
+    void txtJobno_ArrowKey(int step);
     void txtJobno_LostFocus();
     void Zjoblistinitialize();
     void Zjoblistrebuildandshow(std::string_view partial);

@@ -424,6 +424,35 @@ TEST_F(ShipmentScreen, PickListByContractorPrefix) {
     EXPECT_EQ(line.substr(66), "J2       ");
 }
 
+TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesTheLine) {
+    scripted_dialogs dialogs;
+    cfg.highestshipperno = "1234";
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+    typeshipper("N");
+    QLineEdit* box = screen->textbox("txtJobno");
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    // The first Down shows the list on its first line; the last line is as far as Down goes.
+    struct { Qt::Key key; int row; } steps[] = {
+        {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& s : steps) {
+        QTest::keyClick(box, s.key);
+        ASSERT_TRUE(l->isVisible());
+        EXPECT_EQ(l->currentRow(), s.row);
+        EXPECT_TRUE(box->hasFocus());
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J2");
+    EXPECT_EQ(screen->boxtext("txtCustomer"), "ABD STEEL");
+}
+
 TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
