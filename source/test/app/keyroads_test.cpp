@@ -15,12 +15,12 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "platform/printers.h"
+#include "support/key_answers.h"
 #include "support/keyboard_walk.h"
 #include "support/pdf_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,70 +43,6 @@ bool keyroads_wait(const std::function<bool()>& done, int ms) {
     t.start();
     while (!done() && t.elapsed() < ms) QTest::qWait(10);
     return done();
-}
-
-// Answers the program's modal forms by keys as each comes up: the n-th time a form named in the
-// table comes up it gets the n-th of its keys (none once they are used
-// up). The names answered, in order.
-class keyroads_answers {
-  public:
-    using keys = std::function<void(form&)>;
-    explicit keyroads_answers(std::map<std::string, std::vector<keys>> table) : table_(std::move(table)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
-        poll_.start(30);
-    }
-    std::vector<std::string> answered;
-
-    // Types `key` into the focused control of `f` (the form itself when nothing has the focus).
-    static void type(form& f, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* w = QApplication::focusWidget();
-        QTest::keyClick(w && w->window() == &f ? w : &f, key, mods);
-    }
-    // Presses the button's Alt letter in `f`.
-    static void press(form& f, const char* button) {
-        const char letter = f.access_letter(button);
-        ASSERT_NE(letter, 0) << button;
-        type(f, Qt::Key(letter >= 'A' ? Qt::Key_A + (letter - 'A') : Qt::Key_0 + (letter - '0')), Qt::AltModifier);
-    }
-
-  private:
-    void look() {
-        // The top modal form, else the active window: a form shown modally a second time in a
-        // run is not always made the active window on the offscreen platform.
-        QWidget* top = QApplication::activeModalWidget();
-        auto* f = qobject_cast<form*>(top ? top : QApplication::activeWindow());
-        if (f == current_.data()) return;
-        current_ = f;
-        if (!f) return;
-        auto it = table_.find(f->name());
-        if (it == table_.end() || it->second.empty()) return;
-        answered.push_back(f->name());
-        const keys next = it->second.front();
-        it->second.erase(it->second.begin());
-        // Typed after this round of the poll, so that the forms the keys open are answered too.
-        QTimer::singleShot(0, f, [next, f] {
-            QTest::qWaitForWindowExposed(f);
-            next(*f);
-        });
-    }
-    std::map<std::string, std::vector<keys>> table_;
-    QTimer poll_;
-    QPointer<form> current_; // a form shown after another one ended may take its address
-};
-
-// A printout's forms answered by keys: the choices of a list printout by Okay's letter, the
-// printer box by Return (the printer it offers) and the print preview by the letter of Print
-// Page(s) and then Esc; `more` forms as given.
-std::map<std::string, std::vector<keyroads_answers::keys>> keyroads_printanswers(
-    std::map<std::string, std::vector<keyroads_answers::keys>> more = {}) {
-    for (const char* choices : {"frmzBLinputs", "frmzDLinputs", "frmzELinputs"})
-        more[choices].push_back([](form& f) { keyroads_answers::press(f, "cmdOkay"); });
-    more["frmPrinterdialogbox"].push_back([](form& f) { keyroads_answers::type(f, Qt::Key_Return); });
-    more["FVSP"].push_back([](form& f) {
-        keyroads_answers::press(f, "cmdPrint");
-        if (f.isVisible()) keyroads_answers::type(f, Qt::Key_Escape);
-    });
-    return more;
 }
 
 class keyroads_test : public menu_test {
@@ -409,16 +345,16 @@ TEST_F(keyroads_test, the_jobs_screens_report_prints_to_a_pdf_by_its_letter_and_
         .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer));
     // The report is shown first (Esc leaves the viewer), then printed: Return in the printer
     // box, Print Page(s) by its letter in the preview, and Esc there.
-    keyroads_answers boxes(keyroads_printanswers({{"frmViewfilebig", {[](form& f) { keyroads_answers::type(f, Qt::Key_Escape); }}}}));
+    key_answers boxes(printout_by_keys({{"frmViewfilebig", {[](form& f) { key_answers::type(f, Qt::Key_Escape); }}}}));
     const std::string shown = road(*menu, 'B', [&](form& jobs) {
-        keyroads_answers::press(jobs, "cmdReport");
+        key_answers::press(jobs, "cmdReport");
         EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == &jobs; }, 5000));
         auto* grid = jobs.findChild<spreadgrid*>();
         ASSERT_NE(grid, nullptr);
         EXPECT_TRUE(grid->has_focus());
     });
     EXPECT_EQ(shown, "frmJobmaster");
-    EXPECT_EQ(boxes.answered, (std::vector<std::string>{"frmViewfilebig", "frmPrinterdialogbox", "FVSP"}));
+    EXPECT_EQ(boxes.answered(), (std::vector<std::string>{"frmViewfilebig", "frmPrinterdialogbox", "FVSP"}));
     EXPECT_NE(newpdfwords(before).find("Job"), std::string::npos);
     install_modal_hook(previous);
 }
@@ -469,16 +405,16 @@ TEST_F(keyroads_test, the_bar_list_printouts_by_their_letters_end_on_a_pdf_and_t
         frmBarlst* screen = loadshowbarlst(job, rel, c.mode, {});
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
         // The menu's button prints; a menu still shown after it is left by Esc.
-        keyroads_answers boxes(keyroads_printanswers({{"frmBarlstmenu", {[&](form& m) {
-                                                  keyroads_answers::press(m, c.print);
-                                                  if (m.isVisible()) keyroads_answers::type(m, Qt::Key_Escape);
+        key_answers boxes(printout_by_keys({{"frmBarlstmenu", {[&](form& m) {
+                                                  key_answers::press(m, c.print);
+                                                  if (m.isVisible()) key_answers::type(m, Qt::Key_Escape);
                                               }}}}));
         if (c.mode == 1)
             dialogs.expect_message("Do you want to Sort this Barlist?", vbNo).expect_input("note line at the top of page 1", "");
         dialogs.expect_input("Enter Starting page number, Ending page number", "1, 99")
             .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer));
         if (c.mode == 1) dialogs.expect_message("Create asa barlist file", vbNo);
-        keyroads_answers::press(*screen, "cmdMenubuttons");
+        key_answers::press(*screen, "cmdMenubuttons");
         EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == screen; }, 5000));
         EXPECT_TRUE(screen->zgrid().has_focus());
         EXPECT_NE(newpdfwords(before).find("1234"), std::string::npos);
