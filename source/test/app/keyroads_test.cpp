@@ -363,11 +363,12 @@ TEST_F(keyroads_test, the_bar_list_printouts_by_their_letters_end_on_a_pdf_and_t
     const modal_hook previous = install_modal_hook({});
     const struct {
         int mode;
-        const char* print; // the Barlisting Menu's button
+        const char* print;   // the Barlisting Menu's button
+        const char* choices; // the printout's choices form
     } cases[] = {
-        {1, "cmdPrintbarlst"},
-        {2, "cmdddetailinglist"},
-        {3, "cmdEstlist"},
+        {1, "cmdPrintbarlst", "frmzBLinputs"},
+        {2, "cmdddetailinglist", "frmzDLinputs"},
+        {3, "cmdEstlist", "frmzELinputs"},
     };
     makefolder("C:\\TALVERN\\DATA\\BARLISTS");
     for (const auto& c : cases) {
@@ -417,6 +418,8 @@ TEST_F(keyroads_test, the_bar_list_printouts_by_their_letters_end_on_a_pdf_and_t
         key_answers::press(*screen, "cmdMenubuttons");
         EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == screen; }, 5000));
         EXPECT_TRUE(screen->zgrid().has_focus());
+        EXPECT_EQ(boxes.answered(),
+                  (std::vector<std::string>{"frmBarlstmenu", c.choices, "frmPrinterdialogbox", "FVSP"}));
         EXPECT_NE(newpdfwords(before).find("1234"), std::string::npos);
         EXPECT_EQ(dialogs.remaining(), 0u);
         screen->hide();
