@@ -1,12 +1,23 @@
 // Every screen of the master menu opened and left by keys only, at the installation of a first
-// start: the menu is shown and has the focus again at the end of each road.
+// start: the menu is shown and has the focus again at the end of each road. The printouts of
+// the jobs screen and the bar-list screen run by keys to their PDF, with the focus back on the
+// screen that printed.
 #include "app/startup_fixture.h"
 
+#include "barlistscreen/barlstopen.h"
+#include "barlistscreen/frmbarlst.h"
+#include "common/datapaths.h"
+#include "common/files.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
+#include "records/jobline.h"
+#include "store/barlistfile.h"
+#include "platform/printers.h"
+#include "support/key_answers.h"
 #include "support/keyboard_walk.h"
+#include "support/pdf_reader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,9 +25,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -60,6 +75,29 @@ class keyroads_test : public menu_test {
         if (!w) w = QApplication::activeWindow();
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, key, mods);
+    }
+
+    // The PDF files in the PDF folder of the installation.
+    static std::vector<std::filesystem::path> pdffiles() {
+        std::vector<std::filesystem::path> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(pdf_folder(), ec))
+            if (e.path().extension() == ".pdf" || e.path().extension() == ".PDF") out.push_back(e.path());
+        return out;
+    }
+
+    // The words of the one PDF written since `before` was taken (empty when none or more than
+    // one was written, or it cannot be read).
+    static std::string newpdfwords(const std::vector<std::filesystem::path>& before) {
+        std::vector<std::filesystem::path> made;
+        for (const auto& p : pdffiles())
+            if (std::find(before.begin(), before.end(), p) == before.end()) made.push_back(p);
+        if (made.size() != 1) return "";
+        const pdf_contents pdf = read_pdf(made.front());
+        std::string words;
+        for (const auto& page : pdf.words)
+            for (const pdf_word& w : page) words += w.text + " ";
+        return pdf.ok && pdf.pages > 0 ? words : "";
     }
 
     // Presses Alt+`letter` in `from`, waits until another screen is the active window, runs
@@ -279,6 +317,116 @@ TEST_F(keyroads_test, a_road_that_shows_no_screen_brings_the_menu_back) {
     app.programended = true;
     check_no_window_left();
     EXPECT_FALSE(menu->isVisible());
+}
+
+// ---- printing by keys ----------------------------------------------------------------------------
+
+TEST_F(keyroads_test, the_jobs_screens_report_prints_to_a_pdf_by_its_letter_and_the_focus_comes_back_to_its_grid) {
+    const modal_hook previous = install_modal_hook({});
+    const auto before = pdffiles();
+    // The report's questions with the answers of a plain report of every job.
+    dialogs.expect_message("Report on Production Barlists", vbYes)
+        .expect_input("Weights: (T)agged lines", "T")
+        .expect_message("Print 'TAGGED'", vbNo)
+        .expect_input("0) DO NOT SORT", "0")
+        .expect_input("Enter job start line", "1, 1")
+        .expect_input("Use a range of Tag Dates", "ALL")
+        .expect_input("Valid Material Codes follow", "ALL")
+        .expect_message("Show Only Jobs With Unshipped Tonnage", vbNo)
+        .expect_message("Show All Releases also", vbNo)
+        .expect_message("Show Contractor Name", vbNo)
+        .expect_message("Show Job Name", vbYes)
+        .expect_message("Show Tons rather than Lbs", vbNo)
+        .expect_message("Show Start Date rather than Contact", vbNo)
+        .expect_message("Show the Millcut Report", vbNo)
+        .expect_message("Export Job Report to File", vbNo)
+        .expect_message("Click YES below to proceed with:", vbYes)
+        .expect_input("Enter Starting page number, Ending page number", "1, 99")
+        .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer));
+    // The report is shown first (Esc leaves the viewer), then printed: Return in the printer
+    // box, Print Page(s) by its letter in the preview, and Esc there.
+    key_answers boxes(printout_by_keys({{"frmViewfilebig", {[](form& f) { key_answers::type(f, Qt::Key_Escape); }}}}));
+    const std::string shown = road(*menu, 'B', [&](form& jobs) {
+        key_answers::press(jobs, "cmdReport");
+        EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == &jobs; }, 5000));
+        auto* grid = jobs.findChild<spreadgrid*>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->has_focus());
+    });
+    EXPECT_EQ(shown, "frmJobmaster");
+    EXPECT_EQ(boxes.answered(), (std::vector<std::string>{"frmViewfilebig", "frmPrinterdialogbox", "FVSP"}));
+    EXPECT_NE(newpdfwords(before).find("Job"), std::string::npos);
+    install_modal_hook(previous);
+}
+
+TEST_F(keyroads_test, the_bar_list_printouts_by_their_letters_end_on_a_pdf_and_the_focus_back_in_the_list) {
+    const modal_hook previous = install_modal_hook({});
+    const struct {
+        int mode;
+        const char* print;   // the Barlisting Menu's button
+        const char* choices; // the printout's choices form
+    } cases[] = {
+        {1, "cmdPrintbarlst", "frmzBLinputs"},
+        {2, "cmdddetailinglist", "frmzDLinputs"},
+        {3, "cmdEstlist", "frmzELinputs"},
+    };
+    makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.print);
+        jobline job{};
+        job.Jobnumber = "1234";
+        job.Jobname = "PARK GARAGE NORTH";
+        job.customer = "CITY WORKS";
+        job.szish = "I";
+        job.lenim = "I";
+        relline rel{};
+        rel.Releasenumber = "1234-1";
+        rel.Materialusage = "FOOTINGS";
+        app.barlistingmode = c.mode == 1;
+        app.detailingmode = c.mode == 2;
+        app.estimatingmode = c.mode == 3;
+        std::vector<barline> lines(1);
+        const char* sizes[] = {"4", "5", "8"};
+        for (int i = 1; i <= 12; ++i) {
+            barline b{};
+            b.szgr = sizes[i % 3];
+            b.qty = 2 * i;
+            if (i % 2 == 0) { // bent: an L of two legs
+                b.typ = "2";
+                b.dim[1] = 12 * i;
+                b.dim[2] = 36;
+            }
+            b.line = i;
+            b.taglen = 240 + 12 * i;
+            b.mark = ("M" + std::to_string(100 + i)).c_str();
+            lines.push_back(b);
+        }
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("1234-1"), lines).ok);
+        const auto before = pdffiles();
+        frmBarlst* screen = loadshowbarlst(job, rel, c.mode, {});
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        // The menu's button prints; a menu still shown after it is left by Esc.
+        key_answers boxes(printout_by_keys({{"frmBarlstmenu", {[&](form& m) {
+                                                  key_answers::press(m, c.print);
+                                                  if (m.isVisible()) key_answers::type(m, Qt::Key_Escape);
+                                              }}}}));
+        if (c.mode == 1)
+            dialogs.expect_message("Do you want to Sort this Barlist?", vbNo).expect_input("note line at the top of page 1", "");
+        dialogs.expect_input("Enter Starting page number, Ending page number", "1, 99")
+            .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer));
+        if (c.mode == 1) dialogs.expect_message("Create asa barlist file", vbNo);
+        key_answers::press(*screen, "cmdMenubuttons");
+        EXPECT_TRUE(keyroads_wait([&] { return QApplication::activeWindow() == screen; }, 5000));
+        EXPECT_TRUE(screen->zgrid().has_focus());
+        EXPECT_EQ(boxes.answered(),
+                  (std::vector<std::string>{"frmBarlstmenu", c.choices, "frmPrinterdialogbox", "FVSP"}));
+        EXPECT_NE(newpdfwords(before).find("1234"), std::string::npos);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        screen->hide();
+        screen->deleteLater();
+        QApplication::processEvents();
+    }
+    install_modal_hook(previous);
 }
 
 } // namespace tlv

@@ -21,6 +21,9 @@
 #include "store/shipperfile.h"
 #include "store/smallsettings.h"
 #include "store/webclient.h"
+#include "platform/printdoc.h"
+#include "platform/printers.h"
+#include "support/key_answers.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -568,6 +571,37 @@ TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(2, 1)), "R2");
     EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(ShipmentScreen, BillOfLadingByItsLetterPrintsByKeysAndTheFocusComesBackToTheScreen) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QListWidget* l = screen->list("lstRels");
+    l->setFocus();
+    l->setCurrentRow(0);
+    QTest::keyClick(l, Qt::Key_Return);
+    ASSERT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+    ASSERT_TRUE(VSPrinter().set_device(talvern_pdf_printer));
+    // The printer box is shown for real and answered by Return; the preview is off here.
+    const modal_hook previous = install_modal_hook({});
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
+        .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer));
+    key_answers boxes(printout_by_keys());
+    key_answers::press(*screen, "cmdBilloflading");
+    install_modal_hook(previous);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == screen.get(), 5000);
+    EXPECT_EQ(boxes.answered(), std::vector<std::string>{"frmPrinterdialogbox"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(VSPrinter().pagecount(), 1);
+    bool found = false;
+    for (const print_item& it : VSPrinter().pages().front().items)
+        if (it.kind == item_kind::text && it.text.find("1235") != std::string::npos) found = true;
+    EXPECT_TRUE(found) << "the shipper number on the bill of lading";
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), screen.get());
 }
 
 TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
