@@ -61,6 +61,33 @@ modal_hook& current_hook() {
     return hook;
 }
 
+// An Alt letter that no button of the window takes does nothing, as on the desktop the program
+// was made for: Qt's text boxes would type the letter.
+class unused_alt_letters final : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (mods != Qt::AltModifier) return false;
+        const bool letter = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) ||
+                            (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
+        if (!letter) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !qobject_cast<form*>(w->window())) return false;
+        // Only where the letter would be typed: other widgets ignore it on their own.
+        return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+    }
+};
+
+void keep_unused_alt_letters_out() {
+    static unused_alt_letters filter;
+    static bool installed = false;
+    if (installed || !qApp) return;
+    qApp->installEventFilter(&filter);
+    installed = true;
+}
+
 // A form's command button with the Alt letter the form gives it. Its caption stays as set (code
 // reads it back); the letter is painted underlined and held as a shortcut of the window. A
 // caption with its own '&' keeps Qt's own mnemonic.
@@ -271,6 +298,7 @@ QRect client_for_frame(QRect frame, QMargins margins, QRect available) {
 form::form(std::string_view name, std::string_view caption, int width, int height,
            std::span<const control_spec> controls, QWidget* parent)
     : QWidget(parent, Qt::Window), name_(name) {
+    keep_unused_alt_letters_out();
     setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(ansi_to_qstring(caption));
     setFont(QFont(QStringLiteral("Arial"), 8));

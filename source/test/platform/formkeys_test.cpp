@@ -117,6 +117,24 @@ TEST(FormKeys, EveryButtonHasItsOwnAltLetter) {
     EXPECT_EQ(f.pressed, "sort print total ");
 }
 
+// An Alt letter no button takes types nothing into a text box; a button's letter still presses it.
+TEST(FormKeys, AnUnusedAltLetterTypesNothing) {
+    formkeys_form f;
+    formkeys_show(f);
+    auto* note = f.findChild<QLineEdit*>("txtNote");
+    ASSERT_NE(note, nullptr);
+    note->setFocus();
+    QTest::keyClicks(note, "1");
+    QTest::keyClick(note, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(note, Qt::Key_7, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(note->text(), "1");
+    QTest::keyClick(note, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(f.pressed, "total ");
+    note->setFocus();
+    QTest::keyClicks(note, "n");
+    EXPECT_EQ(note->text(), "1n");
+}
+
 TEST(FormKeys, TabIntoAGroupOfOptionsStandsOnTheChosenOne) {
     formkeys_options f;
     formkeys_show(f);
