@@ -640,9 +640,13 @@ void zzzship::setupgridandfillwithzshiprec() {
         g.set_text(0, c, cols[c - 1].heading);
         g.set_col_width(c, cols[c - 1].width);
     }
-    // As wide as its columns and the scroll bar, so that Seq and the right-aligned tons are
+    // The grid keeps its place (the release list stands to its right): Material Usage gives up
+    // what the columns and the scroll bar need beyond it, so Seq and the right-aligned tons are
     // not under the bar.
-    if (g.full_width() > g.width()) g.resize(g.full_width(), g.height());
+    for (double usage = cols[2].width; g.full_width() > g.width() && usage > 20;) {
+        usage -= 0.5;
+        g.set_col_width(3, usage);
+    }
     const grid_block rows{1, 1, 30, 6};
     g.set_back_colour(rows, blue);
     g.set_text_colour(rows, white);

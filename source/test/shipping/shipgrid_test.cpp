@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 
@@ -284,6 +285,8 @@ TEST_F(ShipGridScreen, EveryReleaseColumnStandsClearOfTheScrollBar) {
         EXPECT_FALSE(cell.isEmpty()) << c;
         EXPECT_LT(cell.right(), bar.left()) << c;
     }
+    // And the grid ends before the list of the job's releases to its right.
+    EXPECT_LT(g.geometry().right(), screen->list("lstRels")->geometry().left());
 }
 
 TEST_F(ShipGridScreen, SymbolIsUpperCasedAndAnInvalidOneIsToldButKept) {
