@@ -83,24 +83,56 @@ matinputs octainputsget(const barline& functionline) {
 
 void matbarnotetext(barline& line, double offset, std::int32_t full, std::int32_t shortcount, double lap,
                     double spacing, bool fromcentre, bool plainlap, std::int32_t quantity, std::int32_t length) {
+    matnotes(lap, spacing, fromcentre).note(line, offset, full, shortcount, plainlap, quantity, length);
+}
+
+matnotes::matnotes(double lap, double spacing, bool fromcentre) : lap_(lap), spacing_(spacing), fromcentre_(fromcentre) {}
+
+void matnotes::note(barline& line, double offset, std::int32_t full, std::int32_t shortcount, bool plainlap,
+                    std::int32_t quantity, std::int32_t length) {
     if (quantity < 1 || length < 1) return;
+    // A text that cannot be made is remembered as such and leaves its part of the note out.
+    const auto once = [](text& t, bool& done, auto make) -> const text& {
+        if (!done) {
+            done = true;
+            try {
+                t.value = make();
+                t.ok = true;
+            } catch (const std::exception&) {
+                t.ok = false;
+            }
+        }
+        return t;
+    };
     const bool lapped = static_cast<std::int64_t>(full) + shortcount > 1;
     std::string position, lappart;
-    try {
-        const std::int32_t o = roundtoinchup(to_int32(round_half_even(offset)));
-        if (o != 0) {
-            position = trimvalue(lengthtotext(o)) + " off of center";
-        } else {
-            const std::string sp = "spa" + meshmats::under49(spacing);
-            if (lapped && !plainlap) position = sp;
-            else if (fromcentre) position = sp + ", plc from CL";
-            else position = sp + ", 1st bar " + meshmats::under49(spacing / 2) + " from CL";
-        }
-    } catch (const std::exception&) {
+    if (!offset_done_ || offset != last_offset_) {
+        offset_done_ = false;
+        last_offset_ = offset;
     }
-    try {
-        if (lapped) lappart = " Lap " + meshmats::under49(lap) + (plainlap ? "" : " w/above");
-    } catch (const std::exception&) {
+    const text& at = once(offset_text_, offset_done_, [&] {
+        const std::int32_t o = roundtoinchup(to_int32(round_half_even(offset)));
+        return o != 0 ? trimvalue(lengthtotext(o)) + " off of center" : std::string();
+    });
+    if (at.ok) {
+        if (!at.value.empty()) {
+            position = at.value;
+        } else {
+            const text& sp = once(spacing_text_, spacing_done_, [&] { return "spa" + meshmats::under49(spacing_); });
+            if (sp.ok) {
+                if (lapped && !plainlap) position = sp.value;
+                else if (fromcentre_) position = sp.value + ", plc from CL";
+                else {
+                    const text& half =
+                        once(half_text_, half_done_, [&] { return ", 1st bar " + meshmats::under49(spacing_ / 2) + " from CL"; });
+                    if (half.ok) position = sp.value + half.value;
+                }
+            }
+        }
+    }
+    if (lapped) {
+        const text& l = once(lap_text_, lap_done_, [&] { return " Lap " + meshmats::under49(lap_); });
+        if (l.ok) lappart = l.value + (plainlap ? "" : " w/above");
     }
     if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, "center", "ctr");
     if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, " of ", " ");
