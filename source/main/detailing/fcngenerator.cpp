@@ -167,7 +167,9 @@ void install_fcngenerator() {
     });
     install_fcnweight_generator([](const barline& line, bool imperial) -> std::optional<double> {
         barline copy = line;
-        std::vector<barline> bars;
+        // Only the weight is handed back: the bars are made in one array kept from line to
+        // line, so a list of function lines is not an allocation and a copy a line.
+        thread_local std::vector<barline> bars;
         double weight = 0;
         if (!fcngeneratebarlinesbyunit(copy, bars, weight, imperial).complete()) return std::nullopt;
         return weight;

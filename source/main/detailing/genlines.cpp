@@ -31,11 +31,17 @@ std::int32_t barcountforspanmin1(std::int32_t span, std::int32_t spacing) {
 }
 
 double fcnqtyfactor(std::string_view code) {
-    const std::string c = ucase(trimvalue(code));
+    const std::string_view c = trimview(code);
     if (c.size() != 4) return 0;
+    // The code anywhere in one of the four parameter lines, letter case aside.
+    const auto holds = [&c](std::string_view line) {
+        line = trimview(line);
+        for (std::size_t p = 0; p + c.size() <= line.size(); ++p)
+            if (sameupper(line.substr(p, c.size()), c)) return true;
+        return false;
+    };
     bool listed = false;
-    for (int n = 445; n <= 448 && !listed; ++n)
-        listed = ucase(trimvalue(parmslines.value(n))).find(c) != std::string::npos;
+    for (int n = 445; n <= 448 && !listed; ++n) listed = holds(parmslines.value(n));
     if (!listed) return 0;
     const double f = val(trimvalue(parmslines.value(444)));
     return f < 0 || f > 1 ? 0 : f;
