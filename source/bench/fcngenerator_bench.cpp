@@ -11,7 +11,7 @@
 // (looked up once while its parameter lines stay the same), the stock split of each
 // direction, the note texts (run counts, spacing and lap as feet and inches, each a length
 // text of its own), the size number read from the size text, and the solved lengths and
-// weight of every bar made. That is about 2.5 us a function line beside 0.18 us for each
+// weight of every bar made. That is about 2.7 us a function line beside 0.18 us for each
 // bar it makes weighed alone; the length texts of the notes and the size and material
 // lookups of every made bar are most of it.
 #include "detailing/fcngenerator.h"
