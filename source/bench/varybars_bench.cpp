@@ -6,8 +6,8 @@
 // what is left above the plain marked loop is the general mark rule (the number part, the
 // letter part and the widening of each mark are worked out as texts), the bend and rounding
 // tests of every bar and the completion of its lengths through the bend-type rules.
-// Measured (2 cores, 5 repetitions, a loaded machine): group 8.2 ms, plain loop 2.1 ms (3.9x),
-// plain marked loop 2.9 ms (2.9x).
+// Measured (2 cores, 5 repetitions, a loaded machine): group 6.3 ms, plain loop 1.9 ms (3.3x),
+// plain marked loop 2.2 ms (2.9x); 18.6x the plain loop before the marks were numbered once.
 #include "common/materials.h"
 #include "common/materialschange.h"
 #include "common/number.h"

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace tlv {
 
@@ -67,6 +69,8 @@ struct varymarkrun::general {
     std::int32_t lead1 = 0, trail1 = 0, lead2 = 0, trail2 = 0;
     std::string middle1, middle2;
     std::int32_t leadhigh = 0;
+    std::int64_t leadstep = 0, trailstep = 0;
+    std::vector<std::pair<int, int>> letters; // each letter's first code and signed step
     bool lastexact = false; // line n takes the last mark as it stands
     bool t1numeric = false;
     int nwidth = 0;
@@ -99,6 +103,39 @@ struct varymarkrun::general {
         leadhigh = (n != count && count == lead2 - lead1 + 1) ? lead1 + n - 1 : lead2;
         if (len(middle2) < len(middle1)) middle2.resize(middle1.size(), ' ');
         t1numeric = isnumeric(t1);
+        leadstep = numberstep(lead1, leadhigh, n);
+        trailstep = numberstep(trail1, trail2, n);
+        for (std::size_t k = 0; k < middle1.size(); ++k) {
+            const int lo = static_cast<unsigned char>(middle1[k]);
+            const int hi = static_cast<unsigned char>(middle2[k]);
+            const int step = n > 1 ? std::abs(hi - lo) / (n - 1) : 0;
+            letters.push_back({lo, hi < lo ? -step : step});
+        }
+    }
+
+    // The signed step of a number from low toward high over n lines, as interpolatemarknumber
+    // takes it.
+    static std::int64_t numberstep(std::int32_t low, std::int32_t high, std::int16_t n) {
+        const std::int64_t span = std::llabs(static_cast<std::int64_t>(high) - low);
+        const std::int64_t step = n > 1 ? span / (n - 1) : 0;
+        return high < low ? -step : step;
+    }
+    // interpolatemarknumber with the step worked out beforehand.
+    std::string number(std::int32_t low, std::int64_t step, std::int16_t i) const {
+        const std::int64_t offset = step * (i - 1);
+        const std::int64_t value = low + offset;
+        const int width = std::max(nwidth, textlength(value));
+        return offset != 0 ? padded(value, width) : text(value);
+    }
+    // interpolatemarkletters with the steps worked out beforehand.
+    std::string lettersof(std::int16_t i) const {
+        std::string result;
+        for (const auto& [lo, step] : letters) {
+            const int code = lo + step * (i - 1);
+            if (code == ' ' || code == 0 || code < 0 || code > 255) continue;
+            result += static_cast<char>(code);
+        }
+        return result;
     }
 
     std::string mark(std::int16_t i, std::int16_t n) {
@@ -107,18 +144,19 @@ struct varymarkrun::general {
         if (i == 1) return t1;
         if (i == n && lastexact) return t2;
         std::string leadpart, trailpart, letterpart;
-        if (lead1 > 0 && lead2 > 0) interpolatemarknumber(lead1, leadhigh, i, n, leadpart);
-        if (trail1 > 0 && trail2 > 0) interpolatemarknumber(trail1, trail2, i, n, trailpart);
-        if (!middle1.empty()) interpolatemarkletters(middle1, middle2, i, n, letterpart);
+        if (lead1 > 0 && lead2 > 0) leadpart = number(lead1, leadstep, i);
+        if (trail1 > 0 && trail2 > 0) trailpart = number(trail1, trailstep, i);
+        if (!middle1.empty()) letterpart = lettersof(i);
         std::string mark;
         if (isblank(trailpart) && isblank(letterpart) && t1numeric && isnumeric(leadpart) && len(t1) > len(leadpart)) {
             mark = std::string(static_cast<std::size_t>(len(t1) - len(leadpart)), '0') + leadpart;
         } else {
-            mark = leadpart + letterpart + trailpart;
             // The zeros widen the trailing number to the last mark's width; a mark ending in
             // letters gets none (1A to 10A would otherwise give 2A0).
-            if (len(t2) > len(mark) && !trailpart.empty())
-                mark = leadpart + letterpart + std::string(static_cast<std::size_t>(len(t2) - len(mark)), '0') + trailpart;
+            const int parts = len(leadpart) + len(letterpart) + len(trailpart);
+            const int zeros = len(t2) > parts && !trailpart.empty() ? len(t2) - parts : 0;
+            mark.reserve(static_cast<std::size_t>(parts + zeros));
+            mark.append(leadpart).append(letterpart).append(static_cast<std::size_t>(zeros), '0').append(trailpart);
         }
         return mark;
     }
@@ -279,7 +317,8 @@ std::string varymarkrun::mark(std::string& first, std::string& last, std::int16_
     if (!prepared_ || first != infirst_ || last != inlast_) {
         prepare(first, last);
         prepared_ = true;
-    } else {
+        settled_ = outfirst_ == infirst_ && outlast_ == inlast_; // the marks stay as they came
+    } else if (!settled_) {
         first = outfirst_;
         last = outlast_;
     }

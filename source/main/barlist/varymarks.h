@@ -35,7 +35,7 @@ private:
     void prepare(std::string& first, std::string& last);
 
     std::int16_t n_, count_;
-    bool prepared_ = false;
+    bool prepared_ = false, settled_ = false;
     std::string infirst_, inlast_, outfirst_, outlast_;
     mode mode_ = mode::general;
     std::int64_t start_ = 0;
