@@ -8,9 +8,11 @@
 // line and the completed lengths of each (calctagcutlen) are text work on every one of the
 // hexagon's thousands of chords, where the plain loop only does arithmetic. The mat's note
 // texts that do not change from chord to chord (spacing, lap) are made once, each offset's
-// once for its two lines, and the line array is sized for the mat before it is filled.
-// Measured (2 cores, 3 repetitions, a loaded machine): HEXA 0.77 ms beside 0.29 ms (2.6x),
-// RADI 1.6 us beside 0.76 us (2.1x).
+// once for its two lines, a note that fits its 30 characters is written straight into the
+// comment, and the line array is sized for the mat before it is filled. Measured (2 cores,
+// 3 repetitions, a loaded machine): HEXA 0.59 ms beside 0.25 ms (2.4x; 8.6x before), RADI
+// 1.3 us beside 0.69 us (1.9x). Beside the bare loops that do arithmetic only (0.022 ms and
+// 0.10 us) the ratios are some 27x and 13x: those loops make no records at all.
 #include "detailing/fcngenerator.h"
 
 #include "detailing/accunits.h"
