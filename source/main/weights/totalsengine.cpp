@@ -102,8 +102,14 @@ class chart_run {
         bool blank = false; // the table form is blank
     };
     const codeform& codeformof(const fixedtext<4>& given) {
+        // Most lines of a list have the code of the line before (none at all).
+        if (lastcodeform_ && lastcode_ == given) return *lastcodeform_;
         const std::string key(given.view());
-        if (const auto found = codeforms_.find(key); found != codeforms_.end()) return found->second;
+        if (const auto found = codeforms_.find(key); found != codeforms_.end()) {
+            lastcode_ = given;
+            lastcodeform_ = &found->second;
+            return found->second;
+        }
         barline probe{};
         probe.code = given;
         codeform f;
@@ -113,20 +119,27 @@ class chart_run {
         f.coded = fcnlookup(tableform) >= 2;
         f.blank = isblank(f.code);
         if (codeforms_.size() >= 4096) codeforms_.clear();
-        return codeforms_.emplace(key, f).first->second;
+        lastcode_ = given;
+        lastcodeform_ = &codeforms_.emplace(key, f).first->second;
+        return *lastcodeform_;
     }
 
     // isrealbarline, with what rests on the code and the size alone looked up once a run.
     bool realline(const barline& line, const codeform& form) {
         if (form.coded || linetotalpieces(line) == 0) return false;
-        std::string key(line.szgr.view());
-        auto found = sizeforms_.find(key);
-        if (found == sizeforms_.end()) {
-            if (sizeforms_.size() >= 4096) sizeforms_.clear();
-            found = sizeforms_.emplace(std::move(key), sizeform{isblank(line.szgr), rebarsizeonline(line)}).first;
+        // The lines of a list come in runs of one size: the size of the line before first.
+        if (!lastsizeform_ || !(lastsize_ == line.szgr)) {
+            std::string key(line.szgr.view());
+            auto found = sizeforms_.find(key);
+            if (found == sizeforms_.end()) {
+                if (sizeforms_.size() >= 4096) sizeforms_.clear();
+                found = sizeforms_.emplace(std::move(key), sizeform{isblank(line.szgr), rebarsizeonline(line)}).first;
+            }
+            lastsize_ = line.szgr;
+            lastsizeform_ = &found->second;
         }
-        if (found->second.blank) return false;
-        return !found->second.rebar || line.taglen != 0 || line.cutlen != 0;
+        if (lastsizeform_->blank) return false;
+        return !lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0;
     }
 
     // The bend class of a line, which rests on its size and bend type alone while the tables
@@ -253,6 +266,12 @@ class chart_run {
         bool blank = false, rebar = false;
     };
     std::unordered_map<std::string, sizeform> sizeforms_;
+    // The entries of the line before (the maps' entries stay where they are until cleared,
+    // and a clear is followed by the insertion that sets these again).
+    fixedtext<4> lastcode_;
+    const codeform* lastcodeform_ = nullptr;
+    fixedtext<12> lastsize_;
+    const sizeform* lastsizeform_ = nullptr;
 };
 
 class engine_impl final : public totals_engine {
