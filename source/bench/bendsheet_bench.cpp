@@ -1,6 +1,7 @@
 // A requested sheet of 15 shipped bend pictures drawn point by point at the smallest step (5
 // twips), beside the same sheet with every picture placed whole (step 100). Twenty times the
-// steps of the whole pictures make about 3 times their time; it varies around 3 from run to run.
+// steps of the whole pictures make about 3 times their time; it varies around 3 from run to run
+// (70.9 ms beside 28.6 ms, 2.5x, in a run on 2 cores of a loaded machine).
 #include "core/settings.h"
 #include "core/state.h"
 #include "pictures/frmzzprintbendtypes.h"

@@ -5,7 +5,13 @@
 // finds the file through the data paths (a stat of each place it may be), opens it through
 // the store's retry and reads it with a stream, then decodes every fixed-layout field of each
 // record; the plain read takes the bytes of a path it is given, so what is above it is the
-// path resolution and the field decoding of 2,000 records.
+// path resolution and the field decoding of 2,000 records. Measured (2 cores, 3 repetitions,
+// a loaded machine): 0.33 ms beside 0.085 ms (3.9x). Of the 0.25 ms above the read, about a
+// third is setting the 2,000 records of the list to empty before they are decoded (the list
+// keeps no record of an earlier load), a third the decoding of their fields (run by run, the
+// texts and the 20 x 4 totals of each), and the rest the repair of old load numbers and
+// release names and the stats of the data paths. Each of these is the load's own work: a
+// release file is read whole, into fresh records, every time a job's releases are shown.
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/clock.h"

@@ -5,7 +5,15 @@
 // directly: what the generation itself costs over weighing its result. That baseline weighs
 // bars already made; the workload makes them on every pass (the runs of each grid and line,
 // their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
-// the generation's own cost and not a slow weighing.
+// the generation's own cost and not a slow weighing. Measured (2 cores, 3 repetitions, a
+// loaded machine): 26.6 ms beside 3.8 ms (7x; 9.9x before the lookups below). Each line runs
+// the whole generator for two to four bars: the code's table entry, the quantity factor
+// (looked up once while its parameter lines stay the same), the stock split of each
+// direction, the note texts (run counts, spacing and lap as feet and inches, each a length
+// text of its own), the size number read from the size text, and the solved lengths and
+// weight of every bar made. That is about 2.7 us a function line beside 0.18 us for each
+// bar it makes weighed alone; the length texts of the notes and the size and material
+// lookups of every made bar are most of it.
 #include "detailing/fcngenerator.h"
 
 #include "common/text.h"

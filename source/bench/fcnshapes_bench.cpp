@@ -3,10 +3,16 @@
 // beside a plain loop that works out the same radial and chord lengths and their stock
 // splits in one pass into a vector of (bars, length) pairs, and beside the same loop that
 // also writes each pair into a bar-line record and weighs it (the records and the weight the
-// generator hands back). The generator does more than either: its run lines and notes, the
-// mark and size fields of every line and the completed lengths of each (calctagcutlen) are
-// text work on every one of the hexagon's thousands of chords, where the plain loop only
-// does arithmetic; that text work is what the remaining factor is.
+// generator hands back): the same work in its plainest form, and the pair the ratio is read
+// from. The generator does more: its run lines and notes, the mark and size fields of every
+// line and the completed lengths of each (calctagcutlen) are text work on every one of the
+// hexagon's thousands of chords, where the plain loop only does arithmetic. The mat's note
+// texts that do not change from chord to chord (spacing, lap) are made once, each offset's
+// once for its two lines, a note that fits its 30 characters is written straight into the
+// comment, and the line array is sized for the mat before it is filled. Measured (2 cores,
+// 3 repetitions, a loaded machine): HEXA 0.59 ms beside 0.25 ms (2.4x; 8.6x before), RADI
+// 1.3 us beside 0.69 us (1.9x). Beside the bare loops that do arithmetic only (0.022 ms and
+// 0.10 us) the ratios are some 27x and 13x: those loops make no records at all.
 #include "detailing/fcngenerator.h"
 
 #include "detailing/accunits.h"

@@ -2,9 +2,11 @@
 // both mats at 12 inches, edge bars and opening extra bars, beside the plain form of the same
 // work: one fill of the same cell array with the blocked strips and openings, the mat codes
 // marked line by line, and one scan per column and row that reads the runs. The grid reads
-// the runs code by code (18 codes), a vertical line walking down a column of the row-major
-// cells, and reads a line again after each bar it takes (two bars may share a line): that
-// reading, not the fill, is the time above the plain scan.
+// the runs code by code (18 codes) and reads a line again after each bar it takes (two bars
+// may share a line); it keeps a column-major copy of the cells for the vertical lines, so
+// those are read as contiguous cells too (the copy is one transposition, and each change a
+// run makes goes to both copies). Measured (2 cores, 3 repetitions, a loaded machine):
+// 31 to 43 ms beside 23 to 26 ms (1.2x to 1.8x; 4.2x to 5x before the copy).
 #include "detailing/panlgrid.h"
 
 #include <benchmark/benchmark.h>

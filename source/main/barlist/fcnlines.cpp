@@ -15,6 +15,16 @@ std::string entry_code(std::size_t n) {
     return n < fcntable.size() ? ucase(leftchars(fcntable[n], 4)) : std::string();
 }
 
+// The first four characters of an entry without their trailing NULs and blanks, as
+// entry_code would give them before the upper-casing.
+std::string_view entry_start(std::size_t n) {
+    if (n >= fcntable.size()) return {};
+    std::string_view e = std::string_view(fcntable[n]).substr(0, 4);
+    while (!e.empty() && e.back() == '\0') e.remove_suffix(1);
+    while (!e.empty() && e.back() == ' ') e.remove_suffix(1);
+    return e;
+}
+
 } // namespace
 
 std::int16_t fcnindexfromabbrev(std::string_view text) {
@@ -45,7 +55,7 @@ std::int16_t fcnlookup(std::string& text) {
         number = fcnindexfromabbrev(text);
     } else {
         for (std::size_t n = 1; n < fcntable.size() && n <= 34; ++n) {
-            if (rtrimnul(entry_code(n)) == text) {
+            if (sameupper(entry_start(n), text)) {
                 number = static_cast<std::int16_t>(n);
                 break;
             }

@@ -8,8 +8,11 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace tlv {
 
@@ -18,11 +21,19 @@ namespace {
 // A whole number's text without a blank.
 std::string text(std::int64_t x) { return std::to_string(x); }
 
+// The number of characters of a whole number's text.
+int textlength(std::int64_t x) {
+    char buf[24];
+    return static_cast<int>(std::to_chars(buf, buf + sizeof buf, x).ptr - buf);
+}
+
 // The last w characters of "00000000" followed by the number's text.
 std::string padded(std::int64_t x, int w) {
-    const std::string s = "00000000" + text(x);
     if (w <= 0) return {};
-    return static_cast<std::size_t>(w) >= s.size() ? s : s.substr(s.size() - static_cast<std::size_t>(w));
+    char buf[32] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+    char* const end = std::to_chars(buf + 8, buf + sizeof buf, x).ptr;
+    const auto size = static_cast<int>(end - buf);
+    return w >= size ? std::string(buf, end) : std::string(end - w, end);
 }
 
 int len(std::string_view s) { return static_cast<int>(s.size()); }
@@ -46,59 +57,112 @@ std::int32_t lval(std::string_view s) {
     return static_cast<std::int32_t>(x);
 }
 
-// The interpolation of the general mode.
-std::string interpolate(const std::string& first, const std::string& last, std::int16_t i, std::int16_t n,
-                        std::int16_t count) {
-    std::string t1 = trimvalue(first);
-    std::string t2 = trimvalue(last);
-    std::string mark;
-    if (isblank(t1) && isblank(t2)) return mark;
+} // namespace
 
-    if (!isblank(t1) && isblank(t2)) {
-        if (len(t1) > 4 && right(t1, 4) == "-001" && n < 1000) {
-            t2 = leftchars(t1, len(t1) - 4) + "-" + padded(n, 3);
-        } else if (len(t1) > 3 && right(t1, 3) == "-01" && n < 100) {
-            t2 = leftchars(t1, len(t1) - 3) + "-" + padded(n, 2);
-        }
-    }
-    if (isblank(t1)) t1 = t2;
-    if (isblank(t2)) t2 = t1;
-
+// What the general mode's interpolation of a run needs from its first and last marks, worked
+// out once: the trimmed marks (the far one completed from a -001 or -01 first mark) and their
+// parts.
+struct varymarkrun::general {
+    bool none = false;     // both marks blank
+    bool same = false;     // one mark for the whole run: the mark, "-" and the line number
+    std::string t1, t2;
     std::int32_t lead1 = 0, trail1 = 0, lead2 = 0, trail2 = 0;
     std::string middle1, middle2;
-    if (t1 != t2) {
-        if (i == 1) return t1;
-        if (i == n) {
-            splitmarkparts(t1, lead1, middle1, trail1);
-            splitmarkparts(t2, lead2, middle2, trail2);
-            if (n == count || count != lead2 - lead1 + 1) return t2;
+    std::int32_t leadhigh = 0;
+    std::int64_t leadstep = 0, trailstep = 0;
+    std::vector<std::pair<int, int>> letters; // each letter's first code and signed step
+    bool lastexact = false; // line n takes the last mark as it stands
+    bool t1numeric = false;
+    int nwidth = 0;
+
+    general(const std::string& first, const std::string& last, std::int16_t n, std::int16_t count) {
+        t1 = trimvalue(first);
+        t2 = trimvalue(last);
+        if (isblank(t1) && isblank(t2)) {
+            none = true;
+            return;
         }
-    } else {
-        return t1 + "-" + padded(i, len(text(n)));
-    }
-
-    splitmarkparts(t1, lead1, middle1, trail1);
-    splitmarkparts(t2, lead2, middle2, trail2);
-    std::string leadpart, trailpart, letterpart;
-    if (lead1 > 0 && lead2 > 0) {
+        if (!isblank(t1) && isblank(t2)) {
+            if (len(t1) > 4 && right(t1, 4) == "-001" && n < 1000) {
+                t2 = leftchars(t1, len(t1) - 4) + "-" + padded(n, 3);
+            } else if (len(t1) > 3 && right(t1, 3) == "-01" && n < 100) {
+                t2 = leftchars(t1, len(t1) - 3) + "-" + padded(n, 2);
+            }
+        }
+        if (isblank(t1)) t1 = t2;
+        if (isblank(t2)) t2 = t1;
+        nwidth = textlength(n);
+        if (t1 == t2) {
+            same = true;
+            return;
+        }
+        splitmarkparts(t1, lead1, middle1, trail1);
+        splitmarkparts(t2, lead2, middle2, trail2);
+        lastexact = n == count || count != lead2 - lead1 + 1;
         // Marks numbered one per bar of the run, of which fewer lines were kept.
-        const std::int32_t high = (n != count && count == lead2 - lead1 + 1) ? lead1 + n - 1 : lead2;
-        interpolatemarknumber(lead1, high, i, n, leadpart);
+        leadhigh = (n != count && count == lead2 - lead1 + 1) ? lead1 + n - 1 : lead2;
+        if (len(middle2) < len(middle1)) middle2.resize(middle1.size(), ' ');
+        t1numeric = isnumeric(t1);
+        leadstep = numberstep(lead1, leadhigh, n);
+        trailstep = numberstep(trail1, trail2, n);
+        for (std::size_t k = 0; k < middle1.size(); ++k) {
+            const int lo = static_cast<unsigned char>(middle1[k]);
+            const int hi = static_cast<unsigned char>(middle2[k]);
+            const int step = n > 1 ? std::abs(hi - lo) / (n - 1) : 0;
+            letters.push_back({lo, hi < lo ? -step : step});
+        }
     }
-    if (trail1 > 0 && trail2 > 0) interpolatemarknumber(trail1, trail2, i, n, trailpart);
-    if (!middle1.empty()) interpolatemarkletters(middle1, middle2, i, n, letterpart);
 
-    if (isblank(trailpart) && isblank(letterpart) && isnumeric(t1) && isnumeric(leadpart) && len(t1) > len(leadpart)) {
-        mark = std::string(static_cast<std::size_t>(len(t1) - len(leadpart)), '0') + leadpart;
-    } else {
-        mark = leadpart + letterpart + trailpart;
-        // The zeros widen the trailing number to the last mark's width; a mark ending in
-        // letters gets none (1A to 10A would otherwise give 2A0).
-        if (len(t2) > len(mark) && !trailpart.empty())
-            mark = leadpart + letterpart + std::string(static_cast<std::size_t>(len(t2) - len(mark)), '0') + trailpart;
+    // The signed step of a number from low toward high over n lines, as interpolatemarknumber
+    // takes it.
+    static std::int64_t numberstep(std::int32_t low, std::int32_t high, std::int16_t n) {
+        const std::int64_t span = std::llabs(static_cast<std::int64_t>(high) - low);
+        const std::int64_t step = n > 1 ? span / (n - 1) : 0;
+        return high < low ? -step : step;
     }
-    return mark;
-}
+    // interpolatemarknumber with the step worked out beforehand.
+    std::string number(std::int32_t low, std::int64_t step, std::int16_t i) const {
+        const std::int64_t offset = step * (i - 1);
+        const std::int64_t value = low + offset;
+        const int width = std::max(nwidth, textlength(value));
+        return offset != 0 ? padded(value, width) : text(value);
+    }
+    // interpolatemarkletters with the steps worked out beforehand.
+    std::string lettersof(std::int16_t i) const {
+        std::string result;
+        for (const auto& [lo, step] : letters) {
+            const int code = lo + step * (i - 1);
+            if (code == ' ' || code == 0 || code < 0 || code > 255) continue;
+            result += static_cast<char>(code);
+        }
+        return result;
+    }
+
+    std::string mark(std::int16_t i, std::int16_t n) {
+        if (none) return {};
+        if (same) return t1 + "-" + padded(i, nwidth);
+        if (i == 1) return t1;
+        if (i == n && lastexact) return t2;
+        std::string leadpart, trailpart, letterpart;
+        if (lead1 > 0 && lead2 > 0) leadpart = number(lead1, leadstep, i);
+        if (trail1 > 0 && trail2 > 0) trailpart = number(trail1, trailstep, i);
+        if (!middle1.empty()) letterpart = lettersof(i);
+        std::string mark;
+        if (isblank(trailpart) && isblank(letterpart) && t1numeric && isnumeric(leadpart) && len(t1) > len(leadpart)) {
+            mark = std::string(static_cast<std::size_t>(len(t1) - len(leadpart)), '0') + leadpart;
+        } else {
+            // The zeros widen the trailing number to the last mark's width; a mark ending in
+            // letters gets none (1A to 10A would otherwise give 2A0).
+            const int parts = len(leadpart) + len(letterpart) + len(trailpart);
+            const int zeros = len(t2) > parts && !trailpart.empty() ? len(t2) - parts : 0;
+            mark.reserve(static_cast<std::size_t>(parts + zeros));
+            mark.append(leadpart).append(letterpart).append(static_cast<std::size_t>(zeros), '0').append(trailpart);
+        }
+        return mark;
+    }
+};
+
+namespace {
 
 std::string limited(std::string mark, std::int16_t i) {
     if (len(mark) > 8) return "XX-" + text(i);
@@ -133,7 +197,7 @@ void interpolatemarknumber(std::int32_t low, std::int32_t high, std::int16_t i, 
     std::int64_t offset = step * (i - 1);
     if (high < low) offset = -offset;
     const std::int64_t value = low + offset;
-    const int width = std::max(len(text(n)), len(text(value)));
+    const int width = std::max(textlength(n), textlength(value));
     result = offset != 0 ? padded(value, width) : text(value);
 }
 
@@ -153,10 +217,18 @@ void interpolatemarkletters(std::string_view first, std::string& last, std::int1
     }
 }
 
-void varybarmark(std::string& first, std::string& last, std::int16_t i, std::int16_t n, std::string& mark,
-                 std::int16_t count) {
+varymarkrun::varymarkrun(std::int16_t n, std::int16_t count) : n_(n), count_(count) {}
+varymarkrun::~varymarkrun() = default;
+
+void varymarkrun::prepare(std::string& first, std::string& last) {
+    infirst_ = first;
+    inlast_ = last;
+    mode_ = mode::general;
+    gen_.reset();
+    tail_.clear();
     first = trimvalue(first);
     last = trimvalue(last);
+    const std::int16_t n = n_;
 
     // The marks without their bar-size digits (R) and the size digits (P).
     std::string r1, r2, p1, p2;
@@ -200,38 +272,71 @@ void varybarmark(std::string& first, std::string& last, std::int16_t i, std::int
         }
 
         if (sizeparts) {
-            const std::int64_t n0 = whole(v(markwithoutsize(first)));
-            const std::int64_t value = v(last) > v(first) ? n0 + (i - 1) : n0 - (i - 1);
-            const std::string number =
-                widen ? text(value) : padded(value, len(first) - len(p1) - len(s));
-            mark = p1 + number + s;
+            mode_ = mode::sizeparts;
+            start_ = whole(v(markwithoutsize(first)));
+            up_ = v(last) > v(first);
+            widen_ = widen;
+            width_ = len(first) - len(p1) - len(s);
+            prefix_ = p1;
+            tail_ = s;
             if (!s.empty()) {
                 if (first.empty() || first.back() != s[0]) first += s;
                 if (last.empty() || last.back() != s[0]) last += s;
             }
+            outfirst_ = first;
+            outlast_ = last;
             return;
         }
         if (whole(std::abs(v(first) - v(last)) + 1) == n) {
-            const std::int64_t start = whole(v(first));
-            mark = text(v(last) > v(first) ? start + (i - 1) : start - (i - 1));
+            mode_ = mode::counted;
+            start_ = whole(v(first));
+            up_ = v(last) > v(first);
+            outfirst_ = first;
+            outlast_ = last;
             return;
         }
     }
 
     // The general mode: a common tail (not all digits) is set aside while interpolating.
-    std::string tail;
     if (len(first) > 1 && len(last) == len(first)) {
         for (int k = 1; k <= len(first) - 1; ++k)
-            if (sametext(right(first, k), right(last, k))) tail = right(first, k);
-        if (alldigits(tail)) tail.clear();
+            if (sametext(right(first, k), right(last, k))) tail_ = right(first, k);
+        if (alldigits(tail_)) tail_.clear();
     }
-    if (!tail.empty()) {
-        const std::string f = leftchars(first, len(first) - len(tail));
-        const std::string l = leftchars(last, len(last) - len(tail));
-        mark = limited(interpolate(f, l, i, n, count), i) + tail;
-    } else {
-        mark = limited(interpolate(first, last, i, n, count), i);
+    if (!tail_.empty())
+        gen_ = std::make_unique<general>(leftchars(first, len(first) - len(tail_)), leftchars(last, len(last) - len(tail_)),
+                                         n, count_);
+    else gen_ = std::make_unique<general>(first, last, n, count_);
+    outfirst_ = first;
+    outlast_ = last;
+}
+
+std::string varymarkrun::mark(std::string& first, std::string& last, std::int16_t i) {
+    // The rewrite of the two marks depends on them alone, so the work of a run is redone only
+    // when they differ from the ones it was last worked out from.
+    if (!prepared_ || first != infirst_ || last != inlast_) {
+        prepare(first, last);
+        prepared_ = true;
+        settled_ = outfirst_ == infirst_ && outlast_ == inlast_; // the marks stay as they came
+    } else if (!settled_) {
+        first = outfirst_;
+        last = outlast_;
     }
+    switch (mode_) {
+    case mode::sizeparts: {
+        const std::int64_t value = up_ ? start_ + (i - 1) : start_ - (i - 1);
+        return prefix_ + (widen_ ? text(value) : padded(value, width_)) + tail_;
+    }
+    case mode::counted: return text(up_ ? start_ + (i - 1) : start_ - (i - 1));
+    case mode::general: break;
+    }
+    return limited(gen_->mark(i, n_), i) + tail_;
+}
+
+void varybarmark(std::string& first, std::string& last, std::int16_t i, std::int16_t n, std::string& mark,
+                 std::int16_t count) {
+    varymarkrun run(n, count);
+    mark = run.mark(first, last, i);
 }
 
 } // namespace tlv

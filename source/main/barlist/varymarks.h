@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,33 @@ namespace tlv {
 // longer than 8 characters becomes "XX-" and i.
 void varybarmark(std::string& first, std::string& last, std::int16_t i, std::int16_t n, std::string& mark,
                  std::int16_t count);
+
+// The marks of the lines of one run of n lines, the run's work done once rather than for
+// every line: mark(first, last, i) gives what varybarmark(first, last, i, n, mark, count)
+// gives, and leaves first and last as it would, for the same variables passed line by line.
+class varymarkrun {
+public:
+    varymarkrun(std::int16_t n, std::int16_t count);
+    ~varymarkrun();
+    varymarkrun(const varymarkrun&) = delete;
+    varymarkrun& operator=(const varymarkrun&) = delete;
+    std::string mark(std::string& first, std::string& last, std::int16_t i);
+
+private:
+    struct general;
+    enum class mode { sizeparts, counted, general };
+    void prepare(std::string& first, std::string& last);
+
+    std::int16_t n_, count_;
+    bool prepared_ = false, settled_ = false;
+    std::string infirst_, inlast_, outfirst_, outlast_;
+    mode mode_ = mode::general;
+    std::int64_t start_ = 0;
+    bool up_ = false, widen_ = false;
+    int width_ = 0;
+    std::string prefix_, tail_;
+    std::unique_ptr<general> gen_;
+};
 
 // A mark's leading digits (lead), the characters from its first to its last non-digit
 // (middle) and its trailing digits (trail): 5A10 gives 5, A, 10; A5-001 gives 0, A5-, 1; an

@@ -111,21 +111,27 @@ void altsize_table::fill() {
         row[0] = numtext(static_cast<double>(n)) + "S";
         row[1] = eighths_text(n);
     }
+    for (const auto& row : cells_)
+        for (const std::string& cell : row)
+            if (!trimview(cell).empty()) names_.emplace_back(trimview(cell));
 }
 
-void altsize_table::clear() { cells_ = {}; }
+void altsize_table::clear() {
+    cells_ = {};
+    names_.clear();
+}
+
+bool altsize_table::holds(std::string_view trimmed) const {
+    for (const std::string& name : names_)
+        if (sameupper(name, trimmed)) return true;
+    return false;
+}
 
 void fillaltsizetable() { altsizetable.fill(); }
 
 bool isaltsize(std::string_view text) {
     if (isblank(text)) return false;
-    const std::string_view t = trimview(text);
-    for (int row = 1; row <= 12; ++row) {
-        for (int col = 1; col <= 2; ++col) {
-            if (sameupper(trimview(altsizetable(row, col)), t)) return true;
-        }
-    }
-    return false;
+    return altsizetable.holds(trimview(text));
 }
 
 bool altsizeonline(const barline& line) { return isaltsize(line.szgr); }

@@ -22,9 +22,12 @@ public:
     const std::string& operator()(int row, int column) const;
     void fill();
     void clear();
+    // True when the trimmed, non-blank text equals a trimmed cell, letter case aside.
+    bool holds(std::string_view trimmed) const;
 
 private:
     std::array<std::array<std::string, 2>, 12> cells_;
+    std::vector<std::string> names_; // the cells trimmed, the blank ones left out
 };
 extern altsize_table altsizetable;
 

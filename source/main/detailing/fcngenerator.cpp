@@ -167,7 +167,22 @@ void install_fcngenerator() {
     });
     install_fcnweight_generator([](const barline& line, bool imperial) -> std::optional<double> {
         barline copy = line;
-        std::vector<barline> bars;
+        // Only the weight is handed back: the bars are made in one array kept from line to
+        // line, so a list of function lines is not an allocation and a copy a line. A weight
+        // asked while that array is in use (a question a branch asks lets other work run)
+        // gets an array of its own.
+        thread_local std::vector<barline> kept;
+        thread_local bool inuse = false;
+        std::vector<barline> own;
+        const bool shared = !inuse;
+        std::vector<barline>& bars = shared ? kept : own;
+        struct release {
+            bool shared;
+            ~release() {
+                if (shared) inuse = false;
+            }
+        } done{shared};
+        if (shared) inuse = true;
         double weight = 0;
         if (!fcngeneratebarlinesbyunit(copy, bars, weight, imperial).complete()) return std::nullopt;
         return weight;

@@ -30,6 +30,7 @@ struct matrun {
     runvalues& v;
     const matinputs& m;
     bool centrebar;
+    matnotes notes{m.lap, m.spacing, centrebar};
 
     // A note-only comment line.
     void noteline(const std::string& note) {
@@ -43,8 +44,8 @@ struct matrun {
 
     void notelast(double position, std::int32_t quantity, std::int32_t length, bool keepplacement) {
         if (f.linecount < 1) return;
-        matbarnotetext(f.lines[static_cast<std::size_t>(f.linecount)], position, v.stockfullcount, v.stockshortcount,
-                       m.lap, m.spacing, centrebar, keepplacement, quantity, length);
+        notes.note(f.lines[static_cast<std::size_t>(f.linecount)], position, v.stockfullcount, v.stockshortcount,
+                   keepplacement, quantity, length);
     }
 
     // `q` bars of one run of `length` at `position` from the centre line, split into stock.
@@ -116,6 +117,12 @@ void matbranch(fcnframe& f, bool octa) {
     const double sp = m.spacing;
     const std::int32_t n = run.centrebar ? static_cast<std::int32_t>(std::floor(s / 2 / sp)) + 1
                                          : static_cast<std::int32_t>(std::floor((s / 2 - sp / 2) / sp)) + 1;
+
+    // Room for the lines the runs below make (two a run, the notes, the edge bars), so the
+    // array is not moved as it grows.
+    const double runs = octa ? h / sp + 2 : (r + h) / sp + 2;
+    if (std::isfinite(runs) && runs > 0)
+        f.lines.reserve(static_cast<std::size_t>(std::min(32767.0, 2 * runs + 16)));
 
     run.noteline(octa ? "Octagon Mat Bars" : "Hexagon Mat Bars");
     if (!octa) run.noteline("Vert Face to Face");

@@ -11,6 +11,8 @@
 #include "detailing/fcnsteps.h"
 #include "store/parmslines.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -30,15 +32,50 @@ std::int32_t barcountforspanmin1(std::int32_t span, std::int32_t spacing) {
     return n;
 }
 
-double fcnqtyfactor(std::string_view code) {
-    const std::string c = ucase(trimvalue(code));
-    if (c.size() != 4) return 0;
+namespace {
+
+// Columns 41 to 100 of parameter line n, as preference_lines::value gives them.
+std::string_view parmvalueview(int n) {
+    const std::string_view line = parmslines.line(n);
+    return line.substr(std::min<std::size_t>(line.size(), preference_lines::valuecolumn - 1));
+}
+
+double qtyfactorread(std::string_view c) {
+    // The code anywhere in one of the four parameter lines, letter case aside.
+    const auto holds = [&c](std::string_view line) {
+        line = trimview(line);
+        for (std::size_t p = 0; p + c.size() <= line.size(); ++p)
+            if (sameupper(line.substr(p, c.size()), c)) return true;
+        return false;
+    };
     bool listed = false;
-    for (int n = 445; n <= 448 && !listed; ++n)
-        listed = ucase(trimvalue(parmslines.value(n))).find(c) != std::string::npos;
+    for (int n = 445; n <= 448 && !listed; ++n) listed = holds(parmvalueview(n));
     if (!listed) return 0;
-    const double f = val(trimvalue(parmslines.value(444)));
+    const double f = val(trimvalue(parmvalueview(444)));
     return f < 0 || f > 1 ? 0 : f;
+}
+
+} // namespace
+
+double fcnqtyfactor(std::string_view code) {
+    const std::string_view c = trimview(code);
+    if (c.size() != 4) return 0;
+    // The last answer stands while the code and the five parameter lines it read are the same.
+    struct answer {
+        std::string code;
+        std::array<std::string, 5> lines;
+        double factor = 0;
+        bool known = false;
+    };
+    thread_local answer last;
+    bool same = last.known && last.code == c;
+    for (int n = 444; n <= 448 && same; ++n) same = last.lines[static_cast<std::size_t>(n - 444)] == parmvalueview(n);
+    if (same) return last.factor;
+    last.code.assign(c);
+    for (int n = 444; n <= 448; ++n) last.lines[static_cast<std::size_t>(n - 444)].assign(parmvalueview(n));
+    last.factor = qtyfactorread(c);
+    last.known = true;
+    return last.factor;
 }
 
 std::int32_t fcnqtyfactorapply(std::string_view code, std::int32_t quantity) {

@@ -13,8 +13,10 @@
 #include "core/state.h"
 #include "detailing/genlines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 namespace tlv {
 
@@ -83,29 +85,87 @@ matinputs octainputsget(const barline& functionline) {
 
 void matbarnotetext(barline& line, double offset, std::int32_t full, std::int32_t shortcount, double lap,
                     double spacing, bool fromcentre, bool plainlap, std::int32_t quantity, std::int32_t length) {
+    matnotes(lap, spacing, fromcentre).note(line, offset, full, shortcount, plainlap, quantity, length);
+}
+
+matnotes::matnotes(double lap, double spacing, bool fromcentre) : lap_(lap), spacing_(spacing), fromcentre_(fromcentre) {}
+
+void matnotes::note(barline& line, double offset, std::int32_t full, std::int32_t shortcount, bool plainlap,
+                    std::int32_t quantity, std::int32_t length) {
     if (quantity < 1 || length < 1) return;
-    const bool lapped = static_cast<std::int64_t>(full) + shortcount > 1;
-    std::string position, lappart;
-    try {
-        const std::int32_t o = roundtoinchup(to_int32(round_half_even(offset)));
-        if (o != 0) {
-            position = trimvalue(lengthtotext(o)) + " off of center";
-        } else {
-            const std::string sp = "spa" + meshmats::under49(spacing);
-            if (lapped && !plainlap) position = sp;
-            else if (fromcentre) position = sp + ", plc from CL";
-            else position = sp + ", 1st bar " + meshmats::under49(spacing / 2) + " from CL";
+    // A text that cannot be made is remembered as such and leaves its part of the note out.
+    const auto once = [](text& t, bool& done, auto make) -> const text& {
+        if (!done) {
+            done = true;
+            try {
+                t.value = make();
+                t.ok = true;
+            } catch (const std::exception&) {
+                t.ok = false;
+            }
         }
-    } catch (const std::exception&) {
+        return t;
+    };
+    const bool lapped = static_cast<std::int64_t>(full) + shortcount > 1;
+    if (!offset_done_ || offset != last_offset_) {
+        offset_done_ = false;
+        last_offset_ = offset;
     }
-    try {
-        if (lapped) lappart = " Lap " + meshmats::under49(lap) + (plainlap ? "" : " w/above");
-    } catch (const std::exception&) {
+    // The note's pieces as views of the texts kept for the mat: the position (at most two
+    // pieces) and the lap (at most two).
+    std::string_view position[2], lappart[2];
+    const text& at = once(offset_text_, offset_done_, [&] {
+        const std::int32_t o = roundtoinchup(to_int32(round_half_even(offset)));
+        return o != 0 ? trimvalue(lengthtotext(o)) + " off of center" : std::string();
+    });
+    if (at.ok) {
+        if (!at.value.empty()) {
+            position[0] = at.value;
+        } else {
+            const text& sp = once(spacing_text_, spacing_done_, [&] { return "spa" + meshmats::under49(spacing_); });
+            if (sp.ok) {
+                if (lapped && !plainlap) {
+                    position[0] = sp.value;
+                } else if (fromcentre_) {
+                    position[0] = sp.value;
+                    position[1] = ", plc from CL";
+                } else {
+                    const text& half =
+                        once(half_text_, half_done_, [&] { return ", 1st bar " + meshmats::under49(spacing_ / 2) + " from CL"; });
+                    if (half.ok) {
+                        position[0] = sp.value;
+                        position[1] = half.value;
+                    }
+                }
+            }
+        }
     }
-    if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, "center", "ctr");
-    if (position.size() + lappart.size() > 30) position = meshmats::replaced(position, " of ", " ");
-    if (position.size() + lappart.size() > 30) lappart.clear();
-    line.comment = position + lappart;
+    if (lapped) {
+        const text& l = once(lap_text_, lap_done_, [&] { return " Lap " + meshmats::under49(lap_); });
+        if (l.ok) {
+            lappart[0] = l.value;
+            lappart[1] = plainlap ? "" : " w/above";
+        }
+    }
+    const std::size_t positionsize = position[0].size() + position[1].size();
+    const std::size_t lapsize = lappart[0].size() + lappart[1].size();
+    if (positionsize + lapsize <= 30) {
+        // Within the 30 characters as it stands: written straight into the comment.
+        char note[30];
+        std::size_t n = 0;
+        for (const std::string_view piece : {position[0], position[1], lappart[0], lappart[1]}) {
+            std::copy(piece.begin(), piece.end(), note + n);
+            n += piece.size();
+        }
+        line.comment = std::string_view(note, n);
+        return;
+    }
+    std::string whole = std::string(position[0]) + std::string(position[1]);
+    std::string lap = std::string(lappart[0]) + std::string(lappart[1]);
+    if (whole.size() + lap.size() > 30) whole = meshmats::replaced(whole, "center", "ctr");
+    if (whole.size() + lap.size() > 30) whole = meshmats::replaced(whole, " of ", " ");
+    if (whole.size() + lap.size() > 30) lap.clear();
+    line.comment = whole + lap;
 }
 
 double ellipseperimeter(double a, double b) {

@@ -7,6 +7,7 @@
 #include "records/barline.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -37,6 +38,29 @@ matinputs octainputsget(const barline& functionline);
 // then dropping the lap part.
 void matbarnotetext(barline& line, double offset, std::int32_t full, std::int32_t shortcount, double lap,
                     double spacing, bool fromcentre, bool plainlap, std::int32_t quantity, std::int32_t length);
+
+// The same notes for the groups of one mat, whose lap, spacing and placement do not change
+// from group to group: the spacing and lap texts are worked out once, the offset text once
+// for each run of groups at one offset.
+class matnotes {
+  public:
+    matnotes(double lap, double spacing, bool fromcentre);
+    void note(barline& line, double offset, std::int32_t full, std::int32_t shortcount, bool plainlap,
+              std::int32_t quantity, std::int32_t length);
+
+  private:
+    struct text {
+        bool ok = false;
+        std::string value;
+    };
+    double lap_, spacing_;
+    bool fromcentre_;
+    text spacing_text_, half_text_, lap_text_;
+    bool spacing_done_ = false, half_done_ = false, lap_done_ = false;
+    double last_offset_ = 0;
+    text offset_text_;
+    bool offset_done_ = false;
+};
 
 // 3.14159 x (3(a + b) - sqrt((a + 3b)(3a + b))); 0 when that cannot be computed.
 double ellipseperimeter(double a, double b);

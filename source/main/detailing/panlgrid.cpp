@@ -21,6 +21,7 @@ namespace panlgrid {
 
 constexpr std::int32_t blocked = -1;
 constexpr std::int64_t maxcells = 1LL << 28; // 1 GB of cells: past it the panel is refused
+constexpr std::size_t copylimit = std::size_t{1} << 25; // 128 MB: the largest grid read through a second copy
 constexpr std::array<int, 7> slotbase{0, 13, 17, 38, 42, 63, 67};
 
 // Inputs that are sizes, counts or codes; every other element is a length.
@@ -376,6 +377,18 @@ void panel::readruns(std::vector<panlrow>& out) {
             colmax[static_cast<std::size_t>(x)] = std::max(colmax[static_cast<std::size_t>(x)], c);
             rowmax[static_cast<std::size_t>(y)] = std::max(rowmax[static_cast<std::size_t>(y)], c);
         }
+    // A column-major copy of the cells, so that a vertical line is read as contiguous cells
+    // as a horizontal one is; every change a walk makes goes to both copies. A grid too large
+    // to hold twice is walked down its columns in place, the changes to the copy going to
+    // one spare cell.
+    const bool copied = cell.size() <= copylimit;
+    std::vector<std::int32_t> columns(copied ? cell.size() : 1);
+    constexpr std::int64_t tile = 64;
+    for (std::int64_t y0 = 1; copied && y0 <= rows; y0 += tile)
+        for (std::int64_t x0 = 1; x0 <= W; x0 += tile)
+            for (std::int64_t y = y0; y <= std::min<std::int64_t>(rows, y0 + tile - 1); ++y)
+                for (std::int64_t x = x0; x <= std::min<std::int64_t>(W, x0 + tile - 1); ++x)
+                    columns[static_cast<std::size_t>((x - 1) * rows + (y - 1))] = at(x, y);
     for (int k = 18; k >= 1; --k) {
         const std::int32_t code = 1 << (k - 1);
         if (k >= 7 && !opening[static_cast<std::size_t>((k - 7) / 2 + 1)]) continue;
@@ -386,18 +399,37 @@ void panel::readruns(std::vector<panlrow>& out) {
         if (code == 8) first = last = e + 1;
         if (code == 16 && P == 0) first = last = H - e;
         const std::int64_t length = vertical ? rows : W;
-        for (std::int64_t line = std::max<std::int64_t>(first, 1); line <= last && line <= (vertical ? W : rows); ++line) {
-            if ((vertical ? colmax : rowmax)[static_cast<std::size_t>(line)] < code) continue;
-            const auto cellat = [&](std::int64_t i) -> std::int32_t& { return vertical ? at(line, i) : at(i, line); };
+        // A run's cells lose the code in both copies of the grid.
+        const auto walk = [&](std::int64_t line, std::int32_t* cells, std::int64_t step, std::int32_t* other,
+                              std::int64_t otherstep) {
+            const auto cellat = [&](std::int64_t i) -> std::int32_t& { return cells[(i - 1) * step]; };
             for (std::int64_t i = 1; i <= length; ++i) {
                 if (cellat(i) < code) continue;
                 const std::int64_t start = i;
-                while (i <= length && cellat(i) >= code) cellat(i++) -= code;
+                while (i <= length && cellat(i) >= code) {
+                    cellat(i) -= code;
+                    other[(i - 1) * otherstep] -= code;
+                    ++i;
+                }
                 const std::int64_t end = i - 1, n = end - start + 1;
                 const int pos = position(code, start, end, line);
                 if (n >= 4 && n >= minlen) found.push_back({code, static_cast<std::int32_t>(n), pos, 1});
                 // Two bars on one line leave the code in the cells once more: read them again.
                 i = start - 1;
+            }
+        };
+        const std::int64_t from = std::max<std::int64_t>(first, 1), to = std::min<std::int64_t>(last, vertical ? W : rows);
+        for (std::int64_t line = from; line <= to; ++line) {
+            if ((vertical ? colmax : rowmax)[static_cast<std::size_t>(line)] < code) continue;
+            std::int32_t* const rowmajor = cell.data();
+            std::int32_t* const colmajor = columns.data();
+            if (!copied) {
+                if (vertical) walk(line, rowmajor + (line - 1), W, colmajor, 0);
+                else walk(line, rowmajor + (line - 1) * W, 1, colmajor, 0);
+            } else if (vertical) {
+                walk(line, colmajor + (line - 1) * rows, 1, rowmajor + (line - 1), W);
+            } else {
+                walk(line, rowmajor + (line - 1) * W, 1, colmajor + (line - 1), rows);
             }
         }
     }

@@ -99,36 +99,44 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
     for (int j = 1; j <= 12; ++j) step[static_cast<std::size_t>(j + 1)] = (static_cast<double>(lines[2].dim[j]) - lines[1].dim[j]) / gaps;
 
     produced = 0;
+    std::vector<std::int64_t> grouped(static_cast<std::size_t>(n) + 1); // the grouping's tag lengths
     for (std::int32_t k = 0; k < n; ++k) {
-        barline w = lines[1];
+        // Every bar starts from the first end bar as the first pass left it; its lengths are
+        // worked on here and the other fields copied across, field by field.
+        const barline& w = lines[1];
+        std::int32_t taglen = w.taglen, cutlen = w.cutlen;
+        auto dim = w.dim;
         const bool bent = isbentline(w);
         if (k > 0) {
-            w.taglen = static_cast<std::int32_t>(round_half_even(w.taglen + k * step[tag]));
-            w.cutlen = static_cast<std::int32_t>(round_half_even(w.cutlen + k * step[cut]));
+            taglen = static_cast<std::int32_t>(round_half_even(taglen + k * step[tag]));
+            cutlen = static_cast<std::int32_t>(round_half_even(cutlen + k * step[cut]));
             for (int j = 1; j <= 12; ++j) {
                 const double s = step[static_cast<std::size_t>(j + 1)];
-                if (!bent) w.dim[j] = 0;
+                if (!bent) dim[j] = 0;
                 else if (s == 0) continue;
-                else if (isvarydiminterpolated(hspacing, j, lines[1], lines[2]) || k == n - 1) w.dim[j] = cutdown(w.dim[j] + k * s);
-                else w.dim[j] = 0;
+                else if (isvarydiminterpolated(hspacing, j, lines[1], lines[2]) || k == n - 1) dim[j] = cutdown(dim[j] + k * s);
+                else dim[j] = 0;
             }
         } else if (!bent) {
-            for (int j = 1; j <= 12; ++j) w.dim[j] = 0;
+            for (int j = 1; j <= 12; ++j) dim[j] = 0;
         }
         barline& out = lines[static_cast<std::size_t>(k + 1)];
         if (k + 1 == produced + 1) produced = k + 1;
-        if (!bent || (w.cutlen == 0 && w.taglen > 0)) w.cutlen = w.taglen;
-        if (w.taglen == 0 && w.cutlen > 0) w.taglen = 2 * w.cutlen;
-        out.qty = w.qty;
-        out.szgr = w.szgr;
-        out.taglen = roundlengthsoption() ? roundtoinchup(w.taglen) : w.taglen;
-        out.cutlen = roundoption2() ? roundtoinchup(w.cutlen) : w.cutlen;
-        out.k9 = w.k9;
-        out.mark = w.mark;
-        out.markexists = w.markexists;
-        out.typ = w.typ;
-        out.dim = w.dim;
+        if (!bent || (cutlen == 0 && taglen > 0)) cutlen = taglen;
+        if (taglen == 0 && cutlen > 0) taglen = 2 * cutlen;
+        if (k > 0) {
+            out.qty = w.qty;
+            out.szgr = w.szgr;
+            out.k9 = w.k9;
+            out.mark = w.mark;
+            out.markexists = w.markexists;
+            out.typ = w.typ;
+        }
+        out.taglen = roundlengthsoption() ? roundtoinchup(taglen) : taglen;
+        out.cutlen = roundoption2() ? roundtoinchup(cutlen) : cutlen;
+        out.dim = dim;
         if (!given && cfg.parmline197) roundlinemetric5(out);
+        grouped[static_cast<std::size_t>(k + 1)] = groupedlength(out.taglen);
     }
 
     // Grouping within the variance. The tag lengths run one way from bar to bar, so the bars
@@ -136,8 +144,6 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
     // one outside (the full search stays for lengths that do not run one way).
     const std::int32_t c = produced;
     auto at = [&lines](std::int32_t i) -> barline& { return lines[static_cast<std::size_t>(i)]; };
-    std::vector<std::int64_t> grouped(static_cast<std::size_t>(c) + 1);
-    for (std::int32_t i = 1; i <= c; ++i) grouped[static_cast<std::size_t>(i)] = groupedlength(at(i).taglen);
     bool rising = true, falling = true;
     for (std::int32_t i = 2; i <= c; ++i) {
         rising = rising && grouped[static_cast<std::size_t>(i)] >= grouped[static_cast<std::size_t>(i - 1)];
@@ -168,25 +174,28 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
         samebenddims(at(c - 1), at(c)))
         merge(at(c), at(c - 1));
 
-    std::vector<barline> kept(1);
-    kept.reserve(static_cast<std::size_t>(c) + 1);
-    for (std::int32_t i = 1; i <= c; ++i)
-        if (at(i).qty > 0) kept.push_back(at(i));
-    lines = std::move(kept);
+    // The bars kept close up in place, behind an empty line 0.
+    std::size_t kept = 1;
+    for (std::int32_t i = 1; i <= c; ++i) {
+        if (at(i).qty <= 0) continue;
+        if (kept != static_cast<std::size_t>(i)) lines[kept] = at(i);
+        ++kept;
+    }
+    lines.resize(kept);
+    lines[0] = barline{};
     produced = static_cast<std::int32_t>(lines.size()) - 1;
     if (produced == 0) return;
 
-    for (std::int32_t i = 1; i <= produced; ++i) {
-        std::string mark;
-        varybarmark(firstmark, lastmark, static_cast<std::int16_t>(i), static_cast<std::int16_t>(produced), mark,
-                    static_cast<std::int16_t>(n));
-        at(i).mark = mark;
-    }
+    // One pass over the kept bars: the mark, the group's fields, the end bars' comments and
+    // the completed lengths.
+    varymarkrun marks(static_cast<std::int16_t>(produced), static_cast<std::int16_t>(n));
     const std::int32_t group = vary_group_number();
     const barline& firstend = exchanged ? input2 : input1;
     const barline& otherend = exchanged ? input1 : input2;
+    const std::int16_t callno = app.cadmode ? input1.callno : 0;
     for (std::int32_t i = 1; i <= produced; ++i) {
         barline& b = at(i);
+        b.mark = marks.mark(firstmark, lastmark, static_cast<std::int16_t>(i));
         b.varygroup = group;
         b.fab = input1.fab;
         b.relcode = input1.relcode;
@@ -196,14 +205,13 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
         b.times = input1.times;
         b.estmult = input1.estmult;
         b.code = input1.code;
-        b.comment = "";
-    }
-    at(1).comment = firstend.comment;
-    at(produced).comment = otherend.comment;
-    for (std::int32_t i = 1; i <= produced; ++i) {
+        if (i == produced) b.comment = otherend.comment;
+        else if (i == 1) b.comment = firstend.comment;
+        else b.comment = "";
         bool bad = false;
-        calctagcutlen(at(i), bad, false, 0);
-        if (!isbentline(at(i))) at(i).cutlen = 0;
+        calctagcutlen(b, bad, false, 0);
+        if (!isbentline(b)) b.cutlen = 0;
+        b.callno = callno;
     }
     if (options.longestfirst && produced >= 2) {
         std::vector<std::string> marks;
@@ -220,7 +228,6 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
         }
     }
     if (isbentline(at(1)) && given) evenincrementspass(lines, produced, options.longestfirst);
-    for (std::int32_t i = 1; i <= produced; ++i) at(i).callno = app.cadmode ? input1.callno : 0;
 }
 
 } // namespace tlv

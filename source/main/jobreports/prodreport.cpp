@@ -114,12 +114,15 @@ prodreport::bundlecount prodreport::bundlesofline(const barline& line, int size,
         maxpieces = bundlelimits(size, 1, category);
         maxpounds = bundlelimits(size, 2, category);
         if (maxpounds < 1) maxpounds = 3000;
-        ratetable stock{};
+        // The table holds this size's row of the stock bundles and zeros elsewhere.
+        if (stockrow_ >= 0 && stockrow_ != size) stock_[static_cast<std::size_t>(stockrow_)] = {};
+        stockrow_ = -1;
         for (int k = 1; k <= 5 && size <= 18; ++k) {
-            stock[static_cast<std::size_t>(size)][1][static_cast<std::size_t>(k)] = stockbundles(size, 1, k);
-            stock[static_cast<std::size_t>(size)][2][static_cast<std::size_t>(k)] = stockbundles(size, 2, k);
+            stock_[static_cast<std::size_t>(size)][1][static_cast<std::size_t>(k)] = stockbundles(size, 1, k);
+            stock_[static_cast<std::size_t>(size)][2][static_cast<std::size_t>(k)] = stockbundles(size, 2, k);
+            stockrow_ = size;
         }
-        const std::int16_t pieces = ratebysizelookup(category, size, line.taglen, stock);
+        const std::int16_t pieces = ratebysizelookup(category, size, line.taglen, stock_);
         if (pieces != 0) {
             maxpieces = pieces;
             maxpounds = 32000;
@@ -144,7 +147,7 @@ void prodreport::addline(barline& line, int size, std::string_view path) {
     const double pieces = line.qty;
     const std::int32_t quarters = lengthtoquarters(line.taglen);
     const double feet = quarters / 48.0;
-    const double sign = isrsrelease(ucase(filenamenodat(path))) ? -1 : 1;
+    const double sign = releasesign_ ? *releasesign_ : releasesign(path);
     const bool bent = isbentline(line);
     addto(size, 1, sign, pounds, pieces, feet);
     addto(size, bent ? 4 : 2, sign, pounds, pieces, feet);
@@ -174,6 +177,8 @@ void prodreport::addline(barline& line, int size, std::string_view path) {
         addto(size, Bendsinbar(dims) < 2 ? 16 : 18, sign, pounds, pieces, feet);
     }
 }
+
+double prodreport::releasesign(std::string_view path) { return isrsrelease(ucase(filenamenodat(path))) ? -1 : 1; }
 
 void prodreport::readbreaks() {
     // The two length breaks, then the six of the seven ranges as feet, in quarter inches.
@@ -213,11 +218,13 @@ void prodreport::processrelease(const std::string& name) {
         failed(path);
         return;
     }
+    releasesign_ = releasesign(path);
     for (std::size_t k = 1; k < lines.size(); ++k) {
         barline& l = lines[k];
         const int size = imperialnumberofsize(sizenumberfromtext(l.szgr.view()));
         if (rebarsizeonline(l) && prp::countedsize(size)) addline(l, size, path);
     }
+    releasesign_.reset();
 }
 
 void prodreport::processjob(const jobline& job, bool datefilter) {

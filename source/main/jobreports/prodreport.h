@@ -5,6 +5,7 @@
 // asked in a box of their own.
 #pragma once
 
+#include "bvbs/bcnotes.h"
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "store/bundling.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,7 @@ private:
     void loadbundles(const std::string& jobnumber);
     void failed(const std::string& what);
     void readbreaks();
+    static double releasesign(std::string_view path);
 
     // The breaks in quarter inches, read once a run: the two length breaks, then the six.
     std::array<std::int32_t, 8> breakquarters_{};
@@ -78,6 +81,13 @@ private:
     // Whether a size row has had a line, for the smallest weight and length of a bundle.
     std::array<bool, 21> seenweight_{};
     std::array<bool, 21> seenlength_{};
+
+    // The sign of the lines of the release being read (-1 for an RS release), worked out
+    // once a release; none outside the reading of a release.
+    std::optional<double> releasesign_;
+    // The stock table the bundle lookup reads: zero but for the row of the last size asked.
+    mutable ratetable stock_{};
+    mutable int stockrow_ = -1;
 
     prodreport_context& c_;
 };

@@ -18,7 +18,11 @@
 #include "weights/linetests.h"
 #include "weights/lineweight.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tlv {
 
@@ -55,15 +59,24 @@ class chart_run {
   private:
     // Step of the range: which lines count and how.
     void addcounted(const barline& given) {
-        barline line = given;
-        const bool fcn = hasfcncode(line); // the code in its table form, as the tests read it
-        if (fcn ? !o_.estimating : !isrealbarline(line)) return;
+        // The code in its table form, as the tests read it; the line is copied only when that
+        // form differs from the code it has (a blank code, NULs or blanks, reads the same).
+        const codeform& form = codeformof(given.code);
+        std::optional<barline> changed;
+        if (form.code.view() != given.code.view() && !(form.blank && isblank(given.code))) {
+            changed = given;
+            changed->code = form.code;
+        }
+        const barline& line = changed ? *changed : given;
+        const bool fcn = form.fcn;
+        if (fcn ? !o_.estimating : !realline(line, form)) return;
         if (fcn) {
             const bool mesh = ismeshline(line);
             if (!mesh && !o_.prodlines) {
                 std::vector<barline> bars;
                 double weight = 0;
-                const fcnbars_outcome made = fcngeneratebarlines(line, bars, weight);
+                barline generated = line;
+                const fcnbars_outcome made = fcngeneratebarlines(generated, bars, weight);
                 if (!made.built) {
                     ++outcome_.notexpanded;
                     return;
@@ -80,6 +93,67 @@ class chart_run {
         addline(line, false);
     }
 
+    // A code as hasfcncode leaves it and whether it names a function code; the table does not
+    // change during a run, so each code is looked up once.
+    struct codeform {
+        fixedtext<4> code;
+        bool fcn = false;
+        bool coded = false; // the code in its table form names a function code
+        bool blank = false; // the table form is blank
+    };
+    const codeform& codeformof(const fixedtext<4>& given) {
+        // Most lines of a list have the code of the line before (none at all).
+        if (lastcodeform_ && lastcode_ == given) return *lastcodeform_;
+        const std::string key(given.view());
+        if (const auto found = codeforms_.find(key); found != codeforms_.end()) {
+            lastcode_ = given;
+            lastcodeform_ = &found->second;
+            return found->second;
+        }
+        barline probe{};
+        probe.code = given;
+        codeform f;
+        f.fcn = hasfcncode(probe);
+        f.code = probe.code;
+        std::string tableform = probe.code.str();
+        f.coded = fcnlookup(tableform) >= 2;
+        f.blank = isblank(f.code);
+        if (codeforms_.size() >= 4096) codeforms_.clear();
+        lastcode_ = given;
+        lastcodeform_ = &codeforms_.emplace(key, f).first->second;
+        return *lastcodeform_;
+    }
+
+    // isrealbarline, with what rests on the code and the size alone looked up once a run.
+    bool realline(const barline& line, const codeform& form) {
+        if (form.coded || linetotalpieces(line) == 0) return false;
+        // The lines of a list come in runs of one size: the size of the line before first.
+        if (!lastsizeform_ || !(lastsize_ == line.szgr)) {
+            std::string key(line.szgr.view());
+            auto found = sizeforms_.find(key);
+            if (found == sizeforms_.end()) {
+                if (sizeforms_.size() >= 4096) sizeforms_.clear();
+                found = sizeforms_.emplace(std::move(key), sizeform{isblank(line.szgr), rebarsizeonline(line)}).first;
+            }
+            lastsize_ = line.szgr;
+            lastsizeform_ = &found->second;
+        }
+        if (lastsizeform_->blank) return false;
+        return !lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0;
+    }
+
+    // The bend class of a line, which rests on its size and bend type alone while the tables
+    // stay as they are: worked out once for each pair a run meets.
+    int bendclass(const barline& line, bool estimating) {
+        std::string key(line.szgr.view());
+        key.append(line.typ.view());
+        if (const auto found = bendclasses_.find(key); found != bendclasses_.end()) return found->second;
+        const int category = bendclassofline(line, estimating);
+        if (bendclasses_.size() >= 4096) bendclasses_.clear();
+        bendclasses_.emplace(std::move(key), category);
+        return category;
+    }
+
     int materialrow(const barline& line) {
         const std::string_view text = trimview(line.szgr.view());
         if (text.empty() || text != lasttext_) {
@@ -91,7 +165,7 @@ class chart_run {
 
     void addline(const barline& line, bool generated) {
         int category = generated || !o_.estimating || o_.prodlines
-                           ? bendclassofline(line, o_.estimating) + 1
+                           ? bendclass(line, o_.estimating) + 1
                            : hlmlevel(line.typ.view()) + 1;
         if (stockrule_ && stockbundlequantity(line) != 0) category = 4;
         const int row = materialrow(line);
@@ -186,6 +260,18 @@ class chart_run {
     chart_outcome outcome_;
     std::string lasttext_;
     int lastrow_ = 0;
+    std::unordered_map<std::string, codeform> codeforms_;
+    std::unordered_map<std::string, int> bendclasses_;
+    struct sizeform {
+        bool blank = false, rebar = false;
+    };
+    std::unordered_map<std::string, sizeform> sizeforms_;
+    // The entries of the line before (the maps' entries stay where they are until cleared,
+    // and a clear is followed by the insertion that sets these again).
+    fixedtext<4> lastcode_;
+    const codeform* lastcodeform_ = nullptr;
+    fixedtext<12> lastsize_;
+    const sizeform* lastsizeform_ = nullptr;
 };
 
 class engine_impl final : public totals_engine {

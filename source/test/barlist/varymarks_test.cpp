@@ -14,12 +14,16 @@ struct run_result {
     std::string marks, first, last;
 };
 
-run_result run(std::string first, std::string last, int n, int count) {
+// Line by line through varybarmark, or through one varymarkrun for the whole run.
+run_result run(std::string first, std::string last, int n, int count, bool onerun = false) {
     run_result r;
+    varymarkrun marks(static_cast<std::int16_t>(n), static_cast<std::int16_t>(count));
     for (int i = 1; i <= n; ++i) {
         std::string mark;
-        varybarmark(first, last, static_cast<std::int16_t>(i), static_cast<std::int16_t>(n), mark,
-                    static_cast<std::int16_t>(count));
+        if (onerun) mark = marks.mark(first, last, static_cast<std::int16_t>(i));
+        else
+            varybarmark(first, last, static_cast<std::int16_t>(i), static_cast<std::int16_t>(n), mark,
+                        static_cast<std::int16_t>(count));
         r.marks += (i > 1 ? " " : "") + mark;
     }
     r.first = first;
@@ -52,12 +56,20 @@ TEST(Varybarmark, Runs) {
         // from the first mark.
         {"1A", "10A", 5, 10, "1A 2A 3A 4A 5A", "10A"},
         {"5101A", "5110A", 10, 10, "5101A 5102A 5103A 5104A 5105A 5106A 5107A 5108A 5109A 5110A", "5110A"},
+        // Runs whose end marks are rewritten on the first line and read so by the later ones.
+        {"5101A", "5110A", 7, 7, "5101A 5102A 5103A 5104A 5105A 5106A 5110A", "5110A"},
+        {"610", "601", 7, 7, "607 606 605 604 603 602 601", "601"},
+        {"5A1", "5A10", 7, 7, "5A1 5A02 5A03 5A04 5A05 5A06 5A10", "5A10"},
+        {"B1-X", "B9-X", 4, 4, "B1-X B3-X B5-X B9-X", "B9-X"},
+        {"A5-001", "", 5, 9, "A5-001 A5-002 A5-003 A5-004 A5-005", ""},
     };
-    for (const auto& c : cases) {
-        const run_result r = run(c.first, c.last, c.n, c.count);
-        EXPECT_EQ(r.marks, c.marks) << c.first << " to " << c.last << " over " << c.n;
-        EXPECT_EQ(r.last, c.lastafter) << c.first << " to " << c.last << " over " << c.n;
-    }
+    for (const auto& c : cases)
+        for (const bool onerun : {false, true}) {
+            const run_result r = run(c.first, c.last, c.n, c.count, onerun);
+            EXPECT_EQ(r.marks, c.marks) << c.first << " to " << c.last << " over " << c.n << (onerun ? " in one run" : "");
+            EXPECT_EQ(r.last, c.lastafter) << c.first << " to " << c.last << " over " << c.n
+                                           << (onerun ? " in one run" : "");
+        }
 }
 
 TEST(Varybarmark, OverLongMarks) {

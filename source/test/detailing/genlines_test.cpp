@@ -44,6 +44,10 @@ TEST(Fcnqtyfactorapply, FactorOfListedCodes) {
     EXPECT_EQ(fcnqtyfactorapply("GRID", 0), 0);
     parmslines.setvalue(447, "XGRIXY");
     EXPECT_EQ(fcnqtyfactorapply("GRIX", 12), 6) << "found inside a longer word";
+    const std::string kept448 = parmslines.value(448);
+    parmslines.setvalue(448, " colm ");
+    EXPECT_EQ(fcnqtyfactorapply(" Colm", 12), 6) << "letter case and blanks aside";
+    parmslines.setvalue(448, kept448);
     for (const char* bad : {"1.5", "-0.5"}) {
         parmslines.setvalue(444, bad);
         EXPECT_EQ(fcnqtyfactor("GRID"), 0) << bad;

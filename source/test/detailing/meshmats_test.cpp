@@ -50,5 +50,30 @@ TEST(Matbarnotetext, PositionAndLapParts) {
     EXPECT_EQ(trimvalue(b.comment), "kept") << "no bars, no note";
 }
 
+TEST(Matnotes, OneMatGivesEachGroupItsOwnNote) {
+    // The groups of one mat in the order a mat makes them: the offset text is kept from a
+    // group to the next at the same offset only.
+    struct group {
+        double offset;
+        std::int32_t full, shortcount;
+        bool plainlap;
+        std::int32_t quantity;
+    };
+    const group groups[] = {{0, 1, 0, true, 4},    {0, 1, 1, false, 4},  {66, 1, 1, true, 2}, {66, 0, 1, true, 2},
+                            {66.4, 2, 1, false, 2}, {0, 1, 0, true, 2},   {4800, 1, 1, false, 2},
+                            {4800, 1, 0, false, 0}, {4800, 1, 0, false, 2}};
+    for (const bool fromcentre : {false, true})
+        for (const double lap : {120.0, 196.0}) {
+            matnotes notes(lap, 48, fromcentre);
+            for (const group& g : groups) {
+                barline alone{}, inrun{};
+                alone.comment = inrun.comment = "before";
+                matbarnotetext(alone, g.offset, g.full, g.shortcount, lap, 48, fromcentre, g.plainlap, g.quantity, 240);
+                notes.note(inrun, g.offset, g.full, g.shortcount, g.plainlap, g.quantity, 240);
+                EXPECT_EQ(inrun.comment, alone.comment) << g.offset << " lap " << lap << (fromcentre ? " from CL" : "");
+            }
+        }
+}
+
 } // namespace
 } // namespace tlv

@@ -234,6 +234,34 @@ TEST_F(prodreport_test, BundlesByPiecesWeightAndStockLength) {
     }
 }
 
+// Lines of several sizes in turn, each with its own stock bundles, count their bundles as
+// they would alone: the stock of one size is never read for another.
+TEST_F(prodreport_test, BundlesOfSizesInTurnAreThoseOfEachLineAlone) {
+    const auto limits = [](prodreport& p) {
+        for (int size : {4, 5}) {
+            p.bundlelimits(size, 1, 1) = 10;
+            p.bundlelimits(size, 2, 1) = 2000;
+        }
+        p.stockbundles(5, 1, 1) = 50;
+        p.stockbundles(5, 2, 1) = 960;
+        p.stockbundles(4, 1, 1) = 80;
+        p.stockbundles(4, 2, 1) = 480;
+    };
+    limits(r);
+    const struct {
+        int size;
+        std::int32_t quarters;
+    } turns[] = {{5, 960}, {4, 960}, {4, 480}, {5, 480}, {5, 960}, {8, 960}, {4, 480}};
+    for (const auto& t : turns) {
+        const barline b = line(t.size == 4 ? "#4" : t.size == 8 ? "#8" : "#5", 120, t.quarters);
+        prodreport alone{context};
+        limits(alone);
+        const prodreport::bundlecount inturn = r.bundlesofline(b, t.size, 100), own = alone.bundlesofline(b, t.size, 100);
+        EXPECT_EQ(inturn.bypieces, own.bypieces) << "#" << t.size << " of " << t.quarters;
+        EXPECT_EQ(inturn.byweight, own.byweight) << "#" << t.size << " of " << t.quarters;
+    }
+}
+
 // The smallest bundle weight and length keep a line of weight 0 or length 0 once seen.
 TEST_F(prodreport_test, BatchMinimumsKeepWhatWasSeen) {
     const auto add = [&](int qty, std::int32_t quarters) {

@@ -353,3 +353,45 @@ TEST(chart_engine, start_up_installs_the_engine_behind_the_data_store_link) {
 
 } // namespace
 } // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+// A run looks up each code, size and bend type once; a list of lines that share them in
+// every order must still add up, cell by cell, to the charts of its lines one at a time.
+TEST(chart_engine, a_list_charts_as_the_sum_of_its_lines_charted_one_at_a_time) {
+    put_chart_materials();
+    install_two_bar_generator();
+    const auto with_code = [](barline l, const char* code) {
+        l.code = code;
+        return l;
+    };
+    barline blankcode = bar("#5", 3, 480, "2");
+    blankcode.code = "    "; // blanks where the others hold NULs
+    const std::vector<barline> lines = {
+        bar("#5", 4, 480),         bar("#5", 2, 600, "2"),   bar("#4", 6, 240, "2"),   bar("#4", 1, 900, "T1"),
+        bar(" #5", 5, 360, "2"),   bar("#5", 2, 0),          bar("S66", 3, 0),         bar("CHR", 8, 0),
+        blankcode,                 bar("#5", 1, 480, "T1"),  with_code(gridline(), "GRID"),
+        with_code(gridline(), "grid"), bar("#4", 2, 300, " 2"), bar("#4", 3, 300, "17"), bar("#5", 0, 480, "2"),
+    };
+    for (const bool estimating : {false, true})
+        for (const bool prodlines : {false, true}) {
+            chart_options o;
+            o.estimating = estimating;
+            o.prodlines = prodlines;
+            totals_chart whole, one, sum;
+            totalschartfromlines(list(lines), whole, o);
+            sum.resize(whole.materials(), whole.coatings());
+            for (const barline& l : lines) {
+                totalschartfromlines(list({l}), one, o);
+                ASSERT_EQ(one.cells().size(), sum.cells().size());
+                for (std::size_t k = 0; k < sum.cells().size(); ++k) sum.cells()[k] += one.cells()[k];
+            }
+            for (std::size_t k = 0; k < sum.cells().size(); ++k)
+                EXPECT_NEAR(whole.cells()[k], sum.cells()[k], 1e-9)
+                    << "cell " << k << (estimating ? " estimating" : "") << (prodlines ? " production lines" : "");
+        }
+}
+
+} // namespace
+} // namespace tlv::test
