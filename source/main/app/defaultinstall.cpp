@@ -111,8 +111,8 @@ void keepfirst(store_result& all, const store_result& r) {
 // The getting-started guide, TlvManual.PDF in the program folder, laid out from its text in
 // the source tree, with the pictures beside it (docs/pictures).
 store_result writemanual() {
-    QFile f(QStringLiteral(TALVERN_SOURCE_DIR "/docs/manual.txt"));
-    if (!f.open(QIODevice::ReadOnly)) return store_result::failure("The manual's text docs/manual.txt cannot be read");
+    QFile f(QStringLiteral(TALVERN_SOURCE_DIR "/docs/manual.md"));
+    if (!f.open(QIODevice::ReadOnly)) return store_result::failure("The manual's text docs/manual.md cannot be read");
     return writemanualpdf(cfg.systemdrive + "\\TALVERN\\TlvManual.PDF", qstring_to_ansi(QString::fromUtf8(f.readAll())),
                           TALVERN_SOURCE_DIR "/docs");
 }

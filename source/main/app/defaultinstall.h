@@ -4,7 +4,7 @@
 // weights), the default letterhead with a placeholder firm, the lock template, the
 // stock-and-lap table, the pin sizes, the default macro file, the bend unit prices, the
 // pricing parameters, the logo picture, the getting-started guide TlvManual.PDF (laid out from
-// docs/manual.txt) and the markers of the upgrade notices (a new installation has nothing to
+// docs/manual.md) and the markers of the upgrade notices (a new installation has nothing to
 // upgrade from). The tree is kept in share/install/ of the source (regenerated with the
 // talvern_mkinstall tool); a first start copies it from there.
 #pragma once

@@ -1,5 +1,5 @@
 // The getting-started guide the default installation ships as TlvManual.PDF, laid out from its
-// text (docs/manual.txt) on the print document and written as a PDF file.
+// text (docs/manual.md) on the print document and written as a PDF file.
 //
 // The text: the first line is the title; a line starting "# " is a heading; a line starting
 // "- " or "1. " (any number) is an item, its later lines indented; a line starting with four
