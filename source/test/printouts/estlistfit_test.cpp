@@ -29,6 +29,7 @@ std::vector<barline> estfitlines(estfit_units units) {
     std::vector<barline> lines = fitlines(90);
     for (std::size_t k = 1; k < lines.size(); ++k) {
         barline& l = lines[k];
+        l.line = static_cast<std::int32_t>(k);
         if (metric) {
             const std::string size = trimvalue(l.szgr.str());
             l.szgr = std::string(size == "4" ? "10M" : size == "5" ? "15M" : "20M");
