@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,13 @@ std::string todaytext() {
 
 estlist_state& estlist() { return estlistframe::current; }
 
+double estnextrule(double column, bool right) {
+    double at = right ? 0 : 76;
+    for (double s : estlistframe::separators)
+        if (right ? s < column && s > at : s > column && s < at) at = s;
+    return at;
+}
+
 double estlistfontsize() {
     const double s = cfg.printlinespacing;
     return s > 4 && s < 10 ? s : 8.5;
@@ -55,9 +63,12 @@ double estlistfontsize() {
 
 double estleftmargin() { return cfg.estleftmargin * 10; }
 
-void estprintat(std::string_view text, double x, double y, bool right) {
+namespace estlistframe {
+
+// A list text at a given font size.
+void printatsize(std::string_view text, double x, double y, bool right, double size) {
     printdoc& d = VSPrinter();
-    d.set_fontsize(estlistfontsize());
+    d.set_fontsize(size);
     const bool bold = d.fontbold(), italic = d.fontitalic();
     if (estlist().emphasis) {
         d.set_fontbold(true);
@@ -74,17 +85,52 @@ void estprintat(std::string_view text, double x, double y, bool right) {
     }
 }
 
+} // namespace estlistframe
+
+void estprintat(std::string_view text, double x, double y, bool right) {
+    estlistframe::printatsize(text, x, y, right, estlistfontsize());
+}
+
+double estfittingsize(std::string_view text, double size, double room) {
+    printdoc& d = VSPrinter();
+    const bool bold = d.fontbold(), italic = d.fontitalic();
+    if (estlist().emphasis) {
+        d.set_fontbold(true);
+        d.set_fontitalic(true);
+    }
+    d.set_fontsize(size);
+    const double width = d.textwidth(trimvalue(text));
+    if (estlist().emphasis) {
+        d.set_fontbold(bold);
+        d.set_fontitalic(italic);
+    }
+    if (width <= room * 144 || width <= 0) return size;
+    // Widths grow with the size (one unhinted font engine); a tenth of a point below keeps
+    // the rounding of the glyph advances inside the room.
+    return std::max(1.0, std::floor(size * room * 144 / width * 10) / 10 - 0.1);
+}
+
+void estprintatfit(std::string_view text, double x, double y, bool right, double room) {
+    estlistframe::printatsize(text, x, y, right, estfittingsize(text, estlistfontsize(), room));
+}
+
+void estprintatcolfit(std::string_view text, double column, double line, bool right, double room) {
+    estprintatfit(text, column + estleftmargin(), line, right, room);
+}
+
 void estprintatcol(std::string_view text, double column, double line, bool right) {
     estprintat(text, column + estleftmargin(), line, right);
 }
 
 void estlinebox(double line, double x1, double x2) {
+    estlist().columnsrow = true;
     if (estchoices.estcompress) return;
     estlistframe::box(line, x1, x2);
     for (double s : estlistframe::separators) estlistframe::rule(s, line);
 }
 
 void estplainbox(double line, double x1, double x2) {
+    estlist().columnsrow = false;
     if (estchoices.estcompress) return;
     estlistframe::box(line, x1, x2);
 }
@@ -164,34 +210,37 @@ void estpageheader() {
         for (int k = 1; k <= 5; ++k) estprintat(trimvalue(lh[static_cast<std::size_t>(k)]), 30, k, false);
     }
     const double m = std::floor(estleftmargin());
+    // The job's texts at the left margin end before the letterhead and title at x 30: a
+    // longer one (a location with the release's material usage) prints smaller.
+    const double room = 30 - m - 0.2;
+    const auto left = [&](std::string_view text, double line) { estprintatfit(text, m, line, false, room); };
     if (c.reportmode) {
         estprintat(c.reporttitle, 75, 5, true);
-        estprintat(c.reportheading1, m, 1, false);
-        estprintat(ltrimnul(c.reportheading2), m, 5, false);
+        left(c.reportheading1, 1);
+        left(ltrimnul(c.reportheading2), 5);
     } else {
         estprintat("Estimate Number " + filenamenodat(c.releasename), 75, 1, true);
     }
     estprintat(cfg.parmline404 ? s.listdate : estlistframe::todaytext(), 75, 2, true);
     const bool swap = cfg.parmline451;
-    estprintat(swap ? c.customer : c.jobname, m, 1, false);
-    estprintat(swap ? c.jobname : c.customer, m, 2, false);
+    left(swap ? c.customer : c.jobname, 1);
+    left(swap ? c.jobname : c.customer, 2);
     std::string location = c.location;
     if (!c.reportmode && isblank(location)) location = trimvalue(curjobline.Citystzip);
-    estprintat(location, m, 3, false);
-    if (!isblank(c.drawing)) estprintat("Drawing " + c.drawing, m, 4, false);
-    if (!(isblank(c.matcode) && isblank(c.grade)))
-        estprintat("Material " + coatingname(trimvalue(c.matcode)) + " GR" + c.grade, m, 5, false);
+    left(location, 3);
+    if (!isblank(c.drawing)) left("Drawing " + c.drawing, 4);
+    if (!(isblank(c.matcode) && isblank(c.grade))) left("Material " + coatingname(trimvalue(c.matcode)) + " GR" + c.grade, 5);
     if (!isblank(curjobline.biddate)) {
         double line = 6;
         if (estchoices.estcompress && cfg.parmline358) {
             line = 8;
             if (isblank(curjobline.enotes[4])) line = isblank(curjobline.enotes[3]) ? 6 : 7;
         }
-        estprintat("Bid Date " + trimvalue(curjobline.biddate), m, line, false);
+        left("Bid Date " + trimvalue(curjobline.biddate), line);
     }
     if (cfg.parmline358) {
         const double top = estchoices.estcompress ? 4 : 7;
-        for (int k = 1; k <= 4; ++k) estprintat(trimvalue(curjobline.enotes[k]), m, top + k - 1, false);
+        for (int k = 1; k <= 4; ++k) left(trimvalue(curjobline.enotes[k]), top + k - 1);
     }
     s.emphasis = emphasis;
     s.halfspacing = estchoices.estcompress;

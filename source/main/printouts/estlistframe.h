@@ -56,6 +56,9 @@ struct estlist_state {
     estrow_texts rowtext;
     // The export file's rows go through this writer while it is set (estlistlines.cpp).
     bool exporting = false;
+    // The row drawn last is a row of the list's columns (estlinebox, its rules drawn or, in a
+    // compressed list, not): its texts keep inside their columns.
+    bool columnsrow = false;
 };
 
 // The state of the run under way (one run at a time; tests set it up directly).
@@ -67,8 +70,19 @@ double estlistfontsize();
 void estprintat(std::string_view text, double x, double y, bool right);
 // The same at the column plus the left margin.
 void estprintatcol(std::string_view text, double column, double line, bool right);
+// estprintat for a text that has `room` tenths of an inch between the rules or texts beside
+// it: one wider than that (its blanks left out) prints at the smaller size that fits it.
+void estprintatfit(std::string_view text, double x, double y, bool right, double room);
+// The same at the column plus the left margin.
+void estprintatcolfit(std::string_view text, double column, double line, bool right, double room);
+// The list font size that fits `text` (its blanks left out) into `room` tenths of an inch
+// at the given size: that size when it fits, else the smaller one that does.
+double estfittingsize(std::string_view text, double size, double room);
 // The left margin in tenths of an inch.
 double estleftmargin();
+// The list row's edge or column rule next to `column` on its right (`right` false: the text
+// runs rightwards from it) or on its left (`right` true: the text ends at it).
+double estnextrule(double column, bool right);
 // A list row's box with its 15 column rules; nothing while compressed.
 void estlinebox(double line, double x1, double x2);
 // The same box without rules.

@@ -59,6 +59,8 @@ constexpr std::array<slot, 18> rowslots = {{{0, false, ""},
                                          {3, true, "LINE"},
                                          {20, false, "MULT"},
                                          {0, false, ""}}};
+// The room a row text leaves between itself and a column rule, in tenths of an inch.
+constexpr double rulegap = 0.2;
 // Export field f (1..16) takes slot fieldslot[f].
 constexpr std::array<int, 17> fieldslot = {0, 15, 1, 2, 3, 4, 16, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
@@ -178,17 +180,20 @@ void estprintrow(double y) {
         if (isblank(t)) continue;
         const auto& sl = estlistbody::rowslots[static_cast<std::size_t>(k)];
         const double x = sl.position + estleftmargin();
+        // In a row of the list's columns a text keeps inside its column: one wider prints smaller.
+        const double room = s.columnsrow ? std::abs(sl.position - estnextrule(sl.position, sl.right)) - estlistbody::rulegap
+                                       : 1e9;
         if (k == 13) {
             d.set_fontsize(estlistfontsize());
             if (d.textwidth(trimvalue(t)) / 144 > 12) {
                 const double saved = cfg.printlinespacing;
                 cfg.printlinespacing = t.size() <= 20 ? 8 : t.size() <= 25 ? 7 : 6;
-                estprintat(t, x, y, sl.right);
+                estprintatfit(t, x, y, sl.right, room);
                 cfg.printlinespacing = saved;
                 continue;
             }
         }
-        estprintat(sl.right ? ltrimnul(t) : t, x, y, sl.right);
+        estprintatfit(sl.right ? ltrimnul(t) : t, x, y, sl.right, room);
     }
     if (estexportisopen()) {
         *estlistbody::exporter.out << estexportrow() << "\r\n";

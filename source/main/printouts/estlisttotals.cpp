@@ -139,7 +139,9 @@ void printrow(int m, int c, const std::string& label, bool twopass, int pass) {
     s.printline = s.bodyline + e.firstline;
     totalspagecheck();
     estlinebox2(s.printline, 0, 76);
-    estprintatcol(label, 1, s.printline, false);
+    // The label ends before the rule at column 10 (outside report mode; compressed, before
+    // the first cell it stands beside): a longer one ("Total 65.299 MTons") prints smaller.
+    estprintatcolfit(label, 1, s.printline, false, e.call.reportmode ? 1e9 : 10 - 1 - 0.2);
     const bool percentofcategory = ucase(trimvalue(cfg.parmline9)).starts_with("V");
     const bool labourpass2 = twopass && pass == 2 && matcategory(m, "L") && c == 2 && cell(m, 5, 1, 1) != 0;
     for (int p = 1; p <= 5; ++p) {
@@ -372,7 +374,10 @@ void printtotalsheads() {
                 estprintatcol(g, 1, s.printline - (estchoices.estcompress ? 2 : 1), false);
             }
             const bool excl = s.blocktitle.find("TOTAL Excl. Alt. ADDS") != std::string::npos;
-            estprintatcol(s.blocktitle, 1, excl ? s.printline - 1 : s.printline, false);
+            // On the caption's line the title ends before the caption does begin.
+            VSPrinter().set_fontsize(estlistfontsize());
+            const double room = excl ? 1e9 : 23 - VSPrinter().textwidth(caption) / 144 - 1 - 0.2;
+            estprintatcolfit(s.blocktitle, 1, excl ? s.printline - 1 : s.printline, false, room);
         }
     }
     s.bodyline += 2;

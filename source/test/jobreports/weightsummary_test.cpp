@@ -448,6 +448,21 @@ TEST_F(tracking_totals_test, DetailingFilesAreNeverRsReleases) {
     EXPECT_DOUBLE_EQ(weight(prints[2].chart), 80);
 }
 
+// The job's production lines are counted by their bend types (type 17 a bent bar), not by an
+// estimate's bend field, so a bent bar never counts under STRAIGHT.
+TEST_F(tracking_totals_test, BentBarsCountUnderTheirBendClass) {
+    barline bent = wsbar("5", 10);
+    bent.typ = "17";
+    bent.dim[1] = 432;
+    bent.dim[2] = 48;
+    putlist(dat("1003-1"), {wsbar("5", 10), bent});
+    run();
+    const totals_chart& c = prints[2].chart;
+    EXPECT_DOUBLE_EQ(c(wstotalrow, 5, 2, 1, 1), 208);
+    EXPECT_DOUBLE_EQ(c(wstotalrow, 1, 2, 1, 1), 104);
+    EXPECT_DOUBLE_EQ(c(wstotalrow, 2, 2, 1, 1) + c(wstotalrow, 3, 2, 1, 1), 104);
+}
+
 TEST_F(tracking_totals_test, GrandTotalsOnlyPrintsOnce) {
     o.trackinggrandonly = true;
     run();
