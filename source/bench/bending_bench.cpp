@@ -8,8 +8,12 @@
 // functions, the bends counted and deducted as the bend count does for these codes (the
 // bending class of each code, the slanted bends of the 3A ladder); the benchmark stops with
 // an error unless its total is the program's.
-// Measured (one run, 2 cores of a loaded machine): 1,400 ms, 5.2x the plain rules (268 ms);
-// with the bender code 3,060 ms.
+// Measured (3 runs, 2 cores of a loaded machine): 771 ms, 2.8x the plain rules (271 ms);
+// with the bender code 2,330 ms (it was 1,400 ms and 5.2x when the codes were compared by
+// memcmp calls, the size text scanned against every alternate size name, and the code
+// trimmed and copied three times over). A quarter of either form is the spirals' one-degree
+// chords, which both compute alike; the rest of the program's time is finding each code's
+// rule among the families (the compares in line now) and the checked sums.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"

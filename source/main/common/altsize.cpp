@@ -110,16 +110,28 @@ void altsize_table::fill() {
         auto& row = cells_[static_cast<std::size_t>(n - 1)];
         row[0] = numtext(static_cast<double>(n)) + "S";
         row[1] = eighths_text(n);
+        for (const std::string& cell : row) {
+            const std::string_view t = trimview(cell);
+            if (!t.empty()) lastbytes_[static_cast<unsigned char>(ucase(t.substr(t.size() - 1))[0])] = true;
+        }
     }
 }
 
-void altsize_table::clear() { cells_ = {}; }
+void altsize_table::clear() {
+    cells_ = {};
+    lastbytes_ = {};
+}
+
+bool altsize_table::mayhold(std::string_view trimmed) const {
+    return !trimmed.empty() && lastbytes_[static_cast<unsigned char>(ucase(trimmed.substr(trimmed.size() - 1))[0])];
+}
 
 void fillaltsizetable() { altsizetable.fill(); }
 
 bool isaltsize(std::string_view text) {
     if (isblank(text)) return false;
     const std::string_view t = trimview(text);
+    if (!altsizetable.mayhold(t)) return false;
     for (int row = 1; row <= 12; ++row) {
         for (int col = 1; col <= 2; ++col) {
             if (sameupper(trimview(altsizetable(row, col)), t)) return true;

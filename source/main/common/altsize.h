@@ -22,9 +22,14 @@ public:
     const std::string& operator()(int row, int column) const;
     void fill();
     void clear();
+    // False when no cell can equal the trimmed text under sameupper: no cell, trimmed,
+    // ends in its last character (either case). Lets a size such as "#5" skip the scan.
+    bool mayhold(std::string_view trimmed) const;
 
 private:
     std::array<std::array<std::string, 2>, 12> cells_;
+    // The upper-cased last bytes of the trimmed non-empty cells.
+    std::array<bool, 256> lastbytes_{};
 };
 extern altsize_table altsizetable;
 
