@@ -15,15 +15,23 @@ namespace {
 
 enum class verdict { keep, exchange, undecided };
 
+// The first n bytes by character code (as unsigned), as memcmp orders them; compared in line,
+// since the sort compares keys of a few bytes millions of times.
+int comparefirst(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return 0;
+}
+
 // Fixed-width texts by character code (bytes as unsigned).
 template <std::size_t N>
 int comparefixed(const fixedtext<N>& a, const fixedtext<N>& b) {
-    return std::memcmp(a.data(), b.data(), N);
+    return comparefirst(a.data(), b.data(), N);
 }
 
 int comparebytes(const std::string& a, const std::string& b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    const int c = std::memcmp(a.data(), b.data(), n);
+    const int c = comparefirst(a.data(), b.data(), n);
     if (c != 0) return c;
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
