@@ -83,7 +83,12 @@ void BM_TagAndCutLengthMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_TagAndCutLengthMillionLines)->Unit(benchmark::kMillisecond);
 
-// The same lines with the program's bender code string builder.
+// The same lines with the program's bender code string builder. No plain form beside it does
+// the same work: for the 9 of the 16 codes that no fixed rule counts, the bend count builds
+// the tag's fields (each of the 12 dimensions as a fixed feet-inch text), hands them to the
+// bender code string builder and reads every bend's angle back out of the string; that string
+// work, which the pass without the builder skips, is the extra 1.5 s. The bare pass beside
+// it is a floor of reading the records, not a form of this work.
 void BM_TagAndCutLengthMillionLinesWithBenderCode(benchmark::State& state) {
     tlv::reset_all_state();
     tlv::install_bendercode_builder(tlv::bendercodestring);

@@ -22,8 +22,18 @@ std::string ltrimnul(std::string_view text);
 std::string rtrimnul(std::string_view text);
 // ltrimnul then rtrimnul. Tabs and line breaks are never removed.
 std::string trimvalue(std::string_view text);
-// The same as trimvalue, as a view into the given text (no copy).
-std::string_view trimview(std::string_view text);
+// The same as trimvalue, as a view into the given text (no copy). In line: the lookups and
+// compares of fixed fields call it for nearly every field they read.
+inline std::string_view trimview(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == '\0') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    text.remove_prefix(i);
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == '\0') --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
+}
 // ltrimnul(rtrimnul(text)) without the copies: the trailing NULs and then blanks, the leading
 // NULs and then blanks, cut off the view.
 std::string_view trimnulview(std::string_view text);
