@@ -45,11 +45,11 @@ std::string_view trimmed_view(std::string_view s) {
 // A rebar line marked for another size system than the current job's is invisible to a
 // lookup with the mode check.
 bool fits_size_mode(const matline& m) {
-    if (m.category.view() != "R") return true;
+    if (!samecode(m.category.view(), "R")) return true;
     const std::string_view ish = m.ish.view();
     if (isblank(ish)) return true;
-    return (ish == "I" && app.imperialsizes) || (ish == "S" && app.softmetricsizes) ||
-           (ish == "H" && app.hardmetricsizes);
+    return (samecode(ish, "I") && app.imperialsizes) || (samecode(ish, "S") && app.softmetricsizes) ||
+           (samecode(ish, "H") && app.hardmetricsizes);
 }
 
 std::uint64_t change_count = 0;
@@ -102,7 +102,7 @@ struct last_lookup {
     bool answers(std::string_view t, bool check) const {
         const code_index& index = index_of_codes();
         return valid && modecheck == check && imperial == app.imperialsizes && soft == app.softmetricsizes &&
-               hard == app.hardmetricsizes && code == t && build == index.builds && index.current();
+               hard == app.hardmetricsizes && samecode(code, t) && build == index.builds && index.current();
     }
     void keep(std::string_view t, bool check, std::int16_t found) {
         const code_index& index = index_of_codes();
@@ -151,7 +151,7 @@ int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t
         if (last.answers(t, modecheck)) {
             if (last.line == 0) return 0;
             const matline& m = mattable[static_cast<std::size_t>(last.line)];
-            if (trimmed_view(m.mat6.view()) == t && (!modecheck || fits_size_mode(m))) return last.line;
+            if (samecode(trimmed_view(m.mat6.view()), t) && (!modecheck || fits_size_mode(m))) return last.line;
         }
         code_index& index = index_of_codes();
         if (!index.current()) index.build();
