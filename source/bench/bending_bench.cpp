@@ -5,14 +5,15 @@
 // size from a table: the cost of reading the records and doing their arithmetic, not the
 // same work. The plain rules do the same work in its plainest form: each line's code matched
 // by a chain of compares, its rule written out, the spirals through the same length
-// functions, the bends counted as the bend count counts them for these codes.
-// Measured (one run, 4 cores of a loaded machine): about 8x the plain rules, 1,200x the bare
-// pass. Of the program's time about a third is finding each line's rule by its text (the type
-// trimmed, upper-cased and compared with the code lists of every rule family it is not in:
-// the string compares alone are a fifth), about a tenth reading the size from the size text
-// (the alternate sizes checked first), a tenth the bend count's own steps and checked sums,
-// and the spiral trigonometry both forms share (sines and cosines of every one-degree chord)
-// about 15%.
+// functions, the bends counted and deducted as the bend count does for these codes (the
+// bending class of each code, the slanted bends of the 3A ladder); the benchmark stops with
+// an error unless its total is the program's.
+// Measured (3 runs, 2 cores of a loaded machine): 771 ms, 2.8x the plain rules (271 ms);
+// with the bender code 2,330 ms (it was 1,400 ms and 5.2x when the codes were compared by
+// memcmp calls, the size text scanned against every alternate size name, and the code
+// trimmed and copied three times over). A quarter of either form is the spirals' one-degree
+// chords, which both compute alike; the rest of the program's time is finding each code's
+// rule among the families (the compares in line now) and the checked sums.
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"
@@ -23,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -81,7 +83,12 @@ void BM_TagAndCutLengthMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_TagAndCutLengthMillionLines)->Unit(benchmark::kMillisecond);
 
-// The same lines with the program's bender code string builder.
+// The same lines with the program's bender code string builder. No plain form beside it does
+// the same work: for the 9 of the 16 codes that no fixed rule counts, the bend count builds
+// the tag's fields (each of the 12 dimensions as a fixed feet-inch text), hands them to the
+// bender code string builder and reads every bend's angle back out of the string; that string
+// work, which the pass without the builder skips, is the extra 1.5 s. The bare pass beside
+// it is a floor of reading the records, not a form of this work.
 void BM_TagAndCutLengthMillionLinesWithBenderCode(benchmark::State& state) {
     tlv::reset_all_state();
     tlv::install_bendercode_builder(tlv::bendercodestring);
@@ -116,56 +123,75 @@ BENCHMARK(BM_BarePassMillionLines)->Unit(benchmark::kMillisecond);
 // The plain form of the same work: each line's code matched by a chain of text compares, its
 // tag length worked out by that code's rule written out as plain arithmetic (the weighted
 // sums, the hoop, the diagonal, the S11 arc, the ladder loops, the spirals through the same
-// length functions), and its cut length as the tag length less the line's bends times the
-// 90-degree deduction of its size; the codes whose bends the bender code string counts get
-// none, as the program gives them without its builder.
+// length functions), and its cut length as the tag length less the deduction of its bends:
+// each bend's deduction in the bending class of its code (the 90-degree fallback table of the
+// class, the slanted bends of the 3A ladder on the 3-inch pin), less half an inch, in
+// quarter inches. The codes whose bends only the bender code string counts (SPR and 9FX
+// among them: their turns are counted once the string is there) get none, as the program
+// gives them without its builder; the spirals SP are exempt.
 std::int64_t plain_million_lines(const std::vector<benchline>& lines) {
     constexpr double pi = 3.14159265358979323846;
-    // The 90-degree deduction of bar sizes 4 to 11 (inches), doubled to the cut length's unit.
-    constexpr double right[8] = {1.5, 1.8, 2.2, 2.5, 2.8, 3.8, 4.4, 4.8};
+    // The 90-degree deduction (inches) of bar sizes 4 to 11: heavy bending, light bending.
+    constexpr double heavy[8] = {1.5, 1.8, 2.2, 2.5, 2.8, 3.8, 4.4, 4.8};
+    constexpr double light[8] = {1.2, 1.7, 2.1, 2.5, 2.8, 2.8, 2.8, 2.8};
+    constexpr double pin = 3.0; // inches: no pin table is loaded
+    auto slanted = [](double angle, int size) {
+        const double theta = angle * 2 * pi / 360, r = pin / 2 + size / 8.0;
+        return 2 * (r / std::cos(theta) - r) / std::tan(theta) - theta * pin / 2;
+    };
     std::int64_t total = 0;
     for (int n = 0; n < 1000000; ++n) {
         const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
         const tlv::benddims& d = l.dims;
         const std::string_view t = std::string_view(l.typ).substr(0, l.typ.find_last_not_of(' ') + 1);
-        const double bar = 0.125 * (4 + (n & 7)); // the bar diameter of the size, in inches
+        const int size = 4 + (n & 7);
+        const double bar = size / 2.0; // the bar diameter of the size, in quarter inches
         auto positive = [&d](int count) {
             std::int32_t s = 0;
             for (int k = 1; k <= count; ++k)
                 if (d[k] > 0) s += d[k];
             return s;
         };
-        auto looped = [&d](std::int32_t space, std::int32_t head, std::int32_t& loops) {
-            loops = 0;
-            if (d[8] == 0 || space < d[8] || space % d[8] != 0 || d[3] < 1 || d[4] < 1) return 0;
-            loops = space / d[8];
-            return head + loops * (2 * d[3] + d[4] + d[5]);
-        };
-        std::int32_t tag = 0, bends = 0, loops = 0;
-        if (t == "T3") tag = 4 * static_cast<std::int32_t>((pi * d[9] + d[7] + d[11]) / 4 + 0.5);
+        // A ladder of `space` in J pitches: its loop count, or 0 when J does not divide it.
+        auto pitches = [&d](std::int32_t space) { return d[8] == 0 || space % d[8] != 0 ? 0 : space / d[8]; };
+        std::int32_t tag = 0, bends = 0;
+        bool lightclass = true, slant = false;
+        double slope = 0;
+        if (t == "T3") tag = 4 * static_cast<std::int32_t>(std::floor((pi * d[9] + d[7] + d[11]) / 4 + 0.5));
         else if (t == "S11")
             tag = d[9] < 1 || 2 * d[10] < d[9]
                       ? 0
-                      : static_cast<std::int32_t>((d[10] - d[9] / 2.0) * 2 + d[1] + d[7] + pi / 2 * (d[9] - bar));
+                      : static_cast<std::int32_t>(std::floor((d[10] - d[9] / 2.0) * 2 + d[1] + d[7] + pi / 2 * (d[9] - bar)));
         else if (t == "B10") {
             tag = 2 * d[1] + 8 * d[2] + d[3] + d[4] + d[5] + d[6] + d[7] + 2 * d[8] + d[10] + d[11] + d[12];
             bends = 17;
         } else if (t == "3A") {
-            tag = looped(d[9] - d[2] - 2 * d[11] - d[4] - d[6], d[1] + d[2] + 2 * d[3] + d[4] + d[6] + d[7], loops);
-            bends = loops ? 4 * loops + 2 + (d[2] != 0) + (d[6] != 0) : 0;
+            const std::int32_t space = d[9] - d[2] - 2 * d[11] - d[4] - d[6];
+            if (space >= d[8]) {
+                const std::int32_t loops = pitches(space);
+                if (loops > 0) {
+                    tag = d[1] + d[2] + 2 * d[3] + d[4] + d[6] + d[7] + loops * (2 * d[3] + d[4] + d[5]);
+                    bends = 4 * loops + 2 + (d[2] != 0) + (d[6] != 0);
+                    slope = std::nearbyint(static_cast<float>(
+                        std::atan(static_cast<float>(d[10]) / static_cast<float>(d[11])) * 180 / pi));
+                    slant = true;
+                }
+            }
         } else if (t == "S4C") {
-            tag = looped(d[9] - d[4], d[1] + d[2] + d[4] + d[6] + d[7], loops);
-            bends = loops ? 4 * loops + (d[1] != 0) + (d[2] != 0) + (d[6] != 0) + (d[7] != 0) : 0;
-        } else if (t == "SP") tag = static_cast<std::int32_t>(tlv::spirallength(d[1], d[2], d[3], d[4]));
+            const std::int32_t space = d[9] - d[4];
+            if (d[8] != 0 && space % d[8] == 0) {
+                const std::int32_t loops = space / d[8];
+                tag = d[1] + d[2] + d[4] + loops * (2 * d[3] + d[4] + d[5]) + d[6] + d[7];
+                if (space >= d[8]) bends = 4 * loops + (d[1] != 0) + (d[2] != 0) + (d[6] != 0) + (d[7] != 0);
+            }
+        } else if (t == "SP") tag = static_cast<std::int32_t>(std::floor(tlv::spirallength(d[1], d[2], d[3], d[4])));
         else if (t == "SPR") {
-            tag = static_cast<std::int32_t>(tlv::rectspirallength(d));
-            bends = d[1] + d[2] + d[4] + d[6] + d[8];
+            tag = static_cast<std::int32_t>(std::floor(tlv::rectspirallength(d)));
         } else if (t == "T46")
-            tag = static_cast<std::int32_t>(std::lround(std::sqrt(double(d[6]) * d[6] + double(d[12]) * d[12]) + d[1] +
-                                                        d[2] + d[3] + d[4]));
+            tag = static_cast<std::int32_t>(
+                std::nearbyint(std::sqrt(double(d[6]) * d[6] + double(d[12]) * d[12]) + d[1] + d[2] + d[3] + d[4]));
         else if (t == "9FX") {
-            tag = static_cast<std::int32_t>(std::lround(d[8] / 48.0 * (2.0 * d[2] + d[3] + d[4]) + d[1] - d[4] + d[5]));
-            bends = 2 * d[8];
+            tag = static_cast<std::int32_t>(std::nearbyint(d[8] / 48.0 * (2.0 * d[2] + d[3] + d[4]) + d[1] - d[4] + d[5]));
         } else if (t == "10C") tag = 2 * d[1] + 2 * d[2] + d[3];
         else if (t == "T20") {
             tag = d[1] + 3 * d[2] + 2 * d[3] + d[4] + 2 * d[5] + 3 * d[6] + d[7] + d[8];
@@ -173,10 +199,18 @@ std::int64_t plain_million_lines(const std::vector<benchline>& lines) {
         } else if (t == "35") tag = positive(5) + d[8];
         else {
             tag = positive(7);
-            if (t == "82") bends = 2 - (d[3] == 0) - (d[5] == 0);
-            else if (t == "T22") bends = 4 - (d[1] == 0) - (d[2] == 0) - (d[3] == 0) - (d[4] == 0);
+            if (t == "82") {
+                bends = 2 - (d[3] == 0) - (d[5] == 0);
+                lightclass = false;
+            } else if (t == "T22") bends = 4 - (d[1] == 0) - (d[2] == 0) - (d[3] == 0) - (d[4] == 0);
         }
-        total += tag - static_cast<std::int32_t>(std::lround(2 * bends * right[n & 7]));
+        const double right = (lightclass ? light : heavy)[n & 7];
+        double inches = 0;
+        for (std::int32_t k = 1; k <= bends; ++k) {
+            const double angle = !slant ? 90 : k % 2 == 1 ? 90 - slope : slope;
+            inches += angle == 90 ? right : slanted(angle, size);
+        }
+        total += tag - static_cast<std::int32_t>(std::nearbyint(4 * std::max(inches - 0.5, 0.0)));
     }
     return total;
 }
@@ -184,6 +218,13 @@ std::int64_t plain_million_lines(const std::vector<benchline>& lines) {
 void BM_TagAndCutLengthPlainRules(benchmark::State& state) {
     tlv::reset_all_state();
     const std::vector<benchline> lines = mixed_lines();
+    // The same work, or no figure: the plain totals must be the program's.
+    const std::int64_t program = million_lines(lines), plain = plain_million_lines(lines);
+    if (plain != program) {
+        state.SkipWithError(("the plain rules give " + std::to_string(plain) + ", the program " +
+                             std::to_string(program)).c_str());
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(plain_million_lines(lines));
     state.SetItemsProcessed(state.iterations() * 1000000);
 }

@@ -43,11 +43,11 @@ const bool bendcount_reset_registered = register_state_reset([] {
 
 bool is_one_of(std::string_view t, std::initializer_list<std::string_view> codes) {
     for (std::string_view c : codes)
-        if (t == c) return true;
+        if (samecode(t, c)) return true;
     return false;
 }
 
-bool starts_with(std::string_view t, std::string_view prefix) { return t.substr(0, prefix.size()) == prefix; }
+bool starts_with(std::string_view t, std::string_view prefix) { return samecode(t.substr(0, prefix.size()), prefix); }
 
 int nonzero_count(const benddims& dims, std::initializer_list<int> letters) {
     int n = 0;
@@ -57,30 +57,30 @@ int nonzero_count(const benddims& dims, std::initializer_list<int> letters) {
 
 // The bend types counted by a fixed rule.
 std::optional<std::int32_t> fixed_count(std::string_view t, const benddims& dims) {
-    if (t == "T20") return 13;
+    if (samecode(t, "T20")) return 13;
     if (is_one_of(t, {"T21", "T54"})) return 9;
-    if (t == "82") return 2 - (dims[dim_c] == 0) - (dims[dim_e] == 0);
-    if (t == "T22")
+    if (samecode(t, "82")) return 2 - (dims[dim_c] == 0) - (dims[dim_e] == 0);
+    if (samecode(t, "T22"))
         return 4 - (dims[dim_a] == 0) - (dims[dim_b] == 0) - (dims[dim_c] == 0) - (dims[dim_d] == 0);
     if (is_one_of(t, {"T23", "T24", "T25"}))
         return 3 - (dims[dim_g] == 0) - (dims[dim_d] == 0) - (dims[dim_c] == 0);
-    if (t == "T31") return 7;
+    if (samecode(t, "T31")) return 7;
     if (is_one_of(t, {"B1", "B3"})) return 12;
     if (is_one_of(t, {"B2", "B7"})) return 9;
     if (is_one_of(t, {"B2A", "B8"})) return 13;
     if (is_one_of(t, {"B4", "B11", "B19", "B16", "B5", "B6"})) return 7;
     if (is_one_of(t, {"B12", "B15"})) return 10;
     if (is_one_of(t, {"B5A", "B18"})) return 11;
-    if (t == "B9") return 15;
-    if (t == "B10") return 17;
-    if (t == "B13") return 14;
+    if (samecode(t, "B9")) return 15;
+    if (samecode(t, "B10")) return 17;
+    if (samecode(t, "B13")) return 14;
     if (is_one_of(t, {"B14", "B17"})) return 6;
     return std::nullopt;
 }
 
 // 25, and a 26 type that no custom shape has taken: each of B, C, D and E that is set bends.
 bool is_25_26_counted(std::string_view t) {
-    return t == "25" || (starts_with(t, "26") && findcustomshape(t) == 0);
+    return samecode(t, "25") || (starts_with(t, "26") && findcustomshape(t) == 0);
 }
 
 
@@ -93,7 +93,7 @@ double special_extra(std::string_view t, std::int16_t size, const benddims& dims
         return 0.0;
     };
     if (is_one_of(t, {"LK9", "LKX", "LKY", "LKZ"})) return 0;
-    if (t == "555") return familyfactorbytype(size, dims[dim_b] > 0);
+    if (samecode(t, "555")) return familyfactorbytype(size, dims[dim_b] > 0);
     if (is_one_of(t, {"111", "112"})) return familyfactorbytype(size, false);
     if (cfg.parmline269 == 2 && is_one_of(t, {"C", "E", "N", "CB", "A", "D", "G", "RR", "RL", "RLX", "RLY",
                                               "RT", "TR1", "TR2", "DB", "U", "M"})) {
@@ -114,7 +114,7 @@ double special_extra(std::string_view t, std::int16_t size, const benddims& dims
         else if (size == 7) v = 3.5;
         else if (size == 8 || size == 9) v = 4.0;
         else if (size == 10 || size == 11) v = 4.5;
-        return t == "UP" ? 2 * v : v;
+        return samecode(t, "UP") ? 2 * v : v;
     }
     double v = 0;
     if (size == 4 || size == 5) v = 1.0;
@@ -124,12 +124,12 @@ double special_extra(std::string_view t, std::int16_t size, const benddims& dims
 
 // The bend type a special item is counted as.
 std::string counted_as(std::string_view t) {
-    if (t == "DTS") return "S19";
+    if (samecode(t, "DTS")) return "S19";
     if (is_one_of(t, {"A", "M", "MT", "AA", "AP", "DTH"})) return "2";
-    if (t == "E") return "17";
-    if (t == "N") return "1";
+    if (samecode(t, "E")) return "17";
+    if (samecode(t, "N")) return "1";
     if (is_one_of(t, {"RL", "RLX", "RLY", "RT", "RR", "P"})) return "16";
-    if (t == "W") return "36";
+    if (samecode(t, "W")) return "36";
     if (is_one_of(t, {"TR1", "TR2"})) return "33";
     return ""; // C, D, G, GT, GP, U, DA, UA, DP, UP, DTT, DT, CB, DAB, DTB, DTF, NC, NCB, NLT, DPB, DB
 }
@@ -148,7 +148,7 @@ std::int16_t bending_class(std::string_view t, bool group3, std::int16_t size, s
     if (is_one_of(t, {"T57", "T56", "T67", "T66", "T61", "T93"})) return 2;
     if (is_one_of(t, {"T9B", "T58", "36B", "T62"})) return 1;
     if (bends > 6 || starts_with(t, "S") || starts_with(t, "T")) return 2;
-    if (t == "25" || starts_with(t, "26") || is_one_of(t, {"11", "13", "13A", "13B", "13C", "S31"}) ||
+    if (samecode(t, "25") || starts_with(t, "26") || is_one_of(t, {"11", "13", "13A", "13B", "13C", "S31"}) ||
         isbendtype37group(t))
         return 2;
     const bool small = size < 4 && !codemode;
@@ -269,7 +269,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
     pindiameter = 0;
     refusal.clear();
     if (size < 1) return 0.0;
-    std::string t = ltrimnul(rtrimnul(ucase(bendtype)));
+    std::string t = ucase(trimnulview(bendtype));
 
     if (!isblank(cfg.parmline317)) {
         std::vector<std::string> excluded;
@@ -300,7 +300,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         if (const auto fixed = fixed_count(t, dims)) {
             bends = *fixed;
             by_rule = true;
-        } else if (t == "S12" || t == "S16") {
+        } else if (samecode(t, "S12") || samecode(t, "S16")) {
             bends = nonzero_count(dims, {dim_a, dim_g});
             by_rule = true;
         } else if (is_25_26_counted(t)) {
@@ -309,8 +309,8 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         } else if (ladder_type) {
             ladder = true;
             std::optional<std::int32_t> run;
-            if (t == "S4B") run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}, -std::int64_t{dims[dim_e]}});
-            else if (t == "S4C") run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}});
+            if (samecode(t, "S4B")) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}, -std::int64_t{dims[dim_e]}});
+            else if (samecode(t, "S4C")) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}});
             else
                 run = long_sum({dims[dim_o], -std::int64_t{dims[dim_b]}, -std::int64_t{dims[dim_f]},
                                 -std::int64_t{dims[dim_d]}, group3 ? -2 * std::int64_t{dims[dim_k]} : 0});
@@ -328,7 +328,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
                 complement = 90 - family_angle;
                 count = long_sum({4 * loops, 2, dims[dim_b] != 0, dims[dim_f] != 0});
             } else {
-                count = long_sum({4 * loops, t == "S4C" ? 0 : 3, nonzero_count(dims, {dim_a, dim_b, dim_f, dim_g})});
+                count = long_sum({4 * loops, samecode(t, "S4C") ? 0 : 3, nonzero_count(dims, {dim_a, dim_b, dim_f, dim_g})});
             }
             if (!count) return std::nullopt;
             bends = *count;
@@ -341,13 +341,13 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         }
         // The standard form of a ladder has one bend less.
         if (ladder_type && specialtypeextraallowed(t, dims)) --bends;
-        if (t == "SPR" || t == "9FX") {
+        if (samecode(t, "SPR") || samecode(t, "9FX")) {
             // Turns held in dimensions: whole feet (48 quarters a turn) in imperial mode.
             auto turns = [](std::int32_t v) -> std::int64_t {
                 return app.imperialmode ? static_cast<std::int64_t>(round_half_even(v / 48.0)) : v;
             };
             const std::optional<std::int32_t> count =
-                t == "SPR" ? long_sum({turns(dims[dim_a]), turns(dims[dim_b]), turns(dims[dim_d]),
+                samecode(t, "SPR") ? long_sum({turns(dims[dim_a]), turns(dims[dim_b]), turns(dims[dim_d]),
                                        turns(dims[dim_f]), turns(dims[dim_j])})
                            : long_product(2, turns(dims[dim_j]));
             if (!count) return std::nullopt;
@@ -376,7 +376,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             else if (!ladder) angle = element_angle(code, n);
             else if (group3) angle = n % 2 == 1 ? complement : family_angle;
             else angle = 90;
-            if (t == "SPR" || t == "9FX") angle = 90;
+            if (samecode(t, "SPR") || samecode(t, "9FX")) angle = 90;
 
             stepvalue add = 0;
             if (angle == 90) add = right;
@@ -389,7 +389,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
                 total += right;
                 continue;
             }
-            if (t == "T7F") {
+            if (samecode(t, "T7F")) {
                 total += right;
                 continue;
             }
@@ -429,7 +429,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         }
         if (app.imperialmode) roundquarterstoinch(length);
     }
-    if (t == "9") return 0.0;
+    if (samecode(t, "9")) return 0.0;
     if (!std::isfinite(result)) return std::nullopt;
     return result;
 }

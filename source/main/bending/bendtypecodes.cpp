@@ -102,7 +102,7 @@ bool is_numeric_type(const std::string& code) {
 } // namespace
 
 std::int32_t findcustomshape(std::string_view code) {
-    if (isblank(code)) return 0;
+    if (shapetable.size() <= 1 || isblank(code)) return 0;
     const std::string c = ucase(trimvalue(code));
     for (std::size_t i = 1; i < shapetable.size(); ++i)
         if (sametext(shapetable[i].shapetype, c)) return static_cast<std::int32_t>(i);

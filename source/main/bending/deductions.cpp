@@ -24,7 +24,9 @@ const bool deductions_reset_registered = register_state_reset([] { kept_bendclas
 
 std::optional<double> lookupbenddeduct(std::string_view bendtype, std::int16_t size, benddims& dims,
                                        std::int32_t& length, std::int32_t& bends) {
-    const std::string type = leftchars(trimvalue(bendtype) + "   ", 3);
+    // The trimmed type padded with blanks to 3 characters and cut to them.
+    std::string type(trimview(bendtype).substr(0, 3));
+    type.resize(3, ' ');
     const std::optional<double> deduction = bendcountdbl(type, size, dims, length, kept_bendclass, bends);
     if (!deduction) return std::nullopt;
     return cfg.parmline153 ? 0.0 : *deduction;
@@ -32,8 +34,8 @@ std::optional<double> lookupbenddeduct(std::string_view bendtype, std::int16_t s
 
 std::optional<std::int16_t> calclinebd(std::string_view bendtype, std::int16_t& size, benddims& dims,
                                        std::int32_t& length, std::int32_t& bends) {
-    const std::string t = trimvalue(bendtype);
-    if (t == "SPS" || t == "SP" || t == "T99") return 0;
+    const std::string_view t = trimview(bendtype);
+    if (samecode(t, "SPS") || samecode(t, "SP") || samecode(t, "T99")) return 0;
 
     benddims work = dims;
     std::int32_t worklength = length;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -43,10 +44,22 @@ coefficients parse_sum(std::string_view sum) {
     return k;
 }
 
+// The byte order of std::string's compare, with the bytes compared in line (the codes are a
+// few characters; a call to memcmp for each step of the search costs more than the compare).
+struct code_order {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() < b.size();
+    }
+};
+
 // The rules that are exact sums of multiples of the dimensions.
-const std::map<std::string, coefficients, std::less<>>& exact_sums() {
-    static const std::map<std::string, coefficients, std::less<>> rules = [] {
-        std::map<std::string, coefficients, std::less<>> m;
+const std::map<std::string, coefficients, code_order>& exact_sums() {
+    static const std::map<std::string, coefficients, code_order> rules = [] {
+        std::map<std::string, coefficients, code_order> m;
         // Codes separated by blanks, and the sum they share.
         const std::pair<std::string_view, const char*> table[] = {
             {"84", "A+B+C"},
@@ -118,22 +131,33 @@ const std::map<std::string, coefficients, std::less<>>& exact_sums() {
     return rules;
 }
 
-std::optional<std::int32_t> weighted_sum(const coefficients& k, const benddims& dims) {
-    std::optional<std::int32_t> total = 0;
-    for (int i = 1; i <= 12 && total; ++i) {
-        if (k[static_cast<std::size_t>(i)] == 0) continue;
-        const auto term = long_product(k[static_cast<std::size_t>(i)], dims[i]);
-        total = term ? long_sum({*total, *term}) : std::nullopt;
-    }
-    return total;
+bool outside_long(std::int64_t v) {
+    return v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max();
 }
 
-// The positive values among the first `count` dimensions (A, B, ...).
+// Each term and each running total checked against 32 bits, as long_product and long_sum do.
+std::optional<std::int32_t> weighted_sum(const coefficients& k, const benddims& dims) {
+    std::int64_t total = 0;
+    for (int i = 1; i <= 12; ++i) {
+        if (k[static_cast<std::size_t>(i)] == 0) continue;
+        const std::int64_t term = std::int64_t{k[static_cast<std::size_t>(i)]} * dims[i];
+        if (outside_long(term)) return std::nullopt;
+        total += term;
+        if (outside_long(total)) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(total);
+}
+
+// The positive values among the first `count` dimensions (A, B, ...); each running total
+// checked against 32 bits.
 std::optional<std::int32_t> positive_sum(const benddims& dims, int count) {
-    std::optional<std::int32_t> total = 0;
-    for (int i = 1; i <= count && total; ++i)
-        if (dims[i] > 0) total = long_sum({*total, dims[i]});
-    return total;
+    std::int64_t total = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (dims[i] <= 0) continue;
+        total += dims[i];
+        if (outside_long(total)) return std::nullopt;
+    }
+    return static_cast<std::int32_t>(total);
 }
 
 // "To 4": the nearest multiple of 4, halves up.
@@ -152,19 +176,19 @@ std::optional<std::int32_t> looped_length(const std::string& type, const benddim
     const std::int64_t extra = getspecialtypeextradim(t, dims);
     const std::int64_t less = getspecialtypelessdim(t, dims);
     std::optional<std::int16_t> space;
-    if (t == "3D") space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[K]}, -std::int64_t{dims[F]}});
+    if (samecode(t, "3D")) space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[K]}, -std::int64_t{dims[F]}});
     else if (group3 && extra > 0)
         space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[K]}, -std::int64_t{dims[D]}});
     else if (group3)
         space = int_sum({dims[O], -std::int64_t{dims[B]}, -2 * std::int64_t{dims[K]}, -std::int64_t{dims[D]},
                          -std::int64_t{dims[F]}});
-    else if (t == "S4A") space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[D]}, -std::int64_t{dims[F]}});
-    else if (t == "S4B") space = int_sum({dims[O], -std::int64_t{dims[D]}, -std::int64_t{dims[E]}, extra});
+    else if (samecode(t, "S4A")) space = int_sum({dims[O], -std::int64_t{dims[B]}, -std::int64_t{dims[D]}, -std::int64_t{dims[F]}});
+    else if (samecode(t, "S4B")) space = int_sum({dims[O], -std::int64_t{dims[D]}, -std::int64_t{dims[E]}, extra});
     else space = int_sum({dims[O], -std::int64_t{dims[D]}, extra}); // S4C
     if (!space) return std::nullopt;
 
     if (dims[J] == 0) return 0;
-    if (group3 || t == "S4A") {
+    if (group3 || samecode(t, "S4A")) {
         if ((*space < dims[J] && dims[E] != 0) || dims[C] < 1 || dims[D] < 1 || (group3 && dims[K] < 1)) return 0;
     }
     const auto n = truncatetoint(static_cast<double>(*space) / dims[J]);
@@ -174,10 +198,10 @@ std::optional<std::int32_t> looped_length(const std::string& type, const benddim
     const auto loop = long_sum({2 * std::int64_t{dims[C]}, dims[D], dims[E]});
     const auto loops = loop ? long_product(*n, *loop) : std::nullopt;
     if (!loops) return std::nullopt;
-    if (t == "3D") return long_sum({dims[A], dims[B], *loops, dims[C], dims[F], dims[G]});
-    if (group3 || t == "S4A")
+    if (samecode(t, "3D")) return long_sum({dims[A], dims[B], *loops, dims[C], dims[F], dims[G]});
+    if (group3 || samecode(t, "S4A"))
         return long_sum({dims[A], dims[B], *loops, 2 * std::int64_t{dims[C]}, dims[D], dims[F], dims[G], -less});
-    if (t == "S4B")
+    if (samecode(t, "S4B"))
         return long_sum({dims[A], dims[B], dims[C], dims[D], dims[E], *loops, dims[F], dims[G], -less});
     return long_sum({dims[A], dims[B], dims[D], *loops, dims[F], dims[G], -less}); // S4C
 }
@@ -193,7 +217,7 @@ stepvalue diagonal(std::int32_t f, std::int32_t side) {
 
 std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const benddims& dims,
                                              double bardiameter) {
-    const std::string t = ltrimnul(rtrimnul(bendtype));
+    const std::string t(trimnulview(bendtype));
 
     if (const std::int32_t shape = findcustomshape(t); shape != 0) {
         const shaperec& s = shapetable[static_cast<std::size_t>(shape)];
@@ -203,10 +227,10 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
     }
 
     if (const auto rule = exact_sums().find(t); rule != exact_sums().end()) return weighted_sum(rule->second, dims);
-    if (t == "46" && cfg.altbendnumbers) return weighted_sum(parse_sum("A+B+C+D+G"), dims);
+    if (samecode(t, "46") && cfg.altbendnumbers) return weighted_sum(parse_sum("A+B+C+D+G"), dims);
 
-    if (t == "34" || t == "19") return positive_sum(dims, 5);
-    if (t == "35" || t == "35A" || t == "35B") {
+    if (samecode(t, "34") || samecode(t, "19")) return positive_sum(dims, 5);
+    if (samecode(t, "35") || samecode(t, "35A") || samecode(t, "35B")) {
         const auto sum = positive_sum(dims, 5);
         if (cfg.altbendnumbers || !sum) return sum;
         return long_sum({*sum, dims[J]});
@@ -221,44 +245,44 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
     };
     const stepvalue hoop = engine_pi * (cfg.parmline500 ? stepvalue(dims[O]) - d : stepvalue(dims[O]));
 
-    if (t == "CX" && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
-    if (t == "T42") return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
-    if (t == "T44") return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
-    if (t == "T46") return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
-    if (t == "T52") return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));
-    if (t == "T50") {
+    if (samecode(t, "CX") && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
+    if (samecode(t, "T42")) return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
+    if (samecode(t, "T44")) return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
+    if (samecode(t, "T46")) return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
+    if (samecode(t, "T52")) return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));
+    if (samecode(t, "T50")) {
         const auto x = roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D, E}));
         return roundtolong(engine_pi * dims[J] + sv(x));
     }
-    if (t == "T57" || t == "T67") return roundtolong(sum_of({A, B, C, D, E, G}) + engine_half_pi * dims[J]);
-    if (t == "T61") return roundtolong(sum_of({B, C, D, E}) + engine_half_pi * dims[J]);
-    if (t == "T56" || t == "T66") return roundtolong(sum_of({A, B, C, D, G}) + engine_half_pi * dims[J]);
-    if (t == "S19" || t == "DTS") return roundtolong(sum_of({B, C}) + engine_half_pi * dims[A]);
-    if (t == "S20" || t == "S21") return roundtolong(sum_of({A, B, D, G}) + engine_half_pi * dims[C]);
-    if (t == "S11") {
+    if (samecode(t, "T57") || samecode(t, "T67")) return roundtolong(sum_of({A, B, C, D, E, G}) + engine_half_pi * dims[J]);
+    if (samecode(t, "T61")) return roundtolong(sum_of({B, C, D, E}) + engine_half_pi * dims[J]);
+    if (samecode(t, "T56") || samecode(t, "T66")) return roundtolong(sum_of({A, B, C, D, G}) + engine_half_pi * dims[J]);
+    if (samecode(t, "S19") || samecode(t, "DTS")) return roundtolong(sum_of({B, C}) + engine_half_pi * dims[A]);
+    if (samecode(t, "S20") || samecode(t, "S21")) return roundtolong(sum_of({A, B, D, G}) + engine_half_pi * dims[C]);
+    if (samecode(t, "S11")) {
         if (dims[O] < 1 || 2.0 * dims[H] < dims[O]) return 0;
         return floortolong((dims[H] - dims[O] / 2.0) * 2 + sum_of({A, G}) + engine_half_pi * (dims[O] - d));
     }
-    if (t == "S12" || t == "S16") {
+    if (samecode(t, "S12") || samecode(t, "S16")) {
         if (dims[O] < 1 || 2.0 * dims[H] < dims[O] || 2.0 * dims[K] < dims[O]) return 0;
         return floortolong((dims[H] - dims[O] / 2.0) + (dims[K] - dims[O] / 2.0) + sum_of({A, G}) +
                            engine_half_pi * (dims[O] - d));
     }
-    if (t == "9FX") {
+    if (samecode(t, "9FX")) {
         const double n = app.imperialmode ? dims[J] / 48.0 : dims[J];
         return roundtolong(n * (2.0 * dims[B] + dims[C] + dims[D]) + dims[A] - dims[D] + dims[E]);
     }
-    if (t == "T3") return to_four(hoop + dims[G] + dims[K]);
-    if (t == "T3A" || t == "T3B" || t == "T3G" || t == "T3H") return to_four(hoop + sum_of({K, A, G}));
+    if (samecode(t, "T3")) return to_four(hoop + dims[G] + dims[K]);
+    if (samecode(t, "T3A") || samecode(t, "T3B") || samecode(t, "T3G") || samecode(t, "T3H")) return to_four(hoop + sum_of({K, A, G}));
 
-    if (t == "T99" || t == "SP" || t == "SPS") {
+    if (samecode(t, "T99") || samecode(t, "SP") || samecode(t, "SPS")) {
         double length = spirallength(dims[A], dims[B], dims[C], dims[D]);
-        if (t == "SPS") length += static_cast<double>(dims[E]) + dims[F];
+        if (samecode(t, "SPS")) length += static_cast<double>(dims[E]) + dims[F];
         return floortolong(length);
     }
-    if (t == "SPR") return floortolong(rectspirallength(dims));
+    if (samecode(t, "SPR")) return floortolong(rectspirallength(dims));
 
-    if (isbendtype3group(t) || t == "S4A" || t == "S4B" || t == "S4C") return looped_length(t, dims);
+    if (isbendtype3group(t) || samecode(t, "S4A") || samecode(t, "S4B") || samecode(t, "S4C")) return looped_length(t, dims);
 
     return positive_sum(dims, 7);
 }

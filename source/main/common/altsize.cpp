@@ -110,6 +110,10 @@ void altsize_table::fill() {
         auto& row = cells_[static_cast<std::size_t>(n - 1)];
         row[0] = numtext(static_cast<double>(n)) + "S";
         row[1] = eighths_text(n);
+        for (const std::string& cell : row) {
+            const std::string_view t = trimview(cell);
+            if (!t.empty()) lastbytes_[static_cast<unsigned char>(ucase(t.substr(t.size() - 1))[0])] = true;
+        }
     }
     for (const auto& row : cells_)
         for (const std::string& cell : row)
@@ -119,6 +123,7 @@ void altsize_table::fill() {
 void altsize_table::clear() {
     cells_ = {};
     names_.clear();
+    lastbytes_ = {};
 }
 
 bool altsize_table::holds(std::string_view trimmed) const {
@@ -127,11 +132,16 @@ bool altsize_table::holds(std::string_view trimmed) const {
     return false;
 }
 
+bool altsize_table::mayhold(std::string_view trimmed) const {
+    return !trimmed.empty() && lastbytes_[static_cast<unsigned char>(ucase(trimmed.substr(trimmed.size() - 1))[0])];
+}
+
 void fillaltsizetable() { altsizetable.fill(); }
 
 bool isaltsize(std::string_view text) {
     if (isblank(text)) return false;
-    return altsizetable.holds(trimview(text));
+    const std::string_view t = trimview(text);
+    return altsizetable.mayhold(t) && altsizetable.holds(t);
 }
 
 bool altsizeonline(const barline& line) { return isaltsize(line.szgr); }

@@ -24,10 +24,15 @@ public:
     void clear();
     // True when the trimmed, non-blank text equals a trimmed cell, letter case aside.
     bool holds(std::string_view trimmed) const;
+    // False when no cell can equal the trimmed text under sameupper: no cell, trimmed,
+    // ends in its last character (either case). Lets a size such as "#5" skip the scan.
+    bool mayhold(std::string_view trimmed) const;
 
 private:
     std::array<std::array<std::string, 2>, 12> cells_;
     std::vector<std::string> names_; // the cells trimmed, the blank ones left out
+    // The upper-cased last bytes of the trimmed non-empty cells.
+    std::array<bool, 256> lastbytes_{};
 };
 extern altsize_table altsizetable;
 

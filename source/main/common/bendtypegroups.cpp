@@ -10,9 +10,11 @@ namespace tlv {
 
 namespace {
 
+// sametext against each code of the group (codes written trimmed): the type trimmed once.
 bool one_of(std::string_view type, std::initializer_list<std::string_view> group) {
+    const std::string_view trimmed = trimview(type);
     for (auto t : group)
-        if (sametext(type, t)) return true;
+        if (trimmed.size() == t.size() && sameupper(trimmed, t)) return true;
     return false;
 }
 

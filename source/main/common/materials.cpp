@@ -45,11 +45,11 @@ std::string_view trimmed_view(std::string_view s) {
 // A rebar line marked for another size system than the current job's is invisible to a
 // lookup with the mode check.
 bool fits_size_mode(const matline& m) {
-    if (m.category.view() != "R") return true;
+    if (!samecode(m.category.view(), "R")) return true;
     const std::string_view ish = m.ish.view();
     if (isblank(ish)) return true;
-    return (ish == "I" && app.imperialsizes) || (ish == "S" && app.softmetricsizes) ||
-           (ish == "H" && app.hardmetricsizes);
+    return (samecode(ish, "I") && app.imperialsizes) || (samecode(ish, "S") && app.softmetricsizes) ||
+           (samecode(ish, "H") && app.hardmetricsizes);
 }
 
 std::uint64_t change_count = 0;
@@ -63,6 +63,7 @@ struct code_index {
     const matline* data = nullptr;
     std::size_t size = 0;
     int count = -1;
+    std::uint64_t builds = 0; // how many times it was built
     std::unordered_map<std::string, std::vector<int16_t>> lines;
 
     bool current() const {
@@ -79,12 +80,48 @@ struct code_index {
         data = mattable.data();
         size = mattable.size();
         count = matcount;
+        ++builds;
     }
 };
 
 code_index& index_of_codes() {
     static code_index index;
     return index;
+}
+
+// The last lookup by whole code: callers ask for one line's size several times in a row. It
+// answers only while the very index build it came from is current and the size modes are as
+// they were; it holds a code the index lacks (0) or the code's first line in the index, and
+// that line is checked against the table as the index checks it.
+struct last_lookup {
+    std::string code;
+    bool modecheck = false, imperial = false, soft = false, hard = false, valid = false;
+    std::uint64_t build = 0;
+    std::int16_t line = 0;
+
+    bool answers(std::string_view t, bool check) const {
+        const code_index& index = index_of_codes();
+        return valid && modecheck == check && imperial == app.imperialsizes && soft == app.softmetricsizes &&
+               hard == app.hardmetricsizes && samecode(code, t) && build == index.builds && index.current();
+    }
+    void keep(std::string_view t, bool check, std::int16_t found) {
+        const code_index& index = index_of_codes();
+        const auto at = index.lines.find(std::string(t));
+        valid = at == index.lines.end() ? found == 0 : !at->second.empty() && at->second.front() == found;
+        if (!valid) return;
+        build = index.builds;
+        code.assign(t);
+        modecheck = check;
+        imperial = app.imperialsizes;
+        soft = app.softmetricsizes;
+        hard = app.hardmetricsizes;
+        line = found;
+    }
+};
+
+last_lookup& last_code_lookup() {
+    static last_lookup last;
+    return last;
 }
 
 // findmaterial by whole code through the index. nullopt when the index no longer matches a
@@ -110,11 +147,21 @@ int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t
     const std::string t = trimvalue(text);
     if (isblank(t)) return 0;
     if (bycode && prefixlen < 1) {
+        last_lookup& last = last_code_lookup();
+        if (last.answers(t, modecheck)) {
+            if (last.line == 0) return 0;
+            const matline& m = mattable[static_cast<std::size_t>(last.line)];
+            if (samecode(trimmed_view(m.mat6.view()), t) && (!modecheck || fits_size_mode(m))) return last.line;
+        }
         code_index& index = index_of_codes();
         if (!index.current()) index.build();
-        if (const auto hit = indexed_lookup(t, modecheck)) return *hit;
-        index.build();
-        return indexed_lookup(t, modecheck).value_or(0);
+        std::optional<int16_t> hit = indexed_lookup(t, modecheck);
+        if (!hit) {
+            index.build();
+            hit = indexed_lookup(t, modecheck).value_or(0);
+        }
+        last.keep(t, modecheck, *hit);
+        return *hit;
     }
     const int last = last_scanned_line();
     for (int i = 1; i <= last; ++i) {

@@ -61,15 +61,15 @@ std::string rtrimnul(std::string_view text) {
     return std::string(text.substr(0, n));
 }
 
-std::string_view trimview(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == '\0') ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    text.remove_prefix(i);
+std::string_view trimnulview(std::string_view text) {
     size_t n = text.size();
     while (n > 0 && text[n - 1] == '\0') --n;
     while (n > 0 && text[n - 1] == ' ') --n;
-    return text.substr(0, n);
+    text = text.substr(0, n);
+    size_t i = 0;
+    while (i < text.size() && text[i] == '\0') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    return text.substr(i);
 }
 
 std::string trimvalue(std::string_view text) { return std::string(trimview(text)); }

@@ -22,8 +22,21 @@ std::string ltrimnul(std::string_view text);
 std::string rtrimnul(std::string_view text);
 // ltrimnul then rtrimnul. Tabs and line breaks are never removed.
 std::string trimvalue(std::string_view text);
-// The same as trimvalue, as a view into the given text (no copy).
-std::string_view trimview(std::string_view text);
+// The same as trimvalue, as a view into the given text (no copy). In line: the lookups and
+// compares of fixed fields call it for nearly every field they read.
+inline std::string_view trimview(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == '\0') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    text.remove_prefix(i);
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == '\0') --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
+}
+// ltrimnul(rtrimnul(text)) without the copies: the trailing NULs and then blanks, the leading
+// NULs and then blanks, cut off the view.
+std::string_view trimnulview(std::string_view text);
 // A number's usual text form (numtext), trimmed.
 std::string trimvalue(double number);
 // The null value of a missing SQL field gives the empty text.
@@ -44,6 +57,14 @@ bool isblank(std::string_view text);
 bool sametext(std::string_view a, std::string_view b);
 // Both upper-cased and compared exactly, without trimming.
 bool sameupper(std::string_view a, std::string_view b);
+// a == b, compared in line byte by byte: for the short codes the hot rules test a text against
+// one after another, where a call to memcmp for each compare costs more than the compare.
+constexpr bool samecode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 // Exact comparison, character code by character code (the Unicode code of each 1252 byte,
 // so the letters 0x80..0x9F sort as the platform sorts them); <0, 0 or >0. A shorter text
 // that is the start of a longer one comes first.

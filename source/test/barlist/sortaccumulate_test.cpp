@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/material_fixture.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "store/smallsettings.h"
 #include "support/line_arrays.h"
 #include "support/scripted_dialogs.h"
@@ -177,6 +178,19 @@ TEST(SortOrder, TiesComeOutAsTheShellSortLeavesThem) {
     sortkeys(empty, sortorder::final, none);
     sortkeys(one, sortorder::final, none);
     EXPECT_EQ(order_of(one), (std::vector<std::int32_t>{1}));
+}
+
+TEST(SortOrder, FinalOrderByMarkKeysWithZerosAfterTheDash) {
+    reset_all_state();
+    sortopts.sortopt2 = true;
+    const std::vector<barline> none;
+    const char* marks[] = {"A-10", "A-2", "B1", "A-1", "A10", "A2", "C-3", "A-100"};
+    std::vector<sortaux> keys = equal_keys(8);
+    for (std::size_t k = 1; k <= 8; ++k) keys[k].markkey = marks[k - 1];
+    sortkeys(keys, sortorder::final, none);
+    // A-000001, A-000002, A-000010, A-000100, then A10, A2, B1 and C-000003 byte by byte.
+    EXPECT_EQ(order_of(keys), (std::vector<std::int32_t>{4, 2, 1, 8, 5, 6, 3, 7}));
+    reset_all_state();
 }
 
 TEST(SortOrder, FinalOrderBySizeBentClassVaryGroupAndLength) {

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace tlv;
@@ -56,7 +58,7 @@ struct counted {
     std::int32_t length = 0;
 };
 
-counted count(const char* type, const char* dims, std::int16_t size = 8, std::int32_t length = 480) {
+counted count(std::string_view type, const char* dims, std::int16_t size = 8, std::int32_t length = 480) {
     counted c;
     c.length = length;
     c.deduction = bendcount(type, size, dims_of(dims), c.length, c.cls, c.pin, c.bends);
@@ -328,4 +330,32 @@ TEST(Calclinebd, SizeCodeModeUsesTheCodePosition) {
     size = 10;
     EXPECT_EQ(calclinebd("82 ", size, d, length, bends), 0);
     EXPECT_EQ(size, 0);
+}
+
+TEST(Bendcount, CodesAreCountedTrimmedWithoutCase) {
+    const struct {
+        std::string type;
+        const char* dims;
+        std::optional<std::int32_t> bends; // nothing: no fixed rule, so no count without the builder
+    } cases[] = {
+        {"b10", "", 17},
+        {std::string("B10\0", 4), "", 17},
+        {" T20 ", "", 13},
+        {"B1", "", 12},
+        {"B100", "", std::nullopt},
+        {"t2", "", std::nullopt},
+        {"3a", "O100 B10 D10 K20 J10 H20", 4 * 4 + 2 + 1},
+        {" 3A\0", "O100 B10 D10 K20 J10 H20", 4 * 4 + 2 + 1},
+        {"s4c", "O110 D10 J10 A1 B1 F1 G1", 44},
+    };
+    for (const auto& c : cases) {
+        reset_all_state();
+        const counted r = count(c.type, c.dims);
+        if (c.bends) {
+            EXPECT_EQ(r.bends, *c.bends) << c.type;
+            EXPECT_TRUE(r.deduction.has_value()) << c.type;
+        } else {
+            EXPECT_FALSE(r.deduction.has_value()) << c.type;
+        }
+    }
 }

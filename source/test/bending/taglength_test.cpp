@@ -132,3 +132,33 @@ TEST(Calctaglen, CustomShapesOverrideTheBuiltInRule) {
     shapetable.clear();
     EXPECT_EQ(calctaglen("T1 ", d, "#5"), 10);
 }
+
+TEST(Calctaglen, ExactSumRulesFoundByTheWholeCodeAndCheckedAtEveryStep) {
+    const benddims d = dims_of("A1 B2 C3 D4 E5 F6 G7 J8 O9 H10 K11 R12");
+    const struct {
+        std::string type;
+        benddims dims;
+        std::optional<std::int32_t> length;
+    } cases[] = {
+        // B1 and B10 are rules of their own; B100, a longer code, has none: the positive sum.
+        {"B1 ", d, 61},
+        {"B10", d, 92},
+        {"B100", d, 28},
+        {"B", d, 28},
+        {std::string("B10\0", 4), d, 92},
+        {" T3C", d, 23},
+        {"T3C\xC9", d, 28},
+        {"10c", d, 28},
+        // A running total beyond 32 bits fails even where the last term would bring it back.
+        {"84 ", dims_of("A2000000000 B2000000000 C-2000000000"), std::nullopt},
+        {"84 ", dims_of("A2000000000 B-2000000000 C2000000000"), 2000000000},
+        {"T1 ", dims_of("A2000000000 B-5 C147483647"), 2147483647},
+        {"T1 ", dims_of("A2000000000 B-5 C147483648"), std::nullopt},
+        // A term beyond 32 bits fails though the sum of the others is small.
+        {"10C", dims_of("A1073741824 B-1073741824"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        reset_all_state();
+        EXPECT_EQ(calctaglen(c.type, c.dims, "#5"), c.length) << c.type;
+    }
+}

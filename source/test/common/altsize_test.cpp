@@ -104,3 +104,21 @@ TEST(AltSizes, EmptyWireNameFileGivesEmptyNames) {
     altsizeinfo(3, 4, sizetext, printed, grade);
     EXPECT_EQ(sizetext, "");
 }
+
+TEST(AltSizes, NamesKnownInEitherCaseOnlyWhileTheTableIsFilled) {
+    const struct {
+        std::string text;
+        bool filled, cleared;
+    } cases[] = {
+        {"5S", true, false},   {"5s", true, false},      {std::string(" 5s\0", 4), true, false},
+        {"1/2\"", true, false}, {" 1 1/8\" ", true, false}, {"#5", false, false},
+        {"5T", false, false},  {"S", false, false},      {"\"", false, false},
+    };
+    for (const auto& c : cases) {
+        fillaltsizetable();
+        EXPECT_EQ(isaltsize(c.text), c.filled) << c.text;
+        altsizetable.clear();
+        EXPECT_EQ(isaltsize(c.text), c.cleared) << c.text;
+    }
+    fillaltsizetable();
+}

@@ -283,3 +283,33 @@ TEST(MaterialsLookup, ALineChangedWithoutNoticeIsNotFoundByItsOldCode) {
     EXPECT_EQ(materialindex("B6"), 0);
     EXPECT_EQ(materialindex("B7"), 3);
 }
+
+TEST(MaterialsLookup, RepeatedLookupsFollowTheSizeModeAndEveryRebuild) {
+    // The same size asked again after the job's size system changed.
+    setsizemode("I");
+    put_material(2, "R", "I", "5");
+    put_material(4, "R", "S", "5");
+    EXPECT_EQ(materialindex("5"), 2);
+    EXPECT_EQ(materialindex("5"), 2);
+    setsizemode("S");
+    EXPECT_EQ(materialindex("5"), 4);
+    EXPECT_EQ(materialindex("5"), 4);
+    EXPECT_EQ(materialindexmode("5", false), 2);
+    EXPECT_EQ(materialindex("5"), 4);
+    setsizemode("I");
+    EXPECT_EQ(materialindex("5"), 2);
+
+    // A code asked again after an earlier line took it without notice and another lookup
+    // rebuilt the index: the earlier line answers.
+    put_material(3, "R", "", "B6");
+    put_material(6, "R", "", "B8");
+    EXPECT_EQ(materialindex("B8"), 6);
+    mattable[3].mat6 = "B8";
+    EXPECT_EQ(materialindex("B6"), 0);
+    EXPECT_EQ(materialindex("B8"), 3);
+
+    // A code not on file, asked again once it is.
+    EXPECT_EQ(materialindex("B9"), 0);
+    put_material(5, "R", "", "B9");
+    EXPECT_EQ(materialindex("B9"), 5);
+}
