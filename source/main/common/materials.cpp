@@ -91,8 +91,9 @@ code_index& index_of_codes() {
 
 // The last lookup by whole code: callers ask for one line's size several times in a row. It
 // answers only while the very index build it came from is current and the size modes are as
-// they were; it holds a code the index lacks (0) or the code's first line in the index, and
-// that line is checked against the table as the index checks it.
+// they were; it holds the code's first line in the index, and that line is checked against
+// the table as the index checks it. A miss is not kept: it goes on to rebuild the index once,
+// which finds a line changed in place.
 struct last_lookup {
     std::string code;
     bool modecheck = false, imperial = false, soft = false, hard = false, valid = false;
@@ -107,7 +108,7 @@ struct last_lookup {
     void keep(std::string_view t, bool check, std::int16_t found) {
         const code_index& index = index_of_codes();
         const auto at = index.lines.find(std::string(t));
-        valid = at == index.lines.end() ? found == 0 : !at->second.empty() && at->second.front() == found;
+        valid = found != 0 && at != index.lines.end() && !at->second.empty() && at->second.front() == found;
         if (!valid) return;
         build = index.builds;
         code.assign(t);
@@ -149,7 +150,6 @@ int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t
     if (bycode && prefixlen < 1) {
         last_lookup& last = last_code_lookup();
         if (last.answers(t, modecheck)) {
-            if (last.line == 0) return 0;
             const matline& m = mattable[static_cast<std::size_t>(last.line)];
             if (samecode(trimmed_view(m.mat6.view()), t) && (!modecheck || fits_size_mode(m))) return last.line;
         }
