@@ -500,7 +500,9 @@ class barlistdriver {
 
     void printpass() {
         printxoffset = 0;
-        if ((isstyle(1) || isstyle(2)) && !schedulesorunitprice()) printxoffset = 10 * cfg.parmline547;
+        // The schedules and the unit price listing keep the same left offset: at 0 their grids
+        // and headings began at the paper's edge.
+        if (isstyle(1) || isstyle(2) || schedulesorunitprice()) printxoffset = 10 * cfg.parmline547;
         // The pre-printed forms of style 3 keep their places.
         printtopoffset = isstyle(3) ? 0 : 90;
         if (printpageflags[0] != 0) {

@@ -191,10 +191,12 @@ void printstandardheading(barlistprintrun& run) {
     setcolumns(s);
     printtextat(s.scheduletitle, s.colb, printrowheight - 3, false);
     if (printdotschedule || (printbendschedule && run.bendheadingwanted)) {
-        printtextat(c.releasename, s.cola, 0, false);
-        printtextat(c.customername, s.cola, 1.4, false);
-        printtextat("Job Name: " + c.jobname, s.colc, 0, true);
-        printtextat("Usage: " + c.materialusage, s.colc, 1.4, true);
+        // A line lower than the paper's top edge: at line 0 the first line stood inside the
+        // quarter inch a printer cannot print.
+        printtextat(c.releasename, s.cola, 1.4, false);
+        printtextat(c.customername, s.cola, 2.8, false);
+        printtextat("Job Name: " + c.jobname, s.colc, 1.4, true);
+        printtextat("Usage: " + c.materialusage, s.colc, 2.8, true);
     }
     if (printdotschedule || printbendschedule) return;
     s.letter = {};

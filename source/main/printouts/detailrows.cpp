@@ -431,7 +431,10 @@ void detailing_run::applybackquotes(barline& line) {
     line.commentexpanded = strip(line.commentexpanded.str());
 }
 
-void detailing_run::rowline() { pageline = round_half_even(bodytop + 2 + 2.0 * pagerowcount); }
+void detailing_run::rowline() {
+    pageline = round_half_even(bodytop + 2 + 2.0 * pagerowcount);
+    pagedeepestline = std::max(pagedeepestline, pageline);
+}
 
 void detailing_run::printline() {
     barline& line = printlines[static_cast<std::size_t>(curline)];
@@ -859,8 +862,12 @@ void detailing_run::varybarsheading() {
     doc.set_fontitalic(true);
     for (int i = 1; i <= 5; i += 2) printcentredtext("VARY STR BARS", (i * headwidth) / 6 - 0.75 * i, 2.0, 15, 0);
     setroman8font();
-    // The frames stand over the row blocks at 0, 24 and 48 (the row frame draws all three).
-    drawrowframe(2, 0, 23, false);
+    // The frames stand over the row blocks at 0, 24 and 48: outlines only, since the titles
+    // run across the places of the blocks' column rules.
+    const double y = 2 * detailrows_detail::eighth, off = leftindent + leftshift;
+    for (double b : {0.0, 24.0, 48.0})
+        detailrows_detail::outline(printtarget(), (b + off) * detailrows_detail::tenth, y - 90,
+                                   (b + 23 + off) * detailrows_detail::tenth, y + 270);
 }
 
 void detailing_run::labellistheading() {
@@ -889,6 +896,7 @@ void detailing_run::labellistheading() {
 
 void detailing_run::endpage() {
     pagerowcount = 0;
+    pagedeepestline = 0;
     if (!pageopen) return;
     pagenumberprint();
     printtarget().newpage();

@@ -373,6 +373,10 @@ class detailrunner {
         if (r.piecemarktagsmode) return;
         const detailkind k = r.kind;
         if (k == detailkind::bendingdetails || k == detailkind::labellist || k == detailkind::varybars) {
+            // Below the last row, not on it (the row's line is where its texts stand), and on
+            // the varying list below the deepest of the page's three blocks.
+            if (k == detailkind::varybars) r.pageline = std::max(r.pageline, r.pagedeepestline);
+            r.pageline += 2;
             if (k == detailkind::bendingdetails && app.custswitch31) r.pageline += 3;
             dettextat("APPROVED BY _____________________________      DATE ___________________", 8, r.pageline, false);
             return;

@@ -69,6 +69,7 @@ struct detailing_run {
     double pageline = 0;
     std::int32_t pagelastline = 0, firstbodyline = 0, pagerowcount = 0;
     double bodytop = 0;
+    double pagedeepestline = 0; // the lowest row line of the open page, over the varying list's blocks
     std::int32_t rightedge = 0, notecolumn = 0;
     double leftindent = 0, leftshift = 0;
     bool pageopen = false;

@@ -400,12 +400,17 @@ void shipperlistingsreport(zzzship& screen) {
     const std::string text = shipperlistingtext(sorted, c, company[1], shipreports::nowtext());
     writetextlines(cfg.temptxtpath, split_file_lines(text), write_gate::always, file_retry::retry);
     cursor.off();
+    printshipperlisting(c.landscape);
+}
+
+void printshipperlisting(bool landscape) {
+    const char* title = shipreports::listingtitle;
     viewfile.viewfiletitle = title;
     viewfile.viewfilepath = cfg.temptxtpath;
-    viewfile.viewfilecols = static_cast<std::int16_t>(c.landscape ? 80 : 0);
+    viewfile.viewfilecols = static_cast<std::int16_t>(landscape ? 80 : 0);
     viewfile.viewfilewide = 0;
     showviewfilebig();
-    if (c.landscape) printwidetextreport(cfg.temptxtpath, title, 200, 115, 10.5f, false, 10.3f, true, false, 0, false, false);
+    if (landscape) printwidetextreport(cfg.temptxtpath, title, 200, 115, 10.5f, false, 10.3f, true, false, 0, false, false);
     else printtextreport(false, cfg.parmline35, 4, cfg.temptxtpath, "Printout Shipper Listing", 9999);
 }
 

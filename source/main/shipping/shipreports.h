@@ -63,6 +63,9 @@ void addstockreportchart(std::vector<barline> lines, totals_chart& target);
 // The reports, as the buttons run them.
 void shipperlistingsreport(zzzship& screen);
 void shipmentsversusstockreceivedcomparisonreport(zzzship& screen);
+// The listing written to the temporary text file, shown in the big viewer and printed:
+// landscape on the wide printer, portrait on the report printer.
+void printshipperlisting(bool landscape);
 
 // The received-versus-shipped table printer: the standard one is the weight reports' table
 // (weights/chartreports.h); a test may install its own. False: nothing was written.

@@ -74,13 +74,14 @@ class DetailFit : public ::testing::Test {
         setunitsfromjob();
     }
 
-    // Forty-six lines: bent and straight bars of three sizes, enough for two sheets and two
-    // pages of iron-list cells, and two piecemark lines whose locations fill the note.
-    static std::vector<barline> lines(fit_units units) {
+    // Forty-six lines (or `count`): bent and straight bars of three sizes, enough for two
+    // sheets and two pages of iron-list cells, and two piecemark lines whose locations fill
+    // the note.
+    static std::vector<barline> lines(fit_units units, int count = 46) {
         const bool metric = units == fit_units::metric;
         const char* sizes[3] = {metric ? "10M" : "4", metric ? "15M" : "5", metric ? "20M" : "6"};
         std::vector<barline> v(1);
-        for (int k = 1; k <= 46; ++k) {
+        for (int k = 1; k <= count; ++k) {
             barline b{};
             b.szgr = sizes[k % 3];
             b.qty = k == 44 ? 120 : 4 + k; // one of three digits
@@ -128,7 +129,8 @@ class DetailFit : public ::testing::Test {
         call.materialusage = currelline.Materialusage.str();
         call.grade = "60";
         call.quiet = true;
-        scripted_dialogs none;
+        scripted_dialogs answers;
+        if (detopts.detlabellist) answerlabellist(answers);
         modal_driver preview;
         pages.clear();
         docfaults.clear();
@@ -138,6 +140,15 @@ class DetailFit : public ::testing::Test {
             f.close();
         });
         detailinglistprintout(call);
+    }
+
+    // The label list's questions, answered as a new user would: the offered title, the release
+    // in the heading, the notes included and no indent.
+    static void answerlabellist(scripted_dialogs& answers) {
+        answers.expect_input("Enter Label List Title", "LABEL LIST")
+            .expect_message("Print Release # in Label List Heading", vbYes)
+            .expect_message("Do you want to Include Notes", vbYes)
+            .expect_input("Enter Label List indent left inches", "");
     }
 
     // The faults of every page of the preview that name one of `texts`.
@@ -324,6 +335,8 @@ struct fit_case {
     const char* kind;     // preference line 32
     bool line302;         // the iron list (landscape) or the piecemark tags (any other kind)
     bool summary = false; // the weight summary page first (preference line 39)
+    bool detailing_options::*choice = nullptr; // a kind of the choices form beside line 32's
+    int count = 46;                            // bar lines of the list
 };
 
 void PrintTo(const fit_case& c, std::ostream* os) { *os << c.name; }
@@ -332,9 +345,15 @@ class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fi
 
 TEST_P(DetailFitPages, PagesFitInsideTheMarginWithTextsApartAndOffTheRules) {
     cfg.parmline39 = GetParam().summary;
+    if (GetParam().choice) detopts.*GetParam().choice = true;
     for (fit_units u : {fit_units::imperial, fit_units::metric}) {
         SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
-        print(GetParam().kind, u, GetParam().line302);
+        std::vector<barline> given = lines(u, GetParam().count);
+        // The varying list prints the straight bars of the vary groups: groups of fifteen.
+        if (GetParam().choice == &detailing_options::detvarystrbars)
+            for (std::size_t k = 1; k < given.size(); ++k)
+                if (isblank(given[k].typ) && !isblank(given[k].szgr)) given[k].varygroup = 1 + static_cast<std::int32_t>(k / 30);
+        print(GetParam().kind, u, GetParam().line302, given);
         ASSERT_GE(pages.size(), 2u);
         EXPECT_TRUE(docfaults.empty()) << joined(docfaults);
     }
@@ -344,7 +363,10 @@ INSTANTIATE_TEST_SUITE_P(kinds, DetailFitPages,
                          ::testing::Values(fit_case{"Portrait", "     N", false}, fit_case{"Landscape", "     Y", false},
                                            fit_case{"CutSheet", "     C", false}, fit_case{"Sheet11x17", "11X17", false}, fit_case{"Sheet85x14", "85x14", false},
                                            fit_case{"IronList", "     Y", true}, fit_case{"PiecemarkTags", "     N", true},
-                                           fit_case{"WeightSummary", "     C", false, true}),
+                                           fit_case{"WeightSummary", "     C", false, true},
+                                           fit_case{"BendingDetails", "     N", false, false, &detailing_options::detbendingdetails, 92},
+                                           fit_case{"LabelList", "     N", false, false, &detailing_options::detlabellist},
+                                           fit_case{"VaryingStraightBars", "     N", false, false, &detailing_options::detvarystrbars, 240}),
                          [](const ::testing::TestParamInfo<fit_case>& i) { return std::string(i.param.name); });
 
 } // namespace

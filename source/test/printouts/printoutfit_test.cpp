@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace tlv::test {
 namespace {
@@ -308,6 +309,37 @@ TEST_F(BarListFit, OnlyTotalsPageFitsItsPaper) {
     ASSERT_GE(pages, 1);
     EXPECT_EQ(faults, "");
 }
+
+// The choices of the choices form that change what the bar list prints, each on style 1.
+struct choice_case {
+    const char* name;
+    int entry;                     // of the choice block
+    const char* question = nullptr; // a question the choice asks
+    int answer = vbYes;             // and its answer
+};
+
+void PrintTo(const choice_case& c, std::ostream* os) { *os << c.name; }
+
+class BarListChoices : public barlistrun, public ::testing::WithParamInterface<choice_case> {};
+
+TEST_P(BarListChoices, FitTheirPaper) {
+    tagprintchoices[9] = 75; // the page length, as the choices form proposes it
+    tagprintchoices[10] = 1;
+    setchoice(GetParam().entry, true);
+    scripted_dialogs answers;
+    if (GetParam().question) answers.expect_message(GetParam().question, GetParam().answer);
+    const std::vector<barline> lines = fitlines(90);
+    print(lines);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, BarListChoices,
+                         testing::Values(choice_case{"BothUnits", 3}, choice_case{"DotSchedule", 5},
+                                         choice_case{"BendSchedule", 6, "Print Heading for this Bend Schedule"}, choice_case{"WeightsHidden", 8},
+                                         choice_case{"UnitPricing", 13, "Unit Price Report for the Complete Job", vbNo}, choice_case{"CutLengths", 14},
+                                         choice_case{"BendTypes", 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Style 1's location and drawing line, too long to end before the letterhead, leaves the
 // drawing to the right column of its line; a short one keeps it.
