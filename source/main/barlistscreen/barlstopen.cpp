@@ -44,9 +44,12 @@ void install_barlst_screen() {
         f.zgridfcnfunctioninputsgetmodifyandcompute(line, sizechanged);
     };
     formshowtargets().loadbarlst = [] {
-        if (loaded) return;
+        // A screen that has closed stays alive until its deletion runs; an opening meanwhile
+        // (a Goto List from the screen it returned to) loads a new one, never the closed one.
+        if (loaded && !loaded->hasclosed()) return;
         loaded = new frmBarlst();
         loaded->on_return = [f = loaded.data()] {
+            if (loaded == f) loaded.clear();
             // The screen it came from: the estimating jobs screen, or the job's releases.
             if (!barlstlocked) {
                 if (app.estimatingmode) showjobmaster();
@@ -57,7 +60,7 @@ void install_barlst_screen() {
         loaded->Form_Load();
     };
     formshowtargets().showbarlst = [] {
-        if (!loaded) return;
+        if (!loaded || loaded->hasclosed()) return;
         loaded->show();
         loaded->raise();
         loaded->activateWindow();

@@ -51,6 +51,8 @@ public:
     void Form_Terminate();
     // Called once after the screen closed, in place of the screen it returns to.
     std::function<void()> on_return;
+    // True once a close was accepted: the screen is on its way out and is never shown again.
+    bool hasclosed() const { return closed_; }
 
     // ---- the one read-only state ---------------------------------------------------------------
     // True when the list must not change: read-only mode, a SQL user without the data-entry

@@ -254,6 +254,36 @@ TEST_F(frmbarlst_test, PageKeys) {
     EXPECT_EQ(cursorline(), 1);
 }
 
+// A release saved as the job's prefix and a dash only: its list opens, pages and opens again.
+TEST_F(frmbarlst_test, AReleaseNamedByThePrefixOnlyOpensAndPages) {
+    mode(1);
+    currelline.Releasenumber = "1234-";
+    path = barlistfilepath("1234-");
+    ASSERT_TRUE(path.ends_with("\\1234-.DAT")) << path;
+    fputahbarlstwithheader(path, screenlines(60));
+    for (int opening = 1; opening <= 2; ++opening) {
+        int returns = 0;
+        frmBarlst* s = loadshowbarlst(curjobline, currelline, 1, [&] { ++returns; });
+        QPointer<frmBarlst> alive(s);
+        EXPECT_EQ(s->barlistpath, path);
+        EXPECT_EQ(s->linecount(), 60);
+        EXPECT_EQ(qstring_to_ansi(s->textbox("txtJobRelInfo")->text()), "1234- - PARK GARAGE - CITY - FOOTINGS");
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        s->zgrid().set_focus();
+        key(Qt::Key_PageDown);
+        key(Qt::Key_PageDown);
+        EXPECT_EQ(s->top(), 51);
+        EXPECT_EQ(trimvalue(s->zgrid().text(1, 20)), "51");
+        key(Qt::Key_PageUp);
+        EXPECT_EQ(s->top(), 26);
+        s->close();
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+        EXPECT_EQ(returns, 1);
+        EXPECT_EQ(file_lines().size(), 61u);
+    }
+}
+
 TEST_F(frmbarlst_test, InsertCopiesTheLineAboveIntoAnEmptyLine) {
     open(1, 10);
     frmBarlst& s = *screen;
@@ -678,6 +708,44 @@ TEST_F(frmbarlst_test, LeavingTheEstimateShowsTheEstimatingJobsScreenAgain) {
     QTRY_COMPARE_WITH_TIMEOUT(jobscreens, 1, 2000);
     formshowtargets().showjobmaster = saved;
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+}
+
+// The screen a closed list returns to may open the list again at once (its Goto List or bar-list
+// button), while the closed screen still waits for its deletion: a new screen opens, and the
+// closed one is neither shown again nor left in charge.
+TEST_F(frmbarlst_test, ReopeningBeforeTheClosedScreenIsDeletedOpensANewOne) {
+    mode(3);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, screenlines(12));
+    install_barlst_screen();
+    const auto saved = formshowtargets().showjobmaster;
+    formshowtargets().showjobmaster = [] { loadshowbarlst(); };
+    loadshowbarlst();
+    auto shown = [] {
+        std::vector<frmBarlst*> out;
+        for (form* f : loaded_forms())
+            if (f->name() == "frmBarlst" && f->isVisible()) out.push_back(static_cast<frmBarlst*>(f));
+        return out;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    QPointer<frmBarlst> first(shown().front());
+    first->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    first->zgrid().set_focus();
+    key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
+    formshowtargets().showjobmaster = saved;
+    const std::vector<frmBarlst*> now = shown();
+    ASSERT_EQ(now.size(), 1u);
+    QPointer<frmBarlst> second(now.front());
+    EXPECT_FALSE(second->hasclosed());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(second->linecount(), 12);
+    // It is the screen the links show and close from now on.
+    showbarlst();
+    EXPECT_TRUE(second->isVisible());
+    second->close();
+    QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
 }
 
 // A store that cannot give the list's lines: the screen says so and shows the list read-only,
