@@ -127,7 +127,7 @@ class DetailFit : public ::testing::Test {
         call.jobname = curjobline.Jobname.str();
         call.customer = curjobline.customer.str();
         call.materialusage = currelline.Materialusage.str();
-        call.grade = "60";
+        call.grade = grade;
         call.quiet = true;
         scripted_dialogs answers;
         if (detopts.detlabellist) answerlabellist(answers);
@@ -166,6 +166,7 @@ class DetailFit : public ::testing::Test {
 
     temp_drive drive;
     std::optional<fake_printers> printers{std::in_place};
+    std::string grade = "60"; // the release's grade; blank prints each size with its own grade
     std::vector<barline> list;
     std::vector<print_page> pages; // the pages the preview showed
     std::vector<std::string> docfaults; // print_document_faults of the previewed document
@@ -329,7 +330,9 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
 }
 
 // Every page of a detailing printout: every item inside the 0.25-in margin, no text over
-// another, none across a rule or a frame.
+// another, none across a rule or a frame. Printed for a release of grade 60 and for one whose
+// grade is blank, as a new release is: then each size prints with its own grade ("#5 Gr60",
+// "20M Gr400W").
 struct fit_case {
     const char* name;
     const char* kind;     // preference line 32
@@ -346,8 +349,10 @@ class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fi
 TEST_P(DetailFitPages, PagesFitInsideTheMarginWithTextsApartAndOffTheRules) {
     cfg.parmline39 = GetParam().summary;
     if (GetParam().choice) detopts.*GetParam().choice = true;
+    for (const char* releasegrade : {"60", ""})
     for (fit_units u : {fit_units::imperial, fit_units::metric}) {
-        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        SCOPED_TRACE(std::string(u == fit_units::metric ? "metric" : "imperial") + ", release grade \"" + releasegrade + "\"");
+        grade = releasegrade;
         std::vector<barline> given = lines(u, GetParam().count);
         // The varying list prints the straight bars of the vary groups: groups of fifteen.
         if (GetParam().choice == &detailing_options::detvarystrbars)
