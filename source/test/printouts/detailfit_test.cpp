@@ -329,6 +329,45 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
     }
 }
 
+// A size with its grade, printed for a release of blank grade, prints whole at its column's
+// place, set smaller than the run font so it ends before the rule right of it; only on the
+// varying list's narrow blocks it starts nearer the block's edge.
+TEST_F(DetailFit, SizeWithItsGradePrintsWholeAtItsPlace) {
+    const struct {
+        const char* kind;
+        bool detailing_options::*choice;
+        double x; // tenths of an inch from the printable area's edge
+    } cases[] = {
+        {"     Y", nullptr, 10},
+        {"     C", nullptr, 8},
+        {"11X17", nullptr, 62},
+        {"85x14", nullptr, 32},
+        {"     N", &detailing_options::detbendingdetails, 1},
+        {"     N", &detailing_options::detlabellist, 21},
+        {"     N", &detailing_options::detvarystrbars, 0.2},
+    };
+    grade = "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.choice ? " with a choice" : ""));
+        detopts = detailing_options{};
+        if (c.choice) detopts.*c.choice = true;
+        std::vector<barline> given = lines(fit_units::metric);
+        if (c.choice == &detailing_options::detvarystrbars)
+            for (std::size_t k = 1; k < given.size(); ++k)
+                if (isblank(given[k].typ) && !isblank(given[k].szgr)) given[k].varygroup = 1;
+        print(c.kind, fit_units::metric, false, given);
+        ASSERT_FALSE(pages.empty());
+        int sizes = 0;
+        for (const print_item& it : pages[0].items) {
+            if (it.kind != item_kind::text || trimvalue(it.text) != "20M Gr400W") continue;
+            ++sizes;
+            EXPECT_NEAR(it.x1, 360 + 144 * c.x, 0.5);
+            EXPECT_LT(it.fontsize, 9.75);
+        }
+        EXPECT_GT(sizes, 0);
+    }
+}
+
 // Every page of a detailing printout: every item inside the 0.25-in margin, no text over
 // another, none across a rule or a frame. Printed for a release of grade 60 and for one whose
 // grade is blank, as a new release is: then each size prints with its own grade ("#5 Gr60",
