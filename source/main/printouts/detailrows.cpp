@@ -50,6 +50,8 @@ namespace detailrows_detail {
 
 constexpr double tenth = 144;
 constexpr double eighth = 180;
+// The room a fitted text keeps before the rule right of it, in tenths of an inch.
+constexpr double rulegap = 0.2;
 
 // Boxes are outlines: the texts printed before them stay visible.
 void outline(printdoc& doc, double x1, double y1, double x2, double y2, bool rounded = false) {
@@ -397,7 +399,18 @@ void detailing_run::printcolumnrow() {
             const std::size_t n = trimvalue(text).size();
             x -= n == 3 ? 0.3 : n == 2 ? 0.7 : n == 1 ? 1.1 : 0;
         }
-        dettextat(text, x, pageline, colright[k]);
+        // A size with its grade ("20M Gr400W") is set smaller where it would reach the rule
+        // right of its column.
+        // On the varying list's narrow blocks a size that does not fit even at the smallest
+        // size starts nearer the block's left edge.
+        const bool sizecolumn = !vuvovozemode && !colright[k] && k == sizeslot();
+        double room = sizecolumn ? ruleafter(x, pageline) - x - detailrows_detail::rulegap : 0;
+        if (sizecolumn && kind == detailkind::varybars && detsmallestwidth(text) > room) {
+            const double blockleft = 24.0 * (varyblock - 1) + detailrows_detail::rulegap;
+            room += x - blockleft;
+            x = blockleft;
+        }
+        dettextatfit(text, x, pageline, colright[k], room);
         dettextline(text, static_cast<int>(k), false);
     }
     if (onlyslot >= 1) linetext.clear();
@@ -956,7 +969,16 @@ void detailing_run::drawrowframe(double line, double x1, double x2, bool note) {
     }
     const double left = x1 + off + sheetoffset();
     detailrows_detail::outline(doc, left * detailrows_detail::tenth, top, x2 * detailrows_detail::tenth, bottom);
+    for (double x : rowrules(line, note)) detvline(x, top, bottom);
+    drawsheetborders(left * detailrows_detail::tenth, x2 * detailrows_detail::tenth, x1 + sheetoffset(), x2, top, bottom);
+}
+
+std::vector<double> detailing_run::rowrules(double line, bool note) const {
     std::vector<double> xs;
+    if (kind == detailkind::varybars) {
+        for (double b : {0.0, 24.0, 48.0}) xs.insert(xs.end(), {b + 4.85, b + 13.5, b + 23});
+        return xs;
+    }
     const double s = sheetoffset();
     switch (kind) {
     case detailkind::portrait:
@@ -1028,8 +1050,14 @@ void detailing_run::drawrowframe(double line, double x1, double x2, bool note) {
         if (!note) xs.insert(xs.end(), {87, 93, 99});
     }
     }
-    for (double x : xs) detvline(x, top, bottom);
-    drawsheetborders(left * detailrows_detail::tenth, x2 * detailrows_detail::tenth, x1 + s, x2, top, bottom);
+    return xs;
+}
+
+double detailing_run::ruleafter(double x, double line) const {
+    double right = rightedge - leftindent - leftshift;
+    for (double r : rowrules(line, false))
+        if (r > x + 0.05 && r < right) right = r;
+    return right;
 }
 
 void detailing_run::drawsheetborders(double left, double right, double x1, double x2, double top, double bottom) {

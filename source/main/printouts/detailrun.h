@@ -16,6 +16,7 @@
 #include "store/totalschart.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -145,6 +146,15 @@ struct detailing_run {
     void pagenumberprint();
     void dettextline(std::string_view text, int field, bool endline);
     void drawrowframe(double line, double x1, double x2, bool noteonrow);
+    // The column rules of a row at `line`, in tenths of an inch before the left indent and
+    // shift, as drawrowframe draws them (the frame's outline aside).
+    std::vector<double> rowrules(double line, bool noteonrow) const;
+    // The first rule of the row right of x, or the row's right edge.
+    double ruleafter(double x, double line) const;
+    // The column slot of the size on a row.
+    std::size_t sizeslot() const {
+        return kind == detailkind::labellist ? 4 : kind == detailkind::varybars ? 1 : 2;
+    }
     void drawrowbox(double line, double x1, double x2, bool sidesonly);
     void drawbox(double line, double x1, double x2, double extra);
     void drawchangemark(double line, int count);

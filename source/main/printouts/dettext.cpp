@@ -114,6 +114,17 @@ void dettextatfit(std::string_view text, double x, double y, bool rightalign, do
     }
 }
 
+double detsmallestwidth(std::string_view text) {
+    printdoc& doc = printtarget();
+    const double keptsize = doc.fontsize();
+    setrunfont(doc);
+    if (dettextstate.vuvovozemode) doc.set_fontbold(true);
+    doc.set_fontsize(5);
+    const double width = doc.textwidth(text) / colwidth;
+    doc.set_fontsize(keptsize);
+    return width;
+}
+
 void plaintextat(std::string_view text, double x, double y, bool rightalign, bool bold, bool underline) {
     printdoc& doc = printtarget();
     doc.set_fontbold(bold);

@@ -41,6 +41,9 @@ void dettextat(std::string_view text, double x, double y, bool rightalign);
 // when even 5 does not). Right-aligned texts end at x. With preference line 55 each "DIA." is
 // printed as a diameter sign 0.1 inch wide (an O with a slash over it).
 void dettextatfit(std::string_view text, double x, double y, bool rightalign, double fitwidth);
+// The width in tenths of an inch of the text in the run font at 5 points, the smallest size
+// dettextatfit sets.
+double detsmallestwidth(std::string_view text);
 // The text at (x, y) in the current font name and size, bold and underline as given; no
 // indent, no shift.
 void plaintextat(std::string_view text, double x, double y, bool rightalign, bool bold, bool underline);

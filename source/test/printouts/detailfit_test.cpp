@@ -127,7 +127,7 @@ class DetailFit : public ::testing::Test {
         call.jobname = curjobline.Jobname.str();
         call.customer = curjobline.customer.str();
         call.materialusage = currelline.Materialusage.str();
-        call.grade = "60";
+        call.grade = grade;
         call.quiet = true;
         scripted_dialogs answers;
         if (detopts.detlabellist) answerlabellist(answers);
@@ -166,6 +166,7 @@ class DetailFit : public ::testing::Test {
 
     temp_drive drive;
     std::optional<fake_printers> printers{std::in_place};
+    std::string grade = "60"; // the release's grade; blank prints each size with its own grade
     std::vector<barline> list;
     std::vector<print_page> pages; // the pages the preview showed
     std::vector<std::string> docfaults; // print_document_faults of the previewed document
@@ -328,8 +329,49 @@ TEST_F(DetailFit, CutSheetTitleAndReleaseNumberStandClear) {
     }
 }
 
+// A size with its grade, printed for a release of blank grade, prints whole at its column's
+// place, set smaller than the run font so it ends before the rule right of it; only on the
+// varying list's narrow blocks it starts nearer the block's edge.
+TEST_F(DetailFit, SizeWithItsGradePrintsWholeAtItsPlace) {
+    const struct {
+        const char* kind;
+        bool detailing_options::*choice;
+        double x; // tenths of an inch from the printable area's edge
+    } cases[] = {
+        {"     Y", nullptr, 10},
+        {"     C", nullptr, 8},
+        {"11X17", nullptr, 62},
+        {"85x14", nullptr, 32},
+        {"     N", &detailing_options::detbendingdetails, 1},
+        {"     N", &detailing_options::detlabellist, 21},
+        {"     N", &detailing_options::detvarystrbars, 0.2},
+    };
+    grade = "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.choice ? " with a choice" : ""));
+        detopts = detailing_options{};
+        if (c.choice) detopts.*c.choice = true;
+        std::vector<barline> given = lines(fit_units::metric);
+        if (c.choice == &detailing_options::detvarystrbars)
+            for (std::size_t k = 1; k < given.size(); ++k)
+                if (isblank(given[k].typ) && !isblank(given[k].szgr)) given[k].varygroup = 1;
+        print(c.kind, fit_units::metric, false, given);
+        ASSERT_FALSE(pages.empty());
+        int sizes = 0;
+        for (const print_item& it : pages[0].items) {
+            if (it.kind != item_kind::text || trimvalue(it.text) != "20M Gr400W") continue;
+            ++sizes;
+            EXPECT_NEAR(it.x1, 360 + 144 * c.x, 0.5);
+            EXPECT_LT(it.fontsize, 9.75);
+        }
+        EXPECT_GT(sizes, 0);
+    }
+}
+
 // Every page of a detailing printout: every item inside the 0.25-in margin, no text over
-// another, none across a rule or a frame.
+// another, none across a rule or a frame. Printed for a release of grade 60 and for one whose
+// grade is blank, as a new release is: then each size prints with its own grade ("#5 Gr60",
+// "20M Gr400W").
 struct fit_case {
     const char* name;
     const char* kind;     // preference line 32
@@ -346,8 +388,10 @@ class DetailFitPages : public DetailFit, public ::testing::WithParamInterface<fi
 TEST_P(DetailFitPages, PagesFitInsideTheMarginWithTextsApartAndOffTheRules) {
     cfg.parmline39 = GetParam().summary;
     if (GetParam().choice) detopts.*GetParam().choice = true;
+    for (const char* releasegrade : {"60", ""})
     for (fit_units u : {fit_units::imperial, fit_units::metric}) {
-        SCOPED_TRACE(u == fit_units::metric ? "metric" : "imperial");
+        SCOPED_TRACE(std::string(u == fit_units::metric ? "metric" : "imperial") + ", release grade \"" + releasegrade + "\"");
+        grade = releasegrade;
         std::vector<barline> given = lines(u, GetParam().count);
         // The varying list prints the straight bars of the vary groups: groups of fifteen.
         if (GetParam().choice == &detailing_options::detvarystrbars)
