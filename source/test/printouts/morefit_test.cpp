@@ -28,22 +28,7 @@
 namespace tlv::test {
 namespace {
 
-class ShipTextFit : public printoutfit {
-  protected:
-    void SetUp() override {
-        printoutfit::SetUp();
-        cfg.parmline168 = false; // no preview window: the pages are read from the document
-        formshowtargets().showviewfilebig = [] {};
-    }
-    // Yes to the print question, Okay on the printer dialog.
-    void answerprint() {
-        dialogs.expect_message("Click YES below to proceed with:", vbYes);
-        driver.expect("frmPrinterdialogbox",
-                      [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
-    }
-    scripted_dialogs dialogs;
-    modal_driver driver;
-};
+class ShipTextFit : public printedfit {};
 
 // Sixty shippers of the fixture's job, names that fill their fields, three releases each.
 std::vector<shiprec> fitshippers(const jobline& job) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/prefapply.h"
+#include "common/formshow.h"
 #include "common/barsize.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -12,9 +13,13 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "support/fake_printers.h"
+#include "support/modal_driver.h"
 #include "support/page_boxes.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -91,6 +96,25 @@ class printoutfit : public ::testing::Test {
     temp_drive drive;
     jobline job;
     relline rel;
+};
+
+// A printout that asks its print question and shows the printer dialog, with no preview
+// window: the pages are read from the print document.
+class printedfit : public printoutfit {
+  protected:
+    void SetUp() override {
+        printoutfit::SetUp();
+        cfg.parmline168 = false;
+        formshowtargets().showviewfilebig = [] {};
+    }
+    // Yes to the print question, Okay on the printer dialog.
+    void answerprint() {
+        dialogs.expect_message("Click YES below to proceed with:", vbYes);
+        driver.expect("frmPrinterdialogbox",
+                      [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+    }
+    scripted_dialogs dialogs;
+    modal_driver driver;
 };
 
 } // namespace tlv::test

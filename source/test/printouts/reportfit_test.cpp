@@ -51,24 +51,14 @@ std::vector<barline> everysizelines() {
     return lines;
 }
 
-class reportfit : public printoutfit {
+class reportfit : public printedfit {
   protected:
     void SetUp() override {
-        printoutfit::SetUp();
-        cfg.parmline168 = false; // no preview window: the pages are read from the document
+        printedfit::SetUp();
         app.barlistingmode = true;
         install_chart_engine();
         makefolder(cfg.miscfolder);
-        formshowtargets().showviewfilebig = [] {};
     }
-    // Yes to the print question, Okay on the printer dialog.
-    void answerprint() {
-        dialogs.expect_message("Click YES below to proceed with:", vbYes);
-        driver.expect("frmPrinterdialogbox",
-                      [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
-    }
-    scripted_dialogs dialogs;
-    modal_driver driver;
 };
 
 // The Job Weight report of the jobs screen, the job's table by size on the portrait printer
