@@ -319,11 +319,13 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     g.set_focus();
 
     fcninputsdone = false;
-    if (fcninputwaiter())
+    if (fcninputwaiter()) {
         fcninputwaiter()(*this);
-    else
+    } else {
+        nested_events waiting;
         while (!fcninputsdone && !unloadingscreen)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     fcninputsdone = false;
     if (unloadingscreen) {
         restore.keepgrid();

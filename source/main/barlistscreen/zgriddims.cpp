@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "store/barlinerange.h"
 
 #include <QApplication>
@@ -215,7 +216,10 @@ void zgriddims_overlay::waitwhilefocused() {
     f_.installEventFilter(this);
     loop_ = &loop;
     poll.start(20);
-    if (waiting_ && inside()) loop.exec();
+    if (waiting_ && inside()) {
+        nested_events waiting;
+        loop.exec();
+    }
     if (!self) return;
     loop_ = nullptr;
     f_.removeEventFilter(this);

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "platform/busypointer.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "records/jobline.h"
 #include "releases/frmrelselect.h"
 #include "store/barlistfile.h"
@@ -305,6 +306,7 @@ void recuttingonoroffsub(frmBarlst& f) {
                 break;
             }
     f.zactivateindex(target, f.Leftmostcolpermode());
+    nested_events waiting;
     QApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/ansi.h"
 #include "platform/drives.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -214,7 +215,10 @@ public:
         message_typeahead_buffer().clear();
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
-        box.exec();
+        {
+            nested_events waiting;
+            box.exec();
+        }
         qApp->removeEventFilter(&typeahead);
         for (auto [b, answer] : answers)
             if (box.clickedButton() == b) return answer;
@@ -245,25 +249,33 @@ public:
             l->setTextFormat(Qt::PlainText);
             l->setMinimumWidth(title_width(dlg) - margins);
         }
-        if (dlg.exec() != QDialog::Accepted) return "";
+        int shown;
+        {
+            nested_events waiting;
+            shown = dlg.exec();
+        }
+        if (shown != QDialog::Accepted) return "";
         if (cancelled) *cancelled = false;
         return qstring_to_ansi(dlg.textValue());
     }
 
     std::string open_file(std::string_view title, std::string_view folder, std::string_view filter) override {
         if (!have_widgets()) return "";
+        nested_events waiting;
         return picked_path(QFileDialog::getOpenFileName(dialog_parent(), ansi_to_qstring(title),
                                                         start_folder(folder), ansi_to_qstring(filter)));
     }
 
     std::string save_file(std::string_view title, std::string_view folder, std::string_view filter) override {
         if (!have_widgets()) return "";
+        nested_events waiting;
         return picked_path(QFileDialog::getSaveFileName(dialog_parent(), ansi_to_qstring(title),
                                                         start_folder(folder), ansi_to_qstring(filter)));
     }
 
     std::string pick_folder(std::string_view title, std::string_view folder) override {
         if (!have_widgets()) return "";
+        nested_events waiting;
         return picked_path(
             QFileDialog::getExistingDirectory(dialog_parent(), ansi_to_qstring(title), start_folder(folder)));
     }

@@ -726,6 +726,11 @@ void form::apply_placement() {
 }
 
 bool form::event(QEvent* e) {
+    // A wait of a handler still runs below: the deletion comes when the wait has ended.
+    if (e->type() == QEvent::DeferredDelete && deletion_holds_ > 0) {
+        deletion_held_ = true;
+        return true;
+    }
     // The window manager framed the window: place it again with the real frame.
     if ((e->type() == QEvent::Move || e->type() == QEvent::Show || e->type() == QEvent::Resize) &&
         placement_ != placement::none && isVisible() && windowHandle() && !frameless(*this)) {
@@ -749,6 +754,24 @@ bool form_loaded(std::string_view name) {
 
 std::vector<form*> loaded_forms() { return registry(); }
 
+nested_events::nested_events() {
+    const std::vector<form*>& forms = registry();
+    held_.reserve(forms.size());
+    for (form* f : forms) {
+        ++f->deletion_holds_;
+        held_.emplace_back(f);
+    }
+}
+
+nested_events::~nested_events() {
+    for (QPointer<form>& f : held_) {
+        if (!f || --f->deletion_holds_ > 0 || !f->deletion_held_) continue;
+        f->deletion_held_ = false;
+        // Posted from here, the deletion runs once the handler that waited has returned.
+        QCoreApplication::postEvent(f.data(), new QDeferredDeleteEvent());
+    }
+}
+
 void show_modal(form& f) {
     if (current_hook()) {
         // Called through a copy: the hook may install another while it runs.
@@ -757,6 +780,7 @@ void show_modal(form& f) {
         return;
     }
     QPointer<form> alive(&f);
+    nested_events waiting;
     QEventLoop loop;
     QObject::connect(&f, &form::hidden, &loop, &QEventLoop::quit);
     QObject::connect(&f, &QObject::destroyed, &loop, &QEventLoop::quit);

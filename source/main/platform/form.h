@@ -23,6 +23,12 @@
 // ...Exit, cmdClose or cmdCancel), else closes the form as its window's close does. A form
 // that is hidden gives the focus back to the window that was active when it was shown, and
 // when no window of the program is left shown the installed `no_window_left` link runs.
+//
+// A form is never deleted under a handler of its own. The waits inside handlers (a pause, a
+// modal window, a message box) let keys and clicks in, and one of those may close a form that
+// deletes itself on closing while the handler that waits still runs on it: each wait is a
+// `nested_events`, and a form loaded when a wait began is deleted only once that wait (and
+// every outer one that holds it) has ended.
 #pragma once
 
 #include <QMargins>
@@ -192,10 +198,14 @@ private:
     void access_caption_changed(QPushButton* b);
 
   private:
+    friend class nested_events;
 
     std::string name_;
     std::vector<entry> controls_;
     int commands_running_ = 0;
+    // Waits now running that hold this form's deletion, and a deletion that came meanwhile.
+    int deletion_holds_ = 0;
+    bool deletion_held_ = false;
     std::string cancel_;
     // The placement asked for, set again when the frame's margins become known.
     enum class placement { none, frame, topleft, centred };
@@ -205,6 +215,21 @@ private:
     // The window that was active when this one was shown: it gets the focus back.
     QPointer<QWidget> opener_;
     bool grids_placed_ = false;
+};
+
+// Event processing inside a handler: a pause, a modal window, a message box. While one lives,
+// the forms loaded when it began are not deleted; a deletion asked for meanwhile (a form that
+// deletes itself on closing, or deleteLater) happens once the last wait holding the form has
+// ended, after the handler that waited has returned.
+class nested_events {
+  public:
+    nested_events();
+    ~nested_events();
+    nested_events(const nested_events&) = delete;
+    nested_events& operator=(const nested_events&) = delete;
+
+  private:
+    std::vector<QPointer<form>> held_;
 };
 
 // True when a loaded form has that name (ASCII case ignored, compared as given).

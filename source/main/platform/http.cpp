@@ -1,6 +1,8 @@
 // The synchronous HTTPS request over QNetworkAccessManager.
 #include "platform/http.h"
 
+#include "platform/form.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QEventLoop>
@@ -131,7 +133,10 @@ http_answer http_send(const http_request& request, const http_timeouts& timeouts
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(http_milliseconds(timeouts.connect));
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        nested_events waiting;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     timer.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

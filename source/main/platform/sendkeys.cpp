@@ -2,6 +2,7 @@
 #include "platform/sendkeys.h"
 
 #include "platform/ansi.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,6 +83,7 @@ void pressprintscreenkey(bool withalt) {
         picture = s->grabWindow(0);
     }
     if (!picture.isNull()) QGuiApplication::clipboard()->setPixmap(picture);
+    nested_events waiting;
     QCoreApplication::processEvents();
 }
 

@@ -37,7 +37,10 @@ void printactivewindow() {
     if (!cb) return;
     if (QWidget* w = activewindow()) cb->setPixmap(w->window()->grab());
     // The clipboard may hand the picture on through the event loop.
-    for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+    {
+        nested_events waiting;
+        for (int i = 0; i < 100; ++i) QCoreApplication::processEvents();
+    }
     printclipboardpicture();
 }
 

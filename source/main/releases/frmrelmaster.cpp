@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "platform/formactivation.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/linebox.h"
 #include "releases/relcommon.h"
@@ -284,7 +285,10 @@ bool frmRelmaster::Form_QueryUnload() {
 
 bool frmRelmaster::Form_Unload() {
     if (rellineschanged && !saverellstorstay()) return false;
-    QApplication::processEvents();
+    {
+        nested_events waiting;
+        QApplication::processEvents();
+    }
     if (!gotolistonexit && cfg.locksjobmas) Locrelfilenow(false, trimvalue(curjobline.Jobnumber));
     return true;
 }

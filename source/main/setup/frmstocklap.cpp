@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "printing/printscreen.h"
 #include "records/barline.h"
@@ -341,7 +342,10 @@ void frmStocklap::txtWhichonecompany_Enter() {
         msgbox("Stock and Lap File must be from 1 to 50", vbOKOnly, "Stock and Lap per Company");
     } else {
         const store_result stored = savefile();
-        QApplication::processEvents();
+        {
+            nested_events waiting;
+            QApplication::processEvents();
+        }
         const std::string target = cfg.systemfolder + "Stocklap.c" + std::to_string(n);
         if (!stored || !copyfileapi(cfg.systemfolder + "Stocklap.TXT", target, false)) {
             playerrorsound();

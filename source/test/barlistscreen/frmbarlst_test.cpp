@@ -748,6 +748,46 @@ TEST_F(frmbarlst_test, ReopeningBeforeTheClosedScreenIsDeletedOpensANewOne) {
     QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), 2000);
 }
 
+// Esc typed while a command of the screen waits (here Revert to Backup File, between its copy
+// and its reading of the list) closes the screen there, and the close goes back to the screen it
+// came from; the screen itself lives on until the command has read the list and shown its page,
+// and is deleted after. (It was deleted inside the wait, and the command went on in freed
+// memory.)
+TEST_F(frmbarlst_test, EscDuringACommandsWaitDeletesTheScreenOnlyAfterTheCommand) {
+    mode(1);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, screenlines(30));
+    fputahbarlstwithheader(barlstbackuppath(path), screenlines(24));
+    int returns = 0;
+    frmBarlst* s = loadshowbarlst(curjobline, currelline, 1, [&] { ++returns; });
+    QPointer<frmBarlst> alive(s);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    s->zgrid().set_focus();
+    dialogs.expect_message("Are you SURE", vbYes).expect_message("Are you SURE you are SURE", vbYes);
+
+    test_clock clock;
+    bool typed = false, deletedinwait = false;
+    clock.on_events = [&] {
+        if (!typed) {
+            typed = true;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        if (!alive) deletedinwait = true;
+    };
+    s->Reverttobackupfile();
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(deletedinwait);
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(s->hasclosed());
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(returns, 1);
+    clock.on_events = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+    EXPECT_EQ(returns, 1);
+}
+
 // A store that cannot give the list's lines: the screen says so and shows the list read-only,
 // so that no save replaces the stored lines with the empty screen.
 struct unreadable_store : sql_twin {

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include "common/wait.h"
+
 #include "support/modal_driver.h"
 
 #include <QApplication>
@@ -223,6 +225,71 @@ TEST(Form, RealModalShowReturnsWhenTheFormIsHiddenOrDestroyed) {
         EXPECT_FALSE(form_loaded("frmAsk"));
     }
     install_modal_hook(std::move(saved));
+}
+
+// ---- deletion while a handler waits --------------------------------------------------------
+
+// A form that deletes itself on closing, closed by an event read while a handler of its own
+// waits, is still there when the wait returns to the handler and is deleted after the handler.
+TEST(Form, AFormClosedWhileItsHandlerWaitsOutlivesTheHandler) {
+    struct wait_case {
+        const char* name;
+        std::function<void()> wait;
+    };
+    const wait_case cases[] = {
+        {"a pause", [] { pauseseconds(0.05f); }},
+        {"a modal window",
+         [] {
+             ask_form a;
+             QTimer::singleShot(30, &a, [&a] { a.hide(); });
+             show_modal(a);
+         }},
+        // The close comes in the inner pause; the outer one still holds the form.
+        {"a pause inside a pause",
+         [] {
+             QTimer::singleShot(0, [] { pauseseconds(0.02f); });
+             pauseseconds(0.06f);
+         }},
+    };
+    modal_hook saved = install_modal_hook({});
+    for (const wait_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = new sample_form;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        QPointer<form> alive(f);
+        bool ran = false, afterwait = false;
+        QTimer::singleShot(0, f, [&, f] {
+            // A key that closes the form, read during the wait.
+            QTimer::singleShot(0, f, [f] { f->close(); });
+            c.wait();
+            ran = true;
+            afterwait = !alive.isNull();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 2000);
+        EXPECT_TRUE(afterwait);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+    }
+    install_modal_hook(std::move(saved));
+}
+
+// Only the forms loaded when a wait began are held: one opened and closed during the wait goes
+// at once. A held form deleted outright goes too, and the wait's end passes over it.
+TEST(Form, AFormOpenedDuringAWaitIsNotHeldByIt) {
+    auto* before = new sample_form("frmBefore");
+    QPointer<form> gone(before);
+    {
+        nested_events waiting;
+        auto* f = new sample_form("frmLater");
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        QPointer<form> opened(f);
+        f->close();
+        QTRY_VERIFY_WITH_TIMEOUT(opened.isNull(), 2000);
+        delete before;
+        EXPECT_TRUE(gone.isNull());
+    }
+    EXPECT_FALSE(form_loaded("frmBefore"));
 }
 
 // ---- command handlers, keys and placement ----------------------------------------------------

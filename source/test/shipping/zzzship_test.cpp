@@ -31,8 +31,10 @@
 #include "weights/totalsengine.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -602,6 +604,29 @@ TEST_F(ShipmentScreen, BillOfLadingByItsLetterPrintsByKeysAndTheFocusComesBackTo
     EXPECT_TRUE(found) << "the shipper number on the bill of lading";
     EXPECT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->window(), screen.get());
+}
+
+// Esc typed while the screen is still opening (its activation ends with a wait of a second)
+// closes it; the screen is deleted only once the activation has finished, not inside its wait.
+TEST_F(ShipmentScreen, EscWhileTheScreenOpensDeletesItOnlyAfterItsActivation) {
+    QPointer<zzzship> alive(show_zzzship());
+    bool typed = false, deletedinwait = false;
+    clock.on_events = [&] {
+        if (!alive) {
+            deletedinwait = true;
+            return;
+        }
+        if (!typed && alive->activating && alive->isVisible()) {
+            typed = true;
+            QTest::keyClick(alive.data(), Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        if (!alive) deletedinwait = true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(typed, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+    clock.on_events = nullptr;
+    EXPECT_FALSE(deletedinwait);
 }
 
 TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
