@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "common/wait.h"
+#include "platform/dialogs.h"
 
 #include "support/modal_driver.h"
 
@@ -243,6 +244,16 @@ TEST(Form, AFormClosedWhileItsHandlerWaitsOutlivesTheHandler) {
              ask_form a;
              QTimer::singleShot(30, &a, [&a] { a.hide(); });
              show_modal(a);
+         }},
+        {"a message box",
+         [] {
+             dialogs& previous = ui();
+             install_dialogs(&qt_dialogs());
+             QTimer::singleShot(30, [] {
+                 if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+             });
+             msgbox("Saved", vbOKOnly, "Sample");
+             install_dialogs(&previous);
          }},
         // The close comes in the inner pause; the outer one still holds the form.
         {"a pause inside a pause",
