@@ -773,6 +773,8 @@ nested_events::~nested_events() {
 }
 
 void show_modal(form& f) {
+    // The forms below (the caller's among them) stay while the modal form is up.
+    nested_events waiting;
     if (current_hook()) {
         // Called through a copy: the hook may install another while it runs.
         modal_hook hook = current_hook();
@@ -780,7 +782,6 @@ void show_modal(form& f) {
         return;
     }
     QPointer<form> alive(&f);
-    nested_events waiting;
     QEventLoop loop;
     QObject::connect(&f, &form::hidden, &loop, &QEventLoop::quit);
     QObject::connect(&f, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -28,6 +28,7 @@
 #include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_clock.h"
 
@@ -784,6 +785,34 @@ TEST_F(frmbarlst_test, EscDuringACommandsWaitDeletesTheScreenOnlyAfterTheCommand
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(returns, 1);
     clock.on_events = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
+    EXPECT_EQ(returns, 1);
+}
+
+// Tag/Lst shows the Barlisting Menu and then shows the list's first page. A screen closed while
+// the menu is up (the shipment screen it opened going back to the master menu, say) lives on
+// until Tag/Lst has shown that page: the page was shown on a freed screen.
+TEST_F(frmbarlst_test, AScreenClosedWhileTheBarlistingMenuIsUpOutlivesTagLst) {
+    mode(1);
+    path = barlistfilepath("1234-1");
+    fputahbarlstwithheader(path, screenlines(40));
+    int returns = 0;
+    frmBarlst* s = loadshowbarlst(curjobline, currelline, 1, [&] { ++returns; });
+    QPointer<frmBarlst> alive(s);
+    bool heldwhileup = false;
+    modal_driver driver;
+    driver.expect("frmBarlstmenu", [&](form& menu) {
+        s->close();
+        QTRY_VERIFY_WITH_TIMEOUT(returns == 1, 2000);
+        QTest::qWait(50);
+        heldwhileup = !alive.isNull();
+        menu.close();
+    });
+    s->cmdMenubuttons_Click();
+    EXPECT_TRUE(heldwhileup);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(s->top(), 1);
+    EXPECT_EQ(trimvalue(s->zgrid().text(1, 20)), "1");
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
     EXPECT_EQ(returns, 1);
 }
