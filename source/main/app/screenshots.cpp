@@ -415,6 +415,7 @@ store_result writemanualscreens(const fs::path& folder, const std::vector<std::s
     set_instance_lock_path(fs::path(drive.path().toStdString()) / "talvern.lock");
     screenshots_dialogs answers;
     answers.inputs = {{"For GRID", "5"}};
+    dialogs& previous = ui();
     install_dialogs(&answers);
     set_unattended(true);
     const bool quits = QApplication::quitOnLastWindowClosed();
@@ -462,7 +463,7 @@ store_result writemanualscreens(const fs::path& folder, const std::vector<std::s
     reset_all_state();
     QApplication::setQuitOnLastWindowClosed(quits);
     set_unattended(false);
-    install_dialogs(nullptr);
+    install_dialogs(&previous);
     set_instance_lock_path({});
     if (savedc) set_drive('C', *savedc);
     else remove_drive('C');

@@ -2,6 +2,7 @@
 // size, an unknown name writes nothing, and the run leaves the drive map as it found it.
 #include "app/screenshots.h"
 
+#include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "support/temp_drive.h"
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 TEST(manual_screens, a_named_screen_is_written_as_a_png_of_its_size_and_the_drive_map_is_kept) {
     temp_drive drive("C");
     const fs::path before = drive.folder('C');
+    const dialogs* const dialogsbefore = &ui();
     QTemporaryDir out;
     const fs::path folder = fs::path(out.path().toStdString()) / "pictures";
     const store_result r = writemanualscreens(folder, {"master-menu"});
@@ -38,6 +40,8 @@ TEST(manual_screens, a_named_screen_is_written_as_a_png_of_its_size_and_the_driv
     // Only the screen asked for.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     EXPECT_EQ(drive_folder('C'), before);
+    // The dialogs in use before are put back (not the real ones: a test's script stays).
+    EXPECT_EQ(&ui(), dialogsbefore);
 }
 
 TEST(manual_screens, an_unknown_name_is_reported_and_nothing_is_written) {
