@@ -623,9 +623,13 @@ TEST_F(ShipmentScreen, EscWhileTheScreenOpensDeletesItOnlyAfterItsActivation) {
         QCoreApplication::processEvents();
         if (!alive) deletedinwait = true;
     };
+    // The fixture's clock outlives this test's flags, also when a check below ends it early.
+    struct events_off {
+        test_clock& c;
+        ~events_off() { c.on_events = nullptr; }
+    } off{clock};
     QTRY_VERIFY_WITH_TIMEOUT(typed, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
-    clock.on_events = nullptr;
     EXPECT_FALSE(deletedinwait);
 }
 
