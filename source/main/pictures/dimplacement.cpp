@@ -16,6 +16,7 @@
 #include "core/tagformatflags.h"
 #include "records/shaperec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -159,11 +160,27 @@ public:
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
+                // In the tag font it stands over the picture's first row of dots (the frame of
+                // a straight bar), which would run through its letters: it ends a little above.
+                if (r == 1 && s_ > 0.6) cy = std::min(cy, y_ + toprowdots() - 20 - doc_.textascent());
                 doc_.set_currenty(cy);
                 doc_.text(midtext(lines_[i], p, 8));
             }
             return;
         }
+    }
+
+    // How far below the picture's top the highest of its dots begins (twips); far below the
+    // picture when it has none. A dot of bit k of row j stands at 8 j + 8 - k of 20 twips.
+    double toprowdots() const {
+        const double half = cfg.parmline27 > 0 ? cfg.parmline27 : 10;
+        for (std::size_t j = 1; j <= 10; ++j) {
+            unsigned bits = 0;
+            for (char c : rows_[j]) bits |= static_cast<unsigned char>(c);
+            for (int k = 7; k >= 0; --k)
+                if (bits & (1u << k)) return (8.0 * static_cast<double>(j) + 8 - k) * 20 * s_ - half;
+        }
+        return 1e9;
     }
 
     // K: the coupler and fixed words written into rows 1 to 10.

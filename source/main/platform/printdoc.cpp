@@ -858,6 +858,11 @@ double printdoc::textheight() const {
     return raw.isValid() ? raw.ascent() + raw.descent() : font_.size * 20;
 }
 
+double printdoc::textascent() const {
+    const QRawFont& raw = raw_font(family_or_default(font_.name), font_.bold, font_.italic, font_.size);
+    return raw.isValid() ? raw.ascent() : font_.size * 16;
+}
+
 bool printdoc::text(std::string_view t) {
     if (!started_) {
         status_ = 1;

@@ -215,6 +215,8 @@ public:
     // one line of it.
     double textwidth(std::string_view t) const;
     double textheight() const;
+    // The height of the font above its baseline: a line of capitals and digits ends there.
+    double textascent() const;
     // The text inside the box (twips), placed as aligned, filled with the brush colour when
     // `fill`; a text wider than the box breaks at blanks.
     bool textbox(std::string_view t, double left, double top, double width, double height,

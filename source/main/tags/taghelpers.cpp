@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "tags/tagrun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -16,18 +17,36 @@ double tagoriginx() { return -10.0 * cfg.tagoffsety; }
 double tagoriginy() { return -10.0 * cfg.tagoffsetx; }
 double tagrowy(double y0, double row) { return y0 + static_cast<double>(static_cast<float>(row) * tagrow); }
 
-void tagtextxycolor(printcolour colour, std::string_view text, double x, double y) {
+namespace {
+
+// The text in the tag font at (x, y) tenths, set smaller in its place when it is wider than
+// `room` tenths; the tag font's size is put back after.
+void tagtextinroom(printcolour colour, std::string_view text, double x, double y, double room) {
     if (isblank(text)) return;
     printdoc& d = VSPrinter();
     settagfont();
+    const std::string shown = rtrimnul(text);
+    const double size = d.fontsize();
+    // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
+    if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
+    if (room > 0) d.set_fontsize(fittingfontsize(shown, size, room * 144));
     d.set_currentx(x * 144);
     d.set_currenty(y * 144);
     d.set_textcolor(colour);
-    d.text(rtrimnul(text));
+    d.text(shown);
     d.set_textcolor(0);
+    d.set_fontsize(size);
+}
+
+} // namespace
+
+void tagtextxycolor(printcolour colour, std::string_view text, double x, double y) {
+    tagtextinroom(colour, text, x, y, 1e9);
 }
 
 void tagtextxy(std::string_view text, double x, double y) { tagtextxycolor(0, text, x, y); }
+
+void tagtextfit(std::string_view text, double x, double y, double room) { tagtextinroom(0, text, x, y, room); }
 
 void tagbox(double x1, double y1, double x2, double y2, double x0, double y0) {
     printdoc& d = VSPrinter();
@@ -170,7 +189,11 @@ double boldwidth(std::string_view text, double points) {
     return currentwidth(text);
 }
 
-double tagrightinside() { return VSPrinter().paperwidth() / 144.0 - 0.5; }
+double tagrightinside() {
+    // The tag stock's width across the page as it is turned, whatever paper the printer has.
+    const printdoc& d = VSPrinter();
+    return (d.orientation() == 1 ? d.paperheight() : d.paperwidth()) / 144.0 - 0.5;
+}
 
 void tagtextrightxy(std::string_view text, double endx, double y) {
     const std::size_t last = text.find_last_not_of(' ');

@@ -24,9 +24,14 @@ double tagoriginy();
 double tagrowy(double y0, double row);
 
 // The text in the tag font at (x, y) tenths, trailing blanks and NULs removed; a blank text
-// prints nothing and leaves the font as it was.
+// prints nothing and leaves the font as it was. An upright text that would end past 0.05 inch
+// inside the tag's right edge is set smaller in its place to end there (the tag font's size
+// is put back after).
 void tagtextxycolor(printcolour colour, std::string_view text, double x, double y);
 void tagtextxy(std::string_view text, double x, double y);
+// The same, set smaller in its place when it is wider than `room` tenths (the room a field
+// has before the next text, rule or symbol), so it ends inside it.
+void tagtextfit(std::string_view text, double x, double y, double room);
 
 // A box from (x1, y1) to (x2, y2) inches from the origin (x0, y0) tenths, not filled; the
 // thick one with a pen of 30 twips, the pen put back after.
@@ -63,7 +68,7 @@ double currentwidth(std::string_view text);
 double tagfontwidth(std::string_view text);
 double boldwidth(std::string_view text, double points);
 
-// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the paper,
+// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the page,
 // in tenths.
 double tagrightinside();
 // A text in the tag font set so that its last character that is not a blank ends at `endx`

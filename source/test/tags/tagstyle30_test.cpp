@@ -153,11 +153,14 @@ TEST_F(TagStyle30, BothPicturesFromTheSameTexts) {
     ASSERT_EQ(dots.size(), 2u);
     EXPECT_EQ(dots[0], std::make_pair(288.0, 3648.0));
     EXPECT_EQ(dots[1], std::make_pair(288.0, 9144.0));
-    // Whatever the first picture made of the texts, the second shows the same.
+    // Whatever the first picture made of the texts, the second shows the same (its type label
+    // stands just above its first row of dots).
     auto picturetexts = [&](double top) {
         std::vector<std::pair<std::string, double>> out;
         for (const auto& it : items())
-            if (it.kind == item_kind::text && it.y1 >= top && it.y1 < top + 1760) out.emplace_back(it.text, it.y1 - top);
+            if (it.kind == item_kind::text && it.y1 < top + 1760 &&
+                (it.y1 >= top || (it.text.starts_with("TYPE") && it.y1 >= top - 300)))
+                out.emplace_back(it.text, it.y1 - top);
         return out;
     };
     ASSERT_FALSE(picturetexts(3648).empty());
