@@ -16,7 +16,11 @@ class printdoc;
 // when it fits none), error level from preference line 372 (2 when 0). Nothing with
 // preference line 377 or an empty text. With "DEBUGBARCODE" the text is shown for change
 // first (the change reaches the caller's text; Cancel gives "").
-void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation);
+// With `rowroom` above 0 the symbol's rows stack into no more than that many inches (down the
+// page upright, across it turned): the fewest data columns from 3 up that do (3 when none do).
+// The narrow bar and the QR module print as whole dots of a 300-, 600- or 1200-dot printer
+// (platform/barcode.h, printermodule): 0.025 cm becomes 3/300 inch, 0.07 cm 8/300 inch.
+void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom = 0);
 
 // Set by the tag run while it draws the tags of a bent line that lacks a bend dimension its
 // shape needs. A record of such a tag that bends at a leg of length 0 would have the bending
@@ -30,7 +34,7 @@ extern int pdf417withheldcount;
 struct pdf417extent {
     double width = 0, height = 0;
 };
-pdf417extent pdf417symbolextent(std::string_view text, int rotation);
+pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowroom = 0);
 
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.

@@ -91,7 +91,7 @@ tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeop
     r.record = tagbarcoderecord(fields, o, &r.geometry);
     if (r.record.empty()) return r;
     std::string text = r.record;
-    drawpdf417barcode(VSPrinter(), text, o.x, o.y, o.rotation);
+    drawpdf417barcode(VSPrinter(), text, o.x, o.y, o.rotation, o.rowroom);
     r.drawn = true;
     return r;
 }

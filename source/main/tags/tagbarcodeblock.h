@@ -38,6 +38,7 @@ struct tagbarcodeoptions {
     bool jobrelease = false; // key j is job number "-" release number (style 16)
     bool honourhide = true;  // false only for style 24
     bool withtagnumber = true; // key r holds the tag number (empty on style 25)
+    double rowroom = 0;        // inches the symbol's rows may stack into (0: 3 columns as they come)
 };
 
 struct tagbarcoderesult {

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/bendshape.h"
 #include "tags/tagrun.h"
 
 #include <algorithm>
@@ -200,6 +201,35 @@ void tagtextrightxy(std::string_view text, double endx, double y) {
     if (last == std::string_view::npos) return;
     const std::string_view shown = text.substr(0, last + 1);
     tagtextxy(shown, endx - tagfontwidth(shown), y);
+}
+
+bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x, double y, double scale) {
+    const std::optional<picturedotbox> box = bendpicturedotbox(bendtype, scale);
+    if (!box) return false;
+    const std::string shown = trimvalue(text);
+    if (shown.empty()) return true;
+    printdoc& d = VSPrinter();
+    settagfont();
+    const double size = d.fontsize();
+    const double inside = box->x2 - box->x1 - 2 * 60; // clear of the frame's sides
+    if (inside > 0) d.set_fontsize(fittingfontsize(shown, size, inside));
+    const double w = d.textwidth(shown), h = d.textheight();
+    d.set_currentx(x + (box->x1 + box->x2 - w) / 2);
+    d.set_currenty(y + (box->y1 + box->y2 - h) / 2);
+    d.text(shown);
+    d.set_fontsize(size);
+    return true;
+}
+
+double tagboldfitsize(std::string_view text, double points, double room) {
+    setboldarialfont(static_cast<float>(points), 0);
+    const double size = fittingfontsize(trimvalue(text), points, room * 144);
+    resetprintfont();
+    return size;
+}
+
+void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour) {
+    printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
 }
 
 double fittagfontsize(std::string_view text, double start, double step, double width) {

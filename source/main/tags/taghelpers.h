@@ -75,6 +75,17 @@ double tagrightinside();
 // tenths; nothing for a blank text.
 void tagtextrightxy(std::string_view text, double endx, double y);
 
+// The text in the tag font centred in the dots of the picture of `bendtype` (a straight bar's
+// frame) drawn with its corner at (x, y) twips at `scale`, set smaller when wider than the
+// frame's inside; false, with nothing printed, when the picture's dots are not known.
+bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x, double y, double scale);
+
+// The text in bold Arial of `points` at (x, y) tenths (printboldtextat), set smaller in its
+// place when it is wider than `room` tenths, so it ends inside it.
+void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour = 0);
+// The size tagboldfit prints the text at.
+double tagboldfitsize(std::string_view text, double points, double room);
+
 // The largest size from `start` down by `step` (not below 4 points) at which the text fits
 // `width` tenths in bold Arial; 4 when none does.
 double fittagfontsize(std::string_view text, double start, double step, double width);

@@ -70,7 +70,7 @@ std::vector<barline> fullnamelines(bool metric) {
 
 // The styles fitted to names that fill their fields so far.
 bool fittedstyle(int style) {
-    static const std::vector<int> fitted{1, 2, 4, 8, 9, 11, 12, 20, 25, 34};
+    static const std::vector<int> fitted{1, 2, 4, 6, 8, 9, 11, 12, 13, 14, 16, 17, 18, 20, 23, 25, 34};
     return std::find(fitted.begin(), fitted.end(), style) != fitted.end();
 }
 

@@ -501,8 +501,9 @@ TEST_F(TagStyle41, QrPlaces) {
         draw();
         const auto bars = kinds(item_kind::bars);
         ASSERT_EQ(bars.size(), 1u);
-        EXPECT_NEAR(bars[0]->x1, c.x * 144, 1e-6);
-        EXPECT_NEAR(bars[0]->y1, c.y * 144, 1e-6);
+        // The corner on the 1/300-inch grid of the page (half a dot, 2.4 twips, at most).
+        EXPECT_NEAR(bars[0]->x1, c.x * 144, 2.4);
+        EXPECT_NEAR(bars[0]->y1, c.y * 144, 2.4);
     }
     // Line 377 stops the QR code too.
     SetUp();
