@@ -223,7 +223,8 @@ bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x
 
 double tagboldfitsize(std::string_view text, double points, double room) {
     setboldarialfont(static_cast<float>(points), 0);
-    const double size = fittingfontsize(trimvalue(text), points, room * 144);
+    // As printed: leading blanks move the text, trailing ones are left off.
+    const double size = fittingfontsize(rtrimnul(text), points, room * 144);
     resetprintfont();
     return size;
 }

@@ -69,12 +69,14 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
 
     resetprintfont();
     const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));
-    tagtextxy(jobrel, x0 + 12, row(1));
+    // The texts of the first row end before the next one begins (the second length's leading
+    // blank is its own gap), set smaller in their place when they would not.
+    tagtextfit(jobrel, x0 + 12, row(1), jobrel.size() > 8 ? 11.5 : 7.5);
     if (jobrel.size() > 8) {
-        tagtextxy(field(32) + "  " + field(35), x0 + 24, row(1));
+        tagtextfit(field(32) + "  " + field(35), x0 + 24, row(1), 12);
     } else {
-        tagtextxy(field(32), x0 + 20, row(1));
-        tagtextxy(field(35), x0 + 29, row(1));
+        tagtextfit(field(32), x0 + 20, row(1), 8.5);
+        tagtextfit(field(35), x0 + 29, row(1), 7);
     }
     tagtextxy(" " + field(38), x0 + 36, row(1));
     tagtextxy(field(51), x0 + 19, row(4));

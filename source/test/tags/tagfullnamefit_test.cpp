@@ -70,7 +70,8 @@ std::vector<barline> fullnamelines(bool metric) {
 
 // The styles fitted to names that fill their fields so far.
 bool fittedstyle(int style) {
-    static const std::vector<int> fitted{1, 2, 4, 6, 8, 9, 11, 12, 13, 14, 16, 17, 18, 20, 23, 25, 34};
+    static const std::vector<int> fitted{1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                         20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 34, 35, 36, 39};
     return std::find(fitted.begin(), fitted.end(), style) != fitted.end();
 }
 
@@ -87,19 +88,26 @@ std::vector<symbolstyle> pagestyles() {
     return all;
 }
 
-// The dots a bend picture is drawn of, and the dimension texts it sets beside its legs ("A= 2-0",
-// "G= 6\""): where the labels stand against the drawing and each other is the picture's own
-// placement, checked with the pictures; here they count against everything else on the tag.
+// The dots a bend picture is drawn of, and the dimension texts it sets beside its legs: where
+// those texts stand against the drawing and each other is the picture's own placement, checked
+// with the pictures; here they count against everything else on the tag.
 bool picturedot(const print_item& it) {
     return it.kind == item_kind::rectangle && std::abs(it.x2 - it.x1) <= 2 * cfg.parmline27 + 1 &&
            std::abs(it.y2 - it.y1) <= 2 * cfg.parmline27 + 1;
 }
-bool dimensionlabel(const print_item& it) {
-    const std::string t = trimvalue(it.text);
-    return it.kind == item_kind::text && t.size() > 2 && t[0] >= 'A' && t[0] <= 'R' && t[1] == '=';
-}
-bool picturepair(const print_item& text, const print_item& other) {
-    return dimensionlabel(text) && (picturedot(other) || dimensionlabel(other));
+text_fault_skip picturepairs(const std::vector<const symbolfitdrawntag*>& tags) {
+    std::vector<std::string> texts;
+    for (const symbolfitdrawntag* t : tags) texts.insert(texts.end(), t->picturetexts.begin(), t->picturetexts.end());
+    auto dimension = [texts](const print_item& it) {
+        if (it.kind != item_kind::text) return false;
+        const std::string t = trimvalue(it.text);
+        // A value as the picture's template places it, or listed with its letter ("A= 2-0").
+        const std::string value = t.size() > 2 && t[1] == '=' ? trimvalue(t.substr(2)) : t;
+        return std::find(texts.begin(), texts.end(), value) != texts.end();
+    };
+    return [dimension](const print_item& text, const print_item& other) {
+        return dimension(text) && (picturedot(other) || dimension(other));
+    };
 }
 
 struct namecase {
@@ -125,9 +133,10 @@ TEST_P(tagfullnamefit, NamesThatFillTheirFieldsFitEveryTagAndItsSymbolsScan) {
         for (std::size_t i = 1; i < list.size(); ++i)
             ASSERT_FALSE(lacksbenddimension(list[i])) << "line " << i << " lacks a bend dimension";
         printrun(list, fullnameheader(c.metric), fullnamerelease(c.metric));
-        checkpages(s, c.tracker, list.size() - 1, [&](const print_page& page) {
+        checkpages(s, c.tracker, list.size() - 1,
+                   [&](const print_page& page, const std::vector<const symbolfitdrawntag*>& tags) {
             std::vector<std::string> faults = clearance_faults(page, tagareas(page, s.style), symbolclearance);
-            const std::vector<std::string> texts = text_faults(page, picturepair);
+            const std::vector<std::string> texts = text_faults(page, picturepairs(tags));
             faults.insert(faults.end(), texts.begin(), texts.end());
             return faults;
         });

@@ -51,7 +51,7 @@ TEST_F(TagStyle30, PlacesWithZeroOffsets) {
         {"H", 7.5, 45.009, 60},
         {"2", 16.5, 45.009, 60},
         {"K", 24, 45.009, 60},
-        {"MARK  5A01   Code: RH2K", 2, 63.346, 10},
+        {"MARK  5A01   Code: RH2K", 2, 62.846, 10}, // half a tenth above its row, clear of the stub picture
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 25.25f * 1.667f, 10},
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 37 * 1.667f, 10},
         {"RIVER BUILDERS", 2, 33.25f * 1.667f, 10},
@@ -125,14 +125,14 @@ TEST_F(TagStyle30, StubMovesWithLine209Only) {
     cfg.tagscale = -0.5;
     cfg.tagoffsety = 0.3;
     draw();
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 68.346));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 67.846));
     EXPECT_TRUE(at("RIVER BUILDERS", -3, 10.002));
     EXPECT_TRUE(at("R", -2, 45.009));
     SetUp();
     cfg.tagoffsetx = 0.5;
     draw();
     EXPECT_TRUE(at("R", 1, 40.009));
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 63.346));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 62.846));
 }
 
 TEST_F(TagStyle30, NoMarkNoTagCount) {

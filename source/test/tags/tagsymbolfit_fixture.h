@@ -16,6 +16,8 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
+#include "pictures/dimplacement.h"
+#include "pictures/dimtemplatedata.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
 #include "store/materialfile.h"
@@ -57,6 +59,7 @@ struct symbolfitdrawntag {
     std::size_t document = 0;
     std::size_t page = 0;
     std::vector<std::string> records;
+    std::vector<std::string> picturetexts; // the dimension texts its bend picture sets
 };
 
 class symbolfitkeepfields : public tagdrawer {
@@ -69,7 +72,13 @@ class symbolfitkeepfields : public tagdrawer {
         bendfieldset b = set;
         printtagbystyle(copy, b, newtag);
         const std::size_t pages = VSPrinter().pages().size();
-        tags.push_back({f, documents, pages > 0 ? pages - 1 : 0, records ? records(f) : std::vector<std::string>{}});
+        std::vector<std::string> texts;
+        for (std::size_t i = 1; i <= 11 && i < set.size(); ++i) {
+            const std::string t = trimvalue(dimtextforpicture(set[i], trimvalue(set.size() > 12 ? set[12] : "")));
+            if (!t.empty()) texts.push_back(t);
+        }
+        tags.push_back({f, documents, pages > 0 ? pages - 1 : 0, records ? records(f) : std::vector<std::string>{},
+                        texts});
     }
 };
 
@@ -198,6 +207,7 @@ class tagsymbolfit : public tagrun_test_base {
     static void SetUpTestSuite() { firststartinstallation(); }
 
     tagsymbolfit() {
+        install_shipped_dimtemplates(); // as the start-up does: the pictures place their values by them
         freshrun();
         install_parms_applier([](bool& changed) { applyparmslines(changed); });
         install_tagpass_drawer(&drawn);
@@ -307,14 +317,18 @@ class tagsymbolfit : public tagrun_test_base {
 
     // Every page of every preview: the symbols read from the whole page are the records of
     // its tags, and `faults` of its layout are none.
-    void checkpages(const symbolstyle& s, bool tracker, std::size_t tagcount,
-                    const std::function<std::vector<std::string>(const print_page&)>& faults) {
+    using pagefaults =
+        std::function<std::vector<std::string>(const print_page&, const std::vector<const symbolfitdrawntag*>&)>;
+    void checkpages(const symbolstyle& s, bool tracker, std::size_t tagcount, const pagefaults& faults) {
         ASSERT_EQ(drawn.tags.size(), tagcount) << "a tag for each line of the list";
         for (std::size_t d = 0; d < previews.size(); ++d)
             for (std::size_t p = 0; p < previews[d].pages.size(); ++p) {
                 SCOPED_TRACE("preview " + std::to_string(d + 1) + ", page " + std::to_string(p + 1));
                 const print_page& page = previews[d].pages[p];
-                for (const std::string& fault : faults(page))
+                std::vector<const symbolfitdrawntag*> onpage;
+                for (const symbolfitdrawntag& t : drawn.tags)
+                    if (t.document == d && t.page == p) onpage.push_back(&t);
+                for (const std::string& fault : faults(page, onpage))
                     ADD_FAILURE() << fault;
                 std::vector<std::string> built;
                 std::size_t tags = 0;
@@ -336,7 +350,7 @@ class tagsymbolfit : public tagrun_test_base {
 
     // The symbols as #104's test checks them: clear of texts and rules, inside their tags.
     void checkpages(const symbolstyle& s, bool tracker) {
-        checkpages(s, tracker, 4, [&](const print_page& page) {
+        checkpages(s, tracker, 4, [&](const print_page& page, const std::vector<const symbolfitdrawntag*>&) {
             return clearance_faults(page, tagareas(page, s.style), symbolclearance);
         });
     }
