@@ -190,10 +190,23 @@ double boldwidth(std::string_view text, double points) {
     return currentwidth(text);
 }
 
+namespace {
+double tagrightedge = 0; // tenths; 0 the page's edge
+const bool taghelpers_reset_registered = register_state_reset([] { tagrightedge = 0; });
+} // namespace
+
+void settagrightedge(double tenths) { tagrightedge = tenths; }
+
+double tagbottominside() {
+    const printdoc& d = VSPrinter();
+    return (d.orientation() == 1 ? d.paperwidth() : d.paperheight()) / 144.0 - 0.5;
+}
+
 double tagrightinside() {
     // The tag stock's width across the page as it is turned, whatever paper the printer has.
     const printdoc& d = VSPrinter();
-    return (d.orientation() == 1 ? d.paperheight() : d.paperwidth()) / 144.0 - 0.5;
+    const double page = (d.orientation() == 1 ? d.paperheight() : d.paperwidth()) / 144.0;
+    return (tagrightedge > 0 ? std::min(tagrightedge, page) : page) - 0.5;
 }
 
 void tagtextrightxy(std::string_view text, double endx, double y) {

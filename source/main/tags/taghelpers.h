@@ -68,9 +68,14 @@ double currentwidth(std::string_view text);
 double tagfontwidth(std::string_view text);
 double boldwidth(std::string_view text, double points);
 
-// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the page,
-// in tenths.
+// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the tag,
+// in tenths. The tag's right edge is the page's, or where the next tag across the page begins
+// on a page of several side by side (settagrightedge; the dispatcher clears it before each
+// tag).
 double tagrightinside();
+void settagrightedge(double tenths); // 0: the page's edge
+// The same 0.05 inch inside the page's bottom edge, in tenths.
+double tagbottominside();
 // A text in the tag font set so that its last character that is not a blank ends at `endx`
 // tenths; nothing for a blank text.
 void tagtextrightxy(std::string_view text, double endx, double y);

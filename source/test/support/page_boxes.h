@@ -22,6 +22,8 @@ struct page_box {
 
 // The box an item covers (a line's the box of its ends); none for a text of blanks.
 std::optional<page_box> item_box(const print_item& item);
+// Where an upright text item's last letter ends across the page (twips).
+inline double text_end(const print_item& item) { return item_box(item) ? item_box(item)->x2 : item.x1; }
 
 // What is wrong with where the page puts its items within the tag's area: every symbol box
 // that meets a text box or another symbol, and every item not wholly inside `tag`. One line

@@ -11,6 +11,7 @@
 #include "app/defaultinstall.h"
 #include "app/prefapply.h"
 #include "bending/linelength.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "core/printstate.h"
 #include "core/settings.h"
@@ -306,13 +307,35 @@ class tagsymbolfit : public tagrun_test_base {
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }
 
-    // The tags' areas on a page of the style: the page, or the slots of a sheet.
+    // The tags' areas on a page of the style: the page, the two tags side by side of a pair,
+    // or the slots of a sheet (columns split at `across`, rows `down` twips high).
     static std::vector<page_box> tagareas(const print_page& page, int style) {
-        if (style == 38)
-            return {{0, 0, page.width, page.height / 3},
-                    {0, page.height / 3, page.width, 2 * page.height / 3},
-                    {0, 2 * page.height / 3, page.width, page.height}};
-        return {{0, 0, page.width, page.height}};
+        const double w = page.width, h = page.height;
+        auto sheet = [&](std::vector<double> across, double down) {
+            across.insert(across.begin(), 0);
+            across.push_back(w);
+            std::vector<page_box> areas;
+            for (double top = 0; top < h - 1; top += down)
+                for (std::size_t c = 0; c + 1 < across.size(); ++c)
+                    areas.push_back({across[c], top, across[c + 1], std::min(h, top + down)});
+            return areas;
+        };
+        switch (style) {
+        case 2: {
+            const double half = 10.0 * static_cast<double>(cfg.parmline95) / 2.0;
+            const double shift = 10.0 * static_cast<double>(cfg.parmline93);
+            return sheet({(round_half_even(round_half_even(half + 40.0) - shift)) * 144}, h);
+        }
+        case 6: return sheet({round_half_even(10.0 * static_cast<double>(cfg.parmline96) / 2.0 + 46) * 144}, h);
+        case 7: return sheet({41 * 144}, h);
+        case 8: return sheet({40 * 144}, h);
+        case 31:
+        case 104: return sheet({}, cfg.tagvariation == 3851 ? h : 1440.0 * 11 / 3);
+        case 36: return sheet({42.5 * 144}, 1440.0 * 11 / 4);
+        case 38: return sheet({}, cfg.tagvariation == 3851 ? h : h / 3);
+        case 42: return sheet({54 * 144}, 1440.0 * 8.3 / 3);
+        default: return sheet({}, h);
+        }
     }
 
     // Every page of every preview: the symbols read from the whole page are the records of
