@@ -144,6 +144,11 @@ std::string buildqrcodetext(const std::vector<std::string>& f, std::string_view 
     return qrvalue(trimvalue(tagbarcodefield(f, 37))) + "," + qrvalue(trimvalue(release)) + "," + qrvalue(tag);
 }
 
+namespace {
+// The QR module of preference line 488 (cm; 0.07 when 0), in twips.
+double qrmodule() { return (cfg.jtmqrmodulesize > 0 ? cfg.jtmqrmodulesize : 0.07) * twips_per_cm; }
+} // namespace
+
 void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {
     if (!cfg.jobtrackerused || cfg.parmline377) return;
     if (cfg.debugbarcode)
@@ -155,8 +160,13 @@ void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {
         if (cfg.debugbarcode) inputbox("Error in barcodeZAR.", "ZAR QRcode Debug Error", why);
         return;
     }
-    const double module_cm = cfg.jtmqrmodulesize > 0 ? cfg.jtmqrmodulesize : 0.07;
-    drawsymbol(doc, *grid, x * 144, y * 144, module_cm * twips_per_cm);
+    drawsymbol(doc, *grid, x * 144, y * 144, qrmodule());
+}
+
+double qrcodeside(std::string_view text) {
+    if (!cfg.jobtrackerused || cfg.parmline377 || text.empty()) return 0;
+    const auto grid = encodeqr(text);
+    return grid ? grid->width * printermodule(qrmodule()) / 144 : 0;
 }
 
 } // namespace tlv

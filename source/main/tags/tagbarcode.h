@@ -43,6 +43,8 @@ std::string buildqrcodetext(const std::vector<std::string>& tagfields, std::stri
 // Draws the text as a QR code at (x, y) tenths of an inch, modules of preference line 488 cm
 // (0.07 when 0); only while the job-tracking service is in use and bar codes are on.
 void barcodeZAR(printdoc& doc, std::string& text, double x, double y);
+// The side in tenths of an inch of the QR code barcodeZAR draws for the text; 0 when none.
+double qrcodeside(std::string_view text);
 
 // The PDF417 columns chosen for a text (3, or the fewest that fit up to 30); 0 when none does.
 int pdf417columns(std::string_view text, int eclevel);

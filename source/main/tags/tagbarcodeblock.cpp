@@ -103,6 +103,10 @@ void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool dr
         drawbendshapedefault(bend, x, y);
 }
 
+double tagqrcodeside(const tagfieldarray& fields) {
+    return qrcodeside(buildqrcodetext(fields, trimvalue(currelline.Releasenumber.str())));
+}
+
 void tagqrcode(const tagfieldarray& fields, double x, double y) {
     if (!cfg.jobtrackerused) return;
     std::string qr = buildqrcodetext(fields, trimvalue(currelline.Releasenumber.str()));

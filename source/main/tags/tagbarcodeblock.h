@@ -68,5 +68,7 @@ void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool dr
 // The job tracker's QR code (job, release, tag number) at (x, y) tenths, when the tracker is
 // in use.
 void tagqrcode(const tagfieldarray& fields, double x, double y);
+// The side in tenths of the QR code tagqrcode draws for the tag; 0 when none.
+double tagqrcodeside(const tagfieldarray& fields);
 
 } // namespace tlv

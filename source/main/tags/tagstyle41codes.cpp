@@ -7,6 +7,8 @@
 #include "tags/tagrun.h"
 #include "common/printprims.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 tagbarcodeoptions cardbarcodeoptions(double x, double y) {
@@ -50,8 +52,12 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
     cardstep([&] {
         const double row = static_cast<double>(tagrow);
         const bool qorvin = app.custswitch56;
-        // In its own cell, clear of the rules at 1.3 and 2.05 inches and the bend type.
-        tagqrcode(f, cx / 10 + (qorvin ? 6.5 : 22.4) - cfg.jtmqroffsety, row + (qorvin ? 23.5 : 18.5) - cfg.jtmqroffsetx);
+        // In its own cell, clear of the rules at 1.3 and 2.05 inches and the bend type; a long
+        // job or release number makes a larger symbol, which rises to end 0.06 inch above the
+        // cell's foot (2.4 inches from the corner).
+        const double top = qorvin ? row + 23.5 - cfg.jtmqroffsetx
+                                  : std::min(row + 18.5 - cfg.jtmqroffsetx, cy + 24 - 0.6 - tagqrcodeside(f));
+        tagqrcode(f, cx / 10 + (qorvin ? 6.5 : 22.4) - cfg.jtmqroffsety, top);
         if (cfg.jtmqrcodeonstub) tagqrcode(f, cx / 10 + 6.5 - cfg.jtmqroffsety, row + 17.4 + 15 - cfg.jtmqroffsetx);
     });
 
