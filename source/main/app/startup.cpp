@@ -339,7 +339,9 @@ void TlvMain::Form_Load() {
 
     std::int16_t lastindex = 0;
     lastcommandget(lastindex);
-    set_cancel_button("cmdExit");
+    // Esc presses nothing here: one Esc too many on the way back from a screen would end the
+    // program. EXIT, its Alt letter and the close box end it.
+    set_escape_ignored();
     show();
     raise();
     activateWindow();

@@ -347,7 +347,10 @@ void frmBarlst::cmdSavefile_Click() {
     save->setEnabled(false);
     playdonesound();
     showdisplaybox("Saving File", 0.2f);
-    savebarlst(false);
+    if (!savebarlst(false) && !savefailure.empty()) {
+        playerrorsound();
+        msgbox("The list was not saved: " + savefailure, vbOKOnly + vbExclamation, "Save");
+    }
     zgrid().set_focus();
     save->setEnabled(true);
 }

@@ -443,6 +443,14 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
     savebarlst(true);
     for (int i = 0; savinginprogress && i < 200; ++i) pauseseconds(0.05f);
     QApplication::restoreOverrideCursor();
+    // A list whose save failed is left only when the user chooses to drop what was typed.
+    if (!savefailure.empty() && !listreadonly() &&
+        msgbox("The list was not saved: " + savefailure + "\r\n\r\nLeave it anyway? What was typed since the last "
+               "save is then lost. No stays on the list.",
+               vbYesNo + vbExclamation + vbDefaultButton2, "Bar List Not Saved") != vbYes) {
+        cancelclose(nullptr);
+        return;
+    }
 
     if (app.detailingmode && !listreadonly()) {
         int style = vbYesNoCancel + vbQuestion;
@@ -598,11 +606,13 @@ bool frmBarlst::savebarlst(bool final) {
     // longer state; the replace itself is atomic, so a shortened list leaves no old tail.
     backupmaybe(barlistpath);
     bool ok = false;
+    savefailure.clear();
     for (int tries = 1;; ++tries) {
         trace("a6");
         const store_result written = fputahbarlstwithheader(barlistpath, barlines);
         if (EDBinuse()) {
             ok = written.ok;
+            if (!ok) savefailure = written.error.empty() ? "the SQL store did not take the lines" : written.error;
             break;
         }
         trace("a7");
@@ -614,7 +624,8 @@ bool frmBarlst::savebarlst(bool final) {
         }
         if (tries >= save_size_tries) {
             QApplication::restoreOverrideCursor();
-            quitonfileerror("File error " + barlistpath + (written.ok ? "" : "\r\n" + written.error));
+            savefailure = "File error " + barlistpath + (written.ok ? "" : "\r\n" + written.error);
+            quitonfileerror(savefailure);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             break;
         }

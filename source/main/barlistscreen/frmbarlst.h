@@ -63,8 +63,13 @@ public:
     // ---- saving, backup, revert ----------------------------------------------------------------
     // Writes the lines to barlistpath: atomically, the backup refreshed before the write. A
     // final save first cuts the empty lines at the end. A save arriving while one runs does
-    // nothing. True when the file holds the lines (or there was nothing to do).
+    // nothing. True when the file holds the lines; false also when nothing was written
+    // (read-only, reversed lengths, a save already running). A write that failed leaves its
+    // reason in `savefailure`.
     bool savebarlst(bool final);
+    // Why the last save that wrote did not reach the file or the SQL store; "" after a good
+    // save. Closing the screen with a failed save asks before the typed lines are dropped.
+    std::string savefailure;
     // Replaces the list by its backup after two confirmations.
     void Reverttobackupfile();
     std::string Jobrelinfoline() const;

@@ -58,8 +58,9 @@ bool jobreport::askoptions() {
                     "Barlines which have beem Tagged (marked with a 'T') on the barline screen.\r\n\r\n<<OR>>\r\n\r\n"
                     "The release is considered Shipped or not based on a valid 'Delivery Date' on the turquoise "
                     "Releases Screen.\r\n\r\nWeights: (T)agged lines or release (D)elivery Date (T/D): ",
-                    title + " - Weights based on Tagged or Delivery Date?", "", &cancelled)));
-                // Cancel ends the run; an empty or other answer is asked again.
+                    title + " - Weights based on Tagged or Delivery Date?", "T", &cancelled)));
+                // T is offered (selected: Enter takes it, D replaces it); Cancel ends the run;
+                // an emptied or other answer is asked again.
                 if (cancelled) return false;
                 if (a == "T" || a == "D") {
                     o.jobrepbydelivery = a == "D";

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +78,10 @@ struct button_set {
     bool escape_allowed;   // false: Escape and the close box do nothing, as on Windows
 };
 
+// Escape answers the button that goes ahead with nothing: Cancel, or No in a Yes/No box (a
+// Windows Yes/No box ignores Escape, which left a person at the keyboard with no way out but
+// to choose); a box whose No throws work away says so with vbEscapeYes.
+
 button_set buttons_of(int style) {
     using B = QMessageBox;
     switch (style & 7) {
@@ -84,7 +89,7 @@ button_set buttons_of(int style) {
     case vbAbortRetryIgnore:
         return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}, vbAbort, false};
     case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}, vbCancel, true};
-    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, vbNo, false};
+    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, (style & vbEscapeYes) ? vbYes : vbNo, true};
     case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}, vbCancel, true};
     default: return {{{B::Ok, vbOK}}, vbOK, true};
     }
@@ -100,8 +105,8 @@ QMessageBox::Icon icon_of(int style) {
     }
 }
 
-// A message box that, like the Windows one, ignores Escape and its close box when it has
-// neither a Cancel button nor a lone OK.
+// A message box that, like the Windows one, ignores Escape and its close box when it has no
+// answer for them (Abort/Retry/Ignore).
 // What was typed into the last message box ahead of its answer (see take_message_typeahead).
 std::string& message_typeahead_buffer() {
     static std::string typed;
@@ -249,6 +254,11 @@ public:
             l->setTextFormat(Qt::PlainText);
             l->setMinimumWidth(title_width(dlg) - margins);
         }
+        // The offered text is selected, as on Windows: typing replaces it, Enter takes it.
+        if (auto* box = dlg.findChild<QLineEdit*>())
+            QTimer::singleShot(0, box, [box] {
+                box->selectAll();
+            });
         int shown;
         {
             nested_events waiting;

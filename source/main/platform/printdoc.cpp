@@ -582,6 +582,7 @@ void printdoc::enddoc() {
     if (!preview_ && !pages_.empty()) {
         printdoc_range(1, pagecount());
         tellpdffiles();
+        title_.clear(); // the next printout on this document names itself again
     }
 }
 

@@ -104,6 +104,11 @@ public:
     int previewpage() const { return previewpage_; }
     bool set_previewpage(int page);
     const std::vector<print_page>& pages() const { return pages_; }
+    // The document's title: the printout's name and its job or release ("Bar List 5170-7"),
+    // written as the PDF's Title and given to a printer as the job's name. It lives with the
+    // document object (startdoc keeps it); a document printed at enddoc forgets it there.
+    const std::string& title() const { return title_; }
+    void set_title(std::string_view t) { title_ = std::string(t); }
 
     // Prints pages first..last (1-based, brought into the document) on the current printer
     // in `copies` copies; false when refused (no pages, no right to print, printer failure).
@@ -256,6 +261,7 @@ private:
     bool preview_ = false;
     int previewpage_ = 0;
     std::string device_;
+    std::string title_;
     std::string port_;
     std::int16_t orientation_ = 0;
     std::int16_t copies_ = 1;

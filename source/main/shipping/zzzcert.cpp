@@ -184,7 +184,7 @@ bool zzzcert::savecertlst() {
         return true;
     }
     return msgbox("The mill cert changes are not saved.\r\n\r\nYes to stay on the screen, No to close without saving.",
-                  vbYesNo | vbQuestion, "Save Mill Certs") != vbYes;
+                  vbYesNo | vbQuestion | vbEscapeYes, "Save Mill Certs") != vbYes;
 }
 
 void zzzcert::cmdExit_Click() { close(); }

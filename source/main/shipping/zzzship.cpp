@@ -226,6 +226,9 @@ void zzzship::design() {
     for (const char* name : {"txtJobname", "txtCustomer", "txtLocation1", "txtCitystzip", "txtDeliveryday", "txtTons"})
         textbox(name)->setReadOnly(true);
     textbox("txtShipperno")->setMaxLength(8);
+    // The number shown is selected whenever the box gets the focus: typing N (or another
+    // number) replaces it.
+    select_whole_on_focus(textbox("txtShipperno"));
     textbox("txtForDom")->setMaxLength(1);
     combo("cboLoadcolor")->setEditable(false);
     for (const char* name : {"lstRels", "lstContractorjobjobno"}) {

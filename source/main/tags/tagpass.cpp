@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printing/printoutname.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
 #include "tags/loadlist.h"
@@ -349,6 +350,7 @@ void tagpass::passsetup() {
                 printaskcopies = false;
                 printcopies = 1;
                 printtitle = "Tag Printing";
+                nameprintout("Tags", currentlistname());
                 printshowfont = true;
                 printfont = cfg.tagfontname + "  " + numtext(cfg.tagfontsize) + " Point";
                 showprinterdialog();

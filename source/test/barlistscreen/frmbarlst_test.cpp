@@ -875,6 +875,56 @@ TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     install_sql_twin(nullptr);
 }
 
+// The SQL store goes away while a list is open: Save says the list was not saved, and leaving
+// asks before the typed line is dropped, No (the default) staying on the list. Once the store is
+// back, leaving saves every line.
+struct stopping_store : edb_twin {
+    bool down = false;
+    store_result EDBfputahbarlst(std::string_view name, const std::vector<barline>& lines) override {
+        if (down) return store_result::failure("Error during EDBfputahbarlstheaderonly: the server is gone");
+        return edb_twin::EDBfputahbarlst(name, lines);
+    }
+};
+
+TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
+    stopping_store store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWDATAENTRY = true;
+    mode(1);
+    path = barlistfilepath("1234-1");
+    ASSERT_TRUE(fputahbarlst(path, screenlines(3)));
+    frmBarlst& s = open(1, 0);
+    ASSERT_EQ(s.linecount(), 3);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    ASSERT_EQ(s.linecount(), 4);
+    store.down = true;
+
+    dialogs.expect_message("The list was not saved: Error during EDBfputahbarlstheaderonly", vbOK, std::string("Save"));
+    s.cmdSavefile_Click();
+    // Esc: asked, and No stays on the list with its four lines.
+    dialogs.expect_message("The list was not saved: Error during EDBfputahbarlstheaderonly", vbNo,
+                           std::string("Bar List Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.hasclosed());
+    EXPECT_EQ(s.linecount(), 4);
+
+    store.down = false;
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    std::vector<barline> stored(2);
+    ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+    ASSERT_EQ(stored.size(), 5u) << "the typed line reached the store";
+    EXPECT_EQ(stored[4].qty, 7);
+    screen.reset();
+    install_sql_twin(nullptr);
+}
+
 TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {
     for (int m : {1, 2, 3}) {
         SCOPED_TRACE(m);

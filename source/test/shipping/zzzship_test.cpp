@@ -556,6 +556,31 @@ TEST_F(ShipmentScreen, DeleteShipperByItsLetterDeclinedAtTheQuestionBackInTheNum
     EXPECT_FALSE(screen->isVisible());
 }
 
+// With a shipper on file the screen opens on it, its number selected in the box: typing N
+// (as the manual says) replaces the number, it is not appended to it ("1235N").
+TEST_F(ShipmentScreen, TheShownNumberIsSelectedSoTypingReplacesIt) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->saveshippermaybe(false, false);
+    screen.reset();
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QLineEdit* box = screen->textbox("txtShipperno");
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    EXPECT_EQ(box->text(), "1235");
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("1235"));
+    QTest::keyClicks(box, "N");
+    EXPECT_EQ(box->text(), "N");
+    // Back into the box by a click, after another control: selected again.
+    box->setText("1235");
+    screen->list("lstRels")->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("1235"));
+    screen->hide();
+}
+
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
