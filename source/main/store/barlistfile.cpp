@@ -74,21 +74,6 @@ void read_lines(std::string_view bytes, std::vector<barline>& lines) {
 // 256 KB pieces: a piece is decoded while it is still in the cache, in few reads.
 constexpr std::size_t piece_bytes = 512 * line_size;
 
-// Reads up to `length` bytes; fewer only at the end of the file. -1 on a read error.
-std::int64_t read_up_to(int fd, char* out, std::size_t length) {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::read(fd, out + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
 // One try at a plain list file: the header bytes (up to barlist_lines_offset) and the lines,
 // read piece by piece into one reused buffer and decoded as each piece arrives, so the bytes
 // of a long list pass through the cache once and are never held whole. The lines are sized

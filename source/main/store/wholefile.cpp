@@ -189,19 +189,8 @@ content_source bytes_source(std::string_view bytes) {
     };
 }
 
-// Reads up to `room` bytes of an open file; fewer only at its end. -1 on a read error.
 ssize_t read_some(int fd, char* out, std::size_t room) {
-    std::size_t done = 0;
-    while (done < room) {
-        const ssize_t n = ::read(fd, out + done, room - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
+    return static_cast<ssize_t>(read_up_to(fd, out, room));
 }
 
 void sync_folder(const fs::path& folder) {
@@ -218,6 +207,20 @@ std::optional<fs::path> native_of(std::string_view winpath) {
 }
 
 } // namespace
+
+std::int64_t read_up_to(int fd, char* out, std::size_t length) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::read(fd, out + done, length - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
 
 file_bytes read_whole_file(std::string_view path) {
     return read_file_head(path, static_cast<std::size_t>(-1));

@@ -31,6 +31,10 @@ file_bytes read_whole_file(std::string_view path);
 // how long the file really is.
 file_bytes read_file_head(std::string_view path, std::size_t most);
 
+// Reads up to `length` bytes of an open file descriptor into `out`; fewer only at the end of
+// the file. -1 on a read error.
+std::int64_t read_up_to(int fd, char* out, std::size_t length);
+
 // Replaces the file (or creates it) with exactly `bytes`, atomically. The folder must exist.
 // Refused in read-only mode for write_gate::data_file. On failure the old file is untouched
 // and no temporary file is left behind. The temporary file ("~NAME.pid.n.tmp" beside it) is

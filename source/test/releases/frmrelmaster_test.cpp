@@ -733,7 +733,7 @@ TEST_F(frmrelmaster_test, AReleaseFileTheFormatCannotHoldWholeOpensLockedAndIsNe
         std::filesystem::remove(drive.drive.path(path + ".zip"));
         // The records a screen would show, and the last one, named.
         std::string image(c.records * rec - c.shortby, '\0');
-        for (std::size_t k : {std::size_t{1}, std::size_t{2}, std::size_t{c.shown}, c.records - 1}) {
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}, static_cast<std::size_t>(c.shown), c.records - 1}) {
             relline r{};
             r.Releasenumber = "1234-" + std::to_string(k);
             r.Materialusage = "LEVEL " + std::to_string(k);
