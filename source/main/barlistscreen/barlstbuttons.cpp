@@ -366,8 +366,7 @@ void frmBarlst::cmdMenubuttons_Click() {
         if (shipperscreenmode) {
             shipperscreenmode = false;
             pauseseconds(0.1f);
-            fgetahbarlstwithheader(barlistpath, barlines);
-            if (barlines.size() < 2) barlines.assign(2, barline{});
+            reloadbarlines();
             setvsbrange();
             pauseseconds(0.1f);
         }

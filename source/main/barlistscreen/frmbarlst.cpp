@@ -476,11 +476,17 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
                                 vbYesNoCancel + vbCritical + vbDefaultButton2, title);
             } else if (fileexists(datpath)) {
                 std::vector<barline> prod(2);
-                fgetahbarlst(datpath, prod);
+                // A production list that cannot be read (or not whole) is never made again over.
+                const store_result prodread = fgetahbarlst(datpath, prod);
                 bool ts = false;
                 for (std::size_t i = 1; i < prod.size(); ++i)
                     if (sametext(prod[i].fab, "T") || sametext(prod[i].fab, "S")) ts = true;
-                if (ts && cfg.protecttaggedbarlist) {
+                if (!prodread) {
+                    playerrorsound();
+                    answer = msgbox("The Barlist File " + datpath + " could not be read: " + prodread.error +
+                                        "\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
+                                    vbOKOnly + vbExclamation, title);
+                } else if (ts && cfg.protecttaggedbarlist) {
                     playerrorsound();
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\n\r\n"
                                     "Per your Talvern Setup Preference on line 247,\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
@@ -634,6 +640,17 @@ bool frmBarlst::savebarlst(bool final) {
     QApplication::restoreOverrideCursor();
     savinginprogress = false;
     return ok;
+}
+
+void frmBarlst::reloadbarlines() {
+    const store_result read = fgetahbarlstwithheader(barlistpath, barlines);
+    if (barlines.size() < 2) barlines.assign(2, barline{});
+    if (read) return;
+    loadfailed = true;
+    playerrorsound();
+    msgbox("The bar list " + barlistpath + " could not be read again: " + read.error +
+               "\r\n\r\nIt is shown read-only, so that it is not saved over.",
+           vbOKOnly + vbExclamation, "Bar List");
 }
 
 void frmBarlst::Reverttobackupfile() {

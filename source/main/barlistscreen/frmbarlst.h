@@ -72,6 +72,9 @@ public:
     std::string savefailure;
     // Replaces the list by its backup after two confirmations.
     void Reverttobackupfile();
+    // Reads the list again after another screen wrote it (the tag run, the shipment screen).
+    // A list that cannot be read (or not whole) leaves the screen read-only, with a message.
+    void reloadbarlines();
     std::string Jobrelinfoline() const;
 
     // ---- lines and paging ------------------------------------------------------------------------

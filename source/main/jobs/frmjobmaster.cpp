@@ -292,15 +292,18 @@ void frmJobmaster::loadjobarray() {
 void frmJobmaster::readjobarray() {
     jobarray.assign(2, jobline{});
     bool ok = true;
-    fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    const store_result read = fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
     if (jobarray.size() < 2) jobarray.resize(2);
     joblistunread = !ok;
     if (ok) return;
-    jobarray.assign(2, jobline{});
+    // A list that could not be read is left empty by the loader; one its format does not hold
+    // whole comes with its whole slots, which are shown.
     playerrorsound();
-    msgbox("The job list could not be read. It is shown empty and is not saved, so the stored list stays as it "
-           "is.\r\n\r\nClose this screen and open it again once the job list can be reached.",
+    msgbox("The job list could not be read" + (read.error.empty() ? std::string() : ": " + read.error) +
+               ".\r\n\r\nIt is shown locked and is not saved, so the stored list stays as it is."
+               "\r\n\r\nClose this screen and open it again once the job list can be read.",
            vbExclamation | vbOKOnly, "Job Master");
+    Locunloczgrid(true);
 }
 
 void frmJobmaster::setnewmasmode() {
@@ -328,6 +331,7 @@ void frmJobmaster::setnewmasmode() {
         }
     }
     setupgrid();
+    if (joblistunread) Locunloczgrid(true);
     zfrmjobmasteradjustvsbCurrenttopindex(true);
     showjoblinepage(1);
     zactivaterowcol(1, Leftmostcolpermode());

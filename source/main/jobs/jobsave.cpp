@@ -134,7 +134,9 @@ void frmJobmaster::Locunlocjobmasterscreen() {
 
 void frmJobmaster::Locunloczgrid(bool lock) {
     // Every column is locked together, the contract tons with the rest; unlocking leaves the
-    // computed columns (shipped and unshipped tons) locked.
+    // computed columns (shipped and unshipped tons) locked. A list that was not read whole
+    // stays locked.
+    lock = lock || joblistunread;
     spreadgrid& g = *grid_;
     g.set_locked(grid_block{1, 0, g.maxrows(), g.maxcols()}, lock);
     if (!lock) {

@@ -147,8 +147,10 @@ void jtmrefreshdeliverydates() {
     if (entries.empty()) return;
 
     // Jobs of the answer count only when the job master holds them.
+    // A job master that could not be read holds none of them: the refresh waits for the next
+    // time, asking from the same time again.
     std::vector<jobline> jobs;
-    fgetahjoblst(jobs);
+    if (!fgetahjoblst(jobs)) return;
     bool locked = false;
     std::vector<std::string> done;
     for (const jtm_outdated& e : entries) {

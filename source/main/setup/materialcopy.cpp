@@ -10,6 +10,7 @@
 #include "printing/printtext.h"
 #include "records/matline.h"
 #include "setup/materialedit.h"
+#include "store/fileformat.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
@@ -73,6 +74,8 @@ std::string materialimagefault(std::string_view bytes) {
     const std::size_t size = static_cast<std::size_t>(record_size<matline>);
     if (bytes.empty() || bytes.size() % size != 0)
         return "its length (" + std::to_string(bytes.size()) + " bytes) is not a whole number of 150-byte lines";
+    if (static_cast<std::int64_t>(bytes.size()) > materialfileformat.largest())
+        return "it holds more than the " + std::to_string(materiallines) + " lines of a Material File";
     bool inuse = false;
     for (std::size_t at = 0; at < bytes.size(); at += size) {
         const matline m = decode_record<matline>(bytes.substr(at, size));
@@ -102,7 +105,7 @@ bool copymaterialsfromdrive(const std::function<void()>& restart) {
         return false;
     msgbox("Insert USB Flash Drive FROM which Material File will be Copied");
 
-    const file_bytes in = read_whole_file(other);
+    const file_bytes in = read_file_head(other, materialfileformat.readlimit());
     std::string fault = in.status == read_status::ok ? materialimagefault(in.bytes) : "it could not be read (" + in.error + ")";
     const std::string own = materialfilepath();
     if (fault.empty() && fileexists(own) && !materialcopy::keepold(own))

@@ -8,6 +8,7 @@
 #include "common/wait.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/sqltwin.h"
 #include "store/zipstore.h"
 
@@ -18,7 +19,7 @@ namespace tlv {
 namespace {
 
 constexpr std::size_t record_bytes = record_size<relline>;
-constexpr std::int64_t most_records = 32767;
+static_assert(record_bytes == releasefileformat.record);
 
 std::string release_folder(std::string_view drive) {
     return std::string(drive) + "\\TALVERN\\DATA\\REL\\";
@@ -29,12 +30,13 @@ bool release_file_present(const std::string& path) {
 }
 
 std::int64_t records_in(std::int64_t bytes) {
-    return std::min<std::int64_t>(bytes / static_cast<std::int64_t>(record_bytes), most_records);
+    return wholerecords(releasefileformat, bytes);
 }
 
-// The loader's open, read and repair (steps shared by both loaders).
+// The loader's open, read and repair (steps shared by both loaders). A file the format does
+// not hold whole gives the records it could read and the failure that says why.
 store_result read_release_file(const std::string& path, std::vector<relline>& list) {
-    opened_file opened = openzipstorefile(path);
+    opened_file opened = openzipstorefile(path, releasefileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
     const auto n =
         static_cast<std::size_t>(records_in(static_cast<std::int64_t>(opened.bytes.size())));
@@ -43,6 +45,8 @@ store_result read_release_file(const std::string& path, std::vector<relline>& li
                    std::span<relline>(list).subspan(1, n));
     if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
     repairrellines(list);
+    if (std::string problem = formatproblem(releasefileformat, path, opened.length); !problem.empty())
+        return store_result::failure(std::move(problem));
     return {};
 }
 
@@ -107,7 +111,12 @@ store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
         // The records are repaired before the padding, so the padded slots stay all zero.
         repairrellines(list);
         if (fileexists(path)) {
-            const std::int64_t on_file = records_in(filelenretry(path));
+            const std::int64_t length = filelenretry(path);
+            // A file the format does not hold whole is never replaced: its records past the
+            // format, or its last part record, would be lost.
+            if (std::string problem = formatproblem(releasefileformat, path, length, false); !problem.empty())
+                return store_result::failure(std::move(problem));
+            const std::int64_t on_file = records_in(length);
             const auto count = static_cast<std::int64_t>(list.size() - 1);
             if (on_file > count) list.resize(static_cast<std::size_t>(on_file) + 1, relline{});
         }

@@ -145,10 +145,9 @@ std::string existingtarget(const std::vector<move>& moves) {
     return "";
 }
 
-std::vector<relline> loadreleases(const std::string& job) {
-    std::vector<relline> rels(2);
-    fgetahrellst(job, rels);
-    return rels;
+store_result loadreleases(const std::string& job, std::vector<relline>& rels) {
+    rels.assign(2, relline{});
+    return fgetahrellst(job, rels);
 }
 
 // The header of a renamed list gets the new job and release numbers.
@@ -214,7 +213,9 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
     if (!is_safe_file_name(newjob)) return refuse("Invalid Name: " + newjob);
     std::vector<relline> rels;
     if (!estimating) {
-        rels = loadreleases(oldjob);
+        // Releases that could not be read (or not whole) are never renamed or written back.
+        if (store_result read = loadreleases(oldjob, rels); !read)
+            return refuse("The releases of job " + oldjob + " could not be read: " + read.error);
         for (std::size_t k = 1; k < rels.size(); ++k) {
             const std::string r = trimvalue(rels[k].Releasenumber);
             if (r.empty()) continue;
@@ -257,7 +258,10 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
     const std::string relfile = releasefilepath(cfg.datadrive, oldjob);
     const std::string newrelfile = releasefilepath(cfg.datadrive, newjob);
     if (cfg.zipstoreon) {
-        rels = loadreleases(oldjob);
+        if (store_result read = loadreleases(oldjob, rels); !read) {
+            result.refused = "The releases of job " + oldjob + " could not be read: " + read.error;
+            return result;
+        }
         killfilewithretry(relfile + ".zip");
     } else {
         const move m{relfile, newrelfile};
@@ -266,7 +270,10 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
             result.notrenamed.push_back(relfile);
             return result;
         }
-        rels = loadreleases(newjob);
+        if (store_result read = loadreleases(newjob, rels); !read) {
+            result.refused = "The releases of job " + newjob + " could not be read: " + read.error;
+            return result;
+        }
     }
     const cadsettings cad = readcad();
 

@@ -598,7 +598,7 @@ void tagpass::writebacklines() {
     const bool atend = r.tagspass && previewatend();
     if (atend) {
         // Written only once printing was confirmed in the preview after the last file.
-        pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        if (!v.listunread) pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
         if (r.fileindex < r.filecount) return;
         std::vector<tagfilewriteback> files = std::move(pendingfiles);
         pendingfiles.clear();
@@ -609,6 +609,7 @@ void tagpass::writebacklines() {
         writebacktagfiles(files, true);
         return;
     }
+    if (v.listunread) return;
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
 }

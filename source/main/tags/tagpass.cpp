@@ -149,7 +149,15 @@ void tagpass::filelooppass() {
         }
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
-        fgetahbarlstwithheader(v.listpath, r.filelines);
+        // A list that could not be read (or not whole) prints no tags and is never written back.
+        const store_result read = fgetahbarlstwithheader(v.listpath, r.filelines);
+        v.listunread = !read;
+        if (!read) {
+            playerrorsound();
+            msgbox(v.listpath + " could not be read: " + read.error + "\r\n\r\nNo tags are printed from it.",
+                   vbOKOnly | vbExclamation, "Tag Printing");
+            r.filelines.assign(2, barline{});
+        }
         setunitsfromjob();
 
         if (loadlistfilestart(r) && cfg.parmline90) v.counters.nexttagnumber = 1;
@@ -198,7 +206,13 @@ void tagpass::stockrungather() {
         v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         v.unitsagree = true;
         std::vector<barline> lines(2);
-        fgetahbarlstwithheader(v.listpath, lines);
+        // A list that could not be read (or not whole) gives no tags and is never written back.
+        if (const store_result read = fgetahbarlstwithheader(v.listpath, lines); !read) {
+            playerrorsound();
+            msgbox(v.listpath + " could not be read: " + read.error + "\r\n\r\nNo tags are printed from it.",
+                   vbOKOnly | vbExclamation, "Tag Printing");
+            continue;
+        }
         const jobline job = curjobline;
         const relline rel = currelline;
         const std::string filetag = (filenamenodat(v.listpath).substr(std::min<std::size_t>(3, filenamenodat(v.listpath).size())) +

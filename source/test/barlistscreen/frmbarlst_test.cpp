@@ -29,6 +29,7 @@
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
+#include "support/big_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_clock.h"
 
@@ -45,6 +46,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -847,6 +849,67 @@ TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_FALSE(s.savebarlst(true));
     EXPECT_FALSE(s.savebarlst(false));
     EXPECT_EQ(store.puts, 0);
+}
+
+// A bar list the format cannot hold whole opens read-only with the reason: one of 1,000,000
+// lines (a sparse file) shows its first 32,767, costs no more memory than the largest list and
+// gets no backup; one ending inside a line shows its whole lines. Neither is ever saved cut.
+TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSavedCut) {
+    const struct {
+        const char* name;
+        std::uintmax_t lines; // of the file
+        bool shortbyone;
+        const char* says;
+        int shown;
+    } cases[] = {
+        {"1,000,000 lines", 1000000, false,
+         "holds 1,000,000 lines, more than the 32,767 a bar list can hold: only the first 32,767 were read", 32767},
+        {"one byte short", 40, true,
+         "ends inside a record: its last 499 bytes are not a whole 500-byte record, and only the 39 whole lines before "
+         "them were read",
+         39},
+    };
+    test_clock clock(1000, 1.0); // the closing's pause (longer for more lines) passes at once
+    mode(1);
+    path = barlistfilepath("1234-1");
+    const std::string backup = barlstbackuppath(path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(drive.drive.path(backup));
+        std::filesystem::remove(drive.drive.path(path));
+        ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(c.shortbyone ? 40 : 3)));
+        const std::filesystem::path native = drive.drive.path(path);
+        if (c.shortbyone) {
+            std::filesystem::resize_file(native, std::filesystem::file_size(native) - 1);
+        } else {
+            test::sparse_file(native, 3000 + 500 * c.lines);
+            for (std::uintmax_t k : {std::uintmax_t{32767}, c.lines}) {
+                barline last = test::bar("5", 7);
+                last.mark = "L" + std::to_string(k);
+                test::write_at(native, 3000 + 500 * (k - 1), encode_record(last));
+            }
+        }
+        const std::int64_t length = size_of(path);
+        const std::int64_t peak = test::peak_memory_bytes();
+        dialogs.expect_message(c.says, vbOK, std::string("Bar List"));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.linecount(), c.shown);
+        if (!c.shortbyone) {
+            EXPECT_EQ(trimvalue(s.barlines[32767].mark), "L32767");
+            EXPECT_FALSE(fileexists(backup)) << "a backup is never larger than a list";
+            EXPECT_LT(test::peak_memory_bytes() - peak, 300 * test::mebibytes);
+        }
+        EXPECT_FALSE(s.savebarlst(true));
+        screen->close();
+        QApplication::processEvents();
+        EXPECT_EQ(size_of(path), length) << "the file is as it was";
+        EXPECT_FALSE(fputahbarlstwithheader(path, s.barlines).ok) << "nor does the store write it cut";
+        EXPECT_EQ(size_of(path), length);
+        screen.reset();
+    }
+    std::filesystem::remove(drive.drive.path(path));
 }
 
 // With the SQL store on (its embedded file), the list opens from the table, a cell typed by

@@ -537,6 +537,30 @@ TEST_F(frmjobmaster_test, AFailedReadOfTheJobListIsNeverSavedBack) {
     EXPECT_EQ(trimvalue(readjobs()[60].Jobname), "JOB 60") << "the file was not touched either";
 }
 
+// A job master ending inside a slot (one byte short) shows its whole jobs locked, with the
+// reason, and keys typed into it never save it cut: the last job's bytes stay.
+TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    std::string bytes = drive.drive.read_file(path);
+    ASSERT_EQ(bytes.size(), 60000u);
+    bytes.pop_back();
+    drive.drive.write_file(path, bytes);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("JOBMAS.TXT ends inside a record: its last 999 bytes are not a whole 1,000-byte record, "
+                           "and only the 59 whole jobs before them were read",
+                           vbOK, std::string("Job Master"));
+    frmJobmaster& f = open();
+    EXPECT_EQ(f.count(), 59);
+    EXPECT_EQ(trimvalue(f.jobarray[59].Jobname), "JOB 59");
+    EXPECT_TRUE(f.grid().locked(1, 2));
+    f.zactivaterowcol(1, 2);
+    type("X");
+    key(Qt::Key_Tab);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
+}
+
 TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
     drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\contractors.txt",
                            "ACM,ACME STEEL\r\n\"ACE\",\"ACE SUPPLY\"\r\nBD,BUILDCO\r\n,NO KEY\r\n");

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -395,6 +397,41 @@ TEST_F(jobfiles_test, ArchivingAndRestoringJobs) {
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "98-05", "1201"}));
 }
 
+// Copying to the archive adds to the archive drive's job master; one that is there but cannot
+// be read whole is never written over, and no job is copied.
+TEST_F(jobfiles_test, ArchivingAddsToTheArchiveJobListAndNeverWritesOverOneItCannotRead) {
+    makefolder("F:\\TALVERN\\DATA");
+    std::vector<jobline> archived{jobline{}, jobrec("900"), jobrec("901")};
+    ASSERT_TRUE(fputahjoblsttodrive(archived, "F:"));
+    joblinks().pickjobs = [](const std::vector<jobline>&, std::vector<std::string>& picked) {
+        picked = {"1201"};
+        return true;
+    };
+    scripted_dialogs dialogs;
+    dialogs.expect_message("1 Jobs have just been Successfully Copied.", vbOK, std::string("Copy/Archive Jobs"));
+    frmJobmaster& f = open();
+    f.Copyjobstofromarchivedrive("F:", true, false);
+    std::vector<jobline> archive(2);
+    bool read = false;
+    ASSERT_TRUE(fgetahjoblstfromdrive(archive, "F:", read));
+    EXPECT_EQ(jobnumbers(archive), (names{"900", "901", "1201"})) << "the archive's own jobs are kept";
+
+    // The archive's job master one byte short: it is said, nothing is copied or written.
+    const std::string onarchive = "F:\\TALVERN\\DATA\\JOBMAS.TXT";
+    std::string bytes = removable.read_file(onarchive);
+    bytes.pop_back();
+    removable.write_file(onarchive, bytes);
+    joblinks().pickjobs = [](const std::vector<jobline>&, std::vector<std::string>& picked) {
+        picked = {"1200"};
+        return true;
+    };
+    dialogs.expect_message("ends inside a record", vbOK, std::string("Copy/Archive Jobs"));
+    f.Copyjobstofromarchivedrive("F:", true, true);
+    EXPECT_TRUE(removable.read_file(onarchive) == bytes);
+    EXPECT_FALSE(exists("F:\\TALVERN\\DATA\\REL\\1200.REL"));
+    EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "1201", "98-05"})) << "a move takes nothing away";
+}
+
 TEST_F(jobfiles_test, AnArchiveCopyThatFailsKeepsTheJobAndWritesBothListsForTheOthers) {
     makefolder("F:\\TALVERN\\DATA");
     addjob("1200", {"1200-1"});
@@ -502,6 +539,88 @@ TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {
     EXPECT_TRUE(exists("E:\\IMPORT\\3300-1.DAT")) << "a file that failed to import is kept";
     const std::string summary = dialogs.messages().at(dialogs.messages().size() - 3);
     EXPECT_NE(summary.find("Files that could not be copied (not imported) = 1: 3300-1"), std::string::npos) << summary;
+}
+
+// With the zip store on, an archive cut to half its bytes cannot be read: the import says so
+// naming the file, merges nothing, and the archive stays as it was, for the release file and
+// for the job master alike.
+TEST_F(jobfiles_test, AnImportOverAnUnreadableArchiveStopsAndLeavesItAsItWas) {
+    cfg.zipstoreon = true;
+    std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\JOBMAS.TXT"));
+    std::vector<jobline> jobs(1);
+    for (const char* n : {"J", "K", "L"}) jobs.push_back(jobrec(n));
+    ASSERT_TRUE(fputahjoblst(jobs));
+    std::vector<relline> rels(1);
+    for (int k = 1; k <= 50; ++k) {
+        relline r{};
+        r.Releasenumber = "J-" + std::to_string(k);
+        r.Materialusage = "WALLS " + std::to_string(k);
+        rels.push_back(r);
+    }
+    ASSERT_TRUE(fputahrellst("J", rels));
+    makefolder("E:\\IMPORT");
+    curjobline = jobrec("J");
+    currelline = relline{};
+    currelline.Releasenumber = "J-51";
+    fputahbarlstwithheader("E:\\IMPORT\\J-51.DAT", {barline{}, test::bar("#4", 2, "", "A120")});
+
+    const struct {
+        const char* archive;
+        const char* names;
+    } cases[] = {
+        {"C:\\TALVERN\\DATA\\REL\\J.REL.zip", "The release file C:\\TALVERN\\DATA\\REL\\J.REL could not be read"},
+        {"C:\\TALVERN\\DATA\\JOBMAS.TXT.zip", "The job master file C:\\TALVERN\\DATA\\JOBMAS.TXT could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const std::string whole = drive.drive.read_file(c.archive);
+        ASSERT_FALSE(whole.empty());
+        frmJobmaster& f = open();
+        const std::string cut = whole.substr(0, whole.size() / 2);
+        drive.drive.write_file(c.archive, cut);
+        const bool jobmaster = std::string_view(c.archive).find("JOBMAS") != std::string_view::npos;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+        dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+        dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+        dialogs.expect_message("Files to be Imported = 1", vbOK);
+        dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+        dialogs.expect_message("Unzip Unsuccessful", vbOK);
+        dialogs.expect_message(c.names, vbOK, std::string("Import and Merge BARLIST Files"));
+        if (jobmaster) {
+            // The screen's own reload cannot read it either, and says so.
+            dialogs.expect_message("Unzip Unsuccessful", vbOK);
+            dialogs.expect_message("The job list could not be read", vbOK, std::string("Job Master"));
+        }
+        f.cmdImportmergedatdetfiles_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::vector<std::string> said = dialogs.messages();
+        ASSERT_GE(said.size(), 6u);
+        EXPECT_NE(said[5].find("J-51 was copied into the data folder but not merged"), std::string::npos) << said[5];
+        EXPECT_TRUE(drive.drive.read_file(c.archive) == cut) << "the damaged archive is as it was";
+        EXPECT_TRUE(exists("E:\\IMPORT\\J-51.DAT")) << "the import folder keeps the file";
+        f.close();
+        QApplication::processEvents();
+        EXPECT_TRUE(drive.drive.read_file(c.archive) == cut) << "closing the screen writes nothing over it";
+        drive.drive.write_file(c.archive, whole);
+        std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\BARLISTS\\J-51.DAT"));
+    }
+    // Whole again, the import merges.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+    dialogs.expect_message("Files Imported = 1", vbOK);
+    dialogs.expect_message("Would you like to EMPTY", vbNo);
+    open().cmdImportmergedatdetfiles_Click();
+    std::vector<relline> after(2);
+    ASSERT_TRUE(fgetahrellst("J", after));
+    ASSERT_EQ(after.size(), 52u);
+    EXPECT_EQ(trimvalue(after[1].Releasenumber), "J-1");
+    EXPECT_EQ(trimvalue(after[51].Releasenumber), "J-51");
+    cfg.zipstoreon = false;
 }
 
 TEST_F(jobfiles_test, TheImportRefusesTheDataDriveRootAndEmptyingOurOwnFolders) {

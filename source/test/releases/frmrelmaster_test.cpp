@@ -21,6 +21,7 @@
 #include "store/retry.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "store/zipstore.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 
 #include "support/keyboard_walk.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -699,6 +701,74 @@ TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
     EXPECT_TRUE(f.saverellst());
     EXPECT_TRUE(closescreen());
     EXPECT_EQ(store.puts, 0);
+}
+
+// A release file the format cannot hold whole (more than 32,767 releases, or a last record
+// cut short) opens locked with the reason, and a row typed into it never saves the file cut:
+// with the zip store off and on.
+TEST_F(frmrelmaster_test, AReleaseFileTheFormatCannotHoldWholeOpensLockedAndIsNeverSavedCut) {
+    constexpr std::size_t rec = 693;
+    const struct {
+        const char* name;
+        bool zip;
+        std::size_t records;
+        std::size_t shortby; // bytes missing from the last record
+        const char* says;
+        int shown;
+    } cases[] = {
+        {"40,000 releases", false, 40000, 0,
+         "holds 40,000 releases, more than the 32,767 a release file can hold: only the first 32,767 were read", 32767},
+        {"40,000 releases, zip store", true, 40000, 0, "holds 40,000 releases, more than the 32,767", 32767},
+        {"one byte short", false, 50, 1,
+         "ends inside a record: its last 692 bytes are not a whole 693-byte record, and only the 49 whole releases "
+         "before them were read",
+         49},
+        {"one byte short, zip store", true, 50, 1, "its last 692 bytes are not a whole 693-byte record", 49},
+    };
+    const std::string path = releasefilepath("C:", "1234");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.zipstoreon = c.zip;
+        std::filesystem::remove(drive.drive.path(path));
+        std::filesystem::remove(drive.drive.path(path + ".zip"));
+        // The records a screen would show, and the last one, named.
+        std::string image(c.records * rec - c.shortby, '\0');
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}, static_cast<std::size_t>(c.shown), c.records - 1}) {
+            relline r{};
+            r.Releasenumber = "1234-" + std::to_string(k);
+            r.Materialusage = "LEVEL " + std::to_string(k);
+            const std::string one = encode_record(r);
+            std::copy(one.begin(), one.end(), image.begin() + static_cast<std::ptrdiff_t>((k - 1) * rec));
+        }
+        drive.drive.write_file(path, image);
+        if (c.zip) {
+            ASSERT_TRUE(zipfile(path, path + ".zip"));
+        }
+        scripted_dialogs dialogs;
+        dialogs.expect_message(c.says, vbOK, std::string("Releases"));
+        frmRelmaster& f = open();
+        EXPECT_EQ(f.count(), c.shown);
+        EXPECT_EQ(trimvalue(f.rellines[static_cast<std::size_t>(c.shown)].Releasenumber),
+                  "1234-" + std::to_string(c.shown));
+        EXPECT_TRUE(f.grid().locked(2, 4));
+        const std::string archive = c.zip ? drive.drive.read_file(path + ".zip") : std::string();
+        f.zactivaterowcol(2, 4);
+        f.grid().set_focus();
+        type("X");
+        key(Qt::Key_Return);
+        ASSERT_TRUE(closescreen());
+        EXPECT_EQ(drive.drive.read_file(path) == image, true) << "the file is as it was";
+        if (c.zip) {
+            EXPECT_EQ(drive.drive.read_file(path + ".zip") == archive, true) << "the archive is as it was";
+        }
+        // Nor does the store write it cut when asked directly.
+        std::vector<relline> shown = f.rellines;
+        if (!c.zip) {
+            EXPECT_FALSE(fputahrellst("1234", shown).ok);
+            EXPECT_EQ(file_length(path).value_or(0), static_cast<std::int64_t>(image.size()));
+        }
+    }
+    cfg.zipstoreon = false;
 }
 
 TEST_F(frmrelmaster_test, EveryButtonHasAKeyPathAndEscLeavesTheScreen) {

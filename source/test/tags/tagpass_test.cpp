@@ -237,6 +237,24 @@ TEST_F(tagpass_test, PreferenceLine90RestartsTheTagNumbersOfEveryFile) {
     }
 }
 
+// A list of the run that cannot be read whole (one byte short) is said, prints no tags and is
+// never written back; the other files print and are marked as ever.
+TEST_F(tagpass_test, AListThatCannotBeReadWholePrintsNothingAndIsNeverWrittenBack) {
+    writebarlist("A1", {"", ""});
+    writebarlist("B2", {"", ""});
+    const std::string b2 = barlistfilepath("B2");
+    std::string bytes = drive.read_file(b2);
+    bytes.pop_back();
+    drive.write_file(b2, bytes);
+    start();
+    dialogs.expect_message("B2.DAT could not be read: ", vbOK, std::string("Tag Printing"));
+    summary("TAGS PRINTED = 2");
+    runfiles({"A1", "B2"});
+    EXPECT_EQ(drawn.tags.size(), 2u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+    EXPECT_TRUE(drive.read_file(b2) == bytes) << "the list is as it was";
+}
+
 TEST_F(tagpass_test, TheStartingNumbersAreReadAsTheBoxesGiveThem) {
     writebarlist("A1", {"", "", "", ""});
     printerdialog();
