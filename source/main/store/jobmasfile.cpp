@@ -178,7 +178,7 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
     }
     const std::string path = jobmasfilepath(drive);
     const bool datadrive = isdatadrive(drive);
-    if (!datadrive && !fileexists(path) && !fileexists(path + ".zip")) {
+    if (!datadrive && !datafileexists(path)) {
         ok = false;
         return;
     }
