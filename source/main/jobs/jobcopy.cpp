@@ -15,6 +15,7 @@
 #include "store/archivecopy.h"
 #include "store/barlistfile.h"
 #include "store/deletefiles.h"
+#include "store/fileaccess.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
@@ -76,6 +77,27 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
             return;
         }
     }
+    // Copying to the archive adds to the archive's job list: it is read before its first
+    // change (once the drive is ready), so the jobs archived earlier stay in it. A list that
+    // is there and cannot be read is never written over.
+    bool archiveread = !toarchive;
+    auto readarchive = [&] {
+        if (archiveread) return true;
+        const std::string drive = letter + ":";
+        bool ok = false;
+        fgetahjoblstfromdrive(archive, drive, ok);
+        if (!ok && datafileexists(jobmasfilepath(drive))) {
+            playerrorsound();
+            msgbox("The job list of the archive drive (" + jobmasfilepath(drive) +
+                       ") could not be read. It is not written over.\r\n\r\nJob copying terminated",
+                   vbCritical, "Error Copy Jobs");
+            return false;
+        }
+        if (!ok) archive.assign(2, jobline{});
+        archiveread = true;
+        return true;
+    };
+    if (toarchive && isdriveready(letter + ":") && !readarchive()) return;
     std::vector<std::string> picked;
     const std::vector<jobline>& offered = toarchive ? jobarray : archive;
     bool chosen = false;
@@ -95,7 +117,19 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
         const bool locked = !toarchive || xdeletejobs;
         if (locked && !jobcopy_lock(job)) continue;
         bool ok = false;
+        // A move waits for the archive's list: its files leave only once their job can be
+        // listed there.
+        if (toarchive && !archiveread && isdriveready(letter + ":") && !readarchive()) {
+            if (locked) jobcopy_unlock(job);
+            failed = true;
+            break;
+        }
         copyjobtofromarchive(archivedrive, job, notestimatingscreen, toarchive, xdeletejobs, ok);
+        if (ok && !readarchive()) {
+            if (locked) jobcopy_unlock(job);
+            failed = true;
+            break;
+        }
         if (locked) jobcopy_unlock(job);
         showdisplaybox((app.estimatingmode ? "Estimating Job " : "Job ") + job, 0.2f);
         if (!ok) {
@@ -111,7 +145,7 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
     }
     // Both job lists are written for the jobs copied so far, also after a failure, so each
     // drive's job master names the jobs whose files it now holds.
-    if (toarchive || xdeletejobs) fputahjoblsttodrive(archive, letter + ":");
+    if ((toarchive || xdeletejobs) && archiveread) fputahjoblsttodrive(archive, letter + ":");
     if (!toarchive || xdeletejobs) {
         int n = count();
         resetarraytotallines(n);

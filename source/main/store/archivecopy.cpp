@@ -8,6 +8,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
+#include "store/fileaccess.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
@@ -120,12 +121,14 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
     bool done = true;
     if (isjob) {
         std::vector<relline> rels(2);
+        // A release file that cannot be read names no bar lists: the job is not copied in
+        // part (a move would leave its lists behind without their releases).
         if (toarchive) {
-            fgetahrellst(job, rels);
+            if (!fgetahrellst(job, rels)) done = false;
         } else {
             bool read = false;
             fgetahrellstfromdrive(job, rels, read, drive);
-            if (!read || !fileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
+            if (!read || !datafileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
         }
         if (done) {
             const std::string rel = "\\TALVERN\\DATA\\REL\\" + job + ".REL";
