@@ -388,6 +388,20 @@ TEST_F(frmjobmaster_test, WithTheZipStoreOnTheJobsInTheArchiveOpenAndAJobTypedJo
     EXPECT_EQ(trimvalue(saved[60].Jobname), "JOB 60");
     EXPECT_EQ(trimvalue(saved[61].Jobnumber), "Z9");
     EXPECT_FALSE(fileexists(path)) << "the saves went into the archive";
+
+    // The estimating job master the same.
+    setmode(2);
+    std::vector<jobline> est(1);
+    est.push_back(job("E1", "ESTIMATE ONE"));
+    est.push_back(job("E2", "ESTIMATE TWO"));
+    fputahjoblst(est);
+    ASSERT_FALSE(fileexists(jobmasfilepath(cfg.datadrive)));
+    frmJobmaster& e = open();
+    EXPECT_EQ(e.count(), 2);
+    EXPECT_EQ(e.grid().text(2, 1), "E2");
+    e.close();
+    QApplication::processEvents();
+    EXPECT_EQ(trimvalue(readjobs()[2].Jobname), "ESTIMATE TWO");
 }
 
 TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {
