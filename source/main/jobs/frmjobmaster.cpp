@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "store/columnarrange.h"
+#include "store/fileaccess.h"
 #include "store/filelocks.h"
 #include "store/archivecopy.h"
 #include "store/jobmasfile.h"
@@ -283,9 +284,10 @@ void frmJobmaster::Form_Load() {
 void frmJobmaster::loadjobarray() {
     jobarray.assign(2, jobline{});
     // A job master that does not exist yet (a new installation) is one empty job line; the
-    // loader's quit question is for a file that is there and cannot be read.
+    // loader's quit question is for a file that is there and cannot be read. The store says
+    // whether it holds the file: with the zip store on it may live only in its archive.
     joblistunread = false;
-    if (EDBinuse() || fileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
+    if (EDBinuse() || datafileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
     if (jobarray.size() < 2) jobarray.resize(2);
 }
 

@@ -18,7 +18,7 @@
 #include "store/lastused.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
-#include "store/zipstore.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -78,9 +78,7 @@ void frmJobmaster::cmdModify_Click() {
             app.jobmasmodified = true;
             if (!sqlinuse()) {
                 const std::string path = jobmasfilepath(cfg.datadrive);
-                std::int64_t bytes = 0;
-                if (cfg.zipstoreon) bytes = getzippedfilesize(path + ".zip");
-                else bytes = file_length(path).value_or(0);
+                const std::int64_t bytes = datafilesize(path).value_or(0);
                 if (bytes / 1000 > count()) {
                     playdonesound();
                     readjobarray();

@@ -8,6 +8,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
+#include "store/fileaccess.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
@@ -131,7 +132,7 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
         } else {
             bool read = false;
             fgetahrellstfromdrive(job, rels, read, drive);
-            if (!read || !fileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
+            if (!read || !datafileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
         }
         if (done) {
             const std::string rel = "\\TALVERN\\DATA\\REL\\" + job + ".REL";

@@ -176,6 +176,29 @@ file_bytes readfileretry(std::string_view path, std::size_t most) {
     return in;
 }
 
+// --- What the store holds --------------------------------------------------------------
+
+bool datafileexists(std::string_view path) {
+    const std::string p = trimvalue(path);
+    bool seen = false;
+    if (iszipstorefile(p, seen) && fileexists(p + ".zip")) return true;
+    return fileexists(p);
+}
+
+std::optional<std::int64_t> datafilesize(std::string_view path) {
+    const std::string p = trimvalue(path);
+    bool seen = false;
+    if (iszipstorefile(p, seen) && fileexists(p + ".zip")) return getzippedfilesize(p + ".zip");
+    if (!fileexists(p)) return std::nullopt;
+    return file_length(p);
+}
+
+opened_file readdatafile(std::string_view path) {
+    opened_file opened = openzipstorefile(path);
+    discard_work_file(opened);
+    return opened;
+}
+
 // --- Saving ----------------------------------------------------------------------------
 
 store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate,

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,22 @@ void discard_work_file(const opened_file& opened);
 // is reported as missing at once, a file that cannot be read is retried, then the quit
 // question "File error " and the path is asked. No more than `most` bytes are read.
 file_bytes readfileretry(std::string_view path, std::size_t most = static_cast<std::size_t>(-1));
+
+// --- What the store holds --------------------------------------------------------------
+// Every reader asks these, never the plain path: with the zip store on, a data file may live
+// only in its archive.
+
+// True when the store holds the data file: for a zip-store file its archive (the path
+// followed by ".zip") or, until a first load makes that archive, the plain file; for any other
+// file the file itself (a local work copy always has its data file beside it).
+bool datafileexists(std::string_view path);
+// The length in bytes of the data file's content as a loader reads it: the uncompressed
+// content of a zip-store file's archive when there is one, else the plain file's length;
+// nothing when the store holds no such file or its length cannot be read.
+std::optional<std::int64_t> datafilesize(std::string_view path);
+// The whole content of a data file as a loader reads it (openzipstorefile, the work file
+// deleted afterwards).
+opened_file readdatafile(std::string_view path);
 
 // --- Saving ----------------------------------------------------------------------------
 

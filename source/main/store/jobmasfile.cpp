@@ -179,7 +179,7 @@ store_result fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view 
     }
     const std::string path = jobmasfilepath(drive);
     const bool datadrive = isdatadrive(drive);
-    if (!datadrive && !fileexists(path) && !fileexists(path + ".zip")) {
+    if (!datadrive && !datafileexists(path)) {
         ok = false;
         return {};
     }

@@ -10,7 +10,6 @@
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
 #include "store/sqltwin.h"
-#include "store/zipstore.h"
 
 #include <algorithm>
 
@@ -23,10 +22,6 @@ static_assert(record_bytes == releasefileformat.record);
 
 std::string release_folder(std::string_view drive) {
     return std::string(drive) + "\\TALVERN\\DATA\\REL\\";
-}
-
-bool release_file_present(const std::string& path) {
-    return (cfg.zipstoreon && fileexists(path + ".zip")) || fileexists(path);
 }
 
 std::int64_t records_in(std::int64_t bytes) {
@@ -67,7 +62,7 @@ store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {
     makefolder(release_folder(cfg.datadrive));
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
-    if (!release_file_present(path)) return {};
+    if (!datafileexists(path)) return {};
     if (!cfg.zipstoreon && fileexists(path)) {
         // The daily backup keeps the file as it was before its first save of the day.
         const auto age = file_age_days(path);
@@ -84,7 +79,7 @@ store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& l
     makefolder(release_folder(d));
     const std::string path = releasefilepath(d, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
-    if (!release_file_present(path)) {
+    if (!datafileexists(path)) {
         if (!sametext(d, cfg.datadrive)) ok = true;
         return {};
     }
@@ -141,12 +136,7 @@ std::int16_t countjobreleases(std::string_view job) {
     makefolder(release_folder(cfg.datadrive));
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return 0;
-    std::int64_t bytes = 0;
-    if (cfg.zipstoreon)
-        bytes = getzippedfilesize(path + ".zip");
-    else if (fileexists(path))
-        bytes = filelenretry(path);
-    return static_cast<std::int16_t>(records_in(bytes));
+    return static_cast<std::int16_t>(records_in(datafilesize(path).value_or(0)));
 }
 
 void repairrelline(relline& rel) {

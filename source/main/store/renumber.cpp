@@ -145,9 +145,12 @@ std::string existingtarget(const std::vector<move>& moves) {
     return "";
 }
 
+// The releases of the job; a read that failed says why.
 store_result loadreleases(const std::string& job, std::vector<relline>& rels) {
     rels.assign(2, relline{});
-    return fgetahrellst(job, rels);
+    store_result read = fgetahrellst(job, rels);
+    if (!read) read.error = "The releases of job " + job + " could not be read: " + read.error;
+    return read;
 }
 
 // The header of a renamed list gets the new job and release numbers.
@@ -213,9 +216,7 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
     if (!is_safe_file_name(newjob)) return refuse("Invalid Name: " + newjob);
     std::vector<relline> rels;
     if (!estimating) {
-        // Releases that could not be read (or not whole) are never renamed or written back.
-        if (store_result read = loadreleases(oldjob, rels); !read)
-            return refuse("The releases of job " + oldjob + " could not be read: " + read.error);
+        if (const store_result read = loadreleases(oldjob, rels); !read) return refuse(read.error);
         for (std::size_t k = 1; k < rels.size(); ++k) {
             const std::string r = trimvalue(rels[k].Releasenumber);
             if (r.empty()) continue;
@@ -254,24 +255,20 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
         return result;
     }
 
+    // The releases are read first: a release file that cannot be read is neither renamed nor
+    // written over with an empty list, and the job stays whole under its old number.
     std::vector<relline> rels(2);
+    if (const store_result read = loadreleases(oldjob, rels); !read) {
+        result.refused = read.error;
+        return result;
+    }
     const std::string relfile = releasefilepath(cfg.datadrive, oldjob);
     const std::string newrelfile = releasefilepath(cfg.datadrive, newjob);
-    if (cfg.zipstoreon) {
-        if (store_result read = loadreleases(oldjob, rels); !read) {
-            result.refused = "The releases of job " + oldjob + " could not be read: " + read.error;
-            return result;
-        }
-        killfilewithretry(relfile + ".zip");
-    } else {
+    if (!cfg.zipstoreon) {
         const move m{relfile, newrelfile};
         if (!carryout(m, false, oldjob, newjob)) {
             // The job stays whole under its old number.
             result.notrenamed.push_back(relfile);
-            return result;
-        }
-        if (store_result read = loadreleases(newjob, rels); !read) {
-            result.refused = "The releases of job " + newjob + " could not be read: " + read.error;
             return result;
         }
     }
@@ -292,7 +289,14 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
     for (std::size_t k = 1; k < rels.size(); ++k)
         if (!isblank(rels[k].Releasenumber))
             rels[k].Releasenumber = renumbered(rels[k].Releasenumber, oldjob, newjob);
-    fputahrellst(newjob, rels);
+    // The old archive goes only once the new release file holds the releases.
+    const store_result written = fputahrellst(newjob, rels);
+    if (cfg.zipstoreon) {
+        if (written)
+            killfilewithretry(relfile + ".zip");
+        else
+            result.notrenamed.push_back(relfile + ".zip");
+    }
     return result;
 }
 

@@ -25,6 +25,8 @@
 #include "platform/screen.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
 #include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
@@ -986,6 +988,62 @@ TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
     EXPECT_EQ(stored[4].qty, 7);
     screen.reset();
     install_sql_twin(nullptr);
+}
+
+// With the zip store on (line 601 = Y) the job master and the release file live only in their
+// archives: a line typed by keys is saved, and closing the list updates the release and the
+// job without losing a job, a release or a line; the list opens again whole.
+TEST_F(frmbarlst_test, WithTheZipStoreOnALineTypedIsSavedAndNoJobOrReleaseIsLost) {
+    cfg.zipstoreon = true;
+    makefolder("C:\\TALVERN\\DATA\\REL");
+    makefolder(cfg.miscfolder);
+    std::vector<jobline> jobs(1);
+    for (const char* n : {"1233", "1234", "1235"}) {
+        jobline j{};
+        j.Jobnumber = n;
+        j.Jobname = std::string("JOB ") + n;
+        j.szish = "I";
+        j.lenim = "I";
+        jobs.push_back(j);
+    }
+    ASSERT_TRUE(fputahjoblsttodrive(jobs, cfg.datadrive));
+    std::vector<relline> rels(1);
+    for (const char* r : {"1234-1", "1234-2"}) {
+        relline x{};
+        x.Releasenumber = r;
+        x.Materialusage = std::string("USE ") + r;
+        rels.push_back(x);
+    }
+    ASSERT_TRUE(fputahrellst("1234", rels));
+    curjobline = jobs[2];
+    currelline = rels[1];
+    frmBarlst& s = open(1, 3);
+    ASSERT_EQ(s.linecount(), 3);
+    s.zactivaterowcol(2, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    const std::vector<barline> saved = file_lines();
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[2].qty, 7);
+    EXPECT_EQ(trimvalue(saved[3].mark), "3");
+    std::vector<relline> relsnow(2);
+    ASSERT_TRUE(fgetahrellst("1234", relsnow));
+    ASSERT_EQ(relsnow.size(), 3u);
+    EXPECT_EQ(trimvalue(relsnow[2].Materialusage), "USE 1234-2");
+    std::vector<jobline> jobsnow(2);
+    fgetahjoblst(jobsnow);
+    ASSERT_GE(jobsnow.size(), 4u);
+    EXPECT_EQ(trimvalue(jobsnow[1].Jobnumber), "1233");
+    EXPECT_EQ(trimvalue(jobsnow[3].Jobname), "JOB 1235");
+    EXPECT_FALSE(fileexists("C:\\TALVERN\\DATA\\JOBMAS.TXT"));
+    EXPECT_FALSE(fileexists("C:\\TALVERN\\DATA\\REL\\1234.REL"));
+    screen.reset();
+    frmBarlst& again = open(1, 0);
+    EXPECT_EQ(again.linecount(), 3);
+    EXPECT_EQ(again.barlines[2].qty, 7);
+    screen.reset();
 }
 
 TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {

@@ -36,6 +36,7 @@
 #include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -345,6 +346,62 @@ TEST_F(frmjobmaster_test, TypingAJobLineWithRealKeys) {
     ASSERT_GE(saved.size(), 62u);
     EXPECT_EQ(trimvalue(saved[61].Jobnumber), "AB12");
     EXPECT_EQ(saved[61].contracttons, 36);
+}
+
+// With the zip store on (preference line 601 = Y) the job master lives only in its archive:
+// the screen opens with every job, and a job typed and saved joins them.
+TEST_F(frmjobmaster_test, WithTheZipStoreOnTheJobsInTheArchiveOpenAndAJobTypedJoinsThem) {
+    cfg.zipstoreon = true;
+    writejobs(60);
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    ASSERT_TRUE(std::filesystem::remove(drive.drive.path(path))) << "the archive alone holds the jobs";
+    ASSERT_TRUE(fileexists(path + ".zip"));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round == 1 ? "opened" : "opened again after the save");
+        frmJobmaster& f = open();
+        ASSERT_EQ(f.count(), round == 1 ? 60 : 61);
+        EXPECT_EQ(txt(f, "txtWhichline"), round == 1 ? " 60 Jobs" : " 61 Jobs");
+        EXPECT_EQ(f.grid().text(1, 1), "1001");
+        if (round == 1) {
+            key(Qt::Key_End);
+            key(Qt::Key_End);
+            key(Qt::Key_Down); // a new line after the last job
+            type("Z9");
+            key(Qt::Key_Tab);
+            type("ZIPPED JOB");
+            key(Qt::Key_Tab);
+            type("BUILDER CO");
+            key(Qt::Key_Tab);
+            type("I"); // size mode
+            key(Qt::Key_Tab);
+            type("I"); // length mode
+            key(Qt::Key_Tab);
+        } else {
+            EXPECT_EQ(trimvalue(f.jobarray[61].Jobname), "ZIPPED JOB");
+        }
+        f.close();
+        QApplication::processEvents();
+    }
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), 62u);
+    EXPECT_EQ(trimvalue(saved[1].Jobnumber), "1001");
+    EXPECT_EQ(trimvalue(saved[60].Jobname), "JOB 60");
+    EXPECT_EQ(trimvalue(saved[61].Jobnumber), "Z9");
+    EXPECT_FALSE(fileexists(path)) << "the saves went into the archive";
+
+    // The estimating job master the same.
+    setmode(2);
+    std::vector<jobline> est(1);
+    est.push_back(job("E1", "ESTIMATE ONE"));
+    est.push_back(job("E2", "ESTIMATE TWO"));
+    fputahjoblst(est);
+    ASSERT_FALSE(fileexists(jobmasfilepath(cfg.datadrive)));
+    frmJobmaster& e = open();
+    EXPECT_EQ(e.count(), 2);
+    EXPECT_EQ(e.grid().text(2, 1), "E2");
+    e.close();
+    QApplication::processEvents();
+    EXPECT_EQ(trimvalue(readjobs()[2].Jobname), "ESTIMATE TWO");
 }
 
 TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {

@@ -35,6 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -454,6 +455,74 @@ TEST_F(jobfiles_test, AnArchiveCopyThatFailsKeepsTheJobAndWritesBothListsForTheO
     fgetahjoblstfromdrive(archive, "F:", read);
     EXPECT_EQ(jobnumbers(archive), names{"1200"}) << "the archive's job master names the job copied";
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1201", "98-05"}));
+}
+
+// With the zip store on (line 601 = Y) a job moved to the archive drive takes its release
+// archive, and comes back from there though the drive holds no plain release file; a second
+// job archived later joins the first in the archive's job list.
+TEST_F(jobfiles_test, WithTheZipStoreOnAJobArchivedComesBackAndTheArchivesJobListKeepsEveryJob) {
+    cfg.zipstoreon = true;
+    makefolder("F:\\TALVERN\\DATA");
+    addjob("1200", {"1200-1"});
+    {
+        // The first load makes the archive of the release file written before line 601 was Y;
+        // from then on the archive alone holds it.
+        std::vector<relline> rels(2);
+        ASSERT_TRUE(fgetahrellst("1201", rels));
+        std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\REL\\1201.REL"));
+    }
+    std::string picked;
+    joblinks().pickjobs = [&](const std::vector<jobline>&, std::vector<std::string>& out) {
+        out = {picked};
+        return true;
+    };
+    scripted_dialogs dialogs;
+    for (int run = 0; run < 3; ++run)
+        dialogs.expect_message("1 Jobs have just been Successfully Copied.", vbOK, std::string("Copy/Archive Jobs"));
+    frmJobmaster& f = open();
+    picked = "1201";
+    f.Copyjobstofromarchivedrive("F", true, true);
+    picked = "1200";
+    f.Copyjobstofromarchivedrive("F", true, true);
+    EXPECT_TRUE(exists("F:\\TALVERN\\DATA\\REL\\1201.REL.zip"));
+    EXPECT_FALSE(exists("F:\\TALVERN\\DATA\\REL\\1201.REL"));
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\REL\\1201.REL.zip"));
+    std::vector<jobline> archive(2);
+    bool read = false;
+    fgetahjoblstfromdrive(archive, "F:", read);
+    EXPECT_EQ(jobnumbers(archive), (names{"1201", "1200"})) << "the job archived first is still listed";
+    EXPECT_EQ(jobnumbers(readjobs()), names{"98-05"});
+
+    picked = "1201";
+    f.Copyjobstofromarchivedrive("F", false, false);
+    EXPECT_EQ(jobnumbers(readjobs()), (names{"98-05", "1201"}));
+    std::vector<relline> rels(2);
+    ASSERT_TRUE(fgetahrellst("1201", rels));
+    ASSERT_EQ(rels.size(), 3u) << "both releases came back in the archive";
+    EXPECT_EQ(trimvalue(rels[2].Releasenumber), "1201-2");
+    EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\1201-2.DAT"));
+}
+
+// A release archive that cannot be read stops the rename before anything moves: the job keeps
+// its number, its archive and its lists.
+TEST_F(jobfiles_test, WithTheZipStoreOnARenameOverAnUnreadableReleaseArchiveChangesNothing) {
+    cfg.zipstoreon = true;
+    const std::string archive = "C:\\TALVERN\\DATA\\REL\\1201.REL.zip";
+    drive.drive.write_file(archive, "not an archive");
+    std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\REL\\1201.REL"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Rename Job # from 1201 to 5678", vbYes, std::string("Rename Job # - Are you Sure ??"));
+    dialogs.expect_message("Are you SURE you are sure??", vbYes);
+    dialogs.expect_message("Unzip Unsuccessful. Error # 19", vbOK);
+    dialogs.expect_message("Job Renaming failed: The releases of job 1201 could not be read", vbOK,
+                           std::string("Job Renaming Failed"));
+    frmJobmaster& f = open();
+    typeinto(f, 2, 1, "5678");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(trimvalue(f.jobarray[2].Jobnumber), "1201");
+    EXPECT_EQ(drive.drive.read_file(archive), "not an archive");
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\REL\\5678.REL.zip"));
+    EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\1201-1.DAT"));
 }
 
 TEST_F(jobfiles_test, CopyJobLineToList) {

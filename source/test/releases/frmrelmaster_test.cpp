@@ -771,6 +771,70 @@ TEST_F(frmrelmaster_test, AReleaseFileTheFormatCannotHoldWholeOpensLockedAndIsNe
     cfg.zipstoreon = false;
 }
 
+// With the zip store on (preference line 601 = Y) a job's releases live only in its archive:
+// they open, an edit is saved into the archive, and they open again whole; a job named with an
+// accent (Müller) the same.
+TEST_F(frmrelmaster_test, WithTheZipStoreOnTheReleasesOpenAndAnEditIsSavedIntoTheArchive) {
+    cfg.zipstoreon = true;
+    const struct {
+        const char* job;
+        int releases;
+    } jobs[] = {{"1234", 40}, {"M\xfcller", 3}};
+    for (const auto& j : jobs) {
+        SCOPED_TRACE(j.job);
+        curjobline.Jobnumber = j.job;
+        std::vector<relline> rels(1);
+        for (int k = 1; k <= j.releases; ++k) {
+            relline r{};
+            r.Releasenumber = std::string(j.job) + "-" + std::to_string(k);
+            r.Materialusage = "LEVEL " + std::to_string(k);
+            rels.push_back(r);
+        }
+        ASSERT_TRUE(fputahrellst(j.job, rels));
+        const std::string path = relfilepath(j.job);
+        ASSERT_TRUE(drive.drive.exists(path + ".zip"));
+        ASSERT_FALSE(drive.drive.exists(path));
+        {
+            frmRelmaster& f = open();
+            ASSERT_EQ(f.count(), j.releases);
+            f.zactivaterowcol(2, 4);
+            f.grid().set_focus();
+            type("X");
+            key(Qt::Key_Return);
+            ASSERT_TRUE(closescreen());
+            screen.reset();
+        }
+        frmRelmaster& g = open();
+        ASSERT_EQ(g.count(), j.releases) << "every release opens again";
+        EXPECT_EQ(g.grid().text(2, 4), "LEVEL 2X");
+        EXPECT_EQ(trimvalue(g.rellines[static_cast<std::size_t>(j.releases)].Releasenumber),
+                  std::string(j.job) + "-" + std::to_string(j.releases));
+        ASSERT_TRUE(closescreen());
+        screen.reset();
+        EXPECT_FALSE(drive.drive.exists(path)) << "saved into the archive only";
+        std::vector<relline> saved(2);
+        ASSERT_TRUE(fgetahrellst(j.job, saved));
+        EXPECT_EQ(trimvalue(saved[2].Materialusage), "LEVEL 2X");
+    }
+}
+
+// An empty archive is one failed load: one message of the store, the screen's own, and the
+// releases are shown locked, so nothing is saved over the archive.
+TEST_F(frmrelmaster_test, WithTheZipStoreOnAnEmptyArchiveIsOneFailedLoadAndIsNotSavedOver) {
+    cfg.zipstoreon = true;
+    const std::string archive = relfilepath("1234") + ".zip";
+    drive.drive.write_file(archive, "");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Unzip Unsuccessful. Error # 19 occurred. Description: Not a zip archive", vbOK);
+    dialogs.expect_message("The releases of job 1234 could not be read", vbOK, std::string("Releases"));
+    frmRelmaster& f = open();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(f.grid().locked(1, 1));
+    f.rellineschanged = true;
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(drive.drive.read_file(archive), "") << "the archive stays as it was";
+}
+
 TEST_F(frmrelmaster_test, EveryButtonHasAKeyPathAndEscLeavesTheScreen) {
     writejob(40);
     frmRelmaster& f = open();

@@ -356,6 +356,62 @@ TEST_F(MaterialScreen, ClosingStoresAChangeAndNothingElse) {
         EXPECT_EQ(e.path().extension().string().find("tmp"), std::string::npos) << e.path();
 }
 
+// With the zip store on (line 601 = Y) the materials live in their archive once the program
+// has loaded them: a change is saved into it and shows again, Copy TO Floppy copies what the
+// archive holds, and Copy FROM Floppy puts the drive's file into it.
+TEST_F(MaterialScreen, WithTheZipStoreOnAChangeIsSavedAndTheCopiesGoThroughTheArchive) {
+    temp_drive usb{"F"};
+    cfg.zipstoreon = true;
+    makefolder(cfg.miscfolder);
+    const std::string plain = storedfile();
+    open();
+    type(3, 4, "LONG NAME 5");
+    dialogs.expect_message("The Changes You Made to the Material File have been Saved", vbOK,
+                           std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(storedfile(), plain) << "the plain file stays as it was: the archive holds the change";
+    ASSERT_TRUE(drive.exists(materialfilepath() + ".zip"));
+    open();
+    EXPECT_EQ(trimvalue(screen->grid().text(3, 4)), "LONG NAME 5");
+
+    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+        .expect_message("Are you SURE", vbYes)
+        .expect_message("Insert USB Flash Drive or device TO which Material File will be Copied", vbOK)
+        .expect_message("Material File Has Been Copied TO USB Flash Drive/Device", vbOK);
+    screen->cmdCopytofloppy_Click();
+    const std::string copied = usb.read_file("F:\\MATERIAL.TXT");
+    ASSERT_EQ(copied.size(), plain.size());
+    EXPECT_EQ(trimvalue(decode_record<matline>(copied.substr(2 * record_size<matline>, record_size<matline>)).mat12),
+              "LONG NAME 5")
+        << "the drive gets the materials as the archive holds them";
+
+    std::vector<matline> fromusb = test::rebarmaterials();
+    fromusb[4].mat12 = "FROM F";
+    usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(fromusb));
+    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+        .expect_message("Are you SURE", vbYes)
+        .expect_message("Are you SURE you are SURE", vbYes)
+        .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
+        .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
+        // The screen starts again on the table copied in, which differs from its opening copy.
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->cmdCopyfromfloppy_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F") << "read back from the archive";
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "#5");
+    EXPECT_EQ(trimvalue(decode_record<matline>(drive.read_file("C:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.OLD")
+                                                   .substr(2 * record_size<matline>, record_size<matline>))
+                            .mat12),
+              "LONG NAME 5")
+        << "the materials replaced are kept as they were in the archive";
+    // Closing stores the table the screen shows, the one copied in.
+    dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F");
+}
+
 TEST_F(MaterialScreen, AFailedSaveKeepsTheChangesAndSaysSo) {
     open();
     type(3, 4, "LONG NAME 5");
