@@ -182,8 +182,7 @@ bool tagpass::linewanted(barline& line) {
         ucase(materiallabortext(v.texts.materialcode, line.ep.view(), sizename(line.lab.view()))).find("EP") !=
             std::string::npos)
         return false;
-    if (istcode(line.fab.view()) && !overridetagged) return false;
-    if (isscode(line.fab.view()) && !overridesuspended) return false;
+    if (!tagmarkletsprint(line, overridetagged, overridesuspended)) return false;
     if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
         const double n = round_half_even(val(line.fab.view()));
         if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;
@@ -598,7 +597,7 @@ void tagpass::writebacklines() {
     const bool atend = r.tagspass && previewatend();
     if (atend) {
         // Written only once printing was confirmed in the preview after the last file.
-        pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        if (!v.listunread) pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
         if (r.fileindex < r.filecount) return;
         std::vector<tagfilewriteback> files = std::move(pendingfiles);
         pendingfiles.clear();
@@ -609,6 +608,7 @@ void tagpass::writebacklines() {
         writebacktagfiles(files, true);
         return;
     }
+    if (v.listunread) return;
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
 }

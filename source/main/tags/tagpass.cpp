@@ -58,6 +58,14 @@ std::optional<std::int16_t> askstartnumber(const std::string& prompt, const std:
     }
 }
 
+// A bar list of the run that did not read: it is left out of the pass.
+void sayunreadlist(const std::string& name, const std::string& error, bool tagspass) {
+    playerrorsound();
+    msgbox(name + ": the bar list could not be read: " + error + crlf + crlf +
+               "Its lines are not printed and not marked as tagged.",
+           vbCritical, tagspass ? "Tag Printing" : "Load List Printing");
+}
+
 // A file with at least one bent rebar line.
 bool hasbentrebar(const std::vector<barline>& lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -148,7 +156,13 @@ void tagpass::filelooppass() {
         }
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
-        fgetahbarlstwithheader(v.listpath, r.filelines);
+        // A list that does not read is neither tagged nor written back.
+        const store_result read = fgetahbarlstwithheader(v.listpath, r.filelines);
+        v.listunread = !read;
+        if (v.listunread) {
+            r.filelines.assign(2, barline{});
+            sayunreadlist(name, read.error, r.tagspass);
+        }
         setunitsfromjob();
 
         if (loadlistfilestart(r) && cfg.parmline90) v.counters.nexttagnumber = 1;
@@ -197,7 +211,12 @@ void tagpass::stockrungather() {
         v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         v.unitsagree = true;
         std::vector<barline> lines(2);
-        fgetahbarlstwithheader(v.listpath, lines);
+        // A list that does not read is neither gathered nor marked.
+        if (const store_result read = fgetahbarlstwithheader(v.listpath, lines); !read) {
+            sayunreadlist(name, read.error, true);
+            setunitsfromjob();
+            continue;
+        }
         const jobline job = curjobline;
         const relline rel = currelline;
         const std::string filetag = (filenamenodat(v.listpath).substr(std::min<std::size_t>(3, filenamenodat(v.listpath).size())) +
