@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     int symbols = 0;
     for (int page = 0; page < pdf.pages; ++page)
         for (std::string text : tlv::decode_whole_pdf_page(argv[1], page)) {
-            while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+            while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+                text.pop_back();
             std::printf("page %d: %s\n", page + 1, text.c_str());
             ++symbols;
         }

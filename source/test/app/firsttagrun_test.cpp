@@ -49,7 +49,8 @@ barline firstrunbar(std::int32_t qty, const char* size, const char* type, const 
     l.szgr = size;
     l.typ = type;
     l.mark = mark;
-    for (const auto& [letter, quarters] : dims) l.dim[letter] = quarters;
+    for (const auto& [letter, quarters] : dims)
+        l.dim[letter] = quarters;
     l.taglen = length;
     bool bad = false;
     if (!isblank(l.typ.str())) calctagcutlen(l, bad, false, 0);
@@ -68,18 +69,23 @@ class firsttagrun_test : public empty_drive_menu_test {
     ~firsttagrun_test() override {
         for (form* f : loaded_forms())
             if (f != menu.get()) f->hide();
-        install_modal_hook(previous);
+        if (hookkept) install_modal_hook(previous);
     }
 
     // The program started on the installation (preference lines set before, where a case is
     // about them), with the real screens behind the menu, and the job K7730219 with its release:
     // a hooked #5, a #4 stirrup, a straight #6, an L of #8 and a straight #4, each line its tag.
-    void startwithrelease(const std::string& fab = "", const std::vector<std::pair<int, std::string>>& prefs = {}) {
-        for (const auto& [n, value] : prefs) setpreference(n, value);
+    void startwithrelease(const std::string& fab = "",
+                          const std::vector<std::pair<int, std::string>>& prefs = {}) {
+        for (const auto& [n, value] : prefs)
+            setpreference(n, value);
         startmenu();
         ASSERT_FALSE(app.programended);
         install_menu_links(nullptr);
-        previous = install_modal_hook({});
+        // Modal forms shown for real: the keys reach them in their own wait.
+        const modal_hook before = install_modal_hook({});
+        if (!hookkept) previous = before;
+        hookkept = true;
         jobline job{};
         job.Jobnumber = "K7730219";
         job.Jobname = "HARBORVIEW MEDICAL PARKING DECK WEST"; // the 25 characters kept
@@ -95,11 +101,12 @@ class firsttagrun_test : public empty_drive_menu_test {
         std::vector<relline> rels{relline{}, rel};
         ASSERT_TRUE(fputahrellst("K7730219", rels));
         lines = {barline{},
-                 firstrunbar(12, "5", "1", "MK5B0101", {{1, 480}, {7, 40}}),          // A 10-0, G 10"
-                 firstrunbar(24, "4", "T1", "MK4S0102", {{1, 72}, {2, 96}, {3, 72}}), // A 1-6, B 2-0, C 1-6
-                 firstrunbar(8, "6", "", "MK6S0103", {}, 960),                        // 20-00
-                 firstrunbar(6, "8", "2", "MK8L0104", {{1, 720}, {2, 144}}),          // A 15-0, B 3-0
-                 firstrunbar(10, "4", "", "MK4S0105", {}, 576)};                      // 12-00
+                 firstrunbar(12, "5", "1", "MK5B0101", {{1, 480}, {7, 40}}), // A 10-0, G 10"
+                 firstrunbar(24, "4", "T1", "MK4S0102",
+                             {{1, 72}, {2, 96}, {3, 72}}),                   // A 1-6, B 2-0, C 1-6
+                 firstrunbar(8, "6", "", "MK6S0103", {}, 960),               // 20-00
+                 firstrunbar(6, "8", "2", "MK8L0104", {{1, 720}, {2, 144}}), // A 15-0, B 3-0
+                 firstrunbar(10, "4", "", "MK4S0105", {}, 576)};             // 12-00
         for (std::size_t i = 1; i < lines.size(); ++i) {
             lines[i].line = static_cast<std::int16_t>(i);
             lines[i].fab = fab;
@@ -127,7 +134,8 @@ class firsttagrun_test : public empty_drive_menu_test {
                     bool ingrid = false;
                     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
                         if (qobject_cast<spreadgrid*>(w)) ingrid = true;
-                    key_answers::type(f, Qt::Key_Tab, ingrid ? Qt::ControlModifier : Qt::NoModifier);
+                    key_answers::type(f, Qt::Key_Tab,
+                                      ingrid ? Qt::ControlModifier : Qt::NoModifier);
                 }
                 ASSERT_EQ(QApplication::focusWidget(), box);
                 key_answers::type(f, Qt::Key_Space);
@@ -152,7 +160,8 @@ class firsttagrun_test : public empty_drive_menu_test {
         const key_answers::keys escape = [](form& f) { key_answers::type(f, Qt::Key_Escape); };
         forms["frmztagsinputs"] = {choices};
         forms["frmPrinterdialogbox"] = {[](form& f) { key_answers::type(f, Qt::Key_Return); }};
-        for (int i = 0; i < previews; ++i) forms["FVSP"].push_back(printfrompreview());
+        for (int i = 0; i < previews; ++i)
+            forms["FVSP"].push_back(printfrompreview());
         for (int i = 0; i < 8; ++i) {
             forms["FVSP"].push_back(escape);
             forms["frmPrinterdialogbox"].push_back(escape);
@@ -173,13 +182,15 @@ class firsttagrun_test : public empty_drive_menu_test {
             return fs::last_write_time(a) < fs::last_write_time(b);
         });
         std::vector<firstrunfile> out;
-        for (const fs::path& p : made) out.push_back({p, read_pdf(p)});
+        for (const fs::path& p : made)
+            out.push_back({p, read_pdf(p)});
         return out;
     }
     static std::set<fs::path> pdfsnow() {
         std::set<fs::path> s;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(pdf_folder(), ec)) s.insert(e.path());
+        for (const auto& e : fs::directory_iterator(pdf_folder(), ec))
+            s.insert(e.path());
         return s;
     }
 
@@ -188,73 +199,98 @@ class firsttagrun_test : public empty_drive_menu_test {
         std::vector<barline> stored(2);
         EXPECT_TRUE(fgetahbarlst(release, stored));
         std::vector<std::string> fabs;
-        for (std::size_t i = 1; i < stored.size(); ++i) fabs.push_back(trimvalue(stored[i].fab.view()));
+        for (std::size_t i = 1; i < stored.size(); ++i)
+            fabs.push_back(trimvalue(stored[i].fab.view()));
         return fabs;
     }
 
     static std::string pagewords(const pdf_contents& pdf, int page) {
         std::string words;
-        for (const pdf_word& w : pdf.words[static_cast<std::size_t>(page)]) words += w.text + " ";
+        for (const pdf_word& w : pdf.words[static_cast<std::size_t>(page)])
+            words += w.text + " ";
         return words;
     }
 
     std::vector<barline> lines;
     modal_hook previous;
+    bool hookkept = false;
 };
 
 } // namespace
 
-TEST_F(firsttagrun_test, the_installation_as_a_first_start_writes_it_prints_every_tag_with_its_bar_code) {
-    startwithrelease();
-    EXPECT_EQ(cfg.installcode, 14) << "the tag style of the default installation";
-    const auto before = pdfsnow();
-    // The first tag goes to its own preview for the alignment question, the rest to the next.
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"))
-        .expect_input("Enter starting tag number", "1", std::string("Tag Printing"))
-        .expect_input("Enter Starting page number, Ending page number", "1, 1")
-        .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer))
-        .expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"))
-        .expect_input("Enter Starting page number, Ending page number", "1, 4")
-        .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer))
-        .expect_message("RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n", vbOK, std::string("Tag Printing"));
-    const auto answered = tagging(choosetherelease(), 2);
-    EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP", "FVSP"}));
-    EXPECT_EQ(dialogs.remaining(), 0u);
+// Nothing set; then the same with the zip store (line 601 Y), which keeps the release file the
+// run stores its date tagged in.
+TEST_F(firsttagrun_test,
+       the_installation_as_a_first_start_writes_it_prints_every_tag_with_its_bar_code) {
+    for (const char* zipstore : {"", "Y"}) {
+        SCOPED_TRACE(std::string("line 601 \"") + zipstore + "\"");
+        if (menu) restart();
+        startwithrelease("", {{601, zipstore}});
+        ASSERT_EQ(cfg.zipstoreon, *zipstore != 0);
+        EXPECT_EQ(cfg.installcode, 14) << "the tag style of the default installation";
+        const auto before = pdfsnow();
+        // The first tag goes to its own preview for the alignment question, the rest to the next.
+        dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"))
+            .expect_input("Enter starting tag number", "1", std::string("Tag Printing"))
+            .expect_input("Enter Starting page number, Ending page number", "1, 1")
+            .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer))
+            .expect_message("Do you need to re-print the first tag ?", vbNo,
+                            std::string("Tag Alignment"))
+            .expect_input("Enter Starting page number, Ending page number", "1, 4")
+            .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer))
+            .expect_message("RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n", vbOK,
+                            std::string("Tag Printing"));
+        const auto answered = tagging(choosetherelease(), 2);
+        EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox",
+                                                      "FVSP", "FVSP"}));
+        EXPECT_EQ(dialogs.remaining(), 0u);
 
-    const std::vector<firstrunfile> pdfs = newpdfs(before);
-    ASSERT_EQ(pdfs.size(), 2u);
-    ASSERT_EQ(pdfs[0].pdf.pages, 1);
-    ASSERT_EQ(pdfs[1].pdf.pages, 4);
-    // Each tag on a page of its own, 3.5 by 8 inches, with the job, the customer and its mark.
-    std::vector<std::pair<const firstrunfile*, int>> pages;
-    for (const firstrunfile& f : pdfs)
-        for (int p = 0; p < f.pdf.pages; ++p) pages.emplace_back(&f, p);
-    const char* marks[] = {"MK5B0101", "MK4S0102", "MK6S0103", "MK8L0104", "MK4S0105"};
-    for (std::size_t t = 0; t < pages.size(); ++t) {
-        SCOPED_TRACE(marks[t]);
-        const auto& [file, page] = pages[t];
-        EXPECT_NEAR(file->pdf.page_widths[static_cast<std::size_t>(page)], 3.5 * 1440, 2);
-        EXPECT_NEAR(file->pdf.page_heights[static_cast<std::size_t>(page)], 8 * 1440, 2);
-        const std::string words = pagewords(file->pdf, page);
-        for (const char* want : {"K7730219", "BRANTWOOD", "HARBORVIEW", marks[t]})
-            EXPECT_NE(words.find(want), std::string::npos) << want << " not on the tag: " << words;
-    }
-    // The bent bars' symbols decode from the pages as printed, each to its own bar's record
-    // (tag number, mark, pieces).
-    if (symbol_reader_available()) {
+        const std::vector<firstrunfile> pdfs = newpdfs(before);
+        ASSERT_EQ(pdfs.size(), 2u);
+        ASSERT_EQ(pdfs[0].pdf.pages, 1);
+        ASSERT_EQ(pdfs[1].pdf.pages, 4);
+        // Each tag on a page of its own, 3.5 by 8 inches, with the job, the customer and its mark.
+        std::vector<std::pair<const firstrunfile*, int>> pages;
+        for (const firstrunfile& f : pdfs)
+            for (int p = 0; p < f.pdf.pages; ++p)
+                pages.emplace_back(&f, p);
+        const char* marks[] = {"MK5B0101", "MK4S0102", "MK6S0103", "MK8L0104", "MK4S0105"};
         for (std::size_t t = 0; t < pages.size(); ++t) {
             SCOPED_TRACE(marks[t]);
-            const barline& bar = lines[t + 1];
-            const std::vector<std::string> read = decode_whole_pdf_page(pages[t].first->path, pages[t].second);
-            if (!isblank(bar.typ.view())) EXPECT_EQ(read.size(), 1u) << "the bender's bar code";
-            for (const std::string& record : read) {
-                EXPECT_EQ(record.rfind("BF2D@", 0), 0u) << record;
-                EXPECT_NE(record.find("@r" + std::to_string(t + 1) + "@i" + marks[t] + "@"), std::string::npos) << record;
-                EXPECT_NE(record.find("@n" + std::to_string(bar.qty) + "@"), std::string::npos) << record;
+            const auto& [file, page] = pages[t];
+            EXPECT_NEAR(file->pdf.page_widths[static_cast<std::size_t>(page)], 3.5 * 1440, 2);
+            EXPECT_NEAR(file->pdf.page_heights[static_cast<std::size_t>(page)], 8 * 1440, 2);
+            const std::string words = pagewords(file->pdf, page);
+            for (const char* want : {"K7730219", "BRANTWOOD", "HARBORVIEW", marks[t]})
+                EXPECT_NE(words.find(want), std::string::npos)
+                    << want << " not on the tag: " << words;
+        }
+        // The bent bars' symbols decode from the pages as printed, each to its own bar's record
+        // (tag number, mark, pieces).
+        if (symbol_reader_available()) {
+            for (std::size_t t = 0; t < pages.size(); ++t) {
+                SCOPED_TRACE(marks[t]);
+                const barline& bar = lines[t + 1];
+                const std::vector<std::string> read =
+                    decode_whole_pdf_page(pages[t].first->path, pages[t].second);
+                if (!isblank(bar.typ.view())) EXPECT_EQ(read.size(), 1u) << "the bender's bar code";
+                for (const std::string& record : read) {
+                    EXPECT_EQ(record.rfind("BF2D@", 0), 0u) << record;
+                    EXPECT_NE(record.find("@r" + std::to_string(t + 1) + "@i" + marks[t] + "@"),
+                              std::string::npos)
+                        << record;
+                    EXPECT_NE(record.find("@n" + std::to_string(bar.qty) + "@"), std::string::npos)
+                        << record;
+                }
             }
         }
+        EXPECT_EQ(storedfabs(), (std::vector<std::string>{"T", "T", "T", "T", "T"}));
+        std::vector<relline> rels(2);
+        ASSERT_TRUE(fgetahrellst("K7730219", rels));
+        ASSERT_EQ(rels.size(), 2u);
+        EXPECT_FALSE(isblank(rels[1].datetagged.view()))
+            << "the release keeps the day it was tagged";
     }
-    EXPECT_EQ(storedfabs(), (std::vector<std::string>{"T", "T", "T", "T", "T"}));
 }
 
 TEST_F(firsttagrun_test, a_style_without_a_layout_is_refused_before_anything_prints_or_is_marked) {
@@ -265,12 +301,15 @@ TEST_F(firsttagrun_test, a_style_without_a_layout_is_refused_before_anything_pri
         startwithrelease("", {{7, style}});
         const auto before = pdfsnow();
         const std::string n = *style ? style : "0";
-        dialogs.expect_message("Tag style " + n + " has no tag layout: no tag can be printed in it.\r\n\r\n"
-                               "Nothing is printed and no line is marked as tagged.\r\n\r\n"
-                               "The tag style is preference line 7 (SETUP, then Setup Preferences)",
-                               vbOK, std::string("Tag Printing"));
+        dialogs.expect_message(
+            "Tag style " + n +
+                " has no tag layout: no tag can be printed in it.\r\n\r\n"
+                "Nothing is printed and no line is marked as tagged.\r\n\r\n"
+                "The tag style is preference line 7 (SETUP, then Setup Preferences)",
+            vbOK, std::string("Tag Printing"));
         const auto answered = tagging(choosetherelease(), 0);
-        EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs"})) << "no printer box, no preview";
+        EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs"}))
+            << "no printer box, no preview";
         EXPECT_EQ(dialogs.remaining(), 0u);
         EXPECT_TRUE(newpdfs(before).empty());
         EXPECT_EQ(storedfabs(), (std::vector<std::string>{"", "", "", "", ""}));
@@ -291,7 +330,8 @@ TEST_F(firsttagrun_test, the_style_answered_at_the_tag_style_question_holds_for_
         .expect_message("Printed to the PDF file", vbOK, std::string(talvern_pdf_printer))
         .expect_message("TAGS PRINTED = 5", vbOK, std::string("Tag Printing"));
     const auto answered = tagging(choosetherelease(), 1);
-    EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP"}));
+    EXPECT_EQ(answered,
+              (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP"}));
     EXPECT_EQ(dialogs.remaining(), 0u);
     const std::vector<firstrunfile> pdfs = newpdfs(before);
     ASSERT_EQ(pdfs.size(), 1u);
@@ -304,7 +344,8 @@ TEST_F(firsttagrun_test, the_style_answered_at_the_tag_style_question_holds_for_
         EXPECT_NE(words.find(std::string(marks[p]) + " Typ"), std::string::npos) << words;
         EXPECT_NE(words.find("TAG # " + std::to_string(p + 1)), std::string::npos) << words;
         if (symbol_reader_available())
-            EXPECT_EQ(decode_whole_pdf_page(pdfs[0].path, p).size(), isblank(lines[static_cast<std::size_t>(p) + 1].typ.view()) ? 0u : 1u);
+            EXPECT_EQ(decode_whole_pdf_page(pdfs[0].path, p).size(),
+                      isblank(lines[static_cast<std::size_t>(p) + 1].typ.view()) ? 0u : 1u);
     }
     EXPECT_EQ(storedfabs(), (std::vector<std::string>{"T", "T", "T", "T", "T"}));
 }
@@ -312,10 +353,13 @@ TEST_F(firsttagrun_test, the_style_answered_at_the_tag_style_question_holds_for_
 TEST_F(firsttagrun_test, a_release_already_tagged_says_so_and_prints_again_only_with_override_t) {
     startwithrelease("T");
     auto before = pdfsnow();
-    dialogs.expect_message(std::string(release) + ": No tags to print for file? \r\n\r\n(Unless you click on 'Override T')",
-                           vbOK, std::string("Tag Printing"));
+    dialogs.expect_message(
+        std::string(release) +
+            ": No tags to print for file? \r\n\r\n(Unless you click on 'Override T')",
+        vbOK, std::string("Tag Printing"));
     auto answered = tagging(choosetherelease(), 0);
-    EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs"})) << "no printer box, no blank page";
+    EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs"}))
+        << "no printer box, no blank page";
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_TRUE(newpdfs(before).empty());
 
@@ -330,7 +374,8 @@ TEST_F(firsttagrun_test, a_release_already_tagged_says_so_and_prints_again_only_
         .expect_message("Printed to the PDF file", vbOK)
         .expect_message("TAGS PRINTED = 5", vbOK, std::string("Tag Printing"));
     answered = tagging(choosetherelease(true), 2);
-    EXPECT_EQ(answered, (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP", "FVSP"}));
+    EXPECT_EQ(answered,
+              (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP", "FVSP"}));
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(newpdfs(before).size(), 2u);
 }
