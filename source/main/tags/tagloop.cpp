@@ -182,8 +182,7 @@ bool tagpass::linewanted(barline& line) {
         ucase(materiallabortext(v.texts.materialcode, line.ep.view(), sizename(line.lab.view()))).find("EP") !=
             std::string::npos)
         return false;
-    if (istcode(line.fab.view()) && !overridetagged) return false;
-    if (isscode(line.fab.view()) && !overridesuspended) return false;
+    if (!tagmarkletsprint(line, overridetagged, overridesuspended)) return false;
     if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
         const double n = round_half_even(val(line.fab.view()));
         if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;

@@ -59,6 +59,14 @@ std::optional<std::int16_t> askstartnumber(const std::string& prompt, const std:
     }
 }
 
+// A bar list of the run that did not read: it is left out of the pass.
+void sayunreadlist(const std::string& name, const std::string& error, bool tagspass) {
+    playerrorsound();
+    msgbox(name + ": the bar list could not be read: " + error + crlf + crlf +
+               "Its lines are not printed and not marked as tagged.",
+           vbCritical, tagspass ? "Tag Printing" : "Load List Printing");
+}
+
 // A file with at least one bent rebar line.
 bool hasbentrebar(const std::vector<barline>& lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -149,14 +157,12 @@ void tagpass::filelooppass() {
         }
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
-        // A list that could not be read (or not whole) prints no tags and is never written back.
+        // A list that does not read is neither tagged nor written back.
         const store_result read = fgetahbarlstwithheader(v.listpath, r.filelines);
         v.listunread = !read;
-        if (!read) {
-            playerrorsound();
-            msgbox(v.listpath + " could not be read: " + read.error + "\r\n\r\nNo tags are printed from it.",
-                   vbOKOnly | vbExclamation, "Tag Printing");
+        if (v.listunread) {
             r.filelines.assign(2, barline{});
+            sayunreadlist(name, read.error, r.tagspass);
         }
         setunitsfromjob();
 
@@ -206,11 +212,10 @@ void tagpass::stockrungather() {
         v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         v.unitsagree = true;
         std::vector<barline> lines(2);
-        // A list that could not be read (or not whole) gives no tags and is never written back.
+        // A list that does not read is neither gathered nor marked.
         if (const store_result read = fgetahbarlstwithheader(v.listpath, lines); !read) {
-            playerrorsound();
-            msgbox(v.listpath + " could not be read: " + read.error + "\r\n\r\nNo tags are printed from it.",
-                   vbOKOnly | vbExclamation, "Tag Printing");
+            sayunreadlist(name, read.error, true);
+            setunitsfromjob();
             continue;
         }
         const jobline job = curjobline;
