@@ -248,7 +248,7 @@ TEST_F(tagpass_test, AListThatCannotBeReadWholePrintsNothingAndIsNeverWrittenBac
     bytes.pop_back();
     drive.write_file(b2, bytes);
     start();
-    dialogs.expect_message("B2.DAT could not be read: ", vbOK, std::string("Tag Printing"));
+    dialogs.expect_message("B2: the bar list could not be read: X:\\TALVERN\\DATA\\BARLISTS\\B2.DAT ends inside a record", vbOK, std::string("Tag Printing"));
     summary("TAGS PRINTED = 2");
     runfiles({"A1", "B2"});
     EXPECT_EQ(drawn.tags.size(), 2u);
