@@ -206,9 +206,9 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
         }
     }
     // What the guideline wants of each bar: the millimetres and kilograms of the list, each
-    // leg as typed (the hooked bar's middle leg is not given, so it is empty).
+    // leg as typed (the hooked bar's middle leg is not given: a length of 0).
     const std::map<std::string, recordparts> wanted{
-        {"15", {"3200", "60", "15", {"3000", "", "200"}}},
+        {"15", {"3200", "60", "15", {"3000", "0", "200"}}},
         {"10", {"1500", "47", "10", {"450", "600", "450"}}},
         {"20", {"13500", "318", "20", {"13500"}}},
     };
