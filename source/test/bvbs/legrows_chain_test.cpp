@@ -62,13 +62,22 @@ TEST(LegRowsChain, CodesWithoutARowAndRowsWithoutABarCode) {
         EXPECT_FALSE(hasrow(code));
         EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50")), "");
     }
-    // Rows whose codes get no bar code: the eligibility test refuses them first.
-    for (const char* code : {"46A", "CU", "DTSxx", "GU", "HJ", "S19xx", "S3A", "S8A", "ST", "UX"}) {
+    // Rows whose codes get no bar code: names longer than a tag's bend type, which the
+    // eligibility test refuses first.
+    for (const char* code : {"DTSxx", "S19xx"}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(bendtypehasbcgeometry(code));
         EXPECT_TRUE(hasrow(code));
         EXPECT_NE(test::legtext(code, "H50 K50 O100 A100 B100"), "");
         EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50 O100 A100 B100")), "");
+    }
+    // Rows that describe their shapes: their tags carry the row's legs.
+    for (const char* code : {"46A", "CU", "GU", "HJ", "S3A", "S8A", "ST", "UX"}) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(bendtypehasbcgeometry(code));
+        const std::string legs = test::legtext(code, "H50 K50 O100 A100 B100");
+        EXPECT_NE(legs, "");
+        EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50 O100 A100 B100")), legs);
     }
 }
 
