@@ -45,7 +45,7 @@ bool hasrow(std::string_view type) {
 bool wellformed(const std::string& text, std::string_view type) {
     static const std::regex flat("([A-Z*][0-9]{5}[0-9]{3}[012]@)*<XXXX");
     static const std::regex space("(x-?[0-9]+@y-?[0-9]+@z-?[0-9]+@)+");
-    static const std::regex spiral("r-?[0-9]+@w360@n2@g(50|2)@n-?[0-9]+@g[0-9.]+@n1@g(50|2)@");
+    static const std::regex spiral("r[0-9]+@w360@(n[1-9][0-9]*@g[0-9.]+@)+");
     if (text.empty()) return true;
     if (std::regex_match(text, flat) || std::regex_match(text, space)) return true;
     return (type == "SP" || type == "T99") && std::regex_match(text, spiral);

@@ -210,7 +210,7 @@ TEST_F(TagBarcodeBlock, TrimmingKeepsTheWholeGeometryOfSpecialTypes) {
         SCOPED_TRACE(type);
         f[14] = type;
         const std::string whole = tagbarcoderecord(f, {});
-        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n0@g25@n1@g2@C67@\r\n");
+        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n1@g2@C79@\r\n");
     }
 }
 
