@@ -242,6 +242,46 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
     EXPECT_EQ(texts.find("7\""), std::string::npos) << texts;
 }
 
+// The angle note of a metric job's bent bar (line 238, printed by style 18) comes from its
+// bender code string, whose legs are the millimetres as the bender reads them: a B of 2483 mm
+// is 02483, not feet-inch digits, and no leg comes out 0 and falls off the note.
+class tagmetricanglenote : public tagmetricrecords {};
+
+TEST_P(tagmetricanglenote, TheAngleNoteOfABentBarHasEveryBend) {
+    choose(GetParam());
+    parmslines.setvalue(238, "Y");
+    applyparms();
+    ASSERT_TRUE(cfg.parmline238);
+    barline bar = metricline("15M", 12, 2983, "W1504");
+    bar.typ = "2";
+    bar.dim[1] = 300;  // A
+    bar.dim[2] = 2483; // B
+    bar.dim[7] = 200;  // G
+    writemetriclist("A1", {barline{}, bar});
+    std::string texts;
+    auto preview = [&](form& f) {
+        for (const print_page& page : VSPrinter().pages())
+            for (const auto& it : page.items)
+                if (it.kind == item_kind::text) texts += it.text + "\n";
+        printerok = true;
+        f.close();
+    };
+    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
+    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+    driver.expect("FVSP", preview);
+    driver.expect("FVSP", preview);
+    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
+    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
+    dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
+    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
+    printtagrun(true, "A1");
+    EXPECT_NE(texts.find("Angles 90-90\n"), std::string::npos) << texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(AngleNote, tagmetricanglenote,
+                         ::testing::Values(metriccase{18, false, false}, metriccase{18, true, false}),
+                         metriccasename);
+
 INSTANTIATE_TEST_SUITE_P(MetricJob, tagmetricrecords,
                          ::testing::Values(metriccase{13, false, false}, metriccase{13, true, false},
                                            metriccase{13, false, true}, metriccase{13, true, true},
