@@ -50,7 +50,7 @@ constexpr std::string_view letters = "ABCDEFGHKOJR";
 // A set of the twelve dimensions in quarter inches, in the order of `letters`.
 using dimset = std::array<long, 12>;
 
-std::string dimtext(const dimset& d, bool metric) {
+std::string dimsettext(const dimset& d, bool metric) {
     std::string out;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const long v = metric ? std::lround(d[i] * 6.35) : d[i];
@@ -121,7 +121,7 @@ struct tally {
 
 // One tag of the type over the set: its record read, or the reason it prints NO BAR CODE.
 void checktag(const std::string& type, const dimset& d, bool metric, tally& t) {
-    const std::string dims = dimtext(d, metric);
+    const std::string dims = dimsettext(d, metric);
     const std::string where = type + (metric ? " mm " : " in ") + dims + (cfg.parmline439 ? " (line 439)" : "");
     const tagfieldarray f = test::recordtagfields(type, dims, metric);
     nobarcode why = nobarcode::none;
