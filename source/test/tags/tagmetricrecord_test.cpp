@@ -26,6 +26,7 @@
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 #include "tags/tagrun_fixture.h"
+#include "tags/tagrunprint_fixture.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -163,38 +164,15 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
     const barline straight = metricline("20M", 10, 13500, "W2003");
     writemetriclist("A1", {barline{}, hook, stirrup, straight});
 
-    // The run's two documents (the first tags before the alignment question, then the rest),
-    // each previewed and printed to a PDF of its own.
+    // The run's two documents, each previewed and printed to a PDF of its own.
     QTemporaryDir dir;
-    struct printed {
-        std::vector<print_page> pages;
-        std::filesystem::path pdf;
-    };
-    std::vector<printed> documents;
-    auto preview = [&](form& f) {
-        printed d{VSPrinter().pages(), dir.filePath(QString::number(documents.size()) + ".pdf").toStdString()};
-        std::vector<int> all;
-        for (int p = 1; p <= VSPrinter().pagecount(); ++p) all.push_back(p);
-        EXPECT_TRUE(write_pdf(d.pdf, print_job{&VSPrinter(), all, 1, true, 2}));
-        documents.push_back(std::move(d));
-        printerok = true;
-        f.close();
-    };
-    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("FVSP", preview);
-    driver.expect("FVSP", preview);
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
-    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-    dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
-    printtagrun(true, "A1");
+    const std::vector<printeddocument> documents = printtagsasasked(driver, dialogs, dir, "A1");
     ASSERT_EQ(documents.size(), 2u);
 
     // The records as printed.
     std::vector<recordparts> read;
     std::vector<print_page> pages;
-    for (const printed& d : documents) {
+    for (const printeddocument& d : documents) {
         for (std::size_t p = 0; p < d.pages.size(); ++p) {
             pages.push_back(d.pages[p]);
             if (!symbol_reader_available()) continue;
@@ -258,23 +236,8 @@ TEST_P(tagmetricanglenote, TheAngleNoteOfABentBarHasEveryBend) {
     bar.dim[2] = 2483; // B
     bar.dim[7] = 200;  // G
     writemetriclist("A1", {barline{}, bar});
-    std::string texts;
-    auto preview = [&](form& f) {
-        for (const print_page& page : VSPrinter().pages())
-            for (const auto& it : page.items)
-                if (it.kind == item_kind::text) texts += it.text + "\n";
-        printerok = true;
-        f.close();
-    };
-    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("FVSP", preview);
-    driver.expect("FVSP", preview);
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
-    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-    dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
-    printtagrun(true, "A1");
+    QTemporaryDir dir;
+    const std::string texts = printedtexts(printtagsasasked(driver, dialogs, dir, "A1"));
     EXPECT_NE(texts.find("Angles 90-90\n"), std::string::npos) << texts;
 }
 

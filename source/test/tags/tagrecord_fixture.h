@@ -3,6 +3,7 @@
 // as typed), and the modes of such a job.
 #pragma once
 
+#include "bender/tagfields_fixture.h"
 #include "common/dimletters.h"
 #include "common/lengthforms.h"
 #include "common/number.h"
@@ -47,16 +48,7 @@ inline tagfieldarray recordtagfields(std::string_view type, std::string_view dim
     f[32] = "TAG #1";
     f[35] = "50";
     f[37] = "1234";
-    std::size_t i = 0;
-    while (i < dims.size()) {
-        const char letter = dims[i++];
-        std::size_t j = i;
-        while (j < dims.size() && dims[j] != ' ') ++j;
-        const std::int16_t n = dimletterindex(std::string_view(&letter, 1));
-        if (n > 0) f[static_cast<std::size_t>(n)] = rundimtext(static_cast<long>(val(dims.substr(i, j - i))), metric);
-        i = j;
-        while (i < dims.size() && dims[i] == ' ') ++i;
-    }
+    eachdim(dims, [&](std::size_t n, char, long value) { f[n] = rundimtext(value, metric); });
     return f;
 }
 

@@ -26,6 +26,7 @@
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 #include "tags/tagrun_fixture.h"
+#include "tags/tagrunprint_fixture.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -101,47 +102,22 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
     setunitsfromjob();
 
     QTemporaryDir dir;
-    struct printed {
-        std::vector<print_page> pages;
-        std::filesystem::path pdf;
-    };
-    std::vector<printed> documents;
-    auto preview = [&](form& f) {
-        printed d{VSPrinter().pages(), dir.filePath(QString::number(documents.size()) + ".pdf").toStdString()};
-        std::vector<int> all;
-        for (int p = 1; p <= VSPrinter().pagecount(); ++p) all.push_back(p);
-        EXPECT_TRUE(write_pdf(d.pdf, print_job{&VSPrinter(), all, 1, true, 2}));
-        documents.push_back(std::move(d));
-        printerok = true;
-        f.close();
-    };
-    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("FVSP", preview);
-    driver.expect("FVSP", preview);
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
-    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-    dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    dialogs.expect_message("Line 2 (bend type T3, mark HOOP1) bends an arc past a full turn, which a bar code cannot "
-                           "describe: its tags print \"NO BAR CODE\" in place of the bar code.",
-                           vbOK, std::string("Tag Printing"));
-    dialogs.expect_message("Line 3 (bend type 3A, mark LAD1): its dimensions make no shape of its bend type that a bar "
-                           "code describes: its tags print \"NO BAR CODE\" in place of the bar code.",
-                           vbOK, std::string("Tag Printing"));
-    dialogs.expect_message("Line 5 (bend type 80, mark EIGHTY): its bend type has no bar-code shape: its tags print "
-                           "\"NO BAR CODE\" in place of the bar code.",
-                           vbOK, std::string("Tag Printing"));
-    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
-    printtagrun(true, "A1");
-    EXPECT_EQ(dialogs.remaining(), 0u);
+    const std::vector<printeddocument> documents = printtagsasasked(
+        driver, dialogs, dir, "A1",
+        {"Line 2 (bend type T3, mark HOOP1) bends an arc past a full turn, which a bar code cannot describe: its tags "
+         "print \"NO BAR CODE\" in place of the bar code.",
+         "Line 3 (bend type 3A, mark LAD1): its dimensions make no shape of its bend type that a bar code describes: its "
+         "tags print \"NO BAR CODE\" in place of the bar code.",
+         "Line 5 (bend type 80, mark EIGHTY): its bend type has no bar-code shape: its tags print \"NO BAR CODE\" in "
+         "place of the bar code."});
     ASSERT_EQ(documents.size(), 2u);
 
     // One tag a page, in the order of the lines (the ladder's 300 bars in two bundles).
     const std::vector<std::pair<const char*, bool>> tags = {{"S9L1", true},  {"HOOP1", false}, {"LAD1", false},
                                                             {"LAD1", false}, {"GU1", true},    {"EIGHTY", false},
                                                             {"HOOK1", true}, {"STR1", false}};
-    std::vector<std::pair<const print_page*, std::pair<int, const printed*>>> pages;
-    for (const printed& d : documents)
+    std::vector<std::pair<const print_page*, std::pair<int, const printeddocument*>>> pages;
+    for (const printeddocument& d : documents)
         for (std::size_t p = 0; p < d.pages.size(); ++p) pages.push_back({&d.pages[p], {static_cast<int>(p), &d}});
     ASSERT_EQ(pages.size(), tags.size());
     for (std::size_t t = 0; t < tags.size(); ++t) {

@@ -224,8 +224,10 @@ class tagsymbolfit : public tagrun_test_base {
     }
 
     // Tags of every line of the list, as the master menu's run prints them to the preview,
-    // each preview printed to a PDF of its own.
-    void printrun(const std::vector<barline>& lines, const listheader& header) {
+    // each preview printed to a PDF of its own; `messages` are the run's messages expected
+    // after the alignment question, each answered OK.
+    void printrun(const std::vector<barline>& lines, const listheader& header,
+                  const std::vector<std::string>& messages = {}) {
         writebarlistlines("A1", lines, header);
         curjobline = jobline{};
         currelline = relline{};
@@ -239,12 +241,12 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
-        expectrunprompts();
+        expectrunprompts(messages);
         runtagpass(run);
     }
 
     // The printer, the starting line and tag, the alignment question answered no, the preview.
-    void expectrunprompts() {
+    void expectrunprompts(const std::vector<std::string>& messages = {}) {
         auto preview = [this](form& f) {
             shownpreview shown;
             shown.pages = VSPrinter().pages();
@@ -268,6 +270,7 @@ class tagsymbolfit : public tagrun_test_base {
             driver.expect("FVSP", preview);
             dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
         }
+        for (const std::string& m : messages) dialogs.expect_message(m, vbOK, std::string("Tag Printing"));
         driver.expect("FVSP", preview);
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }
@@ -493,38 +496,9 @@ TEST_P(tagsymbolfitstyles, NoBarCodeStandsClearInTheSymbolsPlace) {
     choose(s.style);
     const std::vector<barline> lines = {barline{}, bar(12, "5", "T3", "HOOP1", {{9, 96}, {11, 24}}), // O 2-0, K 6"
                                         bar(12, "5", "T3", "HOOP2", {{9, 144}, {11, 24}})};        // O 3-0, K 6"
-    writebarlistlines("A1", lines, firstdayheader());
-    curjobline = jobline{};
-    currelline = relline{};
-    currelline.Releasenumber = "A1";
-    tagfilelist.clear();
-    tagfilelist(1, 1) = "A1";
-    tagfilelist(1, 2) = "Imperial";
-    tagrun run;
-    run.filecount = 1;
-    run.tagspass = true;
-    run.savedjobline = curjobline;
-    run.savedrelline = currelline;
-    run.lengthfieldformat = barcodestdformat;
-    auto preview = [this](form& f) {
-        previews.push_back({VSPrinter().pages(), {}});
-        drawn.documents = previews.size();
-        printerok = true;
-        f.close();
-    };
-    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
-    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-    if (cfg.asktagalignment && !tagsheetstyle(cfg.installcode) && cfg.installcode != 24) {
-        driver.expect("FVSP", preview);
-        dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    }
-    for (const char* mark : {"HOOP1", "HOOP2"})
-        dialogs.expect_message(std::string(" (bend type T3, mark ") + mark + ") bends an arc past a full turn", vbOK,
-                               std::string("Tag Printing"));
-    driver.expect("FVSP", preview);
-    dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
-    runtagpass(run);
+    printrun(lines, firstdayheader(),
+             {"Line 1 (bend type T3, mark HOOP1) bends an arc past a full turn",
+              "Line 2 (bend type T3, mark HOOP2) bends an arc past a full turn"});
     EXPECT_EQ(dialogs.remaining(), 0u);
     ASSERT_EQ(drawn.tags.size(), 2u);
 
