@@ -1,13 +1,14 @@
-// Every bend type the leg tables know, in an imperial and a metric job, over several sets of
-// dimensions: fixed sets (among them the one that gave S9L a bend of -245 degrees), sets at the
-// edges of the shapes' angles (rises of almost nothing and of almost the whole leg, arcs of a
-// half turn, of a full turn and past it) and random ones (every letter 2 in to 20 ft). Each tag's
-// record is built through the tag chain and read by the guideline's rules (support/bvbs_reader:
-// header keys and values, every bend after a straight leg within 180 degrees, arcs within a full
-// turn, the check sum), and the bar a flat record draws is the bar of the bend picture's legs
-// and angles: the legs, turns and angles of the type's leg-table row, as its leg text carries
-// them, each bend taken as the formula gives it. A tag without a record has the reason it prints
-// NO BAR CODE for: no tag is left with neither.
+// Every bend type the leg tables know, in an imperial job (records in inches, or in
+// millimetres with preference line 327) and a metric one, over several sets of dimensions:
+// fixed sets (among them the one that gave S9L a bend of -245 degrees), sets at the edges of the
+// shapes' angles (rises of almost nothing and of almost the whole leg, arcs of a half turn, of a
+// full turn and past it) and random ones (every letter 2 in to 20 ft). Each tag's record is
+// built through the tag chain and read by the guideline's rules (support/bvbs_reader: header
+// keys and values, every bend after a straight leg within 180 degrees, arcs within a full turn,
+// the check sum), and the bar a flat record draws is the bar of the bend picture's legs and
+// angles: the legs, turns and angles of the type's leg-table row, as its leg text carries them,
+// each bend taken as the formula gives it. A tag without a record has the reason it prints NO
+// BAR CODE for: no tag is left with neither.
 #include "tags/tagbarcodeblock.h"
 
 #include "bvbs/bcgeometry.h"
@@ -74,6 +75,8 @@ std::vector<dimset> dimsets() {
         {314, 314, 314, 100, 100, 100, 100, 100, 100, 200, 100, 100},
         {628, 628, 628, 100, 100, 100, 100, 100, 100, 200, 100, 100},
         {640, 640, 640, 100, 100, 100, 100, 100, 100, 200, 100, 100},
+        // No C and no radius: the slope forms (13B and 13C bend at B instead of an arc).
+        {480, 96, 0, 120, 60, 36, 300, 50, 40, 600, 100, 0},
     };
     std::mt19937 rng(117);
     std::uniform_int_distribution<long> any(8, 960);
@@ -122,7 +125,8 @@ struct tally {
 // One tag of the type over the set: its record read, or the reason it prints NO BAR CODE.
 void checktag(const std::string& type, const dimset& d, bool metric, tally& t) {
     const std::string dims = dimsettext(d, metric);
-    const std::string where = type + (metric ? " mm " : " in ") + dims + (cfg.parmline439 ? " (line 439)" : "");
+    const std::string where = type + (metric ? " mm " : " in ") + dims + (cfg.parmline439 ? " (line 439)" : "") +
+                              (cfg.parmline327 ? " (line 327)" : "");
     const tagfieldarray f = test::recordtagfields(type, dims, metric);
     nobarcode why = nobarcode::none;
     const std::string record = tagbarcoderecord(f, {}, nullptr, &why);
@@ -154,13 +158,15 @@ TEST(TagRecordTable, EveryRecordReadsByTheGuidelineAndDrawsTheBarOfItsLegs) {
     ASSERT_GT(types.size(), 360u);
     const std::vector<dimset> sets = dimsets();
     tally t;
-    for (bool metric : {false, true})
+    // An imperial job's records in inches, and in millimetres with line 327; a metric job's.
+    for (const auto& [metric, line327] : {std::pair{false, false}, std::pair{false, true}, std::pair{true, false}})
         for (const std::string& type : types) {
             // A straight bar gets its record while line 328 is on; a bar in space is also
             // bent flat from its 2D row while line 439 is on.
             for (bool line439 : {false, true}) {
                 reset_all_state();
                 test::recordunits(metric);
+                cfg.parmline327 = line327;
                 cfg.parmline328 = type == "STR";
                 if (line439 && !isbendtype3d(type)) continue;
                 cfg.parmline439 = line439;
