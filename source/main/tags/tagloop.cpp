@@ -402,18 +402,18 @@ void tagpass::linework() {
 
     passdrawer drawer(*this, line, values, copy);
     // A bent bar without a bend dimension its shape needs gets no bar code: its record would
-    // hold a leg of length 0.
-    pdf417withheld = r.tagspass && lacksbenddimension(line);
-    pdf417withheldcount = 0;
+    // hold a leg of length 0. A tag that should carry a record and has none prints "NO BAR
+    // CODE"; the line is named once, whatever number of its tags did.
+    barcodewithheld = {};
+    barcodewithheld.lacksdimension = r.tagspass && lacksbenddimension(line);
     taglinebundles(tags, r.tagfields, v.counters, drawer);
-    pdf417withheld = false;
-    if (pdf417withheldcount > 0) {
-        pdf417withheldcount = 0;
+    const withheldbarcodes account = barcodewithheld;
+    barcodewithheld = {};
+    const std::string withheld =
+        nobarcodemessage(account, trimvalue(v.currentline), trimvalue(line.typ.view()), trimvalue(line.mark.view()));
+    if (!withheld.empty()) {
         playerrorsound();
-        msgbox("Line " + trimvalue(v.currentline) + " (bend type " + trimvalue(line.typ.view()) + ", mark " +
-                   trimvalue(line.mark.view()) + ") lacks a bend dimension: its tags print \"NO BAR CODE\"" +
-                   " in place of the bar code.",
-               vbExclamation, "Tag Printing");
+        msgbox(withheld, vbExclamation, "Tag Printing");
     }
     if (!v.counters.documenttags) tagsprinted = 0;
     r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);

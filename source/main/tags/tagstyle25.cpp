@@ -156,7 +156,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     bc.rotation = 90;
     bc.length = tagbclength::field4direct;
     bc.withtagnumber = false; // key r stays empty on this style
-    const double across = pdf417symbolextent(tagbarcoderecord(f, bc), bc.rotation).width;
+    const double across = tagbarcodewidth(f, bc);
     bc.x = VSPrinter().paperwidth() / 1440 - 0.05 - across - cfg.tagheight;
     bc.y = 0.86 - cfg.tagwidth; // under the bend type, which the symbol would reach as it grows
     tagbarcodeblock(f, bc);

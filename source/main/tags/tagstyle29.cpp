@@ -14,6 +14,7 @@
 #include "records/jobline.h"
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
@@ -36,20 +37,11 @@ void bold(std::string_view text, double x, double y, double points) {
     printboldtextat(text, x, y, static_cast<float>(points), 0);
 }
 
-std::string record29(const tagfieldarray& f) {
-    if (hidebarcodes) return {};
-    std::vector<std::string> fields = f;
-    std::int64_t reserved = 0;
-    std::string geometry = buildbcgeometry(fields, reserved, 0);
-    if (geometry.size() <= 5) return {};
-    const std::string type = trimvalue(tagfield(f, 14));
-    if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(type))) geometry.resize(geometry.size() - 5);
+tagrecord record29(const tagfieldarray& f) {
+    if (hidebarcodes) return {.why = nobarcode::notdue};
     const std::string size = trimvalue(replaceall(replaceall(tagfield(f, 3), "mm", ""), "#", ""));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);
-    const double q = val(tagfield(f, 2));
-    if (!(std::fabs(q) <= 32767)) return {}; // no symbol for a quantity the header cannot hold
-    std::int16_t n = static_cast<std::int16_t>(round_half_even(q));
     bvbsheadervalues v;
     v.j = trimvalue(tagfield(f, 1));
     v.r = trimvalue(replaceall(replaceall(ucase(tagfield(f, 32)), "TAG", ""), "#", ""));
@@ -59,20 +51,18 @@ std::string record29(const tagfieldarray& f) {
     v.l = bclengthtext(len, len, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
     v.s = trimvalue(tagfield(f, 94));
-    const std::string header = buildbvbsheader(n, d, v);
-    return buildbvbsbarcode(fields, geometry, header);
+    return tagbvbsrecord(f, d, v);
 }
 
 void barcode29(const tagfieldarray& f) {
-    std::string text = record29(f);
-    if (text.empty()) return;
+    tagrecord r = record29(f);
     // Between the bend picture and the customer block, beside the QR code.
-    drawpdf417barcode(VSPrinter(), text, 0.7 - cfg.tagheight, 3.75 - cfg.tagwidth, 0);
+    drawtagrecord(r.text, r.why, 0.7 - cfg.tagheight, 3.75 - cfg.tagwidth, 0);
 }
 
 } // namespace
 
-std::string style29barcoderecord(const tagfieldarray& fields) { return record29(fields); }
+std::string style29barcoderecord(const tagfieldarray& fields) { return record29(fields).text; }
 
 void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     printdoc& doc = VSPrinter();

@@ -15,6 +15,7 @@
 #include "store/lastused.h"
 #include "store/letterheads.h"
 #include "tags/ruledtags.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
@@ -211,12 +212,10 @@ void picturepart(form32& g) {
     if (ucase(g.bend[12]).find("STR") != std::string::npos) tagtextxy(g.fld(4), X0 + 24, g.row(11) - 1);
     // Hide Bender Bar Codes is honoured here as on the other tag styles.
     if (hidebarcodes) return;
-    const ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
-    if (!r.geometry) return;
-    std::string text = r.text;
+    ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     // In the picture cell beside the picture: the release symbol's cell above is too short for
     // the symbol and its caption.
-    drawpdf417barcode(VSPrinter(), text, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
+    drawtagrecord(r.text, r.why, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.
