@@ -683,6 +683,7 @@ void frmBarlst::setupgrid() {
     g.set_redraw(false);
     g.set_grid_font("courier", 12, false);
     g.set_edit_mode(edit_mode::replace);
+    g.set_home_end_move_cursor(true);
     if (app.estimatingmode) {
         if (0.8 * screenwidthtwips() > totalwtleft) {
             const double w = totalwtleft + 4752 + cfg.parmline588 * 1440;

@@ -700,6 +700,14 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         leave_by_keyboard(!(shift & shift_mask));
         return key_outcome::handled;
     }
+    // A key that leaves the cell ends the edit before the screen sees it: the typed text is
+    // stored (Change) first, so a screen that moves, repaints or pages in its KeyDown works on
+    // what was typed. A Change handler that placed the cursor itself has used the key.
+    if (editor_ && leaves_cell(original, shift)) {
+        const unsigned serial = move_serial_;
+        commitpendingedit();
+        if (move_serial_ != serial) return key_outcome::handled;
+    }
     deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
     if (key == 0) return key_outcome::handled;
 
@@ -774,6 +782,25 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         return key_outcome::handled;
     }
     return editor_ ? key_outcome::to_editor : key_outcome::to_form;
+}
+
+bool spreadgrid::leaves_cell(int key, int shift) const {
+    switch (key) {
+    case vk_return:
+    case vk_tab:
+    case vk_up:
+    case vk_prior:
+    case vk_next:
+        return true;
+    case vk_down: // Alt+Down opens a list cell's items
+        return !((shift & alt_mask) && in_data(active_row_, active_col_) &&
+                 at(active_row_, active_col_).kind == cell_kind::combo);
+    case vk_home:
+    case vk_end:
+        return home_end_move_cursor_;
+    default:
+        return false;
+    }
 }
 
 void spreadgrid::key_release(QKeyEvent* e) {

@@ -180,6 +180,7 @@ void frmMaterial::setupgrid() {
     g.set_maxcols(matcolumns);
     g.set_maxrows(materialscreen::pagelines);
     g.set_scroll_bar(false);
+    g.set_home_end_move_cursor(true);
     g.set_back_colour(grid_block::all(), Qt::white);
     g.set_text_colour(grid_block::all(), Qt::black);
     g.set_border(grid_block::all(), Qt::black);

@@ -127,6 +127,7 @@ void zzzcert::setupgrid() {
     g.set_maxcols(certgridcols);
     g.set_maxrows(25);
     g.set_scroll_bar(false);
+    g.set_home_end_move_cursor(true);
     g.set_frozen_cols(4);
     g.set_enter_move(enter_move::across);
     g.set_back_colour(grid_block::all(), QColor(255, 255, 255));

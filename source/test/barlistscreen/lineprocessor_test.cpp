@@ -162,6 +162,70 @@ TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
     EXPECT_EQ(again, first);
 }
 
+// A quantity typed and ended by a key the screen moves with itself is processed before the
+// move, on the first, a middle and the last row of a page: the line left is checked as typed.
+TEST_F(lineprocessor_test, AQuantityTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    struct move_case {
+        const char* name;
+        int key;
+    };
+    const move_case keys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"Page Up", Qt::Key_PageUp},
+                              {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                              {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab}};
+    std::vector<barline> lines(1);
+    for (int i = 1; i <= 60; ++i) {
+        barline b = test::bar("5", 1);
+        b.taglen = 480;
+        b.mark = ("M" + std::to_string(i)).c_str();
+        lines.push_back(b);
+    }
+    frmBarlst& s = open(1, lines);
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    int n = 1;
+    for (const move_case& k : keys) {
+        for (int row : {1, 13, 25}) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            s.showbarlinepage(26);
+            ASSERT_EQ(s.top(), 26);
+            s.zactivaterowcol(row, 15);
+            const std::int32_t at = s.barlineforgridrow(row);
+            const std::string typed = std::to_string(++n);
+            QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
+            EXPECT_EQ(line(at).qty, n);
+            EXPECT_FALSE(s.zgrid().editing());
+            s.showbarlinepage(26);
+            EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(at), 15)), typed) << "and shown";
+        }
+    }
+}
+
+// The line left by Down is checked as it was typed: a straight line given a bend type and no
+// dimensions is reported on leaving it.
+TEST_F(lineprocessor_test, TheLineLeftByDownIsCheckedWithWhatWasTyped) {
+    std::vector<barline> lines(1);
+    for (int i = 1; i <= 3; ++i) {
+        barline b = test::bar("5", 2);
+        b.taglen = 480;
+        b.mark = ("A" + std::to_string(i)).c_str();
+        lines.push_back(b);
+    }
+    frmBarlst& s = open(1, lines);
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 21);
+    dialogs.expect_message("Bent line has no dimensions", vbOK);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(trimvalue(line(2).typ), "2");
+    EXPECT_EQ(s.zgrid().active_row(), 3);
+}
+
 TEST_F(lineprocessor_test, TheCommentBoxIsSavedOnlyIntoACommentLine) {
     barline note{};
     note.code = "C";

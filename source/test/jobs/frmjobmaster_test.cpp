@@ -347,6 +347,98 @@ TEST_F(frmjobmaster_test, TypingAJobLineWithRealKeys) {
     EXPECT_EQ(saved[61].contracttons, 36);
 }
 
+// Job numbers typed on a fresh job list, each ended by Down: every row of the first page, and
+// on past its last row onto the lines the page scrolls to, all kept and saved.
+TEST_F(frmjobmaster_test, JobNumbersEndedByDownAreKeptOnEveryRowOfAPage) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    ASSERT_EQ(f.count(), 1);
+    const int jobs = 30;
+    for (int i = 1; i <= jobs; ++i) {
+        SCOPED_TRACE(i);
+        type("J" + std::to_string(i));
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1) << "the cursor is on the next, new line";
+        ASSERT_EQ(g.active_col(), 1);
+        ASSERT_FALSE(g.editing());
+    }
+    EXPECT_EQ(f.count(), jobs + 1);
+    f.close();
+    QApplication::processEvents();
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), static_cast<std::size_t>(jobs + 1));
+    for (int i = 1; i <= jobs; ++i) EXPECT_EQ(trimvalue(saved[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+}
+
+// The same road with Tab before each Down: Down keeps the column on the rows of a page and goes
+// to the job number of the next line from the last row, so Shift+Tab is needed only before it.
+// The jobs typed after the page scrolled start new lines too; none lands in another column.
+TEST_F(frmjobmaster_test, JobNumbersEndedByTabThenDownStartEachANewLine) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i);
+        const bool lastrow = g.active_row() == 25;
+        type("J" + std::to_string(i));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1);
+        if (lastrow || i >= 25) {
+            EXPECT_EQ(g.active_col(), 1) << "from the last row Down goes to the next line's job number";
+        } else {
+            EXPECT_EQ(g.active_col(), 2);
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const jobline& j = f.jobarray[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(isblank(j.Jobname) && isblank(j.jobcomparetothises)) << i;
+    }
+    f.close();
+    QApplication::processEvents();
+}
+
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmjobmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    struct move_case {
+        const char* name;
+        int key;
+    };
+    const move_case keys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"Page Up", Qt::Key_PageUp},
+                              {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                              {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab}};
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    int n = 0;
+    for (const move_case& k : keys) {
+        for (int row : {1, 13, 25}) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.scrollbar().setValue(26);
+            f.zactivaterowcol(row, 11); // Location 1, empty in every job
+            const int line = f.joblineforgridrow(row);
+            f.jobarray[static_cast<std::size_t>(line)].location1 = "";
+            f.joblinetogridrow(line);
+            const std::string typed = "SITE " + std::to_string(++n);
+            type(typed);
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(line)].location1), typed);
+            EXPECT_FALSE(g.editing());
+            f.scrollbar().setValue(26);
+            EXPECT_EQ(g.text(f.gridrowforjobline(line), 11), typed) << "and shown";
+        }
+    }
+}
+
 TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {
     scripted_dialogs dialogs;
     dialogs.expect_message("To delete this job, hit spacebar, then erase its job number", vbOK, std::string("Delete Job"));

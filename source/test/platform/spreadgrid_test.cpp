@@ -559,9 +559,83 @@ TEST_F(SpreadGrid, KeyEventsComeInOrderWithTheTextUpdated) {
     QTest::keyRelease(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
     EXPECT_EQ(text_at_key_up, "A");
     key(Qt::Key_Down, Qt::ControlModifier);
+    // Down leaves the cell whatever the screen does with it: the edit is stored before KeyDown.
     EXPECT_THAT(take(), ElementsAre("KeyDown 16,1", "KeyDown 65,1", "KeyPress 65", "KeyUp 65,1",
-                                    "KeyUp 16,0", "KeyDown 17,2", "KeyDown 40,2", "Change 1,1",
+                                    "KeyUp 16,0", "KeyDown 17,2", "Change 1,1", "KeyDown 40,2",
                                     "LeaveCell 1,1,1,2", "KeyUp 40,2", "KeyUp 17,0"));
+}
+
+// A screen that moves the cursor itself swallows the key in KeyDown and writes the cells of
+// the page it shows, the cell being edited among them (which would cancel the edit): the text
+// typed was stored before, by every key that leaves the cell, and Home and End where the
+// screen says it moves with them.
+TEST_F(SpreadGrid, AKeyThatLeavesTheCellStoresTheEditBeforeTheScreenMoves) {
+    struct {
+        const char* name;
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        bool home_end_move;
+        bool stored;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, {}, false, true},
+        {"Tab", Qt::Key_Tab, {}, false, true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false, true},
+        {"Up", Qt::Key_Up, {}, false, true},
+        {"Down", Qt::Key_Down, {}, false, true},
+        {"Page Up", Qt::Key_PageUp, {}, false, true},
+        {"Page Down", Qt::Key_PageDown, {}, false, true},
+        {"Home, moving", Qt::Key_Home, {}, true, true},
+        {"End, moving", Qt::Key_End, {}, true, true},
+        {"Home in the editor", Qt::Key_Home, {}, false, false},
+        {"End in the editor", Qt::Key_End, {}, false, false},
+    };
+    std::vector<std::string> stored(6);
+    rec.change = [&] { stored[size_t(grid->active_row())] = grid->text(grid->active_row(), 2); };
+    rec.key_down = [&](int& keycode, int) {
+        const bool moving = keycode == vk_return || keycode == vk_tab || keycode == vk_up || keycode == vk_down ||
+                            keycode == vk_prior || keycode == vk_next ||
+                            ((keycode == vk_home || keycode == vk_end) && grid->home_end_move_cursor());
+        if (!moving) return;
+        // The screen's paging: the page is shown again from its records, then the cursor placed.
+        keycode = 0;
+        for (int r = 1; r <= 5; ++r) grid->set_text(r, 2, stored[size_t(r)]);
+        grid->setactivecell(grid->active_row() == 5 ? 1 : grid->active_row() + 1, 2);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row : {1, 3, 5}) {
+            grid->set_home_end_move_cursor(c.home_end_move);
+            std::fill(stored.begin(), stored.end(), std::string());
+            for (int r = 1; r <= 5; ++r) grid->set_text(r, 2, "");
+            grid->setactivecell(row, 2);
+            take();
+            type("12");
+            key(c.qt_key, c.mods);
+            EXPECT_EQ(stored[size_t(row)], c.stored ? "12" : "") << "row " << row;
+            EXPECT_EQ(grid->editing(), !c.stored) << "row " << row;
+            const std::vector<std::string> events = take();
+            if (c.stored) {
+                EXPECT_THAT(events, testing::Contains(line("Change", {2, row}))) << "row " << row;
+            }
+            grid->commitpendingedit();
+        }
+    }
+}
+
+// A Change handler that places the cursor itself has used the key: the screen's KeyDown does
+// not move it on.
+TEST_F(SpreadGrid, AChangeThatPlacesTheCursorUsesTheLeavingKey) {
+    rec.keys = true;
+    rec.change = [&] { grid->setactivecell(4, 3); };
+    rec.key_down = [&](int& keycode, int) {
+        if (keycode == vk_down) grid->setactivecell(2, 1);
+    };
+    type("9");
+    take();
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->active_row(), 4);
+    EXPECT_EQ(grid->active_col(), 3);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "KeyUp 40,0"));
 }
 
 TEST_F(SpreadGrid, KeyDownCanSwallowOrTurnAKeyIntoEnter) {
@@ -853,7 +927,7 @@ TEST_F(SpreadGrid, F2EditsTheActiveCellInPlace) {
     key(Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 1), "123");
     EXPECT_THAT(take(), ElementsAre("KeyDown 113,0", "KeyUp 113,0", "KeyDown 51,0", "KeyPress 51",
-                                    "KeyUp 51,0", "KeyDown 13,0", "Change 1,1", "LeaveCell 1,1,2,1",
+                                    "KeyUp 51,0", "Change 1,1", "KeyDown 13,0", "LeaveCell 1,1,2,1",
                                     "KeyUp 13,0"));
     key(Qt::Key_F2); // on the locked cell: nothing
     EXPECT_FALSE(grid->editing());

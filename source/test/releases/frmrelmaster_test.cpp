@@ -179,6 +179,40 @@ TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
     EXPECT_EQ(f.grid().active_row(), 1);
 }
 
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmrelmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    struct move_case {
+        const char* name;
+        int key;
+    };
+    const move_case keys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"Page Up", Qt::Key_PageUp},
+                              {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                              {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab}};
+    writejob(60);
+    frmRelmaster& f = open();
+    int n = 0;
+    for (const move_case& k : keys) {
+        for (int row : {1, 13, 25}) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.settop(26);
+            f.zactivaterowcol(row, 4);
+            const int record = f.recordofrow(row);
+            f.rellines[static_cast<std::size_t>(record)].Materialusage = "";
+            f.recordtocell(record, 4);
+            const std::string typed = "DECK " + std::to_string(++n);
+            type(typed.c_str());
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.rellines[static_cast<std::size_t>(record)].Materialusage), typed);
+            EXPECT_FALSE(f.grid().editing());
+            f.settop(26);
+            EXPECT_EQ(f.grid().text(f.gridrow(record), 4), typed) << "and shown";
+        }
+    }
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[50].Materialusage), "DECK " + std::to_string(n)) << "and saved";
+}
+
 TEST_F(frmrelmaster_test, CellsShowTheirFields) {
     writejob(3);
     frmRelmaster& f = open();
