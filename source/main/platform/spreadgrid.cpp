@@ -9,6 +9,7 @@
 #include "platform/spreadgrid.h"
 
 #include "platform/ansi.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 
 #include <QAbstractTableModel>
@@ -217,12 +218,19 @@ QWidget* spreadgrid_delegate::createEditor(QWidget* parent, const QStyleOptionVi
 
 // ---- construction and storage ---------------------------------------------------------------
 
-// A user action: focus events that happen while it runs are reported when it ends.
+// A user action: focus events that happen while it runs are reported when it ends, and the
+// keys typed ahead into a message box it showed are typed into the grid then.
 struct spreadgrid::action_scope {
     spreadgrid& g;
-    explicit action_scope(spreadgrid& grid) : g(grid) { ++g.action_depth_; }
+    explicit action_scope(spreadgrid& grid) : g(grid) {
+        if (g.action_depth_++ == 0) g.message_serial_ = message_boxes_shown();
+    }
     ~action_scope() {
-        if (--g.action_depth_ == 0 && g.handler_depth_ == 0) g.sync_focus();
+        if (--g.action_depth_ != 0 || g.handler_depth_ != 0) return;
+        g.sync_focus();
+        if (message_boxes_shown() == g.message_serial_) return;
+        const std::string ahead = take_message_typeahead();
+        if (!ahead.empty()) g.type_keys(ahead);
     }
     action_scope(const action_scope&) = delete;
     action_scope& operator=(const action_scope&) = delete;
@@ -513,7 +521,10 @@ bool spreadgrid::caret_at_edge(bool right) const {
 void spreadgrid::type_char(int charcode) {
     if (!in_data(active_row_, active_col_)) return;
     const cell& c = at(active_row_, active_col_);
-    if (c.locked) return;
+    if (c.locked) {
+        say_readonly();
+        return;
+    }
     if (c.kind == cell_kind::check) {
         if (charcode == ' ') toggle_check();
         return;
@@ -521,6 +532,45 @@ void spreadgrid::type_char(int charcode) {
     if (c.kind == cell_kind::combo && c.list_only) return; // typed text not accepted
     if (!editor_ && !open_editor(edit_mode_ == edit_mode::append)) return;
     insert_char(charcode);
+}
+
+void spreadgrid::set_readonly_notice(std::string_view text) {
+    readonly_notice_ = std::string(text);
+    readonly_said_ = false;
+}
+
+void spreadgrid::say_readonly() {
+    if (readonly_notice_.empty() || readonly_said_) return;
+    readonly_said_ = true;
+    msgbox(readonly_notice_, vbOKOnly + vbInformation, "Read Only");
+}
+
+void spreadgrid::type_keys(std::string_view keys) {
+    if (!isVisible() || !isEnabled()) return;
+    for (char c : keys) {
+        // Where the user's typing goes now: the grid, or another control of its window that a
+        // handler gave the focus (a box laid over a row); none while the window is coming back.
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target == this || isAncestorOf(target)) target = view_;
+        else if (target->window() != window()) return;
+        int key;
+        QString text;
+        if (c == '\r') {
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else if (c == '\t') {
+            key = Qt::Key_Tab;
+            text = QStringLiteral("\t");
+        } else {
+            const QChar ch(ansi_to_unicode(static_cast<unsigned char>(c)));
+            key = ch.toUpper().unicode();
+            text = QString(ch);
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
 }
 
 void spreadgrid::toggle_check() {

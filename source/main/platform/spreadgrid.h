@@ -130,6 +130,17 @@ class spreadgrid : public QWidget {
     // as a code write (no Change). True when its text was not empty.
     bool clear_active_cell();
 
+    // What a character typed into a locked cell says, the first time: why nothing is taken and
+    // what to press. "" (at first) says nothing; a screen sets it while its grid is read-only
+    // as a whole. Setting it again, even to the same text, lets it be said once more.
+    void set_readonly_notice(std::string_view text);
+    const std::string& readonly_notice() const { return readonly_notice_; }
+
+    // Types keys into the grid as the user would: characters (1252), "\r" for Enter and "\t"
+    // for Tab. The keys that were typed into a message box shown by a handler of this grid,
+    // ahead of its answer, are typed so once the user action that showed it is over.
+    void type_keys(std::string_view keys);
+
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---
     // A cell, heading cell (row 0) or row-header cell (col 0). Empty when its column is
     // hidden or scrolled out of view. (Rows scroll only when they do not all fit, to keep
@@ -308,6 +319,7 @@ class spreadgrid : public QWidget {
     void insert_char(int charcode);
     bool caret_at_edge(bool right) const;
     void type_char(int charcode);
+    void say_readonly();
     void toggle_check();
     void open_dropdown();
     void on_combo_picked(int index);
@@ -345,6 +357,9 @@ class spreadgrid : public QWidget {
     enter_move enter_move_ = enter_move::across;
     bool scroll_bar_ = true;
     bool home_end_move_cursor_ = false;
+    std::string readonly_notice_;
+    bool readonly_said_ = false;
+    unsigned message_serial_ = 0; // the message boxes shown when the user action began
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
     bool heading_visible_ = true;

@@ -2,6 +2,7 @@
 // tests check the order of the events its form sees.
 #include "platform/spreadgrid.h"
 
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 
 #include <QApplication>
@@ -725,6 +726,42 @@ TEST_F(SpreadGrid, MessageBoxInAHandlerRaisesNothing) {
     EXPECT_EQ(grid->active_col(), 2);
     EXPECT_EQ(grid->text(1, 1), "");
     EXPECT_THAT(take(), ElementsAre("KeyDown 39,0", "LeaveCell 1,1,2,1", "KeyUp 39,0"));
+}
+
+// Keys typed into a message box that a handler shows, ahead of its answer, go on into the grid
+// once the key that showed it has done its work: into the cell the move reached, a Tab to the
+// next one, the Return that answered the box as Enter.
+TEST_F(SpreadGrid, KeysTypedAheadIntoAHandlersMessageBoxGoOnIntoTheGrid) {
+    dialogs* previous = &ui();
+    install_dialogs(&qt_dialogs());
+    int boxes = 0;
+    rec.change = [&] {
+        if (grid->active_col() != 1 || boxes++) return;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            poll->stop();
+            poll->deleteLater();
+            QWidget* at = QApplication::focusWidget();
+            if (!at || (at != box && !box->isAncestorOf(at))) at = box;
+            QTest::keyClicks(at, "12");
+            QTest::keyClick(at, Qt::Key_Tab);
+            QTest::keyClicks(at, "3");
+            QTest::keyClick(at, Qt::Key_Return);
+        });
+        poll->start(5);
+        msgbox("There is a MISSING BEND DIMENSION in this bent bar line!", vbOKOnly + vbCritical, "Bent Bar Entry");
+    };
+    type("5");
+    QTest::keyPress(grid->focusProxy(), Qt::Key_Tab);
+    install_dialogs(previous);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(grid->text(1, 1), "5");
+    EXPECT_EQ(grid->text(1, 2), "12");
+    EXPECT_EQ(grid->text(1, 3), "3");
+    EXPECT_EQ(grid->active_col(), 4) << "the Return moved on from the last cell typed";
+    EXPECT_EQ(take_message_typeahead(), "") << "taken";
 }
 
 // ---- drop-down lists and check boxes --------------------------------------------------------

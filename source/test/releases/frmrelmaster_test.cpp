@@ -21,6 +21,7 @@
 #include "store/retry.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "support/moving_keys.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -182,18 +183,11 @@ TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
 // Text typed into a cell and ended by a key the screen moves with itself is stored first, on
 // the first, a middle and the last row of a page.
 TEST_F(frmrelmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
-    struct move_case {
-        const char* name;
-        int key;
-    };
-    const move_case keys[] = {{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"Page Up", Qt::Key_PageUp},
-                              {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-                              {"Enter", Qt::Key_Return},  {"Tab", Qt::Key_Tab}};
     writejob(60);
     frmRelmaster& f = open();
     int n = 0;
-    for (const move_case& k : keys) {
-        for (int row : {1, 13, 25}) {
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
             SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
             f.settop(26);
             f.zactivaterowcol(row, 4);
@@ -656,6 +650,13 @@ TEST_F(frmrelmaster_test, TheGradeOfSite101IsTakenAtOnceAndReadOnlyOffersNothing
     key(Qt::Key_Tab);
     EXPECT_TRUE(isblank(g.rellines[1].Matcode));
     EXPECT_TRUE(g.grid().locked(1, 4));
+    // A key typed into it says once why nothing is taken.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Nothing typed here is taken: Talvern is in read-only mode", vbOK, std::string("Read Only"));
+    type("B");
+    key(Qt::Key_Tab);
+    type("60");
+    EXPECT_TRUE(isblank(g.rellines[1].Matcode));
 }
 
 TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
@@ -729,6 +730,12 @@ TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
     dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Releases"));
     frmRelmaster& f = open();
     EXPECT_TRUE(f.grid().locked(1, 1));
+    dialogs.expect_message("Nothing typed here is taken: the job's releases could not be read, so what is shown is "
+                           "never saved over them.",
+                           vbOK, std::string("Read Only"));
+    type("12");
+    key(Qt::Key_Tab);
+    type("3");
     f.rellineschanged = true;
     EXPECT_TRUE(f.saverellst());
     EXPECT_TRUE(closescreen());
