@@ -229,7 +229,10 @@ struct spreadgrid::action_scope {
         if (--g.action_depth_ != 0 || g.handler_depth_ != 0) return;
         g.sync_focus();
         if (message_boxes_shown() == g.message_serial_) return;
-        const std::string ahead = take_message_typeahead();
+        // The Return that answered the box was the user's answer to it, not an Enter for the
+        // grid: what was typed stays in the cell for the user's next key.
+        std::string ahead = take_message_typeahead();
+        if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
         if (!ahead.empty()) g.type_keys(ahead);
     }
     action_scope(const action_scope&) = delete;

@@ -138,7 +138,8 @@ class spreadgrid : public QWidget {
 
     // Types keys into the grid as the user would: characters (1252), "\r" for Enter and "\t"
     // for Tab. The keys that were typed into a message box shown by a handler of this grid,
-    // ahead of its answer, are typed so once the user action that showed it is over.
+    // ahead of its answer, are typed so once the user action that showed it is over (the
+    // Return that answered the box not among them).
     void type_keys(std::string_view keys);
 
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---

@@ -196,7 +196,7 @@ TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
 }
 
 // A quantity typed and ended by a key the screen moves with itself is processed before the
-// move, on the first, a middle and the last row of a page: the line left is checked as typed.
+// move, on the first, a middle and the last row of a page, of a bar list and of an estimate.
 TEST_F(lineprocessor_test, AQuantityTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
     std::vector<barline> lines(1);
     for (int i = 1; i <= 60; ++i) {
@@ -205,24 +205,27 @@ TEST_F(lineprocessor_test, AQuantityTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) 
         b.mark = ("M" + std::to_string(i)).c_str();
         lines.push_back(b);
     }
-    frmBarlst& s = open(1, lines);
-    showscreen();
     int n = 1;
-    for (const moving_key& k : moving_keys) {
-        for (int row : page_rows_tried) {
-            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
-            s.showbarlinepage(26);
-            ASSERT_EQ(s.top(), 26);
-            s.zactivaterowcol(row, 15);
-            const std::int32_t at = s.barlineforgridrow(row);
-            const std::string typed = std::to_string(++n);
-            QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
-            EXPECT_EQ(line(at).qty, n);
-            EXPECT_FALSE(s.zgrid().editing());
-            s.showbarlinepage(26);
-            EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(at), 15)), typed) << "and shown";
+    for (int mode : {1, 3}) { // a bar list, an estimate
+        frmBarlst& s = open(mode, lines);
+        showscreen();
+        for (const moving_key& k : moving_keys) {
+            for (int row : page_rows_tried) {
+                SCOPED_TRACE(std::string(mode == 3 ? "estimate: " : "") + k.name + " on row " + std::to_string(row));
+                s.showbarlinepage(26);
+                ASSERT_EQ(s.top(), 26);
+                s.zactivaterowcol(row, 15);
+                const std::int32_t at = s.barlineforgridrow(row);
+                const std::string typed = std::to_string(++n);
+                QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
+                EXPECT_EQ(line(at).qty, n);
+                EXPECT_FALSE(s.zgrid().editing());
+                s.showbarlinepage(26);
+                EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(at), 15)), typed) << "and shown";
+            }
         }
+        screen.reset();
     }
 }
 

@@ -730,7 +730,7 @@ TEST_F(SpreadGrid, MessageBoxInAHandlerRaisesNothing) {
 
 // Keys typed into a message box that a handler shows, ahead of its answer, go on into the grid
 // once the key that showed it has done its work: into the cell the move reached, a Tab to the
-// next one, the Return that answered the box as Enter.
+// next one; the Return that answered the box stays the box's.
 TEST_F(SpreadGrid, KeysTypedAheadIntoAHandlersMessageBoxGoOnIntoTheGrid) {
     dialogs* previous = &ui();
     install_dialogs(&qt_dialogs());
@@ -760,7 +760,8 @@ TEST_F(SpreadGrid, KeysTypedAheadIntoAHandlersMessageBoxGoOnIntoTheGrid) {
     EXPECT_EQ(grid->text(1, 1), "5");
     EXPECT_EQ(grid->text(1, 2), "12");
     EXPECT_EQ(grid->text(1, 3), "3");
-    EXPECT_EQ(grid->active_col(), 4) << "the Return moved on from the last cell typed";
+    EXPECT_EQ(grid->active_col(), 3);
+    EXPECT_TRUE(grid->editing()) << "the last cell typed waits for the user's next key";
     EXPECT_EQ(take_message_typeahead(), "") << "taken";
 }
 
