@@ -18,6 +18,7 @@
 #include "common/files.h"
 #include "common/lengthconv.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "convert/precastdb.h"
@@ -210,6 +211,16 @@ void frmBarlst::notyet(const std::string& what) {
 bool frmBarlst::listreadonly() const {
     return cfg.readonlymode || (EDBinuse() && !userrights.ALLOWDATAENTRY) || barlstlocked || taggedlistlocked ||
            loadfailed;
+}
+
+std::string frmBarlst::listreadonlynotice() const {
+    if (loadfailed) return readonlynotice("the list could not be read, so what is shown is never saved over it.");
+    if (cfg.readonlymode) return readonlymodenotice();
+    if (EDBinuse() && !userrights.ALLOWDATAENTRY) return accountrightnotice("enter data");
+    if (barlstlocked) return readonlynotice("a list opened from the Invoice screen is only viewed there.");
+    if (taggedlistlocked)
+        return readonlynotice("the list has tagged lines, and such a list is not changed (setup preference line 528).");
+    return {};
 }
 
 // ---- opening ---------------------------------------------------------------------------------
@@ -711,6 +722,7 @@ void frmBarlst::setupgrid() {
     g.set_redraw(false);
     g.set_grid_font("courier", 12, false);
     g.set_edit_mode(edit_mode::replace);
+    g.set_home_end_move_cursor(true);
     if (app.estimatingmode) {
         if (0.8 * screenwidthtwips() > totalwtleft) {
             const double w = totalwtleft + 4752 + cfg.parmline588 * 1440;
@@ -750,6 +762,7 @@ void frmBarlst::setupgrid() {
     }
     g.set_border(bordered, cfg.gridrowcolourmode ? QColor(80, 80, 80) : QColor(0, 0, 0));
     g.set_locked(all, false);
+    g.set_readonly_notice("");
     for (const barlst_column& c : barlstcolumnsettings(accessoriesmode)) {
         g.set_col_align(c.column, c.right ? cell_align::right : cell_align::left);
         g.set_col_width(c.column, c.width);
@@ -793,6 +806,7 @@ void frmBarlst::zgridhidecolundo(int column) { grid_->set_col_hidden(column, fal
 void frmBarlst::readonlylockgridmaybe() {
     if (!listreadonly()) return;
     grid_->set_locked(grid_block{1, 1, grid_->maxrows(), grid_->maxcols()}, true);
+    grid_->set_readonly_notice(listreadonlynotice());
     cfg.vertdims = false;
     button("cmdVertdimsonoroff")->setEnabled(false);
     if (app.custswitch25 && taggedlistlocked) button("cmdMenubuttons")->setText("List");

@@ -59,6 +59,8 @@ public:
     // right, a list opened from the shipment screen, or a locked tagged list. The save, the
     // line processor, every command that changes lines and the revert refuse while it holds.
     bool listreadonly() const;
+    // Why the list is read-only, as its locked grid says to a key typed into it.
+    std::string listreadonlynotice() const;
 
     // ---- saving, backup, revert ----------------------------------------------------------------
     // Writes the lines to barlistpath: atomically, the backup refreshed before the write. A

@@ -163,6 +163,7 @@ void frmJobmaster::setupgrid() {
     g.set_grid_font("courier", 9.75, false);
     g.set_edit_mode(edit_mode::append);
     g.set_enter_move(enter_move::across);
+    g.set_home_end_move_cursor(true);
 
     fieldprompts.assign(51, std::string());
     jobfieldhelp(fieldprompts);

@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/barsize.h"
 #include "common/wait.h"
@@ -137,12 +138,23 @@ void frmJobmaster::Locunloczgrid(bool lock) {
     lock = lock || joblistunread;
     spreadgrid& g = *grid_;
     g.set_locked(grid_block{1, 0, g.maxrows(), g.maxcols()}, lock);
+    g.set_readonly_notice(lock ? gridreadonlynotice() : std::string());
     if (!lock) {
         for (int c : {7, 8}) {
             const int p = rmOTNcolno(c);
             if (p >= 1 && p <= g.maxcols()) g.set_locked(grid_block{1, p, g.maxrows(), p}, true);
         }
     }
+}
+
+std::string frmJobmaster::gridreadonlynotice() {
+    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return accountrightnotice("modify jobs");
+    if (cfg.readonlymode) return readonlymodenotice();
+    assign_access_letters();
+    const char letter = access_letter("cmdModify");
+    const std::string press = "Modify Jobs" + (letter ? std::string(" (Alt+") + letter + ")" : std::string());
+    return readonlynotice("the job list is read-only until you press " + press +
+                          ", which asks for the permission to change it.");
 }
 
 // --- Saving ---------------------------------------------------------------------------------

@@ -113,9 +113,15 @@ std::string& message_typeahead_buffer() {
     return typed;
 }
 
+unsigned& message_box_count() {
+    static unsigned count = 0;
+    return count;
+}
+
 // Notes the characters typed into a message box that are none of its answers: a printable
-// key that is not a button's letter (Space presses the focused button). The Return or Enter
-// that answers after such characters is noted too, as "\r": it ended the typing.
+// key that is not a button's letter (Space presses the focused button). A Tab after such
+// characters is noted as "\t" (it went on to the next cell), and the Return or Enter that
+// answers after them as "\r": it ended the typing.
 class message_typeahead_filter : public QObject {
 public:
     explicit message_typeahead_filter(QMessageBox& box) : box_(box) {}
@@ -137,6 +143,10 @@ protected:
         std::string& typed = message_typeahead_buffer();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (!typed.empty() && typed.back() != '\r') typed += '\r';
+            return false;
+        }
+        if (k->key() == Qt::Key_Tab) {
+            if (!typed.empty() && typed.back() != '\r') typed += '\t';
             return false;
         }
         const QString text = k->text();
@@ -218,6 +228,7 @@ public:
         if (set.escape_allowed) box.setEscapeButton(escape);
         else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
         message_typeahead_buffer().clear();
+        ++message_box_count();
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
         {
@@ -309,6 +320,8 @@ void set_unattended(bool on) { unattended_run = on; }
 int msgbox(std::string_view prompt, int style, std::string_view title) {
     return ui().message(prompt, style, title);
 }
+
+unsigned message_boxes_shown() { return message_box_count(); }
 
 std::string take_message_typeahead() {
     std::string typed;

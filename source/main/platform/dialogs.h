@@ -84,9 +84,12 @@ std::string inputbox(std::string_view prompt, std::string_view title = "",
                      std::string_view initial = "", bool* cancelled = nullptr);
 // The keys typed into the last message box ahead of its answer, taken (the store is emptied): its
 // printable characters that are none of the box's answers (a button's letter, Space), in
-// order, and "\r" when Return or Enter answered after them. Empty when none were typed.
+// order, "\t" for a Tab between them, and "\r" when Return or Enter answered after them.
+// Empty when none were typed.
 // Screens that ask before the user can see them pass such keys on to where they were meant.
 std::string take_message_typeahead();
+// How many message boxes have been shown (each one starts its own keys typed ahead).
+unsigned message_boxes_shown();
 // The password entry box: typed characters hidden.
 std::string passwordbox(std::string_view prompt, std::string_view title = "", bool* cancelled = nullptr);
 

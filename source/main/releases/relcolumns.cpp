@@ -119,6 +119,7 @@ void frmRelmaster::setupgrid() {
     g.set_border(grid_block::all(), black);
     g.set_edit_mode(edit_mode::append);
     g.set_enter_move(enter_move::across);
+    g.set_home_end_move_cursor(true);
     g.set_frozen_cols(4);
     g.set_scroll_bar(false);
     fieldprompts.assign(33, std::string());

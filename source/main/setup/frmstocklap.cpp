@@ -3,6 +3,7 @@
 #include "setup/editorclose.h"
 
 #include "barlist/lengthentry.h"
+#include "common/readonlynotice.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
@@ -191,6 +192,7 @@ void frmStocklap::setupgrid() {
         }
     }
     g.set_locked(grid_block::all(), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     g.setactivecell(1, 1);
     placecontrols();

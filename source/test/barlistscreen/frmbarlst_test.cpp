@@ -401,6 +401,13 @@ TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
         [] { barlstlocked = true; },
         [] { cfg.parmline528 = true; },
     };
+    // What a key typed into the locked grid says, once.
+    const std::vector<std::string> says = {
+        "Talvern is in read-only mode on this workstation",
+        "your user account may not enter data.",
+        "a list opened from the Invoice screen is only viewed there.",
+        "the list has tagged lines, and such a list is not changed (setup preference line 528).",
+    };
     int n = 0;
     for (const auto& cause : causes) {
         SCOPED_TRACE(++n);
@@ -426,11 +433,42 @@ TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
         s.zactivaterowcol(3, 9);
         key(Qt::Key_Insert);
         EXPECT_EQ(s.linecount(), 10);
+        s.zactivaterowcol(4, 15);
+        dialogs.expect_message("Nothing typed here is taken: " + says[static_cast<std::size_t>(n - 1)], vbOK,
+                               std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "77");
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "6");
+        EXPECT_EQ(s.barlines[4].qty, 5);
         dialogs.expect_message("read-only", vbOK, std::string("Revert to Backup File"));
         s.Reverttobackupfile();
         EXPECT_EQ(drive.drive.read_file(path), before);
         screen.reset();
     }
+}
+
+// In the reversed length mode the grid is locked: a key typed says once what to press; back in
+// the list's own mode the keys are taken again.
+TEST_F(frmbarlst_test, TheReversedLengthModeSaysWhatToPress) {
+    open(1, 10);
+    frmBarlst& s = *screen;
+    s.button("cmdLenmode")->click();
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 15);
+    dialogs.expect_message("Nothing typed here is taken: the lengths are shown in the other unit. Press Length Mode (Alt+",
+                           vbOK, std::string("Read Only"));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    key(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(s.barlines[2].qty, 3);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    s.button("cmdLenmode")->click();
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    key(Qt::Key_Down);
+    EXPECT_EQ(s.barlines[2].qty, 9);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(frmbarlst_test, RevertReportsAFailedCopyAndKeepsTheLines) {

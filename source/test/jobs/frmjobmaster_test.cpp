@@ -21,6 +21,7 @@
 #include "store/lastused.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
+#include "support/moving_keys.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
@@ -404,6 +405,91 @@ TEST_F(frmjobmaster_test, WithTheZipStoreOnTheJobsInTheArchiveOpenAndAJobTypedJo
     EXPECT_EQ(trimvalue(readjobs()[2].Jobname), "ESTIMATE TWO");
 }
 
+// Job numbers typed on a fresh job list, each ended by Down: every row of the first page, and
+// on past its last row onto the lines the page scrolls to, all kept and saved.
+TEST_F(frmjobmaster_test, JobNumbersEndedByDownAreKeptOnEveryRowOfAPage) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    ASSERT_EQ(f.count(), 1);
+    const int jobs = 30;
+    for (int i = 1; i <= jobs; ++i) {
+        SCOPED_TRACE(i);
+        type("J" + std::to_string(i));
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1) << "the cursor is on the next, new line";
+        ASSERT_EQ(g.active_col(), 1);
+        ASSERT_FALSE(g.editing());
+    }
+    EXPECT_EQ(f.count(), jobs + 1);
+    f.close();
+    QApplication::processEvents();
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), static_cast<std::size_t>(jobs + 1));
+    for (int i = 1; i <= jobs; ++i) EXPECT_EQ(trimvalue(saved[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+}
+
+// The same road with Tab before each Down: Down keeps the column on the rows of a page and goes
+// to the job number of the next line from the last row, so Shift+Tab is needed only before it.
+// The jobs typed after the page scrolled start new lines too; none lands in another column.
+TEST_F(frmjobmaster_test, JobNumbersEndedByTabThenDownStartEachANewLine) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i);
+        const bool lastrow = g.active_row() == 25;
+        type("J" + std::to_string(i));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1);
+        if (lastrow || i >= 25) {
+            EXPECT_EQ(g.active_col(), 1) << "from the last row Down goes to the next line's job number";
+        } else {
+            EXPECT_EQ(g.active_col(), 2);
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const jobline& j = f.jobarray[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(isblank(j.Jobname) && isblank(j.jobcomparetothises)) << i;
+    }
+    f.close();
+    QApplication::processEvents();
+}
+
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmjobmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.scrollbar().setValue(26);
+            f.zactivaterowcol(row, 11); // Location 1, empty in every job
+            const int line = f.joblineforgridrow(row);
+            f.jobarray[static_cast<std::size_t>(line)].location1 = "";
+            f.joblinetogridrow(line);
+            const std::string typed = "SITE " + std::to_string(++n);
+            type(typed);
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(line)].location1), typed);
+            EXPECT_FALSE(g.editing());
+            f.scrollbar().setValue(26);
+            EXPECT_EQ(g.text(f.gridrowforjobline(line), 11), typed) << "and shown";
+        }
+    }
+}
+
 TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {
     scripted_dialogs dialogs;
     dialogs.expect_message("To delete this job, hit spacebar, then erase its job number", vbOK, std::string("Delete Job"));
@@ -526,6 +612,89 @@ TEST_F(frmjobmaster_test, JobLockingLocksEveryColumnUntilThePermissionIsHeld) {
     for (int c : {1, 2, 6, 39}) EXPECT_FALSE(g.locked(3, c)) << c;
     for (int c : {7, 8}) EXPECT_TRUE(g.locked(3, c)) << "computed columns stay locked: " << c;
     EXPECT_TRUE(f.button("cmdTruncatejobmasemptylinesatend")->isEnabled());
+}
+
+// A store serving a job list of its own; nothing is saved.
+class job_list_store : public sql_twin {
+  public:
+    std::vector<jobline> jobs;
+    store_result EDBfgetahjoblst(std::vector<jobline>& list) override {
+        list = jobs;
+        return {};
+    }
+    store_result EDBfputahjoblst(const std::vector<jobline>&) override { return {}; }
+};
+
+// A key typed into the locked job list says once why nothing is taken and what to press; the
+// job number rule does not ask for a number that cannot be typed. After Modify Jobs the same
+// keys are taken.
+TEST_F(frmjobmaster_test, TypingIntoTheLockedJobListSaysOnceWhyAndWhatToPress) {
+    struct lock_case {
+        const char* name;
+        bool locks, readonly, sql;
+        const char* says;
+    };
+    const lock_case cases[] = {
+        {"job locking (the SQL store's too)", true, false, false,
+         "the job list is read-only until you press Modify Jobs (Alt+I), which asks for the permission to change it."},
+        {"read-only mode", false, true, false, "Talvern is in read-only mode on this workstation"},
+        {"an SQL account without the right", true, false, true, "your user account may not modify jobs."},
+    };
+    job_list_store store;
+    store.jobs = readjobs();
+    for (const lock_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.locksjobmas = c.locks;
+        cfg.readonlymode = c.readonly;
+        if (c.sql) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+            userrights.ALLOWMODIFYJOBS = false;
+        }
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_message(std::string("Nothing typed here is taken: ") + c.says, vbOK, std::string("Read Only"));
+            frmJobmaster& f = open();
+            spreadgrid& g = f.grid();
+            f.zactivaterowcol(5, 1);
+            type("J1");
+            key(Qt::Key_Tab); // no "Job Number must not be empty" on a locked line
+            type("NEW NAME");
+            key(Qt::Key_Down);
+            EXPECT_EQ(trimvalue(f.jobarray[5].Jobnumber), "1005");
+            EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5");
+            EXPECT_EQ(dialogs.shown().size(), 1u) << "said once";
+            EXPECT_FALSE(g.editing());
+            f.close();
+            QApplication::processEvents();
+        }
+        cfg.sqlstore = false;
+        install_sql_twin(nullptr);
+        userrights.ALLOWMODIFYJOBS = true;
+    }
+    cfg.readonlymode = false;
+
+    // With the permission the keys are taken; given up, the notice is said once more.
+    cfg.locksjobmas = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("You just requested permission to Add, Modify, or Delete Job(s)", vbYes);
+    dialogs.expect_message("You now have permission to modify the Job Master file", vbOK);
+    dialogs.expect_message("Do you want to Give Up this Permission?", vbYes);
+    dialogs.expect_message("You just Relinquished your Permission", vbOK);
+    dialogs.expect_message("Nothing typed here is taken: the job list is read-only until you press Modify Jobs", vbOK);
+    frmJobmaster& f = open();
+    f.button("cmdModify")->click();
+    f.grid().set_focus();
+    f.zactivaterowcol(6, 2);
+    type("X");
+    key(Qt::Key_Down);
+    EXPECT_EQ(trimvalue(f.jobarray[6].Jobname), "JOB 6X");
+    f.button("cmdModify")->click();
+    f.grid().set_focus();
+    f.zactivaterowcol(6, 2);
+    type("Y");
+    key(Qt::Key_Down);
+    EXPECT_EQ(trimvalue(f.jobarray[6].Jobname), "JOB 6X");
 }
 
 TEST_F(frmjobmaster_test, ReadOnlyModeLocksTheGridAndTheDataButtons) {

@@ -22,6 +22,7 @@
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "store/zipstore.h"
+#include "support/moving_keys.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -179,6 +180,33 @@ TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
     key(Qt::Key_Home);
     EXPECT_EQ(f.top(), 1);
     EXPECT_EQ(f.grid().active_row(), 1);
+}
+
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmrelmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    writejob(60);
+    frmRelmaster& f = open();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.settop(26);
+            f.zactivaterowcol(row, 4);
+            const int record = f.recordofrow(row);
+            f.rellines[static_cast<std::size_t>(record)].Materialusage = "";
+            f.recordtocell(record, 4);
+            const std::string typed = "DECK " + std::to_string(++n);
+            type(typed.c_str());
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.rellines[static_cast<std::size_t>(record)].Materialusage), typed);
+            EXPECT_FALSE(f.grid().editing());
+            f.settop(26);
+            EXPECT_EQ(f.grid().text(f.gridrow(record), 4), typed) << "and shown";
+        }
+    }
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[50].Materialusage), "DECK " + std::to_string(n)) << "and saved";
 }
 
 TEST_F(frmrelmaster_test, CellsShowTheirFields) {
@@ -624,6 +652,13 @@ TEST_F(frmrelmaster_test, TheGradeOfSite101IsTakenAtOnceAndReadOnlyOffersNothing
     key(Qt::Key_Tab);
     EXPECT_TRUE(isblank(g.rellines[1].Matcode));
     EXPECT_TRUE(g.grid().locked(1, 4));
+    // A key typed into it says once why nothing is taken.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Nothing typed here is taken: Talvern is in read-only mode", vbOK, std::string("Read Only"));
+    type("B");
+    key(Qt::Key_Tab);
+    type("60");
+    EXPECT_TRUE(isblank(g.rellines[1].Matcode));
 }
 
 TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
@@ -697,6 +732,12 @@ TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
     dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Releases"));
     frmRelmaster& f = open();
     EXPECT_TRUE(f.grid().locked(1, 1));
+    dialogs.expect_message("Nothing typed here is taken: the job's releases could not be read, so what is shown is "
+                           "never saved over them.",
+                           vbOK, std::string("Read Only"));
+    type("12");
+    key(Qt::Key_Tab);
+    type("3");
     f.rellineschanged = true;
     EXPECT_TRUE(f.saverellst());
     EXPECT_TRUE(closescreen());
