@@ -148,6 +148,8 @@ void frmJobmaster::Locunloczgrid(bool lock) {
 }
 
 std::string frmJobmaster::gridreadonlynotice() {
+    if (joblistunread)
+        return readonlynotice("the job master could not be read whole, so what is shown is never saved over it.");
     if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return accountrightnotice("modify jobs");
     if (cfg.readonlymode) return readonlymodenotice();
     assign_access_letters();

@@ -780,6 +780,9 @@ TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
     EXPECT_EQ(trimvalue(f.jobarray[59].Jobname), "JOB 59");
     EXPECT_TRUE(f.grid().locked(1, 2));
     f.zactivaterowcol(1, 2);
+    // A key typed into the locked list says why once: the damaged file, not Modify Jobs.
+    dialogs.expect_message("Nothing typed here is taken: the job master could not be read whole", vbOK,
+                           std::string("Read Only"));
     type("X");
     key(Qt::Key_Tab);
     f.close();

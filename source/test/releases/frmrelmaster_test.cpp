@@ -795,6 +795,8 @@ TEST_F(frmrelmaster_test, AReleaseFileTheFormatCannotHoldWholeOpensLockedAndIsNe
         const std::string archive = c.zip ? drive.drive.read_file(path + ".zip") : std::string();
         f.zactivaterowcol(2, 4);
         f.grid().set_focus();
+        dialogs.expect_message("Nothing typed here is taken: the job's releases could not be read", vbOK,
+                               std::string("Read Only"));
         type("X");
         key(Qt::Key_Return);
         ASSERT_TRUE(closescreen());
