@@ -849,6 +849,36 @@ TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_EQ(store.puts, 0);
 }
 
+// A release name from another workstation's release file that is no file name: the list
+// opens read-only with the one "Invalid Name" message, and typing, Save and Escape write
+// nothing and ask nothing.
+TEST_F(frmbarlst_test, AReleaseNameThatMakesNoPathOpensReadOnlyWithOneMessage) {
+    for (const char* name : {"..\\X", "..\\REL\\1234"}) {
+        SCOPED_TRACE(name);
+        currelline.Releasenumber = name;
+        dialogs.expect_message("holds a folder, drive or wildcard character", vbOK, "Invalid Name: " + std::string(name));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.barlistpath, "");
+        EXPECT_FALSE(s.button("cmdSavefile")->isEnabled());
+        s.zactivaterowcol(1, 15);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        key(Qt::Key_Return);
+        EXPECT_EQ(s.barlines[1].qty, 0) << "nothing is typed into a read-only list";
+        EXPECT_FALSE(s.savebarlst(false));
+        EXPECT_FALSE(s.savebarlst(true));
+        const std::size_t shown = dialogs.shown().size();
+        s.close();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.shown().size(), shown) << "closing asks nothing";
+        screen.reset();
+    }
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\BARLISTS\\.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\X.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\REL\\1234.DAT"));
+}
+
 // With the SQL store on (its embedded file), the list opens from the table, a cell typed by
 // keys is stored, and Escape leaves the screen, saving the rows.
 TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
