@@ -490,6 +490,47 @@ TEST_F(frmbarlst_test, ATypedCellIsStoredThroughTheProcessorsCall) {
     EXPECT_EQ(trimvalue(s.zgrid().text(2, 15)), "12");
 }
 
+// Numbers given to the whole-number cells (a cell's text as a paste leaves it) beyond what their
+// fields hold are refused with a message naming the field; the field keeps its value.
+TEST_F(frmbarlst_test, ANumberACellCannotHoldIsRefusedNamingTheField) {
+    struct number_case {
+        int column;
+        const char* typed;
+        const char* field;
+    };
+    const number_case cases[] = {
+        {39, "2147483648", "Acc Lbs"}, {39, "99999999999", "Acc Lbs"}, {39, "1E22", "Acc Lbs"},
+        {39, "-2147483649", "Acc Lbs"}, {37, "2147483648", "Wt Lbs"}, {37, "1E22", "Wt Lbs"},
+        {42, "99999999999 pcs", "ShipQTY"},
+    };
+    open(1, 10);
+    frmBarlst& s = *screen;
+    s.barlines[2].acclbs = 25;
+    s.barlines[2].lineweightlbs = 40;
+    s.barlines[2].k9 = 3;
+    for (const number_case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.column));
+        dialogs.expect_message(std::string(c.typed) + " cannot be held by the field " + c.field +
+                                   ": it holds whole numbers from -2147483648 to 2147483647.",
+                               vbOK, "Number Too Large: " + std::string(c.field));
+        s.zactivaterowcol(2, c.column);
+        s.zgrid().set_text(2, c.column, c.typed);
+        s.aroweditedperformallchanges(2, c.column);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+    EXPECT_EQ(s.barlines[2].acclbs, 25);
+    EXPECT_EQ(s.barlines[2].lineweightlbs, 40);
+    EXPECT_EQ(s.barlines[2].k9, 3);
+
+    // By keys the cell takes at most five characters: such a number is stored.
+    s.cmdAccessoriesonoroff_Click();
+    s.zactivaterowcol(2, 39);
+    QTest::keyClicks(QApplication::focusWidget(), "99999");
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.barlines[2].acclbs, 99999);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 TEST_F(frmbarlst_test, FiftyRowsAPage) {
     cfg.linesperbarlstscreen = 50;
     open(1, 40);
