@@ -125,10 +125,13 @@ void parms_say_refused(const std::string& path, const std::string& why) {
     if (sametext(parms_saidfile(), path)) return;
     parms_saidfile() = path;
     playerrorsound();
+    const std::string backup = replaceall(path, ".TXT", ".BAK");
+    const std::string mend = fileexists(backup) ? "Mend it, or put its backup " + backup + " in its place,"
+                                                : "Mend it, or put a good copy in its place,";
     msgbox("The setup preferences file " + path + " is not a preferences file: " + why + "." + "\r\n\r\n" +
                "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
-               "saved over the file. Mend it, or put its backup " +
-               replaceall(path, ".TXT", ".BAK") + " in its place, and start Talvern again.",
+               "saved over the file. " +
+               mend + " and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 

@@ -302,6 +302,16 @@ TEST_F(menu_test, a_preferences_file_of_random_bytes_is_said_kept_and_the_run_us
     EXPECT_FALSE(putparms());
     EXPECT_EQ(read(parms), damaged);
     EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("Mend it, or put a good copy in its place"), std::string::npos);
+
+    // With a backup beside it, the message offers the backup.
+    restart();
+    write(backup, "the lines of last month\r\n");
+    dialogs.expect_message("Mend it, or put its backup C:\\TALVERN\\SYSTEM\\PARMS.BAK in its place, and start Talvern again.",
+                           vbOK, "Setup Preferences");
+    startmenu();
+    EXPECT_EQ(read(backup), "the lines of last month\r\n");
+    EXPECT_EQ(read(parms), damaged);
 }
 
 } // namespace tlv

@@ -517,6 +517,7 @@ TEST_F(frmbarlst_test, ANumberACellCannotHoldIsRefusedNamingTheField) {
         s.zgrid().set_text(2, c.column, c.typed);
         s.aroweditedperformallchanges(2, c.column);
         EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(trimvalue(s.zgrid().text(2, c.column)), s.barlinecelltext(2, c.column)) << "the kept value shows";
     }
     EXPECT_EQ(s.barlines[2].acclbs, 25);
     EXPECT_EQ(s.barlines[2].lineweightlbs, 40);
