@@ -263,6 +263,25 @@ TEST_F(jobfiles_test, DeletingTheKovritArchiveTooTouchesOnlyTheFoldersOfNamedDet
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
+TEST_F(jobfiles_test, ANumberTheJobFieldCannotHoldIsRefusedNamingIt) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("99999999999 TONS cannot be held by the field CTons: it holds whole numbers from -2147483648 to "
+                           "2147483647.",
+                           vbOK, std::string("Number Too Large: CTons"));
+    dialogs.expect_message("40000 cannot be held by the field Load #: it holds whole numbers from -32768 to 32767.", vbOK,
+                           std::string("Number Too Large: Load #"));
+    frmJobmaster& f = open();
+    f.jobarray[2].contracttons = 120;
+    f.jobarray[2].highestloadnumber = 7;
+    typeinto(f, 2, f.rmOTNcolno(6), "99999999999 TONS");
+    typeinto(f, 2, f.rmOTNcolno(32), "40000");
+    EXPECT_EQ(f.jobarray[2].contracttons, 120);
+    EXPECT_EQ(f.jobarray[2].highestloadnumber, 7);
+    typeinto(f, 2, f.rmOTNcolno(6), "250");
+    EXPECT_EQ(f.jobarray[2].contracttons, 250);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // Deletes on the job-tracking service, recorded; the first one refused.
 struct jobfiles_deleting_web : web_client {
     jobfiles_deleting_web() { install_web_client(this); }
