@@ -57,6 +57,7 @@
 #include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
+#include "app/defaultinstall.h"
 #include "store/retry.h"
 #include "store/smallsettings.h"
 #include "jobtracker/jtmclient.h"
@@ -186,6 +187,7 @@ void install_program_links() {
     install_jobtracker_client();
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });
+    install_parms_defaults(makedefaultparmslines);
     install_program_end(unloadallandend);
     install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();

@@ -214,6 +214,8 @@ bool frmBarlst::listreadonly() const {
 }
 
 std::string frmBarlst::listreadonlynotice() const {
+    if (loadfailed && barlistpath.empty())
+        return readonlynotice("the release's name makes no file name, so this list cannot be saved.");
     if (loadfailed) return readonlynotice("the list could not be read, so what is shown is never saved over it.");
     if (cfg.readonlymode) return readonlymodenotice();
     if (EDBinuse() && !userrights.ALLOWDATAENTRY) return accountrightnotice("enter data");
@@ -287,10 +289,13 @@ void frmBarlst::formloadsub() {
     settwips(grid_, g);
 
     button("cmdMenubuttons")->setText(app.estimatingmode ? "Prc/Lst" : app.barlistingmode ? "Tag/Lst" : "Det.Lst");
+    // A release name that makes no path (refused by the name check, which said why) opens
+    // the list read-only: there is no file to read, and nothing may be saved.
     barlistpath = ucase(barlistfilepath(trimvalue(currelline.Releasenumber)));
-    backupmaybe(barlistpath);
+    pathrefused = barlistpath.empty();
+    if (!pathrefused) backupmaybe(barlistpath);
 
-    if (!EDBinuse() && !fileexists(barlistpath)) {
+    if (!pathrefused && !EDBinuse() && !fileexists(barlistpath)) {
         const std::string dat = replaceall(barlistpath, ".DET", ".DAT");
         const std::string det = replaceall(barlistpath, ".DAT", ".DET");
         std::string question;
@@ -315,9 +320,9 @@ void frmBarlst::formloadsub() {
         again = false;
         barlines.assign(2, barline{});
         clearbarline(barlines[1]);
-        const store_result read = fgetahbarlst(barlistpath, barlines);
-        loadfailed = !read.ok;
-        if (loadfailed) {
+        const store_result read = pathrefused ? store_result{} : fgetahbarlst(barlistpath, barlines);
+        loadfailed = pathrefused || !read.ok;
+        if (!read.ok) {
             playerrorsound();
             msgbox("The bar list " + barlistpath + " could not be read: " + read.error +
                        "\r\n\r\nIt is shown read-only, so that it is not saved over.",

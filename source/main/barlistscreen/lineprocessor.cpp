@@ -58,13 +58,7 @@ void storelineweight(frmBarlst& f, std::int32_t line) {
     barline copy = at(f, line);
     const std::optional<double> known = lineweightknown(copy, !app.metricmode);
     if (!known) return;
-    const double w = *known;
-    if (std::abs(w) < 1e9) {
-        at(f, line).lineweightlbs = static_cast<std::int32_t>(round_half_even(w));
-    } else {
-        msgbox("Line Weight Too Large", vbOKOnly);
-        at(f, line).lineweightlbs = 0;
-    }
+    at(f, line).lineweightlbs = keptlineweight(*known);
 }
 
 // A note given to a bent line with hook dimensions goes onto a new line below (detailing,

@@ -140,7 +140,7 @@ rangeanswer parserangeanswer(std::string answer, std::int32_t count) {
         p = answer.find('W');
     }
     if (p != std::string::npos && p > 0 && p + 1 < answer.size())
-        r.limit = static_cast<std::int32_t>(round_half_even(val(answer.substr(p + 1))));
+        r.limit = typedint32(answer.substr(p + 1), "weight per range").value_or(0);
     if (p != std::string::npos && p > 0) answer = trimvalue(answer.substr(0, p));
     const linerange range = parselinerange(answer, count);
     r.first = range.start;

@@ -540,7 +540,7 @@ class barlistdriver {
                 if (ucase(trimvalue(r.worklist[k].ep.str())).starts_with("E")) r.epoxyinlist = true;
         if (choiceset(13)) {
             std::string name = isblank(r.specialpricingfile) ? trimvalue(c().jobnumber) : r.specialpricingfile;
-            if (!is_safe_file_name(name) || !fileexists(unitpricfolder() + name)) name = "default";
+            if (isblank(name) || !is_safe_file_name(name) || !fileexists(unitpricfolder() + name)) name = "default";
             fgetunitpricfile(unitpricfolder() + name, r.unitpricetable);
         }
         if (!counting) session.beginpart();

@@ -212,7 +212,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             j.highestloadnumber = static_cast<std::int16_t>(j.highestloadnumber - 1);
             return true;
         }
-        if (load - 1 == j.highestloadnumber) {
+        if (load - 1 == j.highestloadnumber && load <= 32767) {
             j.highestloadnumber = static_cast<std::int16_t>(load);
             changed = true;
         }
@@ -289,7 +289,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             for (std::size_t i = 1; i < w.releases.size() && !r; ++i)
                 if (sametext(w.releases[i].Releasenumber, number)) r = &w.releases[i];
             if (!r) continue;
-            r->relcolor = colourname(static_cast<std::int16_t>(val(rec.shiprels(s, 4))));
+            r->relcolor = colourname(to_int16(truncate_toward_zero(val(rec.shiprels(s, 4)))));
             r->relsymbol = trimvalue(rec.shiprels(s, 2));
             r->shipperno = trimvalue(rec.shipperno);
             r->shipperloadno = trimvalue(rec.loadnumber);

@@ -55,6 +55,9 @@ fcnbars_outcome fcngeneratebarlines(const barline& line, std::vector<barline>& b
 
 // lineweightexpand with the job's length unit.
 double lineweight(barline& line);
+// A line weight as its whole-pound field keeps it: rounded; 0, after the message "Line Weight
+// Too Large", when it is a billion pounds or more.
+std::int32_t keptlineweight(double w);
 // The weight of a line. Its code is looked up and rewritten to its table form (fcnlookup);
 // a line without a function code (its code then cleared) weighs what its material gives
 // (accunitscompute); a function-code line weighs 0 outside estimating mode, and in

@@ -532,6 +532,48 @@ TEST_F(frmbarlst_test, ATypedCellIsStoredThroughTheProcessorsCall) {
     EXPECT_EQ(trimvalue(s.zgrid().text(2, 15)), "12");
 }
 
+// Numbers given to the whole-number cells (a cell's text as a paste leaves it) beyond what their
+// fields hold are refused with a message naming the field; the field keeps its value.
+TEST_F(frmbarlst_test, ANumberACellCannotHoldIsRefusedNamingTheField) {
+    struct number_case {
+        int column;
+        const char* typed;
+        const char* field;
+    };
+    const number_case cases[] = {
+        {39, "2147483648", "Acc Lbs"}, {39, "99999999999", "Acc Lbs"}, {39, "1E22", "Acc Lbs"},
+        {39, "-2147483649", "Acc Lbs"}, {37, "2147483648", "Wt Lbs"}, {37, "1E22", "Wt Lbs"},
+        {42, "99999999999 pcs", "ShipQTY"},
+    };
+    open(1, 10);
+    frmBarlst& s = *screen;
+    s.barlines[2].acclbs = 25;
+    s.barlines[2].lineweightlbs = 40;
+    s.barlines[2].k9 = 3;
+    for (const number_case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.column));
+        dialogs.expect_message(std::string(c.typed) + " cannot be held by the field " + c.field +
+                                   ": it holds whole numbers from -2147483648 to 2147483647.",
+                               vbOK, "Number Too Large: " + std::string(c.field));
+        s.zactivaterowcol(2, c.column);
+        s.zgrid().set_text(2, c.column, c.typed);
+        s.aroweditedperformallchanges(2, c.column);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(trimvalue(s.zgrid().text(2, c.column)), s.barlinecelltext(2, c.column)) << "the kept value shows";
+    }
+    EXPECT_EQ(s.barlines[2].acclbs, 25);
+    EXPECT_EQ(s.barlines[2].lineweightlbs, 40);
+    EXPECT_EQ(s.barlines[2].k9, 3);
+
+    // By keys the cell takes at most five characters: such a number is stored.
+    s.cmdAccessoriesonoroff_Click();
+    s.zactivaterowcol(2, 39);
+    QTest::keyClicks(QApplication::focusWidget(), "99999");
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.barlines[2].acclbs, 99999);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 TEST_F(frmbarlst_test, FiftyRowsAPage) {
     cfg.linesperbarlstscreen = 50;
     open(1, 40);
@@ -950,6 +992,38 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
         screen.reset();
     }
     std::filesystem::remove(drive.drive.path(path));
+}
+
+// A release name from another workstation's release file that is no file name: the list
+// opens read-only with the one "Invalid Name" message, and typing, Save and Escape write
+// nothing and ask nothing.
+TEST_F(frmbarlst_test, AReleaseNameThatMakesNoPathOpensReadOnlyWithOneMessage) {
+    for (const char* name : {"..\\X", "..\\REL\\1234"}) {
+        SCOPED_TRACE(name);
+        currelline.Releasenumber = name;
+        dialogs.expect_message("holds a folder, drive or wildcard character", vbOK, "Invalid Name: " + std::string(name));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.barlistpath, "");
+        EXPECT_FALSE(s.button("cmdSavefile")->isEnabled());
+        s.zactivaterowcol(1, 15);
+        dialogs.expect_message("Nothing typed here is taken: the release's name makes no file name", vbOK,
+                               std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        key(Qt::Key_Return);
+        EXPECT_EQ(s.barlines[1].qty, 0) << "nothing is typed into a read-only list";
+        EXPECT_FALSE(s.savebarlst(false));
+        EXPECT_FALSE(s.savebarlst(true));
+        const std::size_t shown = dialogs.shown().size();
+        s.close();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.shown().size(), shown) << "closing asks nothing";
+        screen.reset();
+    }
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\BARLISTS\\.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\X.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\REL\\1234.DAT"));
 }
 
 // With the SQL store on (its embedded file), the list opens from the table, a cell typed by

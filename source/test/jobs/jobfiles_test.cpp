@@ -241,6 +241,50 @@ TEST_F(jobfiles_test, DeletingAJobKeepsItsFilesInDeleted) {
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "98-05"})) << "saved with the files";
 }
 
+TEST_F(jobfiles_test, DeletingTheKovritArchiveTooTouchesOnlyTheFoldersOfNamedDetailers) {
+    temp_drive detail{"D"};
+    cfg.detailerfolder = "D:";
+    // Two lines whose first 8 characters are NULs or blanks once the line is trimmed: they
+    // name no detailer, and must not lead to the shared D:\BARLISTS\archived\ folder. A
+    // third names a folder outside the archive.
+    const std::string nulname = std::string(" ") + std::string(8, '\0') + "  Kovrit detailer";
+    const std::string blankname = std::string("\0 \0", 3) + "       Kovrit detailer";
+    detail.write_file("D:\\barlists\\detailer.txt",
+                      "ANNA      Anna Berg\r\n" + nulname + "\r\n" + blankname + "\r\n..\\..\\  Outside\r\n");
+    for (const char* f : {"D:\\BARLISTS\\ANNA\\archived\\1201-1.DAT", "D:\\BARLISTS\\archived\\1201-1.DAT",
+                          "D:\\BARLISTS\\archived\\1201-2.DAK"})
+        detail.write_file(f, "LIST");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Job 1201 and ALL of its Releases?"));
+    dialogs.expect_message("Delete Kovrit Archive Too", vbYes, std::string("Job Deletion"));
+    frmJobmaster& f = open();
+    typeinto(f, 2, 1, "");
+    EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "98-05"}));
+    EXPECT_FALSE(exists("D:\\BARLISTS\\ANNA\\archived\\1201-1.DAT")) << "the named detailer's copy goes";
+    EXPECT_TRUE(exists("D:\\BARLISTS\\archived\\1201-1.DAT")) << "the shared folder is no detailer's";
+    EXPECT_TRUE(exists("D:\\BARLISTS\\archived\\1201-2.DAK"));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(jobfiles_test, ANumberTheJobFieldCannotHoldIsRefusedNamingIt) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("99999999999 TONS cannot be held by the field CTons: it holds whole numbers from -2147483648 to "
+                           "2147483647.",
+                           vbOK, std::string("Number Too Large: CTons"));
+    dialogs.expect_message("40000 cannot be held by the field Load #: it holds whole numbers from -32768 to 32767.", vbOK,
+                           std::string("Number Too Large: Load #"));
+    frmJobmaster& f = open();
+    f.jobarray[2].contracttons = 120;
+    f.jobarray[2].highestloadnumber = 7;
+    typeinto(f, 2, f.rmOTNcolno(6), "99999999999 TONS");
+    typeinto(f, 2, f.rmOTNcolno(32), "40000");
+    EXPECT_EQ(f.jobarray[2].contracttons, 120);
+    EXPECT_EQ(f.jobarray[2].highestloadnumber, 7);
+    typeinto(f, 2, f.rmOTNcolno(6), "250");
+    EXPECT_EQ(f.jobarray[2].contracttons, 250);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // Deletes on the job-tracking service, recorded; the first one refused.
 struct jobfiles_deleting_web : web_client {
     jobfiles_deleting_web() { install_web_client(this); }

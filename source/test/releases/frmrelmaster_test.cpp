@@ -440,6 +440,27 @@ TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
     EXPECT_EQ(onfile().size(), 5u);
 }
 
+// A release name holding a NUL or another control byte (pasted into the cell) is refused by the
+// name check with its message; the release keeps its number and no file step is tried.
+TEST_F(frmrelmaster_test, ANameHoldingAControlByteIsRefusedAsAnInvalidName) {
+    writejob(3);
+    frmRelmaster& f = open();
+    const std::string typed[] = {std::string("1234-7\0X", 8), "1234-7\tX", "\x1b" "1234-7"};
+    for (const std::string& t : typed) {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("holds a control character (such as a NUL byte), and is Invalid for usage here.", vbOK,
+                               std::string("Invalid Name: "), vbCritical);
+        f.zactivaterowcol(2, 1);
+        f.grid().set_text(2, 1, t);
+        f.aroweditedperformallchanges(2, 1);
+        EXPECT_EQ(trimvalue(f.rellines[2].Releasenumber), "1234-2");
+        EXPECT_EQ(f.grid().text(2, 1), "1234-2");
+        EXPECT_EQ(dialogs.shown().size(), 1u) << "one message, no file error";
+    }
+    EXPECT_TRUE(drive.drive.exists("C:\\TALVERN\\DATA\\REL\\1234.REL"));
+    EXPECT_EQ(trimvalue(onfile()[2].Releasenumber), "1234-2");
+}
+
 TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
     struct {
         bool line86;
