@@ -808,6 +808,12 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     }
     case vk_home:
     case vk_end:
+        // Ctrl+Home and Ctrl+End go to the first and the last row, in the same column, on a
+        // grid that holds all its rows (a paging screen moves through its list itself).
+        if ((shift & ctrl_mask) && !home_end_move_cursor_) {
+            user_move(key == vk_home ? 1 : std::max(1, maxrows_), active_col_);
+            return key_outcome::handled;
+        }
         if (editor_) return key_outcome::to_editor;
         user_move(active_row_, key == vk_home ? first_visible_col() : last_visible_col());
         return key_outcome::handled;
@@ -850,7 +856,7 @@ bool spreadgrid::leaves_cell(int key, int shift) const {
                  at(active_row_, active_col_).kind == cell_kind::combo);
     case vk_home:
     case vk_end:
-        return home_end_move_cursor_;
+        return home_end_move_cursor_ || (shift & ctrl_mask);
     default:
         return false;
     }

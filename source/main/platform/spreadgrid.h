@@ -45,8 +45,9 @@ class spreadgrid_listener {
     virtual void on_right_click(spreadgrid& /*grid*/, int /*col*/, int /*row*/, int /*x*/,
                                 int /*y*/) {}
     // A key went down, before the grid acts on it (also while an editor is open). A key that
-    // leaves the cell in every case (Enter, Tab, Up, Down, Page Up, Page Down; Home and End
-    // where set_home_end_move_cursor says so) first commits an open edit, raising Change.
+    // leaves the cell in every case (Enter, Tab, Up, Down, Page Up, Page Down, Ctrl+Home,
+    // Ctrl+End; Home and End where set_home_end_move_cursor says so) first commits an open
+    // edit, raising Change.
     // Setting keycode 0 swallows the key; another value makes the grid act as for that key
     // (13: as for Enter), and then no character is typed.
     virtual void on_key_down(spreadgrid& /*grid*/, int& /*keycode*/, int /*shift*/) {}
@@ -233,7 +234,8 @@ class spreadgrid : public QWidget {
     edit_mode current_edit_mode() const { return edit_mode_; }
     // Home and End of a screen that moves the cursor with them itself (it swallows them in
     // KeyDown): an open editor is then committed before KeyDown, as it is for Enter, Tab, the
-    // Up and Down arrows and the page keys; otherwise (at first) they move the editor's caret.
+    // Up and Down arrows and the page keys; otherwise (at first) they move the editor's caret,
+    // and Ctrl+Home and Ctrl+End go to the grid's first and last row in the same column.
     void set_home_end_move_cursor(bool on) { home_end_move_cursor_ = on; }
     bool home_end_move_cursor() const { return home_end_move_cursor_; }
     // Where Enter moves (across at first). Tab always moves across.

@@ -732,6 +732,26 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     f.jobarray[3].szish = "I";
 }
 
+// Releases pressed on a job without its size mode: Cancel at the warning puts the cursor on the
+// missing code and the keys with it, so the I typed next goes into the cell, not to the button.
+TEST_F(frmjobmaster_test, AfterTheMissingSizeWarningTheKeysGoToTheMissingCell) {
+    scripted_dialogs dialogs;
+    frmJobmaster& f = open();
+    f.jobarray[3].szish = "";
+    f.joblinetogridrow(3);
+    f.zactivaterowcol(f.gridrowforjobline(3), 2);
+    QPushButton* releases = f.button("cmdMenubutton");
+    releases->setFocus();
+    dialogs.expect_message("Line 3", vbCancel, std::string("WARNING: 1 Job(s) Missing SZ and/or LN code"));
+    QTest::keyClick(releases, Qt::Key_Return);
+    EXPECT_EQ(f.joblineforgridrow(f.grid().active_row()), 3);
+    EXPECT_EQ(f.grid().active_col(), 4);
+    EXPECT_TRUE(f.grid().has_focus());
+    type("I");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.jobarray[3].szish), "I");
+}
+
 // A store whose job-list read fails, counting the saves of the list.
 class failing_job_read : public sql_twin {
   public:
