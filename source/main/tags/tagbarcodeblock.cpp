@@ -40,6 +40,10 @@ std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
     return d;
 }
 
+std::string tagbcmandreltext(const tagfieldarray& fields) {
+    return cfg.sitecode101 ? trimvalue(tagfield(fields, 94)) : std::string();
+}
+
 std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o, bool* geometryflag) {
     if (geometryflag) *geometryflag = false;
     if (o.honourhide && hidebarcodes) return {};
@@ -81,7 +85,7 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
     v.i = bvbspositiontext(f);
     v.l = bclengthtext(first, second, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     const std::string header = buildbvbsheader(n, d, v);
     return buildbvbsbarcode(fields, geometry, header);
 }

@@ -13,6 +13,7 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/tagbarcode.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
@@ -58,7 +59,7 @@ std::string record29(const tagfieldarray& f) {
     const std::string len = tagfieldtext(app.imperialmode ? 38 : 4, f);
     v.l = bclengthtext(len, len, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     const std::string header = buildbvbsheader(n, d, v);
     return buildbvbsbarcode(fields, geometry, header);
 }

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "store/certfile.h"
 #include "tags/ruledtags.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/taghelpers.h"
 
 #include <QLocale>
@@ -109,7 +110,7 @@ ruledrecord ruledbvbsrecord(const tagfieldarray& f, std::string_view shorttag, b
     v.l = app.custswitch05 ? bclengthtext(tagfieldtext(38, f), tagfieldtext(38, f), true)
                            : bclengthtext(tagfieldtext(4, f), tagfieldtext(38, f), app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     const std::string header = buildbvbsheader(n, d, v);
     r.text = buildbvbsbarcode(fields, geometry, header);
     return r;

@@ -187,7 +187,7 @@ TEST(tagtexts, WeightOfSomePiecesInPoundsOrKilograms) {
     EXPECT_DOUBLE_EQ(*kg, 104 * 0.4536);
 }
 
-TEST(tagtexts, PinSizeIsAnInchTextInEitherUnit) {
+TEST(tagtexts, PinSizeIsAnInchTextOrOnAMetricJobMillimetres) {
     cfg.labelstring1 = "+";
     barline line = bar("#8", 1, "82", "C5 E5");
     line.taglen = 480;
@@ -201,7 +201,7 @@ TEST(tagtexts, PinSizeIsAnInchTextInEitherUnit) {
     line.taglen = 3000;
     f[94].clear();
     filltagpinsize(line, f);
-    EXPECT_EQ(f[94], "3+\"");
+    EXPECT_EQ(f[94], "89"); // 3 1/2 inches
     EXPECT_TRUE(app.metricmode);
     EXPECT_FALSE(app.imperialmode);
     f[94].clear();
