@@ -13,6 +13,7 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ double lineweightexpand(barline& line, bool imperial) {
 double lineweight(barline& line) { return lineweightexpand(line, !app.metricmode); }
 
 double lineweightplain(const barline& line) { return accunitscompute(line, !app.metricmode); }
+
+double wholeweight(double weight) { return weight < 0 ? -std::floor(-weight + 0.5) : std::floor(weight + 0.5); }
 
 void loadmarkuppersize() {
     if (markupfilesought) return;

@@ -184,7 +184,8 @@ TEST(tagtexts, WeightOfSomePiecesInPoundsOrKilograms) {
     metric_job();
     const std::optional<double> kg = taglineweight(10, 3048, line);
     ASSERT_TRUE(kg);
-    EXPECT_DOUBLE_EQ(*kg, 104 * 0.4536);
+    // A metric line's kilograms are not rounded to whole pounds first: 104.3 lb, 47.31 kg.
+    EXPECT_DOUBLE_EQ(*kg, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536);
 }
 
 TEST(tagtexts, PinSizeIsAnInchTextOrOnAMetricJobMillimetres) {
