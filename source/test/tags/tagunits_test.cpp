@@ -302,10 +302,12 @@ const std::regex inchmark(R"((^|[^0-9])(\d{1,3}) ?")");
 const std::regex pounds(R"((^|[^0-9])(\d+) ?LBS?\b)");
 const std::regex millimetres(R"((^|[^0-9.])(\d{2,6})([^0-9.]|$))");
 const std::regex kilograms(R"((^|[^0-9])(\d+) ?KG)");
+const std::regex poundscaption(R"(^LBS?:)");
 
 // The other-unit figures of a metric page that stand alone: a feet-inch length with no
 // millimetre figure within an inch of it on the page, a pound weight with no kilogram figure
-// of it (styles 13 and 28 print such equivalents beside the metric figures by design).
+// of it (styles 13 and 28 print such equivalents beside the metric figures by design), and a
+// pounds caption ("LB:", "LBS:").
 std::vector<std::string> strayfigures(const std::vector<std::string>& texts) {
     std::vector<double> mm, kg;
     for (const std::string& t : texts) {
@@ -320,7 +322,9 @@ std::vector<std::string> strayfigures(const std::vector<std::string>& texts) {
     std::vector<std::string> stray;
     for (const std::string& t : texts) {
         std::smatch m;
-        if (std::regex_search(t, m, feetinch)) {
+        if (std::regex_search(t, poundscaption)) {
+            stray.push_back(t); // a kilogram weight under a pounds caption reads as pounds
+        } else if (std::regex_search(t, m, feetinch)) {
             const double inches = std::stod(m[2]) * 12 + std::stod(m[3]);
             if (!near(mm, inches * 25.4, 25.4)) stray.push_back(t);
         } else if (std::regex_search(t, m, inchmark)) {
