@@ -16,8 +16,6 @@
 #include "records/jobline.h"
 #include "weights/lineweight.h"
 
-#include <cmath>
-
 namespace tlv {
 
 namespace {
@@ -131,7 +129,7 @@ void filltagpinsize(const barline& line, tagfieldarray& fields) {
     double pin = 0;
     if (!bendcountint(trimvalue(line.typ), size, line.dim, length, bendclass, pin, bends)) return;
     // The pin tables are inches; a metric job reads its pins in millimetres.
-    if (app.metricmode) settagfield(fields, 94, trimvalue(to_int32(std::floor(pin * 25.4 + 0.5))));
+    if (app.metricmode) settagfield(fields, 94, trimvalue(to_int32(round_half_away(pin * 25.4))));
     else settagfield(fields, 94, lengthtotextinchesunder37units(to_int32(round_half_even(pin * 4)), true));
 }
 

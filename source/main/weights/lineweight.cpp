@@ -13,7 +13,6 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,7 @@ double lineweight(barline& line) { return lineweightexpand(line, !app.metricmode
 
 double lineweightplain(const barline& line) { return accunitscompute(line, !app.metricmode); }
 
-double wholeweight(double weight) { return weight < 0 ? -std::floor(-weight + 0.5) : std::floor(weight + 0.5); }
+double wholeweight(double weight) { return round_half_away(weight); }
 
 void loadmarkuppersize() {
     if (markupfilesought) return;
