@@ -1,7 +1,8 @@
 // Fuzz target of the bar-list file loader (libFuzzer).
 //
 // The input is a bar-list file from another workstation. It is loaded with its header; the
-// lines and header records are saved and loaded again, and must come back the same.
+// lines and header records are saved and loaded again, and must come back the same. The seeds
+// (source/fuzz/seeds/barlist_fuzz, written by talvern_mkfuzzseeds) are whole lists.
 #include "common/datapaths.h"
 #include "core/state.h"
 #include "records/barline.h"
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzfiles::put("TALVERN/DATA/BARLISTS/F.DAT",
                    std::string_view(reinterpret_cast<const char*>(data), size));
     std::vector<tlv::barline> lines;
-    if (!tlv::fgetahbarlstwithheader("F", lines)) return 0;
+    const bool loaded = static_cast<bool>(tlv::fgetahbarlstwithheader("F", lines));
+    fuzzfiles::count_input(loaded && size >= tlv::barlist_lines_offset + tlv::encode_record(tlv::barline{}).size());
+    if (!loaded) return 0;
     tlv::barlistlinecount("F");
     tlv::getbarlstjobnumber("F");
     const std::string first = images(lines);

@@ -6,9 +6,11 @@
 // formulas, letters and turns); then come twelve dimension texts (feet-inch digits or
 // millimetres from 16-bit values, or raw texts with markers). The leg text must be "", a 2D
 // text ending in "<XXXX", a 3D text of x, y and z values or (SP and T99) the spiral text
-// "r..@w360@n2@g..@n..@g..@n1@g..@"; the caller's fields must come back
-// unchanged but for field 14 turned "STR". The record of a mode-0 leg text (the tag layouts')
-// must be "" or end in its check block and CR LF, with no other line break.
+// "r..@w360@" and its runs of turns "n..@g..@", each of at least one turn; the caller's fields
+// must come back unchanged but for field 14 turned "STR". The record of a mode-0 leg text (the
+// tag layouts') must be "" or end in its check block and CR LF, with no other line break; a
+// flat bar's record bends within -180..180 after each straight leg and turns each arc through
+// at most a full turn.
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
 #include "bvbs/bvbsrecord.h"
@@ -102,10 +104,10 @@ bool is3d(const std::string& s) {
     return k % 3 == 0;
 }
 
-// The spiral text of SP and T99: radius, one full turn, two closing turns at the gap, the
-// body turns (below 0 for a short spiral) at the pitch, one more turn at the gap.
+// The spiral text of SP and T99: radius, one full turn, the closing turns at the gap, the
+// body turns at the pitch, one more turn at the gap; a run of no turns is left out.
 bool isspiral(const std::string& s) {
-    static const std::regex form(R"(r-?[0-9]+@w360@n2@g(50|2)@n-?[0-9]+@g[^@]*@n1@g(50|2)@)");
+    static const std::regex form(R"(r[0-9]+@w360@(n[1-9][0-9]*@g[^@]*@)+)");
     return std::regex_match(s, form);
 }
 
@@ -187,5 +189,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c == std::string::npos) std::abort();
     if (tlv::bvbscheckblock(record.substr(0, c + 1)) != record.substr(c + 1, record.size() - c - 3)) std::abort();
     if (record.find_first_of("\r\n") != record.size() - 2) std::abort();
+    if (record.starts_with("BF2D@")) {
+        // The geometry's pairs: a straight leg bends within 180, an arc turns at most once round.
+        const std::size_t g = record.find("@G");
+        char leg = 0;
+        for (std::size_t at = g + 2; g != std::string::npos && at < c + 1;) {
+            const std::size_t end = record.find('@', at);
+            const char key = record[at];
+            if (key == 'l' || key == 'r') leg = key;
+            if (key == 'w') {
+                const long w = std::atol(record.substr(at + 1, end - at - 1).c_str());
+                if (leg == 'l' && (w > 180 || w < -180)) std::abort();
+                if (leg == 'r' && (w > 360 || w < -360)) std::abort();
+            }
+            at = end + 1;
+        }
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Shared set-up of the fuzz targets that load files: a data drive C: on a temporary folder
 // emptied for every input, message boxes answered as Escape would (without printing them),
-// pauses that end at once and no sounds.
+// pauses that end at once and no sounds; and the count of inputs that reached whole records.
 #pragma once
 
 #include "core/settings.h"
@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,20 @@ inline void fresh() {
 inline void put(std::string_view relative, std::string_view bytes) {
     std::ofstream out(root() / "C" / relative, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Counts the inputs of a run, and those that reached whole records of the file (so the
+// round-trip checks compared real records, not an empty list); at the end of the run one line
+// says both: "whole records: N of M inputs", which scripts/fuzz-run puts in its table.
+inline void count_input(bool wholerecords) {
+    static long long inputs = 0, whole = 0;
+    static const bool registered = [] {
+        std::atexit([] { std::fprintf(stderr, "whole records: %lld of %lld inputs\n", whole, inputs); });
+        return true;
+    }();
+    (void)registered;
+    ++inputs;
+    if (wholerecords) ++whole;
 }
 
 inline std::string get(std::string_view relative) {

@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<tlv::jobline> list;
         bool ok = false;
         tlv::fgetahjoblstfromdrive(list, "C:", ok);
+        fuzzfiles::count_input(ok && bytes.size() >= tlv::encode_record(tlv::jobline{}).size());
         if (!ok) return 0;
         if (!tlv::fputahjoblsttodrive(list, "C:")) std::abort();
         // The save stamps records 1 and n in memory too; a load clears every stamp.
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<tlv::jobline> pending;
         bool exists = false;
         tlv::fgetjobmasupd(pending, true, exists, false);
+        fuzzfiles::count_input(exists && bytes.size() >= tlv::encode_record(tlv::jobline{}).size());
         if (!exists || pending.empty()) std::abort();
         bool changed = false;
         tlv::updatejobsfromfile(true, changed);

@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzfiles::fresh();
     fuzzfiles::put("TALVERN/DATA/MATERIAL/MATERIAL.TXT",
                    std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!tlv::fgetahmaterials()) return 0;
+    const bool read = static_cast<bool>(tlv::fgetahmaterials());
+    fuzzfiles::count_input(read && tlv::matcount >= 1 && size >= tlv::encode_record(tlv::matline{}).size());
+    if (!read) return 0;
     const int last = std::min<int>(tlv::matcount, static_cast<int>(tlv::mattable.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         const std::string code = tlv::trimvalue(tlv::mattable[static_cast<std::size_t>(i)].mat6);

@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fuzzfiles::put("TALVERN/SYSTEM/PARMS.TXT", bytes);
-    tlv::getparms();
+    const bool taken = static_cast<bool>(tlv::getparms());
+    // Whole records: a file taken as preference lines, of ten lines or more.
+    fuzzfiles::count_input(taken && bytes.size() >= 10 * (tlv::preference_lines::width + 2));
     return 0;
 }

@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzfiles::put("TALVERN/DATA/REL/J.REL", std::string_view(reinterpret_cast<const char*>(data), size));
     tlv::countjobreleases("J");
     std::vector<tlv::relline> list;
-    if (!tlv::fgetahrellst("J", list)) return 0;
+    const bool loaded = static_cast<bool>(tlv::fgetahrellst("J", list));
+    fuzzfiles::count_input(loaded && size >= tlv::encode_record(tlv::relline{}).size());
+    if (!loaded) return 0;
     if (list.empty()) std::abort();
     if (!tlv::fputahrellst("J", list)) std::abort();
     const std::string saved = images(list); // the save may lengthen the list, never shortens the file

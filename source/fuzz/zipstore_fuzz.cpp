@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string archive(reinterpret_cast<const char*>(data), size);
     const std::int64_t total = tlv::zippedsize(archive);
     if (total < 0 || static_cast<std::uint64_t>(total) > tlv::zipstoremaxentrybytes) std::abort();
-    for (const char* name : {"JOBMAS.TXT", "12.REL", "MATERIAL.TXT"}) {
+    // A name above 127 (Windows-1252 "Müller.REL") takes the decoding of stored names.
+    for (const char* name : {"JOBMAS.TXT", "12.REL", "MATERIAL.TXT", "M\xfcller.REL"}) {
         int code = 0;
         const auto content = tlv::unzipentry(archive, name, code);
         if (content && content->size() > tlv::zipstoremaxentrybytes) std::abort();

@@ -20,7 +20,7 @@ constexpr std::pair<int, std::string_view> labels[] = {
     {4, "Character for a half inch"},
     {5, "Character for a quarter inch"},
     {6, "Character for three quarters"},
-    {7, "Installation code (site variants)"},
+    {7, "Tag style (installation code)"},
     {8, "Detailing printouts"},
     {9, "Estimating list"},
     {10, "Fill standard dims of bent lines"},
@@ -566,6 +566,10 @@ void makedefaultparmslines() {
     for (int n = 1; n <= preference_lines::count; ++n) parmslines.setlabel(n, defaultparmslabel(n));
     parmslines.setvalue(1, "C:");
     parmslines.setvalue(2, "C:");
+    // The tag style: 14, a tag of 3.5 by 8 inches with its bend picture, the bender's PDF417
+    // bar code and, with the job tracker, its QR code. (Blank would be style 0, which has no
+    // layout.)
+    parmslines.setvalue(7, "14");
     // Where the symbols of the bar-code tag styles print clear of their texts and inside the
     // tag: every PDF417 symbol 0.03 inch lower and 0.06 inch to the left (lines 365 and 366),
     // every QR code 0.3 inch higher and 0.9 inch to the left (lines 486 and 487, tenths), and

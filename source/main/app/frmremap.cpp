@@ -261,7 +261,7 @@ void frmRemap::savefilemaybe() {
     if (!changed_) return;
     gridtodata();
     checkremaparray(table_, true);
-    if (msgbox("Save changes to file", vbYesNo, dialog_title) == vbYes) {
+    if (msgbox("Save changes to file", vbYesNo + vbEscapeYes, dialog_title) == vbYes) {
         if (cfg.readonlymode) {
             msgbox("Read-only mode: your changes have NOT been saved to file", vbOKOnly, dialog_title);
         } else if (store_result r = fputremapfile(path_, table_, mode_); !r) {

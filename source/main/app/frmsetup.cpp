@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -90,6 +91,15 @@ void frmSetup::showEvent(QShowEvent* e) {
     Form_Activate();
 }
 
+void frmSetup::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && administrator()) {
+        e->accept();
+        close();
+        return;
+    }
+    form::keyPressEvent(e);
+}
+
 bool frmSetup::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     return form::event(e);
@@ -126,8 +136,11 @@ void frmSetup::cmdExit_Click() {
         close();
         return;
     }
-    if (msgbox("Access the User Account Setup Screen?", vbYesNo + vbDefaultButton2, "EDB User Accounts") != vbYes)
+    // No leads back to the master menu, as Return does for everyone else.
+    if (msgbox("Access the User Account Setup Screen?", vbYesNo + vbDefaultButton2, "EDB User Accounts") != vbYes) {
+        close();
         return;
+    }
     if (!menulinks().showuseraccountsetup()) return;
     app.username = "ADMIN";
     menulinks().EDBgetprivileges("ADMIN");

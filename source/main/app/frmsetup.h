@@ -1,12 +1,13 @@
 // The setup menu frmSetup: one column of buttons opening the editors of the shared setup
 // files and a few related screens (each shown modally, the menu staying open behind it), the
 // clearing of every file lock and the printing of the clipboard picture. For the
-// administrator of the SQL store its last button opens the user account setup instead of
-// closing the menu.
+// administrator of the SQL store its last button asks to open the user account setup (No
+// closes the menu), and Esc always closes the menu.
 #pragma once
 
 #include "platform/form.h"
 
+class QKeyEvent;
 class QShowEvent;
 
 namespace tlv {
@@ -40,11 +41,14 @@ public:
     // Tells how the clipboard gets the screen's picture, then prints that picture.
     void cmdPrintscreen_Click();
     // Closes the menu; for the SQL store's administrator, asks to open the user account
-    // setup and then reads that user's rights and preferences again (the menu stays).
+    // setup and then reads that user's rights and preferences again (the menu stays); the
+    // administrator's No closes the menu, so the button always leads back.
     void cmdExit_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Esc closes the menu also where its last button opens the user account setup.
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 };
 

@@ -127,9 +127,8 @@ void menu_links::EDBusernamelogin(bool login, std::string_view user, bool& done)
     tlv::EDBusernamelogin(login, user, done);
 }
 void menu_links::EDBgetprivileges(std::string_view user) { tlv::EDBgetprivileges(user); }
-bool menu_links::openpdffile(std::string_view path, std::string_view title) {
-    tlv::openpdffile(path, title);
-    return true;
+bool menu_links::openpdffile(std::string_view path, std::string_view title, std::string_view whereelse) {
+    return tlv::openpdffile(path, title, whereelse);
 }
 
 void menu_links::resetqbcustomers() { resetqbgroupitems(); }

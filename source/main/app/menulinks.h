@@ -41,8 +41,9 @@ public:
                                  std::string_view path, std::string_view title, std::int16_t pagelimit);
     // The picture on the clipboard printed on one page (printing/printscreen.h).
     virtual bool printclipboardpicture();
-    // A PDF document opened in the PDF reader (store/pdfdocuments.h).
-    virtual bool openpdffile(std::string_view path, std::string_view title);
+    // A PDF document opened in the PDF reader (store/pdfdocuments.h); false when no reader
+    // showed it (the not-found box, with `whereelse`, was shown).
+    virtual bool openpdffile(std::string_view path, std::string_view title, std::string_view whereelse = "");
 
     // --- The setup menu's screens, each modally ---------------------------------------
     virtual bool showmaterials();        // the materials screen frmMaterial

@@ -57,6 +57,7 @@
 #include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
+#include "app/defaultinstall.h"
 #include "store/retry.h"
 #include "store/smallsettings.h"
 #include "jobtracker/jtmclient.h"
@@ -186,6 +187,7 @@ void install_program_links() {
     install_jobtracker_client();
     install_winseek_browse();
     install_parms_applier([](bool& changed) { applyparmslines(changed); });
+    install_parms_defaults(makedefaultparmslines);
     install_program_end(unloadallandend);
     install_preferences_reapply(applyparms);
     install_frmZZDisplaybox();
@@ -339,7 +341,9 @@ void TlvMain::Form_Load() {
 
     std::int16_t lastindex = 0;
     lastcommandget(lastindex);
-    set_cancel_button("cmdExit");
+    // Esc presses nothing here: one Esc too many on the way back from a screen would end the
+    // program. EXIT, its Alt letter and the close box end it.
+    set_escape_ignored();
     show();
     raise();
     activateWindow();

@@ -173,6 +173,8 @@ void TlvMain::jobtrackerlogin() {
            "Rez Izadeda PASSWORD Validation");
     // A password typed before the message was closed is the password box's.
     std::string ahead = take_message_typeahead();
+    // A Tab would have left the password box: what follows it was not the password.
+    if (const std::size_t tab = ahead.find('\t'); tab != std::string::npos) ahead.resize(tab);
     const bool aheadentered = !ahead.empty() && ahead.back() == '\r';
     if (aheadentered) ahead.pop_back();
     pw->clear();

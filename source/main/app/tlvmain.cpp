@@ -178,8 +178,11 @@ void TlvMain::startprogram(const std::string& winpath) {
 }
 
 void TlvMain::cmdPlendrix_Click() {
-    if (cadbusy_) return;
-    cadbusy_ = true;
+    // A second press within four seconds of the first does nothing. The four seconds are a
+    // deadline, not a wait inside the handler, so the menu's other buttons (and their Alt
+    // letters) work at once after the note.
+    if (clock().now() < cadbusyuntil_) return;
+    cadbusyuntil_ = clock().now() + 4;
     std::string program;
     for (const std::string& name : cadprogramnames()) {
         program = productfolder() + name;
@@ -199,8 +202,7 @@ void TlvMain::cmdPlendrix_Click() {
             menulinks().printtextreport(false, false, 0, feature, "Plendrix Cad Detailing", 9999);
         }
     }
-    pauseseconds(4);
-    cadbusy_ = false;
+    cadbusyuntil_ = clock().now() + 4;
 }
 
 void TlvMain::cmdOptimumshearing_Click() {
@@ -257,7 +259,12 @@ void TlvMain::cmdManual_Click() {
     lastcommandput(8);
     const std::string manual = productfolder() + "TlvManual.pdf";
     if (fileexists(manual)) {
-        menulinks().openpdffile(manual, "View Talvern/Plendrix Manual");
+        // Without a PDF reader nothing is shown: the not-found box says where the manual is.
+        const native_path where = resolve_path(manual);
+        std::string whereelse = "The manual is the file " + manual;
+        if (where.ok) whereelse += " (" + utf8_to_ansi(where.path.string()) + ")";
+        whereelse += ", to be opened with any PDF viewer; the same text is docs/manual.md of Talvern's source.";
+        if (!menulinks().openpdffile(manual, "View Talvern/Plendrix Manual", whereelse)) return;
         playdonesound();
         const std::string done = "View/Print Talvern/Plendrix Manual: task completed";
         msgbox(done + std::string(crlf) + std::string(crlf) + "Press Enter to Continue", vbOKOnly, done);
@@ -361,7 +368,13 @@ bool TlvMain::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool TlvMain::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && !app.programended) menulinks().jtmperiodicsync();
+    if (e->type() == QEvent::WindowActivate && !app.programended) {
+        // The menu is worked by keys: the focused button shows its focus frame also when the
+        // focus came back by code (a screen closed), not only after a Tab or an arrow.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* f = focusWidget()) f->update();
+        menulinks().jtmperiodicsync();
+    }
     // Setup may have changed line 469 while the menu was hidden.
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && !app.programended)
         refreshdatabasebutton();

@@ -95,7 +95,7 @@ private:
     // Waits for a password typed into txtPassword and confirmed with Enter.
     bool waitforpassword(const std::string& storedhash, double timeout);
 
-    bool cadbusy_ = false;
+    double cadbusyuntil_ = -1e300; // the CAD button does nothing until then (clock seconds)
     bool passwordentered_ = false;
     bool queryunloaddone_ = false;
 };

@@ -104,7 +104,7 @@ void arcbarsplit(barline& line, bool ask, std::int32_t& lap, std::string_view pr
     std::int32_t k = 1;
     if (ring) {
         a0 = round_half_even(line.dim[dimO] * 3.14159);
-        w.dim[dimB] = static_cast<std::int32_t>(a0);
+        w.dim[dimB] = to_int32(a0);
         w.dim[dimR] = rnd32(line.dim[dimO] / 2.0);
         w.dim[dimO] = w.dim[dimH] = w.dim[dimK] = w.dim[dimG] = 0;
     }

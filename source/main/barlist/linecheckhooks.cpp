@@ -174,7 +174,7 @@ next jhook(context& c) {
             continue;
         }
         const double choice = round_half_even(val(answer));
-        linecheckswitches.jhookchoice = static_cast<std::int32_t>(choice);
+        linecheckswitches.jhookchoice = to_int32(choice);
         if (choice == 1) {
             errorbeep();
             if (adda > 0) l.dim[A] += adda;

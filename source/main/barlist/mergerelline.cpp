@@ -20,15 +20,18 @@
 
 namespace tlv {
 
-void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
-                          std::string_view path, bool estimating) {
+store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
+                                  std::string_view path, bool estimating) {
     jobadded = false;
     reladded = false;
     listname = replaceall(replaceall(ucase(trimvalue(listname)), ".DAT", ""), ".DET", "");
-    if (!is_safe_file_name(listname) || listname.empty()) return;
-    std::vector<barline> lines(2);
-    fgetahbarlstwithheader(barlistfilepath(listname), lines);
-    if (isblank(relnamesuffix(listname)) && !estimating) return;
+    if (!is_safe_file_name(listname) || listname.empty()) return {};
+    // The header is all the merge takes of the list: a header that cannot be read would leave
+    // the records of the file merged before.
+    const std::string listpath = barlistfilepath(listname);
+    if (store_result read = fgetahbarlstheaderonly(listpath, curjobline, currelline); !read)
+        return store_result::failure("The bar list " + listpath + " could not be read: " + read.error);
+    if (isblank(relnamesuffix(listname)) && !estimating) return {};
     const std::string header = ucase(trimvalue(curjobline.Jobnumber));
     std::string job;
     if (estimating) {
@@ -51,9 +54,18 @@ void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& joba
         if (parmslines.value(3).find("REBUILDDATABASE") != std::string::npos) job = header;
     }
     job = trimvalue(job);
-    if (job.empty() || !is_safe_file_name(job) || job.size() > 8) return;
+    if (job.empty() || !is_safe_file_name(job) || job.size() > 8) return {};
+    // Both lists are read before either is written: a list that could not be read (or not
+    // whole) is never saved back, and then nothing is merged.
     std::vector<jobline> jobs(2);
-    fgetahjoblst(jobs);
+    if (store_result read = fgetahjoblst(jobs); !read)
+        return store_result::failure("The job master file " + jobmasfilepath(cfg.datadrive) +
+                                     " could not be read: " + read.error);
+    std::vector<relline> rels(2);
+    if (!estimating)
+        if (store_result read = fgetahrellst(job, rels); !read)
+            return store_result::failure("The release file " + releasefilepath(cfg.datadrive, job) +
+                                         " could not be read: " + read.error);
     if (jobs.size() < 2) jobs.resize(2);
     bool found = false;
     for (std::size_t i = 1; i < jobs.size() && !found; ++i) found = sametext(trimvalue(jobs[i].Jobnumber), job);
@@ -71,10 +83,8 @@ void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& joba
         }
         jobadded = true;
     }
-    fputahjoblst(jobs);
-    if (estimating) return;
-    std::vector<relline> rels(2);
-    fgetahrellst(job, rels);
+    if (store_result written = fputahjoblst(jobs); !written) return written;
+    if (estimating) return {};
     if (rels.size() < 2) rels.resize(2);
     bool matched = false;
     for (std::size_t i = 1; i < rels.size(); ++i) {
@@ -111,7 +121,7 @@ void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& joba
         else rels.push_back(n);
         reladded = true;
     }
-    fputahrellst(job, rels);
+    return fputahrellst(job, rels);
 }
 
 } // namespace tlv

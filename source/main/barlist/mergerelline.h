@@ -3,16 +3,20 @@
 // master file and the job's release file.
 #pragma once
 
+#include "store/storeresult.h"
+
 #include <string>
 #include <string_view>
 
 namespace tlv {
 
-// `listname` is trimmed, upper-cased and stripped of ".DAT" and ".DET". The list is loaded
-// whole (its header becomes curjobline and currelline). `jobadded` and `reladded` tell
-// whether a job line or a release line was added. A job number or list name that cannot
-// stand as a file name merges nothing.
-void mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
-                          std::string_view path, bool estimating);
+// `listname` is trimmed, upper-cased and stripped of ".DAT" and ".DET". The list's header
+// becomes curjobline and currelline. `jobadded` and `reladded` tell whether a job line or a
+// release line was added. A job number or list name that cannot stand as a file name merges
+// nothing. The result fails, naming the file, when the list's header, the job master or the
+// job's release file could not be read (or not whole): then nothing is written, so a damaged
+// file stays as it was. It fails too when a write failed.
+store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
+                                  std::string_view path, bool estimating);
 
 } // namespace tlv

@@ -140,6 +140,11 @@ std::vector<int> requiredlist(const std::string& type) {
 
 } // namespace
 
+int lastneededdimension(const barline& line) {
+    const std::vector<int> list = requiredlist(trimvalue(line.typ));
+    return list.empty() ? 0 : list.back();
+}
+
 bool hasmissingbenddim(const barline& line) { return cfg.parmline79 && lacksbenddimension(line); }
 
 bool lacksbenddimension(const barline& line) {

@@ -15,5 +15,8 @@ bool hasmissingbenddim(const barline& line);
 // The same rule whatever preference line 79 says: the tag run draws no bar code for such a
 // line, as its record would hold a leg of length 0.
 bool lacksbenddimension(const barline& line);
+// The dimension (1..12, A to R) that ends the line's list of required dimensions: the last one
+// its bend type needs. 0 for a type without a list.
+int lastneededdimension(const barline& line);
 
 } // namespace tlv

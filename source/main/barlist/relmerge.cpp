@@ -5,6 +5,7 @@
 #include "common/datapaths.h"
 #include "common/listname.h"
 #include "common/text.h"
+#include "core/settings.h"
 #include "platform/dialogs.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
@@ -72,8 +73,13 @@ relmerge_outcome mergeincomingrelline(std::string& name, bool allowreplace, std:
         out.note = "Skipped " + name + ": the list name is not a usable file name.";
         return out;
     }
-    std::vector<barline> lines;
-    fgetahbarlstwithheader(barlistfilepath(name), lines);
+    // The header is all the merge takes of the list: a header that cannot be read would leave
+    // the records of the file merged before.
+    const std::string listpath = barlistfilepath(name);
+    if (store_result read = fgetahbarlstheaderonly(listpath, curjobline, currelline); !read) {
+        out.error = "The bar list " + listpath + " could not be read: " + read.error;
+        return out;
+    }
     const std::string rel = trimvalue(relnamesuffix(name));
     if (isblank(rel)) return out;
 
@@ -87,8 +93,19 @@ relmerge_outcome mergeincomingrelline(std::string& name, bool allowreplace, std:
         return out;
     }
 
+    // Both lists are read before either is written: a list that could not be read (or not
+    // whole) is never saved back, and then nothing is merged.
     std::vector<jobline> jobs;
-    fgetahjoblst(jobs);
+    if (store_result read = fgetahjoblst(jobs); !read) {
+        out.error = "The job master file " + jobmasfilepath(cfg.datadrive) + " could not be read: " + read.error;
+        return out;
+    }
+    std::vector<relline> rels;
+    if (!estimating)
+        if (store_result read = fgetahrellst(job, rels); !read) {
+            out.error = "The release file " + releasefilepath(cfg.datadrive, job) + " could not be read: " + read.error;
+            return out;
+        }
     if (jobs.empty()) jobs.resize(1);
     bool found = false;
     for (std::size_t k = 1; k < jobs.size(); ++k)
@@ -111,11 +128,12 @@ relmerge_outcome mergeincomingrelline(std::string& name, bool allowreplace, std:
         jobs[slot] = curjobline;
         out.jobadded = true;
     }
-    fputahjoblst(jobs);
+    if (store_result written = fputahjoblst(jobs); !written) {
+        out.error = written.error;
+        return out;
+    }
     if (estimating) return out;
 
-    std::vector<relline> rels;
-    fgetahrellst(job, rels);
     if (rels.empty()) rels.resize(1);
     letterhead head{};
     getletterhead(head, 0, false);
@@ -154,7 +172,7 @@ relmerge_outcome mergeincomingrelline(std::string& name, bool allowreplace, std:
         rels.back() = currelline;
         out.releaseadded = true;
     }
-    fputahrellst(job, rels);
+    if (store_result written = fputahrellst(job, rels); !written) out.error = written.error;
     return out;
 }
 

@@ -15,6 +15,10 @@ struct relmerge_outcome {
     // Why the file was skipped (a blank or unusable job number or list name), for the
     // import's summary; "" when it was merged or had no release part.
     std::string note;
+    // Why the merge failed, naming the file: the list's header, the job master or the job's
+    // release file could not be read (or not whole), and then nothing was written, so a
+    // damaged file stays as it was; or a write failed. "" when it did not fail.
+    std::string error;
 };
 
 // Merges the file of list `name` (its extension .DAT or .DET dropped; the caller's name gets

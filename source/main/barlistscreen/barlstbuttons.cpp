@@ -13,6 +13,7 @@
 #include "barlistscreen/rangetotals.h"
 #include "common/barsize.h"
 #include "common/files.h"
+#include "common/readonlynotice.h"
 #include "common/lengthforms.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
@@ -274,6 +275,11 @@ void frmBarlst::cmdLenmode_Click() {
     reversedlengthmode = !reversedlengthmode;
     zgrid().set_locked(grid_block{1, 1, zgrid().maxrows(), zgrid().maxcols()}, reversedlengthmode);
     if (reversedlengthmode) {
+        assign_access_letters();
+        const char letter = access_letter("cmdLenmode");
+        zgrid().set_readonly_notice(readonlynotice(
+            "the lengths are shown in the other unit. Press Length Mode" +
+            (letter ? std::string(" (Alt+") + letter + ")" : std::string()) + " again to enter data."));
         Topbuttonshide();
         button("cmdMiscmenu")->setVisible(false);
         button("cmdMenubuttons")->setVisible(false);
@@ -347,7 +353,10 @@ void frmBarlst::cmdSavefile_Click() {
     save->setEnabled(false);
     playdonesound();
     showdisplaybox("Saving File", 0.2f);
-    savebarlst(false);
+    if (!savebarlst(false) && !savefailure.empty()) {
+        playerrorsound();
+        msgbox("The list was not saved: " + savefailure, vbOKOnly + vbExclamation, "Save");
+    }
     zgrid().set_focus();
     save->setEnabled(true);
 }
@@ -363,8 +372,7 @@ void frmBarlst::cmdMenubuttons_Click() {
         if (shipperscreenmode) {
             shipperscreenmode = false;
             pauseseconds(0.1f);
-            fgetahbarlstwithheader(barlistpath, barlines);
-            if (barlines.size() < 2) barlines.assign(2, barline{});
+            reloadbarlines();
             setvsbrange();
             pauseseconds(0.1f);
         }

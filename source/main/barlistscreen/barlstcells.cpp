@@ -2,6 +2,7 @@
 #include "barlistscreen/barlstcells.h"
 
 #include "barlist/fcnlines.h"
+#include "barlistscreen/barlstcolumns.h"
 #include "common/altsize.h"
 #include "common/dimletters.h"
 #include "common/lengthtext.h"
@@ -48,8 +49,17 @@ std::int32_t parsedlength(std::string_view text) {
     return parselength(t);
 }
 
-std::int32_t roundednumber(std::string_view text) {
-    return static_cast<std::int32_t>(round_half_even(val(trimvalue(text))));
+// The heading of a column, as the message of a refused number names the field.
+std::string columnheading(int column) {
+    for (const barlst_column& c : barlstcolumnsettings(false))
+        if (c.column == column) return trimvalue(c.heading);
+    return "column " + std::to_string(column);
+}
+
+// A whole number typed into the column's field; a number the field cannot hold is refused
+// (said, and the field keeps its value).
+void storewholenumber(std::int32_t& field, std::string_view text, int column) {
+    if (const std::optional<std::int32_t> n = typedint32(text, columnheading(column))) field = *n;
 }
 
 // The multiplier as shown: up to 7 significant digits, no leading zero, at most 5 characters.
@@ -180,9 +190,9 @@ void celltexttobarline(barline& line, std::int32_t index, std::string& text, int
     if (column == 21) { line.typ = upper_trimmed(text); return; }
     if (column == 23) { line.comment = rtrimnul(Shorthandmaybe(text)); return; }
     if (column >= 25 && column <= 36) { line.dim[column - 24] = parsedlength(text); return; }
-    if (column == 37) { line.lineweightlbs = roundednumber(text); return; }
+    if (column == 37) { storewholenumber(line.lineweightlbs, text, column); return; }
     if (column == 38) { line.accunits = trimvalue(text); return; }
-    if (column == 39) { line.acclbs = roundednumber(text); return; }
+    if (column == 39) { storewholenumber(line.acclbs, text, column); return; }
     if (column == 40) { line.accdesc = trimvalue(text); return; }
     if (column == 41) {
         text = upper_trimmed(text);
@@ -197,7 +207,8 @@ void celltexttobarline(barline& line, std::int32_t index, std::string& text, int
     }
     if (column == 42) {
         std::string t = trimvalue(text);
-        line.k9 = static_cast<std::int32_t>(round_half_even(val(parsequantity(t))));
+        const std::string quantity = parsequantity(t);
+        if (const std::optional<std::int32_t> n = typedint32(val(quantity), columnheading(column), text)) line.k9 = *n;
         return;
     }
     if (column == 43) { line.rcshoplen = parsedlength(text); return; }

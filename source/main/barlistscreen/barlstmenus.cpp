@@ -242,8 +242,7 @@ void frmBarlst::wrapdtags(bool tagsnotloadlist) {
     if (krbconsole) clearkrblstrecords();
     if (!barlstlinks().printtagrun(tagsnotloadlist, barlistpath)) return;
     pauseseconds(0.1f);
-    fgetahbarlstwithheader(barlistpath, barlines);
-    if (barlines.size() < 2) barlines.assign(2, barline{});
+    reloadbarlines();
     setvsbrange();
     pauseseconds(0.1f);
     setunitsfromjob();

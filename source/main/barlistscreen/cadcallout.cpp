@@ -451,6 +451,13 @@ frmzALinputs::frmzALinputs() : form("frmzALinputs", "Autocad Callout Choices", 1
     on_click("cmdOkay", [this] { cmdOkay_Click(); });
     on_click("cmdCancel", [this] { cmdCancel_Click(); });
     set_cancel_button("cmdCancel");
+    select_whole_on_focus(textbox("txtALheading"), [this] { txtALheading_GotFocus(); });
+}
+
+void frmzALinputs::txtALheading_GotFocus() {
+    QLineEdit* box = textbox("txtALheading");
+    const QString trimmed = ansi_to_qstring(rtrimnul(qstring_to_ansi(box->text())));
+    if (trimmed != box->text()) box->setText(trimmed);
 }
 
 void frmzALinputs::Form_Load() {

@@ -52,6 +52,9 @@ public:
     void leavingform();
     void cmdOkay_Click();
     void cmdCancel_Click();
+    // The heading box, when it gets the focus: its trailing NULs and blanks go, and its text is
+    // selected whole (also after a click), so typing replaces it.
+    void txtALheading_GotFocus();
     // The line range check of every closing; false refuses it.
     bool Form_QueryUnload();
 

@@ -37,6 +37,7 @@
 #include "platform/keys.h"
 #include "store/featurenotes.h"
 #include "store/stocklap.h"
+#include "weights/lineweight.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,15 +56,13 @@ constexpr int vk_numpad_add = 107;
 // The stock (kind 1) or lap (kind 2) length of a size slot in the job's length unit.
 std::int32_t stocklapdefault(std::int16_t slot, int kind) {
     const double v = stklaptable(slot < 1 ? 1 : slot, kind);
-    if (app.hardmetricsizes && app.imperialmode)
-        return static_cast<std::int32_t>(round_half_even(v * 4 * 0.03937));
-    if (!app.hardmetricsizes && app.metricmode)
-        return static_cast<std::int32_t>(round_half_even(v / 4 * 25.4));
-    return static_cast<std::int32_t>(round_half_even(v));
+    if (app.hardmetricsizes && app.imperialmode) return to_int32(v * 4 * 0.03937);
+    if (!app.hardmetricsizes && app.metricmode) return to_int32(v / 4 * 25.4);
+    return to_int32(v);
 }
 
 std::int16_t sizeofline(const barline& b) {
-    return static_cast<std::int16_t>(round_half_even(val(trimvalue(b.szgr.view()))));
+    return to_int16(val(trimvalue(b.szgr.view()))); // a number beyond any size is no size
 }
 
 std::string lengthcell(std::int32_t v) {
@@ -376,7 +375,7 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
             } else {
                 for (std::size_t k = 1; k < insertbuffer.size(); ++k) {
                     barline& b = insertbuffer[k];
-                    b.lineweightlbs = static_cast<std::int32_t>(round_half_even(lineweight(b)));
+                    b.lineweightlbs = keptlineweight(lineweight(b));
                     const std::int16_t cls = bendclassofline(b);
                     b.typ = cls < 1 ? "" : cls == 1 ? "H" : "L";
                 }
@@ -393,7 +392,7 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     if (!replaced) {
         if (isstructurefcn(number)) line().szgr = "";
         if (app.estimatingmode) {
-            line().lineweightlbs = static_cast<std::int32_t>(round_half_even(total));
+            line().lineweightlbs = keptlineweight(total);
             barlinetogridrow(i);
         }
     }
@@ -493,7 +492,7 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
         if (number == fcnno_grix && c == 10) {
             const double v = val(g.text(r, c));
             if (v != scratch.dfinputs[10]) {
-                const std::int16_t slot = sizeslot(static_cast<std::int16_t>(round_half_even(v)));
+                const std::int16_t slot = sizeslot(to_int16(v));
                 if (slot > 0) {
                     g.set_text(1, 12, trimvalue(lengthtotext(stocklapdefault(slot, 1))));
                     g.set_text(1, 13, trimvalue(lengthtotext(stocklapdefault(slot, 2))));
@@ -506,7 +505,7 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
             scratch.szgr = trimvalue(g.text(1, 8));
         if ((number == fcnno_octa || number == fcnno_hexa) && c == 8) {
             const double v = val(g.text(r, c));
-            const std::int16_t slot = sizeslot(static_cast<std::int16_t>(round_half_even(v)));
+            const std::int16_t slot = sizeslot(to_int16(v));
             if (v != scratch.dfinputs[8] && slot > 0)
                 g.set_text(1, 10, trimvalue(lengthtotext(stocklapdefault(slot, 2))));
         }

@@ -18,6 +18,7 @@
 #include "common/files.h"
 #include "common/lengthconv.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "convert/precastdb.h"
@@ -212,6 +213,18 @@ bool frmBarlst::listreadonly() const {
            loadfailed;
 }
 
+std::string frmBarlst::listreadonlynotice() const {
+    if (loadfailed && barlistpath.empty())
+        return readonlynotice("the release's name makes no file name, so this list cannot be saved.");
+    if (loadfailed) return readonlynotice("the list could not be read, so what is shown is never saved over it.");
+    if (cfg.readonlymode) return readonlymodenotice();
+    if (EDBinuse() && !userrights.ALLOWDATAENTRY) return accountrightnotice("enter data");
+    if (barlstlocked) return readonlynotice("a list opened from the Invoice screen is only viewed there.");
+    if (taggedlistlocked)
+        return readonlynotice("the list has tagged lines, and such a list is not changed (setup preference line 528).");
+    return {};
+}
+
 // ---- opening ---------------------------------------------------------------------------------
 
 void frmBarlst::Form_Load() {
@@ -276,10 +289,13 @@ void frmBarlst::formloadsub() {
     settwips(grid_, g);
 
     button("cmdMenubuttons")->setText(app.estimatingmode ? "Prc/Lst" : app.barlistingmode ? "Tag/Lst" : "Det.Lst");
+    // A release name that makes no path (refused by the name check, which said why) opens
+    // the list read-only: there is no file to read, and nothing may be saved.
     barlistpath = ucase(barlistfilepath(trimvalue(currelline.Releasenumber)));
-    backupmaybe(barlistpath);
+    pathrefused = barlistpath.empty();
+    if (!pathrefused) backupmaybe(barlistpath);
 
-    if (!EDBinuse() && !fileexists(barlistpath)) {
+    if (!pathrefused && !EDBinuse() && !fileexists(barlistpath)) {
         const std::string dat = replaceall(barlistpath, ".DET", ".DAT");
         const std::string det = replaceall(barlistpath, ".DAT", ".DET");
         std::string question;
@@ -304,9 +320,9 @@ void frmBarlst::formloadsub() {
         again = false;
         barlines.assign(2, barline{});
         clearbarline(barlines[1]);
-        const store_result read = fgetahbarlst(barlistpath, barlines);
-        loadfailed = !read.ok;
-        if (loadfailed) {
+        const store_result read = pathrefused ? store_result{} : fgetahbarlst(barlistpath, barlines);
+        loadfailed = pathrefused || !read.ok;
+        if (!read.ok) {
             playerrorsound();
             msgbox("The bar list " + barlistpath + " could not be read: " + read.error +
                        "\r\n\r\nIt is shown read-only, so that it is not saved over.",
@@ -443,6 +459,14 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
     savebarlst(true);
     for (int i = 0; savinginprogress && i < 200; ++i) pauseseconds(0.05f);
     QApplication::restoreOverrideCursor();
+    // A list whose save failed is left only when the user chooses to drop what was typed.
+    if (!savefailure.empty() && !listreadonly() &&
+        msgbox("The list was not saved: " + savefailure + "\r\n\r\nLeave it anyway? What was typed since the last "
+               "save is then lost. No stays on the list.",
+               vbYesNo + vbExclamation + vbDefaultButton2, "Bar List Not Saved") != vbYes) {
+        cancelclose(nullptr);
+        return;
+    }
 
     if (app.detailingmode && !listreadonly()) {
         int style = vbYesNoCancel + vbQuestion;
@@ -468,11 +492,17 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
                                 vbYesNoCancel + vbCritical + vbDefaultButton2, title);
             } else if (fileexists(datpath)) {
                 std::vector<barline> prod(2);
-                fgetahbarlst(datpath, prod);
+                // A production list that cannot be read (or not whole) is never made again over.
+                const store_result prodread = fgetahbarlst(datpath, prod);
                 bool ts = false;
                 for (std::size_t i = 1; i < prod.size(); ++i)
                     if (sametext(prod[i].fab, "T") || sametext(prod[i].fab, "S")) ts = true;
-                if (ts && cfg.protecttaggedbarlist) {
+                if (!prodread) {
+                    playerrorsound();
+                    answer = msgbox("The Barlist File " + datpath + " could not be read: " + prodread.error +
+                                        "\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
+                                    vbOKOnly + vbExclamation, title);
+                } else if (ts && cfg.protecttaggedbarlist) {
                     playerrorsound();
                     answer = msgbox("Barlist File Found, but one or more lines has T or S.\r\n\r\n"
                                     "Per your Talvern Setup Preference on line 247,\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
@@ -598,11 +628,13 @@ bool frmBarlst::savebarlst(bool final) {
     // longer state; the replace itself is atomic, so a shortened list leaves no old tail.
     backupmaybe(barlistpath);
     bool ok = false;
+    savefailure.clear();
     for (int tries = 1;; ++tries) {
         trace("a6");
         const store_result written = fputahbarlstwithheader(barlistpath, barlines);
         if (EDBinuse()) {
             ok = written.ok;
+            if (!ok) savefailure = written.error.empty() ? "the SQL store did not take the lines" : written.error;
             break;
         }
         trace("a7");
@@ -614,7 +646,8 @@ bool frmBarlst::savebarlst(bool final) {
         }
         if (tries >= save_size_tries) {
             QApplication::restoreOverrideCursor();
-            quitonfileerror("File error " + barlistpath + (written.ok ? "" : "\r\n" + written.error));
+            savefailure = "File error " + barlistpath + (written.ok ? "" : "\r\n" + written.error);
+            quitonfileerror(savefailure);
             QApplication::setOverrideCursor(Qt::WaitCursor);
             break;
         }
@@ -623,6 +656,17 @@ bool frmBarlst::savebarlst(bool final) {
     QApplication::restoreOverrideCursor();
     savinginprogress = false;
     return ok;
+}
+
+void frmBarlst::reloadbarlines() {
+    const store_result read = fgetahbarlstwithheader(barlistpath, barlines);
+    if (barlines.size() < 2) barlines.assign(2, barline{});
+    if (read) return;
+    loadfailed = true;
+    playerrorsound();
+    msgbox("The bar list " + barlistpath + " could not be read again: " + read.error +
+               "\r\n\r\nIt is shown read-only, so that it is not saved over.",
+           vbOKOnly + vbExclamation, "Bar List");
 }
 
 void frmBarlst::Reverttobackupfile() {
@@ -683,6 +727,7 @@ void frmBarlst::setupgrid() {
     g.set_redraw(false);
     g.set_grid_font("courier", 12, false);
     g.set_edit_mode(edit_mode::replace);
+    g.set_home_end_move_cursor(true);
     if (app.estimatingmode) {
         if (0.8 * screenwidthtwips() > totalwtleft) {
             const double w = totalwtleft + 4752 + cfg.parmline588 * 1440;
@@ -722,6 +767,7 @@ void frmBarlst::setupgrid() {
     }
     g.set_border(bordered, cfg.gridrowcolourmode ? QColor(80, 80, 80) : QColor(0, 0, 0));
     g.set_locked(all, false);
+    g.set_readonly_notice("");
     for (const barlst_column& c : barlstcolumnsettings(accessoriesmode)) {
         g.set_col_align(c.column, c.right ? cell_align::right : cell_align::left);
         g.set_col_width(c.column, c.width);
@@ -765,6 +811,7 @@ void frmBarlst::zgridhidecolundo(int column) { grid_->set_col_hidden(column, fal
 void frmBarlst::readonlylockgridmaybe() {
     if (!listreadonly()) return;
     grid_->set_locked(grid_block{1, 1, grid_->maxrows(), grid_->maxcols()}, true);
+    grid_->set_readonly_notice(listreadonlynotice());
     cfg.vertdims = false;
     button("cmdVertdimsonoroff")->setEnabled(false);
     if (app.custswitch25 && taggedlistlocked) button("cmdMenubuttons")->setText("List");

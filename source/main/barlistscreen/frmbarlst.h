@@ -59,14 +59,24 @@ public:
     // right, a list opened from the shipment screen, or a locked tagged list. The save, the
     // line processor, every command that changes lines and the revert refuse while it holds.
     bool listreadonly() const;
+    // Why the list is read-only, as its locked grid says to a key typed into it.
+    std::string listreadonlynotice() const;
 
     // ---- saving, backup, revert ----------------------------------------------------------------
     // Writes the lines to barlistpath: atomically, the backup refreshed before the write. A
     // final save first cuts the empty lines at the end. A save arriving while one runs does
-    // nothing. True when the file holds the lines (or there was nothing to do).
+    // nothing. True when the file holds the lines; false also when nothing was written
+    // (read-only, reversed lengths, a save already running). A write that failed leaves its
+    // reason in `savefailure`.
     bool savebarlst(bool final);
+    // Why the last save that wrote did not reach the file or the SQL store; "" after a good
+    // save. Closing the screen with a failed save asks before the typed lines are dropped.
+    std::string savefailure;
     // Replaces the list by its backup after two confirmations.
     void Reverttobackupfile();
+    // Reads the list again after another screen wrote it (the tag run, the shipment screen).
+    // A list that cannot be read (or not whole) leaves the screen read-only, with a message.
+    void reloadbarlines();
     std::string Jobrelinfoline() const;
 
     // ---- lines and paging ------------------------------------------------------------------------
@@ -241,6 +251,7 @@ public:
     bool multfieldhasvalues = false;
     // The list could not be read: it is shown read-only so that a save never replaces it.
     bool loadfailed = false;
+    bool pathrefused = false; // the release name made no file path
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;

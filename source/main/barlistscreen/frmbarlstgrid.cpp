@@ -402,13 +402,14 @@ void frmBarlst::zgrid_DblClick(int column, int row) {
         const std::string shown = text;
         const std::int32_t v = parselengthunits(text, imperial);
         if (v != 0) {
-            if (imperial) {
-                const auto mm = static_cast<std::int32_t>(round_half_even(v * 25.4 / 4));
-                msgbox(shown + "  =  " + lengthtotextunits(mm, false) + "  mm", vbOKOnly, "Conversion Utility");
-            } else {
-                const auto q = static_cast<std::int32_t>(round_half_even(v * 0.15748));
-                msgbox(shown + " mm  =  " + lengthtotextunits(q, true), vbOKOnly, "Conversion Utility");
-            }
+            bool fits = false;
+            const std::int32_t other = to_int32(imperial ? v * 25.4 / 4 : v * 0.15748, &fits);
+            if (!fits)
+                msgbox(shown + " is too long to convert.", vbOKOnly, "Conversion Utility");
+            else if (imperial)
+                msgbox(shown + "  =  " + lengthtotextunits(other, false) + "  mm", vbOKOnly, "Conversion Utility");
+            else
+                msgbox(shown + " mm  =  " + lengthtotextunits(other, true), vbOKOnly, "Conversion Utility");
         }
     }
     zgrid_Click(column, row);

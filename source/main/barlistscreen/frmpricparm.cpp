@@ -82,8 +82,7 @@ bool pricparmoutofrange(int row, double v) {
 }
 
 int pricparmcolumnfromtext(std::string_view text) {
-    const double v = std::atof(trimvalue(text).c_str());
-    return static_cast<int>(round_half_even(v));
+    return to_int32(std::atof(trimvalue(text).c_str())); // 0 (no mode) for a number beyond any
 }
 
 frmPricparm::frmPricparm(QWidget* parent)

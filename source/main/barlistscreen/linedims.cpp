@@ -47,7 +47,9 @@ lineedit_next dimensionentry(frmBarlst& f, lineedit& e) {
     b.cutlen = 0;
     b.cutlenentered = 0;
     f.barlinetogridrow(e.line);
-    if (hasmissingbenddim(b)) {
+    // A dimension missing is said once the last dimension the bend type needs is entered:
+    // before it the user is still typing the others (leaving the line checks it too).
+    if (n == lastneededdimension(b) && hasmissingbenddim(b)) {
         const bool ignoring = f.activatingcell;
         f.activatingcell = true;
         playerrorsound();

@@ -101,9 +101,9 @@ lineedit_next coatingentry(frmBarlst& f, lineedit& e) {
 
 std::int32_t stocklapvalue(std::int16_t slot, int column) {
     const double v = stklaptable(slot, column);
-    if (app.hardmetricsizes && app.imperialmode) return static_cast<std::int32_t>(round_half_even(v * 4 * 0.03937));
-    if (!app.hardmetricsizes && app.metricmode) return static_cast<std::int32_t>(round_half_even(v / 4 * 25.4));
-    return static_cast<std::int32_t>(round_half_even(v));
+    if (app.hardmetricsizes && app.imperialmode) return to_int32(v * 4 * 0.03937);
+    if (!app.hardmetricsizes && app.metricmode) return to_int32(v / 4 * 25.4);
+    return to_int32(v);
 }
 
 bool barfunctionline(barline& b) {
@@ -157,7 +157,7 @@ lineedit_next sizegradeentry(frmBarlst& f, lineedit& e) {
         f.syncmarkspending = true;
     }
     if (e.sizetypedasnumber) {
-        const auto slot = sizeslot(static_cast<std::int16_t>(round_half_even(val(trimvalue(b.szgr)))));
+        const auto slot = sizeslot(to_int16(val(trimvalue(b.szgr))));
         if (slot >= 1) {
             const int stock = Zgridfcncodestockorlapptr(b, true), lap = Zgridfcncodestockorlapptr(b, false);
             if (stock != 0) b.dfinputs[stock] = stocklapvalue(slot, 1);

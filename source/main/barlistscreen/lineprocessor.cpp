@@ -58,13 +58,7 @@ void storelineweight(frmBarlst& f, std::int32_t line) {
     barline copy = at(f, line);
     const std::optional<double> known = lineweightknown(copy, !app.metricmode);
     if (!known) return;
-    const double w = *known;
-    if (std::abs(w) < 1e9) {
-        at(f, line).lineweightlbs = static_cast<std::int32_t>(round_half_even(w));
-    } else {
-        msgbox("Line Weight Too Large", vbOKOnly);
-        at(f, line).lineweightlbs = 0;
-    }
+    at(f, line).lineweightlbs = keptlineweight(*known);
 }
 
 // A note given to a bent line with hook dimensions goes onto a new line below (detailing,
@@ -129,6 +123,25 @@ void commonend(frmBarlst& f, lineedit& e) {
     f.activatingcell = false;
 }
 
+// A text typed into TagLen or CutLen that is no length (nor, in estimating mode, a weight or a
+// count of bar diameters) says why it was not taken: the cell shows the line's length again.
+// A zero or a blank clears the length and says nothing.
+void saynotalength(const lineedit& e) {
+    std::string text = trimvalue(e.text);
+    if (text.find_first_of("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos) return;
+    std::string t = text;
+    if (parselength(t) != 0) return;
+    if (app.estimatingmode && (std::toupper(static_cast<unsigned char>(text[0])) == 'W' || lastupper(text) == 'D'))
+        return;
+    const std::string field = e.column == 19 ? "Cut Length" : app.estimatingmode ? "Length" : "Tag Length";
+    const std::string example = app.metricmode ? "A length is typed in millimetres, for example 3810."
+                                               : "A length is typed in feet and inches, for example 12-06 for 12 feet "
+                                                 "6 inches, or 20 for 20 feet.";
+    playerrorsound();
+    msgbox(text + " is not a length, so the " + field + " was not taken from it.\r\n\r\n" + example,
+           vbOKOnly + vbExclamation, field);
+}
+
 // Steps 5 and 6: the cell text read and converted; false when the call ends here.
 bool readedit(frmBarlst& f, lineedit& e) {
     const int row = f.gridrowforbarline(e.line);
@@ -164,6 +177,7 @@ bool readedit(frmBarlst& f, lineedit& e) {
             f.zgrid().set_text(row, e.column, e.text);
         }
     }
+    if (lengthcol) saynotalength(e);
     if (!f.reprocessonly && !Zcellchanged(f.barlines, e.text, e.line, e.column)) {
         std::string t = e.text;
         f.celltexttobarline(e.line, t, e.column);

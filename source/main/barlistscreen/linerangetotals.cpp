@@ -68,10 +68,10 @@ void offertoprinttempreport(std::string_view title) {
 }
 
 std::string rangeweighttext(double w, std::string& result) {
-    std::string pounds = formatnumber(whole_part(w), "##,###,##0") + " lbs ";
+    std::string pounds = formatnumber(wholeweight(w), "##,###,##0") + " lbs ";
     result = "  " + pounds;
     pounds += "= " + formatnumber(w * 0.0005, "##,###,##0.0") + " tons";
-    std::string kilos = formatnumber(whole_part(w / 2.2046), "##,###,##0") + " kg ";
+    std::string kilos = formatnumber(wholeweight(poundstokg(w)), "##,###,##0") + " kg ";
     if (app.metricmode) result = "  " + kilos;
     kilos += "= " + formatnumber(w * 0.001 / 2.2046, "##,###,##0.0") + " metric tons";
     const std::string& main = app.metricmode ? kilos : pounds;
@@ -140,7 +140,7 @@ rangeanswer parserangeanswer(std::string answer, std::int32_t count) {
         p = answer.find('W');
     }
     if (p != std::string::npos && p > 0 && p + 1 < answer.size())
-        r.limit = static_cast<std::int32_t>(round_half_even(val(answer.substr(p + 1))));
+        r.limit = typedint32(answer.substr(p + 1), "weight per range").value_or(0);
     if (p != std::string::npos && p > 0) answer = trimvalue(answer.substr(0, p));
     const linerange range = parselinerange(answer, count);
     r.first = range.start;

@@ -76,12 +76,11 @@ zgriddims_place zgriddimsplace(int activerow, int rows, bool detailing, bool sit
 std::string zgriddimsconversion(std::string text, bool imperialshown) {
     const std::int32_t q = parselengthunits(text, imperialshown);
     if (q == 0) return {};
-    if (imperialshown) {
-        const auto mm = static_cast<std::int32_t>(round_half_even(q * 25.4 / 4));
-        return text + "  =  " + lengthtotextunits(mm, false) + "  mm";
-    }
-    const auto u = static_cast<std::int32_t>(round_half_even(q * 0.15748));
-    return text + " mm  =  " + lengthtotextunits(u, true);
+    bool fits = false;
+    const std::int32_t other = to_int32(imperialshown ? q * 25.4 / 4 : q * 0.15748, &fits);
+    if (!fits) return text + " is too long to convert.";
+    if (imperialshown) return text + "  =  " + lengthtotextunits(other, false) + "  mm";
+    return text + " mm  =  " + lengthtotextunits(other, true);
 }
 
 zgriddims_overlay::zgriddims_overlay(frmBarlst& form) : QObject(&form), f_(form) {

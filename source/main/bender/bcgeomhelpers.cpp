@@ -48,6 +48,8 @@ const std::unordered_set<std::string_view>& builtin_types() {
         "T53",  "T45",  "S24",  "S26",  "S25",  "T44",  "T46",  "T52",  "T50",  "T47",  "T51",  "T63",  "S23",
         "S32",  "74C",  "S9M",  "S9P",  "S9S",  "S9Q",  "S2D",  "74D",  "74E",  "10B",  "SPR",  "T57",  "T56",
         "T67",  "T66",  "T9B",  "T58",  "36B",  "T61",  "T62",  "T93",
+        // Types whose leg rows describe their shapes: their tags carry records too.
+        "S8A",  "GU",   "HJ",   "CU",   "UX",   "ST",   "46A",  "S3A",
     };
     return types;
 }

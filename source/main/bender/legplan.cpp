@@ -84,7 +84,7 @@ std::string writebenderelements(const legplan& plan, const std::vector<std::stri
     for (int p = 1; p <= count; ++p) {
         const char letter = plan.legs[static_cast<std::size_t>(p - 1)];
         code += letter;
-        code += formatfivedigits(replaceall(replaceall(dimension_text(letter, tagfields), "FB", ""), "CR", ""));
+        code += benderlengthfield(replaceall(replaceall(dimension_text(letter, tagfields), "FB", ""), "CR", ""));
         if (p < count) {
             code += whole_angle(plan.angle(p));
             code += whole_turn(plan.turn(p));

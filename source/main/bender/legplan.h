@@ -38,8 +38,9 @@ struct legplan {
 };
 
 // The bender code string of the plan over the tag fields (1-based; 15 to 26 the dimension
-// texts of A B C D E F G H K O J R). A leg's length field is formatfivedigits of its text
-// without "FB" and "CR"; a letter with no field gives "00000". An angle holding "-" or
+// texts of A B C D E F G H K O J R). A leg's length field is benderlengthfield of its text
+// without "FB" and "CR" (the feet-inch digits, or a metric tag's millimetres); a letter with no
+// field gives "00000". An angle holding "-" or
 // empty is "000", a shorter one is zero-filled and a longer one keeps its last three
 // characters. Then the legs of length 0 at the front and at the end are dropped and the new
 // last element takes "000" and "0"; when every leg is 0 long the string is "<XXXX".

@@ -46,6 +46,15 @@ std::string formatfivedigits(std::string_view text) {
     return field;
 }
 
+std::string benderlengthfield(std::string_view text) {
+    if (barcodestdformat) return formatfivedigits(text);
+    std::string t = trimvalue(text);
+    if (!t.empty() && !(t[0] >= '0' && t[0] <= '9')) t.erase(0, 1);
+    const double mm = t.find('.') != std::string::npos ? val(t) * 1000 : val(t);
+    const auto whole = floortolong(stepvalue(mm));
+    return right("00000" + std::to_string(whole && *whole > 0 ? *whole : 0), 5);
+}
+
 std::string formatthreedigits(std::int16_t n) { return right("000" + std::to_string(n), 3); }
 
 std::int32_t getdimfromtagfields(std::string_view letter, const std::vector<std::string>& tagfields) {

@@ -20,6 +20,12 @@ std::string getxxxxtext(std::string_view = {});
 // '12000').
 std::string formatfivedigits(std::string_view text);
 
+// The length field of a bender element from a dimension text as the tag run writes it: the
+// fixed feet-inch text (barcodestdformat) by formatfivedigits; a metric tag's millimetres
+// (after an optional leading letter; metres when the text holds a point) zero-filled to 5
+// digits, as the bender reads them ('2483' '02483', 'B002483' '02483', '2.483' '02483').
+std::string benderlengthfield(std::string_view text);
+
 // The number zero-filled to 3 characters, the last 3 kept (90 '090', 1234 '234', -5 '0-5').
 std::string formatthreedigits(std::int16_t n);
 

@@ -93,11 +93,13 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
 
     if (todrive) {
         if (EDBinuse()) {
+            // The file takes the store's list only when the store's list could be read.
             std::vector<barline> work(2);
-            fgetahbarlst(P, work, false);
-            pauseseconds(0.05f);
-            fputahbarlstwithheader(P, work, true);
-            pauseseconds(0.05f);
+            if (fgetahbarlst(P, work, false)) {
+                pauseseconds(0.05f);
+                fputahbarlstwithheader(P, work, true);
+                pauseseconds(0.05f);
+            }
         }
         if (fileexists(D) && filelenretry(P) < filelenretry(D)) {
             msgbox("WARNING: File on USB Flash Drive or path has more lines than the file on the hard drive!",
@@ -165,9 +167,18 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
         if (f.listreadonly()) return returntorange(f, 1);
         if (!copystep([&] { return copyover(D, P, write_gate::data_file); })) return returntorange(f, 1);
         std::vector<barline> lines(2);
-        fgetahbarlst(P, lines, true);
+        // A copied list that cannot be read whole is shown read-only, never saved over itself
+        // or into the store.
+        const store_result read = fgetahbarlst(P, lines, true);
+        if (!read) {
+            f.loadfailed = true;
+            playerrorsound();
+            msgbox("The bar list " + P + " could not be read: " + read.error +
+                       "\r\n\r\nIt is shown read-only, so that it is not saved over.",
+                   vbOKOnly + vbExclamation, "Bar List");
+        }
         // The store's twin takes the copied list as well.
-        if (EDBinuse()) {
+        if (EDBinuse() && read) {
             sqltwin().EDBfputahbarlst(P, lines);
             sqltwin().EDBfputahbarlstheaderonly(P, djob, drel);
         }

@@ -646,6 +646,21 @@ bool frmCustomdialog1::rangeok() {
     return true;
 }
 
+bool frmCustomdialog1::filenameaccepted(const char* box, std::string_view accepted) {
+    const std::string name = trimvalue(text(box));
+    if (is_safe_file_name(name)) return true;
+    playerrorsound();
+    const std::string crlf = customdialog::crlf;
+    msgbox(name + " -- holds a folder, drive or wildcard character, and is Invalid for usage here." + crlf + crlf +
+               std::string(accepted),
+           vbOKOnly | vbExclamation, caption());
+    if (QLineEdit* e = textbox(box)) {
+        e->setFocus();
+        e->selectAll();
+    }
+    return false;
+}
+
 void frmCustomdialog1::cmdCancel_Click() { close(); }
 
 void frmCustomdialog1::cmdOkay_Click() {
@@ -661,6 +676,8 @@ void frmCustomdialog1::cmdOkay_Click() {
     switch (fn) {
     case 1:
         if (isblank(text("Text1"))) break;
+        if (!filenameaccepted("Text1", "Type the NAME of the list only, ex. 1234-001: it is taken from this job's lists."))
+            return;
         if (w.insertfileatlinex)
             w.insertfileatlinex(*f, text("Text1"), linenumber("Text2"), linenumber("Text3"), linenumber("Text4"),
                                 option("Option2")->isChecked(), checked());
@@ -691,11 +708,18 @@ void frmCustomdialog1::cmdOkay_Click() {
         copytofromfloppyask(*f, fdrive, option1());
         break;
     }
-    case 6:
+    case 6: {
         if (isblank(text("Text1"))) break;
+        std::string folder = trimvalue(cfg.importpath);
+        if (isblank(folder)) folder = "the import folder";
+        if (!filenameaccepted("Text1", "Type the NAME of the file only, ex. 1234-001 or JOB1.CSF: it is taken from " +
+                                           folder + " (Setup Preferences line 99), or from the folder of the last "
+                                           "Browse File. To take a file from another folder, press Browse File."))
+            return;
         if (w.insertfileatlinexold) w.insertfileatlinexold(*f, text("Text1"), linenumber("Text2"));
         else missing("Inserting an outside file");
         break;
+    }
     case 7: {
         if (!rangeok()) return;
         std::string code = ucase(text("Text3"));

@@ -91,6 +91,10 @@ private:
     bool option1() const;
     bool checked() const;
     bool rangeok();
+    // True when the box holds a plain file name; otherwise says so with what the box takes
+    // (`accepted`), gives the box the focus with its text selected, and the dialog stays open
+    // with everything typed.
+    bool filenameaccepted(const char* box, std::string_view accepted);
     frmBarlst* barlist() const;
 
     void configureforinsertfile(int fnum);

@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "records/jobline.h"
+#include "store/fileformat.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
 #include "weights/chartmath.h"
@@ -242,8 +243,14 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
         msgbox(text + (out.count() < 1 ? std::string(insertfile_crlf) + insertfile_crlf + "No lines were inserted." : ""),
                vbOKOnly | vbExclamation, "Insert File");
     };
+    // No more is read of a file than the largest file an import takes: a larger one is no bar
+    // list, and is refused before its bytes take the memory.
     auto readbytes = [&](std::string& bytes) {
-        file_bytes f = read_whole_file(path);
+        file_bytes f = read_file_head(path, static_cast<std::size_t>(importfilelargest) + 1);
+        if (f.status == read_status::ok && f.length > importfilelargest) {
+            f.status = read_status::failed;
+            f.error = sizeproblem(path, f.length, importfilelargest, "a file to insert");
+        }
         if (f.status == read_status::ok) {
             bytes = std::move(f.bytes);
             return true;

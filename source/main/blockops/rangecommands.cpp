@@ -163,7 +163,9 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
             }
         }
         if (multiply && !multon) {
-            const double v = static_cast<double>(factor) * (onreq ? b.req : b.qty);
+            // The value the line gets below: the factor itself for a required count not set yet.
+            const double v = onreq && b.req <= 0 ? static_cast<double>(factor)
+                                                 : static_cast<double>(factor) * (onreq ? b.req : b.qty);
             if (!fitsint32(round_half_even(v))) {
                 playerrorsound();
                 msgbox("Line" + blockops_signnumber(i) + (onreq ? " required" : " qty") +
@@ -192,7 +194,7 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
         } else {
             b.qty = static_cast<std::int32_t>(round_half_even(b.qty / static_cast<double>(factor)));
         }
-        if (app.estimatingmode) b.lineweightlbs = static_cast<std::int32_t>(round_half_even(lineweight(b)));
+        if (app.estimatingmode) b.lineweightlbs = keptlineweight(lineweight(b));
     }
     returntorange(f, first);
 }

@@ -88,33 +88,101 @@ int whole(std::string_view s) {
     return static_cast<int>(val(s));
 }
 
-// The l/w (or r/w) pairs of the leg codes of a 2D leg text ending in "@".
-std::string legpairs(std::string_view legtext, bool reversed, bool& lastarc) {
+// A shape the guideline's geometry cannot describe: no record is made, and the tag says so.
+struct notdescribable : std::runtime_error {
+    bvbsrefusal why;
+    explicit notdescribable(bvbsrefusal w) : std::runtime_error("not describable"), why(w) {}
+};
+
+// One element of a flat bar: a straight leg and the bend after it, or an arc and the angle it
+// turns through; the angle signed (positive to the left, after the reverse-bends swap).
+struct flatelement {
+    bool arc = false;
+    std::string length; // as the record writes it
+    bool zero = false;  // of length (a straight) or radius (an arc) 0
+    long angle = 0;
+};
+
+// The elements of the leg codes of a 2D leg text ending in "@".
+std::vector<flatelement> flatelements(std::string_view legtext, bool reversed) {
     bcassert(!legtext.empty() && legtext.back() == '@');
     std::string body(legtext.substr(0, legtext.size() - 1));
-    std::string out;
+    std::vector<flatelement> out;
     std::size_t at = 0;
     while (true) {
         const std::size_t end = body.find('@', at);
         const std::string leg = body.substr(at, end == std::string::npos ? std::string::npos : end - at);
         bcassert(leg.size() == 10);
-        lastarc = leg[0] == '*';
+        flatelement e;
+        e.arc = leg[0] == '*';
         const int angle = whole(leg.substr(6, 3));
         const bool positive = (leg[9] == '1') != reversed;
-        std::string length;
+        e.angle = positive ? angle : -angle;
         if (!cfg.parmline327 && barcodestdformat) {
             const int inches = whole(leg.substr(1, 2)) * 12 + whole(leg.substr(3, 2));
             const int quarter = whole(leg.substr(5, 1));
             static const char* fraction[] = {"", ".25", ".50", ".75"};
-            length = std::to_string(inches) + (quarter >= 1 && quarter <= 3 ? fraction[quarter] : "");
+            e.length = std::to_string(inches) + (quarter >= 1 && quarter <= 3 ? fraction[quarter] : "");
+            e.zero = inches == 0 && quarter == 0;
         } else {
             const int mm = whole(leg.substr(1, 5));
-            length = mm == 0 ? std::string() : std::to_string(mm);
+            // A leg of no length is written 0: the guideline's lengths are numbers.
+            e.length = std::to_string(mm);
+            e.zero = mm == 0;
         }
-        out += (lastarc ? "r" : "l") + length + "@w" + std::to_string(positive || angle == 0 ? angle : -angle) + "@";
+        out.push_back(e);
         if (end == std::string::npos) break;
         at = end + 1;
     }
+    return out;
+}
+
+// The elements as the guideline takes them, the same bar:
+// - a bend after a straight leg is the same change of direction within -180 to 180 (a bend of
+//   -245 degrees is one of +115);
+// - an arc of radius 0 is a bend at a point: it joins the bend of the straight leg before it (a
+//   straight leg of length 0 carries it after another arc; at the start it bends nothing);
+// - an arc that turns through no angle is a leg of length 0 (nothing at the end of the bar);
+// - the last straight leg bends nothing;
+// - an arc past a full turn is no flat bar the guideline describes: no record.
+std::vector<flatelement> guidelineelements(std::vector<flatelement> in) {
+    std::vector<flatelement> out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        flatelement e = in[i];
+        if (e.arc && e.zero) {
+            if (!out.empty() && !out.back().arc) {
+                out.back().angle += e.angle;
+                continue;
+            }
+            if (out.empty()) continue;
+            e = {false, "0", true, e.angle};
+        } else if (e.arc && e.angle == 0) {
+            if (i + 1 == in.size()) continue;
+            e = {false, "0", true, 0};
+        }
+        out.push_back(e);
+    }
+    if (out.empty()) throw notdescribable(bvbsrefusal::noshape);
+    if (!out.back().arc) out.back().angle = 0;
+    for (flatelement& e : out) {
+        if (e.arc) {
+            if (e.angle > 360 || e.angle < -360) throw notdescribable(bvbsrefusal::fullturn);
+            continue;
+        }
+        e.angle %= 360;
+        if (e.angle > 180) e.angle -= 360;
+        if (e.angle < -180) e.angle += 360;
+    }
+    return out;
+}
+
+// The l/w (or r/w) pairs of the leg codes of a 2D leg text ending in "@".
+std::string legpairs(std::string_view legtext, bool reversed, bool& lastarc) {
+    const std::vector<flatelement> elements = guidelineelements(flatelements(legtext, reversed));
+    std::string out;
+    for (const flatelement& e : elements)
+        out += (e.arc ? "r" : "l") + e.length + "@w" + std::to_string(e.angle) + "@";
+    lastarc = elements.back().arc;
     return out;
 }
 
@@ -250,7 +318,9 @@ std::string buildbarcodecsvtext(const std::vector<std::string>& f) {
     return out;
 }
 
-std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view legtext, std::string_view header) {
+std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view legtext, std::string_view header,
+                             bvbsrefusal* why) {
+    if (why) *why = bvbsrefusal::none;
     const std::string type = bvbsrecordfield(f, 14);
     try {
         std::string t;
@@ -286,7 +356,11 @@ std::string buildbvbsbarcode(const std::vector<std::string>& f, std::string_view
             if (cfg.debugbarcode080813) return buildbarcodecsvtext(f);
         }
         return t + bvbscheckblock(t) + "\r\n";
+    } catch (const notdescribable& e) {
+        if (why) *why = e.why;
+        return {};
     } catch (const std::exception&) {
+        if (why) *why = bvbsrefusal::error;
         playerrorsound();
         msgbox("Error creating Bar Code for:\r\n\r\nBend Type " + type + "    Mark " + bvbsrecordfield(f, 5) + "    " + bvbsrecordfield(f, 32),
                vbCritical, "Error creating Bar Code");

@@ -48,10 +48,17 @@ bool isreversebendtype(std::string_view bendtype);
 // Tag fields 1 to 8, each trimmed and quoted (an embedded quote doubled), joined by ",".
 std::string buildbarcodecsvtext(const std::vector<std::string>& tagfields);
 
+// Why no record was made of a leg text: none (a record was made), a flat bar the guideline's
+// geometry cannot describe (an arc past a full turn; no leg left to write), or an error.
+enum class bvbsrefusal { none, fullturn, noshape, error };
+
 // The record of the tag from its leg text (the closing "<XXXX" removed for BF2D) and its header
-// text. A leg text the record cannot be made of sounds the error, tells the bend type, mark
-// and tag number in the "Error creating Bar Code" box and gives "".
+// text. A flat bar's geometry is written as the guideline takes it: a bend after a straight leg
+// within -180 to 180 degrees (the same change of direction), an arc of radius 0 as the bend it
+// is, a leg of no length as 0. A shape the guideline cannot describe gives "" quietly (`why`
+// says which); a leg text the record cannot be made of sounds the error, tells the bend type,
+// mark and tag number in the "Error creating Bar Code" box and gives "".
 std::string buildbvbsbarcode(const std::vector<std::string>& tagfields, std::string_view legtext,
-                             std::string_view header);
+                             std::string_view header, bvbsrefusal* why = nullptr);
 
 } // namespace tlv

@@ -167,8 +167,16 @@ std::string spiral_text(const bcrowctx& r) {
     const auto rr = floortolong(b * 0.5);
     const auto k = floortolong(d / pitch + 1);
     if (!rr || !k) return {};
-    return "r" + std::to_string(*rr) + "@w360@n2@g" + gap + "@n" + std::to_string(static_cast<std::int64_t>(*k) - 3) +
-           "@g" + trimvalue(c) + "@n1@g" + gap + "@";
+    // k turns: two closed ones at the start, k - 3 at the pitch C, one closed at the end. A
+    // spiral of fewer than three turns has no run at C and as many closed turns as it has; the
+    // guideline counts turns from 1, so a run of none is left out.
+    const std::int64_t turns = *k;
+    const std::int64_t start = std::min<std::int64_t>(2, turns - 1), run = turns - 3;
+    if (*rr <= 0 || turns < 1 || (run > 0 && !(c > 0))) return {};
+    std::string text = "r" + std::to_string(*rr) + "@w360@";
+    if (start > 0) text += "n" + std::to_string(start) + "@g" + gap + "@";
+    if (run > 0) text += "n" + std::to_string(run) + "@g" + trimvalue(c) + "@";
+    return text + "n1@g" + gap + "@";
 }
 
 // The arc that a length spans on a radius, whole degrees rounded half up.

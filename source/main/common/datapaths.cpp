@@ -33,14 +33,36 @@ constexpr std::string_view removed_characters = "\"'+/\\[]:;|=*?,<>";
 // Characters that would take a name out of its folder or make it a pattern.
 constexpr std::string_view path_characters = "\\/:*?";
 
-void refuse_name(std::string_view name, std::string_view why) {
+// A byte below 32 (a NUL, a tab, a line end) inside the name: no file name holds one, and the
+// platform's file steps would fail on it. Leading and trailing NULs are trimmed before.
+bool holds_control_byte(std::string_view trimmed) {
+    for (const char c : trimmed)
+        if (static_cast<unsigned char>(c) < 32) return true;
+    return false;
+}
+
+// The name as a message shows it: as given, but each control byte as "?" (a NUL would end the
+// text), and without the NULs that pad a fixed field.
+std::string shown_name(std::string_view name) {
+    while (!name.empty() && name.back() == '\0') name.remove_suffix(1);
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+    return out;
+}
+
+constexpr std::string_view control_byte_refusal =
+    " -- holds a control character (such as a NUL byte), and is Invalid for usage here.";
+
+void refuse_name(std::string_view given, std::string_view why) {
     playerrorsound();
+    const std::string name = shown_name(given);
     std::string text(name);
     text += why;
     text += crlf;
     text += crlf;
     text += "Please try entering a different name.";
-    msgbox(text, vbCritical, "Invalid Name: " + std::string(name));
+    msgbox(text, vbCritical, "Invalid Name: " + name);
 }
 
 bool leaves_its_folder(std::string_view trimmed) {
@@ -57,13 +79,17 @@ std::string data_folder(std::string_view below) { return cfg.datadrive + std::st
 
 bool is_safe_file_name(std::string_view name) {
     const std::string trimmed = trimvalue(name);
-    return !leaves_its_folder(trimmed) && !isreservedname(trimmed);
+    return !leaves_its_folder(trimmed) && !holds_control_byte(trimmed) && !isreservedname(trimmed);
 }
 
 std::optional<std::string> safe_file_name(std::string_view name) {
     std::string trimmed = trimvalue(name);
     if (leaves_its_folder(trimmed)) {
         refuse_name(name, " -- holds a folder, drive or wildcard character, and is Invalid for usage here.");
+        return std::nullopt;
+    }
+    if (holds_control_byte(trimmed)) {
+        refuse_name(name, control_byte_refusal);
         return std::nullopt;
     }
     if (isreservedname(trimmed)) {
@@ -74,6 +100,7 @@ std::optional<std::string> safe_file_name(std::string_view name) {
 }
 
 std::string data_file_path(std::string_view folder, std::string_view name) {
+    if (isblank(name)) return ""; // a blank name names no file (and no folder)
     auto checked = safe_file_name(name);
     if (!checked) return "";
     return std::string(folder) + *checked;
@@ -83,6 +110,7 @@ std::string data_file_path(std::string_view folder, std::string_view name) {
 
 std::string barlistfilepath(std::string_view name) {
     if (name.find(':') != std::string_view::npos) return ucase(trimvalue(name));
+    if (isblank(name)) return "";
     auto checked = safe_file_name(name);
     if (!checked) return "";
     std::string folder;
@@ -105,6 +133,7 @@ std::string relfilepath(std::string_view name) {
 
 std::string shipperfilepath(std::string_view name) {
     if (name.find(':') != std::string_view::npos) return std::string(name);
+    if (isblank(name)) return "";
     auto checked = safe_file_name(name);
     if (!checked) return "";
     makefolder(data_folder("\\TALVERN\\DATA\\shipper\\"));
@@ -124,8 +153,13 @@ std::string certfilepath() {
 
 std::string validfilename(std::string_view name) {
     std::string cleaned;
-    for (char c : ucase(trimvalue(name)))
+    const std::string trimmed = ucase(trimvalue(name));
+    for (char c : trimmed)
         if (c != '.' && removed_characters.find(c) == std::string_view::npos) cleaned.push_back(c);
+    if (holds_control_byte(trimmed)) {
+        refuse_name(name, control_byte_refusal);
+        return "";
+    }
     if (isreservedname(name)) {
         refuse_name(name, " -- is a Microsoft Reserved Name, and is Invalid for usage here.");
         return "";

@@ -12,18 +12,20 @@ namespace tlv {
 // --- The name check every data path goes through --------------------------------------
 
 // The name, trimmed, when it can stand as one file name inside a folder; nothing when it
-// holds a backslash, a slash, a colon, "..", "*" or "?", is made of points only, or is one of
-// the reserved names. A refusal plays the error sound and shows an "Invalid Name: " box.
-// A blank name passes as "" (the caller's folder and extension rules decide).
+// holds a backslash, a slash, a colon, "..", "*" or "?", a control byte (a NUL, a tab ...),
+// is made of points only, or is one of the reserved names. A refusal plays the error sound
+// and shows an "Invalid Name: " box. A blank name passes as "" (the caller decides what a
+// blank name means; it never names a file or folder).
 std::optional<std::string> safe_file_name(std::string_view name);
 // The same test without sound or message.
 bool is_safe_file_name(std::string_view name);
-// `folder` (which ends with a backslash) + the checked name; "" when the name is refused.
+// `folder` (which ends with a backslash) + the checked name; "" when the name is refused or
+// blank (a blank name names no file, so the folder itself never comes back).
 std::string data_file_path(std::string_view folder, std::string_view name);
 
 // --- Data file paths -------------------------------------------------------------------
 // A name holding ":" is a full path and is taken as given (rules below). Any other name goes
-// through safe_file_name; a refused name gives "" and nothing is created.
+// through safe_file_name; a refused or blank name gives "" and nothing is created.
 
 // The bar-list file of a release or estimate, upper-cased: `datadrive` +
 // \TALVERN\DATA\ESTIMATE\ in estimating mode (created when missing), otherwise
@@ -43,8 +45,9 @@ std::string certfilepath();
 // --- Typed file names ------------------------------------------------------------------
 
 // The name trimmed, upper-cased, without points and without the characters
-// " ' + / \ [ ] : ; | = * ? , < >. A reserved name (isreservedname) is refused: error sound,
-// a critical box "Invalid Name: " + name, and "" comes back.
+// " ' + / \ [ ] : ; | = * ? , < >. A reserved name (isreservedname), and a name holding a
+// control byte (a NUL ...), is refused: error sound, a critical box "Invalid Name: " + name,
+// and "" comes back.
 std::string validfilename(std::string_view name);
 // validfilename without blanks; "" when refused or nothing is left.
 std::string fixfilename(std::string_view name);

@@ -384,4 +384,12 @@ int32_t to_int32(double x, bool* ok) {
     return fits ? static_cast<int32_t>(r) : 0;
 }
 
+int64_t to_int64(double x, bool* ok) {
+    const double r = round_half_even(x);
+    // 2^63 is the first double past the range; -2^63 itself fits.
+    const bool fits = r >= -9223372036854775808.0 && r < 9223372036854775808.0;
+    if (ok) *ok = fits;
+    return fits ? static_cast<int64_t>(r) : 0;
+}
+
 } // namespace tlv

@@ -65,5 +65,6 @@ std::string formatnumber(double x, std::string_view pattern);
 // when the value does not fit; `ok` may be null.
 int16_t to_int16(double x, bool* ok = nullptr);
 int32_t to_int32(double x, bool* ok = nullptr);
+int64_t to_int64(double x, bool* ok = nullptr);
 
 } // namespace tlv

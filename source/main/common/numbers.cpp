@@ -6,6 +6,7 @@
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 // The formula evaluator is a pure function of the text and number helpers; typed dimension
 // entries are evaluated with it.
 #include "common/formula.h"
@@ -109,6 +110,33 @@ std::string formatnumbertext(std::string_view text, std::string_view pattern) {
 }
 
 double valnocommas(std::string_view text) { return val(replaceall(text, ",", "")); }
+
+void saytypednumbertoolarge(std::string_view field, std::string_view typed, std::string_view holds) {
+    playerrorsound();
+    msgbox(std::string(trimvalue(typed)) + " cannot be held by the field " + std::string(trimvalue(field)) +
+               ": it holds " + std::string(holds) + ".\r\n\r\nThe number is not taken.",
+           vbOKOnly | vbExclamation, "Number Too Large: " + std::string(trimvalue(field)));
+}
+
+std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed) {
+    bool fits = false;
+    const std::int32_t n = to_int32(value, &fits);
+    if (fits) return n;
+    saytypednumbertoolarge(field, typed, "whole numbers from -2147483648 to 2147483647");
+    return std::nullopt;
+}
+
+std::optional<std::int16_t> typedint16(double value, std::string_view field, std::string_view typed) {
+    bool fits = false;
+    const std::int16_t n = to_int16(value, &fits);
+    if (fits) return n;
+    saytypednumbertoolarge(field, typed, "whole numbers from -32768 to 32767");
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field) {
+    return typedint32(val(trimvalue(typed)), field, typed);
+}
 
 std::int16_t intunder32000(double x) {
     if (x > 32000) return 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,18 @@ std::string numbertowidth(double x, std::int16_t n);
 std::string formatnumbertext(std::string_view text, std::string_view pattern);
 // The leading number of the text once every comma is removed ("1,234.5" is 1234.5).
 double valnocommas(std::string_view text);
+
+// A number typed or pasted into a whole-number field, rounded (halves to even), when the field
+// can hold it (a 32-bit or a 16-bit whole number); otherwise nothing comes back, the error
+// sound plays and a message names the field, the number as typed and what the field holds.
+// The caller keeps the field as it was. `typed` is the entry as the user gave it.
+std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed);
+std::optional<std::int16_t> typedint16(double value, std::string_view field, std::string_view typed);
+// The same for a text: its value (val) checked as above.
+std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field);
+// The message of such a refusal, for a field of another kind: `holds` says what the field
+// holds ("whole numbers from -32768 to 32767").
+void saytypednumbertoolarge(std::string_view field, std::string_view typed, std::string_view holds);
 
 // 0 above 32000, otherwise the number rounded to an int16 (0 when it does not fit).
 std::int16_t intunder32000(double x);

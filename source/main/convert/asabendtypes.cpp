@@ -105,7 +105,7 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
         d[O] = 0;
         d[A] = d[H];
         d[H] = 0;
-        d[J] = static_cast<std::int64_t>(whole_part(val(jfield)));
+        d[J] = to_int64(whole_part(val(jfield)));
         if (metric) d[D] = d[J] + 2;
         else d[D] = (d[J] <= 0 && d[K] <= 0) ? 0 : (d[J] + d[K]) * 48;
         d[J] = 0;
@@ -123,15 +123,14 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
             d[O] = static_cast<std::int64_t>(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
         } else if (jfield.find("/1") != std::string_view::npos || jfield.find("/2") != std::string_view::npos) {
             const double v = jvalue(jfield, {"/1", "/2"});
-            d[O] = static_cast<std::int64_t>(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
+            d[O] = to_int64(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]);
             out.overall = true;
             if (metric) {
-                out.taglen = static_cast<std::int64_t>(round_half_even(val(overall)));
+                out.taglen = to_int64(val(overall));
             } else {
                 const std::string_view o = overall;
                 const std::size_t cut = o.size() >= 2 ? o.size() - 2 : 0;
-                out.taglen = static_cast<std::int64_t>(
-                    round_half_even((val(o.substr(0, cut)) * 12 + val(o.substr(cut))) * 4));
+                out.taglen = to_int64((val(o.substr(0, cut)) * 12 + val(o.substr(cut))) * 4);
             }
         }
     } else if (t == "T12") {

@@ -219,6 +219,9 @@ export_result asafilerecords(export_request& q) {
                     if (pieces != std::floor(pieces))
                         throw refusal{linename(i, line) + ": " + numtext(pieces) +
                                       " pieces cannot be written as an ASA quantity"};
+                    if (pieces > 99999)
+                        throw refusal{linename(i, line) + ": the quantity " + numtext(pieces) +
+                                      " does not fit the ASA quantity field"};
                     qty = static_cast<std::int64_t>(pieces);
                     mult.clear();
                 }

@@ -102,8 +102,10 @@ bool qt_plantdb::select(std::string_view table, const std::vector<plantfilter>& 
     }
     for (const plantfilter& f : filters) {
         const std::string t = trimvalue(f.value);
-        if (f.number && isnumeric(t) && alldigits(t))
-            q.addBindValue(QVariant(static_cast<qlonglong>(val(t))));
+        bool whole = false;
+        const std::int64_t n = to_int64(val(t), &whole);
+        if (f.number && isnumeric(t) && alldigits(t) && whole)
+            q.addBindValue(QVariant(static_cast<qlonglong>(n)));
         else if (f.number && isnumeric(t))
             q.addBindValue(QVariant(val(t)));
         else

@@ -2,6 +2,7 @@
 #include "detailing/colmbars.h"
 
 #include "barlist/barlinelist.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -33,7 +34,7 @@ std::int32_t dist(const colmbar& b, int from, int to) {
     return fcnroundlong(spacedistance(b.path[static_cast<std::size_t>(from)], b.path[static_cast<std::size_t>(to)]));
 }
 
-std::int32_t floorint(double v) { return static_cast<std::int32_t>(std::floor(v)); }
+std::int32_t floorint(double v) { return to_int32(std::floor(v)); }
 
 // The bars above, shifted by the offsets, in square cells of the link distance: a lower bar
 // looks only at the cells around it, not at every bar. A bar within the distance lies at most
@@ -75,7 +76,7 @@ class nearbars {
     }
 
   private:
-    std::int64_t cellof(double v) const { return static_cast<std::int64_t>(std::floor(v / cell_)); }
+    std::int64_t cellof(double v) const { return to_int64(std::floor(v / cell_)); }
     static std::int64_t key(std::int64_t i, std::int64_t j) { return i * 4294967296LL + (j & 0xffffffffLL); }
 
     const std::vector<colmbar>& upper_;

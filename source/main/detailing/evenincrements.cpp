@@ -89,7 +89,7 @@ void evenincrementspass(std::vector<barline>& lines, std::int32_t count, bool lo
             if (app.metricmode) change = whole_part(change * 25.4 / 4 + 1);
             const bool falls = longestfirst ? first.dim[j] < last.dim[j] : first.dim[j] > last.dim[j];
             if (falls) change = -change;
-            b.dim[j] = static_cast<std::int32_t>(base.dim[j] + change);
+            b.dim[j] = to_int32(truncate_toward_zero(base.dim[j] + change));
         }
         bool bad = false;
         calctagcutlen(b, bad, false, 0);

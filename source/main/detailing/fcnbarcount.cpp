@@ -64,8 +64,8 @@ std::int32_t clearspan(const spreadgrid& grid, const std::string& code, int colu
             break;
         }
         case spansource::radi:
-            span = static_cast<std::int32_t>(round_half_even(
-                2 * 3.14159 * (fcngridcelllength(grid, 1, 1) - fcngridcelllength(grid, 1, 5))));
+            span = to_int32( // 0 (no span) for one no length holds
+                2 * 3.14159 * (static_cast<double>(fcngridcelllength(grid, 1, 1)) - fcngridcelllength(grid, 1, 5)));
             break;
         }
         return span - 2 * clear;

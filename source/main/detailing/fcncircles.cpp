@@ -89,7 +89,7 @@ void fcncircbranch(fcnframe& f) {
                 fl.qty -= 2;
             }
             fcnrunbarsadd(f.fnumber, fcnint(k), n, f.lines, f.linecount, fl,
-                          fcnlong(static_cast<std::int64_t>(std::floor(chord))), stock, lap, n, s, in(6), in(6),
+                          fcnwholelong(std::floor(chord)), stock, lap, n, s, in(6), in(6),
                           angle, angle, "");
         });
     }

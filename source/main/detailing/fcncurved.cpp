@@ -140,7 +140,7 @@ void fcndnutbranch(fcnframe& f) {
             std::int32_t around = 0;
             if (sector) {
                 const double a = 2 * pi * r * angle / 360 - 2.0 * e;
-                around = fcnlong(static_cast<std::int64_t>(std::floor(a)));
+                around = fcnwholelong(std::floor(a));
             } else {
                 around = fcnroundlong(2 * pi * r);
             }

@@ -115,8 +115,7 @@ void matbranch(fcnframe& f, bool octa) {
         }))
         return;
     const double sp = m.spacing;
-    const std::int32_t n = run.centrebar ? static_cast<std::int32_t>(std::floor(s / 2 / sp)) + 1
-                                         : static_cast<std::int32_t>(std::floor((s / 2 - sp / 2) / sp)) + 1;
+    const std::int32_t n = to_int32(run.centrebar ? std::floor(s / 2 / sp) + 1 : std::floor((s / 2 - sp / 2) / sp) + 1);
 
     // Room for the lines the runs below make (two a run, the notes, the edge bars), so the
     // array is not moved as it grows.

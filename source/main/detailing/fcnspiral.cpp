@@ -20,8 +20,7 @@ constexpr int dimA = 1, dimB = 2, dimC = 3, dimD = 4;
 
 // Int() of a real into 32 bits; a failed step when it does not fit.
 std::int32_t intpart(double x) {
-    if (!std::isfinite(x)) throw fcnstep_error("Overflow");
-    return fcnlong(static_cast<std::int64_t>(std::floor(x)));
+    return fcnwholelong(std::floor(x));
 }
 
 std::int32_t turnsdim(std::int32_t turns) {

@@ -28,6 +28,13 @@ std::int32_t fcnroundlong(double value) {
     return static_cast<std::int32_t>(r);
 }
 
+std::int32_t fcnwholelong(double whole) {
+    if (!std::isfinite(whole) || whole < std::numeric_limits<std::int32_t>::min() ||
+        whole > std::numeric_limits<std::int32_t>::max())
+        throw fcnstep_error("Overflow");
+    return static_cast<std::int32_t>(whole);
+}
+
 std::int64_t fcnwholediv(std::int64_t a, std::int64_t b) {
     if (b == 0) throw fcnstep_error("Division by zero");
     return a / b;

@@ -20,6 +20,9 @@ std::int16_t fcnint(std::int64_t value);
 // A real number rounded (halves to even) into 32 bits; fcnstep_error when it does not fit or
 // is not finite.
 std::int32_t fcnroundlong(double value);
+// A whole real number (floored or cut by the caller) into 32 bits; fcnstep_error when it does
+// not fit or is not finite.
+std::int32_t fcnwholelong(double whole);
 // Whole-number division that drops the remainder; fcnstep_error for a divisor of 0.
 std::int64_t fcnwholediv(std::int64_t a, std::int64_t b);
 

@@ -216,7 +216,7 @@ void fcnvarybranch(fcnframe& f) {
             if (in(3) != 0) {
                 const double l = in(1) - 2.0 * c + (x / in(3)) * (static_cast<double>(in(2)) - in(1));
                 if (!(std::abs(l) < 2147483648.0)) throw fcnstep_error("Overflow");
-                length = roundlengthifset(fcnlong(static_cast<std::int64_t>(std::trunc(l))));
+                length = roundlengthifset(fcnwholelong(std::trunc(l)));
             }
             const barline bartemplate = fl;
             fl.qty = 0;

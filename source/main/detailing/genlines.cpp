@@ -81,7 +81,7 @@ double fcnqtyfactor(std::string_view code) {
 std::int32_t fcnqtyfactorapply(std::string_view code, std::int32_t quantity) {
     const double f = fcnqtyfactor(code);
     if (!(f > 0) || quantity <= 0) return 0;
-    return static_cast<std::int32_t>(std::floor(f * quantity + 0.5));
+    return to_int32(std::floor(f * quantity + 0.5));
 }
 
 void fcnlinecopyheader(std::vector<barline>& lines, std::int32_t n, const barline& functionline,

@@ -250,12 +250,12 @@ std::int32_t laplenfromtableinches(std::string_view text, std::int16_t size, boo
     const lapspecparts p = lapspecparse(lapsplicetable::cleaned(text));
     if (p.epoxy == "E") epoxy = true;
     std::int32_t barsize = app.imperialsizes ? size : imperialnumberofsize(size);
-    if (val(p.size) >= 3) barsize = static_cast<std::int32_t>(round_half_even(val(p.size)));
+    if (val(p.size) >= 3) barsize = to_int32(val(p.size)); // 0 (no row) beyond any size
     const int row = lapsplicetable::sizerow(barsize);
     if (row < 0) return 0;
     if (p.lapclass == "C") return lapsplicetable::compression[static_cast<std::size_t>(row)];
     if (p.lapclass != "A" && p.lapclass != "B") return 0;
-    const int strength = p.strength.empty() ? 0 : static_cast<int>(val(p.strength));
+    const int strength = p.strength.empty() ? 0 : to_int32(truncate_toward_zero(val(p.strength)));
     if (strength < 3 || strength > 8 || (p.position != "T" && p.position != "O") ||
         (p.lapcase != "1" && p.lapcase != "2"))
         return 0;

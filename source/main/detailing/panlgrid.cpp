@@ -30,7 +30,8 @@ bool isplainnumber(int q) {
            q == 36 || q == 37 || q == 47 || q == 50 || q == 52 || (q >= 56 && q <= 62) || q >= 71;
 }
 
-std::int32_t rhe(double x) { return static_cast<std::int32_t>(round_half_even(x)); }
+// Rounded halves to even; 0 for a value no length field holds (a typed entry far out of range).
+std::int32_t rhe(double x) { return to_int32(x); }
 
 // Runs one step; a step that fails is left out and the next one goes on.
 template <class F>

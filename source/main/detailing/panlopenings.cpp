@@ -21,7 +21,8 @@ namespace tlv {
 
 namespace panlopenings {
 
-std::int32_t rhe(double x) { return static_cast<std::int32_t>(round_half_even(x)); }
+// Rounded halves to even; 0 for a value no length field holds (a typed entry far out of range).
+std::int32_t rhe(double x) { return to_int32(x); }
 
 // Width, height, distance from the left and from the bottom of opening n (1-6).
 bool openingof(const barline& line, int n, std::int32_t& w, std::int32_t& h, std::int32_t& x, std::int32_t& y) {
@@ -45,7 +46,7 @@ bool corneritem(const std::string& raw, int& corner, std::int32_t& qty) {
     const std::string item = trimvalue(ucase(raw));
     const std::size_t x = item.find('X');
     if (x == std::string::npos || x == 0) return false;
-    corner = static_cast<int>(round_half_even(val(item.substr(0, x))));
+    corner = rhe(val(item.substr(0, x)));
     qty = rhe(val(item.substr(x + 1)));
     return corner >= 1 && corner <= 4 && qty > 0;
 }
@@ -103,7 +104,7 @@ void panldiagbarsask(barline& line, std::int32_t openings, std::int32_t& total, 
                                 "Enter your choice below 1 or 2\n";
         int choice = 0;
         while (choice != 1 && choice != 2) {
-            choice = static_cast<int>(round_half_even(val(inputbox(ask, "Diagonal Bar Choices", ""))));
+            choice = rhe(val(inputbox(ask, "Diagonal Bar Choices", "")));
             if (choice == 1 || choice == 2) break;
             playerrorsound();
             if (++refused >= 100) return;
@@ -145,7 +146,7 @@ void panldiagbarmake(const barline& line, barline& bar, int opening, int corner,
     if (q > rx) s = rhe(rx * 1.414);
     bar.szgr = std::to_string(size);
     if ((r <= 0 && s <= 0) || cfg.parmline522) {
-        bar.taglen = static_cast<std::int32_t>(dl);
+        bar.taglen = to_int32(truncate_toward_zero(dl));
         return;
     }
     bar.typ = "3";

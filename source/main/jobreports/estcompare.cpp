@@ -63,7 +63,7 @@ std::string plainname(const std::string& name) {
     return t;
 }
 
-long leadingnumber(const std::string& text) { return static_cast<long>(round_half_even(val(text))); }
+long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 constexpr int production = 1, detailing = 2, estimating = 3;
 

@@ -36,7 +36,7 @@ std::string answer(std::string_view prompt, std::string_view title, std::string_
 }
 
 // The number a text begins with (val).
-long leadingnumber(const std::string& text) { return static_cast<long>(round_half_even(val(text))); }
+long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 } // namespace jobreportask
 
@@ -58,8 +58,9 @@ bool jobreport::askoptions() {
                     "Barlines which have beem Tagged (marked with a 'T') on the barline screen.\r\n\r\n<<OR>>\r\n\r\n"
                     "The release is considered Shipped or not based on a valid 'Delivery Date' on the turquoise "
                     "Releases Screen.\r\n\r\nWeights: (T)agged lines or release (D)elivery Date (T/D): ",
-                    title + " - Weights based on Tagged or Delivery Date?", "", &cancelled)));
-                // Cancel ends the run; an empty or other answer is asked again.
+                    title + " - Weights based on Tagged or Delivery Date?", "T", &cancelled)));
+                // T is offered (selected: Enter takes it, D replaces it); Cancel ends the run;
+                // an emptied or other answer is asked again.
                 if (cancelled) return false;
                 if (a == "T" || a == "D") {
                     o.jobrepbydelivery = a == "D";
@@ -281,8 +282,11 @@ void jobreport::askmillcut() {
     o.jobrepunshippedonly = false;
     if (!app.estimatingmode)
         o.jobrepunshippedonly = jra::yes("Exclude all Barlines which have been Tagged?", title, jra::question);
-    o.millcutminweight = static_cast<std::int32_t>(round_half_even(val(jra::answer(
-        "To exclude all lines which are less than a certain weight, enter the weight (example 1000): ", title, ""))));
+    o.millcutminweight = typedint32(jra::answer("To exclude all lines which are less than a certain weight, enter the "
+                                                "weight (example 1000): ",
+                                                title, ""),
+                                    "least weight")
+                             .value_or(0);
 }
 
 void jobreport::exportreport() {

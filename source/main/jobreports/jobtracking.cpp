@@ -178,12 +178,12 @@ bool jobtracking::askoptions(bool& opened) {
         start = 1;
         end = n;
     } else {
-        const std::string proposed = std::to_string(start <= 1 ? n : static_cast<long long>(start));
+        const std::string proposed = std::to_string(start <= 1 ? n : to_int64(start));
         end = jobtrackingparts::roundedanswer(inputbox("Enter Ending Job Line #", o.trackingtitle, proposed));
     }
     if (start == 0 || end == 0 || end < start) return false;
     // Lines outside the job table are clipped to it.
-    o.startline = static_cast<int>(std::max(1.0, start));
+    o.startline = static_cast<int>(std::min(std::max(1.0, start), static_cast<double>(n) + 1));
     o.endline = static_cast<int>(std::min<double>(n, end));
     if (!asklimit()) return false;
 

@@ -33,7 +33,7 @@ constexpr const char* relstitle = "Releases Report";
 
 std::string strform(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
-long leadingnumber(const std::string& text) { return static_cast<long>(round_half_even(val(text))); }
+long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 bool yes(std::string_view text, std::string_view title, int style) {
     return msgbox(text, vbYesNo | style, title) == vbYes;

@@ -47,7 +47,7 @@ bool yes(std::string_view text, std::string_view title, int style) {
 }
 
 // The number a text begins with, rounded.
-long leadingnumber(const std::string& text) { return static_cast<long>(round_half_even(val(text))); }
+long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 // A release's material code as the filter reads it: blank is B, the epoxy codes are EP.
 std::string materialcode(std::string_view code) {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "store/columnarrange.h"
+#include "store/fileaccess.h"
 #include "store/filelocks.h"
 #include "store/archivecopy.h"
 #include "store/jobmasfile.h"
@@ -283,24 +284,28 @@ void frmJobmaster::Form_Load() {
 void frmJobmaster::loadjobarray() {
     jobarray.assign(2, jobline{});
     // A job master that does not exist yet (a new installation) is one empty job line; the
-    // loader's quit question is for a file that is there and cannot be read.
+    // loader's quit question is for a file that is there and cannot be read. The store says
+    // whether it holds the file: with the zip store on it may live only in its archive.
     joblistunread = false;
-    if (EDBinuse() || fileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
+    if (EDBinuse() || datafileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
     if (jobarray.size() < 2) jobarray.resize(2);
 }
 
 void frmJobmaster::readjobarray() {
     jobarray.assign(2, jobline{});
     bool ok = true;
-    fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    const store_result read = fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
     if (jobarray.size() < 2) jobarray.resize(2);
     joblistunread = !ok;
     if (ok) return;
-    jobarray.assign(2, jobline{});
+    // A list that could not be read is left empty by the loader; one its format does not hold
+    // whole comes with its whole slots, which are shown.
     playerrorsound();
-    msgbox("The job list could not be read. It is shown empty and is not saved, so the stored list stays as it "
-           "is.\r\n\r\nClose this screen and open it again once the job list can be reached.",
+    msgbox("The job list could not be read" + (read.error.empty() ? std::string() : ": " + read.error) +
+               ".\r\n\r\nIt is shown locked and is not saved, so the stored list stays as it is."
+               "\r\n\r\nClose this screen and open it again once the job list can be read.",
            vbExclamation | vbOKOnly, "Job Master");
+    Locunloczgrid(true);
 }
 
 void frmJobmaster::setnewmasmode() {
@@ -328,6 +333,7 @@ void frmJobmaster::setnewmasmode() {
         }
     }
     setupgrid();
+    if (joblistunread) Locunloczgrid(true);
     zfrmjobmasteradjustvsbCurrenttopindex(true);
     showjoblinepage(1);
     zactivaterowcol(1, Leftmostcolpermode());

@@ -133,6 +133,8 @@ public:
     void cmdModify_Click();
     void Locunlocjobmasterscreen();
     void Locunloczgrid(bool lock);
+    // What the locked grid says to a key typed into it: why, and what to press.
+    std::string gridreadonlynotice();
     void savejoblst();
     void Locsavethenunlocjobmasmaybe();
     void cmdmenubutton_Click();

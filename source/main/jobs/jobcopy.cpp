@@ -66,15 +66,24 @@ bool jobcopy_maymodify(const char* title) {
 void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, bool toarchive, bool xdeletejobs) {
     if ((!toarchive || xdeletejobs) && !jobcopy_maymodify("Copy/Archive Jobs")) return;
     const std::string letter = driveletter(archivedrive).substr(0, 1);
+    // The archive drive's job master is read in both directions: copying to the archive adds
+    // to it, and one that is there but could not be read (or not whole) is never written over.
     std::vector<jobline> archive(2);
-    bool read = true;
-    if (!toarchive) {
-        read = false;
-        fgetahjoblstfromdrive(archive, letter + ":", read);
-        if (archive.size() < 2 || isblank(archive[1].Jobnumber)) {
+    bool read = false;
+    const store_result archived = fgetahjoblstfromdrive(archive, letter + ":", read);
+    if (toarchive) {
+        if (!archived) {
             playerrorsound();
+            msgbox("The job list of the archive drive could not be read: " + archived.error +
+                       "\r\n\r\nNo job is copied, so it stays as it is.",
+                   vbOKOnly + vbExclamation, "Copy/Archive Jobs");
             return;
         }
+        if (archive.size() < 2) archive.resize(2);
+        read = true;
+    } else if (archive.size() < 2 || isblank(archive[1].Jobnumber)) {
+        playerrorsound();
+        return;
     }
     std::vector<std::string> picked;
     const std::vector<jobline>& offered = toarchive ? jobarray : archive;
@@ -214,8 +223,16 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
         const std::string there = d + ":\\" + relfolder + name;
         if (!step([&] { return tofloppy ? copyover(local, there) : copyover(there, local); })) return;
     }
+    // Releases that could not be read (or not whole) name no bar lists to copy, and are never
+    // written back renamed.
     std::vector<relline> rels(2);
-    fgetahrellst(newjob, rels);
+    if (store_result read = fgetahrellst(newjob, rels); !read) {
+        playerrorsound();
+        msgbox("The releases of job " + newjob + " could not be read: " + read.error +
+                   "\r\n\r\nThe copy is not completed.",
+               vbCritical, usbtitle);
+        return;
+    }
     if (renaming) {
         // Every release must begin with the old number and stay within 12 characters renamed;
         // otherwise the copy stops and the release file just copied in goes again.

@@ -152,7 +152,10 @@ bool frmJobmaster::Lineswithbadszorlencancel() {
     const int answer = msgbox(text, vbOKCancel + vbDefaultButton2,
                               "WARNING: " + std::to_string(bad) + " Job(s) Missing SZ and/or LN code");
     if (answer == vbCancel) {
+        // The cursor goes to the first missing code, and the keys with it: the box hands the
+        // focus back to the button that asked, where a typed I would be lost.
         zactivateindex(first, 4);
+        focusgrid();
         return true;
     }
     return false;

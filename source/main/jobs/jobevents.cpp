@@ -220,7 +220,8 @@ void frmJobmaster::zgrid_LeaveCell(int c, int r, int nc, int nr, bool& /*cancel*
     if (!validindex(static_cast<std::int16_t>(r), linesperscreen) || joblineforgridrow(r) > count()) return;
     const int j = joblineforgridrow(r);
     jobline& job = jobarray[static_cast<std::size_t>(j)];
-    if (c == 1 && nc == 2 && r == nr && isblank(job.Jobnumber)) {
+    // A locked grid takes no job number: it has said why (its read-only notice).
+    if (c == 1 && nc == 2 && r == nr && isblank(job.Jobnumber) && !grid_->locked(r, c)) {
         msgbox("Job Number must not be empty", vbOKOnly, "");
         zactivaterowcol(r, c);
     }

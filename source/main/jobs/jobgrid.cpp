@@ -163,6 +163,7 @@ void frmJobmaster::setupgrid() {
     g.set_grid_font("courier", 9.75, false);
     g.set_edit_mode(edit_mode::append);
     g.set_enter_move(enter_move::across);
+    g.set_home_end_move_cursor(true);
 
     fieldprompts.assign(51, std::string());
     jobfieldhelp(fieldprompts);
@@ -349,7 +350,8 @@ void frmJobmaster::joblinecolset(int index, const std::string& text, int gridcol
         std::string v = text;
         parsequantity(v);
         const double x = val(v);
-        j.contracttons = x > 0 ? static_cast<std::int32_t>(round_half_even(x)) : 0;
+        if (!(x > 0)) j.contracttons = 0;
+        else if (const std::optional<std::int32_t> tons = typedint32(x, header_of(c), text)) j.contracttons = *tons;
         break;
     }
     case 9: j.startdate = text; break;
@@ -368,8 +370,7 @@ void frmJobmaster::joblinecolset(int index, const std::string& text, int gridcol
         break;
     case 31: j.customerjobno = text; break;
     case 32: {
-        const double x = round_half_even(val(text));
-        if (x >= -32768 && x <= 32767) j.highestloadnumber = static_cast<std::int16_t>(x);
+        if (const std::optional<std::int16_t> load = typedint16(val(text), header_of(c), text)) j.highestloadnumber = *load;
         break;
     }
     case 33: j.companyindex = smallintfromtext(text); break;

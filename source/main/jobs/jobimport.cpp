@@ -170,6 +170,14 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
     }
 
     if (nocopy && est) {
+        // The rebuild adds to the list on the screen and saves it: never a list that could not
+        // be read.
+        if (joblistunread) {
+            playerrorsound();
+            msgbox("The Estimating Job file could not be read, so it is not rebuilt over.", vbOKOnly + vbExclamation,
+                   title);
+            return enda();
+        }
         const int old = count();
         int n = old + static_cast<int>(files.size()) - 1;
         resetarraytotallines(n);
@@ -326,7 +334,17 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         }
         std::string list = filenamenodatdet(dest);
         bool jobadded = false, reladded = false;
-        mergeincomingrelline(list, true, jobadded, reladded, dest, est);
+        if (const store_result merged = mergeincomingrelline(list, true, jobadded, reladded, dest, est); !merged) {
+            // A list that could not be read is never saved back: the import stops before it.
+            playerrorsound();
+            msgbox(merged.error + "\r\n\r\n" + filenamenodat(name) +
+                       " was copied into the data folder but not merged. The import stops here, and the file "
+                       "that could not be read stays as it was.\r\n\r\nFiles Imported before it =" +
+                       str(imported) + names,
+                   vbOKOnly + vbExclamation, title);
+            showlast(reload());
+            return enda();
+        }
         jobsadded += jobadded ? 1 : 0;
         relsadded += reladded ? 1 : 0;
         ++imported;

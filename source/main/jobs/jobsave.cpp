@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/barsize.h"
 #include "common/wait.h"
@@ -18,7 +19,7 @@
 #include "store/lastused.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
-#include "store/zipstore.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -78,9 +79,7 @@ void frmJobmaster::cmdModify_Click() {
             app.jobmasmodified = true;
             if (!sqlinuse()) {
                 const std::string path = jobmasfilepath(cfg.datadrive);
-                std::int64_t bytes = 0;
-                if (cfg.zipstoreon) bytes = getzippedfilesize(path + ".zip");
-                else bytes = file_length(path).value_or(0);
+                const std::int64_t bytes = datafilesize(path).value_or(0);
                 if (bytes / 1000 > count()) {
                     playdonesound();
                     readjobarray();
@@ -134,15 +133,30 @@ void frmJobmaster::Locunlocjobmasterscreen() {
 
 void frmJobmaster::Locunloczgrid(bool lock) {
     // Every column is locked together, the contract tons with the rest; unlocking leaves the
-    // computed columns (shipped and unshipped tons) locked.
+    // computed columns (shipped and unshipped tons) locked. A list that was not read whole
+    // stays locked.
+    lock = lock || joblistunread;
     spreadgrid& g = *grid_;
     g.set_locked(grid_block{1, 0, g.maxrows(), g.maxcols()}, lock);
+    g.set_readonly_notice(lock ? gridreadonlynotice() : std::string());
     if (!lock) {
         for (int c : {7, 8}) {
             const int p = rmOTNcolno(c);
             if (p >= 1 && p <= g.maxcols()) g.set_locked(grid_block{1, p, g.maxrows(), p}, true);
         }
     }
+}
+
+std::string frmJobmaster::gridreadonlynotice() {
+    if (joblistunread)
+        return readonlynotice("the job master could not be read whole, so what is shown is never saved over it.");
+    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return accountrightnotice("modify jobs");
+    if (cfg.readonlymode) return readonlymodenotice();
+    assign_access_letters();
+    const char letter = access_letter("cmdModify");
+    const std::string press = "Modify Jobs" + (letter ? std::string(" (Alt+") + letter + ")" : std::string());
+    return readonlynotice("the job list is read-only until you press " + press +
+                          ", which asks for the permission to change it.");
 }
 
 // --- Saving ---------------------------------------------------------------------------------

@@ -69,7 +69,12 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
     const saved_modes modes;
     barlistingonly();
     std::vector<jobline> joblist(1);
-    fgetahjoblst(joblist);
+    if (const store_result read = fgetahjoblst(joblist); !read) {
+        playerrorsound();
+        msgbox("The job master file could not be read: " + read.error + "\r\n\r\nNothing was sent.",
+               vbExclamation | vbOKOnly, "Talvern Rez Izadeda Creation");
+        return;
+    }
     std::vector<std::string>& requested = prodstate().prodjoblist;
     std::vector<jobline> working;
     std::int64_t first = 0, last = 0;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
+#include "store/fileaccess.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
@@ -52,7 +53,7 @@ std::int64_t localnow() {
 // Applies the entries of one job to its release file; false when the job was locked.
 bool applyjob(const std::string& job, const std::vector<jtm_outdated>& entries) {
     if (Locrelfileis(job)) return false;
-    if (!fileexists(relfilepath(job))) return true; // never a file of one empty release
+    if (!datafileexists(relfilepath(job))) return true; // never a file of one empty release
     std::vector<relline> list(1);
     if (fgetahrellst(job, list) && list.size() > 1) {
         for (const jtm_outdated& e : entries) {
@@ -147,8 +148,10 @@ void jtmrefreshdeliverydates() {
     if (entries.empty()) return;
 
     // Jobs of the answer count only when the job master holds them.
+    // A job master that could not be read holds none of them: the refresh waits for the next
+    // time, asking from the same time again.
     std::vector<jobline> jobs;
-    fgetahjoblst(jobs);
+    if (!fgetahjoblst(jobs)) return;
     bool locked = false;
     std::vector<std::string> done;
     for (const jtm_outdated& e : entries) {

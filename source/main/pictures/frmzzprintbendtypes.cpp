@@ -23,6 +23,7 @@
 #include "platform/wmf.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printing/fvsp.h"
+#include "printing/printoutname.h"
 #include "records/jobline.h"
 #include "store/parmslines.h"
 #include "store/wholefile.h"
@@ -428,6 +429,7 @@ void frmZZprintbendtypes::Printbendtypes(std::vector<std::string>& filelist) {
         printaskcopies = true;
         printcopies = 1;
         printtitle = "Print Bend Types";
+        nameprintout("Bend Types");
         printshowfont = true;
         printfont = cfg.printfontname + "  " + leadingblank(cfg.printfontsize) + " Point";
         showprinterdialog();

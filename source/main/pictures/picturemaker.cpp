@@ -82,7 +82,8 @@ std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
 }
 
 // A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
-// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90). An
+// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90, one past
+// 180 as the same change of direction the other way). An
 // arc leg is a quarter circle of its length, turning as the bend after it does.
 std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
     std::string arcs;
@@ -99,7 +100,7 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
         const char letter = plan.legs[i];
         const double len = nominal(letter);
         const int bend = static_cast<int>(i) + 1;
-        const double side = plan.turn(bend) == "2" ? -1 : 1;
+        double side = plan.turn(bend) == "2" ? -1 : 1;
         drawnleg leg;
         leg.letter = letter;
         leg.points.push_back({x, y});
@@ -124,7 +125,14 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
         if (i + 1 == plan.legs.size()) break;
         double angle = std::atof(plan.angle(bend).c_str());
         if (!(angle > 0)) angle = 90;
-        angle = std::min(angle, 180.0) * std::numbers::pi / 180;
+        // A bend past 180 degrees is the same change of direction the other way round (245 to
+        // the left is 115 to the right), as the bar code writes it.
+        angle = std::fmod(angle, 360.0);
+        if (angle > 180) {
+            angle = 360 - angle;
+            side = -side;
+        }
+        angle *= std::numbers::pi / 180;
         // The centre of the arc lies to the turning side.
         const double cx = x + radius * std::cos(heading + side * std::numbers::pi / 2);
         const double cy = y + radius * std::sin(heading + side * std::numbers::pi / 2);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +78,10 @@ struct button_set {
     bool escape_allowed;   // false: Escape and the close box do nothing, as on Windows
 };
 
+// Escape answers the button that goes ahead with nothing: Cancel, or No in a Yes/No box (a
+// Windows Yes/No box ignores Escape, which left a person at the keyboard with no way out but
+// to choose); a box whose No throws work away says so with vbEscapeYes.
+
 button_set buttons_of(int style) {
     using B = QMessageBox;
     switch (style & 7) {
@@ -84,7 +89,7 @@ button_set buttons_of(int style) {
     case vbAbortRetryIgnore:
         return {{{B::Abort, vbAbort}, {B::Retry, vbRetry}, {B::Ignore, vbIgnore}}, vbAbort, false};
     case vbYesNoCancel: return {{{B::Yes, vbYes}, {B::No, vbNo}, {B::Cancel, vbCancel}}, vbCancel, true};
-    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, vbNo, false};
+    case vbYesNo: return {{{B::Yes, vbYes}, {B::No, vbNo}}, (style & vbEscapeYes) ? vbYes : vbNo, true};
     case vbRetryCancel: return {{{B::Retry, vbRetry}, {B::Cancel, vbCancel}}, vbCancel, true};
     default: return {{{B::Ok, vbOK}}, vbOK, true};
     }
@@ -100,17 +105,23 @@ QMessageBox::Icon icon_of(int style) {
     }
 }
 
-// A message box that, like the Windows one, ignores Escape and its close box when it has
-// neither a Cancel button nor a lone OK.
+// A message box that, like the Windows one, ignores Escape and its close box when it has no
+// answer for them (Abort/Retry/Ignore).
 // What was typed into the last message box ahead of its answer (see take_message_typeahead).
 std::string& message_typeahead_buffer() {
     static std::string typed;
     return typed;
 }
 
+unsigned& message_box_count() {
+    static unsigned count = 0;
+    return count;
+}
+
 // Notes the characters typed into a message box that are none of its answers: a printable
-// key that is not a button's letter (Space presses the focused button). The Return or Enter
-// that answers after such characters is noted too, as "\r": it ended the typing.
+// key that is not a button's letter (Space presses the focused button). A Tab after such
+// characters is noted as "\t" (it went on to the next cell), and the Return or Enter that
+// answers after them as "\r": it ended the typing.
 class message_typeahead_filter : public QObject {
 public:
     explicit message_typeahead_filter(QMessageBox& box) : box_(box) {}
@@ -132,6 +143,10 @@ protected:
         std::string& typed = message_typeahead_buffer();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (!typed.empty() && typed.back() != '\r') typed += '\r';
+            return false;
+        }
+        if (k->key() == Qt::Key_Tab) {
+            if (!typed.empty() && typed.back() != '\r') typed += '\t';
             return false;
         }
         const QString text = k->text();
@@ -213,6 +228,7 @@ public:
         if (set.escape_allowed) box.setEscapeButton(escape);
         else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
         message_typeahead_buffer().clear();
+        ++message_box_count();
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
         {
@@ -249,6 +265,11 @@ public:
             l->setTextFormat(Qt::PlainText);
             l->setMinimumWidth(title_width(dlg) - margins);
         }
+        // The offered text is selected, as on Windows: typing replaces it, Enter takes it.
+        if (auto* box = dlg.findChild<QLineEdit*>())
+            QTimer::singleShot(0, box, [box] {
+                box->selectAll();
+            });
         int shown;
         {
             nested_events waiting;
@@ -299,6 +320,8 @@ void set_unattended(bool on) { unattended_run = on; }
 int msgbox(std::string_view prompt, int style, std::string_view title) {
     return ui().message(prompt, style, title);
 }
+
+unsigned message_boxes_shown() { return message_box_count(); }
 
 std::string take_message_typeahead() {
     std::string typed;

@@ -24,6 +24,9 @@ enum msgbox_style : int {
     vbDefaultButton1 = 0,
     vbDefaultButton2 = 256,
     vbDefaultButton3 = 512,
+    // Our own bit: in a Yes/No box whose No throws work away ("Save changes?"), Escape and the
+    // close box answer Yes. Without it they answer No, the answer that goes ahead with nothing.
+    vbEscapeYes = 1 << 24,
 };
 
 // Answers of a message box.
@@ -41,7 +44,9 @@ class dialogs {
 public:
     virtual ~dialogs() = default;
     // Shows a message box; returns one of msgbox_answer. An empty title shows "Talvern".
-    // Style bits beyond buttons, icon and default button are ignored.
+    // Escape and the close box answer Cancel where there is one, No in a Yes/No box (Yes with
+    // vbEscapeYes), OK in a lone OK box; Abort/Retry/Ignore ignores them, as on Windows.
+    // Other style bits beyond buttons, icon and default button are ignored.
     virtual int message(std::string_view prompt, int style, std::string_view title) = 0;
     // Shows an input box; Cancel gives "" and sets *cancelled when given.
     virtual std::string input(std::string_view prompt, std::string_view title,
@@ -66,8 +71,8 @@ dialogs& ui();
 // Installs a dialogs implementation; nullptr puts the Qt one back. Not owned.
 void install_dialogs(dialogs* d);
 // The Qt implementation. Without a QApplication it touches no Qt widget: a message box writes
-// its text to standard error and answers as Escape would (Cancel, No, Abort, or OK for a box
-// with only OK), the others answer "" (input boxes as cancelled).
+// its text to standard error and answers as Escape would (Cancel, No (Yes with vbEscapeYes),
+// Abort, or OK for a box with only OK), the others answer "" (input boxes as cancelled).
 dialogs& qt_dialogs();
 // A run with nobody at the screen (the benchmarks): the Qt implementation then shows nothing and
 // answers as it does without a QApplication, so no box waits for a key.
@@ -79,9 +84,12 @@ std::string inputbox(std::string_view prompt, std::string_view title = "",
                      std::string_view initial = "", bool* cancelled = nullptr);
 // The keys typed into the last message box ahead of its answer, taken (the store is emptied): its
 // printable characters that are none of the box's answers (a button's letter, Space), in
-// order, and "\r" when Return or Enter answered after them. Empty when none were typed.
+// order, "\t" for a Tab between them, and "\r" when Return or Enter answered after them.
+// Empty when none were typed.
 // Screens that ask before the user can see them pass such keys on to where they were meant.
 std::string take_message_typeahead();
+// How many message boxes have been shown (each one starts its own keys typed ahead).
+unsigned message_boxes_shown();
 // The password entry box: typed characters hidden.
 std::string passwordbox(std::string_view prompt, std::string_view title = "", bool* cancelled = nullptr);
 

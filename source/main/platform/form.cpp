@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -78,6 +79,31 @@ class unused_alt_letters final : public QObject {
         // Only where the letter would be typed: other widgets ignore it on their own.
         return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
     }
+};
+
+// Selects a text box's text whenever it gets the focus. A click gives the focus before the
+// box places its caret, so the selection is made once the event that gave the focus is done.
+class whole_selection final : public QObject {
+  public:
+    whole_selection(QLineEdit* box, std::function<void()> on_focus)
+        : QObject(box), box_(box), on_focus_(std::move(on_focus)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_ || e->type() != QEvent::FocusIn) return false;
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
+        if (on_focus_) on_focus_();
+        box_->selectAll();
+        QPointer<QLineEdit> box = box_;
+        QTimer::singleShot(0, box_, [box] {
+            if (box && box->hasFocus()) box->selectAll();
+        });
+        return false;
+    }
+
+  private:
+    QLineEdit* box_;
+    std::function<void()> on_focus_;
 };
 
 void keep_unused_alt_letters_out() {
@@ -608,6 +634,10 @@ void form::keyPressEvent(QKeyEvent* e) {
     if (focused && focused->window() != this) focused = nullptr;
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         // The cancel button, else the exit button, else the window's own close.
+        if (escape_ignored_) {
+            e->accept();
+            return;
+        }
         QPushButton* b = escape_button();
         if (b && b->isEnabled() && b->isVisible()) b->click();
         else if (!b && cancel_.empty()) close();
@@ -743,6 +773,11 @@ bool form::event(QEvent* e) {
         if (it != forms.end()) std::rotate(forms.begin(), it, it + 1);
     }
     return QWidget::event(e);
+}
+
+void select_whole_on_focus(QLineEdit* box, std::function<void()> on_focus) {
+    if (!box) return;
+    box->installEventFilter(new whole_selection(box, std::move(on_focus)));
 }
 
 bool form_loaded(std::string_view name) {

@@ -140,6 +140,9 @@ public:
     // "" for none (the form's exit button, see above). A disabled or hidden button is not
     // pressed.
     void set_cancel_button(std::string_view name);
+    // Esc does nothing on this form, not even close it (the master menu, which a stray Esc must
+    // not end).
+    void set_escape_ignored(bool on = true) { escape_ignored_ = on; }
     // The button Esc presses now (the cancel button, else the exit button); nullptr when Esc
     // closes the form.
     QPushButton* escape_button() const;
@@ -207,6 +210,7 @@ private:
     int deletion_holds_ = 0;
     bool deletion_held_ = false;
     std::string cancel_;
+    bool escape_ignored_ = false;
     // The placement asked for, set again when the frame's margins become known.
     enum class placement { none, frame, topleft, centred };
     placement placement_ = placement::none;
@@ -231,6 +235,11 @@ class nested_events {
   private:
     std::vector<QPointer<form>> held_;
 };
+
+// A text box whose whole text is selected each time it gets the focus, however it got it (by
+// Tab, by code or by a click), so typing replaces the text. `on_focus` runs first when given
+// (a screen's GotFocus that tidies the text).
+void select_whole_on_focus(QLineEdit* box, std::function<void()> on_focus = {});
 
 // True when a loaded form has that name (ASCII case ignored, compared as given).
 bool form_loaded(std::string_view name);

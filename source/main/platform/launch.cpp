@@ -5,7 +5,9 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace tlv {
@@ -26,7 +28,27 @@ public:
     }
     bool open_document(const std::filesystem::path& document) override {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(native_qstring(document)));
+        const QString file = native_qstring(document);
+        if (!desktop_has_program_for(file)) return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
+
+private:
+    // The desktop's opener starts without a word even when no program takes the kind of file,
+    // and then shows nothing: ask the desktop's list of default programs first. Without that
+    // list (no xdg-mime) the opener's own answer stands.
+    static bool desktop_has_program_for(const QString& file) {
+        const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (query.isEmpty()) return true;
+        const QString kind = QMimeDatabase().mimeTypeForFile(file).name();
+        QProcess p;
+        p.start(query, {QStringLiteral("query"), QStringLiteral("default"), kind});
+        if (!p.waitForFinished(3000)) {
+            p.kill();
+            p.waitForFinished(1000);
+            return true;
+        }
+        return p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
     }
 };
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,11 @@ public:
     int previewpage() const { return previewpage_; }
     bool set_previewpage(int page);
     const std::vector<print_page>& pages() const { return pages_; }
+    // The document's title: the printout's name and its job or release ("Bar List 5170-7"),
+    // written as the PDF's Title and given to a printer as the job's name. It lives with the
+    // document object (startdoc keeps it); a document printed at enddoc forgets it there.
+    const std::string& title() const { return title_; }
+    void set_title(std::string_view t) { title_ = std::string(t); }
 
     // Prints pages first..last (1-based, brought into the document) on the current printer
     // in `copies` copies; false when refused (no pages, no right to print, printer failure).
@@ -217,6 +223,13 @@ public:
     double textheight() const;
     // The height of the font above its baseline: a line of capitals and digits ends there.
     double textascent() const;
+    // The box the letters of the text cover in the current font (twips, unturned, from the
+    // text's top-left as `text` places it): from its first to its last letter across, from
+    // the highest to the lowest ink down. None for a text of blanks.
+    struct inkbox {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::optional<inkbox> textink(std::string_view t) const;
     // The text inside the box (twips), placed as aligned, filled with the brush colour when
     // `fill`; a text wider than the box breaks at blanks.
     bool textbox(std::string_view t, double left, double top, double width, double height,
@@ -258,11 +271,14 @@ private:
     bool preview_ = false;
     int previewpage_ = 0;
     std::string device_;
+    std::string title_;
     std::string port_;
     std::int16_t orientation_ = 0;
     std::int16_t copies_ = 1;
     bool collate_ = true;
     std::int16_t papersize_ = paper_letter;
+    // textink of a text without trailing blanks whose first letter is at `first`.
+    inkbox measureink(std::string_view t, std::size_t first) const;
     double paperwidth_ = 12240, paperheight_ = 15840;
     std::int16_t paperbin_ = 0;
     double margins_[4] = {0, 0, 0, 0};

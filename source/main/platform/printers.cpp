@@ -1,6 +1,7 @@
 // The real printers: CUPS queues through Qt's printer support, and the built-in PDF printer.
 #include "platform/printers.h"
 
+#include "platform/ansi.h"
 #include "platform/drives.h"
 #include "platform/pdfnotice.h"
 
@@ -209,6 +210,7 @@ fs::path pdf_folder() {
 
 bool render_to_printer(QPrinter& printer, const print_job& job) {
     printer.setFullPage(true);
+    if (job.doc && !job.doc->title().empty()) printer.setDocName(ansi_to_qstring(job.doc->title()));
     printer.setCopyCount(1); // the copies are drawn here, so every output makes them alike
     printer.setColorMode(QPrinter::Color);
     if (const print_page* first = job.pages.empty() ? nullptr : page_of(job, job.pages.front()))
@@ -220,6 +222,7 @@ bool write_pdf(const fs::path& file, const print_job& job) {
     QPdfWriter pdf(qpath(file));
     pdf.setResolution(1440);
     pdf.setCreator("Talvern");
+    if (job.doc) pdf.setTitle(ansi_to_qstring(job.doc->title()));
     return paint_pages(pdf, job, [&] { return pdf.newPage(); });
 }
 

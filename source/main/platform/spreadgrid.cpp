@@ -9,6 +9,7 @@
 #include "platform/spreadgrid.h"
 
 #include "platform/ansi.h"
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 
 #include <QAbstractTableModel>
@@ -217,12 +218,22 @@ QWidget* spreadgrid_delegate::createEditor(QWidget* parent, const QStyleOptionVi
 
 // ---- construction and storage ---------------------------------------------------------------
 
-// A user action: focus events that happen while it runs are reported when it ends.
+// A user action: focus events that happen while it runs are reported when it ends, and the
+// keys typed ahead into a message box it showed are typed into the grid then.
 struct spreadgrid::action_scope {
     spreadgrid& g;
-    explicit action_scope(spreadgrid& grid) : g(grid) { ++g.action_depth_; }
+    explicit action_scope(spreadgrid& grid) : g(grid) {
+        if (g.action_depth_++ == 0) g.message_serial_ = message_boxes_shown();
+    }
     ~action_scope() {
-        if (--g.action_depth_ == 0 && g.handler_depth_ == 0) g.sync_focus();
+        if (--g.action_depth_ != 0 || g.handler_depth_ != 0) return;
+        g.sync_focus();
+        if (message_boxes_shown() == g.message_serial_) return;
+        // The Return that answered the box was the user's answer to it, not an Enter for the
+        // grid: what was typed stays in the cell for the user's next key.
+        std::string ahead = take_message_typeahead();
+        if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
+        if (!ahead.empty()) g.type_keys(ahead);
     }
     action_scope(const action_scope&) = delete;
     action_scope& operator=(const action_scope&) = delete;
@@ -513,7 +524,10 @@ bool spreadgrid::caret_at_edge(bool right) const {
 void spreadgrid::type_char(int charcode) {
     if (!in_data(active_row_, active_col_)) return;
     const cell& c = at(active_row_, active_col_);
-    if (c.locked) return;
+    if (c.locked) {
+        say_readonly();
+        return;
+    }
     if (c.kind == cell_kind::check) {
         if (charcode == ' ') toggle_check();
         return;
@@ -521,6 +535,45 @@ void spreadgrid::type_char(int charcode) {
     if (c.kind == cell_kind::combo && c.list_only) return; // typed text not accepted
     if (!editor_ && !open_editor(edit_mode_ == edit_mode::append)) return;
     insert_char(charcode);
+}
+
+void spreadgrid::set_readonly_notice(std::string_view text) {
+    readonly_notice_ = std::string(text);
+    readonly_said_ = false;
+}
+
+void spreadgrid::say_readonly() {
+    if (readonly_notice_.empty() || readonly_said_) return;
+    readonly_said_ = true;
+    msgbox(readonly_notice_, vbOKOnly + vbInformation, "Read Only");
+}
+
+void spreadgrid::type_keys(std::string_view keys) {
+    if (!isVisible() || !isEnabled()) return;
+    for (char c : keys) {
+        // Where the user's typing goes now: the grid, or another control of its window that a
+        // handler gave the focus (a box laid over a row); none while the window is coming back.
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target == this || isAncestorOf(target)) target = view_;
+        else if (target->window() != window()) return;
+        int key;
+        QString text;
+        if (c == '\r') {
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else if (c == '\t') {
+            key = Qt::Key_Tab;
+            text = QStringLiteral("\t");
+        } else {
+            const QChar ch(ansi_to_unicode(static_cast<unsigned char>(c)));
+            key = ch.toUpper().unicode();
+            text = QString(ch);
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
 }
 
 void spreadgrid::toggle_check() {
@@ -700,6 +753,14 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         leave_by_keyboard(!(shift & shift_mask));
         return key_outcome::handled;
     }
+    // A key that leaves the cell ends the edit before the screen sees it: the typed text is
+    // stored (Change) first, so a screen that moves, repaints or pages in its KeyDown works on
+    // what was typed. A Change handler that placed the cursor itself has used the key.
+    if (editor_ && leaves_cell(original, shift)) {
+        const unsigned serial = move_serial_;
+        commitpendingedit();
+        if (move_serial_ != serial) return key_outcome::handled;
+    }
     deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
     if (key == 0) return key_outcome::handled;
 
@@ -747,6 +808,12 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     }
     case vk_home:
     case vk_end:
+        // Ctrl+Home and Ctrl+End go to the first and the last row, in the same column, on a
+        // grid that holds all its rows (a paging screen moves through its list itself).
+        if ((shift & ctrl_mask) && !home_end_move_cursor_) {
+            user_move(key == vk_home ? 1 : std::max(1, maxrows_), active_col_);
+            return key_outcome::handled;
+        }
         if (editor_) return key_outcome::to_editor;
         user_move(active_row_, key == vk_home ? first_visible_col() : last_visible_col());
         return key_outcome::handled;
@@ -774,6 +841,25 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         return key_outcome::handled;
     }
     return editor_ ? key_outcome::to_editor : key_outcome::to_form;
+}
+
+bool spreadgrid::leaves_cell(int key, int shift) const {
+    switch (key) {
+    case vk_return:
+    case vk_tab:
+    case vk_up:
+    case vk_prior:
+    case vk_next:
+        return true;
+    case vk_down: // Alt+Down opens a list cell's items
+        return !((shift & alt_mask) && in_data(active_row_, active_col_) &&
+                 at(active_row_, active_col_).kind == cell_kind::combo);
+    case vk_home:
+    case vk_end:
+        return home_end_move_cursor_ || (shift & ctrl_mask);
+    default:
+        return false;
+    }
 }
 
 void spreadgrid::key_release(QKeyEvent* e) {

@@ -44,7 +44,10 @@ class spreadgrid_listener {
     // grid widget.
     virtual void on_right_click(spreadgrid& /*grid*/, int /*col*/, int /*row*/, int /*x*/,
                                 int /*y*/) {}
-    // A key went down, before the grid acts on it (also while an editor is open).
+    // A key went down, before the grid acts on it (also while an editor is open). A key that
+    // leaves the cell in every case (Enter, Tab, Up, Down, Page Up, Page Down, Ctrl+Home,
+    // Ctrl+End; Home and End where set_home_end_move_cursor says so) first commits an open
+    // edit, raising Change.
     // Setting keycode 0 swallows the key; another value makes the grid act as for that key
     // (13: as for Enter), and then no character is typed.
     virtual void on_key_down(spreadgrid& /*grid*/, int& /*keycode*/, int /*shift*/) {}
@@ -127,6 +130,18 @@ class spreadgrid : public QWidget {
     // Empties the active cell when it is an unlocked text or list cell and no editor is open,
     // as a code write (no Change). True when its text was not empty.
     bool clear_active_cell();
+
+    // What a character typed into a locked cell says, the first time: why nothing is taken and
+    // what to press. "" (at first) says nothing; a screen sets it while its grid is read-only
+    // as a whole. Setting it again, even to the same text, lets it be said once more.
+    void set_readonly_notice(std::string_view text);
+    const std::string& readonly_notice() const { return readonly_notice_; }
+
+    // Types keys into the grid as the user would: characters (1252), "\r" for Enter and "\t"
+    // for Tab. The keys that were typed into a message box shown by a handler of this grid,
+    // ahead of its answer, are typed so once the user action that showed it is over (the
+    // Return that answered the box not among them).
+    void type_keys(std::string_view keys);
 
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---
     // A cell, heading cell (row 0) or row-header cell (col 0). Empty when its column is
@@ -217,6 +232,12 @@ class spreadgrid : public QWidget {
     // How the next edits start (until set again); replace at first.
     void set_edit_mode(edit_mode m) { edit_mode_ = m; }
     edit_mode current_edit_mode() const { return edit_mode_; }
+    // Home and End of a screen that moves the cursor with them itself (it swallows them in
+    // KeyDown): an open editor is then committed before KeyDown, as it is for Enter, Tab, the
+    // Up and Down arrows and the page keys; otherwise (at first) they move the editor's caret,
+    // and Ctrl+Home and Ctrl+End go to the grid's first and last row in the same column.
+    void set_home_end_move_cursor(bool on) { home_end_move_cursor_ = on; }
+    bool home_end_move_cursor() const { return home_end_move_cursor_; }
     // Where Enter moves (across at first). Tab always moves across.
     void set_enter_move(enter_move m) { enter_move_ = m; }
     enter_move current_enter_move() const { return enter_move_; }
@@ -301,6 +322,7 @@ class spreadgrid : public QWidget {
     void insert_char(int charcode);
     bool caret_at_edge(bool right) const;
     void type_char(int charcode);
+    void say_readonly();
     void toggle_check();
     void open_dropdown();
     void on_combo_picked(int index);
@@ -309,6 +331,7 @@ class spreadgrid : public QWidget {
     enum class key_outcome { handled, to_editor, to_form };
     key_outcome key_press(QKeyEvent* e);
     void key_release(QKeyEvent* e);
+    bool leaves_cell(int key, int shift) const; // the key ends an open edit in every case
     void mouse_on_cells(QMouseEvent* e);
     void mouse_on_header(QObject* header_viewport, QMouseEvent* e);
     void user_move(int row, int col);
@@ -336,6 +359,10 @@ class spreadgrid : public QWidget {
     edit_mode edit_mode_ = edit_mode::replace;
     enter_move enter_move_ = enter_move::across;
     bool scroll_bar_ = true;
+    bool home_end_move_cursor_ = false;
+    std::string readonly_notice_;
+    bool readonly_said_ = false;
+    unsigned message_serial_ = 0; // the message boxes shown when the user action began
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
     bool heading_visible_ = true;

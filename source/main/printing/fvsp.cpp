@@ -229,22 +229,32 @@ void FVSP::cmdPrint_Click() {
                  "1, " + std::to_string(count), &cancelled);
     int first = 1, last = count;
     if (cancelled || !pagerangeofanswer(answer, count, first, last)) return;
-    printerok = true;
     if (tagprintmode) {
+        printerok = true;
         savetagdocument(first, last);
     } else if (first <= last) {
+        // Printing is confirmed only when the printer (or the PDF file) took every page.
+        bool printed = true;
         const int copies = copiesofbox(qstring_to_ansi(textbox("txtCopies")->text()));
         for (int c = 1; c <= copies; ++c) {
             if (cfg.parmline565) view_->hide();
             if (cfg.parmline574 && tagdocument) {
-                for (int i = last; i >= first; --i) doc.printdoc_range(i, i);
+                for (int i = last; i >= first; --i) printed = doc.printdoc_range(i, i) && printed;
             } else {
-                doc.printdoc_range(first, last);
+                printed = doc.printdoc_range(first, last) && printed;
             }
             if (cfg.parmline565) view_->show();
         }
         tellpdffiles();
-        tagdocument = false;
+        if (printed) {
+            printerok = true;
+            tagdocument = false;
+        } else {
+            playerrorsound();
+            msgbox("The pages could not be printed on " + (isblank(doc.device()) ? std::string("the printer") : doc.device()) +
+                       ".\r\n\r\nNothing is counted as printed; Print Page(s) tries again.",
+                   vbExclamation, "Print Page(s)");
+        }
     }
     if (cfg.parmline173) close();
 }

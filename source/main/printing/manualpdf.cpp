@@ -101,6 +101,7 @@ public:
     }
     void start(std::string_view title) {
         title_ = title;
+        doc_.set_title(title); // the PDF's own Title
         doc_.set_preview(true);
         doc_.set_orientation(0);
         doc_.set_papersize(paper_letter);

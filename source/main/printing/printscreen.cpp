@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/printdoc.h"
 #include "printing/fvsp.h"
+#include "printing/printoutname.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,6 +50,7 @@ void printclipboardpicture() {
     printdoc& d = VSPrinter();
     d.set_orientation(1);
     d.set_preview(cfg.parmline168);
+    nameprintout("Print Screen");
     d.startdoc();
     QImage picture;
     if (QClipboard* cb = clipboard()) picture = cb->image();

@@ -14,6 +14,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printing/fvsp.h"
+#include "printing/printoutname.h"
 #include "store/letterheads.h"
 #include "store/wholefile.h"
 
@@ -247,6 +248,7 @@ void printtextreportfile(bool ruleeveryline, bool drawrules, std::int16_t firstr
     }
     printdoc& d = VSPrinter();
     if (!docstarted) {
+        nameprintout(title);
         d.set_orientation(0);
         d.set_margintop(0);
         d.set_marginright(0);
@@ -299,6 +301,7 @@ void printwidetextreport(std::string_view path, std::string_view title, std::int
                          bool ruleeveryline, bool) {
     if (!askproceed(title)) return;
     dialogvalues("Landscape Printout");
+    nameprintout(title);
     const double asked = fontsize == 0 ? 9.75 : static_cast<double>(fontsize);
     printdoc& d = VSPrinter();
     // The lines are set one character a slot: they print in the printouts' font (a fixed-pitch

@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printing/printoutname.h"
 #include "printouts/frmzblinputs.h"
 #include "printouts/printoutstate.h"
 #include "printouts/printouttests.h"
@@ -128,6 +129,7 @@ class barlistdriver {
                 stopat(stop::end);
             }
         }
+        nameprint();
         copies();
         styletitle();
         paper();
@@ -249,6 +251,19 @@ class barlistdriver {
         }
         printwtunit = choiceset(4) ? "LB" : "KG";
         if (cfg.barliststyle < 4 && (cfg.parmline134 || choiceset(8))) printwtunit.clear();
+    }
+
+    // The document's name: the printout and the release it is of (the number alone, without
+    // the descriptor a batch entry carries).
+    void nameprint() {
+        const bool loadlist = choiceset(19) || choiceset(20) || tagrunprinted;
+        std::string release = trimvalue(c().releasename);
+        if (const std::size_t blank = release.find(' '); blank != std::string::npos) release.resize(blank);
+        if (release.empty()) release = currentlistname();
+        nameprintout(!loadlist                         ? "Bar List"
+                     : tagrunprinted && !choiceset(20) ? "Master Bundle Check List"
+                                                       : "Load List",
+                     release);
     }
 
     void printertexts() {
@@ -525,7 +540,7 @@ class barlistdriver {
                 if (ucase(trimvalue(r.worklist[k].ep.str())).starts_with("E")) r.epoxyinlist = true;
         if (choiceset(13)) {
             std::string name = isblank(r.specialpricingfile) ? trimvalue(c().jobnumber) : r.specialpricingfile;
-            if (!is_safe_file_name(name) || !fileexists(unitpricfolder() + name)) name = "default";
+            if (isblank(name) || !is_safe_file_name(name) || !fileexists(unitpricfolder() + name)) name = "default";
             fgetunitpricfile(unitpricfolder() + name, r.unitpricetable);
         }
         if (!counting) session.beginpart();

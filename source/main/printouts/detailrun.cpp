@@ -9,6 +9,7 @@
 #include "barlist/linepredicates.h"
 #include "barlist/sortaccumulate.h"
 #include "barlist/linevalues.h"
+#include "printing/printoutname.h"
 #include "records/jobline.h"
 #include "common/files.h"
 #include "common/materials.h"
@@ -207,6 +208,7 @@ class detailrunner {
     void printerdialog() {
         printername = VSPrinter().device();
         printtitle = "Detailing List";
+        nameprintout("Detailing List", currentlistname());
         printcancelled = false;
         printaskorientation = false;
         printportrait = false;

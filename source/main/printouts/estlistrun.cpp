@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printing/printoutname.h"
 #include "printouts/estlistframe.h"
 #include "printouts/estlistlines.h"
 #include "printouts/estlisttotals.h"
@@ -199,6 +200,8 @@ void runlist(const std::vector<barline>& callerlines, const estlist_call& call, 
     printfont = printfontcaption(cfg.listfontname, estlistfontsize());
     estchoices.estlenimperial = app.imperialmode;
     estchoices.estcancelled = false;
+    nameprintout(call.reportmode ? call.reporttitle : std::string("Estimating List"),
+                 trimvalue(curjobline.Jobnumber.view()));
     if (call.reportmode) {
         printtitle = call.reporttitle;
         estchoices.estlenimperial = !app.parmsossizemode;

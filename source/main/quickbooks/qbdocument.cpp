@@ -198,7 +198,7 @@ qbmaterialtotals qbcomputetotals(const std::vector<invoiceline>& rows) {
         // Quantities may carry thousands commas; they count in full.
         const double quantity = valnocommas(trimvalue(rows[i][3]));
         if (sametext(leftchars(item, 2), "R*")) {
-            int size = static_cast<int>(std::floor(val(item.substr(2))));
+            int size = to_int32(std::floor(val(item.substr(2))));
             if (size < 1 || size > 20) size = 20;
             if (item.find("BENT") != std::string::npos) {
                 addrounded(t.fab[size], quantity);

@@ -68,8 +68,8 @@ void frmRelmaster::rmNTOcolnoset() {
             continue;
         }
         for (int j = 1; j <= 32 && j <= remaptable.rows(); ++j) {
-            if (static_cast<int>(val(remaptable(j, 5))) == i) {
-                colcodes[static_cast<std::size_t>(i)] = static_cast<int>(val(remaptable(j, 2)));
+            if (to_int32(truncate_toward_zero(val(remaptable(j, 5)))) == i) {
+                colcodes[static_cast<std::size_t>(i)] = to_int32(truncate_toward_zero(val(remaptable(j, 2))));
                 break;
             }
         }
@@ -78,13 +78,13 @@ void frmRelmaster::rmNTOcolnoset() {
 
 int frmRelmaster::rmOTNcolno(int code) const {
     if (!customcolumns || code <= 1 || code > remaptable.rows()) return code;
-    return static_cast<int>(val(remaptable(code, 5)));
+    return to_int32(truncate_toward_zero(val(remaptable(code, 5))));
 }
 
 void frmRelmaster::rmcustomcollenset(int code) {
     if (!customcolumns || code < 1 || code > remaptable.rows()) return;
     const int col = rmOTNcolno(code);
-    grid_->set_max_length(col, static_cast<int>(val(remaptable(code, 6))));
+    grid_->set_max_length(col, to_int32(truncate_toward_zero(val(remaptable(code, 6)))));
     const int len = grid_->max_length(col);
     grid_->set_col_width(col, len + 2);
 }
@@ -119,6 +119,7 @@ void frmRelmaster::setupgrid() {
     g.set_border(grid_block::all(), black);
     g.set_edit_mode(edit_mode::append);
     g.set_enter_move(enter_move::across);
+    g.set_home_end_move_cursor(true);
     g.set_frozen_cols(4);
     g.set_scroll_bar(false);
     fieldprompts.assign(33, std::string());

@@ -10,6 +10,7 @@
 #include "common/formshow.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -419,13 +420,13 @@ void frmRelmaster::cmdReport_Click() {
         o.revision = msgbox("Show 'Revision' in Heading instead of  'Ord. Date'", vbYesNo | vbDefaultButton2, title) == vbYes;
     if (!o.selection) {
         bool cancelled = false;
-        const int first =
-            static_cast<int>(round_half_even(val(inputbox("FIRST LINE # of first release for this report",
-                                                          "Job-Releases Report", "1", &cancelled))));
+        const std::string firsttyped =
+            inputbox("FIRST LINE # of first release for this report", "Job-Releases Report", "1", &cancelled);
+        const int first = cancelled ? 0 : typedint32(firsttyped, "FIRST LINE #").value_or(0);
         if (cancelled || first == 0) return grid_->set_focus();
-        const int last = static_cast<int>(round_half_even(
-            val(inputbox("LAST LINE # of last release for this report", "Job-Releases Report",
-                         std::to_string(count()), &cancelled))));
+        const std::string lasttyped = inputbox("LAST LINE # of last release for this report", "Job-Releases Report",
+                                               std::to_string(count()), &cancelled);
+        const int last = cancelled ? 0 : typedint32(lasttyped, "LAST LINE #").value_or(0);
         if (cancelled || last == 0) return grid_->set_focus();
         o.first = std::max(1, first);
         o.last = std::min(last, count());

@@ -283,10 +283,13 @@ void frmRelmaster::copyreleaseinfo(int r, const std::string& after) {
                                                 title, "1", &cancelled);
             // Cancel or an empty answer ends the copy: nothing is copied.
             if (cancelled || isblank(answer)) return;
-            howmany = static_cast<int>(round_half_even(val(answer)));
-            if (howmany >= 1 && howmany <= maximum) break;
+            const double typed = round_half_even(val(answer));
+            if (typed >= 1 && typed <= maximum) {
+                howmany = static_cast<int>(typed);
+                break;
+            }
             playerrorsound();
-            msgbox("Please try again. You either clicked Cancel or entered" + leadnum(howmany) + crlf + crlf +
+            msgbox("Please try again. You either clicked Cancel or entered " + trimvalue(answer) + crlf + crlf +
                        "Minimum lines to copy is 1, Maximum lines you can copy in this case is" + leadnum(maximum),
                    vbOKOnly | vbExclamation, title);
         }

@@ -140,7 +140,9 @@ void frmRelmaster::zgrid_KeyPress(int& charcode) {
 void frmRelmaster::zgrid_LeaveCell(int col, int row, int newcol, int newrow, bool& cancel) {
     if (row < 1 || row > screenlines || recordofrow(row) > count()) return;
     const int r = recordofrow(row);
-    if (col == 1 && newcol >= 2 && newrow == row && isblank(rellines[static_cast<std::size_t>(r)].Releasenumber)) {
+    // A locked grid takes no release number: it has said why (its read-only notice).
+    if (col == 1 && newcol >= 2 && newrow == row && isblank(rellines[static_cast<std::size_t>(r)].Releasenumber) &&
+        !grid_->locked(row, col)) {
         msgbox("Release Number must not be empty");
         cancel = true;
         zactivaterowcol(row, 1);

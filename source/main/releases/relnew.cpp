@@ -3,6 +3,7 @@
 #include "releases/frmrelmaster.h"
 
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/settings.h"
@@ -10,8 +11,6 @@
 #include "releases/relcommon.h"
 #include "store/barlistfile.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace tlv {
@@ -57,17 +56,7 @@ void frmRelmaster::replaytyped(const std::string& typed, int waits) {
     }
     // The keys were meant for the cell, and so is what the user types next.
     grid_->set_focus();
-    for (char c : typed) {
-        QWidget* target = window()->focusWidget();
-        if (!target || (target != grid_ && !grid_->isAncestorOf(target))) target = grid_->focusProxy() ? grid_->focusProxy() : grid_;
-        const bool enter = c == '\r';
-        const int key = enter ? Qt::Key_Return : QChar(QLatin1Char(c)).toUpper().unicode();
-        const QString text = enter ? QStringLiteral("\r") : QString(QLatin1Char(c));
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
-    }
+    grid_->type_keys(typed);
 }
 
 void frmRelmaster::updaterelinfo() {
@@ -81,6 +70,11 @@ void frmRelmaster::updaterelinfo() {
 
 void frmRelmaster::Locunloczgrid(bool lock) {
     grid_->set_locked(grid_block{1, 0, grid_->maxrows(), grid_->maxcols()}, lock);
+    std::string notice;
+    if (lock && loadfailed_)
+        notice = readonlynotice("the job's releases could not be read, so what is shown is never saved over them.");
+    else if (lock) notice = readonlymodenotice();
+    grid_->set_readonly_notice(notice);
 }
 
 } // namespace tlv

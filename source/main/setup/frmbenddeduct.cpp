@@ -3,6 +3,7 @@
 #include "setup/editorclose.h"
 
 #include "bending/pinsizes.h"
+#include "common/readonlynotice.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/prompts.h"
@@ -134,6 +135,7 @@ void frmBenddeduct::setupgrid() {
     }
     for (int r = 1; r <= 12; ++r) g.set_text(r, 0, benddeducteditor::rowheader(r));
     g.set_locked(grid_block::all(), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     placegrid();
 }

@@ -2,6 +2,7 @@
 #include "setup/frmbundling.h"
 #include "setup/editorclose.h"
 
+#include "common/readonlynotice.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
@@ -162,6 +163,7 @@ void frmBundling::setupgrid() {
     }
     for (int r = 1; r <= bundlingeditor::gridrows; ++r) g.set_text(r, 0, bundlingeditor::rowlabels[static_cast<std::size_t>(r - 1)]);
     g.set_locked(grid_block::all(), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     placegrid();
 }

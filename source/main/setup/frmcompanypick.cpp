@@ -1,6 +1,7 @@
 // The company letterheads editor.
 #include "setup/frmcompanypick.h"
 
+#include "common/readonlynotice.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/numbers.h"
@@ -118,6 +119,7 @@ void frmCompanypick::setupgrid() {
     for (int r = 1; r <= 200; ++r)
         for (int c = 1; c <= 5; ++c) g.set_text(r, c, rtrimnul(comptable(r, c)));
     g.set_locked(grid_block::all(), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     const QRect area = available_area();
     const int top = twips_to_pixels(1080);

@@ -2,6 +2,7 @@
 #include "setup/frmgetmacros.h"
 #include "setup/editorclose.h"
 
+#include "common/readonlynotice.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/prompts.h"
@@ -179,6 +180,7 @@ void frmGetmacros::setupgrid() {
         if (row > 0) g.set_text(row, 1, text);
     g.set_locked(grid_block::column(1), true);
     for (int c = 2; c <= 4; ++c) g.set_locked(grid_block::column(c), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     const QRect area = available_area();
     const int top = twips_to_pixels(2400);

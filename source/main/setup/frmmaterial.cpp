@@ -3,6 +3,7 @@
 
 #include "barlist/barlistservices.h"
 #include "barlist/linecompare.h"
+#include "common/readonlynotice.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/sizetable.h"
@@ -180,6 +181,7 @@ void frmMaterial::setupgrid() {
     g.set_maxcols(matcolumns);
     g.set_maxrows(materialscreen::pagelines);
     g.set_scroll_bar(false);
+    g.set_home_end_move_cursor(true);
     g.set_back_colour(grid_block::all(), Qt::white);
     g.set_text_colour(grid_block::all(), Qt::black);
     g.set_border(grid_block::all(), Qt::black);
@@ -193,6 +195,7 @@ void frmMaterial::setupgrid() {
     }
     for (int c = 1; c <= 3; ++c) g.set_locked(grid_block::column(c), viewonly);
     for (int c = 4; c <= matcolumns; ++c) collockunlock(c);
+    readonlynoticeset();
     g.set_col_hidden(0, true);
     g.set_col_hidden(11, true);
     g.set_col_hidden(20, true);
@@ -545,6 +548,15 @@ void frmMaterial::passwordmatinit() {
 
 void frmMaterial::collockunlock(int col) { grid_->set_locked(grid_block::column(col), viewonly || !passwordunlocked); }
 
+void frmMaterial::readonlynoticeset() {
+    std::string notice;
+    if (viewonly) notice = viewonlynotice("enter data");
+    else if (!passwordunlocked)
+        notice = readonlynotice("these columns are locked by the materials password. Type the password into "
+                                "the password box to change them.");
+    grid_->set_readonly_notice(notice);
+}
+
 void frmMaterial::txtPassword_Change() {
     QLineEdit* pw = textbox("txtPassword");
     const std::string typed = qstring_to_ansi(pw->text());
@@ -552,6 +564,7 @@ void frmMaterial::txtPassword_Change() {
     passwordunlocked = true;
     playdonesound();
     for (int c = 4; c <= matcolumns; ++c) collockunlock(c);
+    readonlynoticeset();
     // Nothing typed is kept once it has served.
     const QSignalBlocker quiet(pw);
     pw->clear();

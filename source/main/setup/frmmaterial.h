@@ -56,6 +56,8 @@ class frmMaterial : public form {
     // ---- the lock ------------------------------------------------------------------------------
     void passwordmatinit();
     void collockunlock(int col);
+    // What the locked columns say to a key typed into them: view only, or the password.
+    void readonlynoticeset();
     void txtPassword_Change();
 
     // ---- grid events -----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "setup/editorclose.h"
 
 #include "barlist/lengthentry.h"
+#include "common/readonlynotice.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
@@ -65,8 +66,8 @@ std::string celltext(std::int32_t length, int row) {
 // A number as a message joins it: one leading blank (a minus sign in its place).
 std::string spaced(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
-// The whole number a box or an answer holds (0 when it holds none).
-long wholevalue(std::string_view text) { return static_cast<long>(round_half_even(val(text))); }
+// The whole number a box or an answer holds (0 when it holds none, or one beyond any choice).
+long wholevalue(std::string_view text) { return to_int32(val(text)); }
 
 // The size and length modes of the program, kept across a change to a row's own unit.
 struct units_mode {
@@ -191,6 +192,7 @@ void frmStocklap::setupgrid() {
         }
     }
     g.set_locked(grid_block::all(), viewonly);
+    g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
     g.setactivecell(1, 1);
     placecontrols();

@@ -10,7 +10,9 @@
 #include "printing/printtext.h"
 #include "records/matline.h"
 #include "setup/materialedit.h"
+#include "store/fileformat.h"
 #include "store/materialfile.h"
+#include "store/fileaccess.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
 #include "store/wholefile.h"
@@ -40,10 +42,11 @@ std::string backuppath() {
     return own.substr(0, own.size() - 3) + "OLD";
 }
 
-// Keeps the own file's content as MATERIAL.OLD (nothing to write when it holds it already).
+// Keeps the own file's content (as the store holds it) as MATERIAL.OLD (nothing to write when
+// it holds it already).
 bool keepold(const std::string& own) {
-    const file_bytes current = read_whole_file(own);
-    if (current.status != read_status::ok) return false;
+    const opened_file current = readdatafile(own);
+    if (!current.ok || current.missing) return false;
     const file_bytes kept = read_whole_file(backuppath());
     if (kept.status == read_status::ok && kept.bytes == current.bytes) return true;
     return static_cast<bool>(replace_file(backuppath(), current.bytes, write_gate::data_file));
@@ -73,6 +76,8 @@ std::string materialimagefault(std::string_view bytes) {
     const std::size_t size = static_cast<std::size_t>(record_size<matline>);
     if (bytes.empty() || bytes.size() % size != 0)
         return "its length (" + std::to_string(bytes.size()) + " bytes) is not a whole number of 150-byte lines";
+    if (static_cast<std::int64_t>(bytes.size()) > materialfileformat.largest())
+        return "it holds more than the " + std::to_string(materiallines) + " lines of a Material File";
     bool inuse = false;
     for (std::size_t at = 0; at < bytes.size(); at += size) {
         const matline m = decode_record<matline>(bytes.substr(at, size));
@@ -102,13 +107,16 @@ bool copymaterialsfromdrive(const std::function<void()>& restart) {
         return false;
     msgbox("Insert USB Flash Drive FROM which Material File will be Copied");
 
-    const file_bytes in = read_whole_file(other);
+    const file_bytes in = read_file_head(other, materialfileformat.readlimit());
     std::string fault = in.status == read_status::ok ? materialimagefault(in.bytes) : "it could not be read (" + in.error + ")";
     const std::string own = materialfilepath();
-    if (fault.empty() && fileexists(own) && !materialcopy::keepold(own))
+    if (fault.empty() && datafileexists(own) && !materialcopy::keepold(own))
         fault = "the copy of your own Material File (" + materialcopy::backuppath() + ") could not be made";
     if (fault.empty()) {
-        const store_result written = replace_file(own, in.bytes, write_gate::data_file);
+        // With the zip store on the archive is the materials file: the copy goes into it.
+        bool seen = false;
+        const store_result written = iszipstorefile(own, seen) ? putzipstorefile(own, in.bytes, write_gate::data_file)
+                                                               : replace_file(own, in.bytes, write_gate::data_file);
         if (!written) fault = "it could not be written over your own Material File (" + written.error + ")";
     }
     if (!fault.empty()) {
@@ -136,7 +144,16 @@ bool copymaterialstodrive(const std::function<store_result()>& savefirst) {
         return false;
     msgbox("Insert USB Flash Drive or device TO which Material File will be Copied");
     const std::string other = materialdrivefile(letter);
-    if (!materialcopy::withretry([&] { return copyfileapi(materialfilepath(), other, false, write_gate::always); }))
+    // The content as the store holds it (with the zip store on, the archive's).
+    const opened_file own = readdatafile(materialfilepath());
+    if (!own.ok || own.missing) {
+        playerrorsound();
+        msgbox("Your Material File " + materialfilepath() + " could not be read" +
+                   (own.error.empty() ? std::string() : " (" + own.error + ")") + ". Nothing was copied.",
+               vbOKOnly + vbCritical, "Copy Material File TO USB Flash Drive or Device");
+        return false;
+    }
+    if (!materialcopy::withretry([&] { return static_cast<bool>(replace_file(other, own.bytes, write_gate::always)); }))
         return false;
     msgbox("Material File Has Been Copied TO USB Flash Drive/Device", vbOKOnly,
            "File Successfully Saved To USB Flash Drive/Device");

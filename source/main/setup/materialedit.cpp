@@ -27,10 +27,14 @@ std::string pricetext(const currency& c) {
     return out;
 }
 
-currency pricefromtext(std::string_view text) {
+// A typed price in the field's ten-thousandths; nothing (said, naming the field) for a number
+// beyond what the field holds.
+std::optional<currency> pricefromtext(std::string_view text, std::string_view field) {
     const double v = round_half_even(val(text) * 10000.0);
-    // A typed number beyond what the field holds is stored as 0, as a non-number is.
-    if (!std::isfinite(v) || std::fabs(v) >= 9.0e18) return {};
+    if (!std::isfinite(v) || std::fabs(v) >= 9.0e18) {
+        saytypednumbertoolarge(field, text, "amounts from -900000000000000 to 900000000000000");
+        return std::nullopt;
+    }
     return currency{static_cast<std::int64_t>(v)};
 }
 
@@ -122,9 +126,9 @@ void matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 5: m.wtfactor = t; break;
     case 6: m.lbsperunit = val(t); break;
     case 7: m.priceunits = t; break;
-    case 8: m.price1 = materialedit::pricefromtext(t); break;
-    case 9: m.price2 = materialedit::pricefromtext(t); break;
-    case 10: m.price3 = materialedit::pricefromtext(t); break;
+    case 8: m.price1 = materialedit::pricefromtext(t, "Price #1").value_or(m.price1); break;
+    case 9: m.price2 = materialedit::pricefromtext(t, "Price #2").value_or(m.price2); break;
+    case 10: m.price3 = materialedit::pricefromtext(t, "Price #3").value_or(m.price3); break;
     case 11: m.fabcode = t; break;
     case 12: m.keycode = t; break;
     case 13: m.Tagsizetoprint = t; break;

@@ -7,6 +7,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
+#include "store/fileformat.h"
 #include "store/materialfile.h"
 #include "store/wholefile.h"
 #include "setup/materialedit.h"
@@ -100,7 +101,11 @@ bool importandmergematerials(const std::function<void()>& restart) {
     }
     if (msgbox("Are you SURE", materialmerge::yesno + vbQuestion, title) != vbYes) return false;
 
-    const file_bytes file = read_whole_file(path);
+    file_bytes file = read_file_head(path, materialfileformat.readlimit());
+    if (file.status == read_status::ok && file.length > materialfileformat.largest()) {
+        file.status = read_status::failed;
+        file.error = sizeproblem(path, file.length, materialfileformat.largest(), "a Material File");
+    }
     if (file.status != read_status::ok) {
         playerrorsound();
         msgbox("The Material File " + path + " could not be read (" + file.error + "). Nothing was imported.",

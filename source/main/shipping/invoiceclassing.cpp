@@ -3,6 +3,7 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/linecategories.h"
+#include "common/number.h"
 #include "barlist/linepredicates.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
@@ -160,7 +161,7 @@ void classone(invoiceclassing& out, barline& line) {
         barline weighing = line;
         weighing.qty = pieces;
         const double w = std::nearbyint(lineweightexpand(weighing, true));
-        if (mat.priceunits != "F" && mat.priceunits != "Q") line.qty = static_cast<std::int32_t>(w);
+        if (mat.priceunits != "F" && mat.priceunits != "Q") line.qty = to_int32(w);
         out.totalweight += w;
     }
     mergeorappend(out, line, ucase(trimvalue(code)), description, stock, true);

@@ -17,6 +17,7 @@
 #include <QDate>
 
 #include <cstdio>
+#include <limits>
 #include <fstream>
 
 namespace tlv {
@@ -145,7 +146,8 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
         return;
     }
     if (invoicetab.exported == count) {
-        cfg.acctexportnumber = std::to_string(static_cast<long long>(valnocommas(cfg.acctexportnumber)) + 1);
+        const std::int64_t last = to_int64(truncate_toward_zero(valnocommas(cfg.acctexportnumber)));
+        cfg.acctexportnumber = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
         parmslines.setvalue(218, cfg.acctexportnumber);
         putparmline(218);
     }

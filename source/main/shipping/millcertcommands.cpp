@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "common/formshow.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/sorting.h"
 #include "common/text.h"
@@ -97,9 +98,10 @@ void zzzcert::cmdDeleteoldheats_Click() {
 void zzzcert::cmdPrinthardcopy_Click() {
     zgrid().commitpendingedit();
     const char* title = "Mill Cert Hardcopy";
-    const int first = static_cast<int>(round_half_even(val(inputbox("Enter Starting Line Number to Print", title, "1"))));
-    int last = static_cast<int>(round_half_even(
-        val(inputbox("Enter Ending Line Number to Print", title, " " + std::to_string(count())))));
+    const int first = typedint32(inputbox("Enter Starting Line Number to Print", title, "1"), "Starting Line Number").value_or(0);
+    int last = typedint32(inputbox("Enter Ending Line Number to Print", title, " " + std::to_string(count())),
+                          "Ending Line Number")
+                   .value_or(0);
     last = std::min(last, count());
     if (first < 1 || last < first) {
         playerrorsound();

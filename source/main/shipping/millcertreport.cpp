@@ -19,6 +19,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printing/fvsp.h"
+#include "printing/printoutname.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
 #include "shipping/shipdocprint.h"
@@ -358,6 +359,7 @@ certreport_result printcertreport(const shiprec& rec, const std::vector<certrec>
     printdoc& doc = VSPrinter();
     printername = doc.device();
     printtitle = "Mill Cert Report";
+    nameprintout("Mill Cert Report", shipdocname(rec));
     printcancelled = false;
     printaskorientation = false;
     printaskcopies = true;

@@ -12,6 +12,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printing/fvsp.h"
+#include "printing/printoutname.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipdocs.h"
 #include "store/totalschart.h"
@@ -216,6 +217,7 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     printaskcopies = true;
     printcopies = 1;
     printtitle = kind == 1 ? loadingreporttitle("Loading Report") : std::string("Bill of Lading");
+    nameprintout(kind == 1 ? "Loading Report" : "Bill of Lading", shipdocname(rec));
     if (kind == 2) printcopies = std::max<std::int32_t>(1, cfg.parmline582);
     printshowfont = true;
     printfont = printfontcaption(shipdocfontname(), shipdocfontsize());
@@ -264,6 +266,7 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     printaskcopies = true;
     printcopies = 1;
     printtitle = "Invoice";
+    nameprintout("Invoice", shipdocname(rec));
     printshowfont = true;
     printfont = printfontcaption(shipdocfontname(), shipdocfontsize());
     const bool qbdocument = cfg.qbmode >= 3 && cfg.qbmode <= 5;

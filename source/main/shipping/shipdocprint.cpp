@@ -61,6 +61,13 @@ double cell(const totals_chart& chart, int m, int category, int coating) {
 
 } // namespace
 
+std::string shipdocname(const shiprec& rec) {
+    const std::string job = trimvalue(rec.jobno.view());
+    const std::string shipper = trimvalue(rec.shipperno.view());
+    if (shipper.empty()) return job;
+    return job.empty() ? "Shipper " + shipper : job + " Shipper " + shipper;
+}
+
 std::string shipdocfontname() { return isblank(cfg.listfontname) ? std::string("Courier") : trimvalue(cfg.listfontname); }
 
 double shipdocfontsize() {

@@ -33,6 +33,9 @@ extern std::int16_t shipdocpage;
 // size (line 13 when strictly between 6 and 10, else 9.75 points), its left edge at the column
 // or, with `rightalign`, its right edge there. Bold and colour stay as they are.
 void printlisttextat(std::string_view text, double column, std::int16_t line, bool rightalign);
+// What a shipping document is of, for its document's name: the job and the shipper
+// ("3000 Shipper 12"; either alone when the other is blank).
+std::string shipdocname(const shiprec& rec);
 // The font the shipping documents' texts print in: preference line 26, Courier when it is
 // blank (the font the document was left in before, which depended on what printed last).
 std::string shipdocfontname();

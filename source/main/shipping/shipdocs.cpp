@@ -7,6 +7,7 @@
 #include "common/colour.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/numbers.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
@@ -251,7 +252,7 @@ void releaserowblock(const shiprec& rec, int slot) {
         switch (k) {
         case 1: c[1] = shipdoc.allsamejob ? relnamesuffix(r) : r; break;
         case 2: case 3: case 6: c[static_cast<std::size_t>(k)] = trimvalue(rec.shiprels(slot, k)); break;
-        case 4: c[4] = colourname(static_cast<std::int16_t>(std::atof(trimvalue(rec.shiprels(slot, 4)).c_str()))); break;
+        case 4: c[4] = colourname(to_int16(truncate_toward_zero(std::atof(trimvalue(rec.shiprels(slot, 4)).c_str())))); break;
         case 5: {
             double w = shipdockind == 2 ? barlistfiletotalwt(r).value_or(0)
                                         : std::atof(trimvalue(rec.shiprels(slot, 5)).c_str());

@@ -6,6 +6,7 @@
 
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
+#include "common/readonlynotice.h"
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"
@@ -82,6 +83,12 @@ void zzzship::applygridlocks() {
     x.set_max_length(10, 3);
     x.set_col_align(6, cell_align::right);
     for (int c = 7; c <= 10; ++c) x.set_locked(grid_block{1, c, x.maxrows(), c}, !open);
+    const std::string notice =
+        open ? std::string()
+             : readonlynotice("this shipper is locked since its first bill of lading was printed on " +
+                              trimvalue(zshiprec.shipx8b) + ". It is shown, not changed.");
+    g.set_readonly_notice(notice);
+    x.set_readonly_notice(notice);
 }
 
 // ---- the release grid ------------------------------------------------------------------------

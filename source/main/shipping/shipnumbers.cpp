@@ -308,7 +308,7 @@ void zzzship::cmdDeleteshipper_Click() {
     const shiprec current = zshiprec;
     zshiprec = deleted;
     const double load = val(deleted.loadnumber);
-    updatejobandrelfilesshippersub(true, answer, static_cast<std::int32_t>(load));
+    updatejobandrelfilesshippersub(true, answer, to_int32(truncate_toward_zero(load)));
     zshiprec = current;
     if (sametext(answer, zshipperno)) {
         movetodeleted(lastshippath());

@@ -130,6 +130,12 @@ std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases) {
     return highest;
 }
 
+void saynotread(const store_result& read, const std::string& consequence) {
+    playerrorsound();
+    msgbox("A file could not be read: " + read.error + crlf + crlf + consequence, vbOKOnly + vbExclamation,
+           "File Not Read");
+}
+
 inuse_answer askjobinuse(std::string_view job) {
     playerrorsound();
     const std::string j = std::string(job);
@@ -157,7 +163,11 @@ bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
             pauseseconds(inuse_wait_seconds);
         }
     }
-    fgetahjoblst(jobmaster);
+    // A job master that could not be read (or not whole) is never saved back.
+    if (store_result read = fgetahjoblst(jobmaster); !read) {
+        saynotread(read, "Job " + std::string(job) + " is not changed.");
+        return false;
+    }
     bool found = false, changed = false;
     for (std::size_t i = 1; i < jobmaster.size(); ++i) {
         if (!sametext(jobmaster[i].Jobnumber, job)) continue;
@@ -178,7 +188,10 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
 
     // The job's texts, load number, colour, name and customer; the job master is read and
     // written under its lock.
-    fgetahjoblst(w.jobmaster);
+    if (store_result read = fgetahjoblst(w.jobmaster); !read) {
+        saynotread(read, "The shipper's job " + job + " and its releases are not updated.");
+        return;
+    }
     const jobline* onfile = nullptr;
     for (std::size_t i = 1; i < w.jobmaster.size() && !onfile; ++i)
         if (sametext(w.jobmaster[i].Jobnumber, job)) onfile = &w.jobmaster[i];
@@ -199,7 +212,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             j.highestloadnumber = static_cast<std::int16_t>(j.highestloadnumber - 1);
             return true;
         }
-        if (load - 1 == j.highestloadnumber) {
+        if (load - 1 == j.highestloadnumber && load <= 32767) {
             j.highestloadnumber = static_cast<std::int16_t>(load);
             changed = true;
         }
@@ -240,7 +253,12 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
         }
         Locrelfilenow(true, job);
     }
-    fgetahrellst(job, w.releases);
+    // Releases that could not be read (or not whole) are never saved back.
+    if (store_result read = fgetahrellst(job, w.releases); !read) {
+        saynotread(read, "The releases of job " + job + " are not updated.");
+        if (uselock) Locrelfilenow(false, job);
+        return;
+    }
     auto keepsaved = [&](const relline& r) {
         if (w.screenmode && w.savedrelline && sametext(r.Releasenumber, w.savedrelline->Releasenumber))
             *w.savedrelline = r;
@@ -271,7 +289,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             for (std::size_t i = 1; i < w.releases.size() && !r; ++i)
                 if (sametext(w.releases[i].Releasenumber, number)) r = &w.releases[i];
             if (!r) continue;
-            r->relcolor = colourname(static_cast<std::int16_t>(val(rec.shiprels(s, 4))));
+            r->relcolor = colourname(to_int16(truncate_toward_zero(val(rec.shiprels(s, 4)))));
             r->relsymbol = trimvalue(rec.shiprels(s, 2));
             r->shipperno = trimvalue(rec.shipperno);
             r->shipperloadno = trimvalue(rec.loadnumber);

@@ -7,6 +7,7 @@
 
 #include "records/jobline.h"
 #include "records/shiprec.h"
+#include "store/storeresult.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,9 @@ std::string releasesymbol(const relline& rel);
 
 // The highest shipper load number among the releases (1-based list), 0 when none.
 std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases);
+
+// Says that a list was not read (the store's reason) and what is therefore left undone.
+void saynotread(const store_result& read, const std::string& consequence);
 
 // The one prompt while another workstation holds a job's file: "YES" waits 7 s and tries
 // again, "NO" skips, "CANCEL" stays on the screen.

@@ -92,7 +92,7 @@ std::string padcut(std::string_view text, std::size_t n) {
 
 // The whole pounds of a release slot's text 5, as digits.
 std::int64_t slotpounds(const shiprec& rec, int slot) {
-    return static_cast<std::int64_t>(std::trunc(val(trimvalue(rec.shiprels(slot, 5)))));
+    return to_int64(std::trunc(val(trimvalue(rec.shiprels(slot, 5))))); // 0 for a number beyond any weight
 }
 
 bool inrange(std::string_view mmddyy, std::string_view from, std::string_view to) {
@@ -359,7 +359,7 @@ void shipperlistingsreport(zzzship& screen) {
                                    "3 = Sort by Delivery Date" + nl + nl + "4 = Sort by Fab Date" + nl + nl +
                                    "5 = Sort by Contractor" + nl + nl + "6 = Sort by Job Name" + nl + nl + nl +
                                    "Please Enter Your Choice of Sort (1-6)" + nl;
-    c.sort = static_cast<int>(std::trunc(val(inputbox(sortprompt, title, "1"))));
+    c.sort = to_int32(std::trunc(val(inputbox(sortprompt, title, "1"))));
     if (c.sort == 0) return playerrorsound();
     if (c.sort < 0 || c.sort > 6) c.sort = 1;
 
@@ -451,7 +451,7 @@ std::vector<barline> stockreceivedlines(const std::vector<certrec>& certs, std::
             line.qty = 1;
             line.szgr = trimvalue(mat.mat6);
             if (mat.lbsperunit > 0)
-                line.taglen = static_cast<std::int32_t>(std::round(val(f5.substr(0, 8)) / mat.lbsperunit * 48));
+                line.taglen = to_int32(round_half_away(val(f5.substr(0, 8)) / mat.lbsperunit * 48));
         }
         lines.push_back(line);
     }

@@ -5,6 +5,7 @@
 #include "barlist/linecompare.h"
 #include "common/dates.h"
 #include "common/materials.h"
+#include "common/readonlynotice.h"
 #include "common/prompts.h"
 #include "common/sizetable.h"
 #include "common/text.h"
@@ -103,6 +104,7 @@ void zzzcert::Form_Load() {
     if (cfg.readonlymode) {
         set_caption("Mill Cert Database Screen (read only)");
         grid_->set_locked(grid_block::all(), true);
+        grid_->set_readonly_notice(readonlymodenotice());
     }
     zactivateindex(Zlastcertline(""), 1);
     pauseseconds(0.5f);
@@ -127,6 +129,7 @@ void zzzcert::setupgrid() {
     g.set_maxcols(certgridcols);
     g.set_maxrows(25);
     g.set_scroll_bar(false);
+    g.set_home_end_move_cursor(true);
     g.set_frozen_cols(4);
     g.set_enter_move(enter_move::across);
     g.set_back_colour(grid_block::all(), QColor(255, 255, 255));
@@ -184,7 +187,7 @@ bool zzzcert::savecertlst() {
         return true;
     }
     return msgbox("The mill cert changes are not saved.\r\n\r\nYes to stay on the screen, No to close without saving.",
-                  vbYesNo | vbQuestion, "Save Mill Certs") != vbYes;
+                  vbYesNo | vbQuestion | vbEscapeYes, "Save Mill Certs") != vbYes;
 }
 
 void zzzcert::cmdExit_Click() { close(); }

@@ -226,6 +226,9 @@ void zzzship::design() {
     for (const char* name : {"txtJobname", "txtCustomer", "txtLocation1", "txtCitystzip", "txtDeliveryday", "txtTons"})
         textbox(name)->setReadOnly(true);
     textbox("txtShipperno")->setMaxLength(8);
+    // The number shown is selected whenever the box gets the focus: typing N (or another
+    // number) replaces it.
+    select_whole_on_focus(textbox("txtShipperno"));
     textbox("txtForDom")->setMaxLength(1);
     combo("cboLoadcolor")->setEditable(false);
     for (const char* name : {"lstRels", "lstContractorjobjobno"}) {
@@ -670,7 +673,7 @@ void zzzship::arraytogrid1line(int ix) {
             const std::string tons = std::string(6, ' ') + trimvalue(Ztonstenthsshow(val(zshiprec.shiprels(ix, 5))));
             zgrid_->set_text(ix, 5, tons.substr(tons.size() - 6));
         } else if (c == 4) {
-            const std::int16_t n = static_cast<std::int16_t>(val(zshiprec.shiprels(ix, 4)));
+            const std::int16_t n = to_int16(truncate_toward_zero(val(zshiprec.shiprels(ix, 4))));
             zgrid_->set_text(ix, 4, slotinuse(zshiprec, ix) && n >= 1 && n <= 17 ? trimvalue(colourname(n)) : "");
         } else {
             zgrid_->set_text(ix, c, trimvalue(zshiprec.shiprels(ix, c)));

@@ -487,9 +487,19 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
         r.barlistingonly = msgbox("Do you want to convert Barlisting only (excludes Detailing, Estimating)",
                                   vbYesNo + vbDefaultButton2, rangetitle) == vbYes;
 
+    // A job master that could not be read (or not whole) would make a store without its jobs.
+    auto readmaster = [](std::vector<jobline>& list) {
+        const store_result read = fgetahjoblst(list);
+        if (!read) {
+            playerrorsound();
+            msgbox("The job master file could not be read: " + read.error + "\r\n\r\nNothing was converted.",
+                   vbOKOnly + vbExclamation, "Database File Conversion");
+        }
+        return read.ok;
+    };
     setmode(mode::barlisting);
     std::vector<jobline> master(1);
-    fgetahjoblst(master);
+    if (!readmaster(master)) return;
     joblist production;
     production.jobs = master;
     if (!ask_range(r, production, master, "BARLISTING/DETAILING", r.barlistingonly)) return;
@@ -498,7 +508,7 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
     if (!r.barlistingonly) {
         setmode(mode::estimating);
         std::vector<jobline> emaster(1);
-        fgetahjoblst(emaster);
+        if (!readmaster(emaster)) return;
         estimates.jobs = emaster;
         if (!ask_range(r, estimates, emaster, "ESTIMATING", false)) return;
     }

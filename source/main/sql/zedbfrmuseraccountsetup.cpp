@@ -22,13 +22,20 @@ namespace tlv {
 
 namespace zedbfrmuseraccountsetup_detail {
 
-const std::array<control_spec, 5> controls = {{
+const std::array<control_spec, 6> controls = {{
     {"cmdNextAccount", control_kind::command_button, "Next Account", 240, 120, 2175, 495},
     {"cmdAddnewuseraccount", control_kind::command_button, "Add New Account", 2880, 120, 2295, 495},
     {"cmdDeleteaccount", control_kind::command_button, "Delete Account", 5640, 120, 2415, 495},
     {"cmdExit", control_kind::command_button, "Exit", 8520, 120, 2175, 495},
     {"Label1", control_kind::label, "Select for Account:", 240, 840, 10455, 495},
+    {"lblHelp", control_kind::label, "", 240, 6990, 10380, 285},
 }};
+
+// The help line under the grid: how rights are set, and why a right was refused.
+constexpr const char* help_text = "Space (or a click) in the X column sets or clears a right. "
+                                  "Read Only excludes the other rights.";
+constexpr const char* readonly_help = "This account is Read Only: clear Read Only (the last line) "
+                                      "before giving it another right.";
 
 constexpr std::array<const char*, 6> right_texts = {"Permit Data Entry",    "Permit Printing",
                                                     "Permit Printing Tags", "Permit Modify Jobs",
@@ -55,6 +62,7 @@ zEDBfrmuseraccountsetup::zEDBfrmuseraccountsetup()
     big.setPointSize(18);
     label("Label1")->setFont(big);
     label("Label1")->setWordWrap(false);
+    label("lblHelp")->setText(QString::fromLatin1(zedbfrmuseraccountsetup_detail::help_text));
     for (const char* b : {"cmdNextAccount", "cmdAddnewuseraccount", "cmdDeleteaccount", "cmdExit"})
         button(b)->setAutoDefault(false);
     grid_ = new spreadgrid(this, 6, 2);
@@ -147,10 +155,12 @@ void zEDBfrmuseraccountsetup::zgrid_Click(int col, int row) {
         return;
     }
     if (row != 6 && userrights.ALLOWREADONLY) {
-        // Read Only excludes the other five rights.
+        // Read Only excludes the other five rights: the help line says what to do.
         playerrorsound();
+        label("lblHelp")->setText(QString::fromLatin1(readonly_help));
         return;
     }
+    label("lblHelp")->setText(QString::fromLatin1(help_text));
     const std::array<bool*, 6> f = flags();
     if (row >= 1 && row <= 5) {
         *f[static_cast<std::size_t>(row - 1)] = !*f[static_cast<std::size_t>(row - 1)];

@@ -8,6 +8,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
+#include "store/fileaccess.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
@@ -121,11 +122,17 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
     if (isjob) {
         std::vector<relline> rels(2);
         if (toarchive) {
-            fgetahrellst(job, rels);
+            // Releases that could not be read (or not whole) name no bar lists: the job is not
+            // copied, so a move never leaves its lists behind.
+            if (store_result read = fgetahrellst(job, rels); !read) {
+                msgbox("The releases of job " + job + " could not be read: " + read.error + "\r\n\r\nThe job is not copied.",
+                       vbExclamation, title);
+                done = false;
+            }
         } else {
             bool read = false;
             fgetahrellstfromdrive(job, rels, read, drive);
-            if (!read || !fileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
+            if (!read || !datafileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
         }
         if (done) {
             const std::string rel = "\\TALVERN\\DATA\\REL\\" + job + ".REL";

@@ -13,6 +13,7 @@
 #include "platform/drives.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/releasefile.h"
 #include "store/retry.h"
 #include "store/sqltwin.h"
@@ -61,7 +62,7 @@ template <class R> void read_record_at(std::string_view bytes, std::size_t offse
 // The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line). The decode
 // overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
 void read_lines(std::string_view bytes, std::vector<barline>& lines) {
-    const std::size_t n = barlistlinecount(static_cast<std::int64_t>(bytes.size()));
+    const auto n = static_cast<std::size_t>(wholerecords(barlistfileformat, static_cast<std::int64_t>(bytes.size())));
     lines.resize(std::max<std::size_t>(n, 1) + 1);
     lines[0] = barline{};
     if (n == 0) lines[1] = barline{};
@@ -73,28 +74,14 @@ void read_lines(std::string_view bytes, std::vector<barline>& lines) {
 // 256 KB pieces: a piece is decoded while it is still in the cache, in few reads.
 constexpr std::size_t piece_bytes = 512 * line_size;
 
-// Reads up to `length` bytes; fewer only at the end of the file. -1 on a read error.
-std::int64_t read_up_to(int fd, char* out, std::size_t length) {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::read(fd, out + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
 // One try at a plain list file: the header bytes (up to barlist_lines_offset) and the lines,
 // read piece by piece into one reused buffer and decoded as each piece arrives, so the bytes
 // of a long list pass through the cache once and are never held whole. The lines are sized
-// 1..n (1..1 without a whole line); a file that grows meanwhile is read to its end. `missing`
+// 1..n (1..1 without a whole line); a file that grows meanwhile is read to its end, but no
+// further than the most lines a list holds. `length` is the file's length as read. `missing`
 // when there is no file; false (with `error`) when it cannot be read.
 bool stream_list(std::string_view path, std::string& header, std::vector<barline>& lines,
-                 bool& missing, std::string& error) {
+                 std::int64_t& length, bool& missing, std::string& error) {
     namespace fs = std::filesystem;
     missing = false;
     const native_path r = resolve_path(path);
@@ -126,27 +113,43 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
     const std::int64_t head = read_up_to(fd, header.data(), header.size());
     if (head < 0) return fail();
     header.resize(static_cast<std::size_t>(head));
+    length = head;
     std::size_t count = 0;
+    const auto most = static_cast<std::size_t>(barlistfileformat.most);
     if (header.size() == barlist_lines_offset) {
         const auto size = fs::file_size(r.path, ec);
-        if (!ec) lines.resize(std::max<std::size_t>(barlistlinecount(static_cast<std::int64_t>(size)), 1) + 1);
+        if (!ec) {
+            length = static_cast<std::int64_t>(size);
+            lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
+        }
         static std::string piece(piece_bytes, '\0');
+        std::int64_t read = head;
         for (;;) {
-            const std::int64_t got = read_up_to(fd, piece.data(), piece.size());
+            const std::size_t room = std::min(piece.size(), (most - count) * line_size + 1);
+            const std::int64_t got = read_up_to(fd, piece.data(), room);
             if (got < 0) return fail();
-            const std::size_t whole = static_cast<std::size_t>(got) / line_size;
+            read += got;
+            const std::size_t whole = std::min(static_cast<std::size_t>(got) / line_size, most - count);
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
             decode_records(std::string_view(piece.data(), whole * line_size),
                            std::span<barline>(lines).subspan(count + 1, whole));
             count += whole;
-            if (static_cast<std::size_t>(got) < piece.size()) break;
+            if (static_cast<std::size_t>(got) < room || count == most) break;
         }
+        length = std::max(length, read);
     }
     ::close(fd);
     lines.resize(std::max<std::size_t>(count, 1) + 1);
     lines[0] = barline{};
     if (count == 0) lines[1] = barline{};
     return true;
+}
+
+// The failure of a list file its format does not hold whole (its lines as far as they were read
+// stay): more lines than a list holds, a last line cut short, a header cut short.
+store_result problem_of(const std::string& path, std::int64_t length) {
+    std::string problem = formatproblem(barlistfileformat, path, length);
+    return problem.empty() ? store_result{} : store_result::failure(std::move(problem));
 }
 
 // Loads a list file's lines (and with `header` its header into curjobline and currelline).
@@ -158,8 +161,9 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         static std::vector<barline> scratch;
         std::string head, error;
         bool missing = false;
+        std::int64_t length = 0;
         if (!retry_or_ask(
-                file_step_retry, [&] { return stream_list(path, head, scratch, missing, error); },
+                file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, error); },
                 "File error " + path))
             return store_result::failure(error);
         if (missing) return {};
@@ -169,9 +173,9 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
             read_record_at(head, barlist_rel_offset, currelline);
             repairrelline(currelline);
         }
-        return {};
+        return problem_of(path, length);
     }
-    opened_file opened = openzipstorefile(path);
+    opened_file opened = openzipstorefile(path, barlistfileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
     if (!opened.missing) {
         read_lines(opened.bytes, lines);
@@ -182,7 +186,7 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         }
     }
     discard_work_file(opened);
-    return {};
+    return opened.missing ? store_result{} : problem_of(path, opened.length);
 }
 
 // Line images 1.. of the array, back to back, written at `out`.
@@ -247,6 +251,15 @@ store_result write_list_file(std::string_view path, const std::string& image) {
     return copied;
 }
 
+// A list file on disk that its format does not hold whole is never replaced: its lines past
+// the most a list holds, or its last part line, would be lost.
+store_result refuse_outside_format(std::string_view path) {
+    if (!fileexists(path)) return {};
+    const std::int64_t length = file_length(path).value_or(0);
+    std::string problem = formatproblem(barlistfileformat, path, length, false);
+    return problem.empty() ? store_result{} : store_result::failure(std::move(problem));
+}
+
 } // namespace
 
 std::size_t barlistlinecount(std::int64_t filelength) {
@@ -297,7 +310,7 @@ store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline
     if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
     if (reads_sql(forcefile)) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
     if (!fileexists(path)) return {};
-    opened_file opened = openzipstorefile(path);
+    opened_file opened = openzipstorefile(path, barlist_lines_offset);
     if (!opened.ok) return store_result::failure(opened.error);
     if (!opened.missing) {
         read_record_at(opened.bytes, barlist_job_offset, job);
@@ -311,7 +324,7 @@ store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline
 store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel) {
     if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
     if (!fileexists(path)) return {};
-    const file_bytes in = readfileretry(path);
+    const file_bytes in = readfileretry(path, barlist_lines_offset);
     if (in.status == read_status::failed) return store_result::failure(in.error);
     if (in.status == read_status::ok) {
         read_record_at(in.bytes, barlist_job_offset, job);
@@ -385,6 +398,7 @@ store_result fputahbarlstwithheader(std::string_view path, const std::vector<bar
         if (result) result = sqltwin().EDBfputahbarlst(path, lines);
     }
     if (route.file) {
+        if (store_result refused = refuse_outside_format(path); !refused) return refused;
         trace("b1");
         const std::size_t n = line_count(lines);
         std::string image(barlist_lines_offset + n * line_size, '\0');
@@ -419,9 +433,13 @@ store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, c
     store_result result;
     if (route.sql) result = sqltwin().EDBfputahbarlstheaderonly(path, job, rel);
     if (!route.file || !fileexists(path)) return result;
-    file_bytes in = readfileretry(path);
+    file_bytes in = readfileretry(path, barlistfileformat.readlimit());
     if (in.status == read_status::missing) return result;
     if (in.status == read_status::failed) return store_result::failure(in.error);
+    // The rewrite keeps every byte after the header; of a file longer than any list only the
+    // part read could be kept.
+    if (in.length > barlistfileformat.largest())
+        return store_result::failure(formatproblem(barlistfileformat, path, in.length, false));
     std::string& bytes = in.bytes;
     const std::size_t header_end = barlist_rel_offset + record_size<relline>;
     if (bytes.size() < header_end) bytes.resize(header_end, '\0');
@@ -455,9 +473,10 @@ store_result fputahbarlst(std::string_view path, const std::vector<barline>& lin
     store_result result;
     if (route.sql) result = sqltwin().EDBfputahbarlst(path, lines);
     if (!route.file) return result;
+    if (store_result refused = refuse_outside_format(path); !refused) return refused;
     std::string image(barlist_lines_offset + line_count(lines) * line_size, '\0');
     if (fileexists(path)) {
-        const file_bytes in = readfileretry(path);
+        const file_bytes in = readfileretry(path, barlist_lines_offset);
         if (in.status == read_status::failed) return store_result::failure(in.error);
         const std::size_t keep = std::min(in.bytes.size(), barlist_lines_offset);
         std::copy_n(in.bytes.begin(), keep, image.begin());
@@ -473,7 +492,7 @@ store_result fgetbarlstpri(std::string_view path, std::vector<std::string>& pric
     std::string image(pri_texts * pri_width, ' ');
     store_result result;
     if (fileexists(path)) {
-        opened_file opened = openzipstorefile(path);
+        opened_file opened = openzipstorefile(path, pricingsidefileformat.readlimit());
         if (!opened.ok) result = store_result::failure(opened.error);
         const std::size_t present = std::min(opened.bytes.size(), image.size());
         std::copy_n(opened.bytes.begin(), present, image.begin());

@@ -31,6 +31,9 @@ std::int16_t barlistlinecount(std::string_view name);
 // A missing list leaves the targets as they were; the line readers then still apply
 // altsizesinlines. A file of 3000 bytes or less reads as one empty line; header fields past
 // the end of a short file are not read. A read that fails leaves the targets as they were.
+// No more of a file is read than the largest list (32,767 lines); a longer file, one ending
+// inside a line and one ending inside its header give the lines they could read and a failure
+// that says so (fileformat.h). The header readers read the header only.
 
 // The lines of a list (SQL twin unless `forcefile`).
 store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines,
@@ -63,7 +66,8 @@ bool barlistisimperial(std::string_view name);
 
 // Writers. In read-only mode they do nothing and report success. The file is replaced whole
 // and atomically: a failed save leaves the old file, and the file holds exactly the new
-// content.
+// content. A file on disk that the format does not hold whole is never replaced (a failure);
+// the header rewrite keeps every byte after the header and refuses a file longer than a list.
 
 // The whole list: marker ("TALVRNX", with "ESTMODE" in estimating mode), curjobline,
 // currelline (repaired in place first) and every line. With the SQL store in use (and not

@@ -8,6 +8,7 @@
 #include "platform/drives.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/wholefile.h"
 
 #include <fcntl.h>
@@ -26,6 +27,9 @@ store_result fgetcertlst(std::vector<certrec>& list) {
     list.assign(std::max<std::size_t>(n, 1) + 1, certrec{});
     decode_records(opened.bytes, std::span<certrec>(list).subspan(1));
     if (cfg.workcopyfiles || cfg.zipstoreon) discard_work_file(opened);
+    // A last part record is not read: the list of the whole ones comes with the failure.
+    if (std::string problem = formatproblem(certfileformat, path, opened.length); !problem.empty())
+        return store_result::failure(std::move(problem));
     return {};
 }
 
@@ -38,6 +42,10 @@ store_result fputcertlst(const std::vector<certrec>& list, bool writesingle) {
     if (iszipstorefile(path, seen)) return putzipstorefile(path, image, write_gate::data_file);
     // The backups keep the file as it was before this write.
     if (fileexists(path)) {
+        // A file ending inside a record is never replaced: its last part record would be lost.
+        const std::int64_t length = file_length(path).value_or(0);
+        if (std::string problem = formatproblem(certfileformat, path, length, false); !problem.empty())
+            return store_result::failure(std::move(problem));
         const struct {
             const char* extension;
             std::int64_t days;

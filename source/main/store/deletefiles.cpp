@@ -75,8 +75,9 @@ void deletearchivedbarlists(std::string_view release) {
         const std::string line = trimvalue(raw);
         if (line.size() <= 10) continue;
         const std::string detailer = trimvalue(line.substr(0, 8));
-        // a detailer name that is no plain folder name cannot lead anywhere else
-        if (!is_safe_file_name(detailer)) continue;
+        // A blank name (a line of blanks or NULs) names no folder: the pattern would be the
+        // shared archived folder itself. A name that is no plain folder name leads elsewhere.
+        if (isblank(detailer) || !is_safe_file_name(detailer)) continue;
         const std::string pattern = folder + "\\BARLISTS\\" + detailer + "\\archived\\" + r + ".*";
         std::vector<std::string> names;
         listfiles(pattern, names);

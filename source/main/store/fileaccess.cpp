@@ -44,8 +44,9 @@ std::int16_t int16_at(const std::string& bytes, std::size_t offset) {
 }
 
 // Reads the file into the result (ok or missing), under the retry policy.
-void read_into(opened_file& out, std::string_view path) {
-    file_bytes in = readfileretry(path);
+void read_into(opened_file& out, std::string_view path, std::size_t most) {
+    file_bytes in = readfileretry(path, most);
+    out.length = in.length;
     out.ok = in.status != read_status::failed;
     out.missing = in.status == read_status::missing;
     out.bytes = std::move(in.bytes);
@@ -100,7 +101,7 @@ std::string localcopypath(std::string_view path) {
 
 // --- Loading ---------------------------------------------------------------------------
 
-opened_file openzipstorefile(std::string_view path) {
+opened_file openzipstorefile(std::string_view path, std::size_t most) {
     opened_file out;
     const std::string p = trimvalue(path);
     out.workpath = p;
@@ -141,7 +142,7 @@ opened_file openzipstorefile(std::string_view path) {
             notezipstorefile(p);
             out.workpath = folder + name;
             out.made_work_file = true;
-            read_into(out, out.workpath);
+            read_into(out, out.workpath, most);
             return out;
         }
     }
@@ -155,7 +156,7 @@ opened_file openzipstorefile(std::string_view path) {
         }
         out.made_work_file = copied;
     }
-    read_into(out, copied ? out.workpath : p);
+    read_into(out, copied ? out.workpath : p, most);
     return out;
 }
 
@@ -163,16 +164,39 @@ void discard_work_file(const opened_file& opened) {
     if (opened.made_work_file) killfilewithretry(opened.workpath);
 }
 
-file_bytes readfileretry(std::string_view path) {
+file_bytes readfileretry(std::string_view path, std::size_t most) {
     file_bytes in;
     retry_or_ask(
         file_step_retry,
         [&] {
-            in = read_whole_file(path);
+            in = read_file_head(path, most);
             return in.status != read_status::failed;
         },
         file_error(path));
     return in;
+}
+
+// --- What the store holds --------------------------------------------------------------
+
+bool datafileexists(std::string_view path) {
+    const std::string p = trimvalue(path);
+    bool seen = false;
+    if (iszipstorefile(p, seen) && fileexists(p + ".zip")) return true;
+    return fileexists(p);
+}
+
+std::optional<std::int64_t> datafilesize(std::string_view path) {
+    const std::string p = trimvalue(path);
+    bool seen = false;
+    if (iszipstorefile(p, seen) && fileexists(p + ".zip")) return getzippedfilesize(p + ".zip");
+    if (!fileexists(p)) return std::nullopt;
+    return file_length(p);
+}
+
+opened_file readdatafile(std::string_view path) {
+    opened_file opened = openzipstorefile(path);
+    discard_work_file(opened);
+    return opened;
 }
 
 // --- Saving ----------------------------------------------------------------------------
@@ -252,7 +276,9 @@ void getrecordretry(std::string_view path, int n, std::int16_t& firstcount, std:
     constexpr std::size_t slot = 1000, marker = 937, count = 939;
     constexpr std::int16_t valid = 2468;
     pauseseconds(0.01f);
-    const file_bytes in = readfileretry(path);
+    // Only the slots that hold the stamps are needed: slot 1, and slot n when it is checked.
+    const std::size_t through = static_cast<std::size_t>(checklast && n > 1 ? n : 1) * slot;
+    const file_bytes in = readfileretry(path, through);
     if (in.status == read_status::ok) {
         const std::string& b = in.bytes;
         if (b.size() >= count + 2 && int16_at(b, marker) == valid) firstcount = int16_at(b, count);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,7 +44,8 @@ std::string localcopypath(std::string_view path);
 struct opened_file {
     bool ok = false;             // the content was read, or the file is missing
     bool missing = false;        // no file to read: `bytes` is empty
-    std::string bytes;           // the whole content
+    std::string bytes;           // the whole content (no more than the open's `most` bytes)
+    std::int64_t length = 0;     // the whole length of what was read
     std::string workpath;        // the work file prepared (see openzipstorefile)
     bool made_work_file = false; // an unzipped file or a local copy now exists at workpath
     std::string error;           // why nothing could be read
@@ -57,15 +59,33 @@ struct opened_file {
 // the archive of a zip-store file whose archive could neither be found nor made, else the
 // trimmed path. Failing unzips and reads go through the retry policy and its quit question,
 // but a damaged archive (zipdamaged) gives its one unzip message and is not tried again;
-// `ok` is then false and the caller keeps the data it had.
-opened_file openzipstorefile(std::string_view path);
+// `ok` is then false and the caller keeps the data it had. No more than `most` bytes are read
+// (a loader passes the largest file its kind can be, fileformat.h); `length` tells the rest.
+opened_file openzipstorefile(std::string_view path,
+                             std::size_t most = static_cast<std::size_t>(-1));
 // Deletes the work file the open made (killfilewithretry), if it made one.
 void discard_work_file(const opened_file& opened);
 
 // Reads a file directly (no zip store, no work copy) under the retry policy: a missing file
 // is reported as missing at once, a file that cannot be read is retried, then the quit
-// question "File error " and the path is asked.
-file_bytes readfileretry(std::string_view path);
+// question "File error " and the path is asked. No more than `most` bytes are read.
+file_bytes readfileretry(std::string_view path, std::size_t most = static_cast<std::size_t>(-1));
+
+// --- What the store holds --------------------------------------------------------------
+// Every reader asks these, never the plain path: with the zip store on, a data file may live
+// only in its archive.
+
+// True when the store holds the data file: for a zip-store file its archive (the path
+// followed by ".zip") or, until a first load makes that archive, the plain file; for any other
+// file the file itself (a local work copy always has its data file beside it).
+bool datafileexists(std::string_view path);
+// The length in bytes of the data file's content as a loader reads it: the uncompressed
+// content of a zip-store file's archive when there is one, else the plain file's length;
+// nothing when the store holds no such file or its length cannot be read.
+std::optional<std::int64_t> datafilesize(std::string_view path);
+// The whole content of a data file as a loader reads it (openzipstorefile, the work file
+// deleted afterwards).
+opened_file readdatafile(std::string_view path);
 
 // --- Saving ----------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "platform/drives.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/filelocks.h"
 #include "store/retry.h"
 #include "store/sharedappend.h"
@@ -109,8 +110,7 @@ void stamp(jobline& job, std::size_t count) {
 }
 
 std::size_t slotsof(std::int64_t length) {
-    const auto n = static_cast<std::size_t>(std::max<std::int64_t>(length, 0)) / slotsize;
-    return std::min<std::size_t>(n, jobmasmaxslots);
+    return static_cast<std::size_t>(wholerecords(jobmasfileformat, length));
 }
 
 std::vector<jobline> decodelist(std::string_view bytes, std::size_t count) {
@@ -165,23 +165,25 @@ std::string jobmasupdpath(bool forjobmas) {
     return ucase(cfg.datadrive + "\\TALVERN\\DATA\\" + (forjobmas ? "jobmas.UPD" : "ejobmas.UPD"));
 }
 
-void fgetahjoblst(std::vector<jobline>& list) {
+store_result fgetahjoblst(std::vector<jobline>& list) {
     bool ok = true;
-    fgetahjoblstfromdrive(list, cfg.datadrive, ok);
+    return fgetahjoblstfromdrive(list, cfg.datadrive, ok);
 }
 
-void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok) {
+store_result fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok) {
     ok = true;
     if (reads_sql()) {
-        ok = sqltwin().EDBfgetahjoblst(list).ok;
-        return;
+        store_result read = sqltwin().EDBfgetahjoblst(list);
+        ok = read.ok;
+        return read;
     }
     const std::string path = jobmasfilepath(drive);
     const bool datadrive = isdatadrive(drive);
-    if (!datadrive && !fileexists(path) && !fileexists(path + ".zip")) {
+    if (!datadrive && !datafileexists(path)) {
         ok = false;
-        return;
+        return {};
     }
+    const std::string unreachable = path + " is not available";
     if (!cfg.zipstoreon) {
         if (!fileexists(path)) {
             ok = false;
@@ -189,12 +191,12 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
             // data folder that cannot be reached is asked about.
             if (datadrive && folderexists(jobmasdatafolder(drive))) {
                 clearstamps(list);
-                return;
+                return {};
             }
-            if (askquitmissing(trimvalue(drive), datadrive)) return;
+            if (askquitmissing(trimvalue(drive), datadrive)) return store_result::failure(unreachable);
             if (!fileexists(path)) {
                 clearstamps(list);
-                return;
+                return store_result::failure(unreachable);
             }
         }
         dailybackups(path);
@@ -212,19 +214,23 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
         }
     }
     std::vector<jobline> read;
+    std::string problem;
     for (int pass = 1; pass <= 2; ++pass) {
         pauseseconds(0.01f);
-        const opened_file opened = openzipstorefile(path);
+        const opened_file opened = openzipstorefile(path, jobmasfileformat.readlimit());
         if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
         if (!opened.ok) {
             ok = false;
-            return;
+            return store_result::failure(opened.error.empty() ? "File error " + path : opened.error);
         }
         if (cfg.zipstoreon && pass == 1)
             n = slotsof(static_cast<std::int64_t>(opened.bytes.size()));
+        problem = formatproblem(jobmasfileformat, path, opened.length);
+        // A file the format does not hold whole gives its whole slots only.
+        if (!problem.empty()) n = slotsof(static_cast<std::int64_t>(opened.bytes.size()));
         read = decodelist(opened.bytes, n);
         pauseseconds(0.01f);
-        if (keepstamps) break;
+        if (keepstamps || !problem.empty()) break;
         const auto f = static_cast<std::size_t>(first);
         const bool underway = first > 0 && (f >= read.size() || read[f].jobupdcount != first);
         if (!underway || pass == 2) break;
@@ -233,10 +239,13 @@ void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, b
     }
     if (!keepstamps) clearstamps(read);
     list = std::move(read);
+    if (problem.empty()) return {};
+    ok = false;
+    return store_result::failure(std::move(problem));
 }
 
-void fputahjoblst(std::vector<jobline>& list) {
-    fputahjoblsttodrive(list, cfg.datadrive);
+store_result fputahjoblst(std::vector<jobline>& list) {
+    return fputahjoblsttodrive(list, cfg.datadrive);
 }
 
 namespace {
@@ -265,9 +274,14 @@ store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool
     stamp(list[1], n);
     stamp(list[n], n);
     for (int pass = 1; pass <= save_passes; ++pass) {
-        if (keeplength && !cfg.zipstoreon && fileexists(path)) {
-            const std::size_t slots = slotsof(filelenretry(path));
-            if (slots > list.size() - 1) list.resize(slots + 1);
+        if (!cfg.zipstoreon && fileexists(path)) {
+            const std::int64_t length = filelenretry(path);
+            // A file the format does not hold whole is never replaced: its slots past the
+            // format, or its last part slot, would be lost.
+            if (std::string problem = formatproblem(jobmasfileformat, path, length, false); !problem.empty())
+                return store_result::failure(std::move(problem));
+            const std::size_t slots = slotsof(length);
+            if (keeplength && slots > list.size() - 1) list.resize(slots + 1);
         }
         pauseseconds(0.01f);
         const std::string bytes = encodelist(list);

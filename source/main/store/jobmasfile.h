@@ -26,26 +26,30 @@ std::string jobmasfilepath(std::string_view drive);
 std::string jobmasupdpath(bool forjobmas);
 
 // Loads the current mode's job master of the data drive (the SQL store when it serves the
-// reads); errors are skipped.
-void fgetahjoblst(std::vector<jobline>& list);
+// reads). The result fails when the list could not be read (it is then left as it was), and
+// when the file is not one its format holds whole (more than 32,767 slots, or a last slot cut
+// short: the list then holds its whole slots up to 32,767); a caller that would write the
+// list back stops on a failure. A fresh installation without the file reads as no jobs.
+store_result fgetahjoblst(std::vector<jobline>& list);
 // Loads the job master of a drive. The list is sized to the file's slots (or the count stamp
 // of slot 1, when larger; at least one record), read whole and re-read once after 0.05 s
 // when slot `first` lacks its stamp (a save under way); the stamps are then cleared in
 // memory (kept with the zip store, site variant 101, work copies or the SQL store switch).
 // On the data drive a missing file in an existing data folder is a fresh installation with no
-// jobs yet: `ok` false, the list left alone, no question. A missing file whose data folder
-// cannot be reached asks whether to quit (Yes ends the program); on another drive it gives
-// `ok` false silently and leaves the list alone. `ok` is false when the file
-// could not be read, and the list is then left as it was.
-void fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok);
+// jobs yet: `ok` false, the list left alone, no question, no failure. A missing file whose
+// data folder cannot be reached asks whether to quit (Yes ends the program); on another drive
+// it gives `ok` false silently and leaves the list alone. `ok` is false, and the result a
+// failure, when the file could not be read (the list is then left as it was) or is not one
+// the format holds whole (as for fgetahjoblst).
+store_result fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok);
 
-// Saves the list to the data drive; errors are skipped.
-void fputahjoblst(std::vector<jobline>& list);
+// Saves the list to the data drive (fputahjoblsttodrive).
+store_result fputahjoblst(std::vector<jobline>& list);
 // Saves the list: nothing in read-only mode; the SQL store when in use (and the file only in
 // dual-write mode); the zip store or the file (through a local work copy with `workcopyfiles`)
 // otherwise, replaced atomically. Records 1 and n get the count stamps; a file with more slots
 // than the list first lengthens the list with empty records (outside the zip store), so the
-// file never gets shorter. The stamps are read back and the save repeated (a bounded number
+// file never gets shorter; a file the format does not hold whole is not replaced (a failure). The stamps are read back and the save repeated (a bounded number
 // of passes) while they differ.
 store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view drive);
 // The same on the data drive, except that the file takes exactly the list's records: a file

@@ -99,9 +99,9 @@ store_result updatejobmastotals(bool fromrels) {
         if (store_result written = fputahrellst(job, rels); !written) return written;
     }
     jobtotalsfromrels(rels);
-    storejobline(true, app.jobsavepending, false);
-    store_result result;
-    if (webclient().jobtrackeroffline()) result = addtopendingjobs(job);
+    store_result result = storejobline(true, app.jobsavepending, false);
+    if (webclient().jobtrackeroffline())
+        if (store_result pending = addtopendingjobs(job); !pending && result) result = pending;
     if (cfg.jobtrackerused) {
         webclient().jtmputjob(curjobline);
         if (!fromrels) webclient().jtmputrel(currelline, curjobline);
@@ -123,23 +123,28 @@ store_result updatejoblinefrombarlst(bool forcefull) {
     std::int32_t weight = rounded(chart(matcount, 5, 2, 1, 1));
     if (app.metricmode) weight = rounded(weight * kilogramstopounds);
     curjobline.jobtotals(20, 3) = weight;
-    storejobline(false, app.estjobsavepending, forcefull);
-    return {};
+    return storejobline(false, app.estjobsavepending, forcefull);
 }
 
 store_result reltotalsfrombarlst() {
     if (totalsengine() == nullptr) return store_result::failure(noengine);
     std::string path = barlistfilepath(currelline.Releasenumber);
     std::vector<barline> lines;
-    if (app.detailingmode) {
-        mode_hold keep;
-        app.barlistingmode = true;
-        app.detailingmode = false;
-        path = replaceall(ucase(path), ".DET", ".DAT");
-        fgetahbarlst(path, lines);
-    } else {
-        fgetahbarlst(path, lines);
+    if (app.detailingmode) path = replaceall(ucase(path), ".DET", ".DAT");
+    // Weights from a list that could not be read (or not whole) would be wrong weights.
+    store_result read;
+    {
+        std::optional<mode_hold> keep;
+        if (app.detailingmode) {
+            keep.emplace();
+            app.barlistingmode = true;
+            app.detailingmode = false;
+        }
+        read = fgetahbarlst(path, lines);
     }
+    if (!read)
+        return store_result::failure("The weights of release " + trimvalue(currelline.Releasenumber) +
+                                     " were not updated: " + read.error);
     // A bar list is totalled as an estimate's production lines would be: categories from the
     // bend types, without the stock-length rule.
     chart_options options = currentchartoptions(false);
@@ -237,30 +242,29 @@ void jobtotalsfromrels(const std::vector<relline>& list) {
     }
 }
 
-void storejobline(bool forjobmas, int slot, bool forcefull) {
+store_result storejobline(bool forjobmas, int slot, bool forcefull) {
     const std::string job = trimvalue(curjobline.Jobnumber);
     std::optional<jobmas_change> change;
     if (cfg.locksjobmas) {
         change.emplace(forjobmas);
-        if (!change->held()) {
-            addjoblinetoupdate(curjobline, forjobmas);
-            return;
-        }
+        if (!change->held()) return addjoblinetoupdate(curjobline, forjobmas);
     }
     if (slot != 0) {
         bool done = false;
         fputjoblinetotals(curjobline, slot, done);
-        if (done && !forcefull) return;
+        if (done && !forcefull) return {};
     }
+    // A job master that could not be read (or not whole) is never saved back.
     std::vector<jobline> list;
-    fgetahjoblst(list);
+    if (store_result read = fgetahjoblst(list); !read)
+        return store_result::failure("The job line of " + job + " was not stored: " + read.error);
     for (std::size_t k = 1; k < list.size(); ++k) {
         if (sametext(list[k].Jobnumber, job)) {
             list[k] = curjobline;
-            fputahjoblst(list);
-            return;
+            return fputahjoblst(list);
         }
     }
+    return {};
 }
 
 } // namespace tlv

@@ -45,8 +45,8 @@ store_result updatejoblinefrombarlst(bool forcefull);
 
 // The current release's weights from its bar list (the production list in detailing mode; a
 // bar list counted as production lines in estimating form, without the stock-length rule).
-// Fails with the reason, currelline untouched, when no totals engine is installed or the
-// engine could not count every line.
+// Fails with the reason, currelline untouched, when no totals engine is installed, the list
+// could not be read (or not whole) or the engine could not count every line.
 store_result reltotalsfrombarlst();
 // curjobline.jobtotals from the releases (1-based), estimate releases left out; an addition
 // that would overflow 32 bits is skipped.
@@ -60,7 +60,8 @@ void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q);
 // otherwise the lock is held for the store and freed on every way out, pending updates merged.
 // With a slot, only the totals are written in place when the slot holds the job (and
 // `forcefull` is off); otherwise the job master is loaded, the first line of the job replaced
-// and the file saved (a job not in the file is not written).
-void storejobline(bool forjobmas, int slot, bool forcefull);
+// and the file saved (a job not in the file is not written). A job master that could not be
+// read (or not whole) is not written: the result says why.
+store_result storejobline(bool forjobmas, int slot, bool forcefull);
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 #include "store/materialfile.h"
 
 #include "core/settings.h"
+#include "core/state.h"
 #include "common/altsize.h"
 #include "common/files.h"
 #include "common/materialschange.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/sqltwin.h"
 
 #include <limits>
@@ -68,7 +70,13 @@ void make_backups(const std::string& path) {
     }
 }
 
-// Reads the file into mattable; sets the flags of an older form.
+// The materials file is longer than the table: said once at its load, and never saved over.
+std::string too_long;
+const bool too_long_reset = register_state_reset([] { too_long.clear(); });
+
+// Reads the file into mattable; sets the flags of an older form. A last part line is read as
+// far as it goes (the rest empty), so a save keeps its bytes; a file longer than the table
+// sets `too_long`.
 void load_from_file(bool& expand, bool& rehash) {
     mattable.assign(materiallines + 1, matline{});
     const std::string path = materialfilepath();
@@ -82,9 +90,16 @@ void load_from_file(bool& expand, bool& rehash) {
         }
         make_backups(path);
     }
-    opened_file opened = openzipstorefile(path);
-    if (opened.ok && !opened.missing)
-        decode_records(opened.bytes, std::span<matline>(mattable).subspan(1));
+    opened_file opened = openzipstorefile(path, materialfileformat.readlimit());
+    too_long.clear();
+    if (opened.ok && !opened.missing) {
+        const std::size_t whole = decode_records(opened.bytes, std::span<matline>(mattable).subspan(1));
+        const std::size_t rest = opened.bytes.size() - whole * record_size<matline>;
+        if (rest > 0 && whole + 1 < mattable.size())
+            decode_record(std::string_view(opened.bytes).substr(whole * record_size<matline>), mattable[whole + 1]);
+        if (opened.length > materialfileformat.largest())
+            too_long = formatproblem(materialfileformat, path, opened.length);
+    }
     if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
     if (expand) {
         show_expansion_notice();
@@ -130,7 +145,14 @@ store_result fgetahmaterials() {
             fputahmaterials();
         }
         setmaterialcount();
-        if (matcount != 0) return {};
+        if (matcount != 0) {
+            if (too_long.empty()) return {};
+            const std::string text = too_long + ".\r\n\r\nThe materials file is not saved over, so that the lines "
+                                                "past the table are not lost.";
+            playerrorsound();
+            msgbox(text, vbOKOnly + vbExclamation, "Materials File");
+            return store_result::failure(text);
+        }
     }
     const std::string text =
         "The materials file " + materialfilepath() + " is missing or has no line in use.";
@@ -146,6 +168,8 @@ store_result fputahmaterials() {
     if (route.sql) result = sqltwin().EDBfputahmaterials();
     if (!route.file || matcount == 0) return result;
     const std::string path = materialfilepath();
+    // A file longer than the table is never replaced: its lines past the table would be lost.
+    if (!too_long.empty()) return store_result::failure(too_long + "; it is not saved over");
     const std::string image = encode_records(std::span<const matline>(mattable).subspan(1));
     bool seen = false;
     store_result written = iszipstorefile(path, seen)

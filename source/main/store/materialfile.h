@@ -24,7 +24,9 @@ std::string materialfilepath();
 // or 900 lines is expanded to 1500 with the notice "Materials File Now Expanded to 1500
 // Lines" and saved at once; alternate size names (`altsizes`) are put in and saved. While no
 // line is in use the load is repeated from the file, 0.1 s apart, up to 3 loads in all; then
-// the user is told the materials file is missing or empty, and the result carries that.
+// the user is told the materials file is missing or empty, and the result carries that. A last
+// part line is read as far as it goes; a file longer than the table is said, and the result
+// fails: its first 1,500 lines are the table, and fputahmaterials then never saves over it.
 store_result fgetahmaterials();
 // Writes mattable (nothing in read-only mode; an empty table, matcount 0, never overwrites
 // the file). The file is replaced atomically.

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "common/prompts.h"
 #include "common/wait.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
@@ -14,6 +15,7 @@
 #include "store/sqltwin.h"
 #include "store/textlines.h"
 
+#include "platform/dialogs.h"
 #include "platform/drives.h"
 
 #include <algorithm>
@@ -34,14 +36,39 @@ constexpr std::size_t line_width = preference_lines::width;
 constexpr std::size_t label_width = preference_lines::valuecolumn - 1;
 constexpr std::int64_t backup_days = 30;
 
+// The largest preferences file taken: four times what the writer writes (lines longer than
+// 100 characters are cut, so a file edited by hand may be somewhat longer).
+constexpr std::size_t parms_largest_file = 4 * static_cast<std::size_t>(line_count) * (line_width + 2);
+
 std::function<void(bool&)>& applier() {
     static std::function<void(bool&)> installed;
     return installed;
 }
 
+std::function<void()>& parms_defaults() {
+    static std::function<void()> installed;
+    return installed;
+}
+
+// The preferences file the last read refused (not a text of preference lines): kept as it
+// was, never written over while the run goes on from the defaults. Empty when none.
+std::string& parms_refusedfile() {
+    static std::string path;
+    return path;
+}
+
+// The refused file already said in this run (it is said once).
+std::string& parms_saidfile() {
+    static std::string path;
+    return path;
+}
+
 void reset_parms_state() {
     jobmascols = {};
     applier() = nullptr;
+    parms_defaults() = nullptr;
+    parms_refusedfile().clear();
+    parms_saidfile().clear();
 }
 const bool parms_reset_registered = register_state_reset(reset_parms_state);
 
@@ -82,11 +109,46 @@ bool read_from_sql(const std::string& user, int& last) {
     return true;
 }
 
-// The lines from the file (its zip-store work file when a work drive is set).
-store_result read_from_file(int& last) {
+// The lines the run starts from when the file is no preferences file: the default lines (of
+// the installed defaults, else blank lines) with the drive the preferences were looked for on
+// as program and data drive.
+void parms_use_default_lines() {
+    parmslines.clear();
+    if (parms_defaults()) parms_defaults()();
+    const std::string drive = readdatadrive();
+    parmslines.setvalue(1, drive);
+    parmslines.setvalue(2, drive);
+}
+
+// Says once in the run that the file is no preferences file and is kept as it is.
+void parms_say_refused(const std::string& path, const std::string& why) {
+    if (sametext(parms_saidfile(), path)) return;
+    parms_saidfile() = path;
+    playerrorsound();
+    const std::string backup = replaceall(path, ".TXT", ".BAK");
+    const std::string mend = fileexists(backup) ? "Mend it, or put its backup " + backup + " in its place,"
+                                                : "Mend it, or put a good copy in its place,";
+    msgbox("The setup preferences file " + path + " is not a preferences file: " + why + "." + "\r\n\r\n" +
+               "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
+               "saved over the file. " +
+               mend + " and start Talvern again.",
+           vbOKOnly | vbCritical, "Setup Preferences");
+}
+
+// The lines from the file (its zip-store work file when a work drive is set). Bytes that are
+// no text of preference lines are refused (`refused` is set): nothing of them is taken.
+store_result read_from_file(int& last, bool& refused) {
     const std::string path = parmsfilepath();
+    refused = false;
     std::string bytes;
     store_result result;
+    if (const auto length = file_length(path); length && *length > static_cast<std::int64_t>(parms_largest_file)) {
+        // Too large to be one: not even read.
+        refused = true;
+        parms_say_refused(path, "it is " + std::to_string(*length) + " bytes long, more than the " +
+                              std::to_string(parms_largest_file) + " such a file can be");
+        return store_result::failure(path + " is not a preferences file");
+    }
     if (cfg.zipstoreon && !isblank(cfg.workfolder)) {
         opened_file opened = openzipstorefile(path);
         if (!opened.ok)
@@ -106,6 +168,13 @@ store_result read_from_file(int& last) {
         if (!read)
             result = store_result::failure(in.error.empty() ? path + ": file not found" : in.error);
         bytes = std::move(in.bytes);
+    }
+    if (result) {
+        if (const std::string why = settingstextfault(bytes, line_count, parms_largest_file, true); !why.empty()) {
+            refused = true;
+            parms_say_refused(path, why);
+            return store_result::failure(path + " is not a preferences file: " + why);
+        }
     }
     const std::vector<std::string> lines = splittextlines(bytes);
     last = 0;
@@ -167,6 +236,13 @@ std::string file_image() {
     return bytes;
 }
 
+// A failure while the file at `path` is one the last read refused: it is not written over.
+store_result parms_keptfile(const std::string& path) {
+    if (parms_refusedfile().empty() || !sametext(parms_refusedfile(), path)) return {};
+    return store_result::failure(path + " is not a preferences file and is kept as it is; the preferences of this "
+                                        "session are not saved over it.");
+}
+
 } // namespace
 
 std::string parmsfilepath() {
@@ -176,9 +252,20 @@ std::string parmsfilepath() {
 store_result getparms() {
     int last = 0;
     store_result result;
+    bool refused = false;
     const std::string user = sqltwin().username();
     if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last)))
-        result = read_from_file(last);
+        result = read_from_file(last, refused);
+    parms_refusedfile() = refused ? parmsfilepath() : std::string();
+    if (refused) {
+        // The run goes on from the defaults; the file, and the queue merged into it, stay as
+        // they are, and nothing is written back.
+        parms_use_default_lines();
+        bool changed = false;
+        if (applier()) applier()(changed);
+        load_jobmascols();
+        return result;
+    }
     merge_queue(last);
     bool changed = false;
     if (applier()) applier()(changed);
@@ -199,14 +286,18 @@ store_result putparms() {
     }
     if (isblank(parmslines.value(1))) return result;
     const std::string path = parmsfilepath();
+    if (store_result kept = parms_keptfile(path); !kept) return kept;
     const std::string bytes = file_image();
+    // The backup, when it is due, is made of the file as it was before this write.
+    const std::string backup = replaceall(path, ".TXT", ".BAK");
+    const auto age = file_age_days(backup);
+    const bool backupdue = !fileexists(backup) || !age || *age > backup_days;
+    const bool before = backupdue && fileexists(path);
+    if (before) copyfileretry(path, backup, write_gate::always);
     store_result written = writefileretry(path, bytes, write_gate::always);
     if (!written) return written;
     pauseseconds(0.01f);
-    const std::string backup = replaceall(path, ".TXT", ".BAK");
-    const auto age = file_age_days(backup);
-    if (!fileexists(backup) || !age || *age > backup_days)
-        copyfileretry(path, backup, write_gate::always);
+    if (backupdue && !before) copyfileretry(path, backup, write_gate::always);
     bool seen = false;
     if (iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
     return result ? written : result;
@@ -252,6 +343,7 @@ store_result putparmline(int n) {
     if (EDBinuse() || isblank(parmslines.value(1)) || (cfg.zipstoreon && !isblank(cfg.workfolder)))
         return putparms();
     const std::string path = parmsfilepath();
+    if (store_result kept = parms_keptfile(path); !kept) return kept;
     const parms_lock lock(path);
     if (!lock.held()) return putparms();
     const file_bytes in = read_whole_file(path);
@@ -281,5 +373,7 @@ void applyheldparms() {
 void install_parms_applier(std::function<void(bool& changed)> applier_function) {
     applier() = std::move(applier_function);
 }
+
+void install_parms_defaults(std::function<void()> defaults_function) { parms_defaults() = std::move(defaults_function); }
 
 } // namespace tlv

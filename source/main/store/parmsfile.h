@@ -25,11 +25,19 @@ std::string parmsfilepath();
 // after them, then keeping it as PARMS.quf and deleting it), applies the lines to the
 // settings, fills jobmascols, and writes the lines back when the queue added lines or the
 // applier repaired any (the latter outside the SQL store).
+// A file that is no text of preference lines (a NUL or other control byte, a line after line
+// 800 that is not blank, empty, or more than four times the size the writer writes) is said
+// once in the run with its path and kept as it is: the run goes on from the default lines
+// (install_parms_defaults, with the drive of PARMSDRV.TXT as lines 1 and 2), the queue is
+// left for a later read, and no writer of this file writes over it until a read takes a file
+// again. The result is then a failure naming the file.
 store_result getparms();
 // Writes the lines: to the SQL store for the logged-in user (and on to the file only in
 // dual-write mode); the file (replaced atomically) unless line 1 has no value; PARMS.BAK
-// when it is missing or more than 30 days old; and the zip store's archive when it is on.
-// Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode.
+// when it is missing or more than 30 days old, made of the file as it was before the write
+// (of the new file when there was none); and the zip store's archive when it is on.
+// Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode; a failure,
+// and nothing written to the file, while the file is one the last read refused.
 store_result putparms();
 // Writes line n alone, for values that several workstations count on (the running bar-list
 // number): under the preferences' lock (an flock on PARMS.LCK beside the file) the file is
@@ -42,6 +50,9 @@ store_result putparmline(int n);
 // The preference applier getparms calls (applyparmslines of the start-up layer, which
 // installs it); without one the lines are read and not applied. An empty function removes it.
 void install_parms_applier(std::function<void(bool& changed)> applier);
+// The default lines a run starts from when the file is refused (the default installation's
+// lines, which the start-up layer installs); without one the lines are blank.
+void install_parms_defaults(std::function<void()> defaults);
 // Applies the lines held to the settings with the installed applier (nothing without one),
 // for a screen that changed a line.
 void applyheldparms();

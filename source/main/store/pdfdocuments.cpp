@@ -53,12 +53,13 @@ std::filesystem::path readerofline(const std::string& line) {
     return p.ok && isprogram(p.path) ? p.path : std::filesystem::path();
 }
 
-void readernotfound() {
+void readernotfound(std::string_view whereelse) {
     playerrorsound();
-    msgbox("The free Adobe Acrobat reader was not found on your computer.\r\n\r\n"
-           "It can be downloaded free of charge from the Adobe web site (get.adobe.com/reader).\r\n\r\n"
-           "For help with the download, please call your Talvern dealer.\r\n\r\n",
-           vbInformation, "Adobe PDF Reader Not Found");
+    std::string text = "The free Adobe Acrobat reader was not found on your computer.\r\n\r\n"
+                       "It can be downloaded free of charge from the Adobe web site (get.adobe.com/reader).\r\n\r\n"
+                       "For help with the download, please call your Talvern dealer.\r\n\r\n";
+    if (!whereelse.empty()) text += std::string(whereelse) + "\r\n\r\n";
+    msgbox(text, vbInformation, "Adobe PDF Reader Not Found");
 }
 
 } // namespace
@@ -69,18 +70,19 @@ bool findpdfreader(std::filesystem::path& reader) {
     return true;
 }
 
-void openpdffile(std::string_view path, std::string_view title) {
+bool openpdffile(std::string_view path, std::string_view title, std::string_view whereelse) {
     std::filesystem::path reader;
-    if (!findpdfreader(reader)) return;
+    if (!findpdfreader(reader)) return false;
     const native_path doc = resolve_path(path);
     if (!fileexists(path) || !doc.ok) {
         playerrorsound();
         msgbox("File NOT FOUND: " + std::string(path), vbCritical, title);
-        return;
+        return false;
     }
     const bool started = reader.empty() ? launch().open_document(doc.path)
                                         : launch().start(reader, {qstring_to_ansi(native_path_qstring(doc.path))});
-    if (!started) readernotfound();
+    if (!started) readernotfound(whereelse);
+    return started;
 }
 
 } // namespace tlv

@@ -13,9 +13,11 @@ namespace tlv {
 // path means the desktop's program for PDF files. Always true: the desktop is the last choice.
 bool findpdfreader(std::filesystem::path& reader);
 
-// Opens the document (a Windows path). A missing document plays the error sound and shows
-// "File NOT FOUND: " with the path under `title`; a reader that cannot be started plays the
-// error sound and shows "Adobe PDF Reader Not Found". Nothing waits for the reader.
-void openpdffile(std::string_view path, std::string_view title);
+// Opens the document (a Windows path); true when a reader was started with it. A missing
+// document plays the error sound and shows "File NOT FOUND: " with the path under `title`; a
+// reader that cannot be started (the desktop has none for PDF files) plays the error sound and
+// shows "Adobe PDF Reader Not Found", followed by `whereelse` when given (where else the
+// document's text can be read). Nothing waits for the reader.
+bool openpdffile(std::string_view path, std::string_view title, std::string_view whereelse = "");
 
 } // namespace tlv

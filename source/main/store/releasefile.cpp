@@ -8,8 +8,8 @@
 #include "common/wait.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/sqltwin.h"
-#include "store/zipstore.h"
 
 #include <algorithm>
 
@@ -18,23 +18,20 @@ namespace tlv {
 namespace {
 
 constexpr std::size_t record_bytes = record_size<relline>;
-constexpr std::int64_t most_records = 32767;
+static_assert(record_bytes == releasefileformat.record);
 
 std::string release_folder(std::string_view drive) {
     return std::string(drive) + "\\TALVERN\\DATA\\REL\\";
 }
 
-bool release_file_present(const std::string& path) {
-    return (cfg.zipstoreon && fileexists(path + ".zip")) || fileexists(path);
-}
-
 std::int64_t records_in(std::int64_t bytes) {
-    return std::min<std::int64_t>(bytes / static_cast<std::int64_t>(record_bytes), most_records);
+    return wholerecords(releasefileformat, bytes);
 }
 
-// The loader's open, read and repair (steps shared by both loaders).
+// The loader's open, read and repair (steps shared by both loaders). A file the format does
+// not hold whole gives the records it could read and the failure that says why.
 store_result read_release_file(const std::string& path, std::vector<relline>& list) {
-    opened_file opened = openzipstorefile(path);
+    opened_file opened = openzipstorefile(path, releasefileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
     const auto n =
         static_cast<std::size_t>(records_in(static_cast<std::int64_t>(opened.bytes.size())));
@@ -43,6 +40,8 @@ store_result read_release_file(const std::string& path, std::vector<relline>& li
                    std::span<relline>(list).subspan(1, n));
     if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
     repairrellines(list);
+    if (std::string problem = formatproblem(releasefileformat, path, opened.length); !problem.empty())
+        return store_result::failure(std::move(problem));
     return {};
 }
 
@@ -63,7 +62,7 @@ store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {
     makefolder(release_folder(cfg.datadrive));
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
-    if (!release_file_present(path)) return {};
+    if (!datafileexists(path)) return {};
     if (!cfg.zipstoreon && fileexists(path)) {
         // The daily backup keeps the file as it was before its first save of the day.
         const auto age = file_age_days(path);
@@ -80,7 +79,7 @@ store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& l
     makefolder(release_folder(d));
     const std::string path = releasefilepath(d, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
-    if (!release_file_present(path)) {
+    if (!datafileexists(path)) {
         if (!sametext(d, cfg.datadrive)) ok = true;
         return {};
     }
@@ -107,7 +106,12 @@ store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
         // The records are repaired before the padding, so the padded slots stay all zero.
         repairrellines(list);
         if (fileexists(path)) {
-            const std::int64_t on_file = records_in(filelenretry(path));
+            const std::int64_t length = filelenretry(path);
+            // A file the format does not hold whole is never replaced: its records past the
+            // format, or its last part record, would be lost.
+            if (std::string problem = formatproblem(releasefileformat, path, length, false); !problem.empty())
+                return store_result::failure(std::move(problem));
+            const std::int64_t on_file = records_in(length);
             const auto count = static_cast<std::int64_t>(list.size() - 1);
             if (on_file > count) list.resize(static_cast<std::size_t>(on_file) + 1, relline{});
         }
@@ -132,12 +136,7 @@ std::int16_t countjobreleases(std::string_view job) {
     makefolder(release_folder(cfg.datadrive));
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return 0;
-    std::int64_t bytes = 0;
-    if (cfg.zipstoreon)
-        bytes = getzippedfilesize(path + ".zip");
-    else if (fileexists(path))
-        bytes = filelenretry(path);
-    return static_cast<std::int16_t>(records_in(bytes));
+    return static_cast<std::int16_t>(records_in(datafilesize(path).value_or(0)));
 }
 
 void repairrelline(relline& rel) {

@@ -21,7 +21,9 @@ std::string releasefilepath(std::string_view drive, std::string_view job);
 // Loads the job's releases into the list (sized 1..n, 1..1 for a file without a whole
 // record), repaired. Without a release file (or its archive) the list stays as passed in.
 // The first load of a day makes the daily backup (zip store off). A read that fails leaves
-// the list as it was.
+// the list as it was. A file of more than 32,767 records, or one ending inside a record, fails
+// too, saying so (fileformat.h), with its whole records up to 32,767 in the list: shown, never
+// saved back.
 store_result fgetahrellst(std::string_view job, std::vector<relline>& list);
 // The same from another drive (one letter, or a letter and a colon), without the SQL store
 // and the backup. `ok` is set when the list was read, and when there is no release file on a
@@ -31,7 +33,8 @@ store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& l
 // Writes the job's releases (nothing in read-only mode). Outside the zip store the file never
 // gets shorter: a list shorter than the file is first lengthened with zero records (the list
 // comes back longer) and the records are repaired; the zip store's entry holds the list as
-// it is. The file is replaced atomically.
+// it is. The file is replaced atomically; one the format does not hold whole is not replaced
+// (a failure that says why).
 store_result fputahrellst(std::string_view job, std::vector<relline>& list);
 // The number of release records of the job; 0 without a release file.
 std::int16_t countjobreleases(std::string_view job);

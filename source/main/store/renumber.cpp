@@ -145,10 +145,12 @@ std::string existingtarget(const std::vector<move>& moves) {
     return "";
 }
 
-std::vector<relline> loadreleases(const std::string& job) {
-    std::vector<relline> rels(2);
-    fgetahrellst(job, rels);
-    return rels;
+// The releases of the job; a read that failed says why.
+store_result loadreleases(const std::string& job, std::vector<relline>& rels) {
+    rels.assign(2, relline{});
+    store_result read = fgetahrellst(job, rels);
+    if (!read) read.error = "The releases of job " + job + " could not be read: " + read.error;
+    return read;
 }
 
 // The header of a renamed list gets the new job and release numbers.
@@ -214,7 +216,7 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
     if (!is_safe_file_name(newjob)) return refuse("Invalid Name: " + newjob);
     std::vector<relline> rels;
     if (!estimating) {
-        rels = loadreleases(oldjob);
+        if (const store_result read = loadreleases(oldjob, rels); !read) return refuse(read.error);
         for (std::size_t k = 1; k < rels.size(); ++k) {
             const std::string r = trimvalue(rels[k].Releasenumber);
             if (r.empty()) continue;
@@ -253,20 +255,22 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
         return result;
     }
 
+    // The releases are read first: a release file that cannot be read is neither renamed nor
+    // written over with an empty list, and the job stays whole under its old number.
     std::vector<relline> rels(2);
+    if (const store_result read = loadreleases(oldjob, rels); !read) {
+        result.refused = read.error;
+        return result;
+    }
     const std::string relfile = releasefilepath(cfg.datadrive, oldjob);
     const std::string newrelfile = releasefilepath(cfg.datadrive, newjob);
-    if (cfg.zipstoreon) {
-        rels = loadreleases(oldjob);
-        killfilewithretry(relfile + ".zip");
-    } else {
+    if (!cfg.zipstoreon) {
         const move m{relfile, newrelfile};
         if (!carryout(m, false, oldjob, newjob)) {
             // The job stays whole under its old number.
             result.notrenamed.push_back(relfile);
             return result;
         }
-        rels = loadreleases(newjob);
     }
     const cadsettings cad = readcad();
 
@@ -285,7 +289,14 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
     for (std::size_t k = 1; k < rels.size(); ++k)
         if (!isblank(rels[k].Releasenumber))
             rels[k].Releasenumber = renumbered(rels[k].Releasenumber, oldjob, newjob);
-    fputahrellst(newjob, rels);
+    // The old archive goes only once the new release file holds the releases.
+    const store_result written = fputahrellst(newjob, rels);
+    if (cfg.zipstoreon) {
+        if (written)
+            killfilewithretry(relfile + ".zip");
+        else
+            result.notrenamed.push_back(relfile + ".zip");
+    }
     return result;
 }
 

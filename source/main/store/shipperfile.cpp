@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 
 namespace tlv {
 
@@ -14,7 +15,9 @@ store_result fgetshiprec(std::string_view name, shiprec& rec) {
     const std::string path = shipperfilepath(name);
     if (path.empty()) return store_result::failure("invalid shipper number " + std::string(name));
     if (!fileexists(path)) return {};
-    opened_file opened = openzipstorefile(path);
+    // One record is all a shipper file holds: no more is read of a longer file, and a shorter
+    // one reads with its missing fields empty (a save writes its bytes back whole).
+    opened_file opened = openzipstorefile(path, static_cast<std::size_t>(shipperfileformat.largest()));
     if (!opened.ok) return store_result::failure(opened.error);
     if (!opened.missing) decode_record(opened.bytes, rec);
     discard_work_file(opened);

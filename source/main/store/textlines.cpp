@@ -15,6 +15,29 @@ constexpr std::string_view crlf = "\r\n";
 
 std::vector<std::string> splittextlines(std::string_view bytes) { return split_file_lines(bytes); }
 
+std::string settingstextfault(std::string_view bytes, std::size_t maxlines, std::size_t maxbytes,
+                              bool emptyrefused) {
+    if (bytes.size() > maxbytes)
+        return "it is " + std::to_string(bytes.size()) + " bytes long, more than the " + std::to_string(maxbytes) +
+               " such a file can be";
+    if (bytes.empty()) return emptyrefused ? "it is empty" : "";
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n' || (c == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
+        if (c >= 32 || c == '\t' || c == '\r' || c == '\n') continue;
+        const std::string where = " (byte " + std::to_string(i + 1) + ", line " + std::to_string(line) + ")";
+        if (c == 0) return "it holds a NUL byte" + where;
+        return "it holds the control byte " + std::to_string(c) + where;
+    }
+    const std::vector<std::string> lines = split_file_lines(bytes);
+    for (std::size_t k = lines.size(); k > maxlines; --k)
+        if (!isblank(lines[k - 1]))
+            return "it has a line " + std::to_string(k) + ", past the last line " + std::to_string(maxlines) +
+                   " such a file holds";
+    return "";
+}
+
 std::string jointextlines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {

@@ -33,6 +33,14 @@ std::vector<std::string> splittextlines(std::string_view bytes);
 // The lines, each followed by CR LF.
 std::string jointextlines(const std::vector<std::string>& lines);
 
+// Why the bytes are not a settings text of lines ("" when they are one): a settings file holds
+// characters of the code page, tabs and line ends only (no NUL or other control byte), at most
+// `maxlines` lines that are not blank (blank lines after them are let through), and at most
+// `maxbytes` bytes. The reason names the byte and its line ("it holds a NUL byte (byte 17,
+// line 1)"). An empty file holds no line: it is refused when `emptyrefused`.
+std::string settingstextfault(std::string_view bytes, std::size_t maxlines, std::size_t maxbytes,
+                              bool emptyrefused);
+
 // Replaces the file (atomically) with the lines, each followed by CR LF. The gate decides
 // whether read-only mode stops it.
 store_result writetextlines(std::string_view path, const std::vector<std::string>& lines,

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,6 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <unistd.h>
@@ -125,9 +125,13 @@ int remove_stale_below(const fs::path& folder, int depth) {
     return removed;
 }
 
-// Writes the bytes to a new file, flushed to the disk, and keeps it open (and locked) for the
-// rename: the open descriptor, or -1 and the failure. The write seam may cut it short.
-int write_new_file(const fs::path& p, std::string_view bytes, store_result& result) {
+// The content of a new file, piece by piece: fills up to `room` bytes at `out` and answers
+// how many (0 at the end), or -1 with errno set when the content cannot be had.
+using content_source = std::function<ssize_t(char* out, std::size_t room)>;
+
+// Writes the content to a new file, flushed to the disk, and keeps it open (and locked) for
+// the rename: the open descriptor, or -1 and the failure. The write seam may cut it short.
+int write_new_file(const fs::path& p, const content_source& content, store_result& result) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         result = store_result::failure("cannot create " + p.string() + ": " +
@@ -135,33 +139,58 @@ int write_new_file(const fs::path& p, std::string_view bytes, store_result& resu
         return -1;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);
-    std::size_t limit = bytes.size();
+    std::size_t limit = static_cast<std::size_t>(-1);
     bool cut = false;
     if (take_fault(faults.failing_writes)) {
-        limit = std::min(limit, faults.fail_after_bytes);
+        limit = faults.fail_after_bytes;
         cut = true;
     }
+    std::string piece(std::size_t{1} << 20, '\0');
     std::size_t done = 0;
     int error = 0;
-    while (done < limit) {
-        const std::size_t chunk = std::min<std::size_t>(limit - done, 1 << 20);
-        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
+    std::string reading;
+    while (done < limit && error == 0) {
+        const ssize_t got = content(piece.data(), std::min(piece.size(), limit - done));
+        if (got < 0) {
+            error = errno ? errno : EIO;
+            reading = " (reading its content)";
             break;
         }
-        done += static_cast<std::size_t>(n);
+        if (got == 0) break;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+            const ssize_t n = ::write(fd, piece.data() + at, static_cast<std::size_t>(got) - at);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                error = errno;
+                break;
+            }
+            at += static_cast<std::size_t>(n);
+        }
+        done += static_cast<std::size_t>(got);
     }
     if (error == 0 && cut) error = EIO;
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (error != 0) {
         ::close(fd);
-        result = store_result::failure("cannot write " + p.string() + ": " +
+        result = store_result::failure("cannot write " + p.string() + reading + ": " +
                                        system_error_text(error));
         return -1;
     }
     return fd;
+}
+
+// The bytes of a text, as a content source.
+content_source bytes_source(std::string_view bytes) {
+    return [bytes, at = std::size_t{0}](char* out, std::size_t room) mutable -> ssize_t {
+        const std::size_t n = std::min(room, bytes.size() - at);
+        std::memcpy(out, bytes.data() + at, n);
+        at += n;
+        return static_cast<ssize_t>(n);
+    };
+}
+
+ssize_t read_some(int fd, char* out, std::size_t room) {
+    return static_cast<ssize_t>(read_up_to(fd, out, room));
 }
 
 void sync_folder(const fs::path& folder) {
@@ -179,7 +208,25 @@ std::optional<fs::path> native_of(std::string_view winpath) {
 
 } // namespace
 
+std::int64_t read_up_to(int fd, char* out, std::size_t length) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::read(fd, out + done, length - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
 file_bytes read_whole_file(std::string_view path) {
+    return read_file_head(path, static_cast<std::size_t>(-1));
+}
+
+file_bytes read_file_head(std::string_view path, std::size_t most) {
     file_bytes out;
     native_path r = resolve_path(path);
     if (!r.ok) {
@@ -196,32 +243,48 @@ file_bytes read_whole_file(std::string_view path) {
         out.error = std::string(path) + ": not a readable file";
         return out;
     }
-    std::ifstream in(r.path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         out.error = std::string(path) + ": cannot open: " + system_error_text(errno);
         return out;
     }
-    // One read of the size the file has now; a file that grows meanwhile is read to its end.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        out.bytes.resize(static_cast<std::size_t>(size));
-        in.read(out.bytes.data(), size);
-        out.bytes.resize(static_cast<std::size_t>(in.gcount()));
-        in.clear();
-    }
-    out.bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    struct stat info {};
+    const std::int64_t size = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    // One read of the size the file has now (no more than `most`); a file that grows meanwhile
+    // is read to its end (still no more than `most`).
+    const auto fail = [&] {
+        ::close(fd);
         out.bytes.clear();
         out.error = std::string(path) + ": read error";
         return out;
+    };
+    const std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)), most);
+    out.bytes.resize(want);
+    const ssize_t got = read_some(fd, out.bytes.data(), want);
+    if (got < 0) return fail();
+    std::size_t done = static_cast<std::size_t>(got);
+    if (done == want) {
+        out.bytes.resize(done);
+        char more[1 << 16];
+        while (out.bytes.size() < most) {
+            const ssize_t n = read_some(fd, more, std::min(sizeof more, most - out.bytes.size()));
+            if (n < 0) return fail();
+            if (n == 0) break;
+            out.bytes.append(more, static_cast<std::size_t>(n));
+        }
+        done = out.bytes.size();
     }
+    out.bytes.resize(done);
+    ::close(fd);
+    out.length = std::max<std::int64_t>(size, static_cast<std::int64_t>(done));
     out.status = read_status::ok;
     return out;
 }
 
-store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate) {
+namespace {
+
+// replace_file with its content from a source.
+store_result replace_with(std::string_view path, const content_source& content, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     native_path r = resolve_path(path);
     if (!r.ok) return store_result::failure(std::string(path) + ": " + r.error);
@@ -231,7 +294,7 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
     remove_stale_in(r.path.parent_path(), r.path.filename().string());
     const fs::path temp = temporary_beside(r.path);
     store_result written;
-    const int fd = write_new_file(temp, bytes, written);
+    const int fd = write_new_file(temp, content, written);
     if (fd < 0) {
         fs::remove(temp, ec);
         return written;
@@ -252,6 +315,12 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
     return {};
 }
 
+} // namespace
+
+store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate) {
+    return replace_with(path, bytes_source(bytes), gate);
+}
+
 int remove_stale_temporaries(std::string_view folder, int depth) {
     native_path r = resolve_path(folder);
     if (!r.ok) return 0;
@@ -262,9 +331,18 @@ bool copyfileapi(std::string_view source, std::string_view target, bool failifex
                  write_gate gate) {
     if (write_blocked(gate)) return false;
     if (failifexists && fileexists(target)) return false;
-    const file_bytes in = read_whole_file(source);
-    if (in.status != read_status::ok) return false;
-    return replace_file(target, in.bytes, gate).ok;
+    const native_path from = resolve_path(source);
+    if (!from.ok) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(from.path, ec)) return false;
+    const int fd = ::open(from.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool copied =
+        replace_with(target, [fd](char* out, std::size_t room) { return read_some(fd, out, room); },
+                     gate)
+            .ok;
+    ::close(fd);
+    return copied;
 }
 
 store_result readfilebytes(std::string_view path, std::string& bytes) {

@@ -19,12 +19,21 @@ enum class read_status { ok, missing, failed };
 
 struct file_bytes {
     read_status status = read_status::failed;
-    std::string bytes; // the whole content when ok
-    std::string error; // why it failed
+    std::string bytes;       // the whole content when ok (the first bytes, for read_file_head)
+    std::string error;       // why it failed
+    std::int64_t length = 0; // the file's whole length when ok
 };
 
 // Reads the whole file. `missing` when no file (and no folder) has that path.
 file_bytes read_whole_file(std::string_view path);
+// Reads no more than the first `most` bytes of the file (all of a shorter one), so a file far
+// larger than its kind can be costs no more memory than the largest it can be; `length` tells
+// how long the file really is.
+file_bytes read_file_head(std::string_view path, std::size_t most);
+
+// Reads up to `length` bytes of an open file descriptor into `out`; fewer only at the end of
+// the file. -1 on a read error.
+std::int64_t read_up_to(int fd, char* out, std::size_t length);
 
 // Replaces the file (or creates it) with exactly `bytes`, atomically. The folder must exist.
 // Refused in read-only mode for write_gate::data_file. On failure the old file is untouched
@@ -39,8 +48,9 @@ store_result replace_file(std::string_view path, std::string_view bytes, write_g
 // start-up over the data folders.
 int remove_stale_temporaries(std::string_view folder, int depth);
 
-// Copies a plain file over the target atomically, as replace_file does; with `failifexists`
-// an existing target makes it fail. True on success.
+// Copies a plain file over the target atomically, as replace_file does, in pieces (a file of
+// any size costs a piece of memory); with `failifexists` an existing target makes it fail.
+// True on success.
 bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,
                  write_gate gate = write_gate::data_file);
 

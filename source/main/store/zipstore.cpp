@@ -3,6 +3,8 @@
 #include "store/zipstore.h"
 
 #include "common/files.h"
+#include "common/text.h"
+#include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "store/wholefile.h"
 
@@ -23,8 +25,13 @@ struct zip_closer {
 };
 using zip_handle = std::unique_ptr<zip_t, zip_closer>;
 
-// An archive opened for reading from bytes (which must outlive it); the code on failure.
+// An archive opened for reading from bytes (which must outlive it); the code on failure. An
+// empty file is no archive (the smallest archive holds its 22-byte directory end).
 zip_handle open_archive(const std::string& bytes, int& code) {
+    if (bytes.empty()) {
+        code = ZIP_ER_NOZIP;
+        return nullptr;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -40,6 +47,31 @@ zip_handle open_archive(const std::string& bytes, int& code) {
     }
     zip_error_fini(&error);
     return zip_handle(z);
+}
+
+// The bare name of an entry's stored name: the text after its last folder separator.
+std::string_view bare_entry_name(const char* stored) {
+    const std::string_view name = stored ? stored : "";
+    const std::size_t cut = name.find_last_of("/\\");
+    return cut == std::string_view::npos ? name : name.substr(cut + 1);
+}
+
+// The entry whose bare name is `entryname` (Windows-1252) without regard to case; -1 when
+// there is none. A stored name is read as the archive's writer meant it (UTF-8 when flagged
+// or valid as such, else the old DOS code page) and also byte for byte, so names written by
+// this store, by standard zip tools and by tools that store the 1252 bytes as they are all
+// match.
+zip_int64_t locate_entry(zip_t* z, std::string_view entryname) {
+    const std::string wanted = ucase(entryname);
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const std::string_view decoded = bare_entry_name(zip_get_name(z, index, ZIP_FL_ENC_GUESS));
+        if (ucase(utf8_to_ansi(decoded)) == wanted) return i;
+        const std::string_view raw = bare_entry_name(zip_get_name(z, index, ZIP_FL_ENC_RAW));
+        if (ucase(raw) == wanted) return i;
+    }
+    return -1;
 }
 
 // The whole content of entry i; nothing (and the code) when it cannot be read, its checksum
@@ -82,7 +114,9 @@ std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
     return out;
 }
 
-// A new archive holding `content` as its one entry `name`; nothing (and the code) on failure.
+// A new archive holding `content` as its one entry `name` (Windows-1252), stored in UTF-8
+// with the archive's UTF-8 flag set when it is not plain ASCII; nothing (and the code) on
+// failure.
 std::optional<std::string> build_archive(const std::string& name, const std::string& content,
                                          int& code) {
     zip_error_t error;
@@ -103,7 +137,8 @@ std::optional<std::string> build_archive(const std::string& name, const std::str
         return std::nullopt;
     }
     zip_source_t* entry = zip_source_buffer(z, content.data(), content.size(), 0);
-    if (!entry || zip_file_add(z, name.c_str(), entry, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE) < 0) {
+    const std::string stored = ansi_to_utf8(name);
+    if (!entry || zip_file_add(z, stored.c_str(), entry, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
         code = zip_error_code_zip(zip_get_error(z));
         if (entry) zip_source_free(entry);
         zip_discard(z);
@@ -138,7 +173,7 @@ int test_archive(const std::string& archive, const std::string& name, const std:
     zip_handle z = open_archive(archive, code);
     if (!z) return code == ZIP_ER_OK ? ZIP_ER_INCONS : code;
     if (zip_get_num_entries(z.get(), 0) != 1) return ZIP_ER_INCONS;
-    const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), 0);
+    const zip_int64_t i = locate_entry(z.get(), name);
     if (i < 0) return ZIP_ER_NOENT;
     auto back = read_entry(z.get(), static_cast<zip_uint64_t>(i), code);
     if (!back) return code == ZIP_ER_OK ? ZIP_ER_READ : code;
@@ -199,8 +234,7 @@ std::optional<std::string> unzipentry(const std::string& archive, std::string_vi
         if (code == ZIP_ER_OK) code = ZIP_ER_NOZIP;
         return std::nullopt;
     }
-    const std::string name(entryname);
-    const zip_int64_t i = zip_name_locate(z.get(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+    const zip_int64_t i = locate_entry(z.get(), entryname);
     if (i < 0) {
         code = ZIP_ER_NOENT;
         return std::nullopt;
@@ -222,6 +256,7 @@ bool zipdamaged(int code) {
     case ZIP_ER_NOPASSWD:
     case ZIP_ER_WRONGPASSWD:
     case ZIP_ER_MULTIDISK:
+    case ZIP_ER_NOENT: // an archive that does not hold its data file
         return true;
     default:
         return false;
@@ -230,8 +265,10 @@ bool zipdamaged(int code) {
 
 int unzipfilecode(std::string_view archive, std::string_view entryname, std::string_view folder) {
     const file_bytes in = read_whole_file(archive);
+    // An archive that is not there (yet) may come back: only an entry missing from an archive
+    // that was read is "No such file", which trying again cannot mend.
     if (in.status != read_status::ok)
-        return in.status == read_status::missing ? ZIP_ER_NOENT : ZIP_ER_READ;
+        return in.status == read_status::missing ? ZIP_ER_OPEN : ZIP_ER_READ;
     int code = ZIP_ER_OK;
     auto content = unzipentry(in.bytes, entryname, code);
     if (!content) return code;

@@ -11,6 +11,7 @@
 
 #include "platform/printdoc.h"
 #include "records/shiprec.h"
+#include "tags/tagbarcode.h"
 #include "tags/tagdispatch.h"
 
 #include <string>
@@ -56,6 +57,7 @@ std::string ruledprintedtext();
 struct ruledrecord {
     bool geometry = false;
     std::string text;
+    nobarcode why = nobarcode::none; // why there is no record
 };
 ruledrecord ruledbvbsrecord(const tagfieldarray& fields, std::string_view shorttag, bool withp);
 

@@ -15,15 +15,11 @@
 
 namespace tlv {
 
-bool pdf417withheld = false;
-int pdf417withheldcount = 0;
+withheldbarcodes barcodewithheld;
 
 namespace {
 
-const bool tagbarcode_reset_registered = register_state_reset([] {
-    pdf417withheld = false;
-    pdf417withheldcount = 0;
-});
+const bool tagbarcode_reset_registered = register_state_reset([] { barcodewithheld = {}; });
 
 // True when a flat bar's record bends at a leg of length 0 ("l@" or "l0@" followed by a
 // bend): the machine would bend twice at one point. Two half turns around an empty leg are
@@ -53,10 +49,17 @@ bool bendsatemptyleg(std::string_view record) {
     return false;
 }
 
+constexpr std::string_view nobarcodecaption = "NO BAR CODE";
+
 void nobarcodetext(printdoc& doc, double left, double top) {
     doc.set_currentx(left);
     doc.set_currenty(top);
-    doc.text("NO BAR CODE");
+    doc.text(nobarcodecaption);
+}
+
+void notewithheld(nobarcode why) {
+    ++barcodewithheld.count;
+    if (barcodewithheld.reason == nobarcode::none) barcodewithheld.reason = why;
 }
 
 constexpr double twips_per_cm = 1440 / 2.54;
@@ -123,8 +126,8 @@ pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowr
 void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom) {
     if (cfg.parmline377) return;
     const double left = x * 1440, top = y * 1440;
-    if (pdf417withheld && !text.empty() && bendsatemptyleg(text)) {
-        ++pdf417withheldcount;
+    if (barcodewithheld.lacksdimension && !text.empty() && bendsatemptyleg(text)) {
+        notewithheld(nobarcode::missingdimension);
         nobarcodetext(doc, left, top);
         return;
     }
@@ -137,6 +140,31 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
         return;
     }
     drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrowbar());
+}
+
+void drawnobarcode(printdoc& doc, double x, double y, nobarcode why) {
+    if (cfg.parmline377 || why == nobarcode::none || why == nobarcode::notdue) return;
+    notewithheld(why);
+    nobarcodetext(doc, x * 1440, y * 1440);
+}
+
+double nobarcodewidth() { return VSPrinter().textwidth(nobarcodecaption) / 1440; }
+
+std::string nobarcodemessage(const withheldbarcodes& account, std::string_view line, std::string_view type,
+                             std::string_view mark) {
+    if (account.count <= 0) return {};
+    const std::string who = "Line " + std::string(line) + " (bend type " + std::string(type) + ", mark " +
+                            std::string(mark) + ")";
+    std::string what;
+    switch (account.lacksdimension ? nobarcode::missingdimension : account.reason) {
+    case nobarcode::missingdimension: what = " lacks a bend dimension"; break;
+    case nobarcode::notype: what = ": its bend type has no bar-code shape"; break;
+    case nobarcode::dimensions: what = ": its dimensions make no shape of its bend type that a bar code describes"; break;
+    case nobarcode::fullturn: what = " bends an arc past a full turn, which a bar code cannot describe"; break;
+    case nobarcode::quantity: what = ": its quantity is more than a bar code holds"; break;
+    default: what = ": its bar code could not be made"; break;
+    }
+    return who + what + ": its tags print \"NO BAR CODE\" in place of the bar code.";
 }
 
 std::string buildqrcodetext(const std::vector<std::string>& f, std::string_view release) {

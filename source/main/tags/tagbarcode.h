@@ -22,12 +22,40 @@ class printdoc;
 // (platform/barcode.h, printermodule): 0.025 cm becomes 3/300 inch, 0.07 cm 8/300 inch.
 void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom = 0);
 
-// Set by the tag run while it draws the tags of a bent line that lacks a bend dimension its
-// shape needs. A record of such a tag that bends at a leg of length 0 would have the bending
-// machine bend twice at one point: no symbol is drawn, "NO BAR CODE" stands in its place.
-// `pdf417withheldcount` counts the symbols so left out; the run clears both.
-extern bool pdf417withheld;
-extern int pdf417withheldcount;
+// Why a tag of a bar-code style carries no record.
+enum class nobarcode {
+    none,             // it carries one
+    notdue,           // none is due: bar codes off or hidden, a straight bar, an item, a size the
+                      // bar-code size list leaves out, a bar in space with line 438
+    missingdimension, // a bent bar lacking a bend dimension its shape needs
+    notype,           // its bend type has no bar-code shape
+    dimensions,       // its dimensions make no shape of its bend type
+    fullturn,         // it bends an arc past a full turn
+    quantity,         // its quantity is more than a record holds
+    error,            // the record could not be built (the error box said so)
+};
+
+// The tag run's account of the tags of one line that print "NO BAR CODE" in place of a symbol,
+// so that the run names the line once. `lacksdimension` is set while the run draws the tags of
+// a bent line that lacks a bend dimension its shape needs: a record of such a tag that bends at
+// a leg of length 0 would have the bending machine bend twice at one point, so no symbol is
+// drawn. `count` counts the tags, `reason` is the first reason; the run clears the account.
+struct withheldbarcodes {
+    bool lacksdimension = false;
+    int count = 0;
+    nobarcode reason = nobarcode::none;
+};
+extern withheldbarcodes barcodewithheld;
+
+// "NO BAR CODE" at (x, y) inches, in the place of a symbol, counted for the run (nothing with
+// preference line 377).
+void drawnobarcode(printdoc& doc, double x, double y, nobarcode why);
+// The width in inches of that text.
+double nobarcodewidth();
+
+// The run's message naming a line whose tags printed "NO BAR CODE" ("" when none did).
+std::string nobarcodemessage(const withheldbarcodes& account, std::string_view line, std::string_view type,
+                             std::string_view mark);
 
 // The width and height in inches of the symbol drawpdf417barcode draws for the text turned by
 // `rotation`; 0 x 0 when it draws none.

@@ -1,7 +1,10 @@
 #include "tags/tagbarcodeblock.h"
 
+#include "bender/bcgeomhelpers.h"
 #include "bvbs/bcgeometry.h"
+#include "bvbs/bcrows.h"
 #include "bvbs/bvbsrecord.h"
+#include "bending/bendtypecodes.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/number.h"
@@ -40,18 +43,87 @@ std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
     return d;
 }
 
-std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o, bool* geometryflag) {
-    if (geometryflag) *geometryflag = false;
-    if (o.honourhide && hidebarcodes) return {};
+std::string tagbcmandreltext(const tagfieldarray& fields) {
+    return cfg.sitecode101 ? trimvalue(tagfield(fields, 94)) : std::string();
+}
+
+bool tagbarcodedue(const tagfieldarray& f) {
+    if (cfg.parmline377) return false;
+    const std::string type = trimvalue(tagfield(f, 14));
+    if (isblank(type) || sametext(type, "STR")) return false;
+    if (!bcsizeinlist(tagfield(f, 3))) return false;
+    if (cfg.parmline438 && isbendtype3d(type)) return false;
+    return true;
+}
+
+namespace {
+
+// Why a tag that is due a record has no geometry: its type has no shape, or its dimensions
+// make none.
+nobarcode nogeometry(const tagfieldarray& f) {
+    if (!tagbarcodedue(f)) return nobarcode::notdue;
+    std::vector<std::string> fields = f;
+    if (fields.size() < tagfieldcount + 1) fields.resize(tagfieldcount + 1);
+    const std::string type = trimvalue(fields[14]);
+    if (!bendtypehasbcgeometry(type)) return nobarcode::notype;
+    if (findcustomshape(type)) return nobarcode::dimensions;
+    bcrowctx ctx(type, fields, 0, 0);
+    return findbcrow(type, ctx) ? nobarcode::dimensions : nobarcode::notype;
+}
+
+nobarcode refusal(bvbsrefusal why) {
+    switch (why) {
+    case bvbsrefusal::none: return nobarcode::none;
+    case bvbsrefusal::fullturn: return nobarcode::fullturn;
+    case bvbsrefusal::noshape: return nobarcode::dimensions;
+    case bvbsrefusal::error: break;
+    }
+    return nobarcode::error;
+}
+
+} // namespace
+
+tagrecord tagbvbsrecord(const tagfieldarray& f, std::int16_t d, bvbsheadervalues v) {
+    tagrecord r;
     std::vector<std::string> fields = f;
     if (fields.size() < tagfieldcount + 1) fields.resize(tagfieldcount + 1);
     std::int64_t reserved = 0;
     std::string geometry = buildbcgeometry(fields, reserved, 0);
-    if (geometry.size() <= 5) return {};
-    if (geometryflag) *geometryflag = true;
+    if (geometry.size() <= 5) {
+        r.why = nogeometry(f);
+        return r;
+    }
+    r.geometry = true;
     const std::string type = tagfield(f, 14);
     if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(trimvalue(type))))
         geometry.resize(geometry.size() - 5);
+
+    const double q = round_half_even(val(tagfield(f, 2)));
+    if (!(std::fabs(q) <= 32767)) { // beyond what the header's count holds
+        r.why = tagbarcodedue(f) ? nobarcode::quantity : nobarcode::notdue;
+        return r;
+    }
+    std::int16_t n = static_cast<std::int16_t>(q);
+    const std::string header = buildbvbsheader(n, d, v);
+    bvbsrefusal why = bvbsrefusal::none;
+    r.text = buildbvbsbarcode(fields, geometry, header, &why);
+    if (r.text.empty()) r.why = tagbarcodedue(f) ? refusal(why) : nobarcode::notdue;
+    return r;
+}
+
+bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom) {
+    if (record.empty()) {
+        drawnobarcode(VSPrinter(), x, y, why);
+        return false;
+    }
+    drawpdf417barcode(VSPrinter(), record, x, y, rotation, rowroom);
+    return true;
+}
+
+std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o, bool* geometryflag, nobarcode* why) {
+    if (geometryflag) *geometryflag = false;
+    if (why) *why = nobarcode::notdue;
+    if (o.honourhide && hidebarcodes) return {};
 
     std::int16_t d = tagbcdiameter(tagfield(f, 3), o.slashsize);
 
@@ -71,28 +143,31 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
         break;
     }
 
-    const double q = round_half_even(val(tagfield(f, 2)));
-    if (!(std::fabs(q) <= 32767)) return {}; // beyond what the header's count holds
-    std::int16_t n = static_cast<std::int16_t>(q);
-
     bvbsheadervalues v;
     v.j = o.jobrelease ? trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)) : trimvalue(tagfield(f, 1));
     if (o.withtagnumber) v.r = tagbcnumbertext(tagfield(f, 32), o.tagnumber);
     v.i = bvbspositiontext(f);
     v.l = bclengthtext(first, second, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
-    const std::string header = buildbvbsheader(n, d, v);
-    return buildbvbsbarcode(fields, geometry, header);
+    v.s = tagbcmandreltext(f);
+    const tagrecord r = tagbvbsrecord(f, d, v);
+    if (geometryflag) *geometryflag = r.geometry;
+    if (why) *why = r.why;
+    return r.text;
+}
+
+double tagbarcodewidth(const tagfieldarray& f, const tagbarcodeoptions& o) {
+    nobarcode why = nobarcode::none;
+    const std::string record = tagbarcoderecord(f, o, nullptr, &why);
+    if (!record.empty()) return pdf417symbolextent(record, o.rotation).width;
+    return why == nobarcode::none || why == nobarcode::notdue || cfg.parmline377 ? 0 : nobarcodewidth();
 }
 
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& o) {
     tagbarcoderesult r;
-    r.record = tagbarcoderecord(fields, o, &r.geometry);
-    if (r.record.empty()) return r;
+    r.record = tagbarcoderecord(fields, o, &r.geometry, &r.why);
     std::string text = r.record;
-    drawpdf417barcode(VSPrinter(), text, o.x, o.y, o.rotation, o.rowroom);
-    r.drawn = true;
+    r.drawn = drawtagrecord(text, r.why, o.x, o.y, o.rotation, o.rowroom);
     return r;
 }
 

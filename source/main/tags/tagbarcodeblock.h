@@ -4,9 +4,13 @@
 // No symbol is drawn, and the drawn flag stays off, when bar codes are hidden on the Tagging
 // Choices screen (every style but 24 honours it), when the geometry has 5 characters or fewer,
 // when the quantity is beyond what the header holds (above 32767) or when the record builder
-// gives no text. Preference line 377 stops every symbol inside the builders.
+// gives no text. A tag that should carry a record and has none prints "NO BAR CODE" in the
+// symbol's place, so the operator at the bender knows to key the bar in. Preference line 377
+// stops every symbol inside the builders.
 #pragma once
 
+#include "bvbs/bvbsrecord.h"
+#include "tags/tagbarcode.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagfields.h"
 
@@ -45,7 +49,29 @@ struct tagbarcoderesult {
     bool geometry = false; // the geometry had more than 5 characters
     bool drawn = false;    // the symbol was drawn
     std::string record;    // the record drawn, CR LF at its end; empty when none
+    nobarcode why = nobarcode::none; // why there is no record
 };
+
+// True when a tag should carry a record: a bent bar (field 14 not blank and not STR, which the
+// run writes for straight bars and items) of a size the bar-code size list takes, while bar
+// codes are on; a bar in space not while line 438 leaves its leg text empty.
+bool tagbarcodedue(const tagfieldarray& fields);
+
+// The record of a tag from the header values its layout chooses and the diameter of key d: the
+// geometry without its closing text (BF2D), the quantity (key n) from field 2, the header and
+// the record. Every bar-code layout builds its record here. When there is none, `why` says why:
+// a tag that is not due gets notdue; one that is due gets the reason its tag prints NO BAR CODE.
+struct tagrecord {
+    std::string text;      // CR LF at its end; empty when none
+    bool geometry = false; // the geometry had more than 5 characters
+    nobarcode why = nobarcode::none;
+};
+tagrecord tagbvbsrecord(const tagfieldarray& fields, std::int16_t diameter, bvbsheadervalues values);
+
+// Draws the record as a PDF417 symbol at (x, y) inches turned by `rotation`, or, when there is
+// none for a reason, "NO BAR CODE" in its place; true when a symbol was drawn. `rowroom` as
+// drawpdf417barcode takes it.
+bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom = 0);
 
 // The cleaned tag number of key r.
 std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
@@ -54,9 +80,20 @@ std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
 // metric size on jobs in imperial sizes; with `slashsize` the number after the first "/".
 std::int16_t tagbcdiameter(std::string_view field3, bool slashsize);
 
+// The mandrel of key s, one rule for every style's record: empty, so that the header takes
+// the mandrel of the bar's diameter, except at site 101, whose pin code of field 94 goes in
+// ("36" for a 10). Field 94 is otherwise a printed text (an inch or millimetre pin) and
+// never reaches the record.
+std::string tagbcmandreltext(const tagfieldarray& fields);
+
 // The record of the tag without drawing it; `geometry` reports a geometry of more than 5
-// characters. Empty when no symbol would be drawn.
-std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoptions& options, bool* geometry = nullptr);
+// characters, `why` why there is no record. Empty when no symbol would be drawn.
+std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoptions& options, bool* geometry = nullptr,
+                             nobarcode* why = nullptr);
+
+// The width in inches of what tagbarcodeblock draws turned by the options' rotation: the
+// symbol, "NO BAR CODE", or nothing (0).
+double tagbarcodewidth(const tagfieldarray& fields, const tagbarcodeoptions& options);
 
 // Builds the record and draws the symbol on the current print document.
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& options);

@@ -112,9 +112,9 @@ public:
             tagruntable[column] = e;
         }
     }
-    void listtag(const tagfieldarray& fields, double rowweight) override {
+    void listtag(const tagfieldarray& fields, double rowweight, double exactweight) override {
         p.v.linehadtag = true;
-        if (p.r.loadlistpass && !p.r.firstpass) loadlistrow(p.r, line_, rowweight);
+        if (p.r.loadlistpass && !p.r.firstpass) loadlistrow(p.r, line_, rowweight, exactweight);
         else if (p.v.masterorder && p.r.tagspass && !p.r.firstpass) loadlistmastertagrow(line_, fields, rowweight);
     }
     void beforefirst() override { p.newpageifpending(); }
@@ -182,8 +182,7 @@ bool tagpass::linewanted(barline& line) {
         ucase(materiallabortext(v.texts.materialcode, line.ep.view(), sizename(line.lab.view()))).find("EP") !=
             std::string::npos)
         return false;
-    if (istcode(line.fab.view()) && !overridetagged) return false;
-    if (isscode(line.fab.view()) && !overridesuspended) return false;
+    if (!tagmarkletsprint(line, overridetagged, overridesuspended)) return false;
     if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
         const double n = round_half_even(val(line.fab.view()));
         if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;
@@ -403,18 +402,18 @@ void tagpass::linework() {
 
     passdrawer drawer(*this, line, values, copy);
     // A bent bar without a bend dimension its shape needs gets no bar code: its record would
-    // hold a leg of length 0.
-    pdf417withheld = r.tagspass && lacksbenddimension(line);
-    pdf417withheldcount = 0;
+    // hold a leg of length 0. A tag that should carry a record and has none prints "NO BAR
+    // CODE"; the line is named once, whatever number of its tags did.
+    barcodewithheld = {};
+    barcodewithheld.lacksdimension = r.tagspass && lacksbenddimension(line);
     taglinebundles(tags, r.tagfields, v.counters, drawer);
-    pdf417withheld = false;
-    if (pdf417withheldcount > 0) {
-        pdf417withheldcount = 0;
+    const withheldbarcodes account = barcodewithheld;
+    barcodewithheld = {};
+    const std::string withheld =
+        nobarcodemessage(account, trimvalue(v.currentline), trimvalue(line.typ.view()), trimvalue(line.mark.view()));
+    if (!withheld.empty()) {
         playerrorsound();
-        msgbox("Line " + trimvalue(v.currentline) + " (bend type " + trimvalue(line.typ.view()) + ", mark " +
-                   trimvalue(line.mark.view()) + ") lacks a bend dimension: its tags print \"NO BAR CODE\"" +
-                   " in place of the bar code.",
-               vbExclamation, "Tag Printing");
+        msgbox(withheld, vbExclamation, "Tag Printing");
     }
     if (!v.counters.documenttags) tagsprinted = 0;
     r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);
@@ -598,7 +597,7 @@ void tagpass::writebacklines() {
     const bool atend = r.tagspass && previewatend();
     if (atend) {
         // Written only once printing was confirmed in the preview after the last file.
-        pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        if (!v.listunread) pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
         if (r.fileindex < r.filecount) return;
         std::vector<tagfilewriteback> files = std::move(pendingfiles);
         pendingfiles.clear();
@@ -609,6 +608,7 @@ void tagpass::writebacklines() {
         writebacktagfiles(files, true);
         return;
     }
+    if (v.listunread) return;
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
 }

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printing/printoutname.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
 #include "tags/loadlist.h"
@@ -56,6 +57,14 @@ std::optional<std::int16_t> askstartnumber(const std::string& prompt, const std:
         playerrorsound();
         msgbox("The number must be from 1 to 32767.", vbExclamation, title);
     }
+}
+
+// A bar list of the run that did not read: it is left out of the pass.
+void sayunreadlist(const std::string& name, const std::string& error, bool tagspass) {
+    playerrorsound();
+    msgbox(name + ": the bar list could not be read: " + error + crlf + crlf +
+               "Its lines are not printed and not marked as tagged.",
+           vbCritical, tagspass ? "Tag Printing" : "Load List Printing");
 }
 
 // A file with at least one bent rebar line.
@@ -131,24 +140,17 @@ void tagpass::filelooppass() {
         const fileunits units =
             tagfileunits(tagfilelist(r.fileindex, 2), fileimperial, tagrunstate4 && cfg.parmline76);
         v.imperialfile = units.imperial;
-        if (ossizecodeimperial() || cfg.sitecode101 || cfg.sitecode102)
-            barcodestdformat = r.lengthfieldformat = units.imperial;
-        // A metric file's dimension fields hold millimetres (feet-inches only when the run was
-        // asked for imperial bend dimensions).
-        if (!units.imperial || !fileimperial) barcodestdformat = r.metricdimsimperial;
-        if (!units.imperial && cfg.parmline309) {
-            barcodestdformat = false;
-            tagoptionoff = true;
-        } else {
-            tagoptionoff = false;
-        }
-        if (!fileimperial && cfg.parmline309) {
-            barcodestdformat = false;
-            tagoptionoff = true;
-        }
+        // The file's own units decide its formats, whatever job the run was started with.
+        r.lengthfieldformat = applytagunitformat(tagunitformatof(units.imperial, fileimperial, r.metricdimsimperial));
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
-        fgetahbarlstwithheader(v.listpath, r.filelines);
+        // A list that does not read is neither tagged nor written back.
+        const store_result read = fgetahbarlstwithheader(v.listpath, r.filelines);
+        v.listunread = !read;
+        if (v.listunread) {
+            r.filelines.assign(2, barline{});
+            sayunreadlist(name, read.error, r.tagspass);
+        }
         setunitsfromjob();
 
         if (loadlistfilestart(r) && cfg.parmline90) v.counters.nexttagnumber = 1;
@@ -197,7 +199,12 @@ void tagpass::stockrungather() {
         v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         v.unitsagree = true;
         std::vector<barline> lines(2);
-        fgetahbarlstwithheader(v.listpath, lines);
+        // A list that does not read is neither gathered nor marked.
+        if (const store_result read = fgetahbarlstwithheader(v.listpath, lines); !read) {
+            sayunreadlist(name, read.error, true);
+            setunitsfromjob();
+            continue;
+        }
         const jobline job = curjobline;
         const relline rel = currelline;
         const std::string filetag = (filenamenodat(v.listpath).substr(std::min<std::size_t>(3, filenamenodat(v.listpath).size())) +
@@ -232,6 +239,8 @@ void tagpass::stockrungather() {
         for (std::size_t i = 1; i < gathered.size(); ++i)
             if (isblank(gathered[i].structure.view()) == (pass == 1)) ordered.push_back(gathered[i]);
     r.filelines = std::move(ordered);
+    // The merged lines print in the units of the last file read.
+    r.lengthfieldformat = applytagunitformat(tagunitformatof(v.imperialfile, app.imperialmode, r.metricdimsimperial));
     loadlistfilestart(r);
     r.fileindex = 1;
     passsetup();
@@ -349,6 +358,7 @@ void tagpass::passsetup() {
                 printaskcopies = false;
                 printcopies = 1;
                 printtitle = "Tag Printing";
+                nameprintout("Tags", currentlistname());
                 printshowfont = true;
                 printfont = cfg.tagfontname + "  " + numtext(cfg.tagfontsize) + " Point";
                 showprinterdialog();

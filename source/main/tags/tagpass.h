@@ -31,6 +31,7 @@ void install_tagpass_drawer(tagdrawer* drawer);
 
 struct tagpassvalues {
     std::string listpath;           // the bar-list file of the current file
+    bool listunread = false;        // the current file did not read: it is not written back
     bool imperialfile = true;       // the file counts as imperial
     bool unitsagree = true;         // the file's own job unit is that one
     bool talverntagpass = false;    // styles 4 and 5: this sub-pass prints the shop's own tags

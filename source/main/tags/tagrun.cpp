@@ -157,6 +157,14 @@ void restorecallerrecords(const tagrun& run) {
     setunitsfromjob();
 }
 
+// A run that ends before its passes: nothing was printed, so no printer or document to put
+// back; the caller's job and release are.
+void endbeforeprinting(tagrun& run) {
+    restorecallerrecords(run);
+    labelprinterflag = false;
+    run.ended = true;
+}
+
 // The passes of the run (steps 9 and 10): two when the first only gathers the tag count or
 // the master bundle list.
 void runpasses(tagrun& run) {
@@ -289,7 +297,7 @@ void printtagrun(bool tagswanted, std::string_view runfilename) {
     if (isblank(tagrunshipperno)) {
         run.filelines.assign(2, barline{});
         if (!isblank(run.runfilename) && !sametext(run.runfilename, "zshipper"))
-            fgetahbarlstwithheader(run.runfilename, run.filelines);
+            run.runfileunread = !fgetahbarlstwithheader(run.runfilename, run.filelines);
     }
 
     // Step 4: the options before the Tagging Choices screen.
@@ -309,9 +317,7 @@ void printtagrun(bool tagswanted, std::string_view runfilename) {
     show_frmztagsinputs();
     if (tagchoicescancelled) {
         tagchoicescancelled = false;
-        restorecallerrecords(run);
-        labelprinterflag = false;
-        run.ended = true;
+        endbeforeprinting(run);
         return;
     }
     run.tagspass = printtagschoice;
@@ -325,6 +331,10 @@ void printtagrun(bool tagswanted, std::string_view runfilename) {
     run.straightlengthtable = {};
     loadbundlinglimits("default", run.bundlingtable, run.straightlengthtable);
     run.filecount = tagfilelist.lastfilled();
+    if (!tagrunchecks(run)) {
+        endbeforeprinting(run);
+        return;
+    }
 
     // Steps 8 and later: the bottom characters and master tags, then the passes.
     if (!tagrunoptionsafter(run)) return;

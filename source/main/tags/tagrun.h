@@ -128,6 +128,7 @@ struct tagrun {
     jobline savedjobline;
     relline savedrelline;
     std::vector<barline> filelines = std::vector<barline>(2); // 1-based
+    bool runfileunread = false; // the file the run was started with did not read
     int filecount = 0;
     int fileindex = 0;
     std::int16_t nexttagnumber = 1;
@@ -201,6 +202,15 @@ void tagsloaddocloop();
 // when an answer ended the run.
 bool tagrunoptionsbefore(tagrun& run);
 bool tagrunoptionsafter(tagrun& run);
+// What the run can print, checked once the Tagging Choices screen has closed and before
+// anything is printed, counted or marked: a tags run needs a layout for its tag style, and
+// each chosen bar list must read and hold a line to print (a file without one gets the "No
+// tags to print" box). False when the run must end here: the style has no layout, a list
+// does not read, or no chosen list has a line to print.
+bool tagrunchecks(const tagrun& run);
+// The F field lets a run print the line: one marked T (tagged) only with Override "T", one
+// marked S (suspended) only with Override "S".
+bool tagmarkletsprint(const barline& line, bool overridet, bool overrides);
 void askcombinedrun(tagrun& run);
 // The combined tag run's texts (part of structure, sheet numbers) and its file names.
 void askcombinedruntexts(tagrun& run);

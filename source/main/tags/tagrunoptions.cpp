@@ -15,8 +15,13 @@
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "platform/dialogs.h"
+#include "store/barlistfile.h"
 #include "store/bundling.h"
+#include "tags/tagdispatch.h"
+#include "tags/tagfileloop.h"
 #include "tags/tagprompts.h"
+
+#include <tuple>
 
 namespace tlv {
 
@@ -54,38 +59,38 @@ bool askmarkchoice(tagrun& run) {
     }
 }
 
-// Steps 8 to 10: the length and size format of the bender bar codes and tag length texts.
+// Steps 8 to 10: the length and size format of the bender bar codes and tag length texts, from
+// the units of the run's job (each file of the run sets its own again, tagpass).
 void setbarcodeformat(tagrun& run) {
-    barcodestdformat = !app.parmsossizemode;
-    if (ossizecodeimperial() || (cfg.sitecode101 && !app.parmsossizemode) || cfg.sitecode102)
-        barcodestdformat = !isjobmetric();
-    run.lengthfieldformat = barcodestdformat;
-    // A metric job's dimension fields and bar codes hold its millimetres as typed: never
-    // feet-inch texts, whatever preference lines 309 and 327 say.
-    if (isjobmetric()) barcodestdformat = false;
+    const bool imperial = !isjobmetric();
+    bool metricdimsimperial = false;
     if ((cfg.installcode == 4 || cfg.installcode == 5) && cfg.askimperialdims && app.metricmode)
-        barcodestdformat = askyes("Imperial rather than Metric Bend Dimensions?", "Tag Bend Dimensions");
-    run.metricdimsimperial = app.metricmode && barcodestdformat;
-    if (isjobmetric() && cfg.parmline309) {
-        barcodestdformat = false;
-        tagoptionoff = true;
-    } else {
-        tagoptionoff = false;
-    }
+        metricdimsimperial = askyes("Imperial rather than Metric Bend Dimensions?", "Tag Bend Dimensions");
+    run.metricdimsimperial = app.metricmode && metricdimsimperial;
+    run.lengthfieldformat = applytagunitformat(tagunitformatof(imperial, imperial, run.metricdimsimperial));
 }
 
-// Step 14: what the lines of the file the run was started with hold.
+// The box of a bar list that has no line the run would print.
+void saynotagsinfile(const std::string& name, bool tagspass) {
+    msgbox(name + ": No tags to print for file? " + crlf + crlf + "(Unless you click on 'Override T')", vbOKOnly,
+           tagspass ? "Tag Printing" : "Load List Printing");
+}
+
+// A real bar line whose F field lets the run print it with the overrides given.
+bool haslinetoprint(const std::vector<barline>& lines, bool overridet, bool overrides) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (isrealbarline(lines[i]) && tagmarkletsprint(lines[i], overridet, overrides)) return true;
+    return false;
+}
+
+// Step 14: what the lines of the file the run was started with hold (the overrides are
+// chosen on the screen that follows).
 void checkfilelines(const tagrun& run) {
-    int real = 0;
-    bool printable = false;
+    // A file that did not read holds nothing to tell of; the check after the screen stops the run.
+    if (run.runfileunread) return;
     bool suspended = false;
-    for (std::size_t i = 1; i < run.filelines.size(); ++i) {
-        const barline& line = run.filelines[i];
-        if (!isrealbarline(line)) continue;
-        ++real;
-        if (!istcode(line.fab.view()) && !isscode(line.fab.view())) printable = true;
-        if (isscode(line.fab.view())) suspended = true;
-    }
+    for (std::size_t i = 1; i < run.filelines.size(); ++i)
+        if (isrealbarline(run.filelines[i]) && isscode(run.filelines[i].fab.view())) suspended = true;
     const std::string name = ucase(filenamenodat(run.runfilename));
     if (suspended) {
         msgbox("Release " + name + crlf + crlf + "One or more barlines has S for Suspended!" + crlf + crlf +
@@ -94,10 +99,7 @@ void checkfilelines(const tagrun& run) {
                run.tagspass ? "Tag Printing: SUSPENDED BARLINE(S) WARNING!"
                             : "Load List Printing: SUSPENDED LINE(S) WARNING!");
     }
-    if (real == 0 || !printable) {
-        msgbox(name + ": No tags to print for file? " + crlf + crlf + "(Unless you click on 'Override T')",
-               vbOKOnly, run.tagspass ? "Tag Printing" : "Load List Printing");
-    }
+    if (!haslinetoprint(run.filelines, false, false)) saynotagsinfile(name, run.tagspass);
 }
 
 // Step 19: test tags.
@@ -125,6 +127,43 @@ std::array<bool, 100> groupsfromanswer(std::string_view answer) {
         text.erase(at, digits.size());
     }
     return wanted;
+}
+
+bool tagmarkletsprint(const barline& line, bool overridet, bool overrides) {
+    if (istcode(line.fab.view()) && !overridet) return false;
+    if (isscode(line.fab.view()) && !overrides) return false;
+    return true;
+}
+
+bool tagrunchecks(const tagrun& run) {
+    const std::string title = run.tagspass ? "Tag Printing" : "Load List Printing";
+    if (run.tagspass && !tagstyleavailable(cfg.installcode)) {
+        playerrorsound();
+        msgbox("Tag style " + trimvalue(cfg.installcode) + " has no tag layout: no tag can be printed in it." + crlf +
+                   crlf + "Nothing is printed and no line is marked as tagged." + crlf + crlf +
+                   "The tag style is preference line 7 (SETUP, then Setup Preferences): a tag style with a layout" +
+                   " is 1 to 42 or 101 to 106; a new installation prints style 14.",
+               vbExclamation, title);
+        return false;
+    }
+    bool anyfile = false;
+    bool anytag = false;
+    for (int row = 1; row <= run.filecount; ++row) {
+        const std::string name = trimvalue(tagfilelist(row, 1));
+        if (isblank(name)) continue;
+        anyfile = true;
+        std::vector<barline> lines(2);
+        if (const store_result read = fgetahbarlst(name, lines); !read) {
+            playerrorsound();
+            msgbox(name + ": the bar list could not be read: " + read.error + crlf + crlf +
+                       "Nothing is printed and no line is marked as tagged.",
+                   vbCritical, title);
+            return false;
+        }
+        if (haslinetoprint(lines, overridetagged, overridesuspended)) anytag = true;
+        else saynotagsinfile(name, run.tagspass);
+    }
+    return anytag || !anyfile;
 }
 
 bool tagrunoptionsbefore(tagrun& run) {
@@ -205,7 +244,11 @@ bool tagrunoptionsbefore(tagrun& run) {
         reprintfirsttag = true;
         tagruncheck1 = true;
         barcodesheetsrun = false;
+        // The preferences are applied again; what this run was given before it (the tag style
+        // and variation answered or set by the job's letterhead, the job's scrap) holds for the run.
+        const auto kept = std::make_tuple(cfg.installcode, cfg.tagvariation, cfg.tagvariation20, cfg.scrappercent);
         tagrunapplyparms();
+        std::tie(cfg.installcode, cfg.tagvariation, cfg.tagvariation20, cfg.scrappercent) = kept;
     }
     // Step 23.
     if (run.tagspass && cfg.offerbarcodesheets &&

@@ -38,7 +38,8 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
     bold(mark, markx, k(18.05), 36, blue);
     if (!tagisitem(f)) {
         bold(field(2), x0 + 12, k(23.8), 26.4f);
-        bold(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4f);
+        // The length ends half a tenth before the size (a metric length runs to six places).
+        tagboldfit(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4, 10.5);
         drawsizegradecoating(f, {x0 + 33}, k(23.8), k(24.8), 26.4f);
         if (gradeprints(f)) bold(field(36), x0 + 47.5, k(23.8), 26.4f, epoxy ? texttaggreen() : blue);
     }

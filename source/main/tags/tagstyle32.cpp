@@ -15,10 +15,12 @@
 #include "store/lastused.h"
 #include "store/letterheads.h"
 #include "tags/ruledtags.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -121,7 +123,7 @@ void datapart(form32& g) {
     printboldtextat(g.t(1), x, g.row(18.8), 18.4f, 0);
     if (app.custswitch05 && g.fld(35).find("KG") != std::string::npos)
         settagfield(g.f, 35,
-                    trimvalue(std::to_string(static_cast<long long>(std::floor(2.2046 * val(g.fld(35)))))) + "LB");
+                    trimvalue(std::to_string(static_cast<long long>(wholeweight(2.2046 * val(g.fld(35)))))) + "LB");
     printboldtextat(g.t(35), x, g.row(21.5), 18.4f, 0);
 }
 
@@ -211,12 +213,10 @@ void picturepart(form32& g) {
     if (ucase(g.bend[12]).find("STR") != std::string::npos) tagtextxy(g.fld(4), X0 + 24, g.row(11) - 1);
     // Hide Bender Bar Codes is honoured here as on the other tag styles.
     if (hidebarcodes) return;
-    const ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
-    if (!r.geometry) return;
-    std::string text = r.text;
+    ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     // In the picture cell beside the picture: the release symbol's cell above is too short for
     // the symbol and its caption.
-    drawpdf417barcode(VSPrinter(), text, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
+    drawtagrecord(r.text, r.why, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.

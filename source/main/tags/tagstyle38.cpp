@@ -21,10 +21,12 @@
 #include "tags/colourband.h"
 #include "tags/lstexport.h"
 #include "tags/ruledtags.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -457,28 +459,22 @@ void picturepart(form38& g) {
     printdoc& d = VSPrinter();
     bool drawn = false;
     if (!cfg.parmline377 && !hidebarcodes) {
-        const ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), true), false);
-        if (r.geometry) {
-            std::string text = r.text;
-            if (g.v == 387) {
-                if (text.size() > 5)
-                    drawpdf417barcode(d, text, g.Xt / 10 + 0.5 - cfg.tagheight, g.Yt / 10 + 3.46 - cfg.tagwidth, 90);
-            } else {
-                const double x = g.Xt / 10 + (g.v == 388 ? 3.3 : 3.5) - cfg.tagheight;
-                if (g.v == 388) {
-                    drawpdf417barcode(d, text, x, g.Yt / 10 + 1.16 - cfg.tagwidth, 90);
-                } else {
-                    // Upright in the picture cell: turned, the symbol is as tall as the cell
-                    // and would touch its rules.
-                    drawpdf417barcode(d, text, x, g.Yt / 10 + 1.17 - cfg.tagwidth, 0);
-                }
-            }
-            if (g.v383 && sametext(g.fld(69), "welbrobender2")) {
-                const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
-                const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
-                ruledband(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
-            }
-            drawn = true;
+        ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), true), false);
+        // Upright in the picture cell in the default variation: turned, the symbol is as tall
+        // as the cell and would touch its rules.
+        double x = g.Xt / 10 + (g.v == 388 ? 3.3 : 3.5) - cfg.tagheight;
+        double y = g.Yt / 10 + (g.v == 388 ? 1.16 : 1.17) - cfg.tagwidth;
+        int rotation = g.v == 388 ? 90 : 0;
+        if (g.v == 387) {
+            x = g.Xt / 10 + 0.5 - cfg.tagheight;
+            y = g.Yt / 10 + 3.46 - cfg.tagwidth;
+            rotation = 90;
+        }
+        drawn = drawtagrecord(r.text, r.why, x, y, rotation);
+        if (drawn && g.v383 && sametext(g.fld(69), "welbrobender2")) {
+            const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
+            const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
+            ruledband(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
         }
     }
     if (qr) qrstep(g);
@@ -531,7 +527,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     d.set_currenty(0);
 
     if (app.custswitch59 && tagfield(f, 35).find("LB") != std::string::npos)
-        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(std::floor(val(tagfield(f, 35)) * 0.4536)))) + "KG");
+        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35))))))) + "KG");
 
     keepprintfontsettings(true);
     heading(g);

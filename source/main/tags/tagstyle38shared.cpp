@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "store/certfile.h"
 #include "tags/ruledtags.h"
+#include "tags/tagbarcodeblock.h"
 #include "tags/taghelpers.h"
 
 #include <QLocale>
@@ -76,16 +77,6 @@ std::string ruledprintedtext() {
 }
 
 ruledrecord ruledbvbsrecord(const tagfieldarray& f, std::string_view shorttag, bool withp) {
-    ruledrecord r;
-    std::vector<std::string> fields = f;
-    if (fields.size() < tagfieldcount + 1) fields.resize(tagfieldcount + 1);
-    std::int64_t reserved = 0;
-    std::string geometry = buildbcgeometry(fields, reserved, 0);
-    if (geometry.size() <= 5) return r;
-    r.geometry = true;
-    const std::string type = tagfield(f, 14);
-    if (!(sametext(type, "SP") || sametext(type, "T99") || isbendtype3d(type))) geometry.resize(geometry.size() - 5);
-
     // The bar diameter: the second size of "5/16", else the size itself.
     const std::string s = trimvalue(tagfield(f, 3));
     const std::size_t slash = s.find('/');
@@ -98,9 +89,6 @@ ruledrecord ruledbvbsrecord(const tagfieldarray& f, std::string_view shorttag, b
         if (app.imperialsizes) d = softmetricsize(d);
     }
 
-    const double q = val(tagfield(f, 2));
-    if (!(std::fabs(q) <= 32767)) return r; // the header holds no larger quantity
-    std::int16_t n = static_cast<std::int16_t>(std::nearbyint(q));
     bvbsheadervalues v;
     v.j = trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1));
     v.r = std::string(shorttag);
@@ -109,10 +97,9 @@ ruledrecord ruledbvbsrecord(const tagfieldarray& f, std::string_view shorttag, b
     v.l = app.custswitch05 ? bclengthtext(tagfieldtext(38, f), tagfieldtext(38, f), true)
                            : bclengthtext(tagfieldtext(4, f), tagfieldtext(38, f), app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
-    const std::string header = buildbvbsheader(n, d, v);
-    r.text = buildbvbsbarcode(fields, geometry, header);
-    return r;
+    v.s = tagbcmandreltext(f);
+    const tagrecord r = tagbvbsrecord(f, d, v);
+    return {r.geometry, r.text, r.why};
 }
 
 const std::vector<certrec>& ruledcertlist(bool reload) {

@@ -9,10 +9,12 @@
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 #include "detailing/accunits.h"
 #include "records/barline.h"
 #include "records/jobline.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,7 +88,15 @@ double lineweightexpand(barline& line, bool imperial) {
 
 double lineweight(barline& line) { return lineweightexpand(line, !app.metricmode); }
 
+std::int32_t keptlineweight(double w) {
+    if (std::abs(w) < 1e9) return static_cast<std::int32_t>(round_half_even(w));
+    msgbox("Line Weight Too Large", vbOKOnly);
+    return 0;
+}
+
 double lineweightplain(const barline& line) { return accunitscompute(line, !app.metricmode); }
+
+double wholeweight(double weight) { return round_half_away(weight); }
 
 void loadmarkuppersize() {
     if (markupfilesought) return;

@@ -55,6 +55,9 @@ fcnbars_outcome fcngeneratebarlines(const barline& line, std::vector<barline>& b
 
 // lineweightexpand with the job's length unit.
 double lineweight(barline& line);
+// A line weight as its whole-pound field keeps it: rounded; 0, after the message "Line Weight
+// Too Large", when it is a billion pounds or more.
+std::int32_t keptlineweight(double w);
 // The weight of a line. Its code is looked up and rewritten to its table form (fcnlookup);
 // a line without a function code (its code then cleared) weighs what its material gives
 // (accunitscompute); a function-code line weighs 0 outside estimating mode, and in
@@ -81,6 +84,14 @@ void loadmarkuppersize();
 // (req, or 1 when 0) x (estmult, or 1 when 0) x (times, or 1 when 0), negated when
 // plusminus is "-". The quantity is not part of it.
 double linemultiplier(const barline& line);
+
+// A weight as every paper prints it as a whole number (tags, load lists, the bar list, the
+// totals chart, the range totals): rounded to the nearest, halves up (away from 0 below 0), as
+// the tag and line weights have always rounded. A total rounds the exact sum of its weights
+// once, never a sum of weights already rounded.
+double wholeweight(double weight);
+// Pounds in kilograms, the factor every paper uses.
+inline double poundstokg(double pounds) { return pounds * 0.4536; }
 
 // value - 0.5 (the value itself with parmline295); with the second rounding option
 // (preference line 16) then, in imperial mode, 0.25 less, 0.5 less or 0.25 more for a length

@@ -292,6 +292,19 @@ TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_t
         key(Qt::Key_PageDown);
         EXPECT_GT(g.active_row(), 3);
         EXPECT_EQ(g.active_col(), 2);
+        // Ctrl+End and Ctrl+Home go to the last and the first line (Find searches on from the
+        // cursor), keeping a value typed before them.
+        g.setactivecell(300, 2);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(g.active_row(), g.maxrows());
+        EXPECT_EQ(g.active_col(), 2);
+        EXPECT_EQ(g.text(300, 2), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(g.active_row(), 1);
+        EXPECT_EQ(g.active_col(), 2);
+        g.setactivecell(300, 2);
+        key(Qt::Key_Delete);
 
         // Typed values, each Enter going down to the next line's value.
         g.setactivecell(5, 2);

@@ -156,13 +156,7 @@ TEST_F(setup_menu_test, in_the_sql_store_return_offers_the_user_accounts_to_the_
     app.adminuser = true;
     open();
     EXPECT_EQ(setup->button("cmdExit")->text(), "EDB User Account Setup");
-    dialogs.expect_message("Access the User Account Setup Screen?", vbNo, "EDB User Accounts",
-                           vbYesNo + vbDefaultButton2);
-    click("cmdExit");
-    EXPECT_TRUE(setup->isVisible());
-    EXPECT_TRUE(links.calls.empty());
-
-    // After the account setup: the rights and the preferences of ADMIN.
+    // After the account setup: the rights and the preferences of ADMIN; the menu stays.
     app.username = "JO";
     cfg.remapallowed = true; // not in the preferences read again
     dialogs.expect_message("Access the User Account Setup Screen?", vbYes);
@@ -171,6 +165,26 @@ TEST_F(setup_menu_test, in_the_sql_store_return_offers_the_user_accounts_to_the_
     EXPECT_EQ(links.calls, (std::vector<std::string>{"showuseraccountsetup", "EDBgetprivileges ADMIN"}));
     EXPECT_EQ(app.username, "ADMIN");
     EXPECT_FALSE(cfg.remapallowed);
+
+    // No leads back to the master menu: the button is never a dead end.
+    dialogs.expect_message("Access the User Account Setup Screen?", vbNo, "EDB User Accounts",
+                           vbYesNo + vbDefaultButton2);
+    click("cmdExit");
+    EXPECT_FALSE(setup->isVisible());
+    EXPECT_EQ(links.calls.size(), 2u);
+}
+
+TEST_F(setup_menu_test, esc_leaves_the_menu_also_for_the_administrator_of_the_sql_store) {
+    cfg.sqlstore = true;
+    app.adminuser = true;
+    open();
+    ASSERT_EQ(setup->button("cmdExit")->text(), "EDB User Account Setup");
+    setup->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(setup.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // no question: the scripted box would fail
+    EXPECT_FALSE(setup->isVisible());
+    EXPECT_TRUE(links.calls.empty());
 }
 
 TEST_F(setup_menu_test, keys_alone_work_the_menu) {

@@ -187,8 +187,14 @@ TEST_F(keyroads_test, every_screen_of_the_menu_opens_by_its_alt_letter_and_esc_b
         EXPECT_FALSE(app.programended);
     }
     install_modal_hook(previous);
-    // The menu's own Esc is its EXIT.
+    // The menu's own Esc presses nothing (one Esc too many must not end the program); EXIT's
+    // Alt letter ends it.
     keyonfocus(Qt::Key_Escape);
+    EXPECT_FALSE(app.programended);
+    EXPECT_TRUE(menu->isVisible());
+    const char exitletter = menu->access_letter("cmdExit");
+    ASSERT_NE(exitletter, 0);
+    keyonfocus(Qt::Key(Qt::Key_A + (exitletter - 'A')), Qt::AltModifier);
     EXPECT_TRUE(app.programended);
 }
 

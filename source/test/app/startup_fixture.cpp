@@ -27,6 +27,7 @@ menu_test::~menu_test() {
     install_sql_twin(nullptr);
     install_prefapply_links(nullptr);
     install_parms_applier({});
+    install_parms_defaults({});
     install_program_end({});
     install_display_box({});
     set_instance_lock_path({});

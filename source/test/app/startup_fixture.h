@@ -55,7 +55,13 @@ struct recording_links : menu_links {
     bool showunitpricing() override { return record("showunitpricing"); }
     bool showmacros() override { return record("showmacros"); }
     bool showuseraccountsetup() override { return record("showuseraccountsetup"); }
-    bool openpdffile(std::string_view, std::string_view) override { return record("openpdffile"); }
+    bool openpdffile(std::string_view, std::string_view, std::string_view whereelse) override {
+        record("openpdffile");
+        pdfwhereelse = std::string(whereelse);
+        return pdfopens;
+    }
+    bool pdfopens = true;      // a PDF reader showed the document
+    std::string pdfwhereelse;  // what the not-found box would add
     bool EDBusernameisvalid(std::string_view user, std::string& storedhash) override {
         calls.push_back("EDBusernameisvalid " + std::string(user));
         auto it = users.find(std::string(user));

@@ -9,6 +9,8 @@
 #include "common/passwordhash.h"
 #include "platform/instancelock.h"
 #include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
 #include "records/matline.h"
 
 #include <QApplication>
@@ -252,6 +254,64 @@ TEST_F(menu_test, with_the_sql_marker_the_preferences_are_read_only_after_the_lo
     EXPECT_TRUE(app.custswitch28) << "the customer switches are set again after the login";
     EXPECT_TRUE(links.called("login BOB"));
     EXPECT_TRUE(m.caption().ends_with("          ** BOB **"));
+}
+
+} // namespace tlv
+
+namespace tlv {
+
+namespace {
+
+// Bytes of no text file: what a damaged disk block or a wrong copy leaves (NULs and control
+// bytes among the others), the same every run.
+std::string startup_test_randombytes(std::size_t n) {
+    std::string out;
+    std::uint32_t x = 2463534242u;
+    for (std::size_t i = 0; i < n; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        out.push_back(static_cast<char>(x & 0xFF));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(menu_test, a_preferences_file_of_random_bytes_is_said_kept_and_the_run_uses_the_defaults) {
+    markallnoticesseen();
+    const std::string parms = "C:\\TALVERN\\SYSTEM\\PARMS.TXT", backup = "C:\\TALVERN\\SYSTEM\\PARMS.BAK";
+    const std::string damaged = startup_test_randombytes(4000);
+    write(parms, damaged);
+    ASSERT_FALSE(drive.exists(backup));
+    dialogs.expect_message("The setup preferences file C:\\TALVERN\\SYSTEM\\PARMS.TXT is not a preferences file: it holds",
+                           vbOK, "Setup Preferences", vbOKOnly | vbCritical);
+    TlvMain& m = startmenu();
+    EXPECT_FALSE(app.programended);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(cfg.datadrive, "C:") << "the default data drive, not three bytes of the file";
+    EXPECT_EQ(cfg.systemdrive, "C:");
+    EXPECT_EQ(trimvalue(parmslines.label(2)), "Data drive") << "the default lines, labelled";
+    EXPECT_EQ(read(parms), damaged) << "the file is kept as it was";
+    EXPECT_FALSE(drive.exists(backup)) << "no backup of a rewritten file";
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+
+    // Read again (the preferences editor does) it is not said a second time, and no save of
+    // the session writes over it.
+    EXPECT_FALSE(getparms());
+    EXPECT_FALSE(putparms());
+    EXPECT_EQ(read(parms), damaged);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("Mend it, or put a good copy in its place"), std::string::npos);
+
+    // With a backup beside it, the message offers the backup.
+    restart();
+    write(backup, "the lines of last month\r\n");
+    dialogs.expect_message("Mend it, or put its backup C:\\TALVERN\\SYSTEM\\PARMS.BAK in its place, and start Talvern again.",
+                           vbOK, "Setup Preferences");
+    startmenu();
+    EXPECT_EQ(read(backup), "the lines of last month\r\n");
+    EXPECT_EQ(read(parms), damaged);
 }
 
 } // namespace tlv

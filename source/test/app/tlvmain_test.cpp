@@ -111,17 +111,19 @@ TEST_F(master_menu_test, exit_leaves_the_last_command_file_alone_and_ends_the_pr
 TEST_F(master_menu_test, the_cad_button_starts_the_first_program_found_once_within_four_seconds) {
     drive.write_file("C:\\talvern\\PLENDRAQ.EXE", "");
     drive.write_file("C:\\talvern\\PLENDRAZ.EXE", "");
-    int rounds = 0;
-    clk.on_events = [&] {
-        if (++rounds == 10) click("cmdPlendrix"); // a second click during the pause
-    };
     click("cmdPlendrix");
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program.filename(), "PLENDRAQ.EXE");
     EXPECT_EQ(read(lastcmd), " 2\r\n");
-    clk.on_events = {};
+    clk.advance(3.9);
     click("cmdPlendrix");
-    EXPECT_EQ(launcher.starts.size(), 2u) << "the pause is over";
+    EXPECT_EQ(launcher.starts.size(), 1u) << "a second click within four seconds";
+    // The other buttons work at once: the four seconds hold only the CAD button.
+    click("cmdBarlisting");
+    EXPECT_TRUE(links.called("showjobmaster"));
+    clk.advance(0.2);
+    click("cmdPlendrix");
+    EXPECT_EQ(launcher.starts.size(), 2u) << "the four seconds are over";
 }
 
 TEST_F(master_menu_test, the_cad_button_without_the_program_shows_its_feature_text) {
@@ -131,6 +133,7 @@ TEST_F(master_menu_test, the_cad_button_without_the_program_shows_its_feature_te
     EXPECT_FALSE(links.called("showtextviewer Plendrix Cad Detailing"));
 
     drive.write_file("C:\\talvern\\system\\misc\\PLENDRIX.TXT", "What Plendrix does\r\n");
+    clk.advance(4); // past the four seconds in which the button does nothing
     dialogs.expect_message("Plendrix is not currently installed on your computer.", vbOK, "Plendrix");
     click("cmdPlendrix");
     EXPECT_TRUE(links.called("showtextviewer Plendrix Cad Detailing"));
@@ -216,6 +219,15 @@ TEST_F(master_menu_test, the_manual_opens_or_is_reported_missing) {
     dialogs.expect_message("Press Enter to Continue", vbOK, "View/Print Talvern/Plendrix Manual: task completed");
     click("cmdManual");
     EXPECT_TRUE(links.called("openpdffile"));
+
+    // No PDF reader showed it: no "task completed", and the reader's box says where the text is.
+    links.calls.clear();
+    links.pdfopens = false;
+    click("cmdManual");
+    EXPECT_TRUE(links.called("openpdffile"));
+    EXPECT_NE(links.pdfwhereelse.find("The manual is the file C:\\talvern\\TlvManual.pdf ("), std::string::npos)
+        << links.pdfwhereelse;
+    EXPECT_NE(links.pdfwhereelse.find("docs/manual.md"), std::string::npos);
 }
 
 TEST_F(master_menu_test, f1_and_enter_press_the_focused_button_and_escape_presses_exit) {
@@ -235,7 +247,8 @@ TEST_F(master_menu_test, f1_and_enter_press_the_focused_button_and_escape_presse
     pw->hide();
 
     QTest::keyClick(tagging, Qt::Key_Escape);
-    EXPECT_TRUE(app.programended) << "EXIT is the cancel button";
+    EXPECT_FALSE(app.programended) << "Esc presses nothing on the master menu";
+    EXPECT_TRUE(links.calls.empty());
 }
 
 TEST_F(master_menu_test, two_quick_enters_on_a_button_run_it_once) {
@@ -258,7 +271,9 @@ TEST_F(master_menu_test, two_quick_enters_on_a_button_run_it_once) {
     EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "showjobmaster"), 2);
 }
 
-TEST_F(master_menu_test, escape_presses_exit_from_anywhere_in_the_menu) {
+// One Esc too many on the way back from a screen must not end the program: on the master menu
+// Esc presses nothing, wherever the focus is; EXIT and its Alt letter still end it.
+TEST_F(master_menu_test, escape_presses_nothing_from_anywhere_in_the_menu) {
     const struct {
         const char* what;
         std::function<QWidget*(TlvMain&)> where;
@@ -275,8 +290,15 @@ TEST_F(master_menu_test, escape_presses_exit_from_anywhere_in_the_menu) {
         restart();
         startmenu();
         QTest::keyClick(c.where(*menu), Qt::Key_Escape);
-        EXPECT_TRUE(app.programended) << c.what;
+        EXPECT_FALSE(app.programended) << c.what;
+        EXPECT_TRUE(menu->isVisible()) << c.what;
     }
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+    const char letter = menu->access_letter("cmdExit");
+    ASSERT_NE(letter, 0);
+    QTest::keyClick(menu->button("cmdSetup"), Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+    EXPECT_TRUE(app.programended) << "EXIT's Alt letter ends the program";
 }
 
 TEST_F(menu_test, the_menu_is_sized_by_its_controls_and_centred_by_its_frame) {

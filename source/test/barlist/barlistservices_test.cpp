@@ -12,6 +12,7 @@
 #include "store/materialfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
+#include "store/wholefile.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,38 @@ TEST_F(services_test, MergeAddsJobAndRelease) {
     const relmerge_outcome again = mergeincomingrelline(name, true, barlists + "1234-05.DAT", false);
     EXPECT_FALSE(again.jobadded);
     EXPECT_FALSE(again.releaseadded);
+}
+
+// A job master or release file that cannot be read whole fails the merge, naming it, and
+// neither list is written: the damaged file stays as it was.
+TEST_F(services_test, AMergeOverAListItCannotReadWritesNothing) {
+    std::vector<jobline> jobs = {jobline{}, job_of("1234"), job_of("77")};
+    ASSERT_TRUE(fputahjoblst(jobs));
+    std::vector<relline> rels = {relline{}, rel_of("1234-01", "SLAB"), rel_of("1234-02", "WALLS")};
+    ASSERT_TRUE(fputahrellst("1234", rels));
+    write_list("1234-05.DAT", {barline{}, tagged("")}, job_of("1234"), rel_of("1234-05", "FOOTINGS"));
+    const struct {
+        std::string file;
+        const char* names;
+    } cases[] = {
+        {releasefilepath(cfg.datadrive, "1234"), "The release file "},
+        {jobmasfilepath(cfg.datadrive), "The job master file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        file_bytes before = read_whole_file(c.file);
+        ASSERT_EQ(before.status, read_status::ok);
+        std::string cut = before.bytes;
+        cut.pop_back();
+        ASSERT_TRUE(replace_file(c.file, cut, write_gate::data_file));
+        std::string name = "1234-05.DAT";
+        const relmerge_outcome r = mergeincomingrelline(name, true, barlists + "1234-05.DAT", false);
+        EXPECT_EQ(r.error.rfind(c.names + c.file + " could not be read: " + c.file + " ends inside a record", 0), 0u)
+            << r.error;
+        EXPECT_FALSE(r.releaseadded);
+        EXPECT_EQ(read_whole_file(c.file).bytes, cut);
+        ASSERT_TRUE(replace_file(c.file, before.bytes, write_gate::data_file));
+    }
 }
 
 TEST_F(services_test, MergeReplacesAndKeepsTheReleasesOwnFields) {

@@ -25,10 +25,13 @@
 #include "platform/screen.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/releasefile.h"
 #include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
+#include "support/big_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_clock.h"
 
@@ -45,6 +48,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -397,6 +401,13 @@ TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
         [] { barlstlocked = true; },
         [] { cfg.parmline528 = true; },
     };
+    // What a key typed into the locked grid says, once.
+    const std::vector<std::string> says = {
+        "Talvern is in read-only mode on this workstation",
+        "your user account may not enter data.",
+        "a list opened from the Invoice screen is only viewed there.",
+        "the list has tagged lines, and such a list is not changed (setup preference line 528).",
+    };
     int n = 0;
     for (const auto& cause : causes) {
         SCOPED_TRACE(++n);
@@ -422,11 +433,42 @@ TEST_F(frmbarlst_test, OneReadOnlyStateFromEveryCause) {
         s.zactivaterowcol(3, 9);
         key(Qt::Key_Insert);
         EXPECT_EQ(s.linecount(), 10);
+        s.zactivaterowcol(4, 15);
+        dialogs.expect_message("Nothing typed here is taken: " + says[static_cast<std::size_t>(n - 1)], vbOK,
+                               std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "77");
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "6");
+        EXPECT_EQ(s.barlines[4].qty, 5);
         dialogs.expect_message("read-only", vbOK, std::string("Revert to Backup File"));
         s.Reverttobackupfile();
         EXPECT_EQ(drive.drive.read_file(path), before);
         screen.reset();
     }
+}
+
+// In the reversed length mode the grid is locked: a key typed says once what to press; back in
+// the list's own mode the keys are taken again.
+TEST_F(frmbarlst_test, TheReversedLengthModeSaysWhatToPress) {
+    open(1, 10);
+    frmBarlst& s = *screen;
+    s.button("cmdLenmode")->click();
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 15);
+    dialogs.expect_message("Nothing typed here is taken: the lengths are shown in the other unit. Press Length Mode (Alt+",
+                           vbOK, std::string("Read Only"));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    key(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(s.barlines[2].qty, 3);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    s.button("cmdLenmode")->click();
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    key(Qt::Key_Down);
+    EXPECT_EQ(s.barlines[2].qty, 9);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(frmbarlst_test, RevertReportsAFailedCopyAndKeepsTheLines) {
@@ -488,6 +530,48 @@ TEST_F(frmbarlst_test, ATypedCellIsStoredThroughTheProcessorsCall) {
     key(Qt::Key_Return);
     EXPECT_EQ(s.barlines[2].qty, 12);
     EXPECT_EQ(trimvalue(s.zgrid().text(2, 15)), "12");
+}
+
+// Numbers given to the whole-number cells (a cell's text as a paste leaves it) beyond what their
+// fields hold are refused with a message naming the field; the field keeps its value.
+TEST_F(frmbarlst_test, ANumberACellCannotHoldIsRefusedNamingTheField) {
+    struct number_case {
+        int column;
+        const char* typed;
+        const char* field;
+    };
+    const number_case cases[] = {
+        {39, "2147483648", "Acc Lbs"}, {39, "99999999999", "Acc Lbs"}, {39, "1E22", "Acc Lbs"},
+        {39, "-2147483649", "Acc Lbs"}, {37, "2147483648", "Wt Lbs"}, {37, "1E22", "Wt Lbs"},
+        {42, "99999999999 pcs", "ShipQTY"},
+    };
+    open(1, 10);
+    frmBarlst& s = *screen;
+    s.barlines[2].acclbs = 25;
+    s.barlines[2].lineweightlbs = 40;
+    s.barlines[2].k9 = 3;
+    for (const number_case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.column));
+        dialogs.expect_message(std::string(c.typed) + " cannot be held by the field " + c.field +
+                                   ": it holds whole numbers from -2147483648 to 2147483647.",
+                               vbOK, "Number Too Large: " + std::string(c.field));
+        s.zactivaterowcol(2, c.column);
+        s.zgrid().set_text(2, c.column, c.typed);
+        s.aroweditedperformallchanges(2, c.column);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(trimvalue(s.zgrid().text(2, c.column)), s.barlinecelltext(2, c.column)) << "the kept value shows";
+    }
+    EXPECT_EQ(s.barlines[2].acclbs, 25);
+    EXPECT_EQ(s.barlines[2].lineweightlbs, 40);
+    EXPECT_EQ(s.barlines[2].k9, 3);
+
+    // By keys the cell takes at most five characters: such a number is stored.
+    s.cmdAccessoriesonoroff_Click();
+    s.zactivaterowcol(2, 39);
+    QTest::keyClicks(QApplication::focusWidget(), "99999");
+    key(Qt::Key_Return);
+    EXPECT_EQ(s.barlines[2].acclbs, 99999);
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 TEST_F(frmbarlst_test, FiftyRowsAPage) {
@@ -849,6 +933,99 @@ TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_EQ(store.puts, 0);
 }
 
+// A bar list the format cannot hold whole opens read-only with the reason: one of 1,000,000
+// lines (a sparse file) shows its first 32,767, costs no more memory than the largest list and
+// gets no backup; one ending inside a line shows its whole lines. Neither is ever saved cut.
+TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSavedCut) {
+    const struct {
+        const char* name;
+        std::uintmax_t lines; // of the file
+        bool shortbyone;
+        const char* says;
+        int shown;
+    } cases[] = {
+        {"1,000,000 lines", 1000000, false,
+         "holds 1,000,000 lines, more than the 32,767 a bar list can hold: only the first 32,767 were read", 32767},
+        {"one byte short", 40, true,
+         "ends inside a record: its last 499 bytes are not a whole 500-byte record, and only the 39 whole lines before "
+         "them were read",
+         39},
+    };
+    test_clock clock(1000, 1.0); // the closing's pause (longer for more lines) passes at once
+    mode(1);
+    path = barlistfilepath("1234-1");
+    const std::string backup = barlstbackuppath(path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(drive.drive.path(backup));
+        std::filesystem::remove(drive.drive.path(path));
+        ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(c.shortbyone ? 40 : 3)));
+        const std::filesystem::path native = drive.drive.path(path);
+        if (c.shortbyone) {
+            std::filesystem::resize_file(native, std::filesystem::file_size(native) - 1);
+        } else {
+            test::sparse_file(native, 3000 + 500 * c.lines);
+            for (std::uintmax_t k : {std::uintmax_t{32767}, c.lines}) {
+                barline last = test::bar("5", 7);
+                last.mark = "L" + std::to_string(k);
+                test::write_at(native, 3000 + 500 * (k - 1), encode_record(last));
+            }
+        }
+        const std::int64_t length = size_of(path);
+        const std::int64_t peak = test::peak_memory_bytes();
+        dialogs.expect_message(c.says, vbOK, std::string("Bar List"));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.linecount(), c.shown);
+        if (!c.shortbyone) {
+            EXPECT_EQ(trimvalue(s.barlines[32767].mark), "L32767");
+            EXPECT_FALSE(fileexists(backup)) << "a backup is never larger than a list";
+            EXPECT_LT(test::peak_memory_bytes() - peak, 300 * test::mebibytes);
+        }
+        EXPECT_FALSE(s.savebarlst(true));
+        screen->close();
+        QApplication::processEvents();
+        EXPECT_EQ(size_of(path), length) << "the file is as it was";
+        EXPECT_FALSE(fputahbarlstwithheader(path, s.barlines).ok) << "nor does the store write it cut";
+        EXPECT_EQ(size_of(path), length);
+        screen.reset();
+    }
+    std::filesystem::remove(drive.drive.path(path));
+}
+
+// A release name from another workstation's release file that is no file name: the list
+// opens read-only with the one "Invalid Name" message, and typing, Save and Escape write
+// nothing and ask nothing.
+TEST_F(frmbarlst_test, AReleaseNameThatMakesNoPathOpensReadOnlyWithOneMessage) {
+    for (const char* name : {"..\\X", "..\\REL\\1234"}) {
+        SCOPED_TRACE(name);
+        currelline.Releasenumber = name;
+        dialogs.expect_message("holds a folder, drive or wildcard character", vbOK, "Invalid Name: " + std::string(name));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.barlistpath, "");
+        EXPECT_FALSE(s.button("cmdSavefile")->isEnabled());
+        s.zactivaterowcol(1, 15);
+        dialogs.expect_message("Nothing typed here is taken: the release's name makes no file name", vbOK,
+                               std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        key(Qt::Key_Return);
+        EXPECT_EQ(s.barlines[1].qty, 0) << "nothing is typed into a read-only list";
+        EXPECT_FALSE(s.savebarlst(false));
+        EXPECT_FALSE(s.savebarlst(true));
+        const std::size_t shown = dialogs.shown().size();
+        s.close();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.shown().size(), shown) << "closing asks nothing";
+        screen.reset();
+    }
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\BARLISTS\\.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\X.DAT"));
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\REL\\1234.DAT"));
+}
+
 // With the SQL store on (its embedded file), the list opens from the table, a cell typed by
 // keys is stored, and Escape leaves the screen, saving the rows.
 TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
@@ -873,6 +1050,112 @@ TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     EXPECT_EQ(stored[3].qty, 4);
     screen.reset();
     install_sql_twin(nullptr);
+}
+
+// The SQL store goes away while a list is open: Save says the list was not saved, and leaving
+// asks before the typed line is dropped, No (the default) staying on the list. Once the store is
+// back, leaving saves every line.
+struct stopping_store : edb_twin {
+    bool down = false;
+    store_result EDBfputahbarlst(std::string_view name, const std::vector<barline>& lines) override {
+        if (down) return store_result::failure("Error during EDBfputahbarlstheaderonly: the server is gone");
+        return edb_twin::EDBfputahbarlst(name, lines);
+    }
+};
+
+TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
+    stopping_store store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWDATAENTRY = true;
+    mode(1);
+    path = barlistfilepath("1234-1");
+    ASSERT_TRUE(fputahbarlst(path, screenlines(3)));
+    frmBarlst& s = open(1, 0);
+    ASSERT_EQ(s.linecount(), 3);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    ASSERT_EQ(s.linecount(), 4);
+    store.down = true;
+
+    dialogs.expect_message("The list was not saved: Error during EDBfputahbarlstheaderonly", vbOK, std::string("Save"));
+    s.cmdSavefile_Click();
+    // Esc: asked, and No stays on the list with its four lines.
+    dialogs.expect_message("The list was not saved: Error during EDBfputahbarlstheaderonly", vbNo,
+                           std::string("Bar List Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.hasclosed());
+    EXPECT_EQ(s.linecount(), 4);
+
+    store.down = false;
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    std::vector<barline> stored(2);
+    ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+    ASSERT_EQ(stored.size(), 5u) << "the typed line reached the store";
+    EXPECT_EQ(stored[4].qty, 7);
+    screen.reset();
+    install_sql_twin(nullptr);
+}
+
+// With the zip store on (line 601 = Y) the job master and the release file live only in their
+// archives: a line typed by keys is saved, and closing the list updates the release and the
+// job without losing a job, a release or a line; the list opens again whole.
+TEST_F(frmbarlst_test, WithTheZipStoreOnALineTypedIsSavedAndNoJobOrReleaseIsLost) {
+    cfg.zipstoreon = true;
+    makefolder("C:\\TALVERN\\DATA\\REL");
+    makefolder(cfg.miscfolder);
+    std::vector<jobline> jobs(1);
+    for (const char* n : {"1233", "1234", "1235"}) {
+        jobline j{};
+        j.Jobnumber = n;
+        j.Jobname = std::string("JOB ") + n;
+        j.szish = "I";
+        j.lenim = "I";
+        jobs.push_back(j);
+    }
+    ASSERT_TRUE(fputahjoblsttodrive(jobs, cfg.datadrive));
+    std::vector<relline> rels(1);
+    for (const char* r : {"1234-1", "1234-2"}) {
+        relline x{};
+        x.Releasenumber = r;
+        x.Materialusage = std::string("USE ") + r;
+        rels.push_back(x);
+    }
+    ASSERT_TRUE(fputahrellst("1234", rels));
+    curjobline = jobs[2];
+    currelline = rels[1];
+    frmBarlst& s = open(1, 3);
+    ASSERT_EQ(s.linecount(), 3);
+    s.zactivaterowcol(2, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    const std::vector<barline> saved = file_lines();
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved[2].qty, 7);
+    EXPECT_EQ(trimvalue(saved[3].mark), "3");
+    std::vector<relline> relsnow(2);
+    ASSERT_TRUE(fgetahrellst("1234", relsnow));
+    ASSERT_EQ(relsnow.size(), 3u);
+    EXPECT_EQ(trimvalue(relsnow[2].Materialusage), "USE 1234-2");
+    std::vector<jobline> jobsnow(2);
+    fgetahjoblst(jobsnow);
+    ASSERT_GE(jobsnow.size(), 4u);
+    EXPECT_EQ(trimvalue(jobsnow[1].Jobnumber), "1233");
+    EXPECT_EQ(trimvalue(jobsnow[3].Jobname), "JOB 1235");
+    EXPECT_FALSE(fileexists("C:\\TALVERN\\DATA\\JOBMAS.TXT"));
+    EXPECT_FALSE(fileexists("C:\\TALVERN\\DATA\\REL\\1234.REL"));
+    screen.reset();
+    frmBarlst& again = open(1, 0);
+    EXPECT_EQ(again.linecount(), 3);
+    EXPECT_EQ(again.barlines[2].qty, 7);
+    screen.reset();
 }
 
 TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {

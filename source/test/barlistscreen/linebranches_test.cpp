@@ -2,6 +2,8 @@
 // copy and move, varied lengths, the pop-up macro and function codes, typed as a user types.
 #include "barlistscreen/linebranches.h"
 
+#include "barlist/missingdim.h"
+
 #include "barlist/line_fixture.h"
 #include "barlist/varylengths.h"
 #include "barlistscreen/frmbarlst.h"
@@ -105,9 +107,14 @@ TEST_F(linebranches_test, AMissingDimensionIsReported) {
     barline b = test::bar("5", 2, "17", "C24");
     b.mark = "5A1";
     open(1, {barline{}, b});
+    type(1, 25, "1-0"); // B is missing, but the line's dimensions are still being typed
+    EXPECT_TRUE(dialogs.shown().empty());
+    // Once the last dimension of the bend type is entered it is said.
+    const int last = lastneededdimension(b);
+    ASSERT_GT(last, 2);
     dialogs.expect_message("There is a MISSING BEND DIMENSION in this bent bar line!", vbOK,
                            std::string("Bent Bar Entry - Line # 1"), vbOKOnly + vbCritical);
-    type(1, 25, "1-0");
+    type(1, 24 + last, "1-0");
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 

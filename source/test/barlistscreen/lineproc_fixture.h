@@ -14,6 +14,7 @@
 #include "store/barlistfile.h"
 #include "support/scripted_dialogs.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +55,13 @@ class lineproc_screen : public ::testing::Test {
         screen = std::make_unique<frmBarlst>();
         screen->Form_Load();
         return *screen;
+    }
+    // Shows the screen opened, active, with the focus in its grid, for real keys.
+    void showscreen() {
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->zgrid().set_focus();
     }
     // Types the text into the cell of the line and hands it over as the Change event does.
     void type(std::int32_t line, int column, std::string_view text) {

@@ -6,6 +6,7 @@
 #include "barlistscreen/lineproc_fixture.h"
 
 #include "barlist/gridsupport.h"
+#include "barlist/missingdim.h"
 #include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
@@ -19,6 +20,7 @@
 #include "store/macrofile.h"
 #include "store/wholefile.h"
 #include "weights/lineweight.h"
+#include "support/moving_keys.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,8 +61,41 @@ TEST_F(lineprocessor_test, LengthColumnsMarkTypedLengths) {
     EXPECT_EQ(line(1).cutlen, 120);
     EXPECT_EQ(line(1).cutlenentered, -1);
     EXPECT_EQ(trimvalue(screen->zgrid().text(1, 19)), "2-06");
+    dialogs.expect_message("D48 is not a length, so the Cut Length was not taken from it.", vbOK,
+                           std::string("Cut Length"));
     type(1, 19, "D48"); // not a diameter count
     EXPECT_EQ(line(1).cutlen, 0);
+}
+
+// A text typed into TagLen or CutLen that is no length says why it was not taken; a length, a
+// zero and an empty cell say nothing.
+TEST_F(lineprocessor_test, ATypedTextThatIsNoLengthSaysWhyItWasNotTaken) {
+    struct entry_case {
+        int column;
+        const char* typed;
+        std::int32_t stored;
+        const char* says; // "" for nothing
+    };
+    const entry_case cases[] = {
+        {18, "S90", 0, "S90 is not a length, so the Tag Length was not taken from it.\r\n\r\nA length is typed in "
+                       "feet and inches, for example 12-06 for 12 feet 6 inches, or 20 for 20 feet."},
+        {18, "20", 960, ""},
+        {18, "abc", 0, "abc is not a length, so the Tag Length was not taken from it."},
+        {18, "0", 0, ""},
+        {19, "S135", 0, "S135 is not a length, so the Cut Length was not taken from it."},
+        {19, "5-06", 264, ""},
+    };
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2), barline{}});
+    showscreen();
+    for (const entry_case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.zactivaterowcol(1, c.column);
+        if (*c.says) dialogs.expect_message(c.says, vbOK, std::string(c.column == 18 ? "Tag Length" : "Cut Length"));
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(c.column == 18 ? line(1).taglen : line(1).cutlen, c.stored);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
 }
 
 TEST_F(lineprocessor_test, EstimatingEndsWithTheWeight) {
@@ -103,10 +139,7 @@ TEST_F(lineprocessor_test, AnErrorIsReportedAndTheStateRestored) {
 // saved, opened again and saved again gives the same file, byte for byte.
 TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
     frmBarlst& s = open(1, {barline{}, barline{}});
-    s.show();
-    s.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-    s.zgrid().set_focus();
+    showscreen();
     s.zactivaterowcol(1, 15);
     auto keys = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
     auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
@@ -160,6 +193,120 @@ TEST_F(lineprocessor_test, LinesTypedWithKeysSaveAndReloadUnchanged) {
     ASSERT_TRUE(screen->savebarlst(true));
     ASSERT_TRUE(readfilebytes(path, again));
     EXPECT_EQ(again, first);
+}
+
+// A quantity typed and ended by a key the screen moves with itself is processed before the
+// move, on the first, a middle and the last row of a page, of a bar list and of an estimate.
+TEST_F(lineprocessor_test, AQuantityTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    std::vector<barline> lines(1);
+    for (int i = 1; i <= 60; ++i) {
+        barline b = test::bar("5", 1);
+        b.taglen = 480;
+        b.mark = ("M" + std::to_string(i)).c_str();
+        lines.push_back(b);
+    }
+    int n = 1;
+    for (int mode : {1, 3}) { // a bar list, an estimate
+        frmBarlst& s = open(mode, lines);
+        showscreen();
+        for (const moving_key& k : moving_keys) {
+            for (int row : page_rows_tried) {
+                SCOPED_TRACE(std::string(mode == 3 ? "estimate: " : "") + k.name + " on row " + std::to_string(row));
+                s.showbarlinepage(26);
+                ASSERT_EQ(s.top(), 26);
+                s.zactivaterowcol(row, 15);
+                const std::int32_t at = s.barlineforgridrow(row);
+                const std::string typed = std::to_string(++n);
+                QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
+                EXPECT_EQ(line(at).qty, n);
+                EXPECT_FALSE(s.zgrid().editing());
+                s.showbarlinepage(26);
+                EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(at), 15)), typed) << "and shown";
+            }
+        }
+        screen.reset();
+    }
+}
+
+// The line left by Down is checked as it was typed: a straight line given a bend type and no
+// dimensions is reported on leaving it.
+TEST_F(lineprocessor_test, TheLineLeftByDownIsCheckedWithWhatWasTyped) {
+    std::vector<barline> lines(1);
+    for (int i = 1; i <= 3; ++i) {
+        barline b = test::bar("5", 2);
+        b.taglen = 480;
+        b.mark = ("A" + std::to_string(i)).c_str();
+        lines.push_back(b);
+    }
+    frmBarlst& s = open(1, lines);
+    showscreen();
+    s.zactivaterowcol(2, 21);
+    dialogs.expect_message("Bent line has no dimensions", vbOK);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(trimvalue(line(2).typ), "2");
+    EXPECT_EQ(s.zgrid().active_row(), 3);
+}
+
+// A stirrup typed dimension by dimension with Tab: nothing is said while its dimensions are
+// still being typed, so every key goes where it was typed; a dimension left out is said once
+// the last one is entered.
+TEST_F(lineprocessor_test, AStirrupTypedWithTabKeepsEveryDimensionAndSaysAMissingOneAtTheEnd) {
+    cfg.parmline79 = true; // the missing-dimension check, on at the installation a first start writes
+    const std::map<char, std::pair<const char*, std::int32_t>> values = {
+        {'A', {"0-6", 24}}, {'B', {"2-0", 96}}, {'C', {"1-0", 48}}, {'D', {"2-0", 96}}, {'E', {"1-0", 48}},
+        {'F', {"1-0", 48}}, {'G', {"0-6", 24}}};
+    const std::string letters = "ABCDEFGJOHKR";
+    struct stirrup_case {
+        const char* type;
+        const char* leftout; // the letters not typed
+    };
+    for (const stirrup_case& c : {stirrup_case{"T1", ""}, stirrup_case{"T2", ""}, stirrup_case{"T1", "BD"}}) {
+        SCOPED_TRACE(std::string(c.type) + " without " + c.leftout);
+        const std::string leftout = c.leftout;
+        frmBarlst& s = open(1, {barline{}, barline{}});
+        showscreen();
+        s.zactivaterowcol(1, 15);
+        auto keys = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+        auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        keys("4");
+        press(Qt::Key_Tab);
+        keys("5");
+        press(Qt::Key_Tab);
+        s.zactivaterowcol(1, 20);
+        keys("S1");
+        press(Qt::Key_Tab);
+        keys(c.type);
+        press(Qt::Key_Tab);
+        std::string typed;
+        for (int guard = 0; guard < 12; ++guard) {
+            const int col = s.zgrid().active_col();
+            if (col < 25 || col > 36 || s.zgrid().active_row() != 1) break;
+            const char letter = letters[static_cast<std::size_t>(col - 25)];
+            const auto v = values.find(letter);
+            if (v == values.end()) break;
+            typed += letter;
+            if (leftout.find(letter) != std::string::npos) {
+                press(Qt::Key_Tab);
+                continue;
+            }
+            if (!leftout.empty() && col - 24 == lastneededdimension(line(1)))
+                dialogs.expect_message("There is a MISSING BEND DIMENSION in this bent bar line!", vbOK,
+                                       std::string("Bent Bar Entry - Line # 1"));
+            keys(v->second.first);
+            press(Qt::Key_Tab);
+        }
+        ASSERT_GE(typed.size(), 3u) << "the road went through the dimensions";
+        for (char letter : typed) {
+            const int n = static_cast<int>(letters.find(letter)) + 1;
+            if (leftout.find(letter) != std::string::npos) continue;
+            EXPECT_EQ(line(1).dim[n], values.at(letter).second) << letter;
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.shown().size(), leftout.empty() ? 0u : 1u) << "typed " << typed;
+        screen.reset();
+    }
 }
 
 TEST_F(lineprocessor_test, TheCommentBoxIsSavedOnlyIntoACommentLine) {
@@ -243,10 +390,7 @@ TEST_F(lineprocessor_test, HeldDimensionsAndTypedLengthsAreColouredInTheGrid) {
 
 TEST_F(lineprocessor_test, AnErrorOutOfAGridEventIsReported) {
     frmBarlst& s = open(1, {barline{}, test::bar("5", 5)});
-    s.show();
-    s.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
-    s.zgrid().set_focus();
+    showscreen();
     s.zactivaterowcol(1, 15);
     install_barlst_processor({[](frmBarlst&, std::int32_t, int) { throw std::runtime_error("no processor today"); }, {}});
     dialogs.expect_message("no processor today", vbOK, std::string("WARNING!"));

@@ -59,6 +59,29 @@ TEST(BenderElements, OneElementALegClosedByTheTail) {
     EXPECT_EQ(writebenderelements(plan("ABC", "11", {"090", "090"}), marked), "A010600901@B020000901@C010600000@<XXXX");
 }
 
+// A metric tag's dimension fields hold the millimetres as typed (or metres with a point under
+// line 309): each length field is the millimetres zero-filled to 5 digits, as the bender reads
+// them, not feet-inch digits; no leg comes out 0.
+TEST(BenderElements, MetricTagsGiveMillimetres) {
+    barcodestdformat = false;
+    std::vector<std::string> f(101);
+    f[14] = "2";
+    const struct {
+        const char* a;
+        const char* b;
+        const char* g;
+    } forms[] = {{"300", "2483", "200"}, {"0.300", "2.483", "0.200"}, {"A000300", "B002483", "G000200"}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.b);
+        f[15] = form.a;
+        f[16] = form.b;
+        f[21] = form.g;
+        EXPECT_EQ(writebenderelements(plan("ABG", "11", {"090", "090"}), f), "A00300090" "1@B02483090" "1@G00200000" "0@<XXXX");
+        EXPECT_EQ(code_of(f), "A00300090" "1@B02483090" "1@G00200000" "0@<XXXX");
+    }
+    barcodestdformat = true;
+}
+
 TEST(BenderElements, LegsOfLengthZeroAtTheEndsAreDropped) {
     const struct {
         const char* dims;

@@ -23,6 +23,22 @@ inline std::string dimtext(char letter, long value, bool metric) {
     return buf;
 }
 
+// Each dimension of a text written "C68 H48": `put`(tag field number, letter, value) for each
+// letter that has a field.
+template <class F>
+void eachdim(std::string_view dims, F put) {
+    std::size_t i = 0;
+    while (i < dims.size()) {
+        const char letter = dims[i++];
+        std::size_t j = i;
+        while (j < dims.size() && dims[j] != ' ') ++j;
+        const std::int16_t n = dimletterindex(std::string_view(&letter, 1));
+        if (n > 0) put(static_cast<std::size_t>(n), letter, static_cast<long>(val(dims.substr(i, j - i))));
+        i = j;
+        while (i < dims.size() && dims[i] == ' ') ++i;
+    }
+}
+
 // 101 tag fields: field 14 the type, 15 to 26 the dimensions. Letters A to G not named are
 // 100 (so that no leg at the ends is dropped); a value of 0 leaves the field blank.
 inline std::vector<std::string> tagfields(std::string_view type, std::string_view dims, bool metric = false) {
@@ -30,16 +46,7 @@ inline std::vector<std::string> tagfields(std::string_view type, std::string_vie
     f[14] = std::string(type);
     for (char c : std::string_view("ABCDEFG"))
         f[static_cast<std::size_t>(dimletterindex(std::string_view(&c, 1)))] = dimtext(c, 100, metric);
-    std::size_t i = 0;
-    while (i < dims.size()) {
-        const char letter = dims[i++];
-        std::size_t j = i;
-        while (j < dims.size() && dims[j] != ' ') ++j;
-        const std::int16_t n = dimletterindex(std::string_view(&letter, 1));
-        if (n > 0) f[static_cast<std::size_t>(n)] = dimtext(letter, static_cast<long>(val(dims.substr(i, j - i))), metric);
-        i = j;
-        while (i < dims.size() && dims[i] == ' ') ++i;
-    }
+    eachdim(dims, [&](std::size_t n, char letter, long value) { f[n] = dimtext(letter, value, metric); });
     return f;
 }
 

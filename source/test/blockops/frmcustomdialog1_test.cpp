@@ -219,6 +219,41 @@ TEST_F(frmcustomdialog1_screen_test, ABadLineRangeKeepsTheDialogOpen) {
     EXPECT_EQ(screen->linecount(), 3);
 }
 
+// A whole path typed where a file's name goes: the dialog says what it takes and stays open
+// with the name and the line typed; a plain name goes on to the insertion.
+TEST_F(frmcustomdialog1_screen_test, AFileNameWithADriveKeepsTheDialogOpenAndSaysWhatItTakes) {
+    open(numberedlines(2));
+    cfg.importpath = "C:\\TALVERN\\DATA\\IMPORT";
+    std::string inserted;
+    blockopsworkers().insertfileatlinexold = [&](frmBarlst&, const std::string& name, std::int16_t) { inserted = name; };
+    blockopsworkers().insertfileatlinex = [&](frmBarlst&, const std::string& name, std::int16_t, std::int16_t,
+                                              std::int16_t, bool, bool) { inserted = name; };
+    for (int fn : {6, 1}) {
+        SCOPED_TRACE(fn);
+        frmCustomdialog1 d;
+        d.configure(static_cast<std::int16_t>(fn));
+        d.show();
+        d.textbox("Text1")->setText("C:\\TALVERN\\DATA\\IMPORT\\JOB1.CSF");
+        d.textbox("Text2")->setText("3");
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_message(fn == 6 ? "it is taken from C:\\TALVERN\\DATA\\IMPORT (Setup Preferences line 99)"
+                                           : "Type the NAME of the list only",
+                                   vbOK);
+            d.cmdOkay_Click();
+        }
+        EXPECT_FALSE(d.isHidden());
+        EXPECT_EQ(txt(d, "Text1"), "C:\\TALVERN\\DATA\\IMPORT\\JOB1.CSF");
+        EXPECT_EQ(txt(d, "Text2"), "3");
+        EXPECT_TRUE(inserted.empty());
+        d.textbox("Text1")->setText("JOB1.CSF");
+        d.cmdOkay_Click();
+        EXPECT_EQ(inserted, "JOB1.CSF");
+        EXPECT_TRUE(d.isHidden());
+        inserted.clear();
+    }
+}
+
 TEST_F(frmcustomdialog1_screen_test, APercentFactorIsRewrittenOnlyForMultiply) {
     open(numberedlines(2), 2);
     {

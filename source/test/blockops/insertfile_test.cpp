@@ -7,6 +7,9 @@
 #include "convert/importinstall.h"
 #include "records/oldrecords.h"
 #include "store/releasefile.h"
+#include "support/big_files.h"
+
+#include <filesystem>
 
 namespace tlv {
 namespace {
@@ -111,6 +114,35 @@ TEST_F(insertfile_test, BadInputLeavesTheListAsItWas) {
     insertfileatlinexold(s, "LONG.TXT", 1, false);
     EXPECT_EQ(s.barlines, before);
     EXPECT_EQ(drive.errorsounds(), 3);
+}
+
+// A file far larger than any file an import takes (2 GB, sparse) is refused before its bytes
+// are read: the memory stays small, the list as it was. Of every kind the command reads.
+TEST_F(insertfile_test, AFileFarLargerThanAnyImportIsRefusedBeforeItIsRead) {
+    const struct {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"BIG.TXT", "C:\\IMPORT\\BIG.TXT"},
+        {"BIG.CSF", "C:\\IMPORT\\BIG.CSF"},
+        {"BIG", "C:\\Orvanel\\DATA\\BIG.DAT"},
+    };
+    frmBarlst& s = open(1, marked({"A", "B"}));
+    const std::vector<barline> before = s.barlines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::sparse_file(drive.drive.path(c.path), std::uintmax_t{2} << 30);
+        const std::int64_t peak = test::peak_memory_bytes();
+        if (std::string_view(c.typed) != "BIG") dialogs.expect_message("Are you SURE", vbYes);
+        else dialogs.expect_message("Are you SURE", vbYes, std::string("Insert File BIG at Line"));
+        dialogs.expect_message(std::string(c.path) + " is 2,147,483,648 bytes long, more than the 16,777,216 bytes a "
+                                                     "file to insert can be: nothing of it was read",
+                               vbOK);
+        insertfileatlinexold(s, c.typed, 1, false);
+        EXPECT_LT(test::peak_memory_bytes() - peak, 100 * test::mebibytes);
+        EXPECT_EQ(s.barlines, before);
+        std::filesystem::remove(drive.drive.path(c.path));
+    }
 }
 
 TEST_F(insertfile_test, EarlierDetailingFileWithReqThusInDetailingMode) {

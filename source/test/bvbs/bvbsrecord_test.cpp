@@ -53,8 +53,8 @@ TEST(BvbsRecord, FormsOfTheProgram) {
         {"3D vectors", "6B", true, "x0@y0@z-6@x12@y0@z0@x20@y15@z0@x12@y0@z0@x0@y0@z6@",
          "BF3D@%Gx0@y0@z-6@x12@y0@z0@x20@y15@z0@x12@y0@z0@x0@y0@z6@C66@"},
         {"spiral", "SP", true, "r150@w360@n2@g50@n8@g75@n1@g50@", "BFWE@%Gr150@w360@n2@g50@n8@g75@n1@g50@C67@"},
-        {"zero millimetres", "2", false, "A000000901@B006000000@", "BF2D@%Gl@w90@l600@w0@C"},
-        {"arc leg and turn 2", "2", false, "A004000452@*003000000@", "BF2D@%Gl400@w-45@r300@w0@C"},
+        {"zero millimetres", "2", false, "A000000901@B006000000@", "BF2D@%Gl0@w90@l600@w0@C"},
+        {"arc leg and turn 2", "2", false, "A004000452@*003000901@", "BF2D@%Gl400@w-45@r300@w90@C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,10 +67,55 @@ TEST(BvbsRecord, FormsOfTheProgram) {
     }
 }
 
+// The geometry as the guideline takes it, the same bar: bends after straight legs within
+// -180 to 180, an arc of radius 0 as the bend it is, an arc of no angle as a leg of length 0, the
+// last straight leg bending nothing; an arc past a full turn gives no record and no error box.
+TEST(BvbsRecord, GeometryAsTheGuidelineTakesIt) {
+    const struct {
+        const char* name;
+        bool stdformat;
+        const char* legtext;
+        const char* geometry; // "" for no record
+        bvbsrefusal why;
+    } cases[] = {
+        {"-245 is +115", false, "A012000901@B002402452@C007500000@", "Gl1200@w90@l240@w115@l750@w0@C", bvbsrefusal::none},
+        {"+200 is -160", false, "A012000901@B002402001@C007500000@", "Gl1200@w90@l240@w-160@l750@w0@C", bvbsrefusal::none},
+        {"-458 is -98", false, "A012004582@B002400000@", "Gl1200@w-98@l240@w0@C", bvbsrefusal::none},
+        {"180 both ways kept", false, "A012001801@B000001802@C007500000@", "Gl1200@w180@l0@w-180@l750@w0@C",
+         bvbsrefusal::none},
+        {"a full turn of arc", false, "A012000001@*003003601@B007500000@", "Gl1200@w0@r300@w360@l750@w0@C",
+         bvbsrefusal::none},
+        {"past a full turn", false, "A012000001@*003003611@B007500000@", "", bvbsrefusal::fullturn},
+        {"arc of radius 0 bends at B", false, "A012001352@B002400001@*000002701@D007500000@",
+         "Gl1200@w-135@l240@w-90@l750@w0@C", bvbsrefusal::none},
+        {"arc of radius 0 after an arc", false, "A012000001@*003000901@*000000902@D007500000@",
+         "Gl1200@w0@r300@w90@l0@w-90@l750@w0@C", bvbsrefusal::none},
+        {"arc of radius 0 first", false, "*000000901@D007500000@", "Gl750@w0@C", bvbsrefusal::none},
+        {"arc of no angle inside", false, "A012000901@*003000001@D007500000@", "Gl1200@w90@l0@w0@l750@w0@C",
+         bvbsrefusal::none},
+        {"arc of no angle last", false, "A012000451@*003000001@", "Gl1200@w0@C", bvbsrefusal::none},
+        {"nothing left", false, "*000000901@", "", bvbsrefusal::noshape},
+        {"inches, l0", true, "A100630901@B000001801@C020000000@", "Gl126.75@w90@l0@w180@l24@w0@C", bvbsrefusal::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        barcodestdformat = c.stdformat;
+        scripted_dialogs dialogs; // none may show
+        bvbsrefusal why = bvbsrefusal::error;
+        const std::string got = buildbvbsbarcode(tag("2"), c.legtext, "H", &why);
+        EXPECT_EQ(why, c.why);
+        if (*c.geometry == 0) {
+            EXPECT_EQ(got, "");
+            continue;
+        }
+        EXPECT_EQ(got.substr(0, 6 + std::string(c.geometry).size()), std::string("BF2D@H") + c.geometry);
+    }
+}
+
 TEST(BvbsRecord, ArcEndTestBlockAndCsv) {
     barcodestdformat = false;
     cfg.parmline374 = 3;
-    EXPECT_NE(buildbvbsbarcode(tag("2"), "A004000452@*003000000@", "H").find("Gl400@w-45@r300@w0@l1@w0@C"),
+    EXPECT_NE(buildbvbsbarcode(tag("2"), "A004000452@*003000901@", "H").find("Gl400@w-45@r300@w90@l1@w0@C"),
               std::string::npos);
     cfg.parmline374 = 0;
     cfg.debugbarcode062513 = true;

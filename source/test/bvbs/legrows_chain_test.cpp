@@ -45,7 +45,7 @@ bool hasrow(std::string_view type) {
 bool wellformed(const std::string& text, std::string_view type) {
     static const std::regex flat("([A-Z*][0-9]{5}[0-9]{3}[012]@)*<XXXX");
     static const std::regex space("(x-?[0-9]+@y-?[0-9]+@z-?[0-9]+@)+");
-    static const std::regex spiral("r-?[0-9]+@w360@n2@g(50|2)@n-?[0-9]+@g[0-9.]+@n1@g(50|2)@");
+    static const std::regex spiral("r[0-9]+@w360@(n[1-9][0-9]*@g[0-9.]+@)+");
     if (text.empty()) return true;
     if (std::regex_match(text, flat) || std::regex_match(text, space)) return true;
     return (type == "SP" || type == "T99") && std::regex_match(text, spiral);
@@ -62,13 +62,22 @@ TEST(LegRowsChain, CodesWithoutARowAndRowsWithoutABarCode) {
         EXPECT_FALSE(hasrow(code));
         EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50")), "");
     }
-    // Rows whose codes get no bar code: the eligibility test refuses them first.
-    for (const char* code : {"46A", "CU", "DTSxx", "GU", "HJ", "S19xx", "S3A", "S8A", "ST", "UX"}) {
+    // Rows whose codes get no bar code: names longer than a tag's bend type, which the
+    // eligibility test refuses first.
+    for (const char* code : {"DTSxx", "S19xx"}) {
         SCOPED_TRACE(code);
         EXPECT_FALSE(bendtypehasbcgeometry(code));
         EXPECT_TRUE(hasrow(code));
         EXPECT_NE(test::legtext(code, "H50 K50 O100 A100 B100"), "");
         EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50 O100 A100 B100")), "");
+    }
+    // Rows that describe their shapes: their tags carry the row's legs.
+    for (const char* code : {"46A", "CU", "GU", "HJ", "S3A", "S8A", "ST", "UX"}) {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(bendtypehasbcgeometry(code));
+        const std::string legs = test::legtext(code, "H50 K50 O100 A100 B100");
+        EXPECT_NE(legs, "");
+        EXPECT_EQ(chainbuild(test::tagfields(code, "H50 K50 O100 A100 B100")), legs);
     }
 }
 

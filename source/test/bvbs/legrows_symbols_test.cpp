@@ -82,7 +82,10 @@ TEST(LegRowsSymbols, EveryCodeWithALegTextDecodesToItsRecord) {
                 if (legs.size() <= 5) continue;
                 SCOPED_TRACE(code + " " + dims + ": " + legs);
                 if (legs.ends_with("<XXXX")) legs.resize(legs.size() - 5);
-                const std::string record = buildbvbsbarcode(f, legs, "Hj@r@i1@p@l@n5@e@d16@g@s64@v@");
+                bvbsrefusal why = bvbsrefusal::none;
+                const std::string record = buildbvbsbarcode(f, legs, "Hj@r@i1@p@l@n5@e@d16@g@s64@v@", &why);
+                // An arc past a full turn is no bar the guideline describes: the next sample.
+                if (record.empty() && why == bvbsrefusal::fullturn) continue;
                 ASSERT_NE(record, "");
                 EXPECT_EQ(drawnanddecoded(record), record);
                 ++decoded;

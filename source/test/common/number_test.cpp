@@ -82,6 +82,14 @@ TEST(NumberRules, WholeNumberConversionsRefuseOverflow) {
     EXPECT_EQ(to_int32(3e9, &ok), 0);
     EXPECT_FALSE(ok);
     EXPECT_EQ(to_int16(2.5), 2);
+    EXPECT_EQ(to_int64(-9223372036854775808.0, &ok), INT64_MIN);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(to_int64(9223372036854775808.0, &ok), 0); // 2^63, the first double past the range
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(to_int64(1e22, &ok), 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(to_int64(std::nan(""), &ok), 0);
+    EXPECT_FALSE(ok);
 }
 
 TEST(NumberPatterns, FormatnumberByPattern) {

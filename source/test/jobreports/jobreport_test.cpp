@@ -524,6 +524,9 @@ TEST_F(jobreport_test, RunWritesViewsExportsAndPrints) {
         d.expect_input_cancelled("Enter job start line");
         jobreport r(context);
         r.cmdReport_Click();
+        // The T/D question offers T, so Enter alone answers it instead of asking forever.
+        ASSERT_GE(d.shown().size(), 2u);
+        EXPECT_EQ(d.shown()[1].detail, "T");
     }
     EXPECT_EQ(focused, 2);
     EXPECT_EQ(drive.errorsounds(), 2);

@@ -21,6 +21,7 @@
 #include "store/lastused.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
+#include "support/moving_keys.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
@@ -36,6 +37,7 @@
 #include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -347,6 +349,147 @@ TEST_F(frmjobmaster_test, TypingAJobLineWithRealKeys) {
     EXPECT_EQ(saved[61].contracttons, 36);
 }
 
+// With the zip store on (preference line 601 = Y) the job master lives only in its archive:
+// the screen opens with every job, and a job typed and saved joins them.
+TEST_F(frmjobmaster_test, WithTheZipStoreOnTheJobsInTheArchiveOpenAndAJobTypedJoinsThem) {
+    cfg.zipstoreon = true;
+    writejobs(60);
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    ASSERT_TRUE(std::filesystem::remove(drive.drive.path(path))) << "the archive alone holds the jobs";
+    ASSERT_TRUE(fileexists(path + ".zip"));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round == 1 ? "opened" : "opened again after the save");
+        frmJobmaster& f = open();
+        ASSERT_EQ(f.count(), round == 1 ? 60 : 61);
+        EXPECT_EQ(txt(f, "txtWhichline"), round == 1 ? " 60 Jobs" : " 61 Jobs");
+        EXPECT_EQ(f.grid().text(1, 1), "1001");
+        if (round == 1) {
+            key(Qt::Key_End);
+            key(Qt::Key_End);
+            key(Qt::Key_Down); // a new line after the last job
+            type("Z9");
+            key(Qt::Key_Tab);
+            type("ZIPPED JOB");
+            key(Qt::Key_Tab);
+            type("BUILDER CO");
+            key(Qt::Key_Tab);
+            type("I"); // size mode
+            key(Qt::Key_Tab);
+            type("I"); // length mode
+            key(Qt::Key_Tab);
+        } else {
+            EXPECT_EQ(trimvalue(f.jobarray[61].Jobname), "ZIPPED JOB");
+        }
+        f.close();
+        QApplication::processEvents();
+    }
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), 62u);
+    EXPECT_EQ(trimvalue(saved[1].Jobnumber), "1001");
+    EXPECT_EQ(trimvalue(saved[60].Jobname), "JOB 60");
+    EXPECT_EQ(trimvalue(saved[61].Jobnumber), "Z9");
+    EXPECT_FALSE(fileexists(path)) << "the saves went into the archive";
+
+    // The estimating job master the same.
+    setmode(2);
+    std::vector<jobline> est(1);
+    est.push_back(job("E1", "ESTIMATE ONE"));
+    est.push_back(job("E2", "ESTIMATE TWO"));
+    fputahjoblst(est);
+    ASSERT_FALSE(fileexists(jobmasfilepath(cfg.datadrive)));
+    frmJobmaster& e = open();
+    EXPECT_EQ(e.count(), 2);
+    EXPECT_EQ(e.grid().text(2, 1), "E2");
+    e.close();
+    QApplication::processEvents();
+    EXPECT_EQ(trimvalue(readjobs()[2].Jobname), "ESTIMATE TWO");
+}
+
+// Job numbers typed on a fresh job list, each ended by Down: every row of the first page, and
+// on past its last row onto the lines the page scrolls to, all kept and saved.
+TEST_F(frmjobmaster_test, JobNumbersEndedByDownAreKeptOnEveryRowOfAPage) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    ASSERT_EQ(f.count(), 1);
+    const int jobs = 30;
+    for (int i = 1; i <= jobs; ++i) {
+        SCOPED_TRACE(i);
+        type("J" + std::to_string(i));
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1) << "the cursor is on the next, new line";
+        ASSERT_EQ(g.active_col(), 1);
+        ASSERT_FALSE(g.editing());
+    }
+    EXPECT_EQ(f.count(), jobs + 1);
+    f.close();
+    QApplication::processEvents();
+    const std::vector<jobline> saved = readjobs();
+    ASSERT_GE(saved.size(), static_cast<std::size_t>(jobs + 1));
+    for (int i = 1; i <= jobs; ++i) EXPECT_EQ(trimvalue(saved[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+}
+
+// The same road with Tab before each Down: Down keeps the column on the rows of a page and goes
+// to the job number of the next line from the last row, so Shift+Tab is needed only before it.
+// The jobs typed after the page scrolled start new lines too; none lands in another column.
+TEST_F(frmjobmaster_test, JobNumbersEndedByTabThenDownStartEachANewLine) {
+    delete_file_path(jobmasfilepath("C:"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("MISSING SZ", vbOK, std::string("WARNING: 30 Job(s) Missing SZ and/or LN code"));
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i);
+        const bool lastrow = g.active_row() == 25;
+        type("J" + std::to_string(i));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
+        ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1);
+        if (lastrow || i >= 25) {
+            EXPECT_EQ(g.active_col(), 1) << "from the last row Down goes to the next line's job number";
+        } else {
+            EXPECT_EQ(g.active_col(), 2);
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+    }
+    for (int i = 1; i <= 30; ++i) {
+        const jobline& j = f.jobarray[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(isblank(j.Jobname) && isblank(j.jobcomparetothises)) << i;
+    }
+    f.close();
+    QApplication::processEvents();
+}
+
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmjobmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    frmJobmaster& f = open();
+    spreadgrid& g = f.grid();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.scrollbar().setValue(26);
+            f.zactivaterowcol(row, 11); // Location 1, empty in every job
+            const int line = f.joblineforgridrow(row);
+            f.jobarray[static_cast<std::size_t>(line)].location1 = "";
+            f.joblinetogridrow(line);
+            const std::string typed = "SITE " + std::to_string(++n);
+            type(typed);
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(line)].location1), typed);
+            EXPECT_FALSE(g.editing());
+            f.scrollbar().setValue(26);
+            EXPECT_EQ(g.text(f.gridrowforjobline(line), 11), typed) << "and shown";
+        }
+    }
+}
+
 TEST_F(frmjobmaster_test, KeyRulesOfTheGrid) {
     scripted_dialogs dialogs;
     dialogs.expect_message("To delete this job, hit spacebar, then erase its job number", vbOK, std::string("Delete Job"));
@@ -471,6 +614,89 @@ TEST_F(frmjobmaster_test, JobLockingLocksEveryColumnUntilThePermissionIsHeld) {
     EXPECT_TRUE(f.button("cmdTruncatejobmasemptylinesatend")->isEnabled());
 }
 
+// A store serving a job list of its own; nothing is saved.
+class job_list_store : public sql_twin {
+  public:
+    std::vector<jobline> jobs;
+    store_result EDBfgetahjoblst(std::vector<jobline>& list) override {
+        list = jobs;
+        return {};
+    }
+    store_result EDBfputahjoblst(const std::vector<jobline>&) override { return {}; }
+};
+
+// A key typed into the locked job list says once why nothing is taken and what to press; the
+// job number rule does not ask for a number that cannot be typed. After Modify Jobs the same
+// keys are taken.
+TEST_F(frmjobmaster_test, TypingIntoTheLockedJobListSaysOnceWhyAndWhatToPress) {
+    struct lock_case {
+        const char* name;
+        bool locks, readonly, sql;
+        const char* says;
+    };
+    const lock_case cases[] = {
+        {"job locking (the SQL store's too)", true, false, false,
+         "the job list is read-only until you press Modify Jobs (Alt+I), which asks for the permission to change it."},
+        {"read-only mode", false, true, false, "Talvern is in read-only mode on this workstation"},
+        {"an SQL account without the right", true, false, true, "your user account may not modify jobs."},
+    };
+    job_list_store store;
+    store.jobs = readjobs();
+    for (const lock_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.locksjobmas = c.locks;
+        cfg.readonlymode = c.readonly;
+        if (c.sql) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+            userrights.ALLOWMODIFYJOBS = false;
+        }
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_message(std::string("Nothing typed here is taken: ") + c.says, vbOK, std::string("Read Only"));
+            frmJobmaster& f = open();
+            spreadgrid& g = f.grid();
+            f.zactivaterowcol(5, 1);
+            type("J1");
+            key(Qt::Key_Tab); // no "Job Number must not be empty" on a locked line
+            type("NEW NAME");
+            key(Qt::Key_Down);
+            EXPECT_EQ(trimvalue(f.jobarray[5].Jobnumber), "1005");
+            EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5");
+            EXPECT_EQ(dialogs.shown().size(), 1u) << "said once";
+            EXPECT_FALSE(g.editing());
+            f.close();
+            QApplication::processEvents();
+        }
+        cfg.sqlstore = false;
+        install_sql_twin(nullptr);
+        userrights.ALLOWMODIFYJOBS = true;
+    }
+    cfg.readonlymode = false;
+
+    // With the permission the keys are taken; given up, the notice is said once more.
+    cfg.locksjobmas = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("You just requested permission to Add, Modify, or Delete Job(s)", vbYes);
+    dialogs.expect_message("You now have permission to modify the Job Master file", vbOK);
+    dialogs.expect_message("Do you want to Give Up this Permission?", vbYes);
+    dialogs.expect_message("You just Relinquished your Permission", vbOK);
+    dialogs.expect_message("Nothing typed here is taken: the job list is read-only until you press Modify Jobs", vbOK);
+    frmJobmaster& f = open();
+    f.button("cmdModify")->click();
+    f.grid().set_focus();
+    f.zactivaterowcol(6, 2);
+    type("X");
+    key(Qt::Key_Down);
+    EXPECT_EQ(trimvalue(f.jobarray[6].Jobname), "JOB 6X");
+    f.button("cmdModify")->click();
+    f.grid().set_focus();
+    f.zactivaterowcol(6, 2);
+    type("Y");
+    key(Qt::Key_Down);
+    EXPECT_EQ(trimvalue(f.jobarray[6].Jobname), "JOB 6X");
+}
+
 TEST_F(frmjobmaster_test, ReadOnlyModeLocksTheGridAndTheDataButtons) {
     cfg.readonlymode = true;
     frmJobmaster& f = open();
@@ -506,6 +732,26 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     f.jobarray[3].szish = "I";
 }
 
+// Releases pressed on a job without its size mode: Cancel at the warning puts the cursor on the
+// missing code and the keys with it, so the I typed next goes into the cell, not to the button.
+TEST_F(frmjobmaster_test, AfterTheMissingSizeWarningTheKeysGoToTheMissingCell) {
+    scripted_dialogs dialogs;
+    frmJobmaster& f = open();
+    f.jobarray[3].szish = "";
+    f.joblinetogridrow(3);
+    f.zactivaterowcol(f.gridrowforjobline(3), 2);
+    QPushButton* releases = f.button("cmdMenubutton");
+    releases->setFocus();
+    dialogs.expect_message("Line 3", vbCancel, std::string("WARNING: 1 Job(s) Missing SZ and/or LN code"));
+    QTest::keyClick(releases, Qt::Key_Return);
+    EXPECT_EQ(f.joblineforgridrow(f.grid().active_row()), 3);
+    EXPECT_EQ(f.grid().active_col(), 4);
+    EXPECT_TRUE(f.grid().has_focus());
+    type("I");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.jobarray[3].szish), "I");
+}
+
 // A store whose job-list read fails, counting the saves of the list.
 class failing_job_read : public sql_twin {
   public:
@@ -535,6 +781,33 @@ TEST_F(frmjobmaster_test, AFailedReadOfTheJobListIsNeverSavedBack) {
     cfg.sqlstore = false;
     install_sql_twin(nullptr);
     EXPECT_EQ(trimvalue(readjobs()[60].Jobname), "JOB 60") << "the file was not touched either";
+}
+
+// A job master ending inside a slot (one byte short) shows its whole jobs locked, with the
+// reason, and keys typed into it never save it cut: the last job's bytes stay.
+TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    std::string bytes = drive.drive.read_file(path);
+    ASSERT_EQ(bytes.size(), 60000u);
+    bytes.pop_back();
+    drive.drive.write_file(path, bytes);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("JOBMAS.TXT ends inside a record: its last 999 bytes are not a whole 1,000-byte record, "
+                           "and only the 59 whole jobs before them were read",
+                           vbOK, std::string("Job Master"));
+    frmJobmaster& f = open();
+    EXPECT_EQ(f.count(), 59);
+    EXPECT_EQ(trimvalue(f.jobarray[59].Jobname), "JOB 59");
+    EXPECT_TRUE(f.grid().locked(1, 2));
+    f.zactivaterowcol(1, 2);
+    // A key typed into the locked list says why once: the damaged file, not Modify Jobs.
+    dialogs.expect_message("Nothing typed here is taken: the job master could not be read whole", vbOK,
+                           std::string("Read Only"));
+    type("X");
+    key(Qt::Key_Tab);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
 }
 
 TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {

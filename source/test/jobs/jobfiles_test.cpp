@@ -30,9 +30,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -238,6 +241,50 @@ TEST_F(jobfiles_test, DeletingAJobKeepsItsFilesInDeleted) {
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "98-05"})) << "saved with the files";
 }
 
+TEST_F(jobfiles_test, DeletingTheKovritArchiveTooTouchesOnlyTheFoldersOfNamedDetailers) {
+    temp_drive detail{"D"};
+    cfg.detailerfolder = "D:";
+    // Two lines whose first 8 characters are NULs or blanks once the line is trimmed: they
+    // name no detailer, and must not lead to the shared D:\BARLISTS\archived\ folder. A
+    // third names a folder outside the archive.
+    const std::string nulname = std::string(" ") + std::string(8, '\0') + "  Kovrit detailer";
+    const std::string blankname = std::string("\0 \0", 3) + "       Kovrit detailer";
+    detail.write_file("D:\\barlists\\detailer.txt",
+                      "ANNA      Anna Berg\r\n" + nulname + "\r\n" + blankname + "\r\n..\\..\\  Outside\r\n");
+    for (const char* f : {"D:\\BARLISTS\\ANNA\\archived\\1201-1.DAT", "D:\\BARLISTS\\archived\\1201-1.DAT",
+                          "D:\\BARLISTS\\archived\\1201-2.DAK"})
+        detail.write_file(f, "LIST");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Job 1201 and ALL of its Releases?"));
+    dialogs.expect_message("Delete Kovrit Archive Too", vbYes, std::string("Job Deletion"));
+    frmJobmaster& f = open();
+    typeinto(f, 2, 1, "");
+    EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "98-05"}));
+    EXPECT_FALSE(exists("D:\\BARLISTS\\ANNA\\archived\\1201-1.DAT")) << "the named detailer's copy goes";
+    EXPECT_TRUE(exists("D:\\BARLISTS\\archived\\1201-1.DAT")) << "the shared folder is no detailer's";
+    EXPECT_TRUE(exists("D:\\BARLISTS\\archived\\1201-2.DAK"));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(jobfiles_test, ANumberTheJobFieldCannotHoldIsRefusedNamingIt) {
+    scripted_dialogs dialogs;
+    dialogs.expect_message("99999999999 TONS cannot be held by the field CTons: it holds whole numbers from -2147483648 to "
+                           "2147483647.",
+                           vbOK, std::string("Number Too Large: CTons"));
+    dialogs.expect_message("40000 cannot be held by the field Load #: it holds whole numbers from -32768 to 32767.", vbOK,
+                           std::string("Number Too Large: Load #"));
+    frmJobmaster& f = open();
+    f.jobarray[2].contracttons = 120;
+    f.jobarray[2].highestloadnumber = 7;
+    typeinto(f, 2, f.rmOTNcolno(6), "99999999999 TONS");
+    typeinto(f, 2, f.rmOTNcolno(32), "40000");
+    EXPECT_EQ(f.jobarray[2].contracttons, 120);
+    EXPECT_EQ(f.jobarray[2].highestloadnumber, 7);
+    typeinto(f, 2, f.rmOTNcolno(6), "250");
+    EXPECT_EQ(f.jobarray[2].contracttons, 250);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // Deletes on the job-tracking service, recorded; the first one refused.
 struct jobfiles_deleting_web : web_client {
     jobfiles_deleting_web() { install_web_client(this); }
@@ -395,6 +442,41 @@ TEST_F(jobfiles_test, ArchivingAndRestoringJobs) {
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "98-05", "1201"}));
 }
 
+// Copying to the archive adds to the archive drive's job master; one that is there but cannot
+// be read whole is never written over, and no job is copied.
+TEST_F(jobfiles_test, ArchivingAddsToTheArchiveJobListAndNeverWritesOverOneItCannotRead) {
+    makefolder("F:\\TALVERN\\DATA");
+    std::vector<jobline> archived{jobline{}, jobrec("900"), jobrec("901")};
+    ASSERT_TRUE(fputahjoblsttodrive(archived, "F:"));
+    joblinks().pickjobs = [](const std::vector<jobline>&, std::vector<std::string>& picked) {
+        picked = {"1201"};
+        return true;
+    };
+    scripted_dialogs dialogs;
+    dialogs.expect_message("1 Jobs have just been Successfully Copied.", vbOK, std::string("Copy/Archive Jobs"));
+    frmJobmaster& f = open();
+    f.Copyjobstofromarchivedrive("F:", true, false);
+    std::vector<jobline> archive(2);
+    bool read = false;
+    ASSERT_TRUE(fgetahjoblstfromdrive(archive, "F:", read));
+    EXPECT_EQ(jobnumbers(archive), (names{"900", "901", "1201"})) << "the archive's own jobs are kept";
+
+    // The archive's job master one byte short: it is said, nothing is copied or written.
+    const std::string onarchive = "F:\\TALVERN\\DATA\\JOBMAS.TXT";
+    std::string bytes = removable.read_file(onarchive);
+    bytes.pop_back();
+    removable.write_file(onarchive, bytes);
+    joblinks().pickjobs = [](const std::vector<jobline>&, std::vector<std::string>& picked) {
+        picked = {"1200"};
+        return true;
+    };
+    dialogs.expect_message("ends inside a record", vbOK, std::string("Copy/Archive Jobs"));
+    f.Copyjobstofromarchivedrive("F:", true, true);
+    EXPECT_TRUE(removable.read_file(onarchive) == bytes);
+    EXPECT_FALSE(exists("F:\\TALVERN\\DATA\\REL\\1200.REL"));
+    EXPECT_EQ(jobnumbers(f.jobarray), (names{"1200", "1201", "98-05"})) << "a move takes nothing away";
+}
+
 TEST_F(jobfiles_test, AnArchiveCopyThatFailsKeepsTheJobAndWritesBothListsForTheOthers) {
     makefolder("F:\\TALVERN\\DATA");
     addjob("1200", {"1200-1"});
@@ -417,6 +499,74 @@ TEST_F(jobfiles_test, AnArchiveCopyThatFailsKeepsTheJobAndWritesBothListsForTheO
     fgetahjoblstfromdrive(archive, "F:", read);
     EXPECT_EQ(jobnumbers(archive), names{"1200"}) << "the archive's job master names the job copied";
     EXPECT_EQ(jobnumbers(readjobs()), (names{"1201", "98-05"}));
+}
+
+// With the zip store on (line 601 = Y) a job moved to the archive drive takes its release
+// archive, and comes back from there though the drive holds no plain release file; a second
+// job archived later joins the first in the archive's job list.
+TEST_F(jobfiles_test, WithTheZipStoreOnAJobArchivedComesBackAndTheArchivesJobListKeepsEveryJob) {
+    cfg.zipstoreon = true;
+    makefolder("F:\\TALVERN\\DATA");
+    addjob("1200", {"1200-1"});
+    {
+        // The first load makes the archive of the release file written before line 601 was Y;
+        // from then on the archive alone holds it.
+        std::vector<relline> rels(2);
+        ASSERT_TRUE(fgetahrellst("1201", rels));
+        std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\REL\\1201.REL"));
+    }
+    std::string picked;
+    joblinks().pickjobs = [&](const std::vector<jobline>&, std::vector<std::string>& out) {
+        out = {picked};
+        return true;
+    };
+    scripted_dialogs dialogs;
+    for (int run = 0; run < 3; ++run)
+        dialogs.expect_message("1 Jobs have just been Successfully Copied.", vbOK, std::string("Copy/Archive Jobs"));
+    frmJobmaster& f = open();
+    picked = "1201";
+    f.Copyjobstofromarchivedrive("F", true, true);
+    picked = "1200";
+    f.Copyjobstofromarchivedrive("F", true, true);
+    EXPECT_TRUE(exists("F:\\TALVERN\\DATA\\REL\\1201.REL.zip"));
+    EXPECT_FALSE(exists("F:\\TALVERN\\DATA\\REL\\1201.REL"));
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\REL\\1201.REL.zip"));
+    std::vector<jobline> archive(2);
+    bool read = false;
+    fgetahjoblstfromdrive(archive, "F:", read);
+    EXPECT_EQ(jobnumbers(archive), (names{"1201", "1200"})) << "the job archived first is still listed";
+    EXPECT_EQ(jobnumbers(readjobs()), names{"98-05"});
+
+    picked = "1201";
+    f.Copyjobstofromarchivedrive("F", false, false);
+    EXPECT_EQ(jobnumbers(readjobs()), (names{"98-05", "1201"}));
+    std::vector<relline> rels(2);
+    ASSERT_TRUE(fgetahrellst("1201", rels));
+    ASSERT_EQ(rels.size(), 3u) << "both releases came back in the archive";
+    EXPECT_EQ(trimvalue(rels[2].Releasenumber), "1201-2");
+    EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\1201-2.DAT"));
+}
+
+// A release archive that cannot be read stops the rename before anything moves: the job keeps
+// its number, its archive and its lists.
+TEST_F(jobfiles_test, WithTheZipStoreOnARenameOverAnUnreadableReleaseArchiveChangesNothing) {
+    cfg.zipstoreon = true;
+    const std::string archive = "C:\\TALVERN\\DATA\\REL\\1201.REL.zip";
+    drive.drive.write_file(archive, "not an archive");
+    std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\REL\\1201.REL"));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Rename Job # from 1201 to 5678", vbYes, std::string("Rename Job # - Are you Sure ??"));
+    dialogs.expect_message("Are you SURE you are sure??", vbYes);
+    dialogs.expect_message("Unzip Unsuccessful. Error # 19", vbOK);
+    dialogs.expect_message("Job Renaming failed: The releases of job 1201 could not be read", vbOK,
+                           std::string("Job Renaming Failed"));
+    frmJobmaster& f = open();
+    typeinto(f, 2, 1, "5678");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(trimvalue(f.jobarray[2].Jobnumber), "1201");
+    EXPECT_EQ(drive.drive.read_file(archive), "not an archive");
+    EXPECT_FALSE(exists("C:\\TALVERN\\DATA\\REL\\5678.REL.zip"));
+    EXPECT_TRUE(exists("C:\\TALVERN\\DATA\\BARLISTS\\1201-1.DAT"));
 }
 
 TEST_F(jobfiles_test, CopyJobLineToList) {
@@ -502,6 +652,88 @@ TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {
     EXPECT_TRUE(exists("E:\\IMPORT\\3300-1.DAT")) << "a file that failed to import is kept";
     const std::string summary = dialogs.messages().at(dialogs.messages().size() - 3);
     EXPECT_NE(summary.find("Files that could not be copied (not imported) = 1: 3300-1"), std::string::npos) << summary;
+}
+
+// With the zip store on, an archive cut to half its bytes cannot be read: the import says so
+// naming the file, merges nothing, and the archive stays as it was, for the release file and
+// for the job master alike.
+TEST_F(jobfiles_test, AnImportOverAnUnreadableArchiveStopsAndLeavesItAsItWas) {
+    cfg.zipstoreon = true;
+    std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\JOBMAS.TXT"));
+    std::vector<jobline> jobs(1);
+    for (const char* n : {"J", "K", "L"}) jobs.push_back(jobrec(n));
+    ASSERT_TRUE(fputahjoblst(jobs));
+    std::vector<relline> rels(1);
+    for (int k = 1; k <= 50; ++k) {
+        relline r{};
+        r.Releasenumber = "J-" + std::to_string(k);
+        r.Materialusage = "WALLS " + std::to_string(k);
+        rels.push_back(r);
+    }
+    ASSERT_TRUE(fputahrellst("J", rels));
+    makefolder("E:\\IMPORT");
+    curjobline = jobrec("J");
+    currelline = relline{};
+    currelline.Releasenumber = "J-51";
+    fputahbarlstwithheader("E:\\IMPORT\\J-51.DAT", {barline{}, test::bar("#4", 2, "", "A120")});
+
+    const struct {
+        const char* archive;
+        const char* names;
+    } cases[] = {
+        {"C:\\TALVERN\\DATA\\REL\\J.REL.zip", "The release file C:\\TALVERN\\DATA\\REL\\J.REL could not be read"},
+        {"C:\\TALVERN\\DATA\\JOBMAS.TXT.zip", "The job master file C:\\TALVERN\\DATA\\JOBMAS.TXT could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const std::string whole = drive.drive.read_file(c.archive);
+        ASSERT_FALSE(whole.empty());
+        frmJobmaster& f = open();
+        const std::string cut = whole.substr(0, whole.size() / 2);
+        drive.drive.write_file(c.archive, cut);
+        const bool jobmaster = std::string_view(c.archive).find("JOBMAS") != std::string_view::npos;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+        dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+        dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+        dialogs.expect_message("Files to be Imported = 1", vbOK);
+        dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+        dialogs.expect_message("Unzip Unsuccessful", vbOK);
+        dialogs.expect_message(c.names, vbOK, std::string("Import and Merge BARLIST Files"));
+        if (jobmaster) {
+            // The screen's own reload cannot read it either, and says so.
+            dialogs.expect_message("Unzip Unsuccessful", vbOK);
+            dialogs.expect_message("The job list could not be read", vbOK, std::string("Job Master"));
+        }
+        f.cmdImportmergedatdetfiles_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::vector<std::string> said = dialogs.messages();
+        ASSERT_GE(said.size(), 6u);
+        EXPECT_NE(said[5].find("J-51 was copied into the data folder but not merged"), std::string::npos) << said[5];
+        EXPECT_TRUE(drive.drive.read_file(c.archive) == cut) << "the damaged archive is as it was";
+        EXPECT_TRUE(exists("E:\\IMPORT\\J-51.DAT")) << "the import folder keeps the file";
+        f.close();
+        QApplication::processEvents();
+        EXPECT_TRUE(drive.drive.read_file(c.archive) == cut) << "closing the screen writes nothing over it";
+        drive.drive.write_file(c.archive, whole);
+        std::filesystem::remove(drive.drive.path("C:\\TALVERN\\DATA\\BARLISTS\\J-51.DAT"));
+    }
+    // Whole again, the import merges.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+    dialogs.expect_message("Files Imported = 1", vbOK);
+    dialogs.expect_message("Would you like to EMPTY", vbNo);
+    open().cmdImportmergedatdetfiles_Click();
+    std::vector<relline> after(2);
+    ASSERT_TRUE(fgetahrellst("J", after));
+    ASSERT_EQ(after.size(), 52u);
+    EXPECT_EQ(trimvalue(after[1].Releasenumber), "J-1");
+    EXPECT_EQ(trimvalue(after[51].Releasenumber), "J-51");
+    cfg.zipstoreon = false;
 }
 
 TEST_F(jobfiles_test, TheImportRefusesTheDataDriveRootAndEmptyingOurOwnFolders) {

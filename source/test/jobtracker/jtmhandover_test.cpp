@@ -336,6 +336,22 @@ TEST_F(jtmrefresh_test, answers_change_release_files_and_stamp_the_marker_as_the
     EXPECT_EQ(markertime(), old);
 }
 
+// With the zip store on (line 601 = Y) a job's releases live only in its archive: a new
+// delivery date reaches them there.
+TEST_F(jtmrefresh_test, with_the_zip_store_on_the_dates_reach_the_release_archive) {
+    cfg.zipstoreon = true;
+    makefolder(cfg.miscfolder);
+    jobs({"1001"});
+    releases("1001", {"1", "3"});
+    ASSERT_FALSE(drive.exists(relfilepath("1001")));
+    cfg.jobtrackerused = true;
+    oldmarker();
+    peer.standard = https_peer::json(200, R"([{"jobNo":"1001","releaseNo":"3","deliveryDate":"2020-09-15"}])");
+    jtmrefreshdeliverydates();
+    EXPECT_EQ(dates("1001"), (std::vector<std::string>{"01/01/20", "09/15/20"}));
+    EXPECT_FALSE(drive.exists(relfilepath("1001"))) << "written into the archive";
+}
+
 TEST_F(jtmrefresh_test, an_activation_during_a_pause_of_the_step_does_not_start_it_again) {
     test_clock clock(1000.0, 0.01);
     cfg.jobtrackerused = true;

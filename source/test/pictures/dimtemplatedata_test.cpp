@@ -249,6 +249,26 @@ TEST_F(shipped_picture_test, every_picture_plays_and_its_dots_fill_the_box) {
     EXPECT_EQ(static_cast<unsigned char>(frame[0]), 0xFF) << "the frame's top left corner";
 }
 
+// A bend past 180 degrees is drawn as the same change of direction the other way round, as the
+// bar code writes it: S9L turns 270 less its slope to the right after D, so its last leg G runs
+// the way its B leg does (the bend drawn as 180 would send it back).
+TEST_F(shipped_picture_test, a_bend_past_180_is_drawn_the_other_way_round) {
+    const auto d = bendpicturedrawingfor("S9L");
+    ASSERT_TRUE(d);
+    auto direction = [&](char letter) {
+        for (const drawnleg& l : d->legs)
+            if (l.letter == letter) {
+                const dotpoint a = l.points.front(), b = l.points.back();
+                const double n = std::hypot(b.x - a.x, b.y - a.y);
+                return std::pair{(b.x - a.x) / n, (b.y - a.y) / n};
+            }
+        return std::pair{0.0, 0.0};
+    };
+    const auto [bx, by] = direction('B');
+    const auto [gx, gy] = direction('G');
+    EXPECT_NEAR(bx * gx + by * gy, 1.0, 1e-6);
+}
+
 TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_beside_its_leg) {
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));

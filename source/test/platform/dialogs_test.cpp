@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -168,16 +169,20 @@ TEST_F(QtDialogs, MessageBoxButtonsIconDefaultAndAnswers) {
     }
 }
 
-TEST_F(QtDialogs, EscapeAnswersLikeWindows) {
-    // Escape gives Cancel where there is one and OK on a lone OK; on Yes/No it does nothing.
+TEST_F(QtDialogs, EscapeAnswersTheButtonThatGoesAheadWithNothing) {
+    // Escape and the close box give Cancel where there is one, OK on a lone OK and No on Yes/No
+    // (Yes where the box says its No throws work away); Abort/Retry/Ignore ignores them.
     struct { int style; int answer; } cases[] = {
-        {vbOKOnly, vbOK}, {vbOKCancel, vbCancel}, {vbYesNoCancel, vbCancel}, {vbRetryCancel, vbCancel}};
+        {vbOKOnly, vbOK}, {vbOKCancel, vbCancel}, {vbYesNoCancel, vbCancel}, {vbRetryCancel, vbCancel},
+        {vbYesNo, vbNo}, {vbYesNo + vbDefaultButton2, vbNo}, {vbYesNo + vbEscapeYes, vbYes}};
     for (auto tc : cases) {
         when_shown([](QWidget* w) {
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(w, &esc);
         });
         EXPECT_EQ(msgbox("Escape?", tc.style), tc.answer) << tc.style;
+        when_shown([](QWidget* w) { w->close(); });
+        EXPECT_EQ(msgbox("Close box?", tc.style), tc.answer) << tc.style;
     }
     when_shown([](QWidget* w) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -185,14 +190,28 @@ TEST_F(QtDialogs, EscapeAnswersLikeWindows) {
         EXPECT_TRUE(w->isVisible());
         w->close();
         EXPECT_TRUE(w->isVisible());
-        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Retry)->click();
     });
-    EXPECT_EQ(msgbox("Escape?", vbYesNo), vbYes);
+    EXPECT_EQ(msgbox("Escape?", vbAbortRetryIgnore), vbRetry);
+}
+
+TEST_F(QtDialogs, AnInputBoxOffersItsTextSelected) {
+    // Typing replaces the offered text; Enter alone takes it.
+    when_shown([](QWidget* w) {
+        auto* box = w->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->selectedText(), "1");
+        QTest::keyClicks(box, "N");
+        qobject_cast<QInputDialog*>(w)->accept();
+    });
+    EXPECT_EQ(inputbox("Invoice/Ship #", "Shipper", "1"), "N");
+    when_shown([](QWidget* w) { QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_Return); });
+    EXPECT_EQ(inputbox("Weights (T/D):", "Job Report", "T"), "T");
 }
 
 TEST_F(QtDialogs, AnUnattendedRunShowsNoBoxAndAnswersAsEscape) {
     // With nobody at the screen nothing waits: no box is shown, a message gets the answer Escape
-    // gives (No on Yes/No, which Escape cannot close), an input box is cancelled.
+    // gives (No on Yes/No), an input box is cancelled.
     set_unattended(true);
     struct { int style; int answer; } cases[] = {
         {vbOKOnly + vbInformation, vbOK}, {vbOKCancel, vbCancel}, {vbYesNo, vbNo}, {vbAbortRetryIgnore, vbAbort}};

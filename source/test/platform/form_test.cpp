@@ -361,6 +361,42 @@ TEST(Form, EscapePressesTheCancelButtonFromAnywhere) {
     EXPECT_EQ(exits, 1) << "a disabled cancel button is not pressed";
 }
 
+TEST(Form, EscapeCanBeIgnored) {
+    sample_form f;
+    int exits = 0;
+    f.on_click("cmdExit", [&] { ++exits; });
+    f.set_escape_ignored();
+    f.show();
+    for (QWidget* from : {static_cast<QWidget*>(f.textbox("txtJob")), static_cast<QWidget*>(&f)})
+        QTest::keyClick(from, Qt::Key_Escape);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(f.isVisible());
+}
+
+// A box selected whole on focus stays selected however the focus came (a click included), so
+// typing replaces its text; the screen's own GotFocus runs first.
+TEST(Form, ABoxSelectedWholeOnFocusIsReplacedByTypingAfterAClick) {
+    sample_form f;
+    QLineEdit* box = f.textbox("txtJob");
+    int gotfocus = 0;
+    select_whole_on_focus(box, [&] { ++gotfocus; box->setText("BEND SCHEDULE"); });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.checkbox("chkAll")->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(gotfocus, 1);
+    QTest::keyClicks(box, "X");
+    EXPECT_EQ(box->text(), "X") << "a click and typing replace the text";
+
+    f.checkbox("chkAll")->setFocus();
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(box, "Y");
+    EXPECT_EQ(box->text(), "Y") << "focus by code selects too";
+}
+
 TEST(Form, EnterPressesTheFocusedButtonAndArrowsMoveOn) {
     constexpr control_spec column[] = {
         {"cmdOne", k::command_button, "One", 100, 100, 1500, 375},

@@ -433,6 +433,24 @@ TEST(PrintDocPdf, QPdfWriterPagePlacesWordsAndInk) {
     check_pdf(pdf, words, boxes);
 }
 
+// The document's title is the PDF's Title: the printout's name and its job or release.
+TEST(PrintDocPdf, ThePdfCarriesTheDocumentsTitle) {
+    fake_printers printers;
+    QTemporaryDir dir;
+    printdoc doc;
+    doc.set_preview(true);
+    doc.startdoc();
+    doc.text("one");
+    doc.enddoc();
+    const std::filesystem::path untitled = dir.filePath("untitled.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(untitled, print_job{&doc, {1}, 1, true, 2}));
+    EXPECT_EQ(read_pdf(untitled).title, "");
+    doc.set_title("Bar List 5170-7 Caf\xE9");
+    const std::filesystem::path titled = dir.filePath("titled.pdf").toStdString();
+    ASSERT_TRUE(write_pdf(titled, print_job{&doc, {1}, 1, true, 2}));
+    EXPECT_EQ(read_pdf(titled).title, "Bar List 5170-7 Caf\u00e9");
+}
+
 TEST(PrintDocPdf, QPrinterPdfOutputPlacesWordsAndInk) {
     fake_printers printers;
     QTemporaryDir dir;

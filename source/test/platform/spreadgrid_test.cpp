@@ -2,6 +2,7 @@
 // tests check the order of the events its form sees.
 #include "platform/spreadgrid.h"
 
+#include "platform/dialogs.h"
 #include "platform/keys.h"
 
 #include <QApplication>
@@ -559,9 +560,83 @@ TEST_F(SpreadGrid, KeyEventsComeInOrderWithTheTextUpdated) {
     QTest::keyRelease(QApplication::focusWidget(), 'A', Qt::ShiftModifier);
     EXPECT_EQ(text_at_key_up, "A");
     key(Qt::Key_Down, Qt::ControlModifier);
+    // Down leaves the cell whatever the screen does with it: the edit is stored before KeyDown.
     EXPECT_THAT(take(), ElementsAre("KeyDown 16,1", "KeyDown 65,1", "KeyPress 65", "KeyUp 65,1",
-                                    "KeyUp 16,0", "KeyDown 17,2", "KeyDown 40,2", "Change 1,1",
+                                    "KeyUp 16,0", "KeyDown 17,2", "Change 1,1", "KeyDown 40,2",
                                     "LeaveCell 1,1,1,2", "KeyUp 40,2", "KeyUp 17,0"));
+}
+
+// A screen that moves the cursor itself swallows the key in KeyDown and writes the cells of
+// the page it shows, the cell being edited among them (which would cancel the edit): the text
+// typed was stored before, by every key that leaves the cell, and Home and End where the
+// screen says it moves with them.
+TEST_F(SpreadGrid, AKeyThatLeavesTheCellStoresTheEditBeforeTheScreenMoves) {
+    struct {
+        const char* name;
+        int qt_key;
+        Qt::KeyboardModifiers mods;
+        bool home_end_move;
+        bool stored;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, {}, false, true},
+        {"Tab", Qt::Key_Tab, {}, false, true},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false, true},
+        {"Up", Qt::Key_Up, {}, false, true},
+        {"Down", Qt::Key_Down, {}, false, true},
+        {"Page Up", Qt::Key_PageUp, {}, false, true},
+        {"Page Down", Qt::Key_PageDown, {}, false, true},
+        {"Home, moving", Qt::Key_Home, {}, true, true},
+        {"End, moving", Qt::Key_End, {}, true, true},
+        {"Home in the editor", Qt::Key_Home, {}, false, false},
+        {"End in the editor", Qt::Key_End, {}, false, false},
+    };
+    std::vector<std::string> stored(6);
+    rec.change = [&] { stored[size_t(grid->active_row())] = grid->text(grid->active_row(), 2); };
+    rec.key_down = [&](int& keycode, int) {
+        const bool moving = keycode == vk_return || keycode == vk_tab || keycode == vk_up || keycode == vk_down ||
+                            keycode == vk_prior || keycode == vk_next ||
+                            ((keycode == vk_home || keycode == vk_end) && grid->home_end_move_cursor());
+        if (!moving) return;
+        // The screen's paging: the page is shown again from its records, then the cursor placed.
+        keycode = 0;
+        for (int r = 1; r <= 5; ++r) grid->set_text(r, 2, stored[size_t(r)]);
+        grid->setactivecell(grid->active_row() == 5 ? 1 : grid->active_row() + 1, 2);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row : {1, 3, 5}) {
+            grid->set_home_end_move_cursor(c.home_end_move);
+            std::fill(stored.begin(), stored.end(), std::string());
+            for (int r = 1; r <= 5; ++r) grid->set_text(r, 2, "");
+            grid->setactivecell(row, 2);
+            take();
+            type("12");
+            key(c.qt_key, c.mods);
+            EXPECT_EQ(stored[size_t(row)], c.stored ? "12" : "") << "row " << row;
+            EXPECT_EQ(grid->editing(), !c.stored) << "row " << row;
+            const std::vector<std::string> events = take();
+            if (c.stored) {
+                EXPECT_THAT(events, testing::Contains(line("Change", {2, row}))) << "row " << row;
+            }
+            grid->commitpendingedit();
+        }
+    }
+}
+
+// A Change handler that places the cursor itself has used the key: the screen's KeyDown does
+// not move it on.
+TEST_F(SpreadGrid, AChangeThatPlacesTheCursorUsesTheLeavingKey) {
+    rec.keys = true;
+    rec.change = [&] { grid->setactivecell(4, 3); };
+    rec.key_down = [&](int& keycode, int) {
+        if (keycode == vk_down) grid->setactivecell(2, 1);
+    };
+    type("9");
+    take();
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->active_row(), 4);
+    EXPECT_EQ(grid->active_col(), 3);
+    EXPECT_THAT(take(), ElementsAre("Change 1,1", "KeyUp 40,0"));
 }
 
 TEST_F(SpreadGrid, KeyDownCanSwallowOrTurnAKeyIntoEnter) {
@@ -651,6 +726,43 @@ TEST_F(SpreadGrid, MessageBoxInAHandlerRaisesNothing) {
     EXPECT_EQ(grid->active_col(), 2);
     EXPECT_EQ(grid->text(1, 1), "");
     EXPECT_THAT(take(), ElementsAre("KeyDown 39,0", "LeaveCell 1,1,2,1", "KeyUp 39,0"));
+}
+
+// Keys typed into a message box that a handler shows, ahead of its answer, go on into the grid
+// once the key that showed it has done its work: into the cell the move reached, a Tab to the
+// next one; the Return that answered the box stays the box's.
+TEST_F(SpreadGrid, KeysTypedAheadIntoAHandlersMessageBoxGoOnIntoTheGrid) {
+    dialogs* previous = &ui();
+    install_dialogs(&qt_dialogs());
+    int boxes = 0;
+    rec.change = [&] {
+        if (grid->active_col() != 1 || boxes++) return;
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            poll->stop();
+            poll->deleteLater();
+            QWidget* at = QApplication::focusWidget();
+            if (!at || (at != box && !box->isAncestorOf(at))) at = box;
+            QTest::keyClicks(at, "12");
+            QTest::keyClick(at, Qt::Key_Tab);
+            QTest::keyClicks(at, "3");
+            QTest::keyClick(at, Qt::Key_Return);
+        });
+        poll->start(5);
+        msgbox("There is a MISSING BEND DIMENSION in this bent bar line!", vbOKOnly + vbCritical, "Bent Bar Entry");
+    };
+    type("5");
+    QTest::keyPress(grid->focusProxy(), Qt::Key_Tab);
+    install_dialogs(previous);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(grid->text(1, 1), "5");
+    EXPECT_EQ(grid->text(1, 2), "12");
+    EXPECT_EQ(grid->text(1, 3), "3");
+    EXPECT_EQ(grid->active_col(), 3);
+    EXPECT_TRUE(grid->editing()) << "the last cell typed waits for the user's next key";
+    EXPECT_EQ(take_message_typeahead(), "") << "taken";
 }
 
 // ---- drop-down lists and check boxes --------------------------------------------------------
@@ -853,7 +965,7 @@ TEST_F(SpreadGrid, F2EditsTheActiveCellInPlace) {
     key(Qt::Key_Return);
     EXPECT_EQ(grid->text(1, 1), "123");
     EXPECT_THAT(take(), ElementsAre("KeyDown 113,0", "KeyUp 113,0", "KeyDown 51,0", "KeyPress 51",
-                                    "KeyUp 51,0", "KeyDown 13,0", "Change 1,1", "LeaveCell 1,1,2,1",
+                                    "KeyUp 51,0", "Change 1,1", "KeyDown 13,0", "LeaveCell 1,1,2,1",
                                     "KeyUp 13,0"));
     key(Qt::Key_F2); // on the locked cell: nothing
     EXPECT_FALSE(grid->editing());

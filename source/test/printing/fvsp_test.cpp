@@ -217,6 +217,30 @@ TEST_F(PreviewWindow, ARangeTheBoxCopiesAndClosingAfterPrint) {
     EXPECT_EQ(printers.jobs[0].copies, 1);
 }
 
+// A print the printer does not take (a PDF file that cannot be written) is said, and printing
+// is not confirmed: a tag run previewed at its end marks nothing as tagged.
+TEST_F(PreviewWindow, APrintThePrinterDoesNotTakeIsSaidAndNotConfirmed) {
+    document(2);
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    printers.succeed = false;
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "1, 2")
+        .expect_message("The pages could not be printed on Talvern PDF.", vbOK, std::string("Print Page(s)"))
+        .expect_input("Enter Starting page number", "1, 2");
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_FALSE(printerok);
+        printers.succeed = true;
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_TRUE(printerok);
+        f.close();
+    });
+    showFVSP();
+    EXPECT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(sound.played.size(), 1u);
+}
+
 TEST_F(PreviewWindow, ACancelledRangePrintsNothing) {
     document(2);
     scripted_dialogs dialogs;

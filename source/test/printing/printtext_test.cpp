@@ -228,6 +228,7 @@ TEST_F(TextReport, AskedFirstWithThePrinterDialog) {
     EXPECT_EQ(printcopies, 1);
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].printer, "Office Laser");
+    EXPECT_EQ(printers.jobs[0].title, "Setup File") << "the report's own title names its document";
     EXPECT_EQ(printed_pages(), (std::vector<std::vector<printed_line>>{{{3, "A"}}}));
 }
 

@@ -344,6 +344,8 @@ TEST_F(BarlistPrintout, OnlyTotalsPageToThePdfPrinter) {
     const pdf_contents read = read_pdf(pdf);
     ASSERT_TRUE(read.ok) << pdf;
     ASSERT_EQ(read.pages, 1);
+    // The PDF names the printout and its release, for whoever opens it elsewhere.
+    EXPECT_EQ(read.title, "Bar List R1");
     const std::vector<std::string> lines = pdf_lines(read);
     std::string all;
     for (const std::string& l : lines) all += l + "\n";

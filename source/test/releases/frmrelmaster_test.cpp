@@ -21,6 +21,8 @@
 #include "store/retry.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "store/zipstore.h"
+#include "support/moving_keys.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 
 #include "support/keyboard_walk.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +180,33 @@ TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
     key(Qt::Key_Home);
     EXPECT_EQ(f.top(), 1);
     EXPECT_EQ(f.grid().active_row(), 1);
+}
+
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(frmrelmaster_test, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    writejob(60);
+    frmRelmaster& f = open();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            f.settop(26);
+            f.zactivaterowcol(row, 4);
+            const int record = f.recordofrow(row);
+            f.rellines[static_cast<std::size_t>(record)].Materialusage = "";
+            f.recordtocell(record, 4);
+            const std::string typed = "DECK " + std::to_string(++n);
+            type(typed.c_str());
+            key(k.key);
+            EXPECT_EQ(trimvalue(f.rellines[static_cast<std::size_t>(record)].Materialusage), typed);
+            EXPECT_FALSE(f.grid().editing());
+            f.settop(26);
+            EXPECT_EQ(f.grid().text(f.gridrow(record), 4), typed) << "and shown";
+        }
+    }
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[50].Materialusage), "DECK " + std::to_string(n)) << "and saved";
 }
 
 TEST_F(frmrelmaster_test, CellsShowTheirFields) {
@@ -410,6 +440,27 @@ TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
     EXPECT_EQ(onfile().size(), 5u);
 }
 
+// A release name holding a NUL or another control byte (pasted into the cell) is refused by the
+// name check with its message; the release keeps its number and no file step is tried.
+TEST_F(frmrelmaster_test, ANameHoldingAControlByteIsRefusedAsAnInvalidName) {
+    writejob(3);
+    frmRelmaster& f = open();
+    const std::string typed[] = {std::string("1234-7\0X", 8), "1234-7\tX", "\x1b" "1234-7"};
+    for (const std::string& t : typed) {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("holds a control character (such as a NUL byte), and is Invalid for usage here.", vbOK,
+                               std::string("Invalid Name: "), vbCritical);
+        f.zactivaterowcol(2, 1);
+        f.grid().set_text(2, 1, t);
+        f.aroweditedperformallchanges(2, 1);
+        EXPECT_EQ(trimvalue(f.rellines[2].Releasenumber), "1234-2");
+        EXPECT_EQ(f.grid().text(2, 1), "1234-2");
+        EXPECT_EQ(dialogs.shown().size(), 1u) << "one message, no file error";
+    }
+    EXPECT_TRUE(drive.drive.exists("C:\\TALVERN\\DATA\\REL\\1234.REL"));
+    EXPECT_EQ(trimvalue(onfile()[2].Releasenumber), "1234-2");
+}
+
 TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
     struct {
         bool line86;
@@ -622,6 +673,13 @@ TEST_F(frmrelmaster_test, TheGradeOfSite101IsTakenAtOnceAndReadOnlyOffersNothing
     key(Qt::Key_Tab);
     EXPECT_TRUE(isblank(g.rellines[1].Matcode));
     EXPECT_TRUE(g.grid().locked(1, 4));
+    // A key typed into it says once why nothing is taken.
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Nothing typed here is taken: Talvern is in read-only mode", vbOK, std::string("Read Only"));
+    type("B");
+    key(Qt::Key_Tab);
+    type("60");
+    EXPECT_TRUE(isblank(g.rellines[1].Matcode));
 }
 
 TEST_F(frmrelmaster_test, LinesPerPageAndTheScrollBar) {
@@ -695,10 +753,150 @@ TEST_F(frmrelmaster_test, ReleasesThatCouldNotBeReadAreNotSavedOver) {
     dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Releases"));
     frmRelmaster& f = open();
     EXPECT_TRUE(f.grid().locked(1, 1));
+    dialogs.expect_message("Nothing typed here is taken: the job's releases could not be read, so what is shown is "
+                           "never saved over them.",
+                           vbOK, std::string("Read Only"));
+    type("12");
+    key(Qt::Key_Tab);
+    type("3");
     f.rellineschanged = true;
     EXPECT_TRUE(f.saverellst());
     EXPECT_TRUE(closescreen());
     EXPECT_EQ(store.puts, 0);
+}
+
+// A release file the format cannot hold whole (more than 32,767 releases, or a last record
+// cut short) opens locked with the reason, and a row typed into it never saves the file cut:
+// with the zip store off and on.
+TEST_F(frmrelmaster_test, AReleaseFileTheFormatCannotHoldWholeOpensLockedAndIsNeverSavedCut) {
+    constexpr std::size_t rec = 693;
+    const struct {
+        const char* name;
+        bool zip;
+        std::size_t records;
+        std::size_t shortby; // bytes missing from the last record
+        const char* says;
+        int shown;
+    } cases[] = {
+        {"40,000 releases", false, 40000, 0,
+         "holds 40,000 releases, more than the 32,767 a release file can hold: only the first 32,767 were read", 32767},
+        {"40,000 releases, zip store", true, 40000, 0, "holds 40,000 releases, more than the 32,767", 32767},
+        {"one byte short", false, 50, 1,
+         "ends inside a record: its last 692 bytes are not a whole 693-byte record, and only the 49 whole releases "
+         "before them were read",
+         49},
+        {"one byte short, zip store", true, 50, 1, "its last 692 bytes are not a whole 693-byte record", 49},
+    };
+    const std::string path = releasefilepath("C:", "1234");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg.zipstoreon = c.zip;
+        std::filesystem::remove(drive.drive.path(path));
+        std::filesystem::remove(drive.drive.path(path + ".zip"));
+        // The records a screen would show, and the last one, named.
+        std::string image(c.records * rec - c.shortby, '\0');
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}, static_cast<std::size_t>(c.shown), c.records - 1}) {
+            relline r{};
+            r.Releasenumber = "1234-" + std::to_string(k);
+            r.Materialusage = "LEVEL " + std::to_string(k);
+            const std::string one = encode_record(r);
+            std::copy(one.begin(), one.end(), image.begin() + static_cast<std::ptrdiff_t>((k - 1) * rec));
+        }
+        drive.drive.write_file(path, image);
+        if (c.zip) {
+            ASSERT_TRUE(zipfile(path, path + ".zip"));
+        }
+        scripted_dialogs dialogs;
+        dialogs.expect_message(c.says, vbOK, std::string("Releases"));
+        frmRelmaster& f = open();
+        EXPECT_EQ(f.count(), c.shown);
+        EXPECT_EQ(trimvalue(f.rellines[static_cast<std::size_t>(c.shown)].Releasenumber),
+                  "1234-" + std::to_string(c.shown));
+        EXPECT_TRUE(f.grid().locked(2, 4));
+        const std::string archive = c.zip ? drive.drive.read_file(path + ".zip") : std::string();
+        f.zactivaterowcol(2, 4);
+        f.grid().set_focus();
+        dialogs.expect_message("Nothing typed here is taken: the job's releases could not be read", vbOK,
+                               std::string("Read Only"));
+        type("X");
+        key(Qt::Key_Return);
+        ASSERT_TRUE(closescreen());
+        EXPECT_EQ(drive.drive.read_file(path) == image, true) << "the file is as it was";
+        if (c.zip) {
+            EXPECT_EQ(drive.drive.read_file(path + ".zip") == archive, true) << "the archive is as it was";
+        }
+        // Nor does the store write it cut when asked directly.
+        std::vector<relline> shown = f.rellines;
+        if (!c.zip) {
+            EXPECT_FALSE(fputahrellst("1234", shown).ok);
+            EXPECT_EQ(file_length(path).value_or(0), static_cast<std::int64_t>(image.size()));
+        }
+    }
+    cfg.zipstoreon = false;
+}
+
+// With the zip store on (preference line 601 = Y) a job's releases live only in its archive:
+// they open, an edit is saved into the archive, and they open again whole; a job named with an
+// accent (Müller) the same.
+TEST_F(frmrelmaster_test, WithTheZipStoreOnTheReleasesOpenAndAnEditIsSavedIntoTheArchive) {
+    cfg.zipstoreon = true;
+    const struct {
+        const char* job;
+        int releases;
+    } jobs[] = {{"1234", 40}, {"M\xfcller", 3}};
+    for (const auto& j : jobs) {
+        SCOPED_TRACE(j.job);
+        curjobline.Jobnumber = j.job;
+        std::vector<relline> rels(1);
+        for (int k = 1; k <= j.releases; ++k) {
+            relline r{};
+            r.Releasenumber = std::string(j.job) + "-" + std::to_string(k);
+            r.Materialusage = "LEVEL " + std::to_string(k);
+            rels.push_back(r);
+        }
+        ASSERT_TRUE(fputahrellst(j.job, rels));
+        const std::string path = relfilepath(j.job);
+        ASSERT_TRUE(drive.drive.exists(path + ".zip"));
+        ASSERT_FALSE(drive.drive.exists(path));
+        {
+            frmRelmaster& f = open();
+            ASSERT_EQ(f.count(), j.releases);
+            f.zactivaterowcol(2, 4);
+            f.grid().set_focus();
+            type("X");
+            key(Qt::Key_Return);
+            ASSERT_TRUE(closescreen());
+            screen.reset();
+        }
+        frmRelmaster& g = open();
+        ASSERT_EQ(g.count(), j.releases) << "every release opens again";
+        EXPECT_EQ(g.grid().text(2, 4), "LEVEL 2X");
+        EXPECT_EQ(trimvalue(g.rellines[static_cast<std::size_t>(j.releases)].Releasenumber),
+                  std::string(j.job) + "-" + std::to_string(j.releases));
+        ASSERT_TRUE(closescreen());
+        screen.reset();
+        EXPECT_FALSE(drive.drive.exists(path)) << "saved into the archive only";
+        std::vector<relline> saved(2);
+        ASSERT_TRUE(fgetahrellst(j.job, saved));
+        EXPECT_EQ(trimvalue(saved[2].Materialusage), "LEVEL 2X");
+    }
+}
+
+// An empty archive is one failed load: one message of the store, the screen's own, and the
+// releases are shown locked, so nothing is saved over the archive.
+TEST_F(frmrelmaster_test, WithTheZipStoreOnAnEmptyArchiveIsOneFailedLoadAndIsNotSavedOver) {
+    cfg.zipstoreon = true;
+    const std::string archive = relfilepath("1234") + ".zip";
+    drive.drive.write_file(archive, "");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Unzip Unsuccessful. Error # 19 occurred. Description: Not a zip archive", vbOK);
+    dialogs.expect_message("The releases of job 1234 could not be read", vbOK, std::string("Releases"));
+    frmRelmaster& f = open();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(f.grid().locked(1, 1));
+    f.rellineschanged = true;
+    EXPECT_TRUE(closescreen());
+    EXPECT_EQ(drive.drive.read_file(archive), "") << "the archive stays as it was";
 }
 
 TEST_F(frmrelmaster_test, EveryButtonHasAKeyPathAndEscLeavesTheScreen) {

@@ -14,6 +14,7 @@
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
+#include "support/readonly_keys.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -195,6 +196,7 @@ TEST_F(BendDeductEditor, WithoutTheSetupRightItIsViewOnly) {
     open();
     EXPECT_TRUE(screen->grid().locked(1, 1));
     EXPECT_FALSE(screen->option("optAlternate")->isEnabled());
+    expect_readonly_notice_once(*screen, screen->grid(), dialogs, "Talvern is in read-only mode");
     closeit();
     cfg.readonlymode = false;
     EXPECT_EQ(file("PINSIZES.TXT"), pinfile(0));

@@ -15,6 +15,7 @@
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
+#include "support/readonly_keys.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -198,6 +199,7 @@ TEST_F(BundlingEditor, WithoutTheSetupRightItIsViewOnly) {
     EXPECT_TRUE(screen->viewonly);
     EXPECT_TRUE(screen->grid().locked(1, 1));
     EXPECT_FALSE(screen->option("Option1")->isEnabled());
+    expect_readonly_notice_once(*screen, screen->grid(), dialogs, "Talvern is in read-only mode");
     dialogs.expect_input("Enter the Job Number", "1234").expect_message("viewing only", vbOK);
     screen->cmdCreateandeditnewbundling_Click();
     screen->close();

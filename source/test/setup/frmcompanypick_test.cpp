@@ -12,6 +12,7 @@
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
+#include "support/readonly_keys.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -136,6 +137,7 @@ TEST_F(CompanyPick, ViewOnlyWritesNothing) {
     cfg.readonlymode = true;
     open();
     EXPECT_TRUE(screen->grid().locked(1, 1));
+    expect_readonly_notice_once(*screen, screen->grid(), dialogs, "Talvern is in read-only mode");
     dialogs.expect_message("viewing only", vbOK);
     enter("7");
     screen->close();

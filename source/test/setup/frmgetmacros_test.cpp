@@ -12,6 +12,7 @@
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
+#include "support/readonly_keys.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -164,6 +165,8 @@ TEST_F(MacroEditor, ViewOnlyWritesNothing) {
     open();
     EXPECT_EQ(file("DEFAULT"), before) << "opening reads the file without writing it back";
     EXPECT_TRUE(screen->grid().locked(1, 3));
+    screen->grid().setactivecell(1, 3);
+    expect_readonly_notice_once(*screen, screen->grid(), dialogs, "Talvern is in read-only mode");
     screen->grid().set_text(1, 3, "CHANGED");
     screen->close();
     cfg.readonlymode = false;

@@ -15,6 +15,7 @@
 #include "setup/materiallock.h"
 #include "store/materialfile.h"
 #include "store/wholefile.h"
+#include "support/moving_keys.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -139,6 +140,31 @@ TEST_F(MaterialScreen, RealKeysReachTheHandlers) {
     EXPECT_EQ(screen->grid().text(2, 1), "") << "the + is not typed";
 }
 
+// Text typed into a cell and ended by a key the screen moves with itself is stored first, on
+// the first, a middle and the last row of a page.
+TEST_F(MaterialScreen, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->grid().set_focus();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            const int line = 25 + row;
+            moveto(line, 4);
+            const std::string typed = "ITEM " + std::to_string(++n);
+            QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
+            EXPECT_EQ(field(line, 4), typed);
+            EXPECT_FALSE(screen->grid().editing());
+            screen->showmatlinepage(line);
+            EXPECT_EQ(screen->grid().text(frmMaterial::gridrowformatline(line), 4), typed) << "and shown";
+        }
+    }
+}
+
 TEST_F(MaterialScreen, InsertAndDeleteWorkOnlyInColumnOne) {
     std::vector<matline> t = test::rebarmaterials();
     t[1500] = test::materialof("M", "", "SHEET");
@@ -223,6 +249,48 @@ TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
         EXPECT_EQ(dialogs.shown().size(), before + (*c.message ? 1 : 0));
     }
     EXPECT_TRUE(matlineempty(mattable[1500]));
+}
+
+// A key typed into a locked column says once why nothing is taken and what to do: the
+// password, or the view-only opening.
+TEST_F(MaterialScreen, TypingIntoALockedColumnSaysOnceWhyAndWhatToDo) {
+    auto shown = [&] {
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->grid().set_focus();
+    };
+    auto typeat = [&](int line, int col, const char* text) {
+        moveto(line, col);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    };
+    setpassword("Rebar 7");
+    open();
+    shown();
+    dialogs.expect_message("Nothing typed here is taken: these columns are locked by the materials password. Type the "
+                           "password into the password box to change them.",
+                           vbOK, std::string("Read Only"));
+    const std::string before = field(5, 4);
+    typeat(5, 4, "NEW NAME");
+    typeat(6, 4, "OTHER");
+    EXPECT_EQ(field(5, 4), before) << "nothing taken";
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    screen->textbox("txtPassword")->setText(QStringLiteral("Rebar 7"));
+    ASSERT_TRUE(screen->passwordunlocked);
+    screen->grid().set_focus();
+    typeat(5, 4, "NEW NAME");
+    EXPECT_EQ(field(5, 4), "NEW NAME");
+    screen->hide();
+    screen.reset();
+
+    cfg.readonlymode = true;
+    open();
+    shown();
+    dialogs.expect_message("Nothing typed here is taken: Talvern is in read-only mode", vbOK, std::string("Read Only"));
+    typeat(5, 1, "R");
+    typeat(5, 4, "X");
+    EXPECT_EQ(dialogs.shown().size(), 2u);
 }
 
 TEST_F(MaterialScreen, TagQuantityOnLaborGivesTheSecondReason) {
@@ -354,6 +422,62 @@ TEST_F(MaterialScreen, ClosingStoresAChangeAndNothingElse) {
     EXPECT_EQ(trimvalue(t[3].mat12), "LONG NAME 5");
     for (const auto& e : std::filesystem::directory_iterator(drive.path(folderpart(materialfilepath()))))
         EXPECT_EQ(e.path().extension().string().find("tmp"), std::string::npos) << e.path();
+}
+
+// With the zip store on (line 601 = Y) the materials live in their archive once the program
+// has loaded them: a change is saved into it and shows again, Copy TO Floppy copies what the
+// archive holds, and Copy FROM Floppy puts the drive's file into it.
+TEST_F(MaterialScreen, WithTheZipStoreOnAChangeIsSavedAndTheCopiesGoThroughTheArchive) {
+    temp_drive usb{"F"};
+    cfg.zipstoreon = true;
+    makefolder(cfg.miscfolder);
+    const std::string plain = storedfile();
+    open();
+    type(3, 4, "LONG NAME 5");
+    dialogs.expect_message("The Changes You Made to the Material File have been Saved", vbOK,
+                           std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(storedfile(), plain) << "the plain file stays as it was: the archive holds the change";
+    ASSERT_TRUE(drive.exists(materialfilepath() + ".zip"));
+    open();
+    EXPECT_EQ(trimvalue(screen->grid().text(3, 4)), "LONG NAME 5");
+
+    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+        .expect_message("Are you SURE", vbYes)
+        .expect_message("Insert USB Flash Drive or device TO which Material File will be Copied", vbOK)
+        .expect_message("Material File Has Been Copied TO USB Flash Drive/Device", vbOK);
+    screen->cmdCopytofloppy_Click();
+    const std::string copied = usb.read_file("F:\\MATERIAL.TXT");
+    ASSERT_EQ(copied.size(), plain.size());
+    EXPECT_EQ(trimvalue(decode_record<matline>(copied.substr(2 * record_size<matline>, record_size<matline>)).mat12),
+              "LONG NAME 5")
+        << "the drive gets the materials as the archive holds them";
+
+    std::vector<matline> fromusb = test::rebarmaterials();
+    fromusb[4].mat12 = "FROM F";
+    usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(fromusb));
+    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+        .expect_message("Are you SURE", vbYes)
+        .expect_message("Are you SURE you are SURE", vbYes)
+        .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
+        .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
+        // The screen starts again on the table copied in, which differs from its opening copy.
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->cmdCopyfromfloppy_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F") << "read back from the archive";
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "#5");
+    EXPECT_EQ(trimvalue(decode_record<matline>(drive.read_file("C:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.OLD")
+                                                   .substr(2 * record_size<matline>, record_size<matline>))
+                            .mat12),
+              "LONG NAME 5")
+        << "the materials replaced are kept as they were in the archive";
+    // Closing stores the table the screen shows, the one copied in.
+    dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F");
 }
 
 TEST_F(MaterialScreen, AFailedSaveKeepsTheChangesAndSaysSo) {

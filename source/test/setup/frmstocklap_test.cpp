@@ -13,6 +13,7 @@
 #include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
+#include "support/readonly_keys.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -340,6 +341,7 @@ TEST_F(StockLapEditor, WithoutTheSetupRightItIsViewOnly) {
     open();
     EXPECT_TRUE(screen->viewonly);
     EXPECT_TRUE(screen->grid().locked(1, 1));
+    expect_readonly_notice_once(*screen, screen->grid(), dialogs, "your user account may not change the setup files.");
     dialogs.expect_message("open for viewing only", vbOK);
     screen->cmdSetlapsbymultipleofbardiameter_Click();
     closeandsave();

@@ -242,6 +242,19 @@ TEST_F(ShipGridScreen, LockedShipperKeepsItsSizeRowsAndHeats) {
     EXPECT_EQ(screen->zgridX().maxrows(), 3);
     EXPECT_EQ(trimvalue(screen->zgridX().text(3, 7)), "0077777");
     EXPECT_TRUE(screen->zgridX().locked(2, 7));
+    // A heat typed into it says once why nothing is taken.
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->zgridX().set_focus();
+    screen->zgridX().setactivecell(2, 7);
+    dialogs.expect_message("Nothing typed here is taken: this shipper is locked since its first bill of lading was "
+                           "printed on 03/07/26. It is shown, not changed.",
+                           vbOK, std::string("Read Only"));
+    QTest::keyClicks(QApplication::focusWidget(), "0012345");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), "0012345");
+    EXPECT_EQ(heat(2, 1), "0011111");
     screen->setboxtext("txtShipperno", "901");
     screen->txtShipperno_LostFocus();
     screen.reset();

@@ -189,6 +189,24 @@ TEST_F(ShipperWriteback, ReleasesOnTheShipperGetItsFacts) {
     EXPECT_EQ(trimvalue(curjobline.Jobnumber), "J1");
 }
 
+// Releases that cannot be read whole are said and never written back, whatever list the
+// screen held: the release file stays as it was.
+TEST_F(ShipperWriteback, ReleasesThatCannotBeReadWholeAreNotWrittenBack) {
+    const std::string relfile = "C:\\TALVERN\\DATA\\REL\\J1.REL";
+    std::string bytes = drive.read_file(relfile);
+    bytes.pop_back();
+    drive.write_file(relfile, bytes);
+    releases.assign(2, relline{});
+    releases[1].Releasenumber = "OTHER-1"; // what the screen held of another job
+    rec.shiprels(1, 1) = "R1";
+    rec.loadnumber = "5";
+    scripted_dialogs dialogs;
+    dialogs.expect_message("J1.REL ends inside a record", vbOK, std::string("File Not Read"));
+    writeback();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(drive.read_file(relfile) == bytes);
+}
+
 TEST_F(ShipperWriteback, NoJobOrAJobNotOnFileWritesNothing) {
     const std::string master = drive.read_file("C:\\TALVERN\\DATA\\JOBMAS.TXT");
     const std::string relfile = drive.read_file("C:\\TALVERN\\DATA\\REL\\J1.REL");

@@ -12,12 +12,15 @@
 #include "platform/keys.h"
 #include "records/fieldtable.h"
 #include "shipping/millcertrules.h"
+#include "support/moving_keys.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "support/test_clock.h"
 
 #include <QLineEdit>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,6 +142,32 @@ TEST_F(MillCertScreen, DownOnRow25AppendsRecord26OnPage2AndPagingKeysMoveByPages
     key(vk_end);
     EXPECT_EQ(s.certpagetop, 26);
     EXPECT_EQ(s.zgrid().active_row(), 1) << "the row is lowered to the last record's";
+}
+
+// A heat number typed and ended by a key the screen moves with itself is stored first, on the
+// first, a middle and the last row of a page.
+TEST_F(MillCertScreen, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {
+    writecount(60);
+    zzzcert& s = open();
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    int n = 0;
+    for (const moving_key& k : moving_keys) {
+        for (int row : page_rows_tried) {
+            SCOPED_TRACE(std::string(k.name) + " on row " + std::to_string(row));
+            const int rec = 25 + row;
+            s.zactivateindex(rec, 2);
+            const std::string typed = "HX" + std::to_string(++n);
+            QTest::keyClicks(QApplication::focusWidget(), typed.c_str());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key));
+            EXPECT_EQ(heat(rec), typed);
+            EXPECT_FALSE(s.zgrid().editing());
+            s.zactivateindex(rec, 2);
+            EXPECT_EQ(trimvalue(s.zgrid().text(s.zgrid().active_row(), 2)), typed) << "and shown";
+        }
+    }
 }
 
 TEST_F(MillCertScreen, DatesCoatingsAndTheDotAreStoredAndShownByTheirRules) {
@@ -307,6 +336,18 @@ TEST_F(MillCertScreen, ReadOnlyModeLocksTheGridAndWritesNothing) {
     zzzcert& s = open();
     EXPECT_EQ(s.caption(), "Mill Cert Database Screen (read only)");
     EXPECT_TRUE(s.zgrid().locked(1, 1));
+    // A key typed into it says once why nothing is taken.
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    s.zgrid().set_focus();
+    s.zactivateindex(2, 2);
+    dialogs.expect_message("Nothing typed here is taken: Talvern is in read-only mode", vbOK, std::string("Read Only"));
+    QTest::keyClicks(QApplication::focusWidget(), "H9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClicks(QApplication::focusWidget(), "H8");
+    EXPECT_EQ(heat(2), "H2");
+    EXPECT_EQ(heat(1), "H1");
     const std::string before = filebytes();
     s.certlistchanged = true;
     s.close();

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace tlv {
@@ -556,6 +557,31 @@ TEST_F(ShipmentScreen, DeleteShipperByItsLetterDeclinedAtTheQuestionBackInTheNum
     EXPECT_FALSE(screen->isVisible());
 }
 
+// With a shipper on file the screen opens on it, its number selected in the box: typing N
+// (as the manual says) replaces the number, it is not appended to it ("1235N").
+TEST_F(ShipmentScreen, TheShownNumberIsSelectedSoTypingReplacesIt) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->saveshippermaybe(false, false);
+    screen.reset();
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QLineEdit* box = screen->textbox("txtShipperno");
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    EXPECT_EQ(box->text(), "1235");
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("1235"));
+    QTest::keyClicks(box, "N");
+    EXPECT_EQ(box->text(), "N");
+    // Back into the box by a click, after another control: selected again.
+    box->setText("1235");
+    screen->list("lstRels")->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+    QTRY_COMPARE(box->selectedText(), QStringLiteral("1235"));
+    screen->hide();
+}
+
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
@@ -658,6 +684,41 @@ TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
     fgetahbarlstheaderonly("R1", hj, hr);
     EXPECT_EQ(trimvalue(hr.shipperno), "1235");
     EXPECT_EQ(web.sent, (std::vector<std::string>{"R1", "R2"}));
+}
+
+// With the zip store on (line 601 = Y) the job master and the release file live only in their
+// archives: a new shipper of two releases is written back into both without losing a job or a
+// release, and opens again with its job and releases.
+TEST_F(ShipmentScreen, WithTheZipStoreOnAShipperIsWrittenBackAndOpensAgainWithNothingLost) {
+    cfg.zipstoreon = true;
+    writejobs();
+    writereleases();
+    for (const char* plain : {"C:\\TALVERN\\DATA\\JOBMAS.TXT", "C:\\TALVERN\\DATA\\REL\\J1.REL"})
+        ASSERT_TRUE(std::filesystem::remove(drive.path(plain))) << plain;
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R2"));
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    screen.reset();
+    const std::vector<relline> rels = releasesonfile();
+    ASSERT_EQ(rels.size(), 4u);
+    EXPECT_EQ(trimvalue(rels[1].shipperno), "1235");
+    EXPECT_EQ(trimvalue(rels[2].shipperno), "1235");
+    EXPECT_EQ(trimvalue(rels[3].shipperno), "20");
+    EXPECT_EQ(trimvalue(rels[3].Materialusage), "USE R3");
+    const std::vector<jobline> jobs = jobsonfile();
+    ASSERT_GE(jobs.size(), 4u);
+    EXPECT_EQ(trimvalue(jobs[1].Jobnumber), "J1");
+    EXPECT_EQ(trimvalue(jobs[3].customer), "XYZ FORMS");
+    EXPECT_FALSE(drive.exists("C:\\TALVERN\\DATA\\JOBMAS.TXT")) << "written into the archive";
+
+    open();
+    typeshipper("1235");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(2, 1)), "R2");
+    EXPECT_EQ(screen->zgrid().text(2, 1), "R2");
 }
 
 TEST_F(ShipmentScreen, ThirtyFirstReleaseIsTooManyFiles) {

@@ -74,13 +74,18 @@ TEST_F(EdbAccountScreen, ReadOnlyExcludesTheOtherFiveRights) {
     open();
     screen->button("cmdNextAccount")->click(); // BOB, read-only
     sound.played.clear();
+    const auto help = [&] { return screen->label("lblHelp")->text().toStdString(); };
+    EXPECT_EQ(help(), "Space (or a click) in the X column sets or clears a right. Read Only excludes the other rights.");
     for (int row = 1; row <= 5; ++row) {
         SCOPED_TRACE(row);
         screen->zgrid_Click(1, row);
         EXPECT_EQ(marks(), ".....X");
         EXPECT_EQ(stored("BOB"), ".....X");
+        // The beep says nothing by itself: the help line says why and what to do.
+        EXPECT_EQ(help(), "This account is Read Only: clear Read Only (the last line) before giving it another right.");
     }
     screen->zgrid_Click(1, 6);
+    EXPECT_EQ(help(), "Space (or a click) in the X column sets or clears a right. Read Only excludes the other rights.");
     EXPECT_EQ(marks(), "......");
     EXPECT_EQ(stored("BOB"), "......");
     screen->zgrid_Click(1, 1);

@@ -91,20 +91,23 @@ TEST_F(barlistfile_test, a_list_reads_back_into_the_current_records_and_lines) {
 }
 
 TEST_F(barlistfile_test, the_line_count_follows_the_file_length) {
+    // A file that ends inside its header or inside a line reads as far as it goes, and says
+    // that it was not read whole.
     struct row {
         std::size_t length;
         std::size_t lines; // array size less element 0
         bool first_is_sample;
+        bool whole;
     } rows[] = {
-        {0, 1, false},   {1000, 1, false}, {3000, 1, false}, {3499, 1, false},
-        {3500, 1, true}, {3750, 1, true},  {4499, 2, true},  {4500, 3, true},
+        {0, 1, false, true},    {1000, 1, false, false}, {3000, 1, false, true}, {3499, 1, false, false},
+        {3500, 1, true, true},  {3750, 1, true, false},  {4499, 2, true, false}, {4500, 3, true, true},
     };
     for (const row& r : rows) {
         golden g = sample_list_image(3, "TALVRNX");
         g.bytes.resize(r.length);
         drive.write_file(list_path, g.bytes);
         std::vector<barline> lines;
-        ASSERT_TRUE(fgetahbarlst(list_path, lines));
+        EXPECT_EQ(fgetahbarlst(list_path, lines).ok, r.whole) << r.length;
         ASSERT_EQ(lines.size(), r.lines + 1) << r.length;
         EXPECT_EQ(lines[1] == sample_line(1), r.first_is_sample) << r.length;
         if (!r.first_is_sample) {
@@ -132,14 +135,15 @@ TEST_F(barlistfile_test, a_long_list_reads_the_same_in_pieces_and_whole) {
     g.bytes += std::string(499, 'P'); // a partial line at the end is not read
     drive.write_file(list_path, g.bytes);
     std::vector<barline> streamed = sample_lines(500);
-    ASSERT_TRUE(fgetahbarlstwithheader(list_path, streamed));
+    const store_result read = fgetahbarlstwithheader(list_path, streamed);
+    EXPECT_NE(read.error.find("ends inside a record: its last 499 bytes"), std::string::npos) << read.error;
     ASSERT_EQ(streamed.size(), 301u);
     EXPECT_EQ(streamed, sample_lines(300));
     EXPECT_EQ(trimvalue(currelline.Releasenumber), "1234-1");
 
     cfg.workcopyfiles = true;
     std::vector<barline> whole;
-    ASSERT_TRUE(fgetahbarlstwithheader(list_path, whole));
+    EXPECT_EQ(fgetahbarlstwithheader(list_path, whole).error, read.error);
     EXPECT_EQ(whole, streamed);
     cfg.workcopyfiles = false;
 

@@ -172,6 +172,33 @@ TEST_F(jobtotals_test, WeightsTheEngineCouldNotComputeReplaceNothingAndSaySo) {
     EXPECT_EQ(master()[2].jobtotals(20, 3), 55 + 70) << "the job from the release file";
 }
 
+// Weights from a list that could not be read whole are no weights: the release keeps its
+// stored ones and the result says why. A job master that cannot be read whole is not saved
+// back: the job line waits, and the file stays as it was.
+TEST_F(jobtotals_test, AListNotReadWholeGivesNoWeightsAndAJobMasterNotReadWholeIsNotSaved) {
+    rebar_release();
+    const std::string list = barlistfilepath("1234-001");
+    std::string bytes = drive.read_file(list) + "X";
+    drive.write_file(list, bytes);
+    currelline.reltotals(20, 3) = 55;
+    store_result r = updatejobmastotalsforcurrel();
+    EXPECT_EQ(r.error.rfind("The weights of release 1234-001 were not updated: " + list + " ends inside a record", 0),
+              0u)
+        << r.error;
+    EXPECT_EQ(engine.fills, 0);
+    EXPECT_EQ(releases()[1].reltotals(20, 3), 55);
+
+    const std::string jobs = jobmasfilepath(cfg.datadrive);
+    std::string master = drive.read_file(jobs);
+    master.pop_back();
+    drive.write_file(jobs, master);
+    drive.write_file(list, bytes.substr(0, bytes.size() - 1));
+    r = updatejobmastotalsforcurrel();
+    EXPECT_EQ(r.error.rfind("The job line of 1234 was not stored: " + jobs + " ends inside a record", 0), 0u)
+        << r.error;
+    EXPECT_EQ(drive.read_file(jobs), master);
+}
+
 TEST_F(jobtotals_test, MetricWeightsBecomePounds) {
     app.metricmode = true;
     app.imperialmode = false;

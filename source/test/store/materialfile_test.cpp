@@ -68,6 +68,30 @@ TEST_F(materialfile_test, other_lengths_are_read_as_far_as_the_table_reaches) {
     EXPECT_EQ(drive.read_file(mat_path).size(), 150075u) << "not rewritten";
 }
 
+// A file ending inside its last line keeps that part line (a save writes its bytes back); one
+// longer than the table is said at its load and never saved over.
+TEST_F(materialfile_test, a_part_last_line_is_kept_and_a_file_longer_than_the_table_never_saved_over) {
+    golden g = materials_image(1500);
+    g.text(rec * 1499, "R", 1).text(rec * 1499 + 2, "END", 6);
+    std::string cut = g.bytes.substr(0, g.bytes.size() - 1);
+    drive.write_file(mat_path, cut);
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(trimvalue(mattable[1500].mat6), "END");
+    ASSERT_TRUE(fputahmaterials());
+    EXPECT_EQ(drive.read_file(mat_path).substr(0, cut.size()), cut);
+
+    golden longer = materials_image(1600);
+    longer.text(rec * 1599 + 2, "PAST", 6);
+    drive.write_file(mat_path, longer.bytes);
+    dialogs.expect_message("MATERIAL.TXT holds 1,600 lines, more than the 1,500 a materials file can hold: only the "
+                           "first 1,500 were read.\r\n\r\nThe materials file is not saved over",
+                           vbOK, "Materials File");
+    EXPECT_FALSE(fgetahmaterials().ok);
+    EXPECT_EQ(matcount, 41);
+    EXPECT_FALSE(fputahmaterials().ok);
+    EXPECT_EQ(drive.read_file(mat_path), longer.bytes);
+}
+
 TEST_F(materialfile_test, a_missing_or_empty_file_is_loaded_a_few_times_then_reported) {
     dialogs.expect_message("is missing or has no line in use", vbOK, "Materials File");
     store_result r = fgetahmaterials();

@@ -217,5 +217,85 @@ TEST_F(parmsfile_test, a_missing_file_is_asked_about_and_leaves_blank_lines) {
     EXPECT_EQ(applied, 1);
 }
 
+TEST_F(parmsfile_test, the_backup_is_made_of_the_file_as_it_was_before_the_write) {
+    const std::string backup = "X:\\TALVERN\\SYSTEM\\PARMS.BAK";
+    write_ten_lines();
+    const std::string before = drive.read_file(parms_path);
+    repair = true; // the applier rewrites line 22, so the read writes the file back
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+    EXPECT_EQ(drive.read_file(backup), before) << "the lines as they were, not the rewritten ones";
+}
+
+// A file that is no text of preference lines: said once with its path and the reason, kept as
+// it is with the queue beside it, and the run starts from default lines on the file's drive.
+struct refused_parms_case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+void PrintTo(const refused_parms_case& c, std::ostream* os) { *os << c.name; }
+
+class refused_parms_test : public parmsfile_test, public ::testing::WithParamInterface<refused_parms_case> {};
+
+std::string eight_hundred_lines_and(std::string_view more) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 800; ++k) lines.push_back(pref("Line " + std::to_string(k), k <= 2 ? "D:" : "V"));
+    return text_file(lines) + std::string(more);
+}
+
+TEST_P(refused_parms_test, is_said_once_kept_and_the_defaults_are_used) {
+    const refused_parms_case& c = GetParam();
+    drive.write_file(parms_path, c.bytes);
+    drive.write_file(queue_path, text_file({pref("Queued label", "")}));
+    dialogs.expect_message(std::string("The setup preferences file ") + parms_path + " is not a preferences file: " +
+                               c.reason,
+                           vbOK, "Setup Preferences");
+    EXPECT_FALSE(getparms().ok);
+    EXPECT_EQ(parmslines.value(1).substr(0, 3), "X: ") << "the drive the file was looked for on";
+    EXPECT_EQ(parmslines.value(2).substr(0, 3), "X: ");
+    EXPECT_EQ(parmslines.line(3), std::string(100, ' '));
+    EXPECT_EQ(applied, 1) << "the defaults are applied";
+
+    EXPECT_FALSE(getparms().ok) << "read again: refused again, not said again";
+    EXPECT_FALSE(putparms().ok);
+    EXPECT_FALSE(putparmline(37).ok);
+    EXPECT_EQ(drive.read_file(parms_path), c.bytes);
+    EXPECT_TRUE(drive.exists(queue_path)) << "the queue waits for a file it can be merged into";
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.BAK"));
+
+    // A mended file is taken again and written as before.
+    write_ten_lines();
+    EXPECT_TRUE(getparms().ok);
+    EXPECT_TRUE(putparms().ok);
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    parmsfile, refused_parms_test,
+    ::testing::Values(
+        refused_parms_case{"nul_byte", pref("System drive", "C:") + "\r\n" + pref("Data", std::string("D\0:", 3)),
+                           "it holds a NUL byte (byte 86, line 2)"},
+        refused_parms_case{"control_byte", pref("System drive", "C:\x1b"), "it holds the control byte 27 (byte 43, line 1)"},
+        refused_parms_case{"line_past_800", eight_hundred_lines_and("Line 801\r\n"),
+                           "it has a line 801, past the last line 800 such a file holds"},
+        refused_parms_case{"too_large", std::string(400000, 'x'), "it is 400000 bytes long, more than the 326400"},
+        refused_parms_case{"empty", "", "it is empty"}),
+    [](const ::testing::TestParamInfo<refused_parms_case>& i) { return std::string(i.param.name); });
+
+TEST_F(parmsfile_test, blank_lines_after_line_800_and_tabs_are_taken) {
+    drive.write_file(parms_path, eight_hundred_lines_and("\r\n   \r\n") + pref("\tTabbed", "Y"));
+    // a line 801 that is not blank is past the end; here the tabbed line is line 803
+    dialogs.expect_message("it has a line 803", vbOK);
+    EXPECT_FALSE(getparms().ok);
+    drive.write_file(parms_path, eight_hundred_lines_and("\r\n   \r\n"));
+    EXPECT_TRUE(getparms().ok);
+    EXPECT_EQ(parmslines.value(2).substr(0, 2), "D:");
+    drive.write_file(parms_path, text_file({pref("System drive", "C:"), pref("\tTabbed", "Y")}));
+    EXPECT_TRUE(getparms().ok);
+    EXPECT_EQ(parmslines.value(2).substr(0, 1), "Y");
+}
+
 } // namespace
 } // namespace tlv::test

@@ -36,16 +36,18 @@ std::vector<relline> one_empty() {
 class releasefile_test : public datafile_test {};
 
 TEST_F(releasefile_test, the_record_count_is_the_length_divided_by_693) {
+    // A file ending inside a record reads its whole records and says it was not read whole.
     struct row {
         std::size_t length;
         std::size_t records;
-    } rows[] = {{0, 1}, {692, 1}, {693, 1}, {2079, 3}, {2080, 3}};
+        bool whole;
+    } rows[] = {{0, 1, true}, {692, 1, false}, {693, 1, true}, {2079, 3, true}, {2080, 3, false}};
     for (const row& r : rows) {
         golden g = release_image(4);
         g.bytes.resize(r.length);
         drive.write_file(rel_path, g.bytes);
         std::vector<relline> list = one_empty();
-        ASSERT_TRUE(fgetahrellst("12", list));
+        EXPECT_EQ(fgetahrellst("12", list).ok, r.whole) << r.length;
         ASSERT_EQ(list.size(), r.records + 1) << r.length;
         if (r.length < rec) {
             EXPECT_TRUE(isblank(list[1].Releasenumber))

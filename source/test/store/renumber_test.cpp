@@ -147,6 +147,30 @@ TEST_F(renumber_test, MatchingOrderNumbersChangeOnlyWhenTheUserAgrees) {
     EXPECT_EQ(dialogs.messages().size(), 2u) << "asked once per renumbering";
 }
 
+// Releases that cannot be read whole (a damaged archive of the zip store, a file one byte
+// short) refuse the renumbering: no file moves and nothing is written.
+TEST_F(renumber_test, ReleasesThatCannotBeReadWholeRefuseTheRenumbering) {
+    for (bool zip : {false, true}) {
+        SCOPED_TRACE(zip ? "zip store" : "plain file");
+        cfg.zipstoreon = zip;
+        releases("77", {renumrelease("77-1"), renumrelease("77-2")});
+        barlist(lists + "77-1.DAT", "77", "77-1");
+        const std::string file = relfolder + (zip ? "77.REL.zip" : "77.REL");
+        std::string bytes = drive.read_file(file);
+        bytes.resize(zip ? bytes.size() / 2 : bytes.size() - 1);
+        drive.write_file(file, bytes);
+        if (zip) dialogs.expect_message("Unzip Unsuccessful", vbOK);
+        const renumber_result r = changejobnumber(false, "77", "78");
+        EXPECT_EQ(r.refused.rfind("The releases of job 77 could not be read: ", 0), 0u) << r.refused;
+        EXPECT_EQ(drive.read_file(file), bytes);
+        EXPECT_TRUE(drive.exists(lists + "77-1.DAT"));
+        EXPECT_FALSE(drive.exists(lists + "78-1.DAT"));
+        EXPECT_FALSE(drive.exists(relfolder + "78.REL") || drive.exists(relfolder + "78.REL.zip"));
+        std::filesystem::remove(drive.path(file));
+    }
+    cfg.zipstoreon = false;
+}
+
 TEST_F(renumber_test, AJobWithoutReleasesMovesOnlyItsReleaseFile) {
     releases("1234", {});
     drive.write_file("X:\\TALVERN\\DATA\\BUNDLING\\1234", "stays");

@@ -47,16 +47,18 @@ TEST_F(shipperfile_test, a_shipper_file_is_exactly_one_record_even_over_a_longer
 }
 
 TEST_F(shipperfile_test, certificates_are_counted_by_whole_records) {
+    // A file ending inside a record reads its whole records and says it was not read whole.
     struct row {
         std::size_t length;
         std::size_t records;
-    } rows[] = {{0, 1}, {3680, 10}, {3700, 10}};
+        bool whole;
+    } rows[] = {{0, 1, true}, {3680, 10, true}, {3700, 10, false}};
     for (const row& r : rows) {
         golden g(r.length);
         if (r.length) g.text(16, "HEAT-1", 16).text(16 + 368 * 9, "HEAT-10", 16);
         drive.write_file(cert_path, g.bytes);
         std::vector<certrec> list;
-        ASSERT_TRUE(fgetcertlst(list));
+        EXPECT_EQ(fgetcertlst(list).ok, r.whole) << r.length;
         ASSERT_EQ(list.size(), r.records + 1) << r.length;
         if (r.length) {
             EXPECT_EQ(trimvalue(list[1].certfld[2]), "HEAT-1");
@@ -70,11 +72,12 @@ TEST_F(shipperfile_test, certificates_are_counted_by_whole_records) {
 }
 
 TEST_F(shipperfile_test, a_certificate_list_of_one_record_is_written_only_when_asked) {
-    drive.write_file(cert_path, "earlier");
+    const std::string earlier = std::string("earlier") + std::string(368 - 7, ' ');
+    drive.write_file(cert_path, earlier);
     std::vector<certrec> one(2);
     one[1].certfld[2] = "H1";
     ASSERT_TRUE(fputcertlst(one));
-    EXPECT_EQ(drive.read_file(cert_path), "earlier");
+    EXPECT_EQ(drive.read_file(cert_path), earlier);
     ASSERT_TRUE(fputcertlst(one, true));
     EXPECT_EQ(drive.read_file(cert_path), encode_record(one[1]));
     ASSERT_TRUE(fputcertlst(std::vector<certrec>(1), true));

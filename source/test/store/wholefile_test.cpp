@@ -126,5 +126,29 @@ TEST_F(wholefile_test, the_start_up_sweep_keeps_live_saves_and_names_not_of_ours
     EXPECT_EQ(remove_stale_temporaries("X:\\TALVERN\\DATA", 1), 1) << "the lock is gone now";
 }
 
+// A head read stops where it is told and still gives the whole length; a copy goes piece by
+// piece and gives the same bytes, a missing source copying nothing.
+TEST_F(wholefile_test, a_head_read_stops_at_its_limit_and_copies_keep_every_byte) {
+    std::string content(3 * (1 << 20) + 7, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 4096);
+    drive.write_file(barlist, content);
+    const file_bytes head = read_file_head(barlist, 3001);
+    ASSERT_EQ(head.status, read_status::ok);
+    EXPECT_EQ(head.bytes, content.substr(0, 3001));
+    EXPECT_EQ(head.length, static_cast<std::int64_t>(content.size()));
+    EXPECT_EQ(read_file_head(barlist, content.size() + 10).bytes, content);
+    EXPECT_EQ(read_file_head(barlists + "\\NONE.DAT", 10).status, read_status::missing);
+
+    ASSERT_TRUE(copyfileapi(barlist, barlists + "\\COPY.DAT", false));
+    EXPECT_EQ(drive.read_file(barlists + "\\COPY.DAT"), content);
+    EXPECT_FALSE(copyfileapi(barlists + "\\NONE.DAT", barlists + "\\COPY.DAT", false));
+    EXPECT_EQ(drive.read_file(barlists + "\\COPY.DAT"), content) << "a failed copy leaves the target";
+    io_fault_injection().failing_writes = 1;
+    io_fault_injection().fail_after_bytes = 1 << 20;
+    EXPECT_FALSE(copyfileapi(barlist, barlists + "\\COPY.DAT", false));
+    EXPECT_EQ(drive.read_file(barlists + "\\COPY.DAT"), content);
+    EXPECT_TRUE(temporaries_in(barlists).empty());
+}
+
 } // namespace
 } // namespace tlv::test

@@ -1,12 +1,16 @@
 // Damaged zip-store archives, crafted byte by byte (the inputs the fuzzing found among them):
 // entries claiming sizes beyond any data file or beyond their real content, ZIP64 sizes, sums
-// of sizes, and what the loaders make of such an archive: one message, the last good data kept.
+// of sizes, empty archives and archives without their file, and what the loaders make of such
+// an archive: one message, the last good data kept. Names above 127 written and read back, and
+// the archives of other zip tools.
 #include "store/zipstore.h"
 
 #include "store/craftedzip.h"
 #include "store/datafile_fixture.h"
 #include "store/fileaccess.h"
+#include "store/foreignzips.inc"
 #include "store/releasefile.h"
+#include "store/wholefile.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,134 @@ TEST_F(damaged_archive_test, a_damaged_release_archive_gives_one_message_and_the
                      crafted_zip({{"12.REL", "a", std::uint64_t{1} << 63, true},
                                   {"X", "b", std::uint64_t{1} << 63, true}}));
     EXPECT_EQ(countjobreleases("12"), 0) << "the sizes of two ZIP64 entries do not wrap round";
+}
+
+// An empty file, an archive without entries and one holding another file say so once for one
+// load, as a truncated archive does; trying again cannot mend them.
+TEST_F(damaged_archive_test, an_archive_without_its_file_gives_one_message_for_one_load) {
+    const std::string path = "X:\\TALVERN\\DATA\\REL\\12.REL";
+    std::vector<relline> good(3);
+    good[1].relno = "R1";
+    good[2].relno = "R2";
+    ASSERT_TRUE(fputahrellst("12", good));
+    const std::string holdsanother = crafted_zip({{"13.REL", "other", std::nullopt, false}});
+    const struct {
+        const char* what;
+        std::string bytes;
+        int code;
+    } cases[] = {
+        {"0 bytes", "", ZIP_ER_NOZIP},
+        {"truncated", holdsanother.substr(0, holdsanother.size() / 2), ZIP_ER_NOZIP},
+        {"no entry", crafted_zip({}), ZIP_ER_NOENT},
+        {"another file", holdsanother, ZIP_ER_NOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drive.write_file(path + ".zip", c.bytes);
+        dialogs.expect_message("Unzipping " + path + ".zip to 12.REL\r\n\r\nUnzip Unsuccessful. Error # " +
+                                   std::to_string(c.code) + " occurred. Description: " + zipresulttext(c.code),
+                               vbOK);
+        std::vector<relline> list = good;
+        EXPECT_FALSE(fgetahrellst("12", list).ok);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(list.size(), good.size()) << "the list stays";
+        EXPECT_EQ(trimvalue(list[2].relno), "R2");
+    }
+}
+
+class zip_names_test : public datafile_test {
+  protected:
+    zip_names_test() { cfg.zipstoreon = true; }
+    // The stored name of an archive's one entry as the zip format's own rule reads it: UTF-8
+    // only when the archive's UTF-8 flag is set.
+    std::string strict_name(std::string_view archive) const {
+        const file_bytes in = read_whole_file(archive);
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* src = zip_source_buffer_create(in.bytes.data(), in.bytes.size(), 0, &error);
+        zip_t* z = src ? zip_open_from_source(src, ZIP_RDONLY, &error) : nullptr;
+        zip_error_fini(&error);
+        if (!z) return "(no archive)";
+        const char* name = zip_get_num_entries(z, 0) == 1 ? zip_get_name(z, 0, ZIP_FL_ENC_STRICT) : nullptr;
+        std::string out = name ? name : "(not one entry)";
+        zip_discard(z);
+        return out;
+    }
+};
+
+// Windows-1252 names: "M\xfcller.REL" is Müller.REL, "Caf\xe9 \xbd.TXT" Café ½.TXT.
+TEST_F(zip_names_test, names_above_127_go_in_as_flagged_utf8_and_come_back_in_any_case) {
+    const struct {
+        const char* name;
+        const char* utf8;
+        const char* asked; // the name a load gives, in another case
+    } cases[] = {
+        {"M\xfcller.REL", "M\xc3\xbcller.REL", "M\xdcLLER.REL"},
+        {"Caf\xe9 \xbd.TXT", "Caf\xc3\xa9 \xc2\xbd.TXT", "CAF\xc9 \xbd.txt"},
+        {"PLAIN.REL", "PLAIN.REL", "plain.rel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const std::string source = std::string("X:\\TALVERN\\DATA\\REL\\") + c.name;
+        const std::string archive = source + ".zip";
+        drive.write_file(source, "content of " + std::string(c.name));
+        ASSERT_TRUE(zipfile(source, archive)) << "no message: the new archive passed its test";
+        EXPECT_EQ(strict_name(archive), c.utf8);
+        ASSERT_TRUE(unzipfile(archive, c.asked, "D:\\"));
+        EXPECT_EQ(drive.read_file(std::string("D:\\") + c.asked), "content of " + std::string(c.name));
+        int code = -1;
+        const auto back = unzipentry(drive.read_file(archive), c.name, code);
+        ASSERT_TRUE(back.has_value()) << zipresulttext(code);
+    }
+}
+
+TEST_F(zip_names_test, the_archives_of_other_zip_tools_read) {
+    const struct {
+        const char* tool;
+        const std::string& archive;
+        const char* asked;
+    } cases[] = {
+        {"Python's zipfile, UTF-8 flag set", foreignzips::python_mueller, "M\xfcller.REL"},
+        {"Python's zipfile, upper case asked", foreignzips::python_cafe, "CAF\xc9 \xbd.TXT"},
+        {"Debian's zip, UTF-8 without the flag", foreignzips::infozip_mueller, "m\xfcller.rel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        int code = -1;
+        const auto content = unzipentry(c.archive, c.asked, code);
+        ASSERT_TRUE(content.has_value()) << zipresulttext(code);
+        EXPECT_EQ(*content, foreignzips::content);
+    }
+    // A tool that stores the 1252 bytes as they are.
+    write_archive("X:\\RAW.zip", {{"M\xfcller.REL", "raw"}});
+    int code = -1;
+    EXPECT_EQ(unzipentry(drive.read_file("X:\\RAW.zip"), "M\xfcller.REL", code).value_or("(none)"), "raw");
+}
+
+// The release file of job Müller, saved and loaded through the zip store, and the file Debian's
+// zip made of it read as the job's release file.
+TEST_F(zip_names_test, a_job_named_with_an_accent_keeps_its_releases_in_the_zip_store) {
+    std::vector<relline> list(3);
+    list[1].Releasenumber = "M\xfcller-1";
+    list[2].Releasenumber = "M\xfcller-2";
+    ASSERT_TRUE(fputahrellst("M\xfcller", list));
+    const std::string path = "X:\\TALVERN\\DATA\\REL\\M\xfcller.REL";
+    EXPECT_TRUE(drive.exists(path + ".zip"));
+    std::vector<relline> back(2);
+    ASSERT_TRUE(fgetahrellst("M\xfcller", back));
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(trimvalue(back[2].Releasenumber), "M\xfcller-2");
+    EXPECT_EQ(countjobreleases("M\xfcller"), 2);
+
+    // The other tool's archive holds a 25-byte text, not whole releases: it is found by its
+    // name and read (and then refused as no whole release record), not missed as "No such file".
+    drive.write_file(path + ".zip", foreignzips::infozip_mueller);
+    {
+        const store_result r = fgetahrellst("M\xfcller", back);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.error.find("ends inside a record: its last 25 bytes"), std::string::npos) << r.error;
+    }
+    EXPECT_FALSE(drive.exists(cfg.miscfolder + "M\xfcller.REL")) << "the work file was deleted";
 }
 
 } // namespace

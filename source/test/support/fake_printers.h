@@ -21,6 +21,7 @@ public:
         std::vector<int> pages;
         int copies = 1;
         bool collate = true;
+        std::string title; // the document's title (the PDF's Title, the printer job's name)
     };
 
     fake_printers() : previous_(&tlv::printers()) { install_printer_system(this); }
@@ -36,7 +37,7 @@ public:
         return it == missing_paper.end() || !it->second.count(code);
     }
     bool print(std::string_view printer, const print_job& j) override {
-        jobs.push_back({std::string(printer), j.pages, j.copies, j.collate});
+        jobs.push_back({std::string(printer), j.pages, j.copies, j.collate, j.doc ? j.doc->title() : std::string()});
         // A job the PDF printer took is noted as written to `pdf_file`, as the real one does.
         if (succeed && printer == talvern_pdf_printer && !pdf_file.empty()) notepdffile(pdf_file);
         return succeed;

@@ -16,6 +16,8 @@ pdf_contents read_pdf(const std::filesystem::path& file) {
     if (!doc) return out;
     out.ok = true;
     out.pages = doc->pages();
+    const poppler::byte_array title = doc->info_key("Title").to_utf8();
+    out.title.assign(title.begin(), title.end());
     for (const poppler::font_info& f : doc->fonts()) out.fonts.push_back(f.name());
     for (int i = 0; i < out.pages; ++i) {
         std::unique_ptr<poppler::page> page(doc->create_page(i));

@@ -21,6 +21,7 @@ struct pdf_contents {
     std::vector<std::vector<pdf_word>> words; // by page, 0-based
     std::vector<std::string> fonts;           // base font names
     std::vector<double> page_widths, page_heights; // twips
+    std::string title;                             // the document's Title (UTF-8)
 };
 
 pdf_contents read_pdf(const std::filesystem::path& file);

@@ -37,7 +37,7 @@ int safe_answer(int style) {
     case vbYesNoCancel:
     case vbRetryCancel: return vbCancel;
     case vbAbortRetryIgnore: return vbAbort;
-    case vbYesNo: return vbNo;
+    case vbYesNo: return (style & vbEscapeYes) ? vbYes : vbNo;
     default: return vbOK;
     }
 }

@@ -204,11 +204,15 @@ TEST_F(frmtaggingchoices_test, AHandOverListPast30KeepsTheUnreadLinesAndRefusesU
 }
 
 // A name of the list ends at a NUL: the bytes after it (blanks among them) are no part of it.
+// A control byte before it is part of the name, and no file name holds one: it is refused.
 TEST(HandOverList, ANameEndsAtANul) {
     using namespace std::string_literals;
-    const handoverlist list = parsehandoverlist({" 12\x01\0\0\0 "s, "ab\0**METRIC**"s, " c3 \0x"s}, 30);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("holds a control character", vbOK, "Invalid Name: 12?");
+    const handoverlist list =
+        parsehandoverlist({" 12\x01\0\0\0 "s, " 45\0\0\0 "s, "ab\0**METRIC**"s, " c3 \0x"s}, 30);
     ASSERT_EQ(list.taken.size(), 3u);
-    EXPECT_EQ(list.taken[0].name, "12\x01");
+    EXPECT_EQ(list.taken[0].name, "45");
     EXPECT_EQ(list.taken[1].name, "AB");
     EXPECT_FALSE(list.taken[1].metric);
     EXPECT_EQ(list.taken[2].name, "C3");

@@ -115,12 +115,15 @@ TEST_F(TagBarcodeBlock, Quantities) {
         f[2] = c.q;
         EXPECT_EQ(key(tagbarcoderecord(f, {}), 'n'), c.n);
     }
-    // Beyond what the header's count holds: no symbol, the flag stays off.
+    // Beyond what the header's count holds: no symbol, the flag stays off, and the tag says so.
     f[2] = "40000";
     const tagbarcoderesult r = tagbarcodeblock(f, {});
     EXPECT_FALSE(r.drawn);
     EXPECT_TRUE(r.geometry);
-    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+    EXPECT_EQ(r.why, nobarcode::quantity);
+    const auto& items = VSPrinter().pages().back().items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items.front().text, "NO BAR CODE");
 }
 
 TEST_F(TagBarcodeBlock, JobReleaseKeyAndLengthInputs) {
@@ -151,6 +154,54 @@ TEST_F(TagBarcodeBlock, WhoGetsASymbol) {
     EXPECT_FALSE(tagbarcodeblock(f, {}).geometry);
 }
 
+// A tag that should carry a record and has none says "NO BAR CODE" in the symbol's place; a
+// tag that is not due one (a straight bar, a size the bar-code size list leaves out, bar codes
+// hidden or off) shows nothing there.
+TEST_F(TagBarcodeBlock, ATagDueARecordWithoutOneSaysNoBarCode) {
+    struct row {
+        const char* name;
+        const char* type;
+        const char* dims;
+        nobarcode why;
+    };
+    const row rows[] = {
+        {"a record", "U", "A480 B96", nobarcode::none},
+        {"loops that do not fit", "3A", "A480 B96 C48 D48 O100 J7", nobarcode::dimensions},
+        {"no bar-code shape", "Z9", "A480 B96", nobarcode::notype},
+        {"a hoop past a full turn", "T3", "O96 K24", nobarcode::fullturn},
+        {"a straight bar", "STR", "A480", nobarcode::notdue},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.name);
+        release_VSPrinter();
+        VSPrinter().startdoc();
+        tagfieldarray t = test::tagfields(c.type, c.dims);
+        for (std::size_t n : {1, 2, 3, 4, 5, 32, 35, 37}) t[n] = f[n];
+        const tagbarcoderesult r = tagbarcodeblock(t, {});
+        EXPECT_EQ(r.why, c.why);
+        EXPECT_EQ(r.drawn, c.why == nobarcode::none);
+        const auto& items = VSPrinter().pages().back().items;
+        const bool says = items.size() == 1 && items.front().text == "NO BAR CODE";
+        EXPECT_EQ(says, c.why != nobarcode::none && c.why != nobarcode::notdue);
+        if (c.why == nobarcode::notdue) EXPECT_TRUE(items.empty());
+    }
+    // Not due: a size the list leaves out, bar codes hidden, bar codes off.
+    tagfieldarray t = test::tagfields("Z9", "A480 B96");
+    t[2] = "12";
+    t[3] = "#5";
+    cfg.bcsizelist = "4";
+    EXPECT_EQ(tagbarcodeblock(t, {}).why, nobarcode::notdue);
+    cfg.bcsizelist = "";
+    hidebarcodes = true;
+    EXPECT_EQ(tagbarcodeblock(t, {}).why, nobarcode::notdue);
+    hidebarcodes = false;
+    cfg.parmline377 = true;
+    tagbarcodeblock(t, {});
+    cfg.parmline377 = false;
+    EXPECT_TRUE(VSPrinter().pages().back().items.empty());
+    EXPECT_EQ(tagbarcodeblock(t, {}).why, nobarcode::notype);
+}
+
 TEST_F(TagBarcodeBlock, TrimmingKeepsTheWholeGeometryOfSpecialTypes) {
     // A plain type loses the builder's closing five characters; SP and T99 keep every leg.
     const std::string plain = tagbarcoderecord(f, {});
@@ -159,7 +210,7 @@ TEST_F(TagBarcodeBlock, TrimmingKeepsTheWholeGeometryOfSpecialTypes) {
         SCOPED_TRACE(type);
         f[14] = type;
         const std::string whole = tagbarcoderecord(f, {});
-        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n0@g25@n1@g2@C67@\r\n");
+        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n1@g2@C79@\r\n");
     }
 }
 

@@ -26,6 +26,7 @@
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 #include "tags/tagrun_fixture.h"
+#include "tags/tagrunprint_fixture.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -163,38 +164,15 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
     const barline straight = metricline("20M", 10, 13500, "W2003");
     writemetriclist("A1", {barline{}, hook, stirrup, straight});
 
-    // The run's two documents (the first tags before the alignment question, then the rest),
-    // each previewed and printed to a PDF of its own.
+    // The run's two documents, each previewed and printed to a PDF of its own.
     QTemporaryDir dir;
-    struct printed {
-        std::vector<print_page> pages;
-        std::filesystem::path pdf;
-    };
-    std::vector<printed> documents;
-    auto preview = [&](form& f) {
-        printed d{VSPrinter().pages(), dir.filePath(QString::number(documents.size()) + ".pdf").toStdString()};
-        std::vector<int> all;
-        for (int p = 1; p <= VSPrinter().pagecount(); ++p) all.push_back(p);
-        EXPECT_TRUE(write_pdf(d.pdf, print_job{&VSPrinter(), all, 1, true, 2}));
-        documents.push_back(std::move(d));
-        printerok = true;
-        f.close();
-    };
-    driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("FVSP", preview);
-    driver.expect("FVSP", preview);
-    dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
-    dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
-    dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    dialogs.expect_message("TAGS PRINTED", vbOK, std::string("Tag Printing"));
-    printtagrun(true, "A1");
+    const std::vector<printeddocument> documents = printtagsasasked(driver, dialogs, dir, "A1");
     ASSERT_EQ(documents.size(), 2u);
 
     // The records as printed.
     std::vector<recordparts> read;
     std::vector<print_page> pages;
-    for (const printed& d : documents) {
+    for (const printeddocument& d : documents) {
         for (std::size_t p = 0; p < d.pages.size(); ++p) {
             pages.push_back(d.pages[p]);
             if (!symbol_reader_available()) continue;
@@ -206,9 +184,9 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
         }
     }
     // What the guideline wants of each bar: the millimetres and kilograms of the list, each
-    // leg as typed (the hooked bar's middle leg is not given, so it is empty).
+    // leg as typed (the hooked bar's middle leg is not given: a length of 0).
     const std::map<std::string, recordparts> wanted{
-        {"15", {"3200", "60", "15", {"3000", "", "200"}}},
+        {"15", {"3200", "60", "15", {"3000", "0", "200"}}},
         {"10", {"1500", "47", "10", {"450", "600", "450"}}},
         {"20", {"13500", "318", "20", {"13500"}}},
     };
@@ -241,6 +219,31 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
     EXPECT_EQ(texts.find("9-10"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("7\""), std::string::npos) << texts;
 }
+
+// The angle note of a metric job's bent bar (line 238, printed by style 18) comes from its
+// bender code string, whose legs are the millimetres as the bender reads them: a B of 2483 mm
+// is 02483, not feet-inch digits, and no leg comes out 0 and falls off the note.
+class tagmetricanglenote : public tagmetricrecords {};
+
+TEST_P(tagmetricanglenote, TheAngleNoteOfABentBarHasEveryBend) {
+    choose(GetParam());
+    parmslines.setvalue(238, "Y");
+    applyparms();
+    ASSERT_TRUE(cfg.parmline238);
+    barline bar = metricline("15M", 12, 2983, "W1504");
+    bar.typ = "2";
+    bar.dim[1] = 300;  // A
+    bar.dim[2] = 2483; // B
+    bar.dim[7] = 200;  // G
+    writemetriclist("A1", {barline{}, bar});
+    QTemporaryDir dir;
+    const std::string texts = printedtexts(printtagsasasked(driver, dialogs, dir, "A1"));
+    EXPECT_NE(texts.find("Angles 90-90\n"), std::string::npos) << texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(AngleNote, tagmetricanglenote,
+                         ::testing::Values(metriccase{18, false, false}, metriccase{18, true, false}),
+                         metriccasename);
 
 INSTANTIATE_TEST_SUITE_P(MetricJob, tagmetricrecords,
                          ::testing::Values(metriccase{13, false, false}, metriccase{13, true, false},

@@ -15,6 +15,7 @@
 #include "common/dates.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "tags/satocommands.h"
@@ -237,6 +238,24 @@ TEST_F(tagpass_test, PreferenceLine90RestartsTheTagNumbersOfEveryFile) {
     }
 }
 
+// A list of the run that cannot be read whole (one byte short) is said, prints no tags and is
+// never written back; the other files print and are marked as ever.
+TEST_F(tagpass_test, AListThatCannotBeReadWholePrintsNothingAndIsNeverWrittenBack) {
+    writebarlist("A1", {"", ""});
+    writebarlist("B2", {"", ""});
+    const std::string b2 = barlistfilepath("B2");
+    std::string bytes = drive.read_file(b2);
+    bytes.pop_back();
+    drive.write_file(b2, bytes);
+    start();
+    dialogs.expect_message("B2: the bar list could not be read: X:\\TALVERN\\DATA\\BARLISTS\\B2.DAT ends inside a record", vbOK, std::string("Tag Printing"));
+    summary("TAGS PRINTED = 2");
+    runfiles({"A1", "B2"});
+    EXPECT_EQ(drawn.tags.size(), 2u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T"}));
+    EXPECT_TRUE(drive.read_file(b2) == bytes) << "the list is as it was";
+}
+
 TEST_F(tagpass_test, TheStartingNumbersAreReadAsTheBoxesGiveThem) {
     writebarlist("A1", {"", "", "", ""});
     printerdialog();
@@ -353,6 +372,61 @@ TEST_F(tagpass_test, PreviewAtTheEndWritesNothingBackUnlessPrintingIsConfirmed) 
             EXPECT_EQ(drive.read_file(barlistfilepath("A1")), a);
             EXPECT_EQ(drive.read_file(barlistfilepath("B2")), b);
         }
+    }
+}
+
+// A store whose bar list B2 does not read (the others are the files), recording the lists written.
+struct partlygonestore : sql_twin {
+    std::vector<std::string> written;
+    static bool gone(std::string_view name) { return ucase(std::string(name)).find("B2") != std::string::npos; }
+    store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines) override {
+        if (gone(name)) return store_result::failure("the server closed the connection");
+        return fgetahbarlst(name, lines, true);
+    }
+    store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel) override {
+        if (gone(path)) return store_result::failure("the server closed the connection");
+        return fgetahbarlstheaderonly(path, job, rel, true);
+    }
+    store_result EDBfputahbarlst(std::string_view name, const std::vector<barline>&) override {
+        written.push_back(filenamenodat(std::string(name)));
+        return {};
+    }
+};
+
+// A list that does not read when the pass comes to it is neither tagged nor written back (nor,
+// in the stock run, gathered or marked); the other lists are.
+TEST_F(tagpass_test, AListThatDoesNotReadIsNeitherTaggedNorWrittenBack) {
+    for (const bool stock : {false, true}) {
+        SCOPED_TRACE(stock ? "the stock run" : "the file loop");
+        listheader header;
+        header.jobnumber = ""; // no job master to keep the totals of
+        writebarlistlines("A1", listof({rebar()}), header);
+        writebarlistlines("B2", listof({rebar(), rebar()}), header);
+        partlygonestore store;
+        install_sql_twin(&store);
+        cfg.sqlstore = true;
+        cfg.installcode = stock ? 20 : 29;
+        cfg.parmline302 = stock;
+        run = tagrun{};
+        drawn.tags.clear();
+        // The stock run gathers every list before its printer box.
+        const auto unread = [this] {
+            dialogs.expect_message("B2: the bar list could not be read: the server closed the connection\r\n\r\n"
+                                   "Its lines are not printed and not marked as tagged.",
+                                   vbOK, std::string("Tag Printing"));
+        };
+        if (stock) unread();
+        start();
+        if (!stock) {
+            unread();
+            summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 1\r\n");
+        }
+        runfiles({"A1", "B2"});
+        install_sql_twin(nullptr);
+        cfg.sqlstore = false;
+        EXPECT_EQ(drawn.tags.size(), 1u);
+        EXPECT_EQ(store.written, (std::vector<std::string>{"A1"}));
+        EXPECT_EQ(dialogs.remaining(), 0u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "records/shiprec.h"
 #include "store/shipperfile.h"
+#include "store/sqltwin.h"
 #include "support/modal_driver.h"
 #include "tags/frmtaggingchoices.h"
 #include "tags/tagrun_fixture.h"
@@ -43,6 +44,7 @@ protected:
 
     tagrun_entry_test() {
         install_tagrun_links(&passes);
+        cfg.installcode = 14; // a tag style with a layout
         curjobline = jobline{};
         currelline = relline{};
         curjobline.Jobnumber = "CALLER";
@@ -118,6 +120,8 @@ TEST_F(tagrun_entry_test, AShipperRunListsItsReleasesAndPutsTheShipmentScreensRe
     rec.shiprels(1, 1) = "1234-1";
     rec.shiprels(2, 1) = "1234-2";
     ASSERT_TRUE(fputshiprec("77", rec).ok);
+    writebarlist("1234-1", {""});
+    writebarlist("1234-2", {""});
     choices("cmdOkay", [](frmztagsinputs& s) {
         EXPECT_EQ(s.grid().text(1, 1), "1234-1");
         EXPECT_EQ(s.grid().text(1, 2), "Imperial");
@@ -155,6 +159,36 @@ TEST_F(tagrun_entry_test, LoadListsWithTagsRunAFirstPassThatOnlyCounts) {
     EXPECT_FALSE(passes.passes[0].tagspass);
     EXPECT_FALSE(passes.passes[1].firstpass);
     EXPECT_TRUE(passes.passes[1].tagspass);
+}
+
+// What the run can print is checked once the screen has closed: a list that does not read (the
+// SQL store gone) stops the run before any pass, and nothing is written to the store.
+TEST_F(tagrun_entry_test, AListThatDoesNotReadEndsTheRunBeforeAnyPass) {
+    struct gonestore : sql_twin {
+        int writes = 0;
+        store_result EDBfgetahbarlst(std::string_view, std::vector<barline>&) override {
+            return store_result::failure("the server closed the connection");
+        }
+        store_result EDBfgetahbarlstheaderonly(std::string_view, jobline&, relline&) override {
+            return store_result::failure("the server closed the connection");
+        }
+        store_result EDBfputahbarlst(std::string_view, const std::vector<barline>&) override {
+            ++writes;
+            return {};
+        }
+    } store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    dialogs.expect_message("A1: the bar list could not be read: the server closed the connection\r\n\r\n"
+                           "Nothing is printed and no line is marked as tagged.",
+                           vbOK, std::string("Tag Printing"));
+    choices("cmdOkay", [](frmztagsinputs& s) { EXPECT_EQ(s.grid().text(1, 1), "A1"); });
+    printtagrun(true, "A1");
+    install_sql_twin(nullptr);
+    EXPECT_TRUE(passes.passes.empty());
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(job(), "CALLER");
 }
 
 } // namespace

@@ -246,8 +246,10 @@ class tagsymbolfit : public tagrun_test_base {
     }
 
     // Tags of every line of the list, as the master menu's run prints them to the preview,
-    // each preview printed to a PDF of its own.
-    void printrun(const std::vector<barline>& lines, const listheader& header, const symbolfitrelease& names = {}) {
+    // each preview printed to a PDF of its own; `messages` are the run's messages expected
+    // after the alignment question, each answered OK.
+    void printrun(const std::vector<barline>& lines, const listheader& header, const symbolfitrelease& names = {},
+                  const std::vector<std::string>& messages = {}) {
         const std::string& name = names.name;
         curjobline = jobline{};
         currelline = relline{};
@@ -274,12 +276,12 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
-        expectrunprompts();
+        expectrunprompts(messages);
         runtagpass(run);
     }
 
     // The printer, the starting line and tag, the alignment question answered no, the preview.
-    void expectrunprompts() {
+    void expectrunprompts(const std::vector<std::string>& messages = {}) {
         auto preview = [this](form& f) {
             shownpreview shown;
             shown.pages = VSPrinter().pages();
@@ -303,6 +305,7 @@ class tagsymbolfit : public tagrun_test_base {
             driver.expect("FVSP", preview);
             dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
         }
+        for (const std::string& m : messages) dialogs.expect_message(m, vbOK, std::string("Tag Printing"));
         driver.expect("FVSP", preview);
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }

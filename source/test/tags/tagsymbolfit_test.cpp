@@ -201,6 +201,47 @@ TEST_P(tagsymbolfitstyles, EverySymbolOnThePageScansAsPrintedAndClearsItsTexts) 
     }
 }
 
+// A tag that should carry a record and has none (a hoop whose lap takes its arc past a full
+// turn) prints "NO BAR CODE" in the symbol's place, once on each tag, clear of the tag's other
+// texts and inside the tag; no symbol is drawn, and the run names the line once.
+TEST_P(tagsymbolfitstyles, NoBarCodeStandsClearInTheSymbolsPlace) {
+    const symbolstyle& s = GetParam();
+    freshrun();
+    choose(s.style);
+    const std::vector<barline> lines = {barline{},
+                                        symbolfitbar(12, "5", "T3", "HOOP1", {{9, 96}, {11, 24}}),  // O 2-0, K 6"
+                                        symbolfitbar(12, "5", "T3", "HOOP2", {{9, 144}, {11, 24}})}; // O 3-0, K 6"
+    printrun(lines, firstdayheader(), {},
+             {"Line 1 (bend type T3, mark HOOP1) bends an arc past a full turn",
+              "Line 2 (bend type T3, mark HOOP2) bends an arc past a full turn"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(drawn.tags.size(), 2u);
+
+    int said = 0;
+    for (const shownpreview& shown : previews)
+        for (const print_page& page : shown.pages) {
+            const std::vector<page_box> areas = tagareas(page, s.style);
+            std::vector<std::pair<page_box, std::string>> texts;
+            std::vector<page_box> notes;
+            for (const print_item& it : page.items) {
+                EXPECT_NE(it.kind, item_kind::bars) << "a symbol without a record";
+                if (it.kind != item_kind::text) continue;
+                const auto box = ink_box(it);
+                if (!box) continue;
+                if (it.text == "NO BAR CODE") notes.push_back(*box);
+                else texts.push_back({*box, it.text});
+            }
+            for (const page_box& note : notes) {
+                ++said;
+                bool inside = false;
+                for (const page_box& area : areas) inside = inside || note.inside(area);
+                EXPECT_TRUE(inside) << "NO BAR CODE past its tag";
+                for (const auto& [box, text] : texts) EXPECT_FALSE(note.meets(box)) << "NO BAR CODE over \"" << text << "\"";
+            }
+        }
+    EXPECT_EQ(said, 2) << "once on each tag";
+}
+
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(symbolstyles()), symbolstylename);
 
 } // namespace

@@ -1,0 +1,21 @@
+// What a read-only grid says when something is typed into it: why nothing is taken, and what
+// to press. The screens give their grid one of these while it is locked as a whole
+// (spreadgrid::set_readonly_notice).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+// "Nothing typed here is taken: " followed by the reason (a sentence of its own).
+std::string readonlynotice(std::string_view reason);
+// The workstation's read-only mode: preference line 133, or a user account that may only view.
+std::string readonlymodenotice();
+// A user account of the SQL store without the right to `what` ("modify jobs").
+std::string accountrightnotice(std::string_view what);
+// A screen opened for viewing only: read-only mode when it is on, else the account's missing
+// right to `what`.
+std::string viewonlynotice(std::string_view what);
+
+} // namespace tlv

@@ -1,0 +1,53 @@
+// The layouts of the fixed-record data files and their check.
+#include "store/fileformat.h"
+
+#include "common/number.h"
+
+#include <algorithm>
+
+namespace tlv {
+
+namespace {
+
+std::string counted(std::int64_t n) {
+    return formatnumber(static_cast<double>(n), "#,##0");
+}
+
+} // namespace
+
+std::int64_t wholerecords(const record_format& format, std::int64_t length) {
+    if (format.record <= 0 || length <= format.header) return 0;
+    const std::int64_t n = (length - format.header) / format.record;
+    return format.most > 0 ? std::min(n, format.most) : n;
+}
+
+std::string sizeproblem(std::string_view path, std::int64_t length, std::int64_t largest, std::string_view what) {
+    if (length <= largest) return {};
+    return std::string(path) + " is " + counted(length) + " bytes long, more than the " + counted(largest) +
+           " bytes " + std::string(what) + " can be: nothing of it was read";
+}
+
+std::string formatproblem(const record_format& format, std::string_view path, std::int64_t length,
+                          bool forreading) {
+    if (length <= 0 || format.record <= 0) return {};
+    const std::string file(path);
+    const std::string records(format.records);
+    const std::string notsaved = ": it is not saved over, so that nothing of it is lost";
+    if (length < format.header)
+        return file + " ends inside its " + counted(format.header) + "-byte header (it is " + counted(length) +
+               " bytes long)" + (forreading ? ": none of its " + records + " could be read" : notsaved);
+    const std::int64_t whole = (length - format.header) / format.record;
+    if (format.most > 0 && whole > format.most)
+        return file + " holds " + counted(whole) + " " + records + ", more than the " + counted(format.most) +
+               " a " + std::string(format.kind) + " can hold" +
+               (forreading ? ": only the first " + counted(format.most) + " were read" : notsaved);
+    const std::int64_t rest = (length - format.header) % format.record;
+    if (rest != 0)
+        return file + " ends inside a record: its last " + counted(rest) + " bytes are not a whole " +
+               counted(format.record) + "-byte record" +
+               (forreading ? ", and only the " + counted(whole) + " whole " + records + " before them were read"
+                           : notsaved);
+    return {};
+}
+
+} // namespace tlv

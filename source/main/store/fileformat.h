@@ -1,0 +1,62 @@
+// The layouts of the data files of fixed records (an optional header, then records back to
+// back) and the one check every reader and writer of them makes: a file holding more records
+// than its kind can hold, or ending inside a record, is not one the program can read whole.
+// Its readers read no more than the largest file of its kind (so memory stays bounded however
+// large the file is), say what is wrong and give the part they could read, which the screens
+// show read-only; its writers never replace it, so nothing of it is lost by a save.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tlv {
+
+struct record_format {
+    std::string_view kind;    // what the file is, as messages name it: "release file"
+    std::string_view records; // what its records are: "releases"
+    std::int64_t header = 0;  // bytes before the first record
+    std::int64_t record = 0;  // bytes of one record
+    std::int64_t most = 0;    // the most records it holds; 0: no bound
+    // The length of the largest file of the kind; no bound (the largest length) without one.
+    constexpr std::int64_t largest() const {
+        return most > 0 ? header + record * most : INT64_MAX;
+    }
+    // What a reader reads of a file at most: the largest file and one more byte, so that a
+    // longer file shows itself in what was read.
+    constexpr std::size_t readlimit() const {
+        return most > 0 ? static_cast<std::size_t>(largest() + 1) : static_cast<std::size_t>(-1);
+    }
+};
+
+inline constexpr record_format releasefileformat{"release file", "releases", 0, 693, 32767};
+inline constexpr record_format jobmasfileformat{"job master file", "jobs", 0, 1000, 32767};
+inline constexpr record_format barlistfileformat{"bar list", "lines", 3000, 500, 32767};
+inline constexpr record_format materialfileformat{"materials file", "lines", 0, 150, 1500};
+// One shipper a file; a shorter file reads with the missing fields empty and is written
+// back whole, so its bytes are kept.
+inline constexpr record_format shipperfileformat{"shipper file", "shippers", 0, 21609, 1};
+inline constexpr record_format certfileformat{"mill certificate file", "heats", 0, 368, 0};
+inline constexpr record_format pricingsidefileformat{"pricing file", "prices", 0, 500, 1};
+
+// The largest file of another system's bar list (ASA, CSV, CSF, TXT, .shp, the earlier
+// product's lists) that an import reads: many times the longest such file of the most lines an
+// import takes, so only a file that is no bar list at all is refused.
+inline constexpr std::int64_t importfilelargest = std::int64_t{16} << 20;
+
+// The sentence that refuses a file of `length` bytes at `path` that is longer than `largest`
+// ("" when it is not): what it is (`what`, "a file to insert"), its length and the most.
+std::string sizeproblem(std::string_view path, std::int64_t length, std::int64_t largest, std::string_view what);
+
+// The number of whole records a file of `length` bytes holds, no more than the format holds.
+std::int64_t wholerecords(const record_format& format, std::int64_t length);
+
+// What keeps a file of `length` bytes at `path` from being read whole, as a sentence naming
+// the file: more records than the kind holds, or a last record (or the header) cut short. ""
+// when the format holds the file whole; an empty file is whole. `forreading` adds what a
+// reader read of it; otherwise it ends saying that the file is not saved over.
+std::string formatproblem(const record_format& format, std::string_view path, std::int64_t length,
+                          bool forreading = true);
+
+} // namespace tlv

@@ -1,0 +1,201 @@
+// talvern_mkfuzzseeds FOLDER: writes the seed files of the store readers' fuzz targets into
+// FOLDER/<target>/ (source/fuzz/seeds in the source tree) with the program's own writers, so
+// that every fuzz run starts from whole records: bar lists with their header, release files,
+// job masters and their pending updates, materials files and preference files. A target that
+// picks its file by the first input byte gets that byte in front of the file.
+// Run it again after a change to a record layout or a writer.
+#include "app/defaultinstall.h"
+#include "app/prefapply.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "records/barline.h"
+#include "records/jobline.h"
+#include "records/matline.h"
+#include "common/datapaths.h"
+#include "store/barlistfile.h"
+#include "store/jobmasfile.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "store/parmslines.h"
+#include "store/releasefile.h"
+
+#include "../fuzz/fuzz_files.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bytes of a file the writers wrote, by its Windows path; "" when there is none.
+std::string readback(const std::string& winpath) {
+    const tlv::native_path p = tlv::resolve_path(winpath);
+    if (!p.ok) return "";
+    std::ifstream in(p.path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool seed(const fs::path& folder, const std::string& target, const std::string& name, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(folder / target, ec);
+    std::ofstream out(folder / target / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out || bytes.empty()) {
+        std::fprintf(stderr, "talvern_mkfuzzseeds: %s/%s could not be written\n", target.c_str(), name.c_str());
+        return false;
+    }
+    return true;
+}
+
+tlv::jobline job(const std::string& number, const std::string& name, const std::string& customer) {
+    tlv::jobline j{};
+    j.Jobnumber = number;
+    j.Jobname = name;
+    j.customer = customer;
+    j.location1 = "1400 RIVERSIDE INDUSTRIAL PKWY"; // fills its 30 characters
+    j.szish = "I";
+    j.lenim = "I";
+    j.contracttons = 120;
+    return j;
+}
+
+tlv::relline release(const std::string& number, const std::string& usage) {
+    tlv::relline r{};
+    r.Releasenumber = number;
+    r.Materialusage = usage;
+    r.orderno = "PO-88812";
+    r.reltotals(20, 1) = 4680;
+    return r;
+}
+
+// A line of `qty` bars: size, length in quarter inches, mark, bend type and dimensions A, B, G.
+tlv::barline bar(const char* size, std::int32_t qty, std::int32_t taglen, const char* mark, const char* type = "",
+                 std::int32_t a = 0, std::int32_t b = 0, std::int32_t g = 0) {
+    tlv::barline l{};
+    l.szgr = size;
+    l.qty = qty;
+    l.taglen = taglen;
+    l.cutlen = type[0] ? taglen - 8 : taglen;
+    l.mark = mark;
+    l.typ = type;
+    l.dim[1] = a;
+    l.dim[2] = b;
+    l.dim[7] = g;
+    l.lineweightlbs = qty * taglen / 48;
+    l.ep = "E";
+    return l;
+}
+
+tlv::barline comment(const char* text) {
+    tlv::barline l{};
+    l.code = "C";
+    l.commentexpanded = text;
+    return l;
+}
+
+// The bar lists: a short one, a longer one of three sizes bent and straight with a comment
+// and marks that fill their field.
+bool barlists(const fs::path& folder) {
+    tlv::curjobline = job("2468", "RIVERSIDE MALL PARKING GA", "VEXAR HOLMANT CONCRETE CO");
+    const std::vector<std::vector<tlv::barline>> lists = {
+        {tlv::barline{}, bar("#4", 12, 960, "4A1"), bar("#5", 6, 480, "5B2", "T1", 96, 0, 24),
+         bar("#6", 20, 1440, "6C3")},
+        {tlv::barline{}, comment("FOOTINGS ALONG GRID LINE A TO F"), bar("#4", 120, 1152, "4F01"),
+         bar("#4", 64, 384, "4F02STIR", "T1", 72, 0, 18), bar("#5", 36, 2880, "5F03"),
+         bar("#5", 18, 612, "5F04", "17", 120, 96, 0), bar("#6", 8, 1968, "6F05LONG"),
+         bar("#6", 44, 720, "6F06", "T2", 144, 60, 30), comment("WALLS W1 TO W4"), bar("#4", 310, 480, "4W01"),
+         bar("#5", 92, 1200, "5W02", "T1", 240, 0, 30), bar("#6", 16, 2400, "6W03")},
+    };
+    int n = 0;
+    for (const auto& lines : lists) {
+        ++n;
+        tlv::currelline = release("2468-" + std::to_string(n), n == 1 ? "SLAB ON GRADE" : "FOOTINGS AND WALLS LEVEL 1");
+        if (!tlv::fputahbarlstwithheader(tlv::barlistfilepath("F"), lines)) return false;
+        if (!seed(folder, "barlist_fuzz", "list-" + std::to_string(lines.size() - 1) + "-lines.DAT",
+                  readback(tlv::barlistfilepath("F"))))
+            return false;
+    }
+    return true;
+}
+
+bool releasefiles(const fs::path& folder) {
+    for (int count : {3, 12}) {
+        std::vector<tlv::relline> rels(1);
+        for (int k = 1; k <= count; ++k)
+            rels.push_back(release("2468-" + std::to_string(k), k % 2 ? "FOOTINGS AND WALLS LEVEL " + std::to_string(k)
+                                                                      : "SLAB"));
+        if (!tlv::fputahrellst("J", rels)) return false;
+        if (!seed(folder, "releasefile_fuzz", std::to_string(count) + "-releases.REL", readback(tlv::relfilepath("J"))))
+            return false;
+    }
+    return true;
+}
+
+// The job master (first byte 1) and its pending updates (first byte 0).
+bool jobmasters(const fs::path& folder) {
+    std::vector<tlv::jobline> jobs = {tlv::jobline{}, job("2468", "RIVERSIDE MALL PARKING GA", "VEXAR HOLMANT"),
+                                      job("2470", "NORTH BRIDGE ABUTMENTS", "CITY OF ORVAL"),
+                                      job("98-05", "SCHOOL ADDITION", "KESTREL BUILDERS")};
+    if (!tlv::fputahjoblsttodrive(jobs, "C:")) return false;
+    if (!seed(folder, "jobmas_fuzz", "jobmas-3-jobs", "\x01" + readback(tlv::jobmasfilepath("C:")))) return false;
+    const std::vector<tlv::jobline> pending = {tlv::jobline{}, job("100", "CHANGED ON ANOTHER STATION", "VEXAR"),
+                                               job("300", "NEW ON ANOTHER STATION", "ORVAL")};
+    if (!tlv::fputjobmasupd(pending, true)) return false;
+    return seed(folder, "jobmas_fuzz", "updates-2-jobs", std::string(1, '\0') + readback(tlv::jobmasupdpath(true)));
+}
+
+bool materials(const fs::path& folder) {
+    tlv::makedefaultmaterials();
+    if (!tlv::fputahmaterials()) return false;
+    if (!seed(folder, "materials_fuzz", "default-materials.TXT", readback(tlv::materialfilepath())))
+        return false;
+    tlv::matcount = 4;
+    tlv::mattable.resize(5);
+    if (!tlv::fputahmaterials()) return false;
+    return seed(folder, "materials_fuzz", "four-materials.TXT", readback(tlv::materialfilepath()));
+}
+
+// The default preferences (first byte 0: the file alone), and the same with a queue of
+// prompt lines after a NUL (first byte 1).
+bool preferences(const fs::path& folder) {
+    tlv::makedefaultparmslines();
+    bool changed = false;
+    tlv::applyparmslines(changed);
+    if (!tlv::putparms()) return false;
+    const std::string parms = readback(tlv::parmsfilepath());
+    if (!seed(folder, "parms_fuzz", "default-parms", std::string(1, '\0') + parms)) return false;
+    const std::string queue = "Program drive (system folder)\r\nData drive\r\n" + std::string(40, ' ') + "\r\n";
+    return seed(folder, "parms_fuzz", "default-parms-with-queue", std::string(1, '\x01') + parms + '\0' + queue);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    // The fuzz targets' own set-up: a drive C: of its own with the data folders, quiet boxes.
+    fuzzfiles::start();
+    fuzzfiles::fresh();
+    tlv::app.barlistingmode = true;
+    const fs::path folder = argv[1];
+    const bool ok = barlists(folder) && releasefiles(folder) && jobmasters(folder) && materials(folder) &&
+                    preferences(folder);
+    std::error_code ec;
+    fs::remove_all(fuzzfiles::root(), ec);
+    if (!ok) std::fprintf(stderr, "%s: a seed could not be written\n", argv[0]);
+    return ok ? 0 : 1;
+}
