@@ -221,19 +221,6 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     if (v4102 && !stub && !isblank(t(100)))
         cardstep([&] { at(t(100), 12.5, 16.5, cardfitsize(t(100), 48, [](double w) { return w > 8; })); });
 
-    // Straight-bar length.
-    cardstep([&] {
-        if (tagisitem(f) || !tagisstraight(bend)) return;
-        double x = round_half_even(cx + (v4105 ? 41 : 35));
-        if (tagbarcodeavailable(f)) {
-            x = round_half_even(cx + 34 - static_cast<double>(raw(4).size()));
-            if (tagpicscale() >= 0.8) x += 2;
-            tagtextxy(raw(4), x - 1, cy + 12);
-        } else {
-            tagtextxy(raw(4), x, cy + 13);
-        }
-    });
-
     // Rules.
     struct rule {
         double l, t, r, b;

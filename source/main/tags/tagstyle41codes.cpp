@@ -47,6 +47,26 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
             tagbarcodepicture(bend, tagpicturetwips(cx + 22), tagpicturetwips(cy + 12.5), true);
     });
 
+    // A straight bar's length, inside the frame its picture draws, clear of the frame's dots.
+    cardstep([&] {
+        if (!tagisstraight(bend)) return;
+        const bool reduced = drawn && !v4105;
+        const bool inframe =
+            reduced ? tagtextinpicture(tagfield(f, 4), "STR", tagpicturetwips(cx + 22),
+                                       tagpicoffset(tagpicturetwips(cy + 12.5)), tagpicscale())
+                    : tagtextinpicture(tagfield(f, 4), "STR", tagpicturetwips(cx + (v4105 ? 30 : 24)),
+                                       tagpicturetwips(cy + 7.5), 1);
+        if (inframe) return;
+        double x = round_half_even(cx + (v4105 ? 41 : 35));
+        if (tagbarcodeavailable(f)) {
+            x = round_half_even(cx + 34 - static_cast<double>(tagfield(f, 4).size()));
+            if (tagpicscale() >= 0.8) x += 2;
+            tagtextxy(tagfield(f, 4), x - 1, cy + 12);
+        } else {
+            tagtextxy(tagfield(f, 4), x, cy + 13);
+        }
+    });
+
     // The QR code from the top of the page down, and a tenth of the corner across; the row unit
     // at single precision.
     cardstep([&] {

@@ -73,7 +73,7 @@ bool fittedstyle(int style) {
     if (std::getenv("ZZALL")) return true; // DEBUG
     static const std::vector<int> fitted{1,  2,  3,  4,  6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16, 17,
                                          18, 19, 20, 21, 22, 23, 24, 25, 26, 27,  28,  29,  30,  31,  33,  34,  35, 36,
-                                         37, 39, 40, 42, 101, 102, 103, 104, 105, 106};
+                                         37, 39, 40, 41, 42, 101, 102, 103, 104, 105, 106};
     return std::find(fitted.begin(), fitted.end(), style) != fitted.end();
 }
 
