@@ -68,21 +68,12 @@ std::vector<barline> fullnamelines(bool metric) {
             symbolfitbar(14, size(5), "T1", "S5T1WE14", d({{1, 96}, {2, 144}, {3, 96}}))};
 }
 
-// The styles fitted to names that fill their fields so far.
-bool fittedstyle(int style) {
-    if (std::getenv("ZZALL")) return true; // DEBUG
-    static const std::vector<int> fitted{1,  2,  3,  4,  6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16, 17,
-                                         18, 19, 20, 21, 22, 23, 24, 25, 26, 27,  28,  29,  30,  31,  33,  34,  35, 36,
-                                         37, 39, 40, 41, 42, 101, 102, 103, 104, 105, 106};
-    return std::find(fitted.begin(), fitted.end(), style) != fitted.end();
-}
-
 // Every style whose layout draws on the page (style 5 only sends commands to a label
 // printer), with the records of the styles that draw a symbol.
 std::vector<symbolstyle> pagestyles() {
     std::vector<symbolstyle> all;
     for (int style = 1; style <= 106; ++style) {
-        if (style == 5 || (style > 42 && style < 101) || !tagstyleavailable(style) || !fittedstyle(style)) continue;
+        if (style == 5 || (style > 42 && style < 101) || !tagstyleavailable(style)) continue;
         const auto coded = std::find_if(symbolstyles().begin(), symbolstyles().end(),
                                         [style](const symbolstyle& s) { return s.style == style; });
         all.push_back(coded != symbolstyles().end() ? *coded : symbolstyle{style, {}, false});
