@@ -39,8 +39,10 @@ std::vector<barline> everysizelines() {
         const matline& mat = mattable[static_cast<std::size_t>(m)];
         if (mat.category.str() != "R" || mat.ish.str() != "I" || isblank(mat.mat6)) continue;
         for (const bool bent : {false, true}) {
-            barline l = fitbar(trimvalue(mat.mat6.str()), 12 + k, bent ? 618 : 1920, bent ? "17" : "",
-                               "W" + std::to_string(++k));
+            const int quantity = 12 + k;
+            ++k;
+            barline l = fitbar(trimvalue(mat.mat6.str()), quantity, bent ? 618 : 1920, bent ? "17" : "",
+                               "W" + std::to_string(k));
             if (bent) {
                 l.dim[1] = 618;
                 l.dim[2] = 48;
@@ -159,7 +161,9 @@ TEST_F(reportfit, JobTrackingChartFitsItsPaper) {
     // The heading's line 1 a line lower, at 2 x 180 twips; the origin put back for the next
     // printout.
     for (const print_item& it : VSPrinter().pages().front().items)
-        if (it.text == "Your Company Name" || it.text == p.heading1) EXPECT_EQ(it.y1, 360) << it.text;
+        if (it.text == "Your Company Name" || it.text == p.heading1) {
+            EXPECT_EQ(it.y1, 360) << it.text;
+        }
     EXPECT_EQ(VSPrinter().originy(), 0);
 }
 

@@ -48,9 +48,10 @@ void expect_buttons_by_keys(form& f, bool walk_too) {
         if (!b->isVisible() || !b->isEnabled() || b->window() != &f) continue;
         const std::string name = qstring_to_ansi(b->objectName());
         const std::string caption = qstring_to_ansi(b->text());
-        if (walk_too)
+        if (walk_too) {
             EXPECT_NE(std::find(walk.begin(), walk.end(), b), walk.end())
-            << f.name() << ": Tab never reaches " << name << " (\"" << caption << "\")";
+                << f.name() << ": Tab never reaches " << name << " (\"" << caption << "\")";
+        }
         const char letter = f.access_letter(name);
         EXPECT_NE(letter, 0) << f.name() << ": " << name << " (\"" << caption << "\") has no Alt letter";
         if (letter == 0) continue;

@@ -238,7 +238,9 @@ TEST_F(tagrunpdf, ABarWithoutABendDimensionItsShapeNeedsPrintsNoBarCode) {
         o.tagnumber = tagbcnumber::upper;
         const std::string record = tagbarcoderecord(drawn.fields[static_cast<std::size_t>(page)], o);
         ASSERT_FALSE(record.empty());
-        if (withheld) EXPECT_NE(record.find("@l0@w90@"), std::string::npos) << record; // what was kept back
+        if (withheld) {
+            EXPECT_NE(record.find("@l0@w90@"), std::string::npos) << record; // what was kept back
+        }
         int bars = 0;
         for (const auto& it : VSPrinter().pages().at(static_cast<std::size_t>(page)).items)
             if (it.kind == item_kind::bars) ++bars;
