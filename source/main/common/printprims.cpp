@@ -56,6 +56,18 @@ void setboldarialfont(float size, printcolour colour) {
     }
 }
 
+double fittingfontsize(std::string_view text, double size, double room) {
+    printdoc& d = VSPrinter();
+    const double kept = d.fontsize();
+    d.set_fontsize(size);
+    const double width = d.textwidth(text);
+    d.set_fontsize(kept);
+    if (width <= room || width <= 0) return size;
+    // Widths grow with the size (one unhinted font engine); a tenth of a point below keeps
+    // the rounding of the glyph advances inside the room.
+    return std::max(1.0, std::floor(size * room / width * 10) / 10 - 0.1);
+}
+
 namespace {
 // Bold or plain Arial of the size and colour at whole twips, the text trimmed, then the font reset.
 void placetextat(std::string_view text, double x, double y, float size, printcolour colour, bool bold) {

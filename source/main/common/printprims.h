@@ -32,6 +32,12 @@ void printplaintextat(std::string_view text, double x, double y, float size, pri
 void printcentredtext(std::string_view text, double x, double y, float size, printcolour colour);
 // The text as it is at x x 144, y x 144 twips (not rounded) in bold Arial; the font stays.
 void printtextatkeepfont(std::string_view text, double x, double y, float size, printcolour colour);
+// The size at which the text, in the document's current font name, bold and italic, is no
+// wider than `room` twips: `size` when it fits, else the smaller size that does (a tenth of a
+// point below the proportional one, never below 1 point). A text wider than its room is set
+// smaller in its place with it, on the printouts and the tags alike.
+double fittingfontsize(std::string_view text, double size, double room);
+
 // The text one character at a time in the current font: character i of n centred in slot i of
 // slotcount + 1 equal steps over `width` inches from x (twips), shifted by a quarter of the
 // difference between its neighbours' widths ("E" beyond the ends). A blank text prints nothing.

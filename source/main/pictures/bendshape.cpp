@@ -14,6 +14,7 @@
 #include "records/shaperec.h"
 #include "store/shapetable.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace tlv {
@@ -167,6 +168,32 @@ void drawbendshape(bendfieldset& fields, std::int32_t x, std::int32_t y, double 
         doc.set_currentx(x);
         doc.set_currenty(y + j * inch / 9);
     }
+}
+
+std::optional<picturedotbox> bendpicturedotbox(std::string_view bendtype, double scale) {
+    const std::string type = trimvalue(bendtype);
+    if (findcustomshape(ucase(type)) > 0) return std::nullopt;
+    picturerows rows = emptypicturerows();
+    const std::string pcs = bendpcsfile(type);
+    if (!(!pcs.empty() && readbendpicture(pcs, rows)) && !readbendpicture(bendframefile(), rows)) return std::nullopt;
+    const double w = cfg.parmline27 > 0 ? cfg.parmline27 : 10;
+    std::optional<picturedotbox> box;
+    for (int j = 1; j <= 10; ++j) {
+        const std::string& row = rows[static_cast<std::size_t>(j)];
+        for (std::size_t c = 1; c <= row.size(); ++c) {
+            const unsigned v = static_cast<unsigned char>(row[c - 1]);
+            for (int k = 7; k >= 0; --k) {
+                if (!(v & (1u << k))) continue;
+                const double dx = static_cast<double>(c) * 24 * scale, dy = (8 * j + 8 - k) * 20 * scale;
+                if (!box) box = picturedotbox{dx - w, dy - w, dx + w, dy + w};
+                box->x1 = std::min(box->x1, dx - w);
+                box->y1 = std::min(box->y1, dy - w);
+                box->x2 = std::max(box->x2, dx + w);
+                box->y2 = std::max(box->y2, dy + w);
+            }
+        }
+    }
+    return box;
 }
 
 void drawbendshapedefault(bendfieldset& fields, std::int32_t x, std::int32_t y) {

@@ -12,6 +12,7 @@
 #include "pictures/dimplacement.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,14 @@ void bendpicturefrombytes(std::string_view bytes, picturerows& rows);
 // 2 w, w the dot size of preference line 27 (10 when not above 0, which is then kept in
 // memory). The row is taken as given: a byte 32 is a row of dots, not a blank.
 void drawpicturerow(std::string_view row, int j, double x, double y, double scale);
+
+// The box the dots of a dot picture cover, in twips from the picture's corner at `scale`:
+// the type's own picture, or the frame of a type without one (a straight bar). None for a
+// custom shape's metafile or when no picture file is read.
+struct picturedotbox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<picturedotbox> bendpicturedotbox(std::string_view bendtype, double scale);
 
 // The folder and name of the dot picture of a bend type, and of the frame, and of the
 // metafile of a custom shape; "" when the code cannot stand in a file name.

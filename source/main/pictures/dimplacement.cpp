@@ -162,8 +162,9 @@ public:
         else if (bt_ == "9FX") putat(lines_[3], 15, " ARCS TOTAL");
     }
 
-    // L: the first line holding "TYPE" is printed.
-    void printtypelabel(bool reserved) {
+    // L: the first line holding "TYPE" is printed. `inframe`: the picture is the frame drawn for
+    // a type without a picture of its own.
+    void printtypelabel(bool reserved, bool inframe = false) {
         for (std::size_t i = 0; i <= 10; ++i) {
             const auto at = lines_[i].find("TYPE");
             if (at == std::string::npos) continue;
@@ -182,6 +183,18 @@ public:
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
+                // In the tag font it stands over the picture's first row of dots, which would
+                // run through its letters: it ends a little above them, or, in the frame of a
+                // straight bar, stands inside the frame's top left corner.
+                if (r == 1 && s_ > 0.6 && cy + doc_.textascent() > y_ + toprowdots() - 20) {
+                    if (inframe) {
+                        const double dots = 2 * dothalf();
+                        cy = y_ + toprowdots() + dots + 10;
+                        doc_.set_currentx(std::max(doc_.currentx(), x_ + leftcolumndots() + dots + 30));
+                    } else {
+                        cy = y_ + toprowdots() - 20 - doc_.textascent();
+                    }
+                }
                 const std::string label = midtext(lines_[i], p, 8);
                 double cx = doc_.currentx();
                 clearplace(label, cx, cy);
@@ -191,6 +204,31 @@ public:
             }
             return;
         }
+    }
+
+    // How far below the picture's top the highest of its dots begins (twips); far below the
+    // picture when it has none. A dot of bit k of row j stands at 8 j + 8 - k of 20 twips.
+    static double dothalf() { return cfg.parmline27 > 0 ? cfg.parmline27 : 10; }
+
+    double toprowdots() const {
+        const double half = dothalf();
+        for (std::size_t j = 1; j <= 10; ++j) {
+            unsigned bits = 0;
+            for (char c : rows_[j]) bits |= static_cast<unsigned char>(c);
+            for (int k = 7; k >= 0; --k)
+                if (bits & (1u << k)) return (8.0 * static_cast<double>(j) + 8 - k) * 20 * s_ - half;
+        }
+        return 1e9;
+    }
+
+    // How far right of the picture's left its leftmost dots begin (twips); a dot of column c
+    // stands at c of 24 twips.
+    double leftcolumndots() const {
+        std::size_t first = picturecolumns + 1;
+        for (std::size_t j = 1; j <= 10; ++j)
+            for (std::size_t c = 1; c <= rows_[j].size() && c < first; ++c)
+                if (rows_[j][c - 1] != '\0') first = c;
+        return first > picturecolumns ? 0 : static_cast<double>(first) * 24 * s_ - dothalf();
     }
 
     // K: the coupler and fixed words written into rows 1 to 10.
@@ -532,7 +570,7 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
         p.dimensionlist(letters, true, reserved);
     }
     p.setline(1, "TYPE " + type);
-    p.printtypelabel(reserved);
+    p.printtypelabel(reserved, true);
 }
 
 std::string dimtextforpicture(std::string_view input, std::string_view bendtype) {

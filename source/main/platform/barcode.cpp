@@ -93,8 +93,17 @@ symbolgrid rotategrid(const symbolgrid& g, int quarterturns) {
     return out;
 }
 
+double printermodule(double twips) {
+    constexpr double dot = 1440.0 / 300;
+    return std::max(1.0, std::round(twips / dot)) * dot;
+}
+
 bool drawsymbol(printdoc& doc, const symbolgrid& grid, double x, double y, double module) {
     if (grid.width <= 0 || grid.rows <= 0 || !(module > 0)) return false;
+    constexpr double dot = 1440.0 / 300;
+    module = printermodule(module);
+    x = std::round(x / dot) * dot;
+    y = std::round(y / dot) * dot;
     return doc.drawbars(grid.text(), x, y, x + grid.width * grid.cellw * module, y + grid.rows * grid.cellh * module);
 }
 

@@ -38,7 +38,13 @@ std::optional<symbolgrid> encodeqr(std::string_view bytes, std::string* why = nu
 // The grid turned counter-clockwise by quarter turns (1 is 90 degrees, 2 180, 3 270).
 symbolgrid rotategrid(const symbolgrid& grid, int quarterturns);
 
-// Draws the grid with its top-left corner at (x, y) twips, each module `module` twips square.
+// The module a printer prints readable: the nearest whole number (at least one) of 1/300 inch
+// to `twips`, so that a 300-, 600- or 1200-dot printer, and a PDF rendered at any of them,
+// gives every module of a symbol the same whole number of dots.
+double printermodule(double twips);
+
+// Draws the grid with its top-left corner at (x, y) twips, each module `module` twips square
+// as a printer prints it (printermodule), the corner on the 1/300-inch grid of the page.
 bool drawsymbol(printdoc& doc, const symbolgrid& grid, double x, double y, double module);
 
 } // namespace tlv

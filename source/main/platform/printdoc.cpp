@@ -15,6 +15,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QSaveFile>
 
@@ -398,13 +399,31 @@ QPen item_pen(const print_item& it) {
     return pen;
 }
 
-// Each run of dark modules of a grid row as one filled rectangle, edges on device pixels.
+// The dot of the device a painter draws on, in page twips: a printer's or a picture's pixel,
+// a PDF's 1/600 inch (the finest a printer or a raster of it is likely to use); 0 when the
+// page is turned or skewed on the device.
+double device_dot(const QPainter& p) {
+    const QTransform t = p.deviceTransform();
+    if (t.m12() != 0 || t.m21() != 0 || t.m11() <= 0 || t.m22() <= 0) return 0;
+    if (dynamic_cast<const QPdfWriter*>(p.device())) return 1440.0 / 600;
+    return 1 / t.m11();
+}
+
+// Each run of dark modules of a grid row as one filled rectangle. The corner and the module
+// sides are whole dots of the device, so every module prints the same number of dots: one
+// falling between a printer's dots prints a dot narrower or wider and the symbol may not read.
 void render_bars(QPainter& p, const print_item& it) {
     const std::size_t width = grid_width(it.text);
     if (width == 0) return;
     const auto rows = static_cast<std::size_t>(std::count(it.text.begin(), it.text.end(), '\n') + 1);
-    const QRectF box = QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized();
-    const double mw = box.width() / static_cast<double>(width), mh = box.height() / static_cast<double>(rows);
+    QRectF box = QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized();
+    double mw = box.width() / static_cast<double>(width), mh = box.height() / static_cast<double>(rows);
+    if (const double dot = device_dot(p); dot > 0) {
+        const auto whole = [dot](double v) { return std::max(1.0, std::round(v / dot)) * dot; };
+        mw = whole(mw);
+        mh = whole(mh);
+        box.moveTopLeft(QPointF(std::round(box.left() / dot) * dot, std::round(box.top() / dot) * dot));
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
@@ -899,6 +918,11 @@ printdoc::inkbox printdoc::measureink(std::string_view t, std::size_t first) con
 double printdoc::textheight() const {
     const QRawFont& raw = raw_font(family_or_default(font_.name), font_.bold, font_.italic, font_.size);
     return raw.isValid() ? raw.ascent() + raw.descent() : font_.size * 20;
+}
+
+double printdoc::textascent() const {
+    const QRawFont& raw = raw_font(family_or_default(font_.name), font_.bold, font_.italic, font_.size);
+    return raw.isValid() ? raw.ascent() : font_.size * 16;
 }
 
 bool printdoc::text(std::string_view t) {

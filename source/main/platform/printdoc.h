@@ -221,6 +221,8 @@ public:
     // one line of it.
     double textwidth(std::string_view t) const;
     double textheight() const;
+    // The height of the font above its baseline: a line of capitals and digits ends there.
+    double textascent() const;
     // The box the letters of the text cover in the current font (twips, unturned, from the
     // text's top-left as `text` places it): from its first to its last letter across, from
     // the highest to the lowest ink down. None for a text of blanks.

@@ -3,6 +3,7 @@
 
 #include "common/coating.h"
 #include "common/files.h"
+#include "common/printprims.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -98,16 +99,12 @@ double estfittingsize(std::string_view text, double size, double room) {
         d.set_fontbold(true);
         d.set_fontitalic(true);
     }
-    d.set_fontsize(size);
-    const double width = d.textwidth(trimvalue(text));
+    const double fitted = fittingfontsize(trimvalue(text), size, room * 144);
     if (estlist().emphasis) {
         d.set_fontbold(bold);
         d.set_fontitalic(italic);
     }
-    if (width <= room * 144 || width <= 0) return size;
-    // Widths grow with the size (one unhinted font engine); a tenth of a point below keeps
-    // the rounding of the glyph advances inside the room.
-    return std::max(1.0, std::floor(size * room * 144 / width * 10) / 10 - 0.1);
+    return fitted;
 }
 
 void estprintatfit(std::string_view text, double x, double y, bool right, double room) {

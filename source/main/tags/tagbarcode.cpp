@@ -92,29 +92,38 @@ int pdf417columns(std::string_view text, int eclevel) {
 
 namespace {
 
-std::optional<symbolgrid> tagpdf417grid(std::string_view text) {
+// The narrow bar as it prints (twips): a whole number of printer dots.
+double narrowbar() { return printermodule(narrow_bar_cm * twips_per_cm); }
+
+// The symbol of the text: 3 data columns, or the fewest that hold it; with `rowroom` above 0,
+// the fewest from 3 up whose rows stack into that many inches (3 when none do).
+std::optional<symbolgrid> tagpdf417grid(std::string_view text, double rowroom) {
     cfg.parmline370 = 3;
     const int level = errorlevel();
-    std::optional<symbolgrid> grid;
-    for (int columns = static_cast<int>(cfg.parmline370); columns <= 30 && !grid; ++columns)
-        grid = encodepdf417(text, columns, level);
-    return grid;
+    std::optional<symbolgrid> first;
+    for (int columns = static_cast<int>(cfg.parmline370); columns <= 30; ++columns) {
+        std::optional<symbolgrid> grid = encodepdf417(text, columns, level);
+        if (!grid) continue;
+        if (!(rowroom > 0) || grid->rows * grid->cellh * narrowbar() <= rowroom * 1440) return grid;
+        if (!first) first = std::move(grid);
+    }
+    return first;
 }
 
 int tagpdf417turns(int rotation) { return rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0; }
 
 } // namespace
 
-pdf417extent pdf417symbolextent(std::string_view text, int rotation) {
+pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowroom) {
     if (cfg.parmline377 || text.empty()) return {};
-    const std::optional<symbolgrid> grid = tagpdf417grid(text);
+    const std::optional<symbolgrid> grid = tagpdf417grid(text, rowroom);
     if (!grid) return {};
     const symbolgrid g = rotategrid(*grid, tagpdf417turns(rotation));
-    const double module = narrow_bar_cm / 2.54;
+    const double module = narrowbar() / 1440;
     return {g.width * g.cellw * module, g.rows * g.cellh * module};
 }
 
-void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation) {
+void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom) {
     if (cfg.parmline377) return;
     const double left = x * 1440, top = y * 1440;
     if (barcodewithheld.lacksdimension && !text.empty() && bendsatemptyleg(text)) {
@@ -125,12 +134,12 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
     if (cfg.debugbarcode)
         text = inputbox("This is your upcoming barcode. Modify it if you wish.", "Bar Code Debug", text);
     if (text.empty()) return;
-    const std::optional<symbolgrid> grid = tagpdf417grid(text);
+    const std::optional<symbolgrid> grid = tagpdf417grid(text, rowroom);
     if (!grid) {
         nobarcodetext(doc, left, top);
         return;
     }
-    drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrow_bar_cm * twips_per_cm);
+    drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrowbar());
 }
 
 void drawnobarcode(printdoc& doc, double x, double y, nobarcode why) {
@@ -163,6 +172,11 @@ std::string buildqrcodetext(const std::vector<std::string>& f, std::string_view 
     return qrvalue(trimvalue(tagbarcodefield(f, 37))) + "," + qrvalue(trimvalue(release)) + "," + qrvalue(tag);
 }
 
+namespace {
+// The QR module of preference line 488 (cm; 0.07 when 0), in twips.
+double qrmodule() { return (cfg.jtmqrmodulesize > 0 ? cfg.jtmqrmodulesize : 0.07) * twips_per_cm; }
+} // namespace
+
 void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {
     if (!cfg.jobtrackerused || cfg.parmline377) return;
     if (cfg.debugbarcode)
@@ -174,8 +188,13 @@ void barcodeZAR(printdoc& doc, std::string& text, double x, double y) {
         if (cfg.debugbarcode) inputbox("Error in barcodeZAR.", "ZAR QRcode Debug Error", why);
         return;
     }
-    const double module_cm = cfg.jtmqrmodulesize > 0 ? cfg.jtmqrmodulesize : 0.07;
-    drawsymbol(doc, *grid, x * 144, y * 144, module_cm * twips_per_cm);
+    drawsymbol(doc, *grid, x * 144, y * 144, qrmodule());
+}
+
+double qrcodeside(std::string_view text) {
+    if (!cfg.jobtrackerused || cfg.parmline377 || text.empty()) return 0;
+    const auto grid = encodeqr(text);
+    return grid ? grid->width * printermodule(qrmodule()) / 144 : 0;
 }
 
 } // namespace tlv

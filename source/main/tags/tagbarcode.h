@@ -16,7 +16,11 @@ class printdoc;
 // when it fits none), error level from preference line 372 (2 when 0). Nothing with
 // preference line 377 or an empty text. With "DEBUGBARCODE" the text is shown for change
 // first (the change reaches the caller's text; Cancel gives "").
-void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation);
+// With `rowroom` above 0 the symbol's rows stack into no more than that many inches (down the
+// page upright, across it turned): the fewest data columns from 3 up that do (3 when none do).
+// The narrow bar and the QR module print as whole dots of a 300-, 600- or 1200-dot printer
+// (platform/barcode.h, printermodule): 0.025 cm becomes 3/300 inch, 0.07 cm 8/300 inch.
+void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom = 0);
 
 // Why a tag of a bar-code style carries no record.
 enum class nobarcode {
@@ -58,7 +62,7 @@ std::string nobarcodemessage(const withheldbarcodes& account, std::string_view l
 struct pdf417extent {
     double width = 0, height = 0;
 };
-pdf417extent pdf417symbolextent(std::string_view text, int rotation);
+pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowroom = 0);
 
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.
@@ -67,6 +71,8 @@ std::string buildqrcodetext(const std::vector<std::string>& tagfields, std::stri
 // Draws the text as a QR code at (x, y) tenths of an inch, modules of preference line 488 cm
 // (0.07 when 0); only while the job-tracking service is in use and bar codes are on.
 void barcodeZAR(printdoc& doc, std::string& text, double x, double y);
+// The side in tenths of an inch of the QR code barcodeZAR draws for the text; 0 when none.
+double qrcodeside(std::string_view text);
 
 // The PDF417 columns chosen for a text (3, or the fewest that fit up to 30); 0 when none does.
 int pdf417columns(std::string_view text, int eclevel);

@@ -111,12 +111,12 @@ tagrecord tagbvbsrecord(const tagfieldarray& f, std::int16_t d, bvbsheadervalues
     return r;
 }
 
-bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation) {
+bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom) {
     if (record.empty()) {
         drawnobarcode(VSPrinter(), x, y, why);
         return false;
     }
-    drawpdf417barcode(VSPrinter(), record, x, y, rotation);
+    drawpdf417barcode(VSPrinter(), record, x, y, rotation, rowroom);
     return true;
 }
 
@@ -167,7 +167,7 @@ tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeop
     tagbarcoderesult r;
     r.record = tagbarcoderecord(fields, o, &r.geometry, &r.why);
     std::string text = r.record;
-    r.drawn = drawtagrecord(text, r.why, o.x, o.y, o.rotation);
+    r.drawn = drawtagrecord(text, r.why, o.x, o.y, o.rotation, o.rowroom);
     return r;
 }
 
@@ -176,6 +176,10 @@ void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool dr
         drawbendshape(bend, x, tagpicoffset(y), tagpicscale(), false, true, "");
     else
         drawbendshapedefault(bend, x, y);
+}
+
+double tagqrcodeside(const tagfieldarray& fields) {
+    return qrcodeside(buildqrcodetext(fields, trimvalue(currelline.Releasenumber.str())));
 }
 
 void tagqrcode(const tagfieldarray& fields, double x, double y) {

@@ -42,6 +42,7 @@ struct tagbarcodeoptions {
     bool jobrelease = false; // key j is job number "-" release number (style 16)
     bool honourhide = true;  // false only for style 24
     bool withtagnumber = true; // key r holds the tag number (empty on style 25)
+    double rowroom = 0;        // inches the symbol's rows may stack into (0: 3 columns as they come)
 };
 
 struct tagbarcoderesult {
@@ -68,8 +69,9 @@ struct tagrecord {
 tagrecord tagbvbsrecord(const tagfieldarray& fields, std::int16_t diameter, bvbsheadervalues values);
 
 // Draws the record as a PDF417 symbol at (x, y) inches turned by `rotation`, or, when there is
-// none for a reason, "NO BAR CODE" in its place; true when a symbol was drawn.
-bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation);
+// none for a reason, "NO BAR CODE" in its place; true when a symbol was drawn. `rowroom` as
+// drawpdf417barcode takes it.
+bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom = 0);
 
 // The cleaned tag number of key r.
 std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
@@ -103,5 +105,7 @@ void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool dr
 // The job tracker's QR code (job, release, tag number) at (x, y) tenths, when the tracker is
 // in use.
 void tagqrcode(const tagfieldarray& fields, double x, double y);
+// The side in tenths of the QR code tagqrcode draws for the tag; 0 when none.
+double tagqrcodeside(const tagfieldarray& fields);
 
 } // namespace tlv

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 #include "tags/satocommands.h"
+#include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
@@ -163,6 +164,7 @@ void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bo
         return;
     }
     busy_pointer busy;
+    settagrightedge(0); // a layout of several tags across the page sets its tag's own
     tagfieldarray f(fields.begin(), fields.end());
     if (f.size() < tagfieldcount + 1) f.resize(tagfieldcount + 1);
     f[0].clear();

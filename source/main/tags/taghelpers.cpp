@@ -6,8 +6,10 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/bendshape.h"
 #include "tags/tagrun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -16,18 +18,36 @@ double tagoriginx() { return -10.0 * cfg.tagoffsety; }
 double tagoriginy() { return -10.0 * cfg.tagoffsetx; }
 double tagrowy(double y0, double row) { return y0 + static_cast<double>(static_cast<float>(row) * tagrow); }
 
-void tagtextxycolor(printcolour colour, std::string_view text, double x, double y) {
+namespace {
+
+// The text in the tag font at (x, y) tenths, set smaller in its place when it is wider than
+// `room` tenths; the tag font's size is put back after.
+void tagtextinroom(printcolour colour, std::string_view text, double x, double y, double room) {
     if (isblank(text)) return;
     printdoc& d = VSPrinter();
     settagfont();
+    const std::string shown = rtrimnul(text);
+    const double size = d.fontsize();
+    // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
+    if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
+    if (room > 0) d.set_fontsize(fittingfontsize(shown, size, room * 144));
     d.set_currentx(x * 144);
     d.set_currenty(y * 144);
     d.set_textcolor(colour);
-    d.text(rtrimnul(text));
+    d.text(shown);
     d.set_textcolor(0);
+    d.set_fontsize(size);
+}
+
+} // namespace
+
+void tagtextxycolor(printcolour colour, std::string_view text, double x, double y) {
+    tagtextinroom(colour, text, x, y, 1e9);
 }
 
 void tagtextxy(std::string_view text, double x, double y) { tagtextxycolor(0, text, x, y); }
+
+void tagtextfit(std::string_view text, double x, double y, double room) { tagtextinroom(0, text, x, y, room); }
 
 void tagbox(double x1, double y1, double x2, double y2, double x0, double y0) {
     printdoc& d = VSPrinter();
@@ -179,13 +199,60 @@ double boldwidth(std::string_view text, double points) {
     return currentwidth(text);
 }
 
-double tagrightinside() { return VSPrinter().paperwidth() / 144.0 - 0.5; }
+namespace {
+double tagrightedge = 0; // tenths; 0 the page's edge
+const bool taghelpers_reset_registered = register_state_reset([] { tagrightedge = 0; });
+} // namespace
+
+void settagrightedge(double tenths) { tagrightedge = tenths; }
+
+double tagbottominside() {
+    const printdoc& d = VSPrinter();
+    return (d.orientation() == 1 ? d.paperwidth() : d.paperheight()) / 144.0 - 0.5;
+}
+
+double tagrightinside() {
+    // The tag stock's width across the page as it is turned, whatever paper the printer has.
+    const printdoc& d = VSPrinter();
+    const double page = (d.orientation() == 1 ? d.paperheight() : d.paperwidth()) / 144.0;
+    return (tagrightedge > 0 ? std::min(tagrightedge, page) : page) - 0.5;
+}
 
 void tagtextrightxy(std::string_view text, double endx, double y) {
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string_view::npos) return;
     const std::string_view shown = text.substr(0, last + 1);
     tagtextxy(shown, endx - tagfontwidth(shown), y);
+}
+
+bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x, double y, double scale) {
+    const std::optional<picturedotbox> box = bendpicturedotbox(bendtype, scale);
+    if (!box) return false;
+    const std::string shown = trimvalue(text);
+    if (shown.empty()) return true;
+    printdoc& d = VSPrinter();
+    settagfont();
+    const double size = d.fontsize();
+    const double inside = box->x2 - box->x1 - 2 * 60; // clear of the frame's sides
+    if (inside > 0) d.set_fontsize(fittingfontsize(shown, size, inside));
+    const double w = d.textwidth(shown), h = d.textheight();
+    d.set_currentx(x + (box->x1 + box->x2 - w) / 2);
+    d.set_currenty(y + (box->y1 + box->y2 - h) / 2);
+    d.text(shown);
+    d.set_fontsize(size);
+    return true;
+}
+
+double tagboldfitsize(std::string_view text, double points, double room) {
+    setboldarialfont(static_cast<float>(points), 0);
+    // As printed: leading blanks move the text, trailing ones are left off.
+    const double size = fittingfontsize(rtrimnul(text), points, room * 144);
+    resetprintfont();
+    return size;
+}
+
+void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour) {
+    printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
 }
 
 double fittagfontsize(std::string_view text, double start, double step, double width) {

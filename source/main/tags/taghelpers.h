@@ -24,9 +24,14 @@ double tagoriginy();
 double tagrowy(double y0, double row);
 
 // The text in the tag font at (x, y) tenths, trailing blanks and NULs removed; a blank text
-// prints nothing and leaves the font as it was.
+// prints nothing and leaves the font as it was. An upright text that would end past 0.05 inch
+// inside the tag's right edge is set smaller in its place to end there (the tag font's size
+// is put back after).
 void tagtextxycolor(printcolour colour, std::string_view text, double x, double y);
 void tagtextxy(std::string_view text, double x, double y);
+// The same, set smaller in its place when it is wider than `room` tenths (the room a field
+// has before the next text, rule or symbol), so it ends inside it.
+void tagtextfit(std::string_view text, double x, double y, double room);
 
 // A box from (x1, y1) to (x2, y2) inches from the origin (x0, y0) tenths, not filled; the
 // thick one with a pen of 30 twips, the pen put back after.
@@ -68,12 +73,28 @@ double currentwidth(std::string_view text);
 double tagfontwidth(std::string_view text);
 double boldwidth(std::string_view text, double points);
 
-// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the paper,
-// in tenths.
+// Where a text set flush right on the tag ends: 0.05 inch inside the right edge of the tag,
+// in tenths. The tag's right edge is the page's, or where the next tag across the page begins
+// on a page of several side by side (settagrightedge; the dispatcher clears it before each
+// tag).
 double tagrightinside();
+void settagrightedge(double tenths); // 0: the page's edge
+// The same 0.05 inch inside the page's bottom edge, in tenths.
+double tagbottominside();
 // A text in the tag font set so that its last character that is not a blank ends at `endx`
 // tenths; nothing for a blank text.
 void tagtextrightxy(std::string_view text, double endx, double y);
+
+// The text in the tag font centred in the dots of the picture of `bendtype` (a straight bar's
+// frame) drawn with its corner at (x, y) twips at `scale`, set smaller when wider than the
+// frame's inside; false, with nothing printed, when the picture's dots are not known.
+bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x, double y, double scale);
+
+// The text in bold Arial of `points` at (x, y) tenths (printboldtextat), set smaller in its
+// place when it is wider than `room` tenths, so it ends inside it.
+void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour = 0);
+// The size tagboldfit prints the text at.
+double tagboldfitsize(std::string_view text, double points, double room);
 
 // The largest size from `start` down by `step` (not below 4 points) at which the text fits
 // `width` tenths in bold Arial; 4 when none does.

@@ -28,14 +28,18 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
 
     // The large texts.
     drawreleasesymbols(f, x0, 45, k(3.25), false);
-    bold(field(37), x0 + 12, k(18.8), 26.4f);
-    bold(field(1), x0 + 24, k(18.8), 26.4f);
+    // The job number ends half a tenth before the release number, the release number before
+    // the mark: each set smaller in its place when it would not.
     const std::string mark = trimvalue(field(5));
     setboldarialfont(36, 0);
-    bold(mark, std::nearbyint(x0 + 57 - currentwidth(mark)), k(18.05), 36, blue);
+    const double markx = std::nearbyint(x0 + 57 - currentwidth(mark));
+    tagboldfit(field(37), x0 + 12, k(18.8), 26.4, 11.5);
+    tagboldfit(field(1), x0 + 24, k(18.8), 26.4, markx - 0.5 - (x0 + 24));
+    bold(mark, markx, k(18.05), 36, blue);
     if (!tagisitem(f)) {
         bold(field(2), x0 + 12, k(23.8), 26.4f);
-        bold(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4f);
+        // The length ends half a tenth before the size (a metric length runs to six places).
+        tagboldfit(field(swap ? 4 : 38), x0 + 22, k(23.8), 26.4, 10.5);
         drawsizegradecoating(f, {x0 + 33}, k(23.8), k(24.8), 26.4f);
         if (gradeprints(f)) bold(field(36), x0 + 47.5, k(23.8), 26.4f, epoxy ? texttaggreen() : blue);
     }

@@ -4,6 +4,7 @@
 #include "tags/labeltags.h"
 #include "tags/taghelpers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tlv {
@@ -17,6 +18,7 @@ struct labelitem {
     double x, row;
     double points = 0; // 0: small
     const char* prefix = "";
+    double endx = 0; // where the next item of its row begins (tenths); 0 the label's right edge
 };
 
 // The rows of the left column, fields 51 to 63.
@@ -45,15 +47,15 @@ std::vector<labelitem> labelitems(int style) {
     std::vector<labelitem> items;
     const labelitem f64{64, p.f64x, p.f64row, 26.4};
     if (style != 106) items.push_back(f64);
-    items.push_back({4, p.f4x, 4, 26.4});
-    items.push_back({5, p.f5x, 4, 26.4});
+    items.push_back({4, p.f4x, 4, 26.4, "", p.f5x});
+    items.push_back({5, p.f5x, 4, 26.4, "", p.f6x});
     items.push_back({6, p.f6x, 4, 26.4});
     if (style == 106) items.push_back(f64);
     items.push_back({16, p.f16x, 10, p.f16pt});
     items.push_back({18, p.f18x, p.f18row, p.f18pt});
     items.push_back({0, 0, 0, -1}); // the font is reset here
-    items.push_back({1, p.f4x, 3});
-    items.push_back({2, p.f5x, 3});
+    items.push_back({1, p.f4x, 3, 0, "", p.f5x});
+    items.push_back({2, p.f5x, 3, 0, "", p.f6x});
     items.push_back({3, p.f6x, 3});
     for (int i = 7; i <= 10; ++i) items.push_back({i, p.dimx, static_cast<double>(i)});
     items.push_back({11, p.f11x, 16});
@@ -81,6 +83,9 @@ void printlabel(tagfieldarray& f, int style) {
     printdoc& doc = VSPrinter();
     doc.set_currentx(0);
     doc.set_currenty(0);
+    // The last small text printed, to follow it on its row when a text moved up would stand
+    // on it.
+    double lastx = -1e9, lasty = -1e9, lastend = 0;
     for (const labelitem& it : labelitems(style)) {
         if (it.points < 0) {
             resetprintfont();
@@ -88,10 +93,39 @@ void printlabel(tagfieldarray& f, int style) {
         }
         const double y = tagrow * it.row;
         const std::string& text = tagfield(f, static_cast<std::size_t>(it.field));
-        if (it.points > 0)
-            printboldtextat(text, it.x, y, static_cast<float>(it.points), 0);
-        else
-            tagtextxy(it.prefix + trimvalue(text), it.x, y);
+        // A text wider than its room (to the next item of its row, or to the label's right
+        // edge) is set smaller in its place; one placed left of the page shows from just
+        // inside its left edge.
+        // Nothing runs past the label's foot either: a large text is set smaller still to end
+        // inside it, a small one stands as much higher as it needs.
+        const double x = it.x < 0 ? 0.5 : it.x;
+        const double room = (it.endx > 0 ? it.endx - 0.5 : tagrightinside()) - x;
+        const double foot = tagbottominside();
+        if (it.points > 0) {
+            setboldarialfont(static_cast<float>(it.points), 0);
+            const double high = doc.textheight() / 144;
+            resetprintfont();
+            const double points = high > foot - y ? std::max(4.0, it.points * (foot - y) / high) : it.points;
+            tagboldfit(text, x, y, points, room);
+        } else {
+            settagfont();
+            const std::string shown = it.prefix + trimvalue(text);
+            const double high = doc.textheight() / 144;
+            double tx = x, ty = y;
+            if (ty + high > foot) {
+                ty = foot - high;
+                if (tx == lastx && ty < lasty + high) { // on the text above: after it on its row
+                    tx = lastend + 1;
+                    ty = lasty;
+                }
+            }
+            tagtextfit(shown, tx, ty, (it.endx > 0 ? it.endx - 0.5 : tagrightinside()) - tx);
+            if (!isblank(shown)) {
+                lastx = tx;
+                lasty = ty;
+                lastend = tx + doc.textwidth(rtrimnul(shown)) / 144;
+            }
+        }
     }
 }
 

@@ -27,14 +27,19 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
 
     auto field = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
     auto small = [&](const std::string& text, double x, double row) { tagtextxy(trimvalue(text), x, y0 + tagrow * row); };
-    auto large = [&](int i, double x, double row, double points) {
-        printboldtextat(tagfield(f, static_cast<std::size_t>(i)), x, y0 + tagrow * row, static_cast<float>(points), 0);
+    // A large text, and a small one of the top rows, ends half a tenth before the next text of
+    // its row or the second column at 7 inches: set smaller in its place when it would not.
+    auto large = [&](int i, double x, double row, double points, double room) {
+        tagboldfit(tagfield(f, static_cast<std::size_t>(i)), x, y0 + tagrow * row, points, room);
+    };
+    auto smallfit = [&](const std::string& text, double x, double row, double room) {
+        tagtextfit(trimvalue(text), x, y0 + tagrow * row, room);
     };
 
     resetprintfont();
-    small(field(1), 37, 3);
-    small(field(2), 44, 3);
-    small(field(3), 51, 3);
+    smallfit(field(1), 37, 3, 6.5);
+    smallfit(field(2), 44, 3, 6.5);
+    smallfit(field(3), 51, 3, 18.5);
     small(field(51), 12, 4);
     small(field(52), 12, 5);
     small(field(53), 12, 6);
@@ -81,12 +86,12 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
     small(leftchars(field(64), 12), 70, 16);
     small(leftchars("ID=" + field(18), 12), 70, 17);
 
-    large(64, 12, 20, 26.4);
-    large(4, 37, 4, 26.4);
-    large(5, 44, 4, 26.4);
-    large(6, 51, 4, 26.4);
-    large(16, 32, e + 10, 65);
-    large(18, 32, e + 17, e > 0 ? 38 : 65);
+    large(64, 12, 20, 26.4, tagrightinside() - 12);
+    large(4, 37, 4, 26.4, 6.5);
+    large(5, 44, 4, 26.4, 6.5);
+    large(6, 51, 4, 26.4, 18.5);
+    large(16, 32, e + 10, 65, 37.5);
+    large(18, 32, e + 17, e > 0 ? 38 : 65, 37.5);
 }
 
 } // namespace tlv

@@ -178,10 +178,12 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     if (tagisitem(f)) {
         tagitemlines(f, x0 + 2, row(18));
     } else {
-        // The symbol clear of the picture's dimension texts and a straight bar's length.
+        // The symbol clear of the picture's dimension texts and a straight bar's length, its
+        // rows stacked into the room above the coating text (more columns for a long record).
         tagbarcodeoptions bc;
         bc.x = 0.13 - cfg.tagheight;
-        bc.y = 3.36 - cfg.tagwidth;
+        bc.y = 3.56 - cfg.tagwidth;
+        bc.rowroom = y0 / 10 + 4.46 - bc.y; // the coating text stands at row 27
         const bool drawn = tagbarcodeblock(f, bc).drawn;
         tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), drawn);
     }

@@ -226,7 +226,14 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
         if (t.domestic) bold14("DOMESTIC", x0 + 2, row(29.5), 18);
         tagtextxy(field(33), x0 + 2, row(31));
     }
-    if (!tagisitem(f) && t.straight) tagtextxy(field(4), x0 + 13, row(23.5));
+    if (!tagisitem(f) && t.straight) {
+        // Beside a symbol the frame is drawn smaller (tag14picture): the length stands in it.
+        const bool reduced = !t.oske && tagbarcodeavailable(f);
+        const double a = !t.oske && !cfg.parmline377 && !hidebarcodes ? 2 : 4;
+        if (!(reduced && tagtextinpicture(field(4), "STR", tagpicturetwips(x0 + a),
+                                          tagpicoffset(tagpicturetwips(y0 + 34)), tagpicscale())))
+            tagtextxy(field(4), x0 + 13, row(23.5));
+    }
     if (t.oske && !t.straight) tagtextxy(tag14specialbendnote(f, bend), x0 + 6, row(23.5));
     tagtextxy(field(41), x0 + 34 - static_cast<double>(field(41).size()), row(28));
     tagtextxy(field(42), x0 + 34 - static_cast<double>(field(42).size()), row(29));

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
+#include "pictures/bendshape.h"
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
@@ -33,20 +34,35 @@ void printtagstyle15(tagfieldarray& f, tagbendset& bendset, bool) {
 
     resetprintfont();
     tagtextxy(field(33), xs + 12, 0);
-    tagtextxy(field(37) + "-" + trimvalue(field(1)) + " " + trimvalue(currelline.reldescriptor.str()), xs + 12, row(1));
-    tagtextxy(field(35), xs + 25, row(1));
+    // Each text ends half a tenth before the next on its row (the large mark beside the
+    // material usage), set smaller in its place when it would not.
+    tagtextfit(field(37) + "-" + trimvalue(field(1)) + " " + trimvalue(currelline.reldescriptor.str()), xs + 12,
+               row(1), 12.5);
+    tagtextfit(field(35), xs + 25, row(1), 9.5);
     tagtextxy(field(32), xs + 35, row(1));
     tagtextxy(leftchars(field(6), 24), xs + 12, row(11.5));
     tagtextxy(field(7), xs + 12, row(12.5));
-    tagtextxy(field(8), xs + 12, row(13.5));
+    tagtextfit(field(8), xs + 12, row(13.5), 26.5);
     if (straight) {
         tagtextxy(field(38), xs + 23, row(8.5));
-        if (!isblank(field(4)) && !app.imperialmode) tagtextxy("Metric Length = " + trimvalue(field(4)), xs + 19, row(9.75));
+        if (!isblank(field(4)) && !app.imperialmode) {
+            // Inside the frame's right side.
+            const std::optional<picturedotbox> frame = bendpicturedotbox("STR", 1);
+            const double room = frame ? xs + 13 + (frame->x2 - 60) / 144 - (xs + 19) : 1e9;
+            tagtextfit("Metric Length = " + trimvalue(field(4)), xs + 19, row(9.75), room);
+        }
     }
     tagtextxy(" " + field(41), xs + 35, row(12.5));
     tagtextxy(" " + field(42), xs + 35, row(13.5));
-    tagtextxy(field(51), xs + 25, row(4.3));
-    if (!isblank(field(36))) tagtextxy("GR" + field(36), xs + 45, row(4.3));
+    // The bundle count stood at xs + 25 inside the picture's first row, over its dots and
+    // dimension texts: it follows the grade on the same row, clear of the picture.
+    double bundlex = xs + 45;
+    if (!isblank(field(36))) {
+        const std::string grade = "GR" + field(36);
+        tagtextxy(grade, xs + 45, row(4.3));
+        bundlex += tagfontwidth(rtrimnul(grade) + " ");
+    }
+    tagtextxy(field(51), bundlex, row(4.3));
 }
 
 } // namespace tlv

@@ -152,7 +152,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     } else {
         tagbarcodeoptions bc;
         bc.x = x0 / 10 + 0.5 - cfg.tagheight + (a == 2 ? 0 : 1.51); // clear of the picture's texts
-        bc.y = y0 / 10 - cfg.tagwidth + (a == 2 ? 0 : 2.6);
+        bc.y = y0 / 10 - cfg.tagwidth + (a == 2 ? 0 : 2.63); // under the length at row 14.5
         bc.rotation = 90;
         bc.slashsize = true;
         bc.tagnumber = tagbcnumber::uppertg;

@@ -125,6 +125,9 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagbarcodeoptions bc;
     bc.x = 1.8 - cfg.tagheight;
     bc.y = 5.04 - cfg.tagwidth; // clear above the customer's name
+    // Its rows end 0.04 inch above the lower part's customer line (more columns for a long
+    // record).
+    bc.rowroom = low(36, 1) / 10 - 0.04 - bc.y;
     tagbarcodeblock(f, bc);
 
     tagframehome();

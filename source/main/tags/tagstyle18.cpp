@@ -89,18 +89,19 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));
         bold18(jobrel, x0 + 3, row(12.75), fitboldsize(jobrel, 14, 0.5f, [](double w) { return w < 7.1; }));
     } else {
-        tagtextxy(field(37), x0 + 3, row(12.75));
+        // Each text of the two rows ends half a tenth before the next column.
+        tagtextfit(field(37), x0 + 3, row(12.75), 6.5);
     }
     std::string dwg = trimvalue(currelline.dwgno.str());
     if (isblank(dwg)) dwg = "NONE";
-    tagtextxy(dwg, x0 + 10, row(12.75));
+    tagtextfit(dwg, x0 + 10, row(12.75), 8.5);
     std::string grade = trimvalue(field(36));
     if (ucase(field(33)).find("EPOXY") != std::string::npos) grade = "E/" + grade;
-    tagtextxy(grade, x0 + 19, row(12.75));
+    tagtextfit(grade, x0 + 19, row(12.75), 8.5);
     tagtextxy(replaceall(field(35), "LB", ""), x0 + 28, row(12.75));
-    tagtextxy(app.custswitch18 ? field(1) : field(4), x0 + 3, row(15));
-    tagtextxy(field(5), x0 + 10, row(15));
-    tagtextxy(tagnumber18(f), x0 + 19, row(15));
+    tagtextfit(app.custswitch18 ? field(1) : field(4), x0 + 3, row(15), 6.5);
+    tagtextfit(field(5), x0 + 10, row(15), 8.5);
+    tagtextfit(tagnumber18(f), x0 + 19, row(15), 8.5);
     tagtextxy(cfg.tagvariation == 1802 ? millimetretext(field(38)) : field(38), x0 + 28, row(15));
     bold18(field(2), x0 + 3, lower(29), 24);
     const sizeheadtail size = splitsizetext(field(3));

@@ -33,14 +33,16 @@ void printtagstyle19(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(field(7), x0 + 7, row(p == 0 ? 7.5 : 37));
         tagtextxy(field(8), x0 + 7, row(p == 0 ? 9.5 : 39));
         if (p == 0) {
-            tagtextxy(jobrel, x0 + 2, row(11.5));
-            tagtextxy(dwg, x0 + 12, row(11.5));
+            // The job-release text ends before the drawing number when there is one.
+            tagtextfit(jobrel, x0 + 2, row(11.5), isblank(dwg) ? 19.5 : 9.5);
+            tagtextfit(dwg, x0 + 12, row(11.5), 9.5);
             tagtextxy(tagnumbertext(field(32), false, true), x0 + 22, row(11.5));
         }
         bold(field(2), x0 + 5, large, big);
         bold(field(3), x0 + 17, large, big);
         const std::string& length = field(p == 0 ? 4 : 38);
-        bold(length, lengthx, large, trimvalue(length).size() <= 5 ? big : 10.0f);
+        // Inside the tag's right edge, set smaller when it would pass it.
+        tagboldfit(length, lengthx, large, trimvalue(length).size() <= 5 ? big : 10.0f, tagrightinside() - lengthx);
         if (p == 0) {
             tagtextxy(field(5), x0 + 6, row(15.5));
             tagtextxy(trimvalue(ucase(bend[12])), x0 + 22, row(15.5));

@@ -27,6 +27,8 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
+    // The left tag ends where the right one begins.
+    if (newtag) settagrightedge(round_half_even(xright - shift));
 
     doc.set_currentx(0);
     doc.set_currenty(0);
@@ -35,7 +37,8 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (!item) strip::largetopline(f, x0, row(3), 4);
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(13), 18.4);
     const std::string tail = " " + trimvalue(curjobline.mtrrequired.str());
-    strip::bold(isblank(field(36)) ? " " + tail : "GR" + field(36) + tail, x0 + 35, row(13), 18.4);
+    tagboldfit(isblank(field(36)) ? " " + tail : "GR" + field(36) + tail, x0 + 35, row(13), 18.4,
+               tagrightinside() - (x0 + 35)); // inside the tag
 
     // Picture.
     tagpictureblock(f, bendset, x0 + 13, 8.5, x0 + 12, row(7));

@@ -42,10 +42,12 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     // Heading row.
     resetprintfont();
     strip::bold(code, x0 + 1, row(1), code.size() < 5 ? 35 : 25);
-    strip::bold(isblank(field(5)) ? t(4) : t(5), x0 + 17, row(1), 45);
-    if (!isblank(word)) strip::bold(word, x0 + 33, row(1), 22);
+    // The mark ends half a tenth before the coating word or the material usage, the usage
+    // inside the tag: each set smaller in its place when it would not.
+    tagboldfit(isblank(field(5)) ? t(4) : t(5), x0 + 17, row(1), 45, (isblank(word) ? 45 : 33) - 17 - 0.5);
+    if (!isblank(word)) tagboldfit(word, x0 + 33, row(1), 22, 11.5);
     if (v == 2102) strip::bold(field(70), x0 + 40, row(2), 18);
-    strip::bold(cut(t(8), v == 2103 ? 9 : 8), x0 + 45, row(1), 45);
+    tagboldfit(cut(t(8), v == 2103 ? 9 : 8), x0 + 45, row(1), 45, tagrightinside() - (x0 + 45));
     resetprintfont();
 
     // Left column and middle table.
@@ -59,10 +61,10 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy("QTY", x0 + 17, row(6));
     tagtextxy("SIZE", x0 + 24, row(6));
     tagtextxy(straight ? "MARK" : "LENG", x0 + 32, row(6));
-    tagtextxy("GRD " + t(36), x0 + 38, row(6));
-    strip::bold(t(2), x0 + 17, row(7), 22);
-    strip::bold(t(3), x0 + 24, row(7), 22);
-    strip::bold(straight ? t(5) : t(4), x0 + 32, row(7), 22);
+    tagtextfit("GRD " + t(36), x0 + 38, row(6), 6.5);
+    tagboldfit(t(2), x0 + 17, row(7), 22, 6.5);
+    tagboldfit(t(3), x0 + 24, row(7), 22, 7.5);
+    tagboldfit(straight ? t(5) : t(4), x0 + 32, row(7), 22, 12.5); // before the right column
 
     // Middle notes. The angle text is measured in the font the text before it left: the tag
     // font after a printed size line, else Courier 12.
@@ -86,7 +88,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     if (v == 2102)
         strip::bold(cut(t(8), 12), x0 + 45, row(13), 24);
     else
-        strip::bold(field(7), x0 + 45, row(13), 18);
+        tagboldfit(field(7), x0 + 45, row(13), 18, tagrightinside() - (x0 + 45));
     tagtextxy(field(67), x0 + 45, row(15));
     if (cfg.parmline467) {
         // Measured in the tag font when the note was printed, else in Courier 12.

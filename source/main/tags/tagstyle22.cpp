@@ -74,9 +74,13 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     // The mark line, measured from line 276's origin.
     if (!totals) {
         const double ym = o.y2 + 1.667 * 5 - 1;
-        bold22(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18);
-        bold22(trimvalue(tagfield(f, 2)), x0 + (two ? 20 : 22), ym, 18);
-        bold22(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), x0 + (two ? 28 : 32), ym, 18);
+        // The mark, the quantity and the size end half a tenth before the next text of the
+        // line, set smaller in their place when they would not.
+        const double qx = x0 + (two ? 20 : 22), sx = x0 + (two ? 28 : 32);
+        const double lx = x0 + (two ? 34 : app.metricmode ? 42 : 38);
+        tagboldfit(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18, qx - 0.5 - (x0 + 11));
+        tagboldfit(trimvalue(tagfield(f, 2)), qx, ym, 18, sx - 0.5 - qx);
+        tagboldfit(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), sx, ym, 18, lx - 0.5 - sx);
         if (app.metricmode) bold22(decimalpointtext(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18);
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
@@ -100,7 +104,8 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);
-    tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.5);
+    // A hair above the Part's place, so its line ends inside the tag's bottom edge.
+    tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.4);
 
     if (!totals && !tagisitem(f) && tagisstraight(bend)) {
         if (app.imperialmode) {

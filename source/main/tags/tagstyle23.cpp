@@ -39,19 +39,23 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     doc.set_currenty(0);
 
     // Large texts.
+    // The mark ends half a tenth before the release number, the release number inside the
+    // tag: either set smaller in its place when it would not.
     float marksize = 26;
     const std::string mark = "MK" + trimvalue(tagfield(f, 5));
     if (!isblank(tagfield(f, 5))) {
         if (widthinches(mark, 26) > 1.8) marksize = 22;
-        bold(mark, X + 1, row(6), marksize);
+        tagboldfit(mark, X + 1, row(6), marksize, 18.5);
     }
-    bold(tagfield(f, 1), X + 20, row(6), tagfield(f, 1).size() > 8 ? 18 : marksize);
+    tagboldfit(tagfield(f, 1), X + 20, row(6), tagfield(f, 1).size() > 8 ? 18 : marksize, tagrightinside() - (X + 20));
     if (!tagisitem(f)) {
-        bold(tagfield(f, 2), X + 1, row(8.25), 42);
+        // The quantity and the size end half a tenth before the next text (a metric size such
+        // as "25M" is wider than its room at 42 points).
+        tagboldfit(tagfield(f, 2), X + 1, row(8.25), 42, 10.5);
         const std::string size = tagfield(f, 3).find("mm") != std::string::npos
                                      ? "#" + trimvalue(replaceall(tagfield(f, 3), "mm", ""))
                                      : tagfield(f, 3);
-        bold(size, X + 12, row(8.25), 42);
+        tagboldfit(size, X + 12, row(8.25), 42, 9.5);
         // The large length at 42 points, or the largest size from 36 down that ends inside
         // the tag, measured in the bold face it prints in.
         const std::string length = trimvalue(v2302 ? tagfield(f, 38) : tagfield(f, 4));
@@ -84,11 +88,13 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     // Small texts.
     resetprintfont();
     if (ucase(trimvalue(tagfield(f, 14))) == "STR") tagtextxy(v2302 ? tagfield(f, 38) : tagfield(f, 4), X + 12, row(14.5));
+    // The tag number and the second length end just inside the tag's right edge; the weight
+    // beside the tag number ends half a tenth before it.
+    const std::string tagno = trimvalue(tagfield(f, 32));
     if (v2302)
         tagtextxy(tagfield(f, 35), X + 28, row(26));
     else
-        tagtextxy(tagfield(f, 35), X + 22, row(27));
-    // The tag number and the second length end just inside the tag's right edge.
+        tagtextfit(trimvalue(tagfield(f, 35)), X + 22, row(27), tagrightinside() - tagfontwidth(tagno) - 0.5 - (X + 22));
     tagtextrightxy(tagfield(f, 32), tagrightinside(), row(27));
     tagtextxy(leftchars(tagfield(f, 6), 26), X, row(28));
     tagtextxy(tagfield(f, 7), X, row(29));
@@ -114,6 +120,7 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     tagbarcodeoptions bc;
     bc.x = 0.5 - cfg.tagheight;
     bc.y = 3.21 - cfg.tagwidth;
+    bc.rowroom = row(25) / 10 - 0.04 - bc.y; // more columns for a long record
     tagbarcodeblock(f, bc);
 }
 

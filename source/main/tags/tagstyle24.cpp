@@ -34,7 +34,8 @@ void printtagstyle24(tagfieldarray& f, tagbendset&, bool newtag) {
     tagtextxy(trimvalue(field(2)) + "  " + trimvalue(field(3)) + "  " + field(38) + "  " + field(5) + " Typ " +
                   trimvalue(field(14)),
               X - 3, Y - tagrow * 1.3);
-    tagtextxy(trimvalue(field(32)), X - 3, Y + tagrow * 1.5);
+    // The tag number ends clear of the symbol at X + 5 (set smaller when "TAG # 14" would not).
+    tagtextfit(trimvalue(field(32)), X - 3, Y + tagrow * 1.5, 7.5);
 
     tagbarcodeoptions options;
     options.x = X / 10 + 0.5;

@@ -59,7 +59,8 @@ void printtagstyle26(tagfieldarray& f, tagbendset& bend, bool) {
     bold26(size, x0 + 4, row(39.5), 30);
     bold26(jobrel, x0 + 4, row(27), js.upper);
     bold26(jobrel, x0 + 4, row(35), js.lower);
-    bold26(tagfield(f, 6), x0 + 4, row(26), 12);
+    // The contractor ends half a tenth before the weight beside it.
+    tagboldfit(tagfield(f, 6), x0 + 4, row(26), 12, 21.5);
     bold26(tagfield(f, 6), x0 + 4, row(34), 12);
     tagtextxy(tagfield(f, 35), x0 + 26, row(26));
     if (named) {
@@ -67,13 +68,16 @@ void printtagstyle26(tagfieldarray& f, tagbendset& bend, bool) {
         bold26(tagfield(f, 7), x0 + 4, row(38), 12);
     }
     if (!tagisitem(f) && tagisstraight(bend)) {
-        bold26(tagfield(f, 4), x0 + 12, row(18.5), 15);
-        if (app.metricmode) bold26(tagfield(f, 38), x0 + 12, row(20), 15);
+        // A metric bar's two lengths stand a row higher, inside the frame's bottom side.
+        const double up = app.metricmode ? 1 : 0;
+        bold26(tagfield(f, 4), x0 + 12, row(18.5 - up), 15);
+        if (app.metricmode) bold26(tagfield(f, 38), x0 + 12, row(20 - up), 15);
     }
     tagfield68(f, x0 + 2, row(21));
     if (!isblank(tagfield(f, 5))) {
-        bold26(mark, x0 + 4, row(22.5), 30);
-        bold26(mark, x0 + 4, row(43.5), 15);
+        // Inside the tag, and the stub's before its weight: set smaller when they would not.
+        tagboldfit(mark, x0 + 4, row(22.5), 30, tagrightinside() - (x0 + 4));
+        tagboldfit(mark, x0 + 4, row(43.5), 15, 14.5);
     }
     tagtextxy(tagfield(f, 35), x0 + 19, row(43.65));
 

@@ -42,7 +42,9 @@ void printtagstyle27(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(trimvalue(currelline.dwgno.str()), x0 + 28, row(12));
     bold(field(2), x0 + 5, large, big);
     bold(field(3), x0 + 17, large, big);
-    bold(field(4), x0 + (length.size() <= 4 ? 26.5 : 25.75), large, length.size() <= 5 ? big : 10.0f);
+    // Inside the tag's right edge, set smaller when it would pass it.
+    const double lengthx = x0 + (length.size() <= 4 ? 26.5 : 25.75);
+    tagboldfit(field(4), lengthx, large, length.size() <= 5 ? big : 10.0f, tagrightinside() - lengthx);
     tagtextxy(field(5), x0 + 3, row(16));
     if (!straight) tagtextxy(ucase(bend[12]), x0 + 15, row(16));
     if (epoxy) tagtextxy("EPOXY", x0 + 24, row(v2701 ? 16.35 : 16));

@@ -40,7 +40,7 @@ void printtagstyle28(tagfieldarray& f, tagbendset& bendset, bool) {
     bold(field(65), xa + 38, row(0.5), 10);
     bold("Date W: " + datetommddyy(system_date_text()), xa + 2, row(2), 7.5);
     bold("Job:", xa + 24, row(2), 7.5);
-    bold(field(37) + "-" + t(1), xa + 27, row(2) - 0.5, 12);
+    tagboldfit(field(37) + "-" + t(1), xa + 27, row(2) - 0.5, 12, 10.5); // before "Tag#"
     bold("Tag#", xa + 38, row(2), 7.5);
     tagtextxy(replaceall(field(91), " OF ", "/"), xa + 41, row(2) - 0.5);
     bold(field(6), xa + 2, row(2.85), 12);

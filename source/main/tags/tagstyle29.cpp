@@ -18,6 +18,7 @@
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -57,7 +58,8 @@ tagrecord record29(const tagfieldarray& f) {
 void barcode29(const tagfieldarray& f) {
     tagrecord r = record29(f);
     // Between the bend picture and the customer block, beside the QR code.
-    drawtagrecord(r.text, r.why, 0.7 - cfg.tagheight, 3.75 - cfg.tagwidth, 0);
+    // A tenth lower than the picture's foot, so that the values under its last leg stay clear.
+    drawtagrecord(r.text, r.why, 0.7 - cfg.tagheight, 3.85 - cfg.tagwidth, 0);
 }
 
 } // namespace
@@ -96,6 +98,18 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
             bold(order, X0 + 14, Y0 + static_cast<float>(row) * tagrow, size);
         }
     }
+    // Where the lengths at the right of the mark rows begin; the tag's right edge when none.
+    double secondx = tagrightinside(), stubsecondx = tagrightinside();
+    // Where the stub's coating text begins, the stub's size line before it.
+    auto stubcoatingx = [&](const tagfieldarray& fields) {
+        if (isblank(tagfield(fields, 33))) return tagrightinside();
+        if (!jobform) return X0 + 12;
+        std::string c = tagfield(fields, 33);
+        if (c.size() > 15) c = replaceallof(replaceall(replaceall(c, " COATED", ""), "LABOR:", ""), "  ", " ");
+        settagfont();
+        const double w = tagfontwidth(c);
+        return X0 + 30 - w;
+    };
     if (!item) {
         std::string line = tagfield(f, 2);
         if (tagfield(f, 3).find("mm") != std::string::npos)
@@ -112,15 +126,21 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
             if (widthinches(line, size) > room) size = fittagfontsize(line, 34, 2, room * 10);
         }
         bold(line, X0 + 1, Y0 + 15.003, size);
-        if (stub) bold(line, X0 + 1, Y0 + 63.346 + S, 16);
+        // The stub's line ends half a tenth before the stub's coating text.
+        if (stub) tagboldfit(line, X0 + 1, Y0 + 63.346 + S, 16, stubcoatingx(f) - 0.5 - (X0 + 1));
         // The second lengths end just inside the tag's right edge.
         const std::string second = swaplengths ? t(4) : t(38);
-        bold(second, tagrightinside() - widthinches(second, 18) * 10, Y0 + 20.503, 18);
-        if (stub) bold(t(38), tagrightinside() - widthinches(t(38), 18) * 10, Y0 + 67.0968 + S, 18);
+        secondx = tagrightinside() - widthinches(second, 18) * 10;
+        bold(second, secondx, Y0 + 20.503, 18);
+        if (stub) {
+            stubsecondx = tagrightinside() - widthinches(t(38), 18) * 10;
+            bold(t(38), stubsecondx, Y0 + 67.0968 + S, 18);
+        }
     }
+    // The marks end half a tenth before the second length beside them.
     if (!isblank(tagfield(f, 5))) {
-        bold("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28);
-        if (stub) bold("MK" + tagfield(f, 5), X0 + 8, Y0 + 67.0968 + S, 16);
+        tagboldfit("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28, secondx - 0.5 - (X0 + 1));
+        if (stub) tagboldfit("MK" + tagfield(f, 5), X0 + 8, Y0 + 67.0968 + S, 16, stubsecondx - 0.5 - (X0 + 8));
     }
     if (cfg.parmline149 && !isblank(tagfield(f, 67))) bold(tagfield(f, 67), X0, Y0 + 39.1745, 12);
     if (!jobform) {
@@ -154,9 +174,25 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
             drawbendshapedefault(bendset, static_cast<std::int32_t>(X0 * 144 + 144), B);
         }
         bendset = saved;
-        if (stub)
-            drawbendshapedefault(bendset, static_cast<std::int32_t>(X0 * 144 + 144),
-                                 static_cast<std::int32_t>(std::nearbyint(((S + Y0) / 10 + 6.8) * 1440)));
+        if (stub) {
+            // The stub's picture ends at the tag's foot: its eleven rows of 160 twips and the
+            // values below its last leg are drawn smaller when they would run past it. Its dots
+            // begin below the stub's mark row (bold 18 at row 67.0968), which a straight bar's
+            // frame would cross.
+            double top = std::nearbyint(((S + Y0) / 10 + 6.8) * 1440);
+            auto fitting = [&] { return std::clamp((tagbottominside() * 144 - top) / (11 * 160 + 140), 0.65, 1.0); };
+            double scale = fitting();
+            setboldarialfont(18, 0);
+            const double marksfoot = (Y0 + 67.0968 + S) * 144 + VSPrinter().textheight();
+            resetprintfont();
+            if (const auto dots = bendpicturedotbox(t(14), scale); dots && top + dots->y1 < marksfoot + 20) {
+                top = marksfoot + 20 - dots->y1;
+                scale = fitting();
+            }
+            drawbendshape(bendset, static_cast<std::int32_t>(X0 * 144 + 144), static_cast<std::int32_t>(top), scale,
+                          false, true, "");
+            settagfont();
+        }
     }
 
     // Detail block.
@@ -174,7 +210,11 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(tagfield(f, 6).substr(0, 26), X0, Y0 + names);
     tagtextxy(tagfield(f, 7), X0, Y0 + names + 2.5005);
     tagtextxy(tagfield(f, 8), X0, Y0 + names + 5.001);
-    if (sametext(t(14), "STR")) tagtextxy(tagfield(f, 4), X0 + 11, Y0 + 30.006);
+    // A straight bar's length inside the frame its picture draws, clear of the frame's dots.
+    if (sametext(t(14), "STR") &&
+        !(!item && !(v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) &&
+          tagtextinpicture(tagfield(f, 4), "STR", X0 * 144 + 144, std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440), 1)))
+        tagtextxy(tagfield(f, 4), X0 + 11, Y0 + 30.006);
     if (jobform && cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 30 - tagfontwidth(tagfield(f, 68)), Y0 + 25.005);
     if (!isblank(tagfield(f, 33))) {
         if (jobform) {
@@ -200,7 +240,12 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     if (!item) barcode29(f);
     if (cfg.jobtrackerused) {
         std::string qr = buildqrcodetext(f, trimvalue(currelline.Releasenumber.str()));
-        barcodeZAR(doc, qr, X0 / 10 + 28 - cfg.jtmqroffsety, 1.667 + 41.5 - cfg.jtmqroffsetx);
+        // Below "FS" or "DOMESTIC" (bold 18.4 at row 38.341), which a long job or release
+        // number's larger symbol would reach.
+        setboldarialfont(18.4f, 0);
+        const double below = jobform ? 0 : Y0 + 38.341 + VSPrinter().textheight() / 144 + 0.6;
+        resetprintfont();
+        barcodeZAR(doc, qr, X0 / 10 + 28 - cfg.jtmqroffsety, std::max(1.667 + 41.5 - cfg.jtmqroffsetx, below));
     }
     std::string logo = cfg.systemdrive + "\\talvern\\system\\misc\\taglogo.bmp";
     if (!fileexists(logo)) logo = cfg.systemdrive + "\\talvern\\system\\misc\\taglogo.wmf";

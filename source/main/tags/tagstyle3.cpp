@@ -52,7 +52,7 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(leftchars(field(6), 26), xl + 12, row3(15));
     tagtextxy(" " + field(38), xl + 38, row3(15));
     tagtextxy(field(7), xl + 12, row3(16));
-    tagtextxy(field(8), xl + 12, row3(17));
+    tagtextfit(field(8), xl + 12, row3(17), 26); // ends where " Det:" begins
     if (cfg.parmline238) tagtextxy(field(68), xl + 21, row3(5.4));
     tagtextxy(" Det:" + field(55), xl + 38, row3(17));
     tagtextxy(leftchars(field(6), 17), xr, row3(2));

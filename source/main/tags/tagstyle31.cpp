@@ -25,34 +25,35 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     const bool epoxy = epoxytag(f);
 
     // Main area.
+    // Each large text ends half a tenth before the next of its row, the stub column's inside
+    // the tag: set smaller in its place when it would not.
     setboldarialfont(24, 0);
     const std::string tag = tagnumberdigits(tagfield(f, 32));
-    bold(tagfield(f, 37), X + 4, row(2.25), 24);
-    bold(tagfield(f, 37), X + 55, row(11.25), 24);
-    if (tagfield(f, 1).size() <= 4)
-        bold(tagfield(f, 1), X + 17, row(2.25), 24);
-    else
-        bold(tagfield(f, 1), X + 15, row(2.25), 16);
-    bold(trimvalue(tagfield(f, 5)), X + 25, row(2.25), 24);
-    bold(trimvalue(tagfield(f, 5)), X + 55, row(13.5), 24);
-    bold(tagfield(f, 35), X + 32, row(2.25), 24);
-    bold(tag, X + 45, row(2.25), 24);
-    bold(tag, X + 55, row(19.25), 24);
+    const double stub = tagrightinside() - (X + 55);
+    const double relx = tagfield(f, 1).size() <= 4 ? X + 17 : X + 15;
+    tagboldfit(tagfield(f, 37), X + 4, row(2.25), 24, relx - 0.5 - (X + 4));
+    tagboldfit(tagfield(f, 37), X + 55, row(11.25), 24, stub);
+    tagboldfit(tagfield(f, 1), relx, row(2.25), tagfield(f, 1).size() <= 4 ? 24 : 16, X + 25 - 0.5 - relx);
+    tagboldfit(trimvalue(tagfield(f, 5)), X + 25, row(2.25), 24, 6.5);
+    tagboldfit(trimvalue(tagfield(f, 5)), X + 55, row(13.5), 24, stub);
+    tagboldfit(tagfield(f, 35), X + 32, row(2.25), 24, 12.5);
+    tagboldfit(tag, X + 45, row(2.25), 24, 9.5);
+    tagboldfit(tag, X + 55, row(19.25), 24, stub);
 
     // Bar data.
     if (!tagisitem(f)) {
         const double r = row(5.25);
-        bold(tagfield(f, 2), X + 2, r, 24);
-        bold(tagfield(f, 2), X + 55, row(8.25), 24);
+        tagboldfit(tagfield(f, 2), X + 2, r, 24, 6.5);
+        tagboldfit(tagfield(f, 2), X + 55, row(8.25), 24, stub);
         drawsizegradecoating(f, {X + 9, X + 55}, r, row(6), 24);
         if (gradeprints(f)) {
             bold(tagfield(f, 36), X + 26, r, 24, epoxy ? green : blue);
-            bold(tagfield(f, 36), X + 55, row(16.25), 24, epoxy ? green : blue);
+            tagboldfit(tagfield(f, 36), X + 55, row(16.25), 24, stub, epoxy ? green : blue);
         }
         const std::string& length = tagfield(f, cfg.parmline239 == 2 ? 4 : 38);
-        bold(length, X + 33, r, 24);
-        bold(length, X + 55, row(2.25), 24);
-        bold(trimvalue(bendset[12]), X + 45, r, 24);
+        tagboldfit(length, X + 33, r, 24, 11.5);
+        tagboldfit(length, X + 55, row(2.25), 24, stub);
+        tagboldfit(trimvalue(bendset[12]), X + 45, r, 24, 9.5);
     }
 
     // The release symbols, on item tags too.

@@ -22,6 +22,7 @@
 #include "tags/tagrun.h"
 #include "weights/lineweight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -86,7 +87,8 @@ void datapart(form32& g) {
     const double yjob = g.row(16.15);
     printboldtextat(job, X0 + 9, yjob, job.size() <= 4 ? 26.4f : (job.size() <= 6 ? 18.0f : 12.0f), 0);
     printboldtextat(g.t(1), X0 + 20, yjob, 26.4f, 0);
-    printboldtextat(g.t(5), X0 + 37, yjob, 26.4f, g.blue);
+    // The mark ends half a tenth before the customer PO cell (5.4 inches).
+    tagboldfit(g.t(5), X0 + 37, yjob, 26.4, 54 - 0.5 - 37, g.blue);
 
     const printcolour red = printcolourvalue("RED");
     if (!g.item) {
@@ -110,21 +112,23 @@ void datapart(form32& g) {
     printboldtextat(g.t(67), X0 + 9, g.row(14.5), 12, red);
     if (g.narrow) return;
 
+    // The stub column's texts end half a tenth before its right side (7.85 inches).
     const double x = X0 + 67;
-    printboldtextat(trimvalue(replaceall(replaceall(g.fld(32), "TAG", ""), "#", "")), x, g.row(1.1), 18.4f, 0);
-    printboldtextat(g.t(2), x, g.row(3.2), 18.4f, 0);
+    auto at = [&](std::string_view text, double tx, double y, double points) { tagboldfit(text, tx, y, points, 78.5 - 0.5 - 67); };
+    at(trimvalue(replaceall(replaceall(g.fld(32), "TAG", ""), "#", "")), x, g.row(1.1), 18.4f);
+    at(g.t(2), x, g.row(3.2), 18.4f);
     const ruledsize s = sizetext(g);
-    printboldtextat(trimvalue(s.main + s.tail), x, g.row(5.25), 18.4f, 0);
-    printboldtextat(g.t(36), x, g.row(7.4), 18.4f, 0);
-    printboldtextat(g.t(4), x, g.row(9.45), 18.4f, 0);
-    printboldtextat(g.t(38), x, g.row(11.8), 18.4f, 0);
-    printboldtextat(g.t(5), x, g.row(14), 18.4f, 0);
-    printboldtextat(g.t(37), x, g.row(16.4), g.t(37).size() > 6 ? 12.0f : 18.4f, 0);
-    printboldtextat(g.t(1), x, g.row(18.8), 18.4f, 0);
+    at(trimvalue(s.main + s.tail), x, g.row(5.25), 18.4f);
+    at(g.t(36), x, g.row(7.4), 18.4f);
+    at(g.t(4), x, g.row(9.45), 18.4f);
+    at(g.t(38), x, g.row(11.8), 18.4f);
+    at(g.t(5), x, g.row(14), 18.4f);
+    at(g.t(37), x, g.row(16.4), g.t(37).size() > 6 ? 12.0f : 18.4f);
+    at(g.t(1), x, g.row(18.8), 18.4f);
     if (app.custswitch05 && g.fld(35).find("KG") != std::string::npos)
         settagfield(g.f, 35,
                     trimvalue(std::to_string(static_cast<long long>(wholeweight(2.2046 * val(g.fld(35)))))) + "LB");
-    printboldtextat(g.t(35), x, g.row(21.5), 18.4f, 0);
+    at(g.t(35), x, g.row(21.5), 18.4f);
 }
 
 // The ruled form, its captions and the firm name column.
@@ -216,16 +220,21 @@ void picturepart(form32& g) {
     ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     // In the picture cell beside the picture: the release symbol's cell above is too short for
     // the symbol and its caption.
-    drawtagrecord(r.text, r.why, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
+    // A long record's wider symbol moves left to end 0.06 inch before the SAC cell's rule at
+    // 5.4 inches.
+    const double width = pdf417symbolextent(r.text, 0).width;
+    const double x = std::min(X0 / 10 + 4.4 - cfg.tagheight, X0 / 10 + 5.4 - 0.06 - width);
+    drawtagrecord(r.text, r.why, x, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.
 void lowerrows(form32& g) {
     const double X0 = g.X0, Y0 = g.Y0;
     resetprintfont();
-    printboldtextat(g.fld(7), X0 + 9, g.row(1.5), 14, 0);
-    printboldtextat(g.fld(6), X0 + 9, g.row(3.5), 14, 0);
-    printboldtextat(g.fld(8), X0 + 9, g.row(5.5), 14, 0);
+    // The job name, customer and description end half a tenth before the rule at 4.35 inches.
+    tagboldfit(g.fld(7), X0 + 9, g.row(1.5), 14, 43.5 - 0.5 - 9);
+    tagboldfit(g.fld(6), X0 + 9, g.row(3.5), 14, 43.5 - 0.5 - 9);
+    tagboldfit(g.fld(8), X0 + 9, g.row(5.5), 14, 43.5 - 0.5 - 9);
     if (!g.narrow && !isblank(g.fld(65))) {
         const double bottom = g.v == 321 ? 3.8 : 1.2;
         ruledband(printcolourvalue(g.fld(65)), (X0 / 10 + 4.5) * 1440, (Y0 / 10 + 0.8 * tagrow / 6) * 1440,

@@ -83,38 +83,46 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
         return print_text_width(line, "Arial", 36, true, false) / 1440.0 > 3.3 ? 28.0f : 36.0f;
     };
     const bool item = tagisitem(f);
-    bold33(tagfield(f, 8), x0 + 2, y0 + k * 5.5, usagesize);
-    bold33(tagfield(f, 6), x0 + 7, y0 + k * 5.5 + 5, 14);
-    bold33(tagfield(f, 7), x0 + 7, y0 + k * 5.5 + 7.5, 14);
-    bold33(date, x0 + 7, y0 + k * 5.5 + 10, 14);
-    tagtextxy(trimvalue(tagfield(f, 35)), x0 + 32, y0 + k * 5.5 + 10);
-    bold33(trimvalue(tagfield(f, 36)), x0 + 34, y0 + k * 5.5 + 13.25, 20);
+    // Every text ends half a tenth inside its cell of the form (the form's right side at 3.9
+    // inches), set smaller in its place when it would not; the turned stub's texts run to the
+    // left of their place, so their room is measured leftwards.
+    auto fit = [&](std::string_view text, double x, double y, double points, double room) {
+        tagboldfit(text, x0 + x, y, points, room);
+    };
+    fit(tagfield(f, 8), 2, y0 + k * 5.5, usagesize, 36.5);
+    fit(tagfield(f, 6), 7, y0 + k * 5.5 + 5, 14, 31.5);
+    fit(tagfield(f, 7), 7, y0 + k * 5.5 + 7.5, 14, 31.5);
+    fit(date, 7, y0 + k * 5.5 + 10, 14, 24.5);
+    tagtextfit(trimvalue(tagfield(f, 35)), x0 + 32, y0 + k * 5.5 + 10, 6.5);
+    fit(trimvalue(tagfield(f, 36)), 34, y0 + k * 5.5 + 13.25, 20, 4.5);
     if (!item) {
         const std::string upper = style33quantityline(f, tagfield(f, 4));
-        bold33(upper, x0 + 2, y0 + k * 12.75, linesize(upper));
+        fit(upper, 2, y0 + k * 12.75, linesize(upper), 36.5);
         if (tagisstraight(bend)) {
             bold33(tagfield(f, 4), x0 + 13.5, y0 + k * 20, 15);
             if (app.metricmode) bold33(tagfield(f, 38), x0 + 13.5, y0 + k * 22, 15);
         }
     }
-    tagtextxy(tagfield(f, 37), x0 + 7, y0 + k * 38.5);
-    tagtextxy(tagfield(f, 1), x0 + 7, y0 + k * 38.5 + 2.5);
-    tagtextxy(number, x0 + 17, y0 + k * 39.25);
-    bold33(trimvalue(tagfield(f, 5)), x0 + 25, y0 + k * 38.5, 20);
+    tagtextfit(tagfield(f, 37), x0 + 7, y0 + k * 38.5, 6.5);       // the Job # cell ends at 1.4 in
+    tagtextfit(tagfield(f, 1), x0 + 7, y0 + k * 38.5 + 2.5, 6.5);  // the Release # cell too
+    tagtextfit(number, x0 + 17, y0 + k * 39.25, 5.5);              // the Tag # cell at 2.3 in
+    fit(trimvalue(tagfield(f, 5)), 25, y0 + k * 38.5, 20, 13.5);
 
     doc.set_textangle(1800);
-    tagtextxy(tagfield(f, 6), x0 + 32, y0 + k * 38.5 + 9.75);
-    tagtextxy(tagfield(f, 37), x0 + 6, y0 + k * 38.5 + 9.75);
-    tagtextxy(date, x0 + 32, y0 + k * 38.5 + 7.25);
-    tagtextxy(tagfield(f, 1), x0 + 6, y0 + k * 38.5 + 7.25);
+    // Turned: the customer ends before the turned "Job #" caption, the job number and release
+    // before the form's left side.
+    tagtextfit(tagfield(f, 6), x0 + 32, y0 + k * 38.5 + 9.75, 20.5);
+    tagtextfit(tagfield(f, 37), x0 + 6, y0 + k * 38.5 + 9.75, 4.5);
+    tagtextfit(date, x0 + 32, y0 + k * 38.5 + 7.25, 20.5);
+    tagtextfit(tagfield(f, 1), x0 + 6, y0 + k * 38.5 + 7.25, 4.5);
     if (!item) {
         const std::string lower = style33quantityline(f, tagfield(f, 38));
-        bold33(lower, x0 + 38, y0 + k * 47.5, linesize(lower));
+        fit(lower, 38, y0 + k * 47.5, linesize(lower), 30.5); // beside the grade cell (0.7 in)
     }
-    bold33(trimvalue(tagfield(f, 36)), x0 + 6, y0 + k * 38.5 + 14, 20);
-    bold33(trimvalue(tagfield(f, 5)), x0 + 37, y0 + k * 46 + 5.5, 14);
-    bold33(trimvalue(tagfield(f, 35)), x0 + 21, y0 + k * 46 + 6, 12);
-    bold33(number, x0 + 8, y0 + k * 46 + 6, 16);
+    fit(trimvalue(tagfield(f, 36)), 6, y0 + k * 38.5 + 14, 20, 4.5);
+    fit(trimvalue(tagfield(f, 5)), 37, y0 + k * 46 + 5.5, 14, 10.5);
+    fit(trimvalue(tagfield(f, 35)), 21, y0 + k * 46 + 6, 12, 8.5);
+    fit(number, 8, y0 + k * 46 + 6, 16, 6.5);
     doc.set_textangle(0);
 
     if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextxy(trimvalue(tagfield(f, 67)), x0 + 2, y0 + k * 36);

@@ -40,20 +40,22 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
             // The layout's own copy keeps the bundles without their unit word.
             settagfield(f, 51, trimvalue(replaceall(replaceall(ucase(tagfield(f, 51)), "BDLS", ""), "BDL", "")));
             tagtextxy(tagfield(f, 51), X0 + 28, B + 12);
-            bold(t(35), X0 + 2, B + 15, 18);
-            bold(t(36) + " " + t(10), X0 + 13, B + 15, 18);
-            bold(t(5) + " " + t(10), X0 + 24, B + 15, 18);
-            bold(t(2), X0 + 2, B + 21, 18);
-            bold(t(3), X0 + 13, B + 21, 18);
-            bold(t(38), X0 + 24, B + 21, 18);
+            // The large texts end half a tenth before the next column, the last inside the
+            // tag: each set smaller in its place when it would not.
+            tagboldfit(t(35), X0 + 2, B + 15, 18, 10.5);
+            tagboldfit(t(36) + " " + t(10), X0 + 13, B + 15, 18, 10.5);
+            tagboldfit(t(5) + " " + t(10), X0 + 24, B + 15, 18, tagrightinside() - (X0 + 24));
+            tagboldfit(t(2), X0 + 2, B + 21, 18, 10.5);
+            tagboldfit(t(3), X0 + 13, B + 21, 18, 10.5);
+            tagboldfit(t(38), X0 + 24, B + 21, 18, tagrightinside() - (X0 + 24));
             tagfield68(f, X0 + 2, Yk + U(28.5));
             tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
             tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(30.5));
             if (!tagisitem(f) && tagisstraight(bendset))
                 tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23));
         } else {
-            tagtextxy(tag, X0 + 12, B + 12);
-            tagtextxy(t(35), X0 + 20, B + 12);
+            tagtextfit(tag, X0 + 12, B + 12, 7.5);
+            tagtextfit(t(35), X0 + 20, B + 12, 7.5);
             tagtextxy(t(5), X0 + 28, B + 12);
             tagtextxy(tagfield(f, 2), X0 + 2, B + 15);
             tagtextxy(t(3), X0 + 12, B + 15);

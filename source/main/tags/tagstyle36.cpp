@@ -126,7 +126,8 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         for (int n = 0; n < 4; ++n) {
             // Measured in the font the previous text left behind (Courier 12).
             const float pt = currentwidth(header[n]) > 16 ? 10 : 12;
-            bold(header[n], X + 2, Y + 1.7 + 2 * n, pt);
+            // Inside its cell, which ends at 1.9 inches: smaller still when it would cross it.
+            tagboldfit(header[n], X + 2, Y + 1.7 + 2 * n, pt, 16.5, c);
         }
     } else {
         const std::string d = trimvalue(tagfield(f, 8));
@@ -170,7 +171,7 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     if (quarter == "1" || quarter == "2" || quarter == "3") bold(quarter, X + 24, Y + 21.5, 24);
     const std::string inches = rest.substr(0, 2);
     bold(inches, X + 19.5, Y + 21.5, currentwidth(inches) > 4.5 ? 14 : 24);
-    bold(trimvalue(tagfield(f, 5)), X + 28.5, Y + 22.25, 14);
+    tagboldfit(trimvalue(tagfield(f, 5)), X + 28.5, Y + 22.25, 14, 7.5, c); // inside the cell's right side
 
     // Bend type and the dimension lines.
     if (!isblank(dims[12]) && !sametext(dims[12], "STR")) {

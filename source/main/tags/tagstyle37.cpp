@@ -49,10 +49,12 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
         const double Yk = main ? Y0 : Y1;
         const double dk = main ? 0 : 5.5;
         const double Bk = U(28.8 * k + 3.5);
-        tagtextxy(tagfield(f, 6), X0 + dk + 2, Yk + Bk + 5);
-        bold(tagfield(f, 54), X0 + 30, Yk + Bk + 5.5, 8);
-        tagtextxy(tagfield(f, 7), X0 + dk + 2, Yk + Bk + 8);
-        bold(tagfield(f, 37), X0 + 30, Yk + Bk + 8.5, 8);
+        // The contractor and the job name end half a tenth before the column at X0 + 30, whose
+        // texts end inside the tag: each set smaller in its place when it would not.
+        tagtextfit(tagfield(f, 6), X0 + dk + 2, Yk + Bk + 5, 27.5 - dk);
+        tagboldfit(tagfield(f, 54), X0 + 30, Yk + Bk + 5.5, 8, tagrightinside() - (X0 + 30));
+        tagtextfit(tagfield(f, 7), X0 + dk + 2, Yk + Bk + 8, 27.5 - dk);
+        tagboldfit(tagfield(f, 37), X0 + 30, Yk + Bk + 8.5, 8, tagrightinside() - (X0 + 30));
         tagtextxy(tagfield(f, 8), X0 + dk + 2, Yk + Bk + 11);
         if (main) {
             tagtextxy(tagfield(f, 1), X0 + 2, Yk + Bk + 14.75);

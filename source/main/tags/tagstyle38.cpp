@@ -28,6 +28,7 @@
 #include "tags/tagrun.h"
 #include "weights/lineweight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -103,9 +104,12 @@ void colourmarks(form38& g) {
 void heading(form38& g) {
     const std::int32_t v = g.v;
     const double Xt = g.Xt;
-    printboldtextat(g.fld(7), Xt + 9, g.row(1.5), 14, 0);
-    printboldtextat(g.fld(6), Xt + 9, g.row(3.5), 14, 0);
-    printboldtextat(g.fld(8), Xt + 9, g.row(5.5), 14, v == 384 ? printcolourvalue(g.fld(65)) : 0);
+    // The job name and customer end half a tenth before their rows' rule (6.45 inches with the
+    // mill names, else 4.35), the description before 4.35.
+    const double right = g.mill ? 64.5 : 43.5;
+    tagboldfit(g.fld(7), Xt + 9, g.row(1.5), 14, right - 0.5 - 9);
+    tagboldfit(g.fld(6), Xt + 9, g.row(3.5), 14, right - 0.5 - 9);
+    tagboldfit(g.fld(8), Xt + 9, g.row(5.5), 14, 43.5 - 0.5 - 9, v == 384 ? printcolourvalue(g.fld(65)) : 0);
     colourmarks(g);
 
     if (v == 382) tagtextxy(trimvalue(currelline.shipperno.str()), Xt + 56, g.row(11.1));
@@ -326,22 +330,25 @@ void bodyrows(form38& g) {
         }
     }
 
-    // The stub.
+    // The stub: its texts end half a tenth before its right side (7.75 inches).
     const double x = Xs + 67;
+    auto at = [&](std::string_view text, double tx, double y, double points, printcolour colour) {
+        tagboldfit(text, tx, y, points, 77.5 - 0.5 - 67, colour);
+    };
     std::string tag = ruledshorttag(g.fld(32), true);
     if (cfg.parmline92) tag += "/" + trimvalue(std::to_string(tagruncounts[0]));
-    printboldtextat(tag, x, g.row(1.1), 18.4f, 0);
-    printboldtextat(g.t(2), x, g.row(3.2), 18.4f, 0);
+    at(tag, x, g.row(1.1), 18.4f, 0);
+    at(g.t(2), x, g.row(3.2), 18.4f, 0);
     const ruledsize s = ruledsplitsize(g.fld(3), true);
-    printboldtextat(trimvalue(s.main + s.tail + originof(g, s)), x, g.row(5.25), 18.4f, 0);
-    printboldtextat(g.t(36), x, g.row(7.4), 18.4f, v == 3811 ? g.blue : 0);
-    printboldtextat(g.t(4), x, g.row(9.45), 18.4f, 0);
-    printboldtextat(v == 386 ? centimetres(g.t(38)) : g.t(38), x, g.row(11.8), 18.4f, 0);
+    at(trimvalue(s.main + s.tail + originof(g, s)), x, g.row(5.25), 18.4f, 0);
+    at(g.t(36), x, g.row(7.4), 18.4f, v == 3811 ? g.blue : 0);
+    at(g.t(4), x, g.row(9.45), 18.4f, 0);
+    at(v == 386 ? centimetres(g.t(38)) : g.t(38), x, g.row(11.8), 18.4f, 0);
     const std::string mark = g.t(5);
-    printboldtextat(mark, x, g.row(14), mark.size() <= 6 ? 18.4f : (mark.size() == 7 ? 16.0f : 15.0f), 0);
+    at(mark, x, g.row(14), mark.size() <= 6 ? 18.4f : (mark.size() == 7 ? 16.0f : 15.0f), 0);
     const std::string jr = trimvalue(g.t(37) + "-" + g.t(1));
-    printboldtextat(jr, x, g.row(16.4), jr.size() <= 6 ? 18.4f : (jr.size() <= 10 ? 12.0f : 10.0f), 0);
-    printboldtextat(g.t(35), x, g.row(18.8), 18.4f, 0);
+    at(jr, x, g.row(16.4), jr.size() <= 6 ? 18.4f : (jr.size() <= 10 ? 12.0f : 10.0f), 0);
+    at(g.t(35), x, g.row(18.8), 18.4f, 0);
 }
 
 // ---- The ruled form, its captions and the firm name ---------------------------------------
@@ -437,7 +444,10 @@ void qrstep(form38& g) {
     printdoc& d = VSPrinter();
     if (cfg.jobtrackerused) {
         std::string text = buildqrcodetext(g.f, trimvalue(currelline.Releasenumber.str()));
-        barcodeZAR(d, text, 59.5 + g.Xt / 10 - cfg.jtmqroffsety, g.row(1) + 14.2 - cfg.jtmqroffsetx);
+        // A long job or release number's larger symbol rises to end 0.06 inch above the SAC
+        // cell's rule at 2.05 inches.
+        const double top = std::min(g.row(1) + 14.2 - cfg.jtmqroffsetx, g.Yt + 20.5 - 0.6 - qrcodeside(text));
+        barcodeZAR(d, text, 59.5 + g.Xt / 10 - cfg.jtmqroffsety, top);
         return;
     }
     std::string text = buildbarcodecsvtext(g.f);

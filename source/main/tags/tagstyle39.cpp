@@ -40,7 +40,10 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(heading, XA + 17, YA + T(0.8));
     bold(trimvalue(leftchars("JOB " + t(37), 14)) + "  REL " + t(1), XA + 17, T(1.8), 32);
     bold(code, XA + 1, T(1), code.size() >= 5 ? 18 : 22);
-    bold(isblank(field(5)) ? t(38) : "MK" + t(5), XA + 17, T(4.7), 32);
+    // The mark ends half a tenth before the coating word or the pin, set smaller when it
+    // would not.
+    const double markend = !isblank(word) ? XA + 40 : !isblank(field(94)) ? XA + 45 : tagrightinside() + 0.5;
+    tagboldfit(isblank(field(5)) ? t(38) : "MK" + t(5), XA + 17, T(4.7), 32, markend - 0.5 - (XA + 17));
     if (!isblank(word)) bold(word, XA + 40, isblank(field(94)) ? T(5) : T(4.5), 28);
     if (!isblank(field(94))) tagtextxy("PIN: " + t(94), XA + 45, YA + T(7));
 

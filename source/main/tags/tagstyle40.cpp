@@ -30,6 +30,10 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     auto raw = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     auto t = [&](int i) { return trimvalue(raw(i)); };
     auto at = [&](std::string_view text, double dx, double dy, double points) { bold40(text, X0 + dx, Y0 + dy, points); };
+    // The same inside its cell: set smaller in its place when wider than `room` tenths.
+    auto in = [&](std::string_view text, double dx, double dy, double points, double room) {
+        tagboldfit(text, X0 + dx, Y0 + dy, points, room);
+    };
     const bool item = tagisitem(f);
     const bool straight = tagisstraight(bend);
     const std::string tagno = tagbcnumbertext(raw(32), tagbcnumber::uppertg);
@@ -44,7 +48,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         const std::string place = t(8);
         double points = 14;
         if (boldwidth(place, 14) > 14) points = boldwidth(place, 10) > 14 ? 7 : 10;
-        at(place, 29.5, 15.25, points);
+        in(place, 29.5, 15.25, points, 14); // smaller still when 7 points are too wide for its cell
     }
     tagtextxy(raw(54), X0 + 30, Y0 + rows(17, 2));
     tagtextxy(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3));
@@ -61,8 +65,10 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         const double band = rows(1, -0.1);
         // The size in the SIZE cell with the coating text of a coated bar right after it.
         const std::string size = trimvalue(cardsizetext(raw(3)));
-        at(size, 2, band, 24);
-        at(raw(10), 2 + boldwidth(size, 24), band, 24);
+        // The SIZE cell ends at 0.8 inch.
+        const double sizepoints = tagboldfitsize(size, 24, 5.5);
+        in(size, 2, band, sizepoints, 5.5);
+        in(raw(10), 2 + boldwidth(size, sizepoints), band, 24, 5.5 - boldwidth(size, sizepoints));
 
         const std::string length = cfg.parmline309 ? t(4) : t(38);
         const double lw = boldwidth(length, 24);
@@ -86,8 +92,8 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         at(tagno, n > 2 ? 42 : n == 2 ? 44 : 45, band, n > 3 ? 18 : 24);
         at(t(1), t(1).size() > 2 ? 49 : 51, band, 24);
 
-        at(t(37), 31, rows(3.1, 14.5), 24);
-        if (!isblank(raw(36))) at(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24);
+        in(t(37), 31, rows(3.1, 14.5), 24, 12.5);                                         // before 4.4 in
+        if (!isblank(raw(36))) in(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
     }
     at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
 

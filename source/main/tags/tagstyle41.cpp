@@ -79,6 +79,11 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     auto at = [&](std::string_view text, double dx, double dy, double points) {
         cardstep([&] { bold41(text, cx + dx, cy + dy, points); });
     };
+    // The same ending half a tenth before `end` tenths from the card's corner (the next text or
+    // its cell's rule): set smaller in its place when it would not.
+    auto in = [&](std::string_view text, double dx, double dy, double points, double end) {
+        cardstep([&] { tagboldfit(text, cx + dx, cy + dy, points, end - 0.5 - dx); });
+    };
 
     cardstep([&] {
         tagframehome();
@@ -107,29 +112,34 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     at(currelline.datetodeliver.str(), 7, stub ? 27.5 : 35.5, vs);
 
     // Top row.
-    cardstep([&] {
-        const std::string l = t(38);
-        at(l, l.size() >= 6 ? 0.3 : 2.0, 1, 24);
-    });
+    // The top row's cells end at 2.1, 2.8, 3.5, 4.5 (4.8 in 4102) and 5.8 inches.
+    const double lengthend = v4102 ? 48 : 45;
+    double qx = 14;
     cardstep([&] {
         const std::string q = t(2);
-        const double dx = q.size() >= 5 ? 12 : q.size() == 4 ? 13 : 14;
-        bold41(q, round_half_even(cx + dx), cy + 1, 24);
+        qx = q.size() >= 5 ? 12 : q.size() == 4 ? 13 : 14;
     });
-    at(size, 22, 1, 24);
+    cardstep([&] {
+        const std::string l = t(38);
+        in(l, l.size() >= 6 ? 0.3 : 2.0, 1, 24, qx);
+    });
+    cardstep([&] { tagboldfit(t(2), round_half_even(cx + qx), cy + 1, 24, 21 - 0.5 - qx); });
+    in(size, 22, 1, 24, 28);
     cardstep([&] {
         const std::string g = t(36);
         const std::string text = g + (ucase(raw(33)).find("EPOXY") != std::string::npos ? "E" : "");
         const bool high = !isnumeric(g) || val(g) > 2;
-        at(text, high ? 28.5 : 30, 1, 24);
+        in(text, high ? 28.5 : 30, 1, 24, 35);
     });
     cardstep([&] {
         const std::string l = t(4);
-        at(l, (l.size() >= 5 ? 35.2 : 36) + (v4102 ? 13 : 0), 1, l.size() >= 6 ? 20 : 24);
+        const double dx = (l.size() >= 5 ? 35.2 : 36) + (v4102 ? 13 : 0);
+        in(l, dx, 1, l.size() >= 6 ? 20 : 24, v4102 ? 58 : lengthend);
     });
     cardstep([&] {
         const bool wide = boldwidth(raw(5), 24) > 10;
-        at(t(5), (wide ? 46 : 48) - (v4102 ? 10 : 0), wide ? 1.75 : 1, wide ? 18 : 24);
+        const double dx = (wide ? 46 : 48) - (v4102 ? 10 : 0);
+        in(t(5), dx, wide ? 1.75 : 1, wide ? 18 : 24, v4102 ? lengthend : 58);
     });
 
     // Middle column.
@@ -210,19 +220,6 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         });
     if (v4102 && !stub && !isblank(t(100)))
         cardstep([&] { at(t(100), 12.5, 16.5, cardfitsize(t(100), 48, [](double w) { return w > 8; })); });
-
-    // Straight-bar length.
-    cardstep([&] {
-        if (tagisitem(f) || !tagisstraight(bend)) return;
-        double x = round_half_even(cx + (v4105 ? 41 : 35));
-        if (tagbarcodeavailable(f)) {
-            x = round_half_even(cx + 34 - static_cast<double>(raw(4).size()));
-            if (tagpicscale() >= 0.8) x += 2;
-            tagtextxy(raw(4), x - 1, cy + 12);
-        } else {
-            tagtextxy(raw(4), x, cy + 13);
-        }
-    });
 
     // Rules.
     struct rule {

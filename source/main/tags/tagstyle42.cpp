@@ -43,6 +43,11 @@ void bold42(std::string_view text, double x, double y, float size, printcolour c
     printboldtextat(text, x, y, size, colour);
 }
 
+// The same inside its cell: set smaller in its place when it is wider than `room` tenths.
+void bold42in(std::string_view text, double x, double y, float size, double room, printcolour colour = 0) {
+    tagboldfit(text, x, y, size, room, colour);
+}
+
 // A text that ends at x.
 void boldright(std::string_view text, double x, double y, float size, printcolour colour = 0) {
     bold42(text, x - boldwidth(text, size), y, size, colour);
@@ -58,7 +63,7 @@ void textspart(form42& g) {
     settagfont();
     bold42(g.fld(7), XB + 6, YB + 2.0, 10);
     bold42(g.fld(6), XB + 6, YB + 4.7778, 10);
-    bold42(g.fld(8), XB + 6, YB + 7.5556, 10);
+    bold42in(g.fld(8), XB + 6, YB + 7.5556, 10, 24.5); // its cell ends at 3.1 inches
     if (!isblank(g.fld(65))) {
         printdoc& d = VSPrinter();
         d.set_brushstyle(0);
@@ -66,13 +71,15 @@ void textspart(form42& g) {
         d.drawrectangle((XB + 32) / 10 * 1440, (YB / 10 + T * 0.8 / 6) * 1440, (XB + 42) / 10 * 1440,
                         (YB / 10 + T * 1.2 / 6) * 1440);
     }
-    bold42(trimvalue(currelline.relbiditem.str()), XB + 37.5, YB + 18.75, CS);
-    bold42(g.t(54), XB + 37.5, YB + 20.75, CS);
-    bold42(g.t(57), XB + 37.5, YB + 22.75, CS);
-    if (!hideweights) bold42(g.t(35), XB + 37.5, YB + 24.75, CS);
-    bold42(tagnumbertext(g), XB + 6, YB + 22.75, CS);
-    bold42(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, CS);
-    bold42(trimvalue(replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", "")), XB + 20, YB + 22.75, CS);
+    // Each value ends half a tenth inside its cell.
+    bold42in(trimvalue(currelline.relbiditem.str()), XB + 37.5, YB + 18.75, CS, 5);
+    bold42in(g.t(54), XB + 37.5, YB + 20.75, CS, 5);
+    bold42in(g.t(57), XB + 37.5, YB + 22.75, CS, 5);
+    if (!hideweights) bold42in(g.t(35), XB + 37.5, YB + 24.75, CS, 5);
+    bold42in(tagnumbertext(g), XB + 6, YB + 22.75, CS, 5.5);
+    bold42in(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, CS, 3.5);
+    bold42in(trimvalue(replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", "")), XB + 20, YB + 22.75,
+             CS, 2.5);
     boldright(g.t(33), XB + 42, YB + 9.5, 9, printcolourvalue("RED"));
     if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold42(g.t(4), XB + 15, YB + 13.5, 12);
     if (cfg.parmline238) boldright(g.fld(68), XB + 42, YB + 11, CS);
@@ -94,21 +101,23 @@ void headerpart(form42& g) {
         bold42(g.fld(64), XB + XR + 46.25, ysym, 9, c);
     }
     boldright(ruledprintedtext(), XB + 42, YB + 8.5, 6);
-    bold42(g.t(37), XB + 8, YB + 20, g.t(37).size() > 6 ? 11.0f : 14.0f);
-    bold42(g.t(1), XB + 20, YB + 20, 11);
-    bold42(g.t(5), XB + 28, YB + 20, 11, printcolourvalue("Blue"));
+    // Each value ends half a tenth inside its cell.
+    bold42in(g.t(37), XB + 8, YB + 20, g.t(37).size() > 6 ? 11.0f : 14.0f, 6.5);
+    bold42in(g.t(1), XB + 20, YB + 20, 11, 4.5);
+    bold42in(g.t(5), XB + 28, YB + 20, 11, 8.5, printcolourvalue("Blue"));
 
     const ruledsize s = sizetext(g);
     const bool length4 = (cfg.parmline309 && !app.parmsossizemode) || cfg.parmline570;
     if (!g.item) {
-        bold42(g.fld(2), XB + 10, YB + 24, 14);
-        bold42(s.main, XB + 17, YB + 24, 14);
-        bold42(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14);
+        bold42in(g.fld(2), XB + 10, YB + 24, 14, 4.5);
+        // A quarter tenth right of the Part's XB + 17: its letters stood on the caption "SIZE".
+        bold42in(s.main, XB + 17.25, YB + 24, 14, 5.25);
+        bold42in(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14, 5);
         const std::string& grade = g.fld(36);
         if (ruledgradeshown(grade)) {
             printcolour c = ruledcoatingcolour(g.fld(10), printcolourvalue("Blue"));
             if (grade.find("706") != std::string::npos) c = printcolourvalue("RED");
-            bold42(grade, XB + 33.25, YB + 24, 14, c);
+            bold42in(grade, XB + 33.25, YB + 24, 14, 3.25, c);
         }
     }
     if (cfg.parmline149) {
@@ -121,7 +130,8 @@ void headerpart(form42& g) {
     const std::string values[9] = {tagnumbertext(g), g.t(2), trimvalue(s.main + s.tail), g.t(36), g.t(4),
                                    g.t(38), g.t(5), trimvalue(g.fld(37) + "-" + g.fld(1)), g.t(35)};
     for (int k = 1; k <= 9; ++k)
-        bold42(values[k - 1], XB + XR + 40.5, YB + ((2.5 / 9) * (k - 1) + 0.1) * 10 + 1, 10);
+        bold42in(values[k - 1], XB + XR + 40.5, YB + ((2.5 / 9) * (k - 1) + 0.1) * 10 + 1, 10,
+                 53 - 0.5 - (XR + 40.5)); // the stub column's box ends at 5.3 inches
 }
 
 void rulespart(form42& g) {
@@ -214,6 +224,7 @@ void printtagstyle42(tagfieldarray& f, tagbendset& bendset, bool) {
     g.item = !isblank(tagfield(f, 58));
 
     if (N > 1 && P == 1) tagpagestep();
+    if (P < 4) settagrightedge(g.XB + (cfg.tagvariation == 4202 ? 56 : 54)); // the next column's tag
     printdoc& d = VSPrinter();
     d.set_currentx(0);
     d.set_currenty(0);

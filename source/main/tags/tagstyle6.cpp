@@ -20,6 +20,8 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
+    // The left tag ends where the right one begins.
+    if (newtag) settagrightedge(round_half_even(half + 46));
 
     doc.set_currentx(0);
     doc.set_currenty(0);

@@ -32,6 +32,8 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
+    // The left tag ends where the right one begins.
+    if (newtag) settagrightedge(41);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
@@ -55,26 +57,28 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
             strip::bold(field(3), x0 + 22, row(2), 26.4);
             // Measured in the font the size text left behind (Courier 12).
             strip::bold(bracket, x0 + 24 + doc.textwidth(field(3)) / 144, row(3), 13);
-            strip::bold(field(4), x0 + 33, row(2), 26.4);
+            tagboldfit(field(4), x0 + 33, row(2), 26.4, tagrightinside() - (x0 + 33)); // inside the tag
         } else {
-            strip::bold(field(2) + "  " + field(3) + "  " + field(4), x0 + 12, row(2), 26.4);
+            tagboldfit(field(2) + "  " + field(3) + "  " + field(4), x0 + 12, row(2), 26.4, tagrightinside() - (x0 + 12));
         }
     }
     // An item tag goes on here: mark, grade and DOMESTIC print on every tag.
     if (!isblank(field(5))) strip::bold("MK " + field(5), x0 + 12, row(12), 18.4);
-    if (!isblank(field(36))) strip::bold("GR" + field(36), x0 + 35, row(12), 18.4);
+    if (!isblank(field(36))) tagboldfit("GR" + field(36), x0 + 35, row(12), 18.4, tagrightinside() - (x0 + 35));
     if (sametext(curjobline.mtrrequired.str(), "D")) strip::bold("DOMESTIC", x0 + 33, row(16.5), 14);
 
     tagpictureblock(f, bendset, x0 + 13, 6.83, x0 + 12, row(6));
 
     resetprintfont();
     const std::string jobrel = trimvalue(field(37)) + "-" + trimvalue(field(1));
-    tagtextxy(jobrel, x0 + 12, row(1));
+    // The texts of the first row end before the next one begins (the second length's leading
+    // blank is its own gap), set smaller in their place when they would not.
+    tagtextfit(jobrel, x0 + 12, row(1), jobrel.size() > 8 ? 11.5 : 7.5);
     if (jobrel.size() > 8) {
-        tagtextxy(field(32) + "  " + field(35), x0 + 24, row(1));
+        tagtextfit(field(32) + "  " + field(35), x0 + 24, row(1), 12);
     } else {
-        tagtextxy(field(32), x0 + 20, row(1));
-        tagtextxy(field(35), x0 + 29, row(1));
+        tagtextfit(field(32), x0 + 20, row(1), 8.5);
+        tagtextfit(field(35), x0 + 29, row(1), 7);
     }
     tagtextxy(" " + field(38), x0 + 36, row(1));
     tagtextxy(field(51), x0 + 19, row(4));

@@ -16,6 +16,8 @@ void printtagstyle8(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const double x0 = newtag ? 0 : 40;
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
+    // The left tag ends where the right one begins.
+    if (newtag) settagrightedge(40);
 
     doc.set_currentx(0);
     doc.set_currenty(0);

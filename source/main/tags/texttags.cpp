@@ -65,7 +65,9 @@ void drawsizegradecoating(const tagfieldarray& f, std::initializer_list<double> 
     const printcolour c = epoxytag(f) ? texttaggreen() : 0;
     for (double x : xs) printboldtextat(size, x, y, points, c);
     setboldarialfont(points, 0);
-    const double w1 = currentwholewidth(size);
+    // The tail starts at the next whole tenth after the head, so it never stands on the head's
+    // last letter (the nearest tenth could fall short of it).
+    const double w1 = std::ceil(currentwidth(size));
     for (double x : xs) printboldtextat(grade, x + w1, gradey, 13, 0);
     setboldarialfont(13, 0);
     const double w2 = std::nearbyint(currentwholewidth(grade) + w1);

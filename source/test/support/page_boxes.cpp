@@ -349,7 +349,6 @@ std::vector<std::string> print_page_faults(const print_page& page) {
     std::vector<std::string> faults;
     const double margin = 360; // 0.25 in
     const page_box printable{margin - 0.5, margin - 0.5, page.width - margin + 0.5, page.height - margin + 0.5};
-    std::vector<std::pair<const print_item*, page_box>> texts;
     for (const print_item& it : page.items) {
         if (is_text(it)) {
             const bool textbox = it.kind == item_kind::textbox;
@@ -362,9 +361,19 @@ std::vector<std::string> print_page_faults(const print_page& page) {
         }
         const std::optional<page_box> b = is_text(it) ? ink_box(it) : item_box(it);
         if (!b) continue;
-        if (is_text(it)) texts.emplace_back(&it, *b);
         if (!b->inside(printable)) faults.push_back(describebox(it, *b) + " runs past the 0.25-in margin");
     }
+    const std::vector<std::string> more = text_faults(page);
+    faults.insert(faults.end(), more.begin(), more.end());
+    return faults;
+}
+
+std::vector<std::string> text_faults(const print_page& page, const text_fault_skip& skip) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<const print_item*, page_box>> texts;
+    for (const print_item& it : page.items)
+        if (is_text(it))
+            if (const std::optional<page_box> b = ink_box(it)) texts.emplace_back(&it, *b);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const print_item& a = *texts[i].first;
@@ -372,12 +381,14 @@ std::vector<std::string> print_page_faults(const print_page& page) {
             if (!bands_meet(texts[i].second, texts[j].second)) continue;
             if (a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
                 continue;
+            if (skip && (skip(a, b) || skip(b, a))) continue;
             faults.push_back(describebox(a, texts[i].second) + " lies over " + describebox(b, texts[j].second));
         }
     const std::vector<page_rule> rules = page_rules(page);
     for (const auto& [text, tb] : texts)
         for (const page_rule& r : rules)
-            if (runs_through(r, tb)) faults.push_back(describebox(*text, tb) + " is crossed by " + describerule(r));
+            if (runs_through(r, tb) && !(skip && skip(*text, *r.item)))
+                faults.push_back(describebox(*text, tb) + " is crossed by " + describerule(r));
     return faults;
 }
 

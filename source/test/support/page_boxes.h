@@ -5,6 +5,7 @@
 
 #include "platform/printdoc.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct page_box {
 
 // The box an item covers (a line's the box of its ends); none for a text of blanks.
 std::optional<page_box> item_box(const print_item& item);
+// Where an upright text item's last letter ends across the page (twips).
+inline double text_end(const print_item& item) { return item_box(item) ? item_box(item)->x2 : item.x1; }
 
 // What is wrong with where the page puts its items within the tag's area: every symbol box
 // that meets a text box or another symbol, and every item not wholly inside `tag`. One line
@@ -54,6 +57,14 @@ std::optional<page_box> ink_box(const print_item& item);
 // the edge of a frame runs through; every text holding a control character (a NUL of an
 // empty field prints as a box). One line per fault, naming the items; empty when it fits.
 std::vector<std::string> print_page_faults(const print_page& page);
+
+// The texts of a page that no one could read: every two texts whose letter bands meet (the
+// same text drawn twice at one place is one text), and every text a vertical or horizontal
+// rule or the edge of a frame runs through. One line per fault; empty when they are clear.
+// print_page_faults holds these too. `skip(text, other)`, when given, leaves out the pairs it
+// holds true for (`other` another text, or the line or frame a rule is part of).
+using text_fault_skip = std::function<bool(const print_item& text, const print_item& other)>;
+std::vector<std::string> text_faults(const print_page& page, const text_fault_skip& skip = {});
 
 // The faults of every page of a document, each line headed "page N: ".
 std::vector<std::string> print_document_faults(const printdoc& doc);

@@ -199,8 +199,16 @@ TEST_F(BarcodeTags, Style23OriginAndSizes) {
     fresh();
     draw(23);
     ASSERT_TRUE(find("MKA1234567890"));
-    EXPECT_EQ(find("MKA1234567890")->fontsize, 22);
+    // 22 points, and smaller still where that would run into the release number at X + 20.
+    EXPECT_LT(find("MKA1234567890")->fontsize, 22);
+    EXPECT_LE(find("MKA1234567890")->x1 +
+                  print_text_width("MKA1234567890", "Arial", find("MKA1234567890")->fontsize, true, false),
+              find("R5")->x1 - 72);
     EXPECT_EQ(find("R5")->fontsize, 22); // a short release follows the mark's size
+    f[5] = "A12345";
+    fresh();
+    draw(23);
+    EXPECT_EQ(find("MKA12345")->fontsize, 22); // over 1.8 inches at 26 points, fits at 22
     f[1] = "R12345678";
     fresh();
     draw(23);

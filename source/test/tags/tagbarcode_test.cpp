@@ -140,7 +140,8 @@ TEST(TagBarcodeSymbols, QrValuesDoubleAQuote) {
 }
 
 TEST(TagBarcodeSymbols, WhatIsDrawnAndWhere) {
-    // Upright at 1 in, 1.5 in: a bars item whose corner is there and whose modules are 0.025 cm.
+    // Upright at 1 in, 1.5 in: a bars item whose corner is there and whose modules are 0.025 cm
+    // as a printer prints them, 3/300 inch (14.4 twips: 3 dots at 300 dpi, 6 at 600).
     printdoc doc;
     doc.startdoc();
     std::string text = "BF2D@Hj@Gl400@w0@C70@\r\n";
@@ -152,9 +153,9 @@ TEST(TagBarcodeSymbols, WhatIsDrawnAndWhere) {
     EXPECT_DOUBLE_EQ(it.y1, 2160);
     const auto grid = encodepdf417(text, 3, 2);
     ASSERT_TRUE(grid);
-    EXPECT_NEAR(it.x2 - it.x1, grid->width * 0.025 / 2.54 * 1440, 1e-6);
+    EXPECT_NEAR(it.x2 - it.x1, grid->width * 14.4, 1e-6);
     // Rows 3 modules high.
-    EXPECT_NEAR(it.y2 - it.y1, grid->rows * 3 * 0.025 / 2.54 * 1440, 1e-6);
+    EXPECT_NEAR(it.y2 - it.y1, grid->rows * 3 * 14.4, 1e-6);
     EXPECT_EQ(cfg.parmline370, 3);
 
     // Nothing for an empty text or with bar codes off; the QR code only with the service.
@@ -189,7 +190,7 @@ TEST(TagBarcodeSymbols, ErrorLevelAndRotation) {
         const print_item& it = doc.pages().front().items.front();
         const auto grid = encodepdf417(text, 3, c.expectedlevel);
         ASSERT_TRUE(grid);
-        const double module = 0.025 / 2.54 * 1440;
+        const double module = 14.4; // 0.025 cm as whole printer dots: 3/300 inch
         const double across = grid->width * module, down = grid->rows * 3 * module;
         EXPECT_NEAR(it.x2 - it.x1, c.upright ? across : down, 1e-6);
         EXPECT_NEAR(it.y2 - it.y1, c.upright ? down : across, 1e-6);

@@ -100,8 +100,10 @@ TEST_F(LabelLayouts, EveryItemInOrderAtItsPlace) {
         {"F64", 0, 20.5, 26.4}, {"F4", 24, 4, 26.4}, {"F5", 33, 4, 26.4}, {"F6", 42, 4, 26.4}, {"F16", 15, 10, 75},
         {"F18", 15, 18, 75},    {"F1", 24, 3, 0},    {"F2", 33, 3, 0},    {"F3", 42, 3, 0},    {"F7", 22, 7, 0},
         {"F8", 22, 8, 0},       {"F9", 22, 9, 0},    {"F10", 22, 10, 0},  {"F11", 10, 16, 0},  {"F12", 10, 17, 0},
-        {"DWG: F14", 35, 19, 0}, {"F15", 35, 21.5, 0}} + leftcolumn(-5);
-    std::vector<want> col103 = leftcolumn(-7.5);
+        {"DWG: F14", 35, 19, 0}, {"F15", 35, 21.5, 0}} + leftcolumn(0.5);
+    // The Part's left columns at -5 and -7.5 tenths stood off the label: they show from half a
+    // tenth inside its left edge.
+    std::vector<want> col103 = leftcolumn(0.5);
     col103.insert(col103.begin() + 3, {"Tag#: F65", 7.5, 6, 0});
     const std::vector<want> s103 = std::vector<want>{
         {"F64", 2.5, 20.5, 26.4}, {"F4", 17.5, 4, 26.4}, {"F5", 24.5, 4, 26.4}, {"F6", 31.5, 4, 26.4},

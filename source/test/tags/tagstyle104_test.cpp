@@ -14,6 +14,8 @@
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
 
+#include "support/page_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,6 +120,12 @@ TEST_F(TagStyle104, MainAndSecondColumns) {
         ASSERT_TRUE(it) << l.text;
         EXPECT_EQ(it->x1, std::floor(l.x * 144)) << l.text;
         EXPECT_EQ(it->y1, largey(-2, l.row)) << l.text;
+        if (std::string_view(l.text) == "ABCDEFGHIJ") {
+            // Ten letters at 65 points would run into the second column: smaller, ending before it.
+            EXPECT_LT(it->fontsize, 65) << l.text;
+            EXPECT_LE(text_end(*it), 70 * 144 - 72) << l.text;
+            continue;
+        }
         EXPECT_EQ(it->fontsize, static_cast<double>(static_cast<float>(l.points))) << l.text;
     }
 }

@@ -89,7 +89,7 @@ TEST_F(TagStyle10, BarLineWithTheSizeSplit) {
     const print_item* size = bold("5", 28, 23.8);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->colour, colourrgb(4));
-    const double g1 = std::nearbyint(boldtenths("5", 26.4));
+    const double g1 = std::ceil(boldtenths("5", 26.4)); // the next whole tenth after the head
     const print_item* grade = bold("/60", 28 + g1, 24.8);
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->fontsize, 13);

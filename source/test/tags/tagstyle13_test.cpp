@@ -126,7 +126,8 @@ TEST_F(TagStyle13, BarCodeAndPicture) {
     draw13();
     ASSERT_EQ(count(item_kind::bars), 1u);
     EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].x1, 0.13 * 1440);
-    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].y1, 3.36 * 1440);
+    // Below the reduced picture's dimension texts (3.56 in), its corner on the 1/300-inch grid.
+    EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].y1, 3.56 * 1440);
     picture pic = drawnpicture();
     EXPECT_DOUBLE_EQ(pic.scale, 0.5); // reduced beside the symbol
     EXPECT_DOUBLE_EQ(pic.x, 2 * 144);

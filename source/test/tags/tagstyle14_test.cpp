@@ -248,7 +248,8 @@ TEST_F(TagStyle14, CodesAndPictureInTheirOrderAndPlaces) {
     const std::vector<print_item> symbols = bars();
     ASSERT_EQ(symbols.size(), 2u);
     EXPECT_DOUBLE_EQ(symbols[0].x1, (21 - 1) * 144);
-    EXPECT_NEAR(symbols[0].y1, (48.1 + 1.667f) * 144.0, 0.01); // under the picture area
+    // Under the picture area, its corner on the 1/300-inch grid of the page.
+    EXPECT_NEAR(symbols[0].y1, (48.1 + 1.667f) * 144.0, 2.4);
     EXPECT_DOUBLE_EQ(symbols[1].x1, 2.7 * 1440);
     EXPECT_DOUBLE_EQ(symbols[1].y1, 3.7 * 1440);
     // The QR code, then the picture, then the PDF417 symbol.

@@ -1,5 +1,6 @@
 // Tag style 2 as drawn: the two places across the page, the large top line, the grade line, the
 // note and angle texts aligned at their right ends, the item lines, and the logo picture.
+#include "support/page_boxes.h"
 #include "tags/striptags.h"
 
 #include "common/printprims.h"
@@ -87,7 +88,9 @@ TEST_F(TagStyle2, SizeMarkAndGradeLine) {
         ASSERT_TRUE(grade);
         EXPECT_EQ(grade->x1, 35 * 144);
         EXPECT_EQ(grade->y1, 3120); // row 13: 21.671 tenths
-        EXPECT_EQ(grade->fontsize, 18.4f);
+        // 18.4 points, or smaller to end inside the left tag (the right one begins at 40).
+        EXPECT_LE(grade->fontsize, 18.4f);
+        EXPECT_LE(text_end(*grade), 40 * 144 - 72);
     }
     ASSERT_TRUE(at("MKA1"));
     settagfield(f, 5, "");

@@ -51,7 +51,7 @@ TEST_F(TagStyle30, PlacesWithZeroOffsets) {
         {"H", 7.5, 45.009, 60},
         {"2", 16.5, 45.009, 60},
         {"K", 24, 45.009, 60},
-        {"MARK  5A01   Code: RH2K", 2, 63.346, 10},
+        {"MARK  5A01   Code: RH2K", 2, 62.846, 10}, // half a tenth above its row, clear of the stub picture
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 25.25f * 1.667f, 10},
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 37 * 1.667f, 10},
         {"RIVER BUILDERS", 2, 33.25f * 1.667f, 10},
@@ -125,14 +125,14 @@ TEST_F(TagStyle30, StubMovesWithLine209Only) {
     cfg.tagscale = -0.5;
     cfg.tagoffsety = 0.3;
     draw();
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 68.346));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 67.846));
     EXPECT_TRUE(at("RIVER BUILDERS", -3, 10.002));
     EXPECT_TRUE(at("R", -2, 45.009));
     SetUp();
     cfg.tagoffsetx = 0.5;
     draw();
     EXPECT_TRUE(at("R", 1, 40.009));
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 63.346));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 62.846));
 }
 
 TEST_F(TagStyle30, NoMarkNoTagCount) {
@@ -153,11 +153,14 @@ TEST_F(TagStyle30, BothPicturesFromTheSameTexts) {
     ASSERT_EQ(dots.size(), 2u);
     EXPECT_EQ(dots[0], std::make_pair(288.0, 3648.0));
     EXPECT_EQ(dots[1], std::make_pair(288.0, 9144.0));
-    // Whatever the first picture made of the texts, the second shows the same.
+    // Whatever the first picture made of the texts, the second shows the same (its type label
+    // stands just above its first row of dots).
     auto picturetexts = [&](double top) {
         std::vector<std::pair<std::string, double>> out;
         for (const auto& it : items())
-            if (it.kind == item_kind::text && it.y1 >= top && it.y1 < top + 1760) out.emplace_back(it.text, it.y1 - top);
+            if (it.kind == item_kind::text && it.y1 < top + 1760 &&
+                (it.y1 >= top || (it.text.starts_with("TYPE") && it.y1 >= top - 300)))
+                out.emplace_back(it.text, it.y1 - top);
         return out;
     };
     ASSERT_FALSE(picturetexts(3648).empty());

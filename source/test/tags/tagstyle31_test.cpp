@@ -5,6 +5,7 @@
 
 #include "common/colour.h"
 #include "common/printprims.h"
+#include "support/page_boxes.h"
 
 #include <cmath>
 
@@ -65,7 +66,8 @@ TEST_F(TagStyle31, MainAreaAndStubColumn) {
         const char* text;
         double x, y, pt;
     } rows[] = {
-        {"B501", 38, 3.75075, 24},  {"B501", 68, 22.5045, 24}, {"560", 45, 3.75075, 24},
+        // The mark is set smaller to end before the weight's column (X + 32).
+        {"B501", 38, 3.75075, -45}, {"B501", 68, 22.5045, 24}, {"560", 45, 3.75075, 24},
         {"7", 58, 3.75075, 24},     {"7", 68, 32.08975, 24},   {"24", 15, 8.75175, 24},
         {"24", 68, 13.75275, 24},   {"19-11", 46, 8.75175, 24}, {"19-11", 68, 3.75075, 24},
         {"T1", 58, 8.75175, 24},    {"NORTH PLANT", 24, 30.006, 12}, {"RIVER BUILDERS", 24, 31.673, 12},
@@ -76,7 +78,12 @@ TEST_F(TagStyle31, MainAreaAndStubColumn) {
         for (const print_item* it : texts(r.text))
             if (it->x1 == twipsdown(r.x) && std::fabs(it->y1 - r.y * 144) < 1) {
                 found = true;
-                EXPECT_EQ(it->fontsize, r.pt) << r.text;
+                if (r.pt > 0) {
+                    EXPECT_EQ(it->fontsize, r.pt) << r.text;
+                } else { // smaller than 24 points, ending half a tenth before -pt tenths
+                    EXPECT_LT(it->fontsize, 24) << r.text;
+                    EXPECT_LE(text_end(*it), twipsdown(-r.pt) - 72) << r.text;
+                }
             }
         EXPECT_TRUE(found) << r.text << " at " << r.x << ", " << r.y;
     }

@@ -196,11 +196,14 @@ TEST_F(TagStyle36, LetterheadBlock) {
     struct row {
         const char* text;
         double y, pt;
-    } rows[] = {{"ACME REBAR", 1.7, 12}, {"FABRICATION AND PLACING", 3.7, 10}, {"NORTH PLANT", 5.7, 12},
+    } rows[] = {{"ACME REBAR", 1.7, 12},
+                // 10 points by its width, then smaller to end inside its cell (1.9 inches).
+                {"FABRICATION AND PLACING", 3.7, 8.3},
+                {"NORTH PLANT", 5.7, 12},
                 {"FOOTINGS", 7.7, 12}};
     for (const auto& r : rows) {
         ASSERT_TRUE(at(r.text, 0.25 + 2, 0.3 + r.y)) << r.text;
-        EXPECT_EQ(at(r.text, 0.25 + 2, 0.3 + r.y)->fontsize, r.pt) << r.text;
+        EXPECT_NEAR(at(r.text, 0.25 + 2, 0.3 + r.y)->fontsize, r.pt, 1e-4) << r.text;
     }
     EXPECT_FALSE(text(" Materials"));
     EXPECT_EQ(count(item_kind::rectangle), 13); // outline, letterhead cells, label strip, bottom cells

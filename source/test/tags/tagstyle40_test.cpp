@@ -1,5 +1,6 @@
 // Tag style 40 as drawn on the page: the card and its cells, the top band's fitted values,
 // item tags, the names and the middle column, and the BVBS symbol at the right.
+#include "support/page_boxes.h"
 #include "tags/cardtags.h"
 
 #include "common/text.h"
@@ -62,8 +63,11 @@ TEST_F(TagStyle40, CoatingTextRightAfterTheSize) {
     draw();
     ASSERT_TRUE(text("#5", 24));
     EXPECT_EQ(text("#5", 24)->x1, x(2));
-    const print_item* coating = text("EPOXY", 24);
-    ASSERT_TRUE(coating);
+    // Set smaller in its place to end inside the SIZE cell (0.8 inch).
+    ASSERT_EQ(texts("EPOXY").size(), 1u);
+    const print_item* coating = texts("EPOXY")[0];
+    EXPECT_LT(coating->fontsize, 24);
+    EXPECT_LE(text_end(*coating), x(8) - 72);
     EXPECT_EQ(coating->x1, x(2 + cardboldwidth("#5", 24)));
     EXPECT_EQ(coating->y1, y(band));
     // Nothing of the size over the MARK cell.
@@ -165,7 +169,7 @@ TEST_F(TagStyle40, NamesMiddleColumnAndBundles) {
         double points, dx, dy;
     } cases[] = {
         {"Main Bridge", 14, 2, 30.25},  {"Acme Steel", 14, 2, 35.25},  {"Footings", 14, 29.5, 15.25},
-        {"1234", 24, 31, 19.668},        {"GR60AB", 22, 29.75, 24.668}, {"BLACK", 12, 1, 25},
+        {"1234", 24, 31, 19.668},        {"BLACK", 12, 1, 25},
         {"DATE PRINTED 03/07/26", 6, 1, 26.672},
     };
     for (const auto& c : cases) {
@@ -175,6 +179,12 @@ TEST_F(TagStyle40, NamesMiddleColumnAndBundles) {
         EXPECT_EQ(it->x1, x(c.dx));
         EXPECT_EQ(it->y1, y(c.dy));
     }
+    // A grade of more than 5 characters takes 22 points, and smaller still to end inside the
+    // GRADE cell (3.6 inches).
+    ASSERT_EQ(texts("GR60AB").size(), 1u);
+    EXPECT_LT(texts("GR60AB")[0]->fontsize, 22);
+    EXPECT_LE(text_end(*texts("GR60AB")[0]), x(36) - 72);
+    EXPECT_EQ(texts("GR60AB")[0]->x1, x(29.75));
     // The tag-font values of the middle column: the pieces without "PCS", the bundle text.
     bool pcs = false;
     for (const auto& it : items()) pcs = pcs || (it.text == "12" && it.x1 == 39 * 144);
@@ -194,7 +204,14 @@ TEST_F(TagStyle40, ReleaseDescriptionSteps) {
         SetUp();
         settagfield(f, 8, text);
         draw();
-        ASSERT_TRUE(this->text(text, points));
+        if (points > 7) {
+            ASSERT_TRUE(this->text(text, points));
+            continue;
+        }
+        // At 7 points it is still wider than its cell: smaller, to end inside it (4.4 in).
+        ASSERT_EQ(texts(text).size(), 1u);
+        EXPECT_LT(texts(text)[0]->fontsize, points);
+        EXPECT_LE(text_end(*texts(text)[0]), x(44) - 72);
     }
 }
 

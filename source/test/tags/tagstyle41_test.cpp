@@ -32,8 +32,27 @@ struct TagStyle41 : test::CardTagTest {
     }
     // The corner is (1, 1) tenths with both offsets 0.
     static double x(double dx) { return at(1 + dx); }
+    // A top-row text at `points` where it fits before `end` tenths from the corner (half a
+    // tenth before the next cell), else smaller so that it ends there.
+    const print_item* toprow(std::string_view value, double points, double dx, double end, double dy = 1) const {
+        for (const print_item* it : texts(value)) {
+            if (it->y1 != y(dy)) continue;
+            const double room = end - 0.5 - dx;
+            if (cardboldwidth(value, points) <= room) {
+                EXPECT_EQ(it->fontsize, points) << value << " fits its cell";
+            } else {
+                EXPECT_LT(it->fontsize, points) << value;
+                EXPECT_LE(cardboldwidth(value, it->fontsize), room + 0.01) << value << " ends in its cell";
+            }
+            return it;
+        }
+        return nullptr;
+    }
     static double y(double dy) { return at(1 + dy); }
 };
+
+// Where the quantity's cell begins for its length; the size's cell begins at 2.1 inches.
+double q_dx(std::string_view quantity) { return quantity.size() >= 5 ? 12 : quantity.size() == 4 ? 13 : 14; }
 
 TEST_F(TagStyle41, QuantityPlacedByItsLength) {
     const struct {
@@ -55,7 +74,7 @@ TEST_F(TagStyle41, QuantityPlacedByItsLength) {
         cfg.tagoffsety = c.offsety;
         settagfield(f, 2, c.quantity);
         draw();
-        const print_item* q = text(c.quantity, 24);
+        const print_item* q = toprow(c.quantity, 24, q_dx(c.quantity), 21);
         ASSERT_TRUE(q);
         EXPECT_EQ(q->x1, c.x);
         EXPECT_EQ(q->y1, y(1));
@@ -68,20 +87,22 @@ TEST_F(TagStyle41, TopRowLengthsAndMark) {
         int field;
         const char* value;
         int variation;
-        double points, dx, dy;
+        double points, dx, dy, end;
     } cases[] = {
-        {38, "62-48", 0, 24, 2.0, 1},
-        {38, "162-48", 0, 24, 0.3, 1},
-        {4, "20-06", 0, 24, 35.2, 1},
-        {4, "120-06", 0, 20, 35.2, 1},
-        {4, "5-06", 0, 24, 36, 1},
-        {4, "20-06", 4102, 24, 48.2, 1},
-        {4, "120-06", 4102, 20, 48.2, 1},
-        {4, "5-06", 4102, 24, 49, 1},
-        {5, "A1", 0, 24, 48, 1},
-        {5, "WWWWW", 0, 18, 46, 1.75},
-        {5, "A1", 4102, 24, 38, 1},
-        {5, "WWWWW", 4102, 18, 36, 1.75},
+        // The cut length ends before the quantity, the length before the mark (the mark before
+        // the card's side); 4102 swaps the length and the mark.
+        {38, "62-48", 0, 24, 2.0, 1, 14},
+        {38, "162-48", 0, 24, 0.3, 1, 14},
+        {4, "20-06", 0, 24, 35.2, 1, 45},
+        {4, "120-06", 0, 20, 35.2, 1, 45},
+        {4, "5-06", 0, 24, 36, 1, 45},
+        {4, "20-06", 4102, 24, 48.2, 1, 58},
+        {4, "120-06", 4102, 20, 48.2, 1, 58},
+        {4, "5-06", 4102, 24, 49, 1, 58},
+        {5, "A1", 0, 24, 48, 1, 58},
+        {5, "WWWWW", 0, 18, 46, 1.75, 58},
+        {5, "A1", 4102, 24, 38, 1, 48},
+        {5, "WWWWW", 4102, 18, 36, 1.75, 48},
     };
     ASSERT_GT(cardboldwidth("WWWWW", 24), 10);
     ASSERT_LE(cardboldwidth("A1", 24), 10);
@@ -91,7 +112,7 @@ TEST_F(TagStyle41, TopRowLengthsAndMark) {
         cfg.tagvariation = c.variation;
         settagfield(f, static_cast<std::size_t>(c.field), c.value);
         draw();
-        const print_item* it = text(c.value, c.points);
+        const print_item* it = toprow(c.value, c.points, c.dx, c.end, c.dy);
         ASSERT_TRUE(it);
         EXPECT_EQ(it->x1, x(c.dx));
         EXPECT_EQ(it->y1, y(c.dy));
@@ -117,7 +138,7 @@ TEST_F(TagStyle41, GradeAndEpoxy) {
         settagfield(f, 36, c.grade);
         settagfield(f, 33, c.coating);
         draw();
-        const print_item* g = text(c.printed, 24);
+        const print_item* g = toprow(c.printed, 24, c.dx, 35); // before the length's cell
         ASSERT_TRUE(g);
         EXPECT_EQ(g->x1, x(c.dx));
     }
@@ -157,7 +178,7 @@ TEST_F(TagStyle41, LeftColumnAndStubValues) {
     draw();
     const struct {
         const char* text;
-        double points, dx, dy;
+        double points, dx, dy, end;
     } cases[] = {
         {"1234", 8, 5.5, 5.5},   {"R12", 8, 5.5, 7},     {"ab", 8, 5.5, 8.5},    {"12", 8, 5.5, 10.5},
         {"#5", 8, 5.5, 12},      {"62-48", 8, 5.5, 13.5}, {"A1", 8, 5.5, 15},    {"60", 8, 5.5, 16.5},
@@ -486,7 +507,7 @@ TEST_F(TagStyle41, QrPlaces) {
     } cases[] = {
         {false, 0, 0, 0.1 + 22.4, 1.667f + 18.5},
         {true, 0, 0, 0.1 + 6.5, 1.667f + 23.5},
-        // An inch across moves the code a tenth; an inch down does not move it.
+        // An inch across moves the code a tenth; an inch down moves it only with its cell.
         {false, 1, 0, -0.9 + 22.4, 1.667f + 18.5},
         {false, 0, 1, 0.1 + 22.4, 1.667f + 18.5},
     };
@@ -501,8 +522,13 @@ TEST_F(TagStyle41, QrPlaces) {
         draw();
         const auto bars = kinds(item_kind::bars);
         ASSERT_EQ(bars.size(), 1u);
-        EXPECT_NEAR(bars[0]->x1, c.x * 144, 1e-6);
-        EXPECT_NEAR(bars[0]->y1, c.y * 144, 1e-6);
+        // The corner on the 1/300-inch grid of the page (half a dot, 2.4 twips, at most). Out of
+        // the Qorvin place the code rises to end 0.06 inch above its cell's foot (2.4 inches
+        // below the card's corner) when it would pass it.
+        EXPECT_NEAR(bars[0]->x1, c.x * 144, 2.4);
+        const double foot = (1 - 10 * c.offsetx + 24 - 0.6) * 144;
+        const double y = c.qorvin ? c.y * 144 : std::min(c.y * 144, foot - (bars[0]->y2 - bars[0]->y1));
+        EXPECT_NEAR(bars[0]->y1, y, 2.4);
     }
     // Line 377 stops the QR code too.
     SetUp();

@@ -175,7 +175,7 @@ TEST_F(TagStyle42, SizeTextOfTheDataRowAndTheRightColumn) {
     app.imperialsizes = true;
     settagfield(f, 3, "5/16");
     one();
-    EXPECT_TRUE(at("#5", 0.25 + 17, 1 + 24));
+    EXPECT_TRUE(at("#5", 0.25 + 17.25, 1 + 24)); // a quarter tenth right, clear of its caption
     EXPECT_TRUE(at("#5/16", 0.25 + 5.25 + 40.5, 1 + ((2.5 / 9) * 2 + 0.1) * 10 + 1));
 }
 

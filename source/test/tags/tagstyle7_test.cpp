@@ -1,6 +1,7 @@
 // Tag style 7 as drawn: the two places and the symbol columns, symbols in the release colours,
 // the size split of 4/13mm, columns or one line for the top texts, DOMESTIC, the job-release
 // text's length rule.
+#include "support/page_boxes.h"
 #include "tags/striptags.h"
 
 #include "common/colour.h"
@@ -100,7 +101,9 @@ TEST_F(TagStyle7, SizeSplitAndTopTexts) {
             const print_item* line = boldat(c.line);
             ASSERT_TRUE(line);
             EXPECT_EQ(line->x1, 13 * 144);
-            EXPECT_EQ(line->fontsize, 26.4f);
+            // 26.4 points, or smaller to end inside the left tag (where the right one begins).
+            EXPECT_LE(line->fontsize, 26.4f);
+            EXPECT_LE(text_end(*line), 41 * 144 - 72);
             continue;
         }
         const print_item* main = boldat(c.main);
