@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/printsettings.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/printstate.h"
@@ -290,6 +291,8 @@ void tagpass::labelwritefailed(const std::string& reason) {
 
 void tagpass::startdocument() {
     printdoc& doc = VSPrinter();
+    if (!v.rundevice.empty() && doc.device() != v.rundevice) doc.set_device(v.rundevice);
+    if (std::string port = v.runport; isprinterport(port) && doc.port() != port) doc.set_port(port);
     settaguserpaper(r.tagspass, labelprinterflag);
     settagpage();
     doc.set_preview(cfg.parmline168);
@@ -366,6 +369,8 @@ void tagpass::passsetup() {
                     endrun();
                     return;
                 }
+                v.rundevice = VSPrinter().device();
+                v.runport = VSPrinter().port();
             }
             if (newdocument) startdocument();
         }

@@ -50,6 +50,10 @@ struct tagpassvalues {
     bool alignmentconfirmed = false;
     std::array<bool, 11> alignedports{};
     bool printerdialogshown = false;
+    // The printer and port chosen in the run's printer box: a preview closed between two
+    // documents of the run takes its document with it, and the next one starts on these.
+    std::string rundevice;
+    std::string runport;
     std::int32_t documentsstarted = 0;
 
     bool totalweightline = false;

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/form.h"
+#include "platform/ansi.h"
 #include "platform/printers.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
@@ -19,12 +20,14 @@
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "support/fake_printers.h"
 #include "support/key_answers.h"
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -144,6 +147,22 @@ class firsttagrun_test : public empty_drive_menu_test {
             key_answers::press(f, "cmdOkay");
         };
     }
+    // The printer box: Home, then Down to the printer named, then Enter.
+    static key_answers::keys chooseprinter(const std::string& name) {
+        return [name](form& f) {
+            auto* printers = f.findChild<QListWidget*>("lstPrinters");
+            EXPECT_NE(printers, nullptr);
+            if (printers) {
+                key_answers::type(f, Qt::Key_Home);
+                for (int i = 0; i < printers->count() && printers->currentItem() &&
+                                qstring_to_ansi(printers->currentItem()->text()) != name;
+                     ++i)
+                    key_answers::type(f, Qt::Key_Down);
+                EXPECT_EQ(printers->currentItem() ? qstring_to_ansi(printers->currentItem()->text()) : "", name);
+            }
+            key_answers::type(f, Qt::Key_Return);
+        };
+    }
     static key_answers::keys printfrompreview() {
         return [](form& f) {
             key_answers::press(f, "cmdPrint");
@@ -155,11 +174,13 @@ class firsttagrun_test : public empty_drive_menu_test {
     // printer box by Enter (Talvern PDF, the printer it offers) and each of `previews` print
     // previews by Print Page(s). A further printer box or preview the run shows is left by Esc,
     // so that a run gone astray ends; the forms answered, in order.
-    std::vector<std::string> tagging(const key_answers::keys& choices, int previews) {
+    std::vector<std::string> tagging(const key_answers::keys& choices, int previews,
+                                     key_answers::keys printerbox = {}) {
         std::map<std::string, std::vector<key_answers::keys>> forms;
         const key_answers::keys escape = [](form& f) { key_answers::type(f, Qt::Key_Escape); };
         forms["frmztagsinputs"] = {choices};
-        forms["frmPrinterdialogbox"] = {[](form& f) { key_answers::type(f, Qt::Key_Return); }};
+        if (!printerbox) printerbox = [](form& f) { key_answers::type(f, Qt::Key_Return); };
+        forms["frmPrinterdialogbox"] = {printerbox};
         for (int i = 0; i < previews; ++i)
             forms["FVSP"].push_back(printfrompreview());
         for (int i = 0; i < 8; ++i) {
@@ -217,6 +238,27 @@ class firsttagrun_test : public empty_drive_menu_test {
 };
 
 } // namespace
+
+// The printer chosen in the printer box takes the whole run: the first tag, and the others
+// after the alignment question, once the first tag's preview was closed.
+TEST_F(firsttagrun_test, the_printer_chosen_in_the_printer_box_prints_every_tag_of_the_run) {
+    fake_printers printers;
+    startwithrelease();
+    dialogs.expect_input("Enter starting Line Number", "1")
+        .expect_input("Enter starting tag number", "1")
+        .expect_input("Enter Starting page number, Ending page number", "1, 1")
+        .expect_message("Do you need to re-print the first tag ?", vbNo)
+        .expect_input("Enter Starting page number, Ending page number", "1, 4")
+        .expect_message("TAGS PRINTED = 5", vbOK, std::string("Tag Printing"));
+    const auto answered = tagging(choosetherelease(), 2, chooseprinter("Shop Tags"));
+    EXPECT_EQ(answered,
+              (std::vector<std::string>{"frmztagsinputs", "frmPrinterdialogbox", "FVSP", "FVSP"}));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs[0].printer, "Shop Tags");
+    EXPECT_EQ(printers.jobs[1].printer, "Shop Tags") << "the tags after the alignment question";
+    EXPECT_EQ(printers.jobs[1].pages, (std::vector<int>{1, 2, 3, 4}));
+}
 
 // Nothing set; then the same with the zip store (line 601 Y), which keeps the release file the
 // run stores its date tagged in.
