@@ -582,6 +582,30 @@ TEST_F(ShipmentScreen, TheShownNumberIsSelectedSoTypingReplacesIt) {
     screen->hide();
 }
 
+// Opened as the master menu opens it (shown first, then filled in), and filled in again when
+// the screen comes back from a screen of its own (Mill Cert Data, List Shippers), the box
+// holding the focus already: the number is selected each time, typing N replaces it.
+TEST_F(ShipmentScreen, TheNumberSetWhileTheBoxHasTheFocusIsSelected) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->saveshippermaybe(false, false);
+    screen = std::make_unique<zzzship>();
+    QLineEdit* box = screen->textbox("txtShipperno");
+    screen->showMaximized();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QTRY_COMPARE(box->text(), QStringLiteral("1235"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1235"));
+    box->deselect();
+    screen->Form_Activate();
+    EXPECT_EQ(box->text(), QStringLiteral("1235"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1235"));
+    QTest::keyClicks(box, "N");
+    EXPECT_EQ(box->text(), "N");
+    screen->hide();
+}
+
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
