@@ -68,10 +68,10 @@ void offertoprinttempreport(std::string_view title) {
 }
 
 std::string rangeweighttext(double w, std::string& result) {
-    std::string pounds = formatnumber(whole_part(w), "##,###,##0") + " lbs ";
+    std::string pounds = formatnumber(wholeweight(w), "##,###,##0") + " lbs ";
     result = "  " + pounds;
     pounds += "= " + formatnumber(w * 0.0005, "##,###,##0.0") + " tons";
-    std::string kilos = formatnumber(whole_part(w / 2.2046), "##,###,##0") + " kg ";
+    std::string kilos = formatnumber(wholeweight(poundstokg(w)), "##,###,##0") + " kg ";
     if (app.metricmode) result = "  " + kilos;
     kilos += "= " + formatnumber(w * 0.001 / 2.2046, "##,###,##0.0") + " metric tons";
     const std::string& main = app.metricmode ? kilos : pounds;

@@ -36,11 +36,13 @@ double accunitscompute(const barline& original, bool imperial) {
     const double pieces = linetotalpieces(line);
     const double feet = length / 48;
     const double add = cfg.parmline614 == 2 ? 0.99999999 : 0.5;
+    // An imperial line weighs whole pounds; a metric line keeps its exact weight, so that its
+    // kilograms are rounded once, where they are printed, not first to pounds.
+    auto weighed = [&](double pounds) { return imperial ? whole_part(pounds + add) : pounds; };
     const std::string factor = trimvalue(m.wtfactor);
-    if (factor == "Q") return whole_part(pieces * m.lbsperunit + add);
-    if (factor == "L" || factor == "F") return whole_part(pieces * feet * m.lbsperunit + add);
-    if (factor == "B")
-        return whole_part(materialpackcount(to_int32(pieces), index) * m.lbsperunit + add);
+    if (factor == "Q") return weighed(pieces * m.lbsperunit);
+    if (factor == "L" || factor == "F") return weighed(pieces * feet * m.lbsperunit);
+    if (factor == "B") return weighed(materialpackcount(to_int32(pieces), index) * m.lbsperunit);
     return 0;
 }
 

@@ -11,12 +11,16 @@
 #include "common/number.h"
 #include "common/printprims.h"
 #include "common/text.h"
+#include "platform/printdoc.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "records/shaperec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace tlv {
 
@@ -92,6 +96,24 @@ int letterslot(char letter) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
+// The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
+// across, k thirds of a row (53.3 twips) down, within 12 across and 6 down; (0, 0) left out.
+const std::vector<std::pair<int, int>>& neareststeps() {
+    static const std::vector<std::pair<int, int>> steps = [] {
+        std::vector<std::pair<int, int>> all;
+        for (int k = -6; k <= 6; ++k)
+            for (int m = -12; m <= 12; ++m)
+                if (k != 0 || m != 0) all.emplace_back(m, k);
+        auto cost = [](const std::pair<int, int>& p) {
+            const double dx = p.first * 48.0, dy = p.second * 160.0 / 3;
+            return dx * dx + dy * dy;
+        };
+        std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) { return cost(a) < cost(b); });
+        return all;
+    }();
+    return steps;
+}
+
 class placement {
 public:
     placement(bendfieldset& fields, picturerows& rows, double x, double y, double scale, bool printvalues)
@@ -111,8 +133,9 @@ public:
         for (int n = 1; n <= dimtemplatecount; ++n) {
             const std::string tpl = rtrimnul(t.templates[static_cast<std::size_t>(n)]);
             if (tpl.size() < 3 || trimvalue(std::string_view(tpl).substr(0, 3)) != bt_) continue;
-            placegroups(tpl);
+            // The regions first, so that the values are placed clear of the dots that stay.
             eraseregions(t.erase[static_cast<std::size_t>(n)]);
+            placegroups(tpl);
         }
     }
 
@@ -159,8 +182,12 @@ public:
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
+                const std::string label = midtext(lines_[i], p, 8);
+                double cx = doc_.currentx();
+                clearplace(label, cx, cy);
+                doc_.set_currentx(cx);
                 doc_.set_currenty(cy);
-                doc_.text(midtext(lines_[i], p, 8));
+                doc_.text(label);
             }
             return;
         }
@@ -285,8 +312,10 @@ private:
         if (s_ > 0.9) settagfont();
         else if (s_ > 0.6) setboldarialfont(8, 0);
         else setboldarialfont(6, 0);
-        doc_.set_currentx(x_ + s_ * c * 144);
-        doc_.set_currenty(y_ + s_ * (r + shift) * 160);
+        double cx = x_ + s_ * c * 144, cy = y_ + s_ * (r + shift) * 160;
+        if (print_) clearplace(v, cx, cy);
+        doc_.set_currentx(cx);
+        doc_.set_currenty(cy);
         if (print_) doc_.text(v);
         if (s_ <= 0.6) settagfont();
         lastrow_ = r;
@@ -321,8 +350,118 @@ private:
         else if (blankrange(lines_[10], 20, 28)) putat(lines_[10], 20, label);
     }
 
+    struct box {
+        double x1, y1, x2, y2;
+        bool meets(const box& o, double gap) const {
+            return x1 < o.x2 + gap && o.x1 < x2 + gap && y1 < o.y2 + gap && o.y1 < y2 + gap;
+        }
+        bool inside(const box& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
+    };
+
+    // The dots of the picture as drawn (bendshape's drawpicturerow): column c of row j at
+    // X + 24 s c, bit k at Y + 20 s (8 j + 8 - k), a square of half-size line 27's dot size
+    // outlined by the pen in use.
+    template <typename Visit>
+    void eachdotin(const box& b, double gap, Visit visit) {
+        const double cw = 24 * s_, dh = 20 * s_;
+        const double w = (cfg.parmline27 > 0 ? cfg.parmline27 : 10) + doc_.penwidth() / 2;
+        if (cw <= 0 || dh <= 0) return;
+        const double reach = w + gap;
+        const int c1 = std::max(1, static_cast<int>(std::floor((b.x1 - reach - x_) / cw)));
+        const int c2 = std::min(static_cast<int>(picturecolumns), static_cast<int>(std::ceil((b.x2 + reach - x_) / cw)));
+        // Bit k of row j lies at dot row 8 j + 8 - k (9 to 88): only the rows the box reaches.
+        const int d1 = std::max(9, static_cast<int>(std::floor((b.y1 - reach - y_) / dh)));
+        const int d2 = std::min(88, static_cast<int>(std::ceil((b.y2 + reach - y_) / dh)));
+        if (c1 > c2 || d1 > d2) return;
+        for (int j = std::max(1, (d1 - 1) / 8); j <= std::min(10, (d2 - 1) / 8); ++j) {
+            std::string& row = rows_[static_cast<std::size_t>(j)];
+            std::size_t used = row.size();
+            while (used > 0 && (row[used - 1] == '\0' || row[used - 1] == ' ')) --used; // not drawn
+            for (int c = c1; c <= c2 && static_cast<std::size_t>(c) <= used; ++c) {
+                auto& byte = row[static_cast<std::size_t>(c - 1)];
+                const unsigned v = static_cast<unsigned char>(byte);
+                if (v == 0) continue;
+                const double dx = x_ + c * cw;
+                for (int k = 7; k >= 0; --k) {
+                    if (!(v & (1u << k))) continue;
+                    const double dy = y_ + (8.0 * j + 8 - k) * dh;
+                    if (dx + w > b.x1 - gap && dx - w < b.x2 + gap && dy + w > b.y1 - gap && dy - w < b.y2 + gap)
+                        if (!visit(byte, k)) return;
+                }
+            }
+        }
+    }
+    bool meetsdots(const box& b, double gap) {
+        bool found = false;
+        eachdotin(b, gap, [&](char&, int) {
+            found = true;
+            return false;
+        });
+        return found;
+    }
+    bool meetslabels(const box& b, double gap) const {
+        for (const box& p : placed_)
+            if (b.meets(p, gap)) return true;
+        return false;
+    }
+
+    // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
+    // letters there would meet a text placed before on this picture or the picture's dots; it
+    // then takes the nearest place around (within two rows and a text's width) clear of both,
+    // inside the picture's box. Where no place is clear of the dots, the nearest one clear of
+    // the texts, with the dots under the text left out so that it reads. Nothing clear: the
+    // template's place.
+    void clearplace(const std::string& text, double& cx, double& cy) {
+        const std::optional<printdoc::inkbox> ink = doc_.textink(text);
+        if (!ink) return;
+        auto at = [&](double x, double y) { return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2}; };
+        const box here = at(cx, cy);
+        const double gap = 10 * s_;
+        const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
+        const box bounds{std::min(picture.x1, here.x1), std::min(picture.y1, here.y1), std::max(picture.x2, here.x2),
+                         std::max(picture.y2, here.y2)};
+        auto keep = [&](const box& b, double x, double y) {
+            cx = x;
+            cy = y;
+            placed_.push_back(b);
+        };
+        if (!meetslabels(here, gap) && !meetsdots(here, gap)) return keep(here, cx, cy);
+
+        const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
+        const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1) / colstep)));
+        struct move {
+            double dx, dy;
+        };
+        std::vector<move> moves;
+        for (const auto& [m, k] : neareststeps())
+            if (std::abs(m) <= across) moves.push_back({m * colstep, k * rowstep});
+        for (const move& mv : moves) {
+            const box b = at(cx + mv.dx, cy + mv.dy);
+            if (b.inside(bounds) && !meetslabels(b, gap) && !meetsdots(b, gap)) return keep(b, cx + mv.dx, cy + mv.dy);
+        }
+        if (!meetslabels(here, gap)) {
+            cleardots(here);
+            return keep(here, cx, cy);
+        }
+        for (const move& mv : moves) {
+            const box b = at(cx + mv.dx, cy + mv.dy);
+            if (b.inside(bounds) && !meetslabels(b, gap)) {
+                cleardots(b);
+                return keep(b, cx + mv.dx, cy + mv.dy);
+            }
+        }
+        placed_.push_back(here);
+    }
+    void cleardots(const box& b) {
+        eachdotin(b, 0, [](char& byte, int k) {
+            byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(1u << k));
+            return true;
+        });
+    }
+
     bendfieldset& f_;
     picturerows& rows_;
+    std::vector<box> placed_;
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;

@@ -854,6 +854,48 @@ double printdoc::textwidth(std::string_view t) const {
     return std::round(print_text_width(t, font_.name, font_.size, font_.bold, font_.italic));
 }
 
+std::optional<printdoc::inkbox> printdoc::textink(std::string_view t) const {
+    const std::size_t first = t.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t last = t.find_last_not_of(' ');
+    // Pictures measure the same few labels over and over: the boxes are kept.
+    using key = std::tuple<std::string, double, bool, bool, std::string>;
+    static std::map<key, inkbox> measured;
+    static std::mutex guard;
+    key k{font_.name, font_.size, font_.bold, font_.italic, std::string(t.substr(0, last + 1))};
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        if (const auto found = measured.find(k); found != measured.end()) return found->second;
+    }
+    const inkbox box = measureink(t.substr(0, last + 1), first);
+    std::lock_guard<std::mutex> lock(guard);
+    if (measured.size() > 4096) measured.clear();
+    measured.emplace(std::move(k), box);
+    return box;
+}
+
+printdoc::inkbox printdoc::measureink(std::string_view t, std::size_t first) const {
+    const std::size_t last = t.size() - 1;
+    const QRawFont& raw = raw_font(family_or_default(font_.name), font_.bold, font_.italic, font_.size);
+    if (!raw.isValid()) {
+        const double lead = static_cast<double>(first) * font_.size * 12, width = static_cast<double>(last + 1 - first) * font_.size * 12;
+        return inkbox{lead, font_.size * 4, lead + width, font_.size * 16};
+    }
+    const laid_text lt = lay_out(raw, printdoc_glyphs(t));
+    const auto from = static_cast<qsizetype>(first);
+    if (from >= lt.positions.size()) return inkbox{};
+    const double lead = lt.positions[from].x();
+    double high = 1e18, low = -1e18;
+    for (qsizetype i = from; i < lt.glyphs.size(); ++i) {
+        const QRectF r = raw.boundingRect(lt.glyphs[i]);
+        if (r.isEmpty()) continue;
+        high = std::min(high, r.top());
+        low = std::max(low, r.bottom());
+    }
+    if (high > low) return inkbox{lead, raw.ascent() - raw.capHeight(), lt.width, raw.ascent()};
+    return inkbox{lead, raw.ascent() + high, lt.width, raw.ascent() + low};
+}
+
 double printdoc::textheight() const {
     const QRawFont& raw = raw_font(family_or_default(font_.name), font_.bold, font_.italic, font_.size);
     return raw.isValid() ? raw.ascent() + raw.descent() : font_.size * 20;

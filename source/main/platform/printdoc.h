@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,6 +221,13 @@ public:
     // one line of it.
     double textwidth(std::string_view t) const;
     double textheight() const;
+    // The box the letters of the text cover in the current font (twips, unturned, from the
+    // text's top-left as `text` places it): from its first to its last letter across, from
+    // the highest to the lowest ink down. None for a text of blanks.
+    struct inkbox {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    std::optional<inkbox> textink(std::string_view t) const;
     // The text inside the box (twips), placed as aligned, filled with the brush colour when
     // `fill`; a text wider than the box breaks at blanks.
     bool textbox(std::string_view t, double left, double top, double width, double height,
@@ -267,6 +275,8 @@ private:
     std::int16_t copies_ = 1;
     bool collate_ = true;
     std::int16_t papersize_ = paper_letter;
+    // textink of a text without trailing blanks whose first letter is at `first`.
+    inkbox measureink(std::string_view t, std::size_t first) const;
     double paperwidth_ = 12240, paperheight_ = 15840;
     std::int16_t paperbin_ = 0;
     double margins_[4] = {0, 0, 0, 0};

@@ -184,7 +184,7 @@ void printstraightblockrow(barlistprintrun& run) {
         texts[2] = linecoatingtext(t, l);
         texts[3] = lengthtext(s.printlength);
         texts[4] = isblank(s.mark) ? std::string(8, ' ') : padcut(ltrimnul(s.mark) + labcodeinparens(l), 12);
-        if (!weightshidden123()) texts[5] = numbertowidth(s.weight, 6);
+        if (!weightshidden123()) texts[5] = numbertowidth(wholeweight(s.weight), 6);
     }
     printbarlistblockrow(texts, shift, line);
     drawblockrowbox(line, shift, !printpending);
@@ -334,7 +334,7 @@ void printnonrebarline(barlistprintrun& run) {
     s.texts.fill("");
     s.texts[1] = numbertowidth(s.qty, 5);
     if (!printbendschedule && !printdotschedule && !blpass_detail::weightshidden123())
-        s.texts[17] = numbertowidth(s.weight, 6);
+        s.texts[17] = numbertowidth(wholeweight(s.weight), 6);
     if (isaccline(line)) {
         s.texts[1].clear();
         s.texts[2] = accessorylinetext(line, !printweightunits[0], false, false);

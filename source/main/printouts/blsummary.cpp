@@ -21,6 +21,7 @@
 #include "printouts/receivedby.h"
 #include "records/matline.h"
 #include "store/parmslines.h"
+#include "weights/lineweight.h"
 
 #include <algorithm>
 
@@ -165,7 +166,7 @@ void printweightsummary(barlistprintrun& run) {
                 const int g = categories[c];
                 const double qty = round_half_even(chart(k, g, 1, 1, f));
                 const double exact = printwtfactor * chart(k, g, 2, 1, f);
-                const double weight = round_half_even(exact);
+                const double weight = wholeweight(exact);
                 if (qty > 0) printtextat(numbertowidth(qty, 7), qtyat(c), line, true);
                 if (weight > 0)
                     printtextat(app.custswitch03 ? formatnumbertext(numtext(exact), "#####.000")
@@ -199,7 +200,7 @@ void printweightsummary(barlistprintrun& run) {
             for (int c = 1; c <= 4; ++c) {
                 const int g = categories[c];
                 const double qty = round_half_even(chart(matcount, g, 1, 1, 1));
-                const double weight = round_half_even(chart(matcount, g, 2, 1, 1) * 2.2046);
+                const double weight = wholeweight(chart(matcount, g, 2, 1, 1) * 2.2046);
                 if (qty > 0) printtextat(numbertowidth(qty, 7), qtyat(c), line, true);
                 if (weight > 0) printtextat(numbertowidth(weight, 7), weightat(c), line, true);
             }

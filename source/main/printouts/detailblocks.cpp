@@ -14,6 +14,7 @@
 #include "printouts/dettext.h"
 #include "printouts/printoutstate.h"
 #include "records/jobline.h"
+#include "weights/lineweight.h"
 
 #include <array>
 #include <cmath>
@@ -120,7 +121,7 @@ void printplacingextra(detailing_run& r) {
     if (!(top > 0)) return;
     const bool online = r.curline >= 1 && r.curline < static_cast<std::int32_t>(r.printlines.size());
     if (r.printlineweights) {
-        if (online) dettextat(std::to_string(static_cast<long long>(std::floor(r.lineweightout))), x + 4, line, true);
+        if (online) dettextat(std::to_string(static_cast<long long>(wholeweight(r.lineweightout))), x + 4, line, true);
         return;
     }
     if (r.printrelfield) {

@@ -22,6 +22,7 @@
 #include "records/matline.h"
 #include "store/letterheads.h"
 #include "weights/totalsengine.h"
+#include "weights/lineweight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ double chartweight(const totals_chart& chart, int m) {
 
 // The weight of the printed lines in the printed unit.
 std::string totalweighttext(detailing_run& r) {
-    const double whole = round_half_even(listtotalweight(r) * r.weightfactor);
+    const double whole = wholeweight(listtotalweight(r) * r.weightfactor);
     return trimvalue(formatnumbertext(std::to_string(static_cast<long long>(whole)), "#,###,###"));
 }
 

@@ -30,6 +30,7 @@
 #include "tags/taglistoptions.h"
 #include "tags/tagrun.h"
 #include "weights/totalsengine.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -164,11 +165,11 @@ void printloadsymbol(double x, double y) {
     doc.set_fontsize(savedsize);
 }
 
-std::string loadlistheaderweight(const std::string& total, bool kilograms) {
-    const bool pounds = total.find("LBS") != std::string::npos;
-    if (kilograms && pounds) return trimvalue(numtext(std::floor(val(trimvalue(total)) * 0.4536))) + " KG";
-    if (!kilograms && !pounds) return trimvalue(numtext(std::floor(val(trimvalue(total)) * 2.2046))) + " LBS";
-    return total;
+std::string loadlistheaderweight(double total, bool totalinkg, bool kilograms) {
+    double shown = total;
+    if (kilograms && !totalinkg) shown = poundstokg(total);
+    if (!kilograms && totalinkg) shown = total * 2.2046;
+    return trimvalue(numbertowidth(wholeweight(shown), 7)) + (kilograms ? " KG" : " LBS");
 }
 
 // --- The load list ------------------------------------------------------------------------------------
@@ -220,7 +221,7 @@ class loadlistprinter {
     bool uniform_ = false, scn_ = false;
     int perpage_ = 25, pages_ = 1, page_ = 0, nostr_ = 0;
     double base_ = 11;
-    std::string totalweight_;
+    double totalweight_ = 0; // the chart's exact total, in the job's unit
     std::string longest_;
     bool longestmade_ = false;
 
@@ -229,7 +230,7 @@ class loadlistprinter {
         totalschartfromlines(lines_, chart, currentchartoptions(false));
         scrappersizeprint(chart);
         const double total = matcount >= 1 && chart.materials() >= matcount ? chart(matcount, 5, 2, 1, 1) : 0;
-        totalweight_ = trimvalue(numbertowidth(std::floor(total), 7)) + (app.imperialmode ? " LBS" : " KG");
+        totalweight_ = total;
     }
 
     void rewriteheader(std::int32_t n) {
@@ -400,7 +401,7 @@ class loadlistprinter {
         const double r = release.size() > 9 ? 64.0 - static_cast<double>(release.size()) : 55.0;
         rightrow("Job #", 55, trimvalue(job_.Jobnumber.str()), rows[0]);
         rightrow("Release", r, release, rows[1]);
-        if (!hideweights) rightrow("Total Wt", 55, loadlistheaderweight(totalweight_, choiceset(22)), rows[2]);
+        if (!hideweights) rightrow("Total Wt", 55, loadlistheaderweight(totalweight_, !app.imperialmode, choiceset(22)), rows[2]);
     }
 
     // Two points of the bold Arial ascent, in lines: a 12-point label's baseline meets its

@@ -56,8 +56,8 @@ void printloadlist(const std::vector<barline>& lines, const jobline& job, rellin
 // The master bundle check list of tagruntable; `lines` are the lines it indexes.
 void printmasterbundlechecklist(const std::vector<barline>& lines, const jobline& job, const relline& release);
 
-// The weight text of the header: a "LBS" text turned into kilograms with `kilograms`, a text
-// without "LBS" into pounds without it; otherwise as it is.
-std::string loadlistheaderweight(const std::string& total, bool kilograms);
+// The weight text of the header: the exact total (kilograms when `totalinkg`, else pounds) in
+// kilograms with `kilograms`, else in pounds, rounded once (wholeweight).
+std::string loadlistheaderweight(double total, bool totalinkg, bool kilograms);
 
 } // namespace tlv

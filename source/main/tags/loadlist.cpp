@@ -28,6 +28,7 @@
 #include "tags/tagexport.h"
 #include "tags/taghelpers.h"
 #include "tags/taglistoptions.h"
+#include "weights/lineweight.h"
 #include "weights/summarylines.h"
 
 #include <fstream>
@@ -291,14 +292,14 @@ void closeloadlistexport() {
 
 // --- Rows, pages and totals --------------------------------------------------------------------
 
-void loadlistrow(tagrun& run, const barline& line, double rowweight) {
+void loadlistrow(tagrun& run, const barline& line, double rowweight, std::optional<double> exactweight) {
     if (run.firstpass) return;
     if (state.linesperpage == 0) state.linesperpage = static_cast<std::int16_t>(cfg.parmline40 != 0 ? 2 * cfg.parmline40 : 44);
     loadlistpageheading(run);
     ++state.lines;
     tagfieldarray& f = run.tagfields;
     const std::vector<std::string> texts = loadlistrowtexts(line, f, rowweight, hideweights);
-    state.releasetotalweight += rowweight;
+    state.releasetotalweight += exactweight.value_or(rowweight);
     addlightloadlistweight(line, rowweight);
     writeloadlistcolumns(state.text, texts, line, f);
     ++state.lines;
@@ -354,13 +355,13 @@ void loadlistpageheading(tagrun& run) {
 }
 
 std::string loadlisttotaltext(double total, bool unitsagree) {
-    std::string t = numbertowidth(total, 6) + " " + weightunit(unitsagree ? 1 : 0);
+    std::string t = numbertowidth(wholeweight(total), 6) + " " + weightunit(unitsagree ? 1 : 0);
     if (app.custswitch03 && app.metricmode) {
         const std::string s = std::string(8, ' ') + trimvalue(formatnumbertext(trimvalue(total), "######.0"));
         t = s.substr(s.size() - 8);
     }
     if (app.softmetricsizes && app.metricmode && t.find("KG") != std::string::npos)
-        t += "   " + numbertowidth(total * 2.2046, 6) + " LB";
+        t += "   " + numbertowidth(wholeweight(total * 2.2046), 6) + " LB";
     return t;
 }
 

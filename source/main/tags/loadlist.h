@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,9 @@ void closeloadlistexport();
 // due, the row's columns and its empty line, the release total, the light-bar weight, the
 // export line, the load list table row and the KRB Straight-Cut record. Nothing in the first
 // pass of a two-pass run.
-void loadlistrow(tagrun& run, const barline& line, double rowweight);
+// `exactweight` is the tag's weight before rounding, which the release total adds (the row's
+// own weight when not given), so that the total is its exact sum rounded once.
+void loadlistrow(tagrun& run, const barline& line, double rowweight, std::optional<double> exactweight = std::nullopt);
 // A tag of the master-bundle order (a tags pass, which writes no load-list text): its row of
 // the load list table, which the load list that ends the order prints.
 void loadlistmastertagrow(const barline& line, const tagfieldarray& fields, double rowweight);

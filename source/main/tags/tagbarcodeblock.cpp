@@ -43,6 +43,10 @@ std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
     return d;
 }
 
+std::string tagbcmandreltext(const tagfieldarray& fields) {
+    return cfg.sitecode101 ? trimvalue(tagfield(fields, 94)) : std::string();
+}
+
 bool tagbarcodedue(const tagfieldarray& f) {
     if (cfg.parmline377) return false;
     const std::string type = trimvalue(tagfield(f, 14));
@@ -145,7 +149,7 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
     v.i = bvbspositiontext(f);
     v.l = bclengthtext(first, second, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     const tagrecord r = tagbvbsrecord(f, d, v);
     if (geometryflag) *geometryflag = r.geometry;
     if (why) *why = r.why;

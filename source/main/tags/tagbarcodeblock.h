@@ -78,6 +78,12 @@ std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
 // metric size on jobs in imperial sizes; with `slashsize` the number after the first "/".
 std::int16_t tagbcdiameter(std::string_view field3, bool slashsize);
 
+// The mandrel of key s, one rule for every style's record: empty, so that the header takes
+// the mandrel of the bar's diameter, except at site 101, whose pin code of field 94 goes in
+// ("36" for a 10). Field 94 is otherwise a printed text (an inch or millimetre pin) and
+// never reaches the record.
+std::string tagbcmandreltext(const tagfieldarray& fields);
+
 // The record of the tag without drawing it; `geometry` reports a geometry of more than 5
 // characters, `why` why there is no record. Empty when no symbol would be drawn.
 std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoptions& options, bool* geometry = nullptr,

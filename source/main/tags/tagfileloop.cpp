@@ -3,6 +3,9 @@
 #include "barlist/linecompare.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "core/tagformatflags.h"
 
 namespace tlv {
 
@@ -38,6 +41,24 @@ fileunits tagfileunits(std::string_view rowunit, bool fileisimperial, bool force
     units.imperial = forceimperial || unit.empty() || unit[0] != 'M';
     units.unitsagree = fileisimperial == units.imperial;
     return units;
+}
+
+tagunitformat tagunitformatof(bool printimperial, bool fileimperial, bool metricdimsimperial) {
+    bool base = !app.parmsossizemode;
+    const bool sizecodeimperial = app.parmsossizemode && fileimperial && !cfg.sitecode101 && !cfg.sitecode102;
+    if (sizecodeimperial || (cfg.sitecode101 && !app.parmsossizemode) || cfg.sitecode102) base = printimperial;
+    tagunitformat f;
+    f.dimsfeetinch = printimperial && fileimperial ? base : metricdimsimperial;
+    f.cutfeetinch = printimperial && base;
+    f.metres = cfg.parmline309 && (!printimperial || !fileimperial);
+    if (f.metres) f.dimsfeetinch = false;
+    return f;
+}
+
+bool applytagunitformat(const tagunitformat& format) {
+    barcodestdformat = format.dimsfeetinch;
+    tagoptionoff = format.metres;
+    return format.cutfeetinch;
 }
 
 std::optional<int> labelportnumber(std::string_view porttext) {

@@ -24,6 +24,22 @@ struct fileunits {
 };
 fileunits tagfileunits(std::string_view rowunit, bool fileisimperial, bool forceimperial);
 
+// The length formats of one file's tags, from its units alone (never from the job the run was
+// started with): `printimperial` the file's row unit, `fileimperial` its own job's unit,
+// `metricdimsimperial` the run's answer "Imperial rather than Metric Bend Dimensions?".
+// An imperial file prints its dimensions and second length in feet-inches, a metric file in
+// millimetres (its dimensions in feet-inches only when that answer was yes); preference line
+// 309 prints a metric file's dimensions in metres. The size-code mode and the two sites keep
+// their rules.
+struct tagunitformat {
+    bool dimsfeetinch = true; // barcodestdformat: the fixed feet-inch form of the dimensions
+    bool cutfeetinch = true;  // the second length (field 38) in feet-inches
+    bool metres = false;      // tagoptionoff: line 309's metres
+};
+tagunitformat tagunitformatof(bool printimperial, bool fileimperial, bool metricdimsimperial);
+// Sets barcodestdformat and tagoptionoff from a format; gives the second length's switch.
+bool applytagunitformat(const tagunitformat& format);
+
 // The label-printer port of a tag kind: its port text read as a whole number 1 to 9;
 // nothing for a blank text, another number or a text that is no whole number.
 std::optional<int> labelportnumber(std::string_view porttext);

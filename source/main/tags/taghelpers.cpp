@@ -122,6 +122,15 @@ std::string bvbspositiontext(const tagfieldarray& fields) {
     return mark + "-" + type;
 }
 
+std::string tagweightcaption(const tagfieldarray& fields, std::string_view poundscaption) {
+    if (ucase(tagfield(fields, 35)).find("KG") == std::string::npos) return std::string(poundscaption);
+    return replaceall(poundscaption, "LB", "KG");
+}
+
+std::string tagweightnumber(const tagfieldarray& fields) {
+    return trimvalue(replaceall(replaceall(tagfield(fields, 35), "LB", ""), "KG", ""));
+}
+
 std::string tagfieldtext(std::int32_t field, const tagfieldarray& fields) {
     if (cfg.parmline374 == 2 && field == 4) return tagfield(fields, 38);
     return trimvalue(tagfield(fields, static_cast<std::size_t>(field)));

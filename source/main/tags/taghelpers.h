@@ -46,6 +46,11 @@ std::string bvbspositiontext(const tagfieldarray& fields);
 // The trimmed field; field 4 is the cut length (field 38, as it stands) when preference line
 // 374 is 2.
 std::string tagfieldtext(std::int32_t field, const tagfieldarray& fields);
+// A weight caption in the unit of the tag's weight (field 35): a caption written for pounds
+// ("LB: ", "LBS:") says kilograms ("KG: ", "KGS:") when the weight is in kilograms.
+std::string tagweightcaption(const tagfieldarray& fields, std::string_view poundscaption);
+// The tag's weight (field 35) without its unit, trimmed: " 136LB" gives "136", " 60KG" "60".
+std::string tagweightnumber(const tagfieldarray& fields);
 // True when the tag may carry a bender bar code: bar codes not hidden and a geometry of more
 // than 5 characters.
 bool tagbarcodeavailable(const tagfieldarray& fields);

@@ -142,31 +142,13 @@ void angle_note(const barline& line, tagfieldarray& fields) {
     }
 }
 
-void pin_size(const barline& line, const taglinevalues& values, tagfieldarray& fields) {
+// Style 23 writes no pin of its own: its record takes the mandrel as every style does.
+void pin_size(const barline& line, tagfieldarray& fields) {
     if (cfg.sitecode101) {
         const std::string s = replaceall(replaceall(tagfield(fields, 3), "mm", ""), "#", "");
         std::int16_t n = isaltsize(s) ? altsizenumber(s) : sizenumberfromtext(s);
         if (app.imperialsizes) n = softmetricsize(n);
         if (n == 10) settagfield(fields, 94, "36");
-    }
-    if (cfg.installcode == 23 && isbentline(line)) {
-        std::int16_t s = sizenumberfromtext(line.szgr);
-        if (!app.imperialsizes) s = imperialnumberofsize(s);
-        std::int32_t length = line.taglen;
-        std::int16_t bendclass = 0;
-        std::int32_t bends = 0;
-        double p = 0;
-        benddims dims = line.dim;
-        (void)values;
-        if (bendcountint(trimvalue(line.typ), s, dims, length, bendclass, p, bends)) {
-            std::string text;
-            if (p == 12) text = "72";
-            else if (p == 10) text = "60";
-            else if (p == 8) text = "50";
-            else if (p == 6) text = "40";
-            else text = trimvalue(numtext(whole_part(p * 25.4)));
-            settagfield(fields, 94, text);
-        }
     }
     if (cfg.installcode == 41 || cfg.installcode == 39 || app.custswitch31) filltagpinsize(line, fields);
 }
@@ -225,7 +207,7 @@ void filltaglinefields(const tagfillrun& run, const releasetexts& texts, barline
     // 13. The bend-angle note.
     angle_note(line, fields);
     // 14. The bending pin size.
-    pin_size(line, values, fields);
+    pin_size(line, fields);
     // 15. The line marker.
     line_marker(line, fields);
     // 16. Style texts.

@@ -35,6 +35,9 @@ bool taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters
                                                                  line.tagstyle, line.poundsunit, line.decimals);
         if (line.hideweight) weight.clear();
         const double rowweight = val(weight);
+        const double exactweight = line.hideweight || line.pieces < 1 ? 0
+                                   : line.recutweight       ? rowweight
+                                                            : line.displayweight / line.pieces * b;
         if (whole_part(rowweight) < 1) weight.clear();
         settagfield(fields, 35, weight);
         if (counters.nexttagnumber < 0) {
@@ -51,7 +54,7 @@ bool taglinebundles(const linetags& line, tagfieldarray& fields, linetagcounters
         }
         settagfield(fields, 91, " " + trimvalue(line.lineindex) + " OF " + trimvalue(line.linecount));
         settagfield(fields, 40, bundleoftext(k, n, line.hidecounts));
-        drawer.listtag(fields, rowweight);
+        drawer.listtag(fields, rowweight, exactweight);
         if (!line.tagspass) continue;
         if (!line.reprintfirsttag) counters.pairstart = counters.pairstart == 1 ? 0 : 1;
         const bool first = line.reprintfirsttag || counters.pairstart == 0;

@@ -140,21 +140,8 @@ void tagpass::filelooppass() {
         const fileunits units =
             tagfileunits(tagfilelist(r.fileindex, 2), fileimperial, tagrunstate4 && cfg.parmline76);
         v.imperialfile = units.imperial;
-        if (ossizecodeimperial() || cfg.sitecode101 || cfg.sitecode102)
-            barcodestdformat = r.lengthfieldformat = units.imperial;
-        // A metric file's dimension fields hold millimetres (feet-inches only when the run was
-        // asked for imperial bend dimensions).
-        if (!units.imperial || !fileimperial) barcodestdformat = r.metricdimsimperial;
-        if (!units.imperial && cfg.parmline309) {
-            barcodestdformat = false;
-            tagoptionoff = true;
-        } else {
-            tagoptionoff = false;
-        }
-        if (!fileimperial && cfg.parmline309) {
-            barcodestdformat = false;
-            tagoptionoff = true;
-        }
+        // The file's own units decide its formats, whatever job the run was started with.
+        r.lengthfieldformat = applytagunitformat(tagunitformatof(units.imperial, fileimperial, r.metricdimsimperial));
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
         // A list that does not read is neither tagged nor written back.
@@ -252,6 +239,8 @@ void tagpass::stockrungather() {
         for (std::size_t i = 1; i < gathered.size(); ++i)
             if (isblank(gathered[i].structure.view()) == (pass == 1)) ordered.push_back(gathered[i]);
     r.filelines = std::move(ordered);
+    // The merged lines print in the units of the last file read.
+    r.lengthfieldformat = applytagunitformat(tagunitformatof(v.imperialfile, app.imperialmode, r.metricdimsimperial));
     loadlistfilestart(r);
     r.fileindex = 1;
     passsetup();

@@ -18,6 +18,7 @@
 #include "store/barlistfile.h"
 #include "store/bundling.h"
 #include "tags/tagdispatch.h"
+#include "tags/tagfileloop.h"
 #include "tags/tagprompts.h"
 
 #include <tuple>
@@ -58,24 +59,15 @@ bool askmarkchoice(tagrun& run) {
     }
 }
 
-// Steps 8 to 10: the length and size format of the bender bar codes and tag length texts.
+// Steps 8 to 10: the length and size format of the bender bar codes and tag length texts, from
+// the units of the run's job (each file of the run sets its own again, tagpass).
 void setbarcodeformat(tagrun& run) {
-    barcodestdformat = !app.parmsossizemode;
-    if (ossizecodeimperial() || (cfg.sitecode101 && !app.parmsossizemode) || cfg.sitecode102)
-        barcodestdformat = !isjobmetric();
-    run.lengthfieldformat = barcodestdformat;
-    // A metric job's dimension fields and bar codes hold its millimetres as typed: never
-    // feet-inch texts, whatever preference lines 309 and 327 say.
-    if (isjobmetric()) barcodestdformat = false;
+    const bool imperial = !isjobmetric();
+    bool metricdimsimperial = false;
     if ((cfg.installcode == 4 || cfg.installcode == 5) && cfg.askimperialdims && app.metricmode)
-        barcodestdformat = askyes("Imperial rather than Metric Bend Dimensions?", "Tag Bend Dimensions");
-    run.metricdimsimperial = app.metricmode && barcodestdformat;
-    if (isjobmetric() && cfg.parmline309) {
-        barcodestdformat = false;
-        tagoptionoff = true;
-    } else {
-        tagoptionoff = false;
-    }
+        metricdimsimperial = askyes("Imperial rather than Metric Bend Dimensions?", "Tag Bend Dimensions");
+    run.metricdimsimperial = app.metricmode && metricdimsimperial;
+    run.lengthfieldformat = applytagunitformat(tagunitformatof(imperial, imperial, run.metricdimsimperial));
 }
 
 // The box of a bar list that has no line the run would print.

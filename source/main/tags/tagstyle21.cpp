@@ -34,7 +34,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     tagcoatingcode(field(33), trimvalue(field(69)), code, word);
     const std::string remainder = trimvalue(replaceall(replaceall(ucase(field(33)), "EPOXY", ""), "LABOR:", ""));
     const std::string tagnumber = trimvalue(replaceall(field(32), "TAG #", ""));
-    const std::string weight = trimvalue(replaceall(field(35), "LB", ""));
+    const std::string weight = tagweightnumber(f);
     const std::string colour = trimvalue(currelline.relcolor.str());
     // The table heading and value test the bend type as written; the straight length any case.
     const bool straight = tagisstraight(bendset, false);
@@ -53,7 +53,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(cut(t(6), 13), x0 + 1, row(5));
     const std::string left[] = {"QTY: " + t(2),      "SIZE: " + t(3),   "LENG: " + t(38),     "MK: " + t(5),
                                 "COLOR: " + colour, "REL: " + t(1),    "CONT: " + t(37),     "TAG#: " + tagnumber,
-                                "BIN#: " + t(41),   "LB: " + weight};
+                                "BIN#: " + t(41),   tagweightcaption(f, "LB: ") + weight};
     for (int i = 0; i < 10; ++i) tagtextxy(cut(left[i], 14), x0 + 1, row(6 + i));
     strip::bold(cut("Gr: " + t(36), 6), x0 + 1, row(16), 18);
     tagtextxy("QTY", x0 + 17, row(6));

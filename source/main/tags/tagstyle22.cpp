@@ -15,6 +15,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagsummary.h"
+#include "weights/lineweight.h"
 
 namespace tlv {
 
@@ -58,7 +59,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         const std::string d = system_date_text(); // MM/DD/YYYY
         weight = d.size() == 10 ? d.substr(0, 2) + "-" + d.substr(3, 2) + "-" + d.substr(6) : d;
     } else if (app.imperialmode) {
-        weight = std::to_string(static_cast<long long>(whole_part(val(tagfield(f, 35)) * 0.4536)));
+        weight = std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35))))));
     } else {
         weight = trimvalue(tagfield(f, 35));
     }

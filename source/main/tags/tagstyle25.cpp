@@ -24,6 +24,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagsummary.h"
+#include "weights/lineweight.h"
 
 namespace tlv {
 
@@ -96,7 +97,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (summary)
         weight = fab;
     else if (app.imperialmode)
-        weight = std::to_string(static_cast<long long>(whole_part(val(tagfield(f, 35)) * 0.4536))) + "kg";
+        weight = std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35)))))) + "kg";
     else
         weight = replaceall(trimvalue(tagfield(f, 35)), "KG", "kg");
     tagtextxy(weight, X0 + 57, Y0 + 2.5005);

@@ -13,8 +13,8 @@
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/tagbarcode.h"
-#include "tags/taghelpers.h"
 #include "tags/tagbarcodeblock.h"
+#include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
 
@@ -50,7 +50,7 @@ tagrecord record29(const tagfieldarray& f) {
     const std::string len = tagfieldtext(app.imperialmode ? 38 : 4, f);
     v.l = bclengthtext(len, len, app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     return tagbvbsrecord(f, d, v);
 }
 

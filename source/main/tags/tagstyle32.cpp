@@ -20,6 +20,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -122,7 +123,7 @@ void datapart(form32& g) {
     printboldtextat(g.t(1), x, g.row(18.8), 18.4f, 0);
     if (app.custswitch05 && g.fld(35).find("KG") != std::string::npos)
         settagfield(g.f, 35,
-                    trimvalue(std::to_string(static_cast<long long>(std::floor(2.2046 * val(g.fld(35)))))) + "LB");
+                    trimvalue(std::to_string(static_cast<long long>(wholeweight(2.2046 * val(g.fld(35)))))) + "LB");
     printboldtextat(g.t(35), x, g.row(21.5), 18.4f, 0);
 }
 

@@ -26,6 +26,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -526,7 +527,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     d.set_currenty(0);
 
     if (app.custswitch59 && tagfield(f, 35).find("LB") != std::string::npos)
-        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(std::floor(val(tagfield(f, 35)) * 0.4536)))) + "KG");
+        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35))))))) + "KG");
 
     keepprintfontsettings(true);
     heading(g);

@@ -97,7 +97,7 @@ ruledrecord ruledbvbsrecord(const tagfieldarray& f, std::string_view shorttag, b
     v.l = app.custswitch05 ? bclengthtext(tagfieldtext(38, f), tagfieldtext(38, f), true)
                            : bclengthtext(tagfieldtext(4, f), tagfieldtext(38, f), app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
-    v.s = trimvalue(tagfield(f, 94));
+    v.s = tagbcmandreltext(f);
     const tagrecord r = tagbvbsrecord(f, d, v);
     return {r.geometry, r.text, r.why};
 }

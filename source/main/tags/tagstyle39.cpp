@@ -46,7 +46,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
 
     resetprintfont();
     const std::string tagnumber = trimvalue(replaceall(field(32), "TAG #", ""));
-    const std::string weight = "LB: " + trimvalue(replaceall(field(35), "LB", ""));
+    const std::string weight = tagweightcaption(f, "LB: ") + tagweightnumber(f);
     auto left = [&](const std::string& text, double y, double points = 8) { bold(text, XA + 1, y, points); };
     if (marquel) {
         left("Job: " + field(37), YA + T(3));

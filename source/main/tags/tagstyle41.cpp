@@ -259,6 +259,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         bool on;
     };
     const double top = 0.1667;
+    const std::string weightcaption = tagweightcaption(f, "LBS:");
     const caption captions[] = {
         {"QUANTITY", 14, top, true},
         {"SIZE", 22, top, true},
@@ -276,7 +277,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         {"BC:", 1, 18, true},
         {"BNDL:", 1, stub ? 20.0 : 21.0, !qorvin},
         {"MB:", 1, stub ? 21.3 : 22.5, !qorvin},
-        {"LBS:", 1, stub ? 22.6 : 24.0, !weighthidden},
+        {weightcaption.c_str(), 1, stub ? 22.6 : 24.0, !weighthidden},
         {"RUN:", 1, stub ? 23.9 : 29.0, true},
         {"TAG#:", 1, stub ? 25.2 : 31.0, true},
         {"RUN DATE:", 1, stub ? 26.5 : 34.0, rundate},
@@ -296,7 +297,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         {"PAGE:", 39, 24.5, true},
         {"ITEM:", 39, 26.375, true},
         {"BNDL:", 39, 28.25, true},
-        {"LBS:", 39, 30.125, !weighthidden},
+        {weightcaption.c_str(), 39, 30.125, !weighthidden},
         {"SHIP:", 39, 32.0, !v4105},
         {"LIST:", 49, 24.5, true},
         {"TAG:", 49, 26.375, true},

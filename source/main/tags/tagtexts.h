@@ -65,8 +65,9 @@ std::string dropg40g60(std::string_view text);
 std::optional<double> taglineweight(std::int32_t quantity, std::int32_t length, const barline& line);
 
 // Field 94 for a bent line: the bending pin diameter of the bend count (bendcountint, on a
-// copy of the tag length) as an inch text of quarter inches, written in the imperial unit
-// whatever the job's unit. Nothing for a straight line or when the bend count gives nothing.
+// copy of the tag length) as an inch text of quarter inches, or on a metric job as whole
+// millimetres ("89" for 3 1/2 inches). Nothing for a straight line or when the bend count
+// gives nothing.
 void filltagpinsize(const barline& line, tagfieldarray& fields);
 
 // The material and labour text: the coating name of `coating` (of `defaultcode` when that is

@@ -25,7 +25,7 @@ constexpr std::array<int, 4> categories = {5, 1, 3, 2};
 int cellat(int block, int cell) { return 25 * (block - 1) + 13 + 8 * (cell - 1); }
 
 std::string cell(double value, bool tons) {
-    return tons ? chartreportparts::tonscell(value) : chartreportparts::wholecell(value);
+    return tons ? chartreportparts::tonscell(value) : chartreportparts::weightwholecell(value);
 }
 
 // The pieces, weight and linear feet of every category, set and coating of a row.

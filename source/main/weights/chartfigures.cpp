@@ -12,6 +12,7 @@
 #include "records/matline.h"
 #include "store/barlistfile.h"
 #include "weights/totalsengine.h"
+#include "weights/lineweight.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ heavy_answer warnreltooheavy(const std::vector<barline>& lines, bool askcancel) 
     const double p = totalpounds(chart);
     if (!(p > cfg.truckweightlimit)) return answer;
     answer.tooheavy = true;
-    const std::string text = formatnumber(std::floor(p), "##,###,##0") + " lbs " + "= " +
+    const std::string text = formatnumber(wholeweight(p), "##,###,##0") + " lbs " + "= " +
                              formatnumber(p * 0.0005, "##,###,##0.0") + " tons";
     playerrorsound();
     const int style = vbExclamation + (askcancel ? vbOKCancel + vbDefaultButton2 : vbOKOnly);

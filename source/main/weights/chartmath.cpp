@@ -7,6 +7,7 @@
 #include "records/matline.h"
 #include "weights/linegroups.h"
 #include "weights/totalsengine.h"
+#include "weights/lineweight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,9 +99,9 @@ std::string wttextlbstonskg(const std::vector<barline>& lines) {
     if (!outcome.complete()) return outcome.message();
     double w = matcount >= 1 && chart.coatings() >= 1 ? chart(matcount, 5, 2, 1, 1) : 0;
     if (app.metricmode) w *= kilogramstopounds;
-    const std::string pounds = formatnumber(std::floor(w), "##,###,##0") + " lbs " + "=" +
+    const std::string pounds = formatnumber(wholeweight(w), "##,###,##0") + " lbs " + "=" +
                                formatnumber(w * 0.0005, "##,###,##0.#") + " tons ";
-    const std::string kilograms = formatnumber(std::floor(w / kilogramstopounds), "##,###,##0") +
+    const std::string kilograms = formatnumber(wholeweight(w / kilogramstopounds), "##,###,##0") +
                                   " kg " + "=" +
                                   formatnumber(w * 0.001 / kilogramstopounds, "##,###,##0.#") +
                                   " metric tons ";

@@ -63,7 +63,7 @@ std::string countcell(double value) { return numbertowidth(round_half_even(value
 
 std::string weightcell(double value, bool tons) {
     if (tons) return value == 0 ? std::string() : rightaligned(formatnumbertext(numtext(value), "#####.0"), 7);
-    return chartreportparts::wholecell(value);
+    return chartreportparts::weightwholecell(value);
 }
 
 std::string write(const layout& l, const totals_chart& chart, const stock_totals* stock, bool tons,

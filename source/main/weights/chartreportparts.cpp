@@ -7,6 +7,7 @@
 #include "common/sizetable.h"
 #include "common/text.h"
 #include "records/matline.h"
+#include "weights/lineweight.h"
 
 #include <algorithm>
 
@@ -33,6 +34,11 @@ std::string rowlabel(int material, bool matnames) {
 
 std::string wholecell(double value) {
     const double v = round_half_even(value);
+    return v == 0 ? std::string() : numbertowidth(v, 7);
+}
+
+std::string weightwholecell(double value) {
+    const double v = wholeweight(value);
     return v == 0 ? std::string() : numbertowidth(v, 7);
 }
 

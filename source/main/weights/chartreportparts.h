@@ -15,6 +15,8 @@ namespace tlv::chartreportparts {
 std::string rowlabel(int material, bool matnames);
 // A whole figure in 7 characters (numbertowidth), "" when it rounds to 0.
 std::string wholecell(double value);
+// A weight in 7 characters, rounded as every paper rounds weights (wholeweight); "" for 0.
+std::string weightwholecell(double value);
 // A tons figure: the pattern "######.0" right-aligned in 8 characters (the last 8 when
 // longer), "" for 0.
 std::string tonscell(double value);

@@ -101,7 +101,7 @@ void chartblock(textreport& out, const totals_chart& chart, std::string_view par
                 double pieces = chart(i, c, 1, 1, g);
                 if (mesh) pieces = roundup(pieces);
                 putat(line, 20 * static_cast<int>(j) + 15, chartreportparts::wholecell(pieces));
-                putat(line, 20 * static_cast<int>(j) + 25, chartreportparts::wholecell(chart(i, c, 2, 1, g)));
+                putat(line, 20 * static_cast<int>(j) + 25, chartreportparts::weightwholecell(chart(i, c, 2, 1, g)));
                 if (j == 2 && i != matcount) summary(line, chart, i, g);
             }
             out.blank();

@@ -96,6 +96,8 @@ std::int32_t keptlineweight(double w) {
 
 double lineweightplain(const barline& line) { return accunitscompute(line, !app.metricmode); }
 
+double wholeweight(double weight) { return round_half_away(weight); }
+
 void loadmarkuppersize() {
     if (markupfilesought) return;
     markupfilesought = true;

@@ -85,6 +85,14 @@ void loadmarkuppersize();
 // plusminus is "-". The quantity is not part of it.
 double linemultiplier(const barline& line);
 
+// A weight as every paper prints it as a whole number (tags, load lists, the bar list, the
+// totals chart, the range totals): rounded to the nearest, halves up (away from 0 below 0), as
+// the tag and line weights have always rounded. A total rounds the exact sum of its weights
+// once, never a sum of weights already rounded.
+double wholeweight(double weight);
+// Pounds in kilograms, the factor every paper uses.
+inline double poundstokg(double pounds) { return pounds * 0.4536; }
+
 // value - 0.5 (the value itself with parmline295); with the second rounding option
 // (preference line 16) then, in imperial mode, 0.25 less, 0.5 less or 0.25 more for a length
 // remainder of 1, 2 or 3 quarters (a negative length matches none), and rounded to a whole

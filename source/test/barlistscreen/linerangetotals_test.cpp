@@ -64,11 +64,12 @@ TEST_F(linerangetotals_test, Answers) {
 
 TEST_F(linerangetotals_test, WeightText) {
     std::string result;
-    EXPECT_EQ(rangeweighttext(45210.5, result), "45,210 lbs = 22.6 tons\n\n( 20,507 kg = 20.5 metric tons )");
-    EXPECT_EQ(result, "  45,210 lbs ");
+    // Rounded, halves up, as every paper rounds a weight.
+    EXPECT_EQ(rangeweighttext(45210.5, result), "45,211 lbs = 22.6 tons\n\n( 20,507 kg = 20.5 metric tons )");
+    EXPECT_EQ(result, "  45,211 lbs ");
     app.metricmode = true;
     app.imperialmode = false;
-    EXPECT_EQ(rangeweighttext(45210.5, result), "20,507 kg = 20.5 metric tons\n\n( 45,210 lbs = 22.6 tons )");
+    EXPECT_EQ(rangeweighttext(45210.5, result), "20,507 kg = 20.5 metric tons\n\n( 45,211 lbs = 22.6 tons )");
     EXPECT_EQ(result, "  20,507 kg ");
 }
 
@@ -83,7 +84,7 @@ TEST_F(linerangetotals_test, FValuesOnceEachFunctionCodeLinesLeftOut) {
     const std::string report = ffieldweightreport(lines, 1, 5, result);
     EXPECT_EQ(report, "For F value =T , the weight is:    208 lbs = 0.1 tons  ( 94 kg = 0.1 metric tons )\r\n\r\n"
                       "For F value =A , the weight is:    104 lbs = 0.1 tons  ( 47 kg = 0.0 metric tons )\r\n\r\n"
-                      "For ALL non-empty F values, the weight is:    312 lbs = 0.2 tons  ( 141 kg = 0.1 metric tons "
+                      "For ALL non-empty F values, the weight is:    312 lbs = 0.2 tons  ( 142 kg = 0.1 metric tons "
                       ")\r\n\r\n");
     EXPECT_EQ(ffieldweightreport(lines, 4, 4, result), "") << "no F value in the range";
     EXPECT_EQ(ffieldweightreport(lines, 5, 5, result),
@@ -94,7 +95,7 @@ TEST_F(linerangetotals_test, BreakdownRunsStartAtTheRange) {
     std::vector<barline> lines = barlines(300);
     std::string result;
     const std::string all = rangebreakdownreport(lines, 101, 300, 45000, result);
-    EXPECT_EQ(all, "For Lines 101 thru 300, the weight is:    20,800 lbs = 10.4 tons  ( 9,434 kg = 9.4 metric tons "
+    EXPECT_EQ(all, "For Lines 101 thru 300, the weight is:    20,800 lbs = 10.4 tons  ( 9,435 kg = 9.4 metric tons "
                    ")\r\n\r\n\r\n");
     // A run ends at the line that reaches the limit; the last run whatever it weighs.
     const std::string runs = rangebreakdownreport(lines, 101, 125, 1000, result);
@@ -117,7 +118,7 @@ TEST_F(linerangetotals_test, TheCommandShowsTheWeightTheFValuesAndTheBreakdown) 
     };
     scripted_dialogs dialogs;
     dialogs.expect_input("1,800 W45000", "11-20 w1000", std::string("Total Weight"));
-    dialogs.expect_message("1,040 lbs = 0.5 tons\n\n( 471 kg = 0.5 metric tons )", vbOK,
+    dialogs.expect_message("1,040 lbs = 0.5 tons\n\n( 472 kg = 0.5 metric tons )", vbOK,
                            std::string("Total Release Weight Just for Lines 11 thru 20"));
     dialogs.expect_message("Do you want to continue ?", vbNo,
                            std::string("1234-1 -- Release weight for F field values (Just For Lines 11 thru 20)"));
@@ -133,7 +134,7 @@ TEST_F(linerangetotals_test, TheCommandShowsTheWeightTheFValuesAndTheBreakdown) 
                          ")\r\n\r\n\r\n");
     EXPECT_EQ(viewed[1], "1234-1 -- Release weight breakdown per ranges of line numbers for 1000 lbs|\r\n"
                          "1234-1 -- Release weight breakdown per ranges of line numbers for 1000 lbs\r\n\r\n"
-                         "For Lines 11 thru 20, the weight is:    1,040 lbs = 0.5 tons  ( 471 kg = 0.5 metric tons "
+                         "For Lines 11 thru 20, the weight is:    1,040 lbs = 0.5 tons  ( 472 kg = 0.5 metric tons "
                          ")\r\n\r\n\r\n");
     EXPECT_EQ(viewfile.viewfilecols, 90);
 }

@@ -24,7 +24,7 @@ class DetailRowExtra : public ::testing::Test {
         r.printlines = {barline{}, bar("#5", 2, 480)};
         r.printlines[1].fab = "R";
         r.curline = 1;
-        r.lineweightout = 1234.9;
+        r.lineweightout = 1234.9; // prints 1235: a weight rounds, halves up
     }
     detailing_run r;
 };
@@ -41,9 +41,9 @@ TEST_F(DetailRowExtra, WeightWhereTheKindHasRoom) {
     r.printlineweights = true;
     r.printrelfield = true; // the weight wins
     const extra_case cases[] = {
-        {detailkind::cutsheet, 7, false, "", 0},         {detailkind::cutsheet, 8, false, "1234", 34},
-        {detailkind::sheet11x17, 9, false, "1234", 43},  {detailkind::sheet11x17, 9, true, "1234", 34},
-        {detailkind::sheet85x14, 11, false, "", 0},      {detailkind::sheet85x14, 12, false, "1234", 47},
+        {detailkind::cutsheet, 7, false, "", 0},         {detailkind::cutsheet, 8, false, "1235", 34},
+        {detailkind::sheet11x17, 9, false, "1235", 43},  {detailkind::sheet11x17, 9, true, "1235", 34},
+        {detailkind::sheet85x14, 11, false, "", 0},      {detailkind::sheet85x14, 12, false, "1235", 47},
         {detailkind::portrait, 20, false, "", 0},        {detailkind::landscape, 20, false, "", 0},
     };
     for (const extra_case& c : cases) {

@@ -103,7 +103,8 @@ TEST_F(EstimatingListWholeFit, EveryPageFitsItsPaper) {
     const fitcase cases[] = {
         {"imperial, kilograms (the choices' first showing)", estfit_units::imperial, false, false, "Total 91.480 MTons"},
         {"imperial, pounds", estfit_units::imperial, true, false, "Total 100.837 Tons"},
-        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.946 MTons"},
+        // A metric line keeps its exact kilograms (not rounded to whole pounds first).
+        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.947 MTons"},
         {"imperial, compressed, kilograms", estfit_units::imperial, false, true, "Total 91.480 MTons"},
     };
     for (const fitcase& c : cases) {

@@ -204,16 +204,19 @@ TEST_F(LoadListPrint, SignatureRowsFollowTheLastTagAlsoOnAFullPage) {
     }
 }
 
+// The exact total converted, then rounded once, halves up: 12345 lb are 5599.69 kg, 1000 kg
+// are 2204.6 lb, 6006.7 kg print 6007 (the totals chart's figure, not a cut-down 6006).
 TEST_F(LoadListPrint, HeaderWeightConversions) {
     const struct {
-        const char* total;
-        bool kilograms;
+        double total;
+        bool totalinkg, kilograms;
         const char* printed;
     } cases[] = {
-        {"12345 LBS", true, "5599 KG"}, {"1000 KG", false, "2204 LBS"},
-        {"12345 LBS", false, "12345 LBS"}, {"1000 KG", true, "1000 KG"},
+        {12345, false, true, "5600 KG"}, {1000, true, false, "2205 LBS"}, {12345, false, false, "12345 LBS"},
+        {1000, true, true, "1000 KG"},   {6006.7, true, true, "6007 KG"}, {12344.5, false, false, "12345 LBS"},
     };
-    for (const auto& c : cases) EXPECT_EQ(loadlistheaderweight(c.total, c.kilograms), c.printed) << c.total;
+    for (const auto& c : cases)
+        EXPECT_EQ(loadlistheaderweight(c.total, c.totalinkg, c.kilograms), c.printed) << c.total;
 }
 
 TEST_F(LoadListPrint, HeaderTotalWeightCoversTheWholeList) {

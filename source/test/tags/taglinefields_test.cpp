@@ -184,18 +184,17 @@ TEST_F(taglinefields, AngleNoteOf9FXFromArcAndRadius) {
     EXPECT_EQ(f[68], "");
 }
 
-TEST_F(taglinefields, PinSizeOfStyle23) {
+// Style 23 writes no pin of its own (its record takes the mandrel of the diameter, as every
+// style's does), whatever the pin table says.
+TEST_F(taglinefields, Style23WritesNoPinOfItsOwn) {
     cfg.installcode = 23;
     barline line = bar("8", 2, "82", "C5 E5");
     line.taglen = 480;
-    fill(line);
-    EXPECT_EQ(f[94], "76"); // the default 3-inch pin of a #8, in millimetres
-    bdtableint[1][8] = 48;  // 12 inches
-    fill(line);
-    EXPECT_EQ(f[94], "72");
-    bdtableint[1][8] = 24;
-    fill(line);
-    EXPECT_EQ(f[94], "40");
+    for (const std::int32_t pin : {0, 48, 24}) {
+        if (pin) bdtableint[1][8] = pin;
+        fill(line);
+        EXPECT_EQ(f[94], "") << pin;
+    }
 }
 
 TEST_F(taglinefields, MarkAndLineNumberMarker) {

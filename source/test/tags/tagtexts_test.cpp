@@ -184,10 +184,11 @@ TEST(tagtexts, WeightOfSomePiecesInPoundsOrKilograms) {
     metric_job();
     const std::optional<double> kg = taglineweight(10, 3048, line);
     ASSERT_TRUE(kg);
-    EXPECT_DOUBLE_EQ(*kg, 104 * 0.4536);
+    // A metric line's kilograms are not rounded to whole pounds first: 104.3 lb, 47.31 kg.
+    EXPECT_DOUBLE_EQ(*kg, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536);
 }
 
-TEST(tagtexts, PinSizeIsAnInchTextInEitherUnit) {
+TEST(tagtexts, PinSizeIsAnInchTextOrOnAMetricJobMillimetres) {
     cfg.labelstring1 = "+";
     barline line = bar("#8", 1, "82", "C5 E5");
     line.taglen = 480;
@@ -201,7 +202,7 @@ TEST(tagtexts, PinSizeIsAnInchTextInEitherUnit) {
     line.taglen = 3000;
     f[94].clear();
     filltagpinsize(line, f);
-    EXPECT_EQ(f[94], "3+\"");
+    EXPECT_EQ(f[94], "89"); // 3 1/2 inches
     EXPECT_TRUE(app.metricmode);
     EXPECT_FALSE(app.imperialmode);
     f[94].clear();

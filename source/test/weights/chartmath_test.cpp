@@ -121,7 +121,7 @@ TEST(weight_text, pounds_and_tons_with_kilograms_and_metric_tons) {
     put_chart_materials();
     mattable[4].lbsperunit = 12345; // one accessory of 12,345 lb
     EXPECT_EQ(wttextlbstonskg(list({bar("CHR", 1, 0)})),
-              "12,345 lbs =6.2 tons \n\n(5,599 kg =5.6 metric tons )");
+              "12,345 lbs =6.2 tons \n\n(5,600 kg =5.6 metric tons )"); // 5,599.7 kg, halves up
     EXPECT_EQ(wttextlbstonskg(list({})), "0 lbs =0. tons \n\n(0 kg =0. metric tons )");
 }
 
@@ -129,9 +129,9 @@ TEST(weight_text, metric_lists_give_kilograms_first) {
     put_chart_materials();
     app.metricmode = true;
     app.imperialmode = false;
-    mattable[4].lbsperunit = 2204.1; // 2204 lb = 999.73 kg in the chart
+    mattable[4].lbsperunit = 2204.1; // 2204.1 lb = 999.78 kg in the chart: 1,000 kg, not a cut-down 999
     EXPECT_EQ(wttextlbstonskg(list({bar("CHR", 1, 0)})),
-              "999 kg =1. metric tons \n\n(2,204 lbs =1.1 tons )");
+              "1,000 kg =1. metric tons \n\n(2,204 lbs =1.1 tons )");
 }
 
 TEST(weight_text, says_so_when_a_weight_is_not_computed) {

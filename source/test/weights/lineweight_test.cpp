@@ -37,7 +37,8 @@ TEST(Lineweight, PlainLinesWeighTheirMaterial) {
     app.metricmode = true;
     app.imperialmode = false;
     line.taglen = 3048;
-    EXPECT_DOUBLE_EQ(lineweight(line), 104);
+    // A metric line keeps its exact pounds (its kilograms are rounded where they print).
+    EXPECT_DOUBLE_EQ(lineweight(line), 10 * 3048 * 0.15748 / 48 * 1.043);
     app.metricmode = false;
     app.imperialmode = true;
     line.taglen = 480;

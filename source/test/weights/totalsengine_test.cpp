@@ -148,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         chart_case{"metric weights are kilograms",
                    {with(tenbars(), [](barline& l) { l.taglen = 3048; })},
                    [](chart_options& o) { o.imperial = false; },
-                   {{1, 1, 2, 1, 1, 104 * 0.4536}, {1, 1, 3, 1, 1, 100}, {6, 5, 2, 1, 1, 104 * 0.4536}}},
+                   // 104.3 lb, exact (not first whole pounds), in kilograms
+                   {{1, 1, 2, 1, 1, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536},
+                    {1, 1, 3, 1, 1, 100},
+                    {6, 5, 2, 1, 1, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536}}},
         chart_case{"lines that do not count add nothing",
                    {bar("#5", 0, 480), bar("#5", 5, 0), bar("", 5, 480), bar("ZZZ", 5, 480),
                     with(bar("#5", 5, 480), [](barline& l) { l.code = "GRID"; })},
