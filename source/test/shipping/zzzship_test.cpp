@@ -444,6 +444,10 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
     QListWidget* l = screen->list("lstContractorjobjobno");
+    // The release of the Enter that answered the question, with the box focused after its
+    // press, is no typing: the list stays hidden, so the first Down still shows its first line.
+    QTest::keyRelease(box, Qt::Key_Return);
+    EXPECT_FALSE(l->isVisible());
     // The first Down shows the list on its first line; the last line is as far as Down goes.
     struct { Qt::Key key; int row; } steps[] = {
         {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
@@ -457,6 +461,27 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
     EXPECT_FALSE(l->isVisible());
     EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J2");
     EXPECT_EQ(screen->boxtext("txtCustomer"), "ABD STEEL");
+}
+
+TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
+    scripted_dialogs dialogs;
+    cfg.highestshipperno = "1234";
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+    typeshipper("N");
+    QLineEdit* box = screen->textbox("txtJobno");
+    box->setFocus();
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    QTest::keyClicks(box, "ABD");
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(l->item(0)->text().toStdString().substr(0, 9), "ABD STEEL");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(l->count(), 2);
 }
 
 TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
