@@ -216,8 +216,11 @@ void zzzship::getnewshipper(bool setfocustotxtshipperno) {
         else rebuildweightsfrombarlists();
     }
     hourglass(false);
-    if (setfocustotxtshipperno) focusbox("txtShipperno");
     setboxtext("txtShipperno", zshipperno);
+    if (setfocustotxtshipperno) focusbox("txtShipperno");
+    // A box that had the focus already gets no focus event: the number set is selected here,
+    // so that typing (N for the next number) replaces it.
+    if (QLineEdit* box = textbox("txtShipperno"); box->hasFocus()) box->selectAll();
     lockorunlockscreeninputsforthisshippermaybe();
 }
 

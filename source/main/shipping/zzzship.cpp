@@ -485,6 +485,7 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
     const std::string name = w ? qstring_to_ansi(w->objectName()) : "";
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
+        if (name == "txtJobno") jobnokeydown_ = true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // In the release list Enter adds the selected release, as a double click does.
             if (name == "lstRels") {
@@ -501,9 +502,14 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease && name == "txtJobno") {
+        // Only a key pressed in the box is typing: the release of the Enter that answered a
+        // question before the box had the focus shows no pick list.
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k != Qt::Key_Down && k != Qt::Key_Up) txtJobno_KeyUp();
+        const bool typed = jobnokeydown_;
+        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) jobnokeydown_ = false;
+        if (typed && k != Qt::Key_Down && k != Qt::Key_Up) txtJobno_KeyUp();
     } else if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) {
+        if (name == "txtJobno") jobnokeydown_ = false;
         // Focus lost to a popup or another window (a message box) is no change of control.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {

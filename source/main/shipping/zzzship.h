@@ -209,6 +209,7 @@ class zzzship : public form {
     bool activated_once_ = false;
     bool activate_pending_ = false;
     bool closing_ = false;
+    bool jobnokeydown_ = false; // a key was pressed in the job number box, not only released there
     int hourglass_ = 0;
 };
 

@@ -531,6 +531,12 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
         const store_result m = sqltwin().EDBfputahmaterials();
         if (!m.ok && !r.fault(m.error)) return;
     }
+    {
+        // The prompts of the preference lines: with the store in use every user's preferences
+        // screen shows its lines with these (and Find searches them).
+        const store_result p = sqltwin().EDBputparmsprompts();
+        if (!p.ok && !r.fault(p.error)) return;
+    }
     cfg.sqlonetimecreate = false;
     const double end = seconds_since_midnight();
     msgbox(edbcreate_report(start, end, r.total), vbOKOnly, title);

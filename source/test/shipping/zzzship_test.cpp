@@ -444,6 +444,10 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
     QListWidget* l = screen->list("lstContractorjobjobno");
+    // The release of the Enter that answered the question, with the box focused after its
+    // press, is no typing: the list stays hidden, so the first Down still shows its first line.
+    QTest::keyRelease(box, Qt::Key_Return);
+    EXPECT_FALSE(l->isVisible());
     // The first Down shows the list on its first line; the last line is as far as Down goes.
     struct { Qt::Key key; int row; } steps[] = {
         {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
@@ -457,6 +461,27 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
     EXPECT_FALSE(l->isVisible());
     EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J2");
     EXPECT_EQ(screen->boxtext("txtCustomer"), "ABD STEEL");
+}
+
+TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
+    scripted_dialogs dialogs;
+    cfg.highestshipperno = "1234";
+    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+    typeshipper("N");
+    QLineEdit* box = screen->textbox("txtJobno");
+    box->setFocus();
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    QTest::keyClicks(box, "ABD");
+    ASSERT_TRUE(l->isVisible());
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(l->item(0)->text().toStdString().substr(0, 9), "ABD STEEL");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(l->count(), 2);
 }
 
 TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
@@ -579,6 +604,30 @@ TEST_F(ShipmentScreen, TheShownNumberIsSelectedSoTypingReplacesIt) {
     screen->list("lstRels")->setFocus();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
     QTRY_COMPARE(box->selectedText(), QStringLiteral("1235"));
+    screen->hide();
+}
+
+// Opened as the master menu opens it (shown first, then filled in), and filled in again when
+// the screen comes back from a screen of its own (Mill Cert Data, List Shippers), the box
+// holding the focus already: the number is selected each time, typing N replaces it.
+TEST_F(ShipmentScreen, TheNumberSetWhileTheBoxHasTheFocusIsSelected) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    screen->saveshippermaybe(false, false);
+    screen = std::make_unique<zzzship>();
+    QLineEdit* box = screen->textbox("txtShipperno");
+    screen->showMaximized();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QTRY_COMPARE(box->text(), QStringLiteral("1235"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1235"));
+    box->deselect();
+    screen->Form_Activate();
+    EXPECT_EQ(box->text(), QStringLiteral("1235"));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("1235"));
+    QTest::keyClicks(box, "N");
+    EXPECT_EQ(box->text(), "N");
     screen->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/drives.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
+#include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "support/recording_sound.h"
 #include "sql/edb_fixture.h"
@@ -279,10 +280,15 @@ TEST_F(EdbCreate, EraseThenCreateAndAFailedEraseNamesItsTable) {
     answer_run(false, "1", "2");
     dialogs.expect_message("Total Database Barlines Created = 23", vbOK);
     dialogs.expect_message("Talvern SQL Database created", vbOK);
+    parmslines.setlabel(468, "The SQL store is in use");
     EDBcreatedatabase();
     EXPECT_EQ(count("Jobs WHERE jobnumber='STALE'"), 0);
     EXPECT_EQ(count("Users"), 0);
     EXPECT_EQ(count("Barlines"), 23);
+    // The setup prompts emptied with the rest are those of the preferences again.
+    EXPECT_EQ(count("SetupPrompts"), 800);
+    EXPECT_EQ(scalar("SELECT prompt FROM SetupPrompts WHERE line=468").toString().trimmed().toStdString(),
+              "The SQL store is in use");
 
     exec("INSERT INTO FileLocks (name, locktablename, locktablenamerelno, locksetbyprocess) VALUES ('PAT', 'Jobs', '', '')");
     exec("CREATE TRIGGER keeplocks BEFORE DELETE ON FileLocks BEGIN SELECT RAISE(ABORT, 'locks kept'); END");
