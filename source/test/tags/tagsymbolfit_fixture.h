@@ -31,6 +31,7 @@
 #include "support/symbol_reader.h"
 #include "tags/cardtags.h"
 #include "tags/ruledtags.h"
+#include "tags/symbolfitbar.h"
 #include "tags/tagbarcode.h"
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagdispatch.h"
@@ -163,25 +164,6 @@ inline const std::filesystem::path& firststartinstallation() {
         EXPECT_TRUE(written.ok) << written.error;
     }
     return folder;
-}
-
-// A bar line of `qty` pieces: bent when `type` is not blank (its tag and cut lengths worked out
-// from the dimensions given, dim number and quarter inches or millimetres), else straight of
-// `length`.
-inline barline symbolfitbar(std::int32_t qty, const char* size, const char* type, const char* mark,
-                            std::vector<std::pair<int, std::int32_t>> dims, std::int32_t length = 0) {
-    barline l{};
-    l.qty = qty;
-    l.szgr = size;
-    l.typ = type;
-    l.mark = mark;
-    for (const auto& [letter, quarters] : dims)
-        l.dim[letter] = quarters;
-    l.taglen = length;
-    bool bad = false;
-    if (!isblank(l.typ.str())) calctagcutlen(l, bad, false, 0);
-    l.cutlen = l.cutlen ? l.cutlen : l.taglen;
-    return l;
 }
 
 // The release a run prints and the names its list carries beside the job's.
