@@ -233,18 +233,11 @@ class tagsymbolfit : public tagrun_test_base {
     void printrun(const std::vector<barline>& lines, const listheader& header, const symbolfitrelease& names = {},
                   const std::vector<std::string>& messages = {}) {
         const std::string& name = names.name;
-        curjobline = jobline{};
-        currelline = relline{};
-        curjobline.Jobnumber = header.jobnumber;
-        curjobline.Jobname = header.jobname;
-        curjobline.customer = header.customer;
-        curjobline.lenim = header.lenim;
-        curjobline.mtrrequired = header.mtr;
-        curjobline.szish = names.szish;
-        currelline.Releasenumber = name;
-        currelline.Materialusage = names.materialusage;
-        currelline.Matcode = header.matcode;
-        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
+        listheader named = header;
+        named.materialusage = names.materialusage;
+        named.szish = names.szish;
+        writebarlistlines(name, lines, named);
+        if (HasFatalFailure()) return;
         curjobline = jobline{};
         currelline = relline{};
         currelline.Releasenumber = name;
