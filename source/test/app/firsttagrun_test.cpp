@@ -24,6 +24,7 @@
 #include "support/key_answers.h"
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
+#include "tags/symbolfitbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,22 +45,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* release = "K7730219-001";
 
-// A bar line with its lengths worked out as the bar-list screen does.
-barline firstrunbar(std::int32_t qty, const char* size, const char* type, const char* mark,
-                    std::vector<std::pair<int, std::int32_t>> dims, std::int32_t length = 0) {
-    barline l{};
-    l.qty = qty;
-    l.szgr = size;
-    l.typ = type;
-    l.mark = mark;
-    for (const auto& [letter, quarters] : dims)
-        l.dim[letter] = quarters;
-    l.taglen = length;
-    bool bad = false;
-    if (!isblank(l.typ.str())) calctagcutlen(l, bad, false, 0);
-    if (l.cutlen == 0) l.cutlen = l.taglen;
-    return l;
-}
+using test::symbolfitbar;
 
 struct firstrunfile {
     fs::path path;
@@ -104,12 +90,11 @@ class firsttagrun_test : public empty_drive_menu_test {
         std::vector<relline> rels{relline{}, rel};
         ASSERT_TRUE(fputahrellst("K7730219", rels));
         lines = {barline{},
-                 firstrunbar(12, "5", "1", "MK5B0101", {{1, 480}, {7, 40}}), // A 10-0, G 10"
-                 firstrunbar(24, "4", "T1", "MK4S0102",
-                             {{1, 72}, {2, 96}, {3, 72}}),                   // A 1-6, B 2-0, C 1-6
-                 firstrunbar(8, "6", "", "MK6S0103", {}, 960),               // 20-00
-                 firstrunbar(6, "8", "2", "MK8L0104", {{1, 720}, {2, 144}}), // A 15-0, B 3-0
-                 firstrunbar(10, "4", "", "MK4S0105", {}, 576)};             // 12-00
+                 symbolfitbar(12, "5", "1", "MK5B0101", {{1, 480}, {7, 40}}),           // A 10-0, G 10"
+                 symbolfitbar(24, "4", "T1", "MK4S0102", {{1, 72}, {2, 96}, {3, 72}}), // A 1-6, B 2-0, C 1-6
+                 symbolfitbar(8, "6", "", "MK6S0103", {}, 960),                         // 20-00
+                 symbolfitbar(6, "8", "2", "MK8L0104", {{1, 720}, {2, 144}}),           // A 15-0, B 3-0
+                 symbolfitbar(10, "4", "", "MK4S0105", {}, 576)};                       // 12-00
         for (std::size_t i = 1; i < lines.size(); ++i) {
             lines[i].line = static_cast<std::int16_t>(i);
             lines[i].fab = fab;

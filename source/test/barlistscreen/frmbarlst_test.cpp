@@ -126,6 +126,15 @@ class frmbarlst_test : public ::testing::Test {
         return lines;
     }
     std::int64_t size_of(const std::string& p) { return file_length(p).value_or(-1); }
+    // The SQL store in use, with data entry allowed, given list 1234-1 of three lines.
+    store_result listinsqlstore(edb_twin& store) {
+        install_sql_twin(&store);
+        cfg.sqlstore = true;
+        userrights.ALLOWDATAENTRY = true;
+        mode(1);
+        path = barlistfilepath("1234-1");
+        return fputahbarlst(path, screenlines(3));
+    }
 };
 
 const names dims = {"A", "B", "C", "D", "E", "F", "G", "J", "O", "H", "K", "R"};
@@ -1030,12 +1039,7 @@ TEST_F(frmbarlst_test, AReleaseNameThatMakesNoPathOpensReadOnlyWithOneMessage) {
 // keys is stored, and Escape leaves the screen, saving the rows.
 TEST_F(frmbarlst_test, InTheSqlStoreAListIsEditedAndSavedByKeys) {
     edb_twin store;
-    install_sql_twin(&store);
-    cfg.sqlstore = true;
-    userrights.ALLOWDATAENTRY = true;
-    mode(1);
-    path = barlistfilepath("1234-1");
-    ASSERT_TRUE(fputahbarlst(path, screenlines(3)));
+    ASSERT_TRUE(listinsqlstore(store));
     EXPECT_FALSE(fileexists(path)) << "the store replaces the file";
     frmBarlst& s = open(1, 0);
     EXPECT_EQ(s.linecount(), 3);
@@ -1065,12 +1069,7 @@ struct stopping_store : edb_twin {
 
 TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
     stopping_store store;
-    install_sql_twin(&store);
-    cfg.sqlstore = true;
-    userrights.ALLOWDATAENTRY = true;
-    mode(1);
-    path = barlistfilepath("1234-1");
-    ASSERT_TRUE(fputahbarlst(path, screenlines(3)));
+    ASSERT_TRUE(listinsqlstore(store));
     frmBarlst& s = open(1, 0);
     ASSERT_EQ(s.linecount(), 3);
     s.zactivaterowcol(4, 15);

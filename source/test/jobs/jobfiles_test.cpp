@@ -30,8 +30,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +115,14 @@ class jobfiles_test : public ::testing::Test {
         f.aroweditedperformallchanges(index, col);
     }
     bool exists(const std::string& p) const { return fileexists(p); }
+    // The questions an import of E:\IMPORT holding the one new bar list <file> asks first.
+    static void expect_one_file_import(scripted_dialogs& dialogs, const std::string& file) {
+        dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+        dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+        dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+        dialogs.expect_message("Files to be Imported = 1", vbOK);
+        dialogs.expect_message("Importing NEW File " + file, vbOK);
+    }
 };
 
 using names = std::vector<std::string>;
@@ -635,11 +641,7 @@ TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {
     currelline.Releasenumber = "3300-1";
     fputahbarlstwithheader("E:\\IMPORT\\3300-1.DAT", {barline{}, test::bar("#4", 2)});
     scripted_dialogs dialogs;
-    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-    dialogs.expect_message("Files to be Imported = 1", vbOK);
-    dialogs.expect_message("Importing NEW File 3300-1.DAT", vbOK);
+    expect_one_file_import(dialogs, "3300-1.DAT");
     dialogs.expect_message("Files Imported = 0", vbOK);
     dialogs.expect_message("Would you like to EMPTY", vbYes);
     dialogs.expect_message("Import FOLDER has been Emptied", vbOK);
@@ -693,11 +695,7 @@ TEST_F(jobfiles_test, AnImportOverAnUnreadableArchiveStopsAndLeavesItAsItWas) {
         drive.drive.write_file(c.archive, cut);
         const bool jobmaster = std::string_view(c.archive).find("JOBMAS") != std::string_view::npos;
         scripted_dialogs dialogs;
-        dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-        dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-        dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-        dialogs.expect_message("Files to be Imported = 1", vbOK);
-        dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+        expect_one_file_import(dialogs, "J-51.DAT");
         dialogs.expect_message("Unzip Unsuccessful", vbOK);
         dialogs.expect_message(c.names, vbOK, std::string("Import and Merge BARLIST Files"));
         if (jobmaster) {
@@ -720,11 +718,7 @@ TEST_F(jobfiles_test, AnImportOverAnUnreadableArchiveStopsAndLeavesItAsItWas) {
     }
     // Whole again, the import merges.
     scripted_dialogs dialogs;
-    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-    dialogs.expect_message("Files to be Imported = 1", vbOK);
-    dialogs.expect_message("Importing NEW File J-51.DAT", vbOK);
+    expect_one_file_import(dialogs, "J-51.DAT");
     dialogs.expect_message("Files Imported = 1", vbOK);
     dialogs.expect_message("Would you like to EMPTY", vbNo);
     open().cmdImportmergedatdetfiles_Click();

@@ -173,14 +173,28 @@ class ShipmentScreen : public ::testing::Test {
         }
         return false;
     }
-    // A new shipper 1235 for job J1.
-    void newshipper(scripted_dialogs& dialogs) {
+    // 1234 the highest shipper number, in the settings and on file.
+    void highestis1234() {
         cfg.highestshipperno = "1234";
         drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
-        open();
+    }
+    // N typed in the shipper box: the next number, 1235, is added.
+    void claimnextshipper(scripted_dialogs& dialogs) {
         dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
         typeshipper("N");
+    }
+    // A new shipper 1235 for job J1.
+    void newshipper(scripted_dialogs& dialogs) {
+        highestis1234();
+        open();
+        claimnextshipper(dialogs);
         typejob("J1");
+    }
+    // The screen shown and the active window, as a user has it.
+    bool showactive() {
+        screen->show();
+        screen->activateWindow();
+        return QTest::qWaitForWindowActive(screen.get());
     }
 };
 
@@ -432,14 +446,10 @@ TEST_F(ShipmentScreen, PickListByContractorPrefix) {
 
 TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesTheLine) {
     scripted_dialogs dialogs;
-    cfg.highestshipperno = "1234";
-    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    highestis1234();
     open();
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
-    typeshipper("N");
+    ASSERT_TRUE(showactive());
+    claimnextshipper(dialogs);
     QLineEdit* box = screen->textbox("txtJobno");
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
@@ -465,14 +475,10 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
 
 TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
     scripted_dialogs dialogs;
-    cfg.highestshipperno = "1234";
-    drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");
+    highestis1234();
     open();
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
-    typeshipper("N");
+    ASSERT_TRUE(showactive());
+    claimnextshipper(dialogs);
     QLineEdit* box = screen->textbox("txtJobno");
     box->setFocus();
     QListWidget* l = screen->list("lstContractorjobjobno");
@@ -542,9 +548,7 @@ TEST_F(ShipmentScreen, ReleaseListOffersReleasesNotOnAnotherShipper) {
 TEST_F(ShipmentScreen, TabGoesFromTheReleaseListThroughBothGridsToTheButtons) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(showactive());
     QListWidget* l = screen->list("lstRels");
     l->setFocus();
     QTest::keyClick(l, Qt::Key_Tab);
@@ -564,9 +568,7 @@ TEST_F(ShipmentScreen, TabGoesFromTheReleaseListThroughBothGridsToTheButtons) {
 TEST_F(ShipmentScreen, DeleteShipperByItsLetterDeclinedAtTheQuestionBackInTheNumberBoxAndEscLeaves) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(showactive());
     const char letter = screen->access_letter("cmdDeleteshipper");
     ASSERT_TRUE(letter >= 'A' && letter <= 'Z');
     // Return at either question keeps the shipper: No is the default of both.
@@ -590,9 +592,7 @@ TEST_F(ShipmentScreen, TheShownNumberIsSelectedSoTypingReplacesIt) {
     screen->saveshippermaybe(false, false);
     screen.reset();
     open();
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(showactive());
     QLineEdit* box = screen->textbox("txtShipperno");
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
     EXPECT_EQ(box->text(), "1235");
@@ -634,9 +634,7 @@ TEST_F(ShipmentScreen, TheNumberSetWhileTheBoxHasTheFocusIsSelected) {
 TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(showactive());
     QListWidget* l = screen->list("lstRels");
     l->setFocus();
     l->setCurrentRow(0);
@@ -653,9 +651,7 @@ TEST_F(ShipmentScreen, ReturnInTheReleaseListAddsTheReleaseAndKeepsTheFocusThere
 TEST_F(ShipmentScreen, BillOfLadingByItsLetterPrintsByKeysAndTheFocusComesBackToTheScreen) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(showactive());
     QListWidget* l = screen->list("lstRels");
     l->setFocus();
     l->setCurrentRow(0);

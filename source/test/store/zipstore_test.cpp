@@ -65,14 +65,19 @@ TEST(Zipentry, SizeSumsAreChecked) {
 
 class damaged_archive_test : public datafile_test {
   protected:
+    const std::string path = "X:\\TALVERN\\DATA\\REL\\12.REL";
     damaged_archive_test() { cfg.zipstoreon = true; }
+    // Job 12's releases R1 and R2, as its release file holds them.
+    static std::vector<relline> tworeleases() {
+        std::vector<relline> list(3);
+        list[1].relno = "R1";
+        list[2].relno = "R2";
+        return list;
+    }
 };
 
 TEST_F(damaged_archive_test, a_damaged_release_archive_gives_one_message_and_the_list_stays) {
-    const std::string path = "X:\\TALVERN\\DATA\\REL\\12.REL";
-    std::vector<relline> list(3);
-    list[1].relno = "R1";
-    list[2].relno = "R2";
+    std::vector<relline> list = tworeleases();
     ASSERT_TRUE(fputahrellst("12", list));
     const std::vector<relline> good = list;
     EXPECT_EQ(countjobreleases("12"), 2);
@@ -95,10 +100,7 @@ TEST_F(damaged_archive_test, a_damaged_release_archive_gives_one_message_and_the
 // An empty file, an archive without entries and one holding another file say so once for one
 // load, as a truncated archive does; trying again cannot mend them.
 TEST_F(damaged_archive_test, an_archive_without_its_file_gives_one_message_for_one_load) {
-    const std::string path = "X:\\TALVERN\\DATA\\REL\\12.REL";
-    std::vector<relline> good(3);
-    good[1].relno = "R1";
-    good[2].relno = "R2";
+    std::vector<relline> good = tworeleases();
     ASSERT_TRUE(fputahrellst("12", good));
     const std::string holdsanother = crafted_zip({{"13.REL", "other", std::nullopt, false}});
     const struct {

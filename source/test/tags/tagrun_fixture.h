@@ -30,6 +30,8 @@ struct listheader {
     std::string mtr;
     std::string matcode;
     std::string jobnumber = "1234";
+    std::string materialusage = "FOOTINGS"; // the release's
+    std::string szish;                      // the job's bar-size mode, blank as a new job has it
 };
 
 class tagrun_test_base : public ::testing::Test {
@@ -64,8 +66,9 @@ protected:
         curjobline.customer = header.customer;
         curjobline.lenim = header.lenim;
         curjobline.mtrrequired = header.mtr;
+        curjobline.szish = header.szish;
         currelline.Releasenumber = name;
-        currelline.Materialusage = "FOOTINGS";
+        currelline.Materialusage = header.materialusage;
         currelline.Matcode = header.matcode;
         ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
         curjobline = savedjob;

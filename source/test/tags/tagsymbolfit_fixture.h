@@ -31,6 +31,7 @@
 #include "support/symbol_reader.h"
 #include "tags/cardtags.h"
 #include "tags/ruledtags.h"
+#include "tags/symbolfitbar.h"
 #include "tags/tagbarcode.h"
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagdispatch.h"
@@ -165,25 +166,6 @@ inline const std::filesystem::path& firststartinstallation() {
     return folder;
 }
 
-// A bar line of `qty` pieces: bent when `type` is not blank (its tag and cut lengths worked out
-// from the dimensions given, dim number and quarter inches or millimetres), else straight of
-// `length`.
-inline barline symbolfitbar(std::int32_t qty, const char* size, const char* type, const char* mark,
-                            std::vector<std::pair<int, std::int32_t>> dims, std::int32_t length = 0) {
-    barline l{};
-    l.qty = qty;
-    l.szgr = size;
-    l.typ = type;
-    l.mark = mark;
-    for (const auto& [letter, quarters] : dims)
-        l.dim[letter] = quarters;
-    l.taglen = length;
-    bool bad = false;
-    if (!isblank(l.typ.str())) calctagcutlen(l, bad, false, 0);
-    l.cutlen = l.cutlen ? l.cutlen : l.taglen;
-    return l;
-}
-
 // The release a run prints and the names its list carries beside the job's.
 struct symbolfitrelease {
     std::string name = "A1";
@@ -251,18 +233,11 @@ class tagsymbolfit : public tagrun_test_base {
     void printrun(const std::vector<barline>& lines, const listheader& header, const symbolfitrelease& names = {},
                   const std::vector<std::string>& messages = {}) {
         const std::string& name = names.name;
-        curjobline = jobline{};
-        currelline = relline{};
-        curjobline.Jobnumber = header.jobnumber;
-        curjobline.Jobname = header.jobname;
-        curjobline.customer = header.customer;
-        curjobline.lenim = header.lenim;
-        curjobline.mtrrequired = header.mtr;
-        curjobline.szish = names.szish;
-        currelline.Releasenumber = name;
-        currelline.Materialusage = names.materialusage;
-        currelline.Matcode = header.matcode;
-        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
+        listheader named = header;
+        named.materialusage = names.materialusage;
+        named.szish = names.szish;
+        writebarlistlines(name, lines, named);
+        if (HasFatalFailure()) return;
         curjobline = jobline{};
         currelline = relline{};
         currelline.Releasenumber = name;
