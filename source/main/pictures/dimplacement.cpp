@@ -413,9 +413,8 @@ private:
         if (c1 > c2 || d1 > d2) return;
         for (int j = std::max(1, (d1 - 1) / 8); j <= std::min(10, (d2 - 1) / 8); ++j) {
             std::string& row = rows_[static_cast<std::size_t>(j)];
-            std::size_t used = row.size();
-            while (used > 0 && (row[used - 1] == '\0' || row[used - 1] == ' ')) --used; // not drawn
-            for (int c = c1; c <= c2 && static_cast<std::size_t>(c) <= used; ++c) {
+            // Every byte that is not NUL is dots, as the picture draws it (a byte 32 too).
+            for (int c = c1; c <= c2 && static_cast<std::size_t>(c) <= row.size(); ++c) {
                 auto& byte = row[static_cast<std::size_t>(c - 1)];
                 const unsigned v = static_cast<unsigned char>(byte);
                 if (v == 0) continue;

@@ -197,15 +197,15 @@ void tagpass::stockrungather() {
         const std::string name = tagfilelist(row, 1);
         if (isblank(name)) continue;
         v.listpath = barlistfilepath(name);
-        v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         v.unitsagree = true;
         std::vector<barline> lines(2);
-        // A list that does not read is neither gathered nor marked.
+        // A list that does not read is neither gathered nor marked, nor are its units the run's.
         if (const store_result read = fgetahbarlstwithheader(v.listpath, lines); !read) {
             sayunreadlist(name, read.error, true);
             setunitsfromjob();
             continue;
         }
+        v.imperialfile = tagfileunits(tagfilelist(row, 2), true, tagrunstate4 && cfg.parmline76).imperial;
         const jobline job = curjobline;
         const relline rel = currelline;
         const std::string filetag = (filenamenodat(v.listpath).substr(std::min<std::size_t>(3, filenamenodat(v.listpath).size())) +

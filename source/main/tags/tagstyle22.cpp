@@ -104,7 +104,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);
-    // A hair above the Part's place, so its line ends inside the tag's bottom edge.
+    // A hair above its row's place, so its line ends inside the tag's bottom edge.
     tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.4);
 
     if (!totals && !tagisitem(f) && tagisstraight(bend)) {

@@ -45,7 +45,7 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(tagfield(f, 67), X0 + 2, Y0 + U(9.75));
     if (!isblank(tagfield(f, 5))) {
         tagtextxy("MARK  " + t(5), X0 + 2, Y0 + U(10.75));
-        // Half a tenth above the Part's row, clear of the stub picture's type label.
+        // Half a tenth above its row, clear of the stub picture's type label.
         bold(code, X0 + 2, Y1 + U(38) - 0.5, 10);
     }
     setboldarialfont(24, 0);

@@ -110,7 +110,7 @@ void headerpart(form42& g) {
     const bool length4 = (cfg.parmline309 && !app.parmsossizemode) || cfg.parmline570;
     if (!g.item) {
         bold42in(g.fld(2), XB + 10, YB + 24, 14, 4.5);
-        // A quarter tenth right of the Part's XB + 17: its letters stood on the caption "SIZE".
+        // A quarter tenth right of XB + 17: there its letters stood on the caption "SIZE".
         bold42in(s.main, XB + 17.25, YB + 24, 14, 5.25);
         bold42in(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14, 5);
         const std::string& grade = g.fld(36);

@@ -252,6 +252,33 @@ TEST_F(placement_test, erase_regions_clear_the_bytes_of_blank_dimensions) {
     EXPECT_EQ(r[10][42], '\xFF');
 }
 
+// A value whose place would stand on dots takes another: a byte 32 is dots wherever it stands
+// in its row (the picture draws it), also as the row's last byte.
+TEST_F(placement_test, a_value_moves_off_the_dots_of_a_row_ending_in_a_blank_byte) {
+    struct placed {
+        double x, y;
+        char dots;
+    };
+    auto placewith = [&](bool fardot) {
+        VSPrinter().startdoc();
+        // B and G given, so that no erase region clears the dots.
+        bendfieldset f = fields_of("80", {{1, "   1060"}, {2, "   2000"}, {7, "   3000"}});
+        picturerows r = emptypicturerows();
+        r[1][14] = ' '; // under "1-6" at column 15
+        if (fardot) r[1][59] = '\x01';
+        std::string letters;
+        placebenddimensions(f, true, r, X, Y, false, nullptr, letters, 1, true, false);
+        const drawn_text t = text_named("1-6");
+        return placed{t.x, t.y, r[1][14]};
+    };
+    const placed inside = placewith(true), atend = placewith(false);
+    ASSERT_TRUE(inside.x != X + 288 || inside.y != Y + 160 || inside.dots == '\0')
+        << "the value left its place or the dots under it";
+    EXPECT_DOUBLE_EQ(atend.x, inside.x);
+    EXPECT_DOUBLE_EQ(atend.y, inside.y);
+    EXPECT_EQ(atend.dots, inside.dots);
+}
+
 TEST_F(placement_test, the_tables_fill_once_and_again_for_the_bar_dependent_types) {
     bendfieldset f = fields_of("4", {});
     place(f);

@@ -430,6 +430,42 @@ TEST_F(tagpass_test, AListThatDoesNotReadIsNeitherTaggedNorWrittenBack) {
     }
 }
 
+// The stock run prints its merged lines in the units of the last list it read: a list after it
+// that does not read leaves them as they were.
+TEST_F(tagpass_test, TheStockRunsUnitsAreThoseOfTheLastListThatRead) {
+    listheader metric;
+    metric.lenim = "M";
+    metric.jobnumber = "";
+    barline a = rebar("", 2);
+    a.comment = "P_12";
+    writebarlistlines("A1", listof({a}), metric);
+    writebarlistlines("B2", listof({rebar()}), metric);
+    partlygonestore store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    cfg.installcode = 20;
+    cfg.parmline302 = true;
+    dialogs.expect_message("B2: the bar list could not be read: the server closed the connection\r\n\r\n"
+                           "Its lines are not printed and not marked as tagged.",
+                           vbOK, std::string("Tag Printing"));
+    start();
+    tagfilelist.clear();
+    tagfilelist(1, 1) = "A1";
+    tagfilelist(1, 2) = "Metric";
+    tagfilelist(2, 1) = "B2";
+    tagfilelist(2, 2) = "Imperial";
+    run.filecount = tagfilelist.lastfilled();
+    run.tagspass = true;
+    run.savedjobline = curjobline;
+    run.savedrelline = currelline;
+    runtagpass(run);
+    install_sql_twin(nullptr);
+    cfg.sqlstore = false;
+    EXPECT_EQ(drawn.tags.size(), 1u);
+    EXPECT_FALSE(run.lengthfieldformat) << "a metric list's second length in millimetres";
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // --- The customer variant and its label port ------------------------------------------------
 
 class tagpasscustomer : public tagpass_test {

@@ -101,8 +101,8 @@ TEST_F(LabelLayouts, EveryItemInOrderAtItsPlace) {
         {"F18", 15, 18, 75},    {"F1", 24, 3, 0},    {"F2", 33, 3, 0},    {"F3", 42, 3, 0},    {"F7", 22, 7, 0},
         {"F8", 22, 8, 0},       {"F9", 22, 9, 0},    {"F10", 22, 10, 0},  {"F11", 10, 16, 0},  {"F12", 10, 17, 0},
         {"DWG: F14", 35, 19, 0}, {"F15", 35, 21.5, 0}} + leftcolumn(0.5);
-    // The Part's left columns at -5 and -7.5 tenths stood off the label: they show from half a
-    // tenth inside its left edge.
+    // The left columns placed at -5 and -7.5 tenths would stand off the label: they show from
+    // half a tenth inside its left edge.
     std::vector<want> col103 = leftcolumn(0.5);
     col103.insert(col103.begin() + 3, {"Tag#: F65", 7.5, 6, 0});
     const std::vector<want> s103 = std::vector<want>{

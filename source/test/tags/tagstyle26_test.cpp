@@ -124,7 +124,7 @@ TEST_F(TagStyle26, MarkWeightAndStraightLengths) {
     EXPECT_DOUBLE_EQ(weights[1]->x1, 19 * 144);
     EXPECT_DOUBLE_EQ(weights[1]->y1, tagrowy(0, 43.65) * 144);
     ASSERT_EQ(all("20-06").size(), 1u);
-    // A metric bar's two lengths stand a row above the Part's 18.5 and 20, inside the frame.
+    // A metric bar's two lengths stand a row above rows 18.5 and 20, inside the frame.
     EXPECT_EQ(all("20-06")[0]->y1, rowtwips(17.5));
     ASSERT_EQ(all("6248").size(), 1u);
     EXPECT_EQ(all("6248")[0]->x1, 12 * 144);
