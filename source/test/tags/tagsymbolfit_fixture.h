@@ -349,7 +349,7 @@ class tagsymbolfit : public tagrun_test_base {
             }
     }
 
-    // The symbols as #104's test checks them: clear of texts and rules, inside their tags.
+    // The symbols as the whole-page scan test checks them: clear of texts and rules, inside their tags.
     void checkpages(const symbolstyle& s, bool tracker) {
         checkpages(s, tracker, 4, [&](const print_page& page, const std::vector<const symbolfitdrawntag*>&) {
             return clearance_faults(page, tagareas(page, s.style), symbolclearance);
