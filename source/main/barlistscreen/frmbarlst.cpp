@@ -332,7 +332,8 @@ void frmBarlst::formloadsub() {
         multfieldhasvalues = false;
         for (std::size_t i = 1; i < barlines.size(); ++i)
             if (barlines[i].estmult != 0 && barlines[i].estmult != 1) multfieldhasvalues = true;
-        const bool newlist = linecount() == 1 && isblank(barlines[1].szgr);
+        // A list that could not be read is no new list: nothing is imported into it.
+        const bool newlist = !loadfailed && linecount() == 1 && isblank(barlines[1].szgr);
         if (cfg.parmline302 && app.detailingmode && newlist) {
             importprecastdb(currelline, barlines);
             updatejobmastotalsforcurrel();

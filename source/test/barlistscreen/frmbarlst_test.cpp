@@ -933,6 +933,20 @@ TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_EQ(store.puts, 0);
 }
 
+// A detailing list that could not be read takes no lines from the precast database (line 302):
+// they could never be saved, and the job's totals and the list's header would be written from
+// the screen that does not hold the list.
+TEST_F(frmbarlst_test, ADetailingListThatCouldNotBeReadImportsNothingOverIt) {
+    unreadable_store store;
+    cfg.sqlstore = true;
+    cfg.parmline302 = true;
+    userrights.ALLOWDATAENTRY = true;
+    dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Bar List"));
+    frmBarlst& s = open(2, 0);
+    EXPECT_TRUE(s.listreadonly());
+    EXPECT_EQ(store.puts, 0);
+}
+
 // A bar list the format cannot hold whole opens read-only with the reason: one of 1,000,000
 // lines (a sparse file) shows its first 32,767, costs no more memory than the largest list and
 // gets no backup; one ending inside a line shows its whole lines. Neither is ever saved cut.
