@@ -668,6 +668,7 @@ void frmBarlst::reloadbarlines() {
     msgbox("The bar list " + barlistpath + " could not be read again: " + read.error +
                "\r\n\r\nIt is shown read-only, so that it is not saved over.",
            vbOKOnly + vbExclamation, "Bar List");
+    readonlylockgridmaybe();
 }
 
 void frmBarlst::Reverttobackupfile() {
