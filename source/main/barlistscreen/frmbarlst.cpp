@@ -292,7 +292,7 @@ void frmBarlst::formloadsub() {
     // A release name that makes no path (refused by the name check, which said why) opens
     // the list read-only: there is no file to read, and nothing may be saved.
     barlistpath = ucase(barlistfilepath(trimvalue(currelline.Releasenumber)));
-    pathrefused = barlistpath.empty();
+    const bool pathrefused = barlistpath.empty();
     if (!pathrefused) backupmaybe(barlistpath);
 
     if (!pathrefused && !EDBinuse() && !fileexists(barlistpath)) {
