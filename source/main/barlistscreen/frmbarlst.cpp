@@ -292,7 +292,7 @@ void frmBarlst::formloadsub() {
     // A release name that makes no path (refused by the name check, which said why) opens
     // the list read-only: there is no file to read, and nothing may be saved.
     barlistpath = ucase(barlistfilepath(trimvalue(currelline.Releasenumber)));
-    pathrefused = barlistpath.empty();
+    const bool pathrefused = barlistpath.empty();
     if (!pathrefused) backupmaybe(barlistpath);
 
     if (!pathrefused && !EDBinuse() && !fileexists(barlistpath)) {
@@ -332,7 +332,8 @@ void frmBarlst::formloadsub() {
         multfieldhasvalues = false;
         for (std::size_t i = 1; i < barlines.size(); ++i)
             if (barlines[i].estmult != 0 && barlines[i].estmult != 1) multfieldhasvalues = true;
-        const bool newlist = linecount() == 1 && isblank(barlines[1].szgr);
+        // A list that could not be read is no new list: nothing is imported into it.
+        const bool newlist = !loadfailed && linecount() == 1 && isblank(barlines[1].szgr);
         if (cfg.parmline302 && app.detailingmode && newlist) {
             importprecastdb(currelline, barlines);
             updatejobmastotalsforcurrel();
@@ -667,6 +668,7 @@ void frmBarlst::reloadbarlines() {
     msgbox("The bar list " + barlistpath + " could not be read again: " + read.error +
                "\r\n\r\nIt is shown read-only, so that it is not saved over.",
            vbOKOnly + vbExclamation, "Bar List");
+    readonlylockgridmaybe();
 }
 
 void frmBarlst::Reverttobackupfile() {

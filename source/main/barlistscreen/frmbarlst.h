@@ -251,7 +251,6 @@ public:
     bool multfieldhasvalues = false;
     // The list could not be read: it is shown read-only so that a save never replaces it.
     bool loadfailed = false;
-    bool pathrefused = false; // the release name made no file path
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;

@@ -105,14 +105,13 @@ QMessageBox::Icon icon_of(int style) {
     }
 }
 
-// A message box that, like the Windows one, ignores Escape and its close box when it has no
-// answer for them (Abort/Retry/Ignore).
 // What was typed into the last message box ahead of its answer (see take_message_typeahead).
 std::string& message_typeahead_buffer() {
     static std::string typed;
     return typed;
 }
 
+// The message boxes shown so far (see message_boxes_shown).
 unsigned& message_box_count() {
     static unsigned count = 0;
     return count;
@@ -164,6 +163,8 @@ private:
     const QEvent* seen_ = nullptr;
 };
 
+// A message box that, like the Windows one, ignores Escape and its close box when it has no
+// answer for them (Abort/Retry/Ignore).
 class windows_message_box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;

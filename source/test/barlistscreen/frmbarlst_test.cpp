@@ -942,6 +942,41 @@ TEST_F(frmbarlst_test, AListThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_EQ(store.puts, 0);
 }
 
+// A list another screen wrote and that can then not be read again whole (a tag run, the
+// shipment screen) is locked like a list that could not be opened: what is typed says why it
+// is not taken, and nothing is saved over the file.
+TEST_F(frmbarlst_test, AListThatCannotBeReadAgainIsLockedAndSaysWhy) {
+    frmBarlst& s = open(1, 10);
+    const std::filesystem::path native = drive.drive.path(path);
+    std::filesystem::resize_file(native, std::filesystem::file_size(native) - 1);
+    const std::int64_t length = size_of(path);
+    dialogs.expect_message("could not be read again: ", vbOK, std::string("Bar List"));
+    s.reloadbarlines();
+    EXPECT_TRUE(s.listreadonly());
+    EXPECT_TRUE(s.zgrid().locked(2, 15));
+    s.zgrid().set_focus();
+    s.zactivaterowcol(2, 15);
+    dialogs.expect_message("Nothing typed here is taken: the list could not be read", vbOK, std::string("Read Only"));
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(s.savebarlst(false));
+    EXPECT_EQ(size_of(path), length);
+}
+
+// A detailing list that could not be read takes no lines from the precast database (line 302):
+// they could never be saved, and the job's totals and the list's header would be written from
+// the screen that does not hold the list.
+TEST_F(frmbarlst_test, ADetailingListThatCouldNotBeReadImportsNothingOverIt) {
+    unreadable_store store;
+    cfg.sqlstore = true;
+    cfg.parmline302 = true;
+    userrights.ALLOWDATAENTRY = true;
+    dialogs.expect_message("could not be read: the server went away", vbOK, std::string("Bar List"));
+    frmBarlst& s = open(2, 0);
+    EXPECT_TRUE(s.listreadonly());
+    EXPECT_EQ(store.puts, 0);
+}
+
 // A bar list the format cannot hold whole opens read-only with the reason: one of 1,000,000
 // lines (a sparse file) shows its first 32,767, costs no more memory than the largest list and
 // gets no backup; one ending inside a line shows its whole lines. Neither is ever saved cut.
