@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
-#include "platform/drives.h"
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "records/matline.h"
@@ -20,6 +19,7 @@
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
+#include "store/wholefile.h"
 
 #include "../fuzz/fuzz_files.h"
 
@@ -29,7 +29,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -39,12 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The bytes of a file the writers wrote, by its Windows path; "" when there is none.
-std::string readback(const std::string& winpath) {
-    const tlv::native_path p = tlv::resolve_path(winpath);
-    if (!p.ok) return "";
-    std::ifstream in(p.path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string readback(const std::string& winpath) { return tlv::read_whole_file(winpath).bytes; }
 
 bool seed(const fs::path& folder, const std::string& target, const std::string& name, const std::string& bytes) {
     std::error_code ec;

@@ -648,11 +648,11 @@ bool frmCustomdialog1::rangeok() {
 
 bool frmCustomdialog1::filenameaccepted(const char* box, std::string_view accepted) {
     const std::string name = trimvalue(text(box));
-    if (is_safe_file_name(name)) return true;
+    const std::string_view why = file_name_fault(name);
+    if (why.empty()) return true;
     playerrorsound();
     const std::string crlf = customdialog::crlf;
-    msgbox(name + " -- holds a folder, drive or wildcard character, and is Invalid for usage here." + crlf + crlf +
-               std::string(accepted),
+    msgbox(name + std::string(why) + crlf + crlf + std::string(accepted),
            vbOKOnly | vbExclamation, caption());
     if (QLineEdit* e = textbox(box)) {
         e->setFocus();

@@ -246,11 +246,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
     // No more is read of a file than the largest file an import takes: a larger one is no bar
     // list, and is refused before its bytes take the memory.
     auto readbytes = [&](std::string& bytes) {
-        file_bytes f = read_file_head(path, static_cast<std::size_t>(importfilelargest) + 1);
-        if (f.status == read_status::ok && f.length > importfilelargest) {
-            f.status = read_status::failed;
-            f.error = sizeproblem(path, f.length, importfilelargest, "a file to insert");
-        }
+        file_bytes f = read_file_within(path, importfilelargest, "a file to insert");
         if (f.status == read_status::ok) {
             bytes = std::move(f.bytes);
             return true;

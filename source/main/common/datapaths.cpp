@@ -53,6 +53,9 @@ std::string shown_name(std::string_view name) {
 
 constexpr std::string_view control_byte_refusal =
     " -- holds a control character (such as a NUL byte), and is Invalid for usage here.";
+constexpr std::string_view folder_refusal =
+    " -- holds a folder, drive or wildcard character, and is Invalid for usage here.";
+constexpr std::string_view reserved_refusal = " -- is a Microsoft Reserved Name, and is Invalid for usage here.";
 
 void refuse_name(std::string_view given, std::string_view why) {
     playerrorsound();
@@ -77,26 +80,22 @@ std::string data_folder(std::string_view below) { return cfg.datadrive + std::st
 
 // --- The name check --------------------------------------------------------------------
 
-bool is_safe_file_name(std::string_view name) {
+std::string_view file_name_fault(std::string_view name) {
     const std::string trimmed = trimvalue(name);
-    return !leaves_its_folder(trimmed) && !holds_control_byte(trimmed) && !isreservedname(trimmed);
+    if (leaves_its_folder(trimmed)) return folder_refusal;
+    if (holds_control_byte(trimmed)) return control_byte_refusal;
+    if (isreservedname(trimmed)) return reserved_refusal;
+    return {};
 }
 
+bool is_safe_file_name(std::string_view name) { return file_name_fault(name).empty(); }
+
 std::optional<std::string> safe_file_name(std::string_view name) {
-    std::string trimmed = trimvalue(name);
-    if (leaves_its_folder(trimmed)) {
-        refuse_name(name, " -- holds a folder, drive or wildcard character, and is Invalid for usage here.");
+    if (const std::string_view why = file_name_fault(name); !why.empty()) {
+        refuse_name(name, why);
         return std::nullopt;
     }
-    if (holds_control_byte(trimmed)) {
-        refuse_name(name, control_byte_refusal);
-        return std::nullopt;
-    }
-    if (isreservedname(trimmed)) {
-        refuse_name(name, " -- is a Microsoft Reserved Name, and is Invalid for usage here.");
-        return std::nullopt;
-    }
-    return trimmed;
+    return trimvalue(name);
 }
 
 std::string data_file_path(std::string_view folder, std::string_view name) {
@@ -161,7 +160,7 @@ std::string validfilename(std::string_view name) {
         return "";
     }
     if (isreservedname(name)) {
-        refuse_name(name, " -- is a Microsoft Reserved Name, and is Invalid for usage here.");
+        refuse_name(name, reserved_refusal);
         return "";
     }
     return cleaned;

@@ -19,6 +19,9 @@ namespace tlv {
 std::optional<std::string> safe_file_name(std::string_view name);
 // The same test without sound or message.
 bool is_safe_file_name(std::string_view name);
+// Why safe_file_name refuses the name, as its message goes on after the name (" -- holds a
+// folder, drive or wildcard character, and is Invalid for usage here."); "" when it passes.
+std::string_view file_name_fault(std::string_view name);
 // `folder` (which ends with a backslash) + the checked name; "" when the name is refused or
 // blank (a blank name names no file, so the folder itself never comes back).
 std::string data_file_path(std::string_view folder, std::string_view name);

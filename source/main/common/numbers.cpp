@@ -14,6 +14,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace tlv {
 
@@ -118,20 +119,29 @@ void saytypednumbertoolarge(std::string_view field, std::string_view typed, std:
            vbOKOnly | vbExclamation, "Number Too Large: " + std::string(trimvalue(field)));
 }
 
-std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed) {
+namespace {
+
+// The typed value converted by `convert` when it fits; otherwise the refusal naming the range
+// of Int.
+template <typename Int, Int (*convert)(double, bool*)>
+std::optional<Int> typedwhole(double value, std::string_view field, std::string_view typed) {
     bool fits = false;
-    const std::int32_t n = to_int32(value, &fits);
+    const Int n = convert(value, &fits);
     if (fits) return n;
-    saytypednumbertoolarge(field, typed, "whole numbers from -2147483648 to 2147483647");
+    saytypednumbertoolarge(field, typed,
+                           "whole numbers from " + std::to_string(std::numeric_limits<Int>::min()) + " to " +
+                               std::to_string(std::numeric_limits<Int>::max()));
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed) {
+    return typedwhole<std::int32_t, to_int32>(value, field, typed);
+}
+
 std::optional<std::int16_t> typedint16(double value, std::string_view field, std::string_view typed) {
-    bool fits = false;
-    const std::int16_t n = to_int16(value, &fits);
-    if (fits) return n;
-    saytypednumbertoolarge(field, typed, "whole numbers from -32768 to 32767");
-    return std::nullopt;
+    return typedwhole<std::int16_t, to_int16>(value, field, typed);
 }
 
 std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field) {

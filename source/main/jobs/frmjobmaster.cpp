@@ -296,8 +296,10 @@ void frmJobmaster::readjobarray() {
     bool ok = true;
     const store_result read = fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
     if (jobarray.size() < 2) jobarray.resize(2);
-    joblistunread = !ok;
-    if (ok) return;
+    // Without a failure the list was read: `ok` is false too for a fresh installation, whose
+    // data folder holds no job master yet (no jobs).
+    joblistunread = !read;
+    if (read) return;
     // A list that could not be read is left empty by the loader; one its format does not hold
     // whole comes with its whole slots, which are shown.
     playerrorsound();

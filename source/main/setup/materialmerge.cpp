@@ -101,11 +101,7 @@ bool importandmergematerials(const std::function<void()>& restart) {
     }
     if (msgbox("Are you SURE", materialmerge::yesno + vbQuestion, title) != vbYes) return false;
 
-    file_bytes file = read_file_head(path, materialfileformat.readlimit());
-    if (file.status == read_status::ok && file.length > materialfileformat.largest()) {
-        file.status = read_status::failed;
-        file.error = sizeproblem(path, file.length, materialfileformat.largest(), "a Material File");
-    }
+    const file_bytes file = read_file_within(path, materialfileformat.largest(), "a Material File");
     if (file.status != read_status::ok) {
         playerrorsound();
         msgbox("The Material File " + path + " could not be read (" + file.error + "). Nothing was imported.",

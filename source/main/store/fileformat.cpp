@@ -27,6 +27,16 @@ std::string sizeproblem(std::string_view path, std::int64_t length, std::int64_t
            " bytes " + std::string(what) + " can be: nothing of it was read";
 }
 
+file_bytes read_file_within(std::string_view path, std::int64_t largest, std::string_view what) {
+    file_bytes in = read_file_head(path, static_cast<std::size_t>(largest) + 1);
+    if (in.status == read_status::ok && in.length > largest) {
+        in.status = read_status::failed;
+        in.bytes.clear();
+        in.error = sizeproblem(path, in.length, largest, what);
+    }
+    return in;
+}
+
 std::string formatproblem(const record_format& format, std::string_view path, std::int64_t length,
                           bool forreading) {
     if (length <= 0 || format.record <= 0) return {};

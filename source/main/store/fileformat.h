@@ -6,6 +6,8 @@
 // show read-only; its writers never replace it, so nothing of it is lost by a save.
 #pragma once
 
+#include "store/wholefile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,9 @@ inline constexpr std::int64_t importfilelargest = std::int64_t{16} << 20;
 // The sentence that refuses a file of `length` bytes at `path` that is longer than `largest`
 // ("" when it is not): what it is (`what`, "a file to insert"), its length and the most.
 std::string sizeproblem(std::string_view path, std::int64_t length, std::int64_t largest, std::string_view what);
+// Reads a file of at most `largest` bytes whole (read_file_head, no more than one byte past
+// `largest`); a longer one fails with the sizeproblem sentence (`what` as there).
+file_bytes read_file_within(std::string_view path, std::int64_t largest, std::string_view what);
 
 // The number of whole records a file of `length` bytes holds, no more than the format holds.
 std::int64_t wholerecords(const record_format& format, std::int64_t length);

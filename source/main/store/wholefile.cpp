@@ -125,9 +125,10 @@ int remove_stale_below(const fs::path& folder, int depth) {
     return removed;
 }
 
-// The content of a new file, piece by piece: fills up to `room` bytes at `out` and answers
-// how many (0 at the end), or -1 with errno set when the content cannot be had.
-using content_source = std::function<ssize_t(char* out, std::size_t room)>;
+// The content of a new file, piece by piece: points `piece` at up to `most` next bytes and
+// answers how many (0 at the end), or -1 with errno set when the content cannot be had. The
+// bytes stay valid until the next call.
+using content_source = std::function<ssize_t(const char*& piece, std::size_t most)>;
 
 // Writes the content to a new file, flushed to the disk, and keeps it open (and locked) for
 // the rename: the open descriptor, or -1 and the failure. The write seam may cut it short.
@@ -145,12 +146,12 @@ int write_new_file(const fs::path& p, const content_source& content, store_resul
         limit = faults.fail_after_bytes;
         cut = true;
     }
-    std::string piece(std::size_t{1} << 20, '\0');
     std::size_t done = 0;
     int error = 0;
     std::string reading;
     while (done < limit && error == 0) {
-        const ssize_t got = content(piece.data(), std::min(piece.size(), limit - done));
+        const char* piece = nullptr;
+        const ssize_t got = content(piece, limit - done);
         if (got < 0) {
             error = errno ? errno : EIO;
             reading = " (reading its content)";
@@ -158,7 +159,7 @@ int write_new_file(const fs::path& p, const content_source& content, store_resul
         }
         if (got == 0) break;
         for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
-            const ssize_t n = ::write(fd, piece.data() + at, static_cast<std::size_t>(got) - at);
+            const ssize_t n = ::write(fd, piece + at, static_cast<std::size_t>(got) - at);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 error = errno;
@@ -179,13 +180,22 @@ int write_new_file(const fs::path& p, const content_source& content, store_resul
     return fd;
 }
 
-// The bytes of a text, as a content source.
+// The bytes of a text, as a content source: written from where they are, in pieces of at
+// most 1 MB.
 content_source bytes_source(std::string_view bytes) {
-    return [bytes, at = std::size_t{0}](char* out, std::size_t room) mutable -> ssize_t {
-        const std::size_t n = std::min(room, bytes.size() - at);
-        std::memcpy(out, bytes.data() + at, n);
+    return [bytes, at = std::size_t{0}](const char*& piece, std::size_t most) mutable -> ssize_t {
+        const std::size_t n = std::min({most, bytes.size() - at, std::size_t{1} << 20});
+        piece = bytes.data() + at;
         at += n;
         return static_cast<ssize_t>(n);
+    };
+}
+
+// An open file's content, as a content source: read in pieces into `buffer`.
+content_source file_source(int fd, std::string& buffer) {
+    return [fd, &buffer](const char*& piece, std::size_t most) -> ssize_t {
+        piece = buffer.data();
+        return static_cast<ssize_t>(read_up_to(fd, buffer.data(), std::min(most, buffer.size())));
     };
 }
 
@@ -337,10 +347,8 @@ bool copyfileapi(std::string_view source, std::string_view target, bool failifex
     if (!fs::is_regular_file(from.path, ec)) return false;
     const int fd = ::open(from.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool copied =
-        replace_with(target, [fd](char* out, std::size_t room) { return read_some(fd, out, room); },
-                     gate)
-            .ok;
+    std::string buffer(std::size_t{1} << 20, '\0');
+    const bool copied = replace_with(target, file_source(fd, buffer), gate).ok;
     ::close(fd);
     return copied;
 }

@@ -254,6 +254,25 @@ TEST_F(frmcustomdialog1_screen_test, AFileNameWithADriveKeepsTheDialogOpenAndSay
     }
 }
 
+// A name refused for another reason than a folder is told its own reason: a reserved name is
+// no folder or drive.
+TEST_F(frmcustomdialog1_screen_test, AReservedFileNameIsToldWhyItIsRefused) {
+    open(numberedlines(2));
+    std::string inserted;
+    blockopsworkers().insertfileatlinexold = [&](frmBarlst&, const std::string& name, std::int16_t) { inserted = name; };
+    frmCustomdialog1 d;
+    d.configure(6);
+    d.show();
+    d.textbox("Text1")->setText("CON");
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("CON -- is a Microsoft Reserved Name, and is Invalid for usage here.", vbOK);
+        d.cmdOkay_Click();
+    }
+    EXPECT_FALSE(d.isHidden());
+    EXPECT_TRUE(inserted.empty());
+}
+
 TEST_F(frmcustomdialog1_screen_test, APercentFactorIsRewrittenOnlyForMultiply) {
     open(numberedlines(2), 2);
     {

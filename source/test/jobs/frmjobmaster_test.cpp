@@ -810,6 +810,21 @@ TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
     EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
 }
 
+// A fresh installation has no job master yet: a command that saves the empty list (which
+// writes nothing) and reads it back finds no jobs, not a list that could not be read.
+TEST_F(frmjobmaster_test, AFreshInstallationsEmptyJobListReadsBackAsNoJobs) {
+    killfilewithretry(jobmasfilepath(cfg.datadrive));
+    frmJobmaster& f = open();
+    ASSERT_FALSE(f.grid().locked(1, 2));
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("There are no empty Job Lines to erase", vbOK);
+        f.jobmastruncateemptylinesatend();
+    }
+    EXPECT_EQ(f.count(), 1);
+    EXPECT_FALSE(f.grid().locked(1, 2)) << "the list stays open for the first job";
+}
+
 TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
     drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\contractors.txt",
                            "ACM,ACME STEEL\r\n\"ACE\",\"ACE SUPPLY\"\r\nBD,BUILDCO\r\n,NO KEY\r\n");

@@ -201,6 +201,20 @@ TEST_F(MaterialMerge, AFailedStoreLeavesTheTableAsItWas) {
     EXPECT_EQ(drive.read_file(materialfilepath()), before);
 }
 
+// A file longer than any materials file (1,501 lines) is refused whole: nothing of it is
+// merged, and the table stays as it was.
+TEST_F(MaterialMerge, AFileLongerThanAnyMaterialsFileIsRefused) {
+    const std::vector<matline> t = test::rebarmaterials();
+    table(t);
+    importfile(std::vector<matline>(1501, test::materialof("M", "", "S1")));
+    begin();
+    dialogs.expect_message("IMPORT.TXT is 225,150 bytes long, more than the 225,000 bytes a Material File can be: "
+                           "nothing of it was read). Nothing was imported.",
+                           vbOK);
+    EXPECT_FALSE(importandmergematerials(nullptr));
+    EXPECT_EQ(mattable, t);
+}
+
 TEST_F(MaterialMerge, AMissingOrTooShortFileReadsNothing) {
     table(test::rebarmaterials());
     dialogs.expect_input("This will import", "F:NONE.TXT")

@@ -44,8 +44,12 @@ TEST(fileformat, EachFileIsMeasuredAgainstItsFormat) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(wholerecords(c.format, c.length), c.whole);
         EXPECT_EQ(formatproblem(c.format, "F", c.length), c.reading);
-        if (*c.writing) EXPECT_EQ(formatproblem(c.format, "F", c.length, false), c.writing);
-        if (!*c.reading) EXPECT_EQ(formatproblem(c.format, "F", c.length, false), "");
+        if (*c.writing) {
+            EXPECT_EQ(formatproblem(c.format, "F", c.length, false), c.writing);
+        }
+        if (!*c.reading) {
+            EXPECT_EQ(formatproblem(c.format, "F", c.length, false), "");
+        }
     }
     EXPECT_EQ(barlistfileformat.largest(), 16386500);
     EXPECT_EQ(releasefileformat.readlimit(), 22707532u);
