@@ -6,6 +6,7 @@
 #include "common/number.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -116,6 +117,17 @@ bool isknownbendtype(std::string_view code) {
     if (standard_codes().count(c) > 0) return true;
     if (isbendtype3group(c)) return true;
     return isletterbendcode(c);
+}
+
+std::vector<std::string> builtinbendtypecodes() {
+    std::unordered_set<std::string> all(standard_codes());
+    all.insert(letter_codes().begin(), letter_codes().end());
+    for (const char* c : {"3A", "3B", "3C", "3D", "3F", "15"}) all.insert(c);
+    for (int n = 1; n <= 72; ++n)
+        if (const std::string code = numtext(static_cast<double>(n)); is_numeric_type(code)) all.insert(code);
+    std::vector<std::string> codes(all.begin(), all.end());
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }
 
 bool isletterbendcode(std::string_view code) { return letter_codes().count(trimvalue(code)) > 0; }

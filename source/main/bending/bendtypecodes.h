@@ -6,7 +6,9 @@
 #include "records/barline.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -18,6 +20,10 @@ std::int32_t findcustomshape(std::string_view code);
 // 41-48 or 71-72, one of the 280 standard codes (exact case), a 3A-group type or a letter
 // code. Blanks and NULs around the code do not count.
 bool isknownbendtype(std::string_view code);
+
+// Every built-in code isknownbendtype accepts, once each and sorted: the whole numbers of the
+// numeric ranges, the standard codes, the 3A group and the letter codes (custom shapes aside).
+std::vector<std::string> builtinbendtypecodes();
 
 // True for one of the 46 letter codes of special items (exact case, trimmed).
 bool isletterbendcode(std::string_view code);

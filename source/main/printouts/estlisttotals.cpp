@@ -50,6 +50,14 @@ void checkmark(double column, double line, bool twice) {
 
 double rounded(double v) { return round_half_even(v); }
 
+// A whole weight in tons (kilograms in metric tons, pounds in tons of 2000 lb) rounded to the
+// places its pattern prints, halves up, once: nothing is added before the division, which
+// would lift a total the pattern rounds again (5290 lb are 2.645 tons, not 2.646).
+double weighttons(double w, bool kilograms, int places) {
+    const double scale = std::pow(10.0, places);
+    return round_half_away(w * scale / (kilograms ? 1000 : 2000)) / scale;
+}
+
 const totals_chart& chart() { return *current.chart; }
 double cell(int m, int g, int measure, int c) { return chart()(m, g, measure, 1, c); }
 bool hascontent(int m, int c) { return cell(m, 5, 1, c) != 0 || cell(m, 5, 2, c) != 0; }
@@ -243,7 +251,7 @@ void twopasslayout() {
                     s.bodyline += 2;
                     const double w = round_half_even(e.weightfactor * cell(matcount, 5, 2, 1));
                     const bool metric = estweightsinkg();
-                    const double t = metric ? (w + 0.5) / 1000 : (w + 1) / 2000;
+                    const double t = weighttons(w, metric, 3);
                     label = "Total " + formatnumber(t, "###,###.000") + (metric ? " MTons" : " Tons");
                     averages(1);
                 } else {
@@ -304,7 +312,7 @@ void sacsummary(std::vector<std::string>& sac, double sactotal) {
             estprintatcol(code, 31, s.printline, true);
             if (w > 0) {
                 estprintatcol(formatnumber(w, "##,###,###"), 45, s.printline, true);
-                estprintatcol(formatnumber((w + 100) / 2000, "###,###.#"), 58, s.printline, true);
+                estprintatcol(formatnumber(weighttons(w, false, 1), "###,###.#"), 58, s.printline, true);
                 // The pattern rounds to hundredths; an offset added before it would lift every share.
                 estprintatcol(formatnumber(w / sactotal * 100, "###.##") + "%", 72, s.printline, true);
             }
@@ -314,7 +322,7 @@ void sacsummary(std::vector<std::string>& sac, double sactotal) {
     s.printline = s.bodyline + e.firstline;
     estprintatcol("SAC CODES TOTAL", 1, s.printline, false);
     estprintatcol(formatnumber(sactotal, "##,###,###"), 45, s.printline, true);
-    estprintatcol(formatnumber(sactotal / 2000, "###,###.#"), 58, s.printline, true);
+    estprintatcol(formatnumber(weighttons(sactotal, false, 1), "###,###.#"), 58, s.printline, true);
     estprintatcol("100.00%", 72, s.printline, true);
     estplainbox(s.printline, 0, 76);
     e.pagepending = true;
@@ -339,7 +347,7 @@ std::string totalrowlabel(const totals_chart& chart, int c) {
     const estlist_state& e = estlist();
     const double w = round_half_even(e.weightfactor * chart(matcount, 5, 2, 1, c));
     const bool metric = !e.call.reportmode && estweightsinkg();
-    const double t = metric ? (w + 0.5) / 1000 : (w + 1) / 2000;
+    const double t = esttotalsblock::weighttons(w, metric, 3);
     std::string label = estcoatingname(c) + " " + formatnumber(t, "###,###.000") + (metric ? " MTons" : " Tons");
     if (e.call.reportmode) {
         label = replaceall(label, "ons", "");

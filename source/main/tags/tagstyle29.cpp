@@ -47,9 +47,8 @@ tagrecord record29(const tagfieldarray& f) {
     v.j = trimvalue(tagfield(f, 1));
     v.r = trimvalue(replaceall(replaceall(ucase(tagfield(f, 32)), "TAG", ""), "#", ""));
     v.i = bvbspositiontext(f);
-    // The feet-inch length of field 38; a metric tag's millimetres of field 4.
-    const std::string len = tagfieldtext(app.imperialmode ? 38 : 4, f);
-    v.l = bclengthtext(len, len, app.imperialmode);
+    // The tag's length, as every style's record carries it: a bender cuts what the record says.
+    v.l = bclengthtext(tagfieldtext(4, f), tagfieldtext(38, f), app.imperialmode);
     v.e = bcweighttext(tagfield(f, 35), app.imperialmode);
     v.s = tagbcmandreltext(f);
     return tagbvbsrecord(f, d, v);

@@ -487,15 +487,25 @@ TEST_F(EstimatingList, TwoPassLayoutRowsLabourTwiceAndTonnage) {
     for (const print_item& it : items_of(item_kind::text))
         if (it.x1 == 144 && (it.text.starts_with("#5") || it.text.starts_with("LB") || it.text.starts_with("Total ")))
             labels.push_back(it.text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"#5 Gr 60", "#5 Gr 60 EP", "LB", "LB", "Total .105 Tons"}));
+    // 104 + 104 lb: 208 / 2000 tons.
+    EXPECT_EQ(labels, (std::vector<std::string>{"#5 Gr 60", "#5 Gr 60 EP", "LB", "LB", "Total .104 Tons"}));
+}
+
+// 122 #5 bars of 40 ft (5090 lb) and 15 #4 bars of 20 ft (200 lb): 5290 / 2000, nothing added
+// before the division.
+TEST_F(EstimatingList, TotalTonsAreTheWeightOverTwoThousand) {
+    estchoices.esttotalsonly = true;
+    run(list({bar("5", 122, 1920), bar("4", 15, 960)}));
+    EXPECT_FALSE(text_item("Total 2.645 Tons").text.empty());
+    EXPECT_TRUE(text_item("Total 2.646 Tons").text.empty());
 }
 
 TEST_F(EstimatingList, KilogramsGiveMetricTons) {
     estchoices.esttotalsonly = true;
     estchoices.estweightlbs = false;
     run(list({bar("5", 10, 480)}));
-    // 104 lb x 0.4536 = 47 kg, (47 + 0.5) / 1000; no leading zero below 1.
-    EXPECT_FALSE(text_item("Total .048 MTons").text.empty());
+    // 104 lb x 0.4536 = 47 kg, 47 / 1000; no leading zero below 1.
+    EXPECT_FALSE(text_item("Total .047 MTons").text.empty());
     EXPECT_FALSE(text_item("** TOTALS PAGE (KG) **").text.empty());
 }
 

@@ -101,11 +101,11 @@ TEST_F(EstimatingListWholeFit, EveryPageFitsItsPaper) {
         const char* grandtotal; // the label of the grand totals' total row
     };
     const fitcase cases[] = {
-        {"imperial, kilograms (the choices' first showing)", estfit_units::imperial, false, false, "Total 91.480 MTons"},
+        {"imperial, kilograms (the choices' first showing)", estfit_units::imperial, false, false, "Total 91.479 MTons"},
         {"imperial, pounds", estfit_units::imperial, true, false, "Total 100.837 Tons"},
         // A metric line keeps its exact kilograms (not rounded to whole pounds first).
-        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.947 MTons"},
-        {"imperial, compressed, kilograms", estfit_units::imperial, false, true, "Total 91.480 MTons"},
+        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.946 MTons"},
+        {"imperial, compressed, kilograms", estfit_units::imperial, false, true, "Total 91.479 MTons"},
     };
     for (const fitcase& c : cases) {
         SCOPED_TRACE(c.name);
