@@ -26,9 +26,9 @@
 #include "store/materialfile.h"
 #include "store/releasefile.h"
 #include "support/scripted_dialogs.h"
-#include "support/test_clock.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -87,12 +87,17 @@ void activate(form& f, spreadgrid& g) {
 // ---- the jobs screen: jobs 1001.., 25 a page
 struct jobs_screen : paged_screen {
     frmJobmaster* f = nullptr;
-    std::string name() const override { return "jobs"; }
+    bool estimating = false;
+    explicit jobs_screen(bool est = false) : estimating(est) {}
+    std::string name() const override { return estimating ? "estimating jobs" : "jobs"; }
     void open(int n, const temp_drive&) override {
         makefolder("C:\\TALVERN\\DATA\\REL");
+        makefolder("C:\\TALVERN\\DATA\\ESTIMATE");
         makefolder("C:\\TALVERN\\SYSTEM\\misc");
         createlockfile();
-        app.barlistingmode = true;
+        app.barlistingmode = !estimating;
+        app.detailingmode = false;
+        app.estimatingmode = estimating;
         std::vector<jobline> jobs(1);
         for (int i = 1; i <= n; ++i) {
             jobline j{};
@@ -329,6 +334,7 @@ const std::vector<screen_maker>& screens() {
         [] { return std::unique_ptr<paged_screen>(new materials_screen); },
         [] { return std::unique_ptr<paged_screen>(new millcert_screen); },
         [] { return std::unique_ptr<paged_screen>(new barlist_screen); },
+        [] { return std::unique_ptr<paged_screen>(new jobs_screen(true)); },
     };
     return all;
 }
@@ -336,7 +342,12 @@ const std::vector<screen_maker>& screens() {
 class PagedGrids : public ::testing::Test {
   protected:
     test::sound_drive drive;
-    test_clock clock;
+    const bool barlisting = app.barlistingmode, detailing = app.detailingmode, estimating = app.estimatingmode;
+    ~PagedGrids() override {
+        app.barlistingmode = barlisting;
+        app.detailingmode = detailing;
+        app.estimatingmode = estimating;
+    }
 
     static void key(int qt_key, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(qt_key), mods);
@@ -414,6 +425,38 @@ TEST_F(PagedGrids, DownAndUpKeepTheirColumnOnEveryRowAcrossThePages) {
         }
         EXPECT_EQ(dialogs.remaining(), 0u);
         s->close();
+    }
+}
+
+// Keys typed faster than the screen answers them (they wait in the window system's queue while
+// the screen pages, asks "Add New Release" and pauses) are all acted on, in order.
+TEST_F(PagedGrids, KeysTypedFastOntoTheFirstEmptyLineAreAllKept) {
+    for (const screen_maker& make : screens()) {
+        std::unique_ptr<paged_screen> s = make();
+        SCOPED_TRACE(s->name());
+        scripted_dialogs dialogs;
+        const int n = 27;
+        s->open(n, drive.drive);
+        if (HasFatalFailure()) return;
+        s->showtop(1);
+        key(Qt::Key_End, Qt::ControlModifier);
+        s->expect_new_line(dialogs, n + 1);
+        QWidget* to = QApplication::focusWidget();
+        ASSERT_NE(to, nullptr);
+        auto post = [&](int qtkey, const QString& text) {
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, qtkey, Qt::NoModifier, text));
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, qtkey, Qt::NoModifier, text));
+        };
+        post(Qt::Key_Down, QString());
+        for (char c : s->typed()) post(QChar(c).toUpper().unicode(), QString(QChar(c)));
+        post(Qt::Key_Tab, QStringLiteral("\t"));
+        QTest::qWait(300);
+        EXPECT_EQ(s->cursorline(), n + 1);
+        EXPECT_NE(s->newfield(n + 1).find(s->typed()), std::string::npos)
+            << "the new line holds " << s->typed() << ", not " << s->newfield(n + 1);
+        s->expect_close_with_new_line(dialogs);
+        s->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
     }
 }
 
