@@ -348,6 +348,9 @@ private:
     void autosavemaybe();
     void processcursorline();
     void keydownmap(int& keycode, int shift);
+    // End End and Ctrl+End: the last line that holds data on the last row (on the first page
+    // when the list is shorter), in the leftmost column.
+    void lastlinewithdatatolastrow();
     void leavecellrest(int column, int row, int newcolumn, int newrow, std::int32_t L, const std::string& bt);
     void notyet(const std::string& what);
     void wirebuttons();

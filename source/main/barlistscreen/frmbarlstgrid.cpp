@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/pagekeys.h"
 #include "platform/linebox.h"
 
 #include <QApplication>
@@ -441,6 +442,15 @@ void frmBarlst::zgrid_KeyDown(int& keycode, int shift) {
     keynavigating = false;
 }
 
+void frmBarlst::lastlinewithdatatolastrow() {
+    const std::int32_t n = last_line_with_data(linecount(), [&](int i) {
+        return !isemptybarline(barlines[static_cast<std::size_t>(i)]);
+    });
+    if (n - linesperpage + 1 < 1) showbarlinepage(1);
+    else vsb_->setValue(n - linesperpage + 1);
+    zactivaterowcol(gridrowforbarline(n), Leftmostcolpermode());
+}
+
 void frmBarlst::keydownmap(int& keycode, int shift) {
     const int row = grid_->active_row(), col = grid_->active_col();
     const std::int32_t t = top(), count = linecount();
@@ -450,21 +460,18 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
     switch (keycode) {
     case vk_home:
         keynavigating = true;
-        if (lastgridkey == vk_home) showbarlinepage(1);
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) showbarlinepage(1);
         zactivaterowcol(1, Leftmostcolpermode());
-        lastgridkey = vk_home;
         keycode = 0;
         return;
     case vk_end:
         keynavigating = true;
-        if (lastgridkey == vk_end) {
-            const std::int32_t n = linecount();
-            if (n - linesperpage + 1 < 1) showbarlinepage(n);
-            else vsb_->setValue(n - linesperpage + 1);
+        keycode = 0;
+        if (home_end_reaches_list(vk_end, shift, lastgridkey)) {
+            lastlinewithdatatolastrow();
+            return;
         }
         zactivaterowcol(linesperpage, Leftmostcolpermode());
-        lastgridkey = vk_end;
-        keycode = 0;
         return;
     case vk_up: {
         keycode = 0;
@@ -841,7 +848,7 @@ void frmBarlst::Savecommentexpanded(int row) {
     barlinetogridrow(line);
 }
 
-void frmBarlst::txtComment_KeyDown(int index, int& keycode, int /*shift*/) {
+void frmBarlst::txtComment_KeyDown(int index, int& keycode, int shift) {
     keynavigating = true;
     if (keycode == vk_return) keycode = vk_down;
     const int row = grid_->active_row();
@@ -864,17 +871,15 @@ void frmBarlst::txtComment_KeyDown(int index, int& keycode, int /*shift*/) {
         break;
     case vk_home:
         grid_->set_focus();
-        if (lastgridkey == vk_home) showbarlinepage(1);
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) showbarlinepage(1);
         zactivaterowcol(1, leftmost);
-        lastgridkey = vk_home;
         keycode = 0;
         break;
     case vk_end:
         grid_->set_focus();
-        if (lastgridkey == vk_end) showbarlinepage(linecount());
-        zactivaterowcol(linesperpage, leftmost);
-        lastgridkey = vk_end;
         keycode = 0;
+        if (home_end_reaches_list(vk_end, shift, lastgridkey)) lastlinewithdatatolastrow();
+        else zactivaterowcol(linesperpage, leftmost);
         break;
     case vk_next:
     case vk_prior: {

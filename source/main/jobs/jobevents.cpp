@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/pagekeys.h"
 #include "printing/frmviewfile.h"
 #include "store/dispatch.h"
 #include "store/webclient.h"
@@ -106,7 +107,7 @@ void frmJobmaster::zgrid_KeyPress(int& a) {
     }
 }
 
-void frmJobmaster::zgrid_KeyDown(int& k, int /*shift*/) {
+void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
     const int R = grid_->active_row(), C = grid_->active_col();
     const int n = linesperscreen;
     if (!validindex(static_cast<std::int16_t>(R), n)) return;
@@ -119,19 +120,23 @@ void frmJobmaster::zgrid_KeyDown(int& k, int /*shift*/) {
     }
     if (k == vk_home) {
         focusgrid();
-        if (lastkeycode == vk_home) showjoblinepage(1);
+        if (home_end_reaches_list(k, shift, lastkeycode)) showjoblinepage(1);
         zactivaterowcol(1, 1);
-        lastkeycode = vk_home;
         k = 0;
         return;
     }
     if (k == vk_end) {
-        if (lastkeycode == vk_end) {
-            if (count() - n + 1 >= 1) settop(count() - n + 1);
-            else showjoblinepage(count());
+        if (home_end_reaches_list(k, shift, lastkeycode)) {
+            // The last job on the last row, whatever page is shown; Down goes on to the empty
+            // line after it.
+            const int last = last_line_with_data(count(), [&](int i) {
+                return !isblank(jobarray[static_cast<std::size_t>(i)].Jobnumber);
+            });
+            settop(std::max(1, last - n + 1));
+            zactivaterowcol(gridrowforjobline(last), 1);
+        } else {
+            zactivaterowcol(n, 1);
         }
-        zactivaterowcol(n, 1);
-        lastkeycode = vk_end;
         k = 0;
         return;
     }
@@ -150,12 +155,9 @@ void frmJobmaster::zgrid_KeyDown(int& k, int /*shift*/) {
     case vk_down: {
         k = 0;
         const int j = joblineforgridrow(R);
-        if (R == n) {
-            joblinecoltogridcell(j, C);
-            zactivaterowcol(R + 1, 1);
-        } else {
-            zactivaterowcol(R + 1, C);
-        }
+        // The column stays, on the page's last row too (the next page then shows).
+        if (R == n) joblinecoltogridcell(j, C);
+        zactivaterowcol(R + 1, C);
         return;
     }
     case vk_next:

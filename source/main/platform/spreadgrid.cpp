@@ -14,6 +14,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace tlv {
 
@@ -41,6 +44,19 @@ QRect dropdown_button(const QRect& cell) {
     int side = std::min(cell.height(), cell.width());
     return QRect(cell.right() - side + 1, cell.top(), side, cell.height());
 }
+
+// True when the record files' code page (Windows-1252) holds the character.
+bool grid_ansi_holds(char32_t ch) { return ch == U'?' || unicode_to_ansi(ch) != '?'; }
+
+// Why a character is not taken into a cell.
+std::string grid_not_held_message(char32_t ch) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+    return std::string("the character ") + code +
+           " cannot be kept in Talvern's files, which hold the letters of the Windows-1252 code "
+           "page only (such as " + qstring_to_ansi(QStringLiteral("É, Ü, ñ")) + ").";
+}
+
 } // namespace
 
 // ---- the Qt parts ----------------------------------------------------------------------------
@@ -158,8 +174,17 @@ void spreadgrid_delegate::paint(QPainter* p, const QStyleOptionViewItem& opt,
         QFont cellfont = opt.font;
         if (row >= 1 && g_.cols_[size_t(col)].bold) cellfont.setBold(true);
         p->setFont(cellfont);
-        p->drawText(text_rect, int(align | Qt::TextSingleLine),
-                    ansi_to_qstring(spreadgrid::display_text(c)));
+        const QString shown = ansi_to_qstring(spreadgrid::display_text(c));
+        p->drawText(text_rect, int(align | Qt::TextSingleLine), shown);
+        // Where typing adds to the text, the active cell shows the caret at its end, so the
+        // cell shows what a typed key will do (replacing shows no caret).
+        if (row == g_.active_row_ && col == g_.active_col_ && !g_.editor_ && !c.locked &&
+            c.kind == cell_kind::text && g_.edit_mode_ == edit_mode::append) {
+            const int width = QFontMetrics(cellfont).horizontalAdvance(shown);
+            const int x = (align & Qt::AlignRight) ? text_rect.right()
+                                                   : std::min(text_rect.left() + width + 1, text_rect.right());
+            p->drawLine(x, text_rect.top() + 3, x, text_rect.bottom() - 2);
+        }
         p->setClipping(false);
     }
 
@@ -228,25 +253,30 @@ struct spreadgrid::action_scope {
     ~action_scope() {
         if (--g.action_depth_ != 0 || g.handler_depth_ != 0) return;
         g.sync_focus();
-        if (message_boxes_shown() == g.message_serial_) return;
-        // The Return that answered the box was the user's answer to it, not an Enter for the
-        // grid: what was typed stays in the cell for the user's next key.
-        std::string ahead = take_message_typeahead();
-        if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
-        if (!ahead.empty()) g.type_keys(ahead);
+        if (message_boxes_shown() != g.message_serial_) {
+            // The Return that answered the box was the user's answer to it, not an Enter for
+            // the grid: what was typed stays in the cell for the user's next key.
+            std::string ahead = take_message_typeahead();
+            if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
+            if (!ahead.empty()) g.type_keys(ahead);
+        }
+        g.replay_held_keys();
     }
     action_scope(const action_scope&) = delete;
     action_scope& operator=(const action_scope&) = delete;
 };
 
-// Calls the listener; while it runs, input to this grid is dropped and focus changes wait.
+// Calls the listener; while it runs, keys to this grid wait, the mouse is dropped and focus
+// changes wait.
 template <class F> void spreadgrid::deliver(F f) {
     if (!listener_) return;
     struct depth {
         spreadgrid& g;
         explicit depth(spreadgrid& grid) : g(grid) { ++g.handler_depth_; }
         ~depth() {
-            if (--g.handler_depth_ == 0 && g.action_depth_ == 0) g.sync_focus();
+            if (--g.handler_depth_ != 0 || g.action_depth_ != 0) return;
+            g.sync_focus();
+            g.replay_held_keys();
         }
     } d(*this);
     f(*listener_);
@@ -576,6 +606,62 @@ void spreadgrid::type_keys(std::string_view keys) {
     }
 }
 
+void spreadgrid::paste_into_editor() {
+    QLineEdit* line = qobject_cast<QLineEdit*>(editor_);
+    if (auto* box = qobject_cast<QComboBox*>(editor_)) line = box->lineEdit();
+    if (!line) return;
+    // A cell holds one line: the clipboard's first line is pasted at the caret (over the
+    // selected text), tabs as blanks; nothing is pasted, and the user is told why, when that
+    // line is empty, holds a character the files cannot keep, or does not fit.
+    const QString clip = QGuiApplication::clipboard()->text();
+    qsizetype end = 0;
+    while (end < clip.size() && clip[end] != u'\r' && clip[end] != u'\n') ++end;
+    QString first;
+    for (char32_t ch : clip.left(end).toUcs4()) {
+        if (ch == U'\t') ch = U' ';
+        if (ch < 0x20 || ch == 0x7f) continue;
+        if (!grid_ansi_holds(ch)) {
+            msgbox("Nothing was pasted: " + grid_not_held_message(ch), vbOKOnly + vbExclamation, "Paste");
+            return;
+        }
+        first += QString::fromUcs4(&ch, 1);
+    }
+    if (first.isEmpty()) {
+        msgbox(clip.isEmpty() ? "Nothing was pasted: the clipboard holds no text."
+                              : "Nothing was pasted: the first line of the clipboard is empty.",
+               vbOKOnly + vbExclamation, "Paste");
+        return;
+    }
+    const qsizetype room = line->maxLength() - (line->text().size() - line->selectedText().size());
+    if (first.size() > room) {
+        msgbox("Nothing was pasted: the line to paste has " + std::to_string(first.size()) +
+                   " characters, and " + std::to_string(std::max<qsizetype>(room, 0)) +
+                   " more fit in this cell.",
+               vbOKOnly + vbExclamation, "Paste");
+        return;
+    }
+    line->insert(first);
+}
+
+void spreadgrid::replay_held_keys() {
+    if (replaying_ || held_keys_.empty()) return;
+    replaying_ = true;
+    while (!held_keys_.empty() && !busy()) {
+        const held_key k = held_keys_.front();
+        held_keys_.erase(held_keys_.begin());
+        // To where the user's typing goes now: the grid, or a box a handler gave the focus.
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target == this || isAncestorOf(target)) target = editor_ ? editor_ : view_;
+        else if (target->window() != window()) {
+            held_keys_.clear(); // another window took the keys' place
+            break;
+        }
+        QKeyEvent event(QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat);
+        QCoreApplication::sendEvent(target, &event);
+    }
+    replaying_ = false;
+}
+
 void spreadgrid::toggle_check() {
     cell& c = at(active_row_, active_col_);
     const bool was_on = c.text == "1";
@@ -761,8 +847,16 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
         commitpendingedit();
         if (move_serial_ != serial) return key_outcome::handled;
     }
-    deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
-    if (key == 0) return key_outcome::handled;
+    // A key with no virtual-key number (a letter of another layout: É, Ü on their own keys)
+    // is a typed character only.
+    if (original != 0) {
+        deliver([&](spreadgrid_listener& l) { l.on_key_down(*this, key, shift); });
+        if (key == 0) return key_outcome::handled;
+    }
+    if (key == original && editor_ && e->matches(QKeySequence::Paste)) {
+        paste_into_editor();
+        return key_outcome::handled;
+    }
 
     const bool combo_cell =
         in_data(active_row_, active_col_) && at(active_row_, active_col_).kind == cell_kind::combo;
@@ -808,10 +902,11 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     }
     case vk_home:
     case vk_end:
-        // Ctrl+Home and Ctrl+End go to the first and the last row, in the same column, on a
-        // grid that holds all its rows (a paging screen moves through its list itself).
+        // Ctrl+Home and Ctrl+End go to the first row and to the last row that holds text, in
+        // the same column, on a grid that holds all its rows (a paging screen moves through its
+        // list itself): Down from there reaches the first empty row.
         if ((shift & ctrl_mask) && !home_end_move_cursor_) {
-            user_move(key == vk_home ? 1 : std::max(1, maxrows_), active_col_);
+            user_move(key == vk_home ? 1 : last_row_with_text(), active_col_);
             return key_outcome::handled;
         }
         if (editor_) return key_outcome::to_editor;
@@ -835,12 +930,24 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
                            typed.at(0) != QChar(0x7f) &&
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (key == original && printable) {
-        int ch = unicode_to_ansi(typed.toUcs4().value(0));
+        const char32_t typed_ch = typed.toUcs4().value(0);
+        if (!grid_ansi_holds(typed_ch)) {
+            msgbox("Not typed: " + grid_not_held_message(typed_ch), vbOKOnly + vbExclamation, "Character Not Taken");
+            return key_outcome::handled;
+        }
+        int ch = unicode_to_ansi(typed_ch);
         deliver([&](spreadgrid_listener& l) { l.on_key_press(*this, ch); });
         if (ch != 0) type_char(ch & 0xff);
         return key_outcome::handled;
     }
     return editor_ ? key_outcome::to_editor : key_outcome::to_form;
+}
+
+int spreadgrid::last_row_with_text() const {
+    for (int row = maxrows_; row > 1; --row)
+        for (int col = 1; col <= maxcols_; ++col)
+            if (!display_text(at(row, col)).empty()) return row;
+    return 1;
 }
 
 bool spreadgrid::leaves_cell(int key, int shift) const {
@@ -947,7 +1054,16 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (on_header) return false;
-        if (busy()) return true; // a handler of this grid is running (message box)
+        if (busy()) {
+            // A handler of this grid is running. While it shows a box, what reaches the grid is
+            // not for it; otherwise it let events through (a pause, a page being read) and the
+            // key waits for it and is acted on after it, in the order typed.
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == window())
+                held_keys_.push_back({int(key->type()), key->key(), key->modifiers(), key->text(),
+                                      key->isAutoRepeat()});
+            return true;
+        }
         if (event->type() == QEvent::KeyRelease) {
             key_release(key);
             return false;

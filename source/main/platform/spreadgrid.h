@@ -235,7 +235,8 @@ class spreadgrid : public QWidget {
     // Home and End of a screen that moves the cursor with them itself (it swallows them in
     // KeyDown): an open editor is then committed before KeyDown, as it is for Enter, Tab, the
     // Up and Down arrows and the page keys; otherwise (at first) they move the editor's caret,
-    // and Ctrl+Home and Ctrl+End go to the grid's first and last row in the same column.
+    // and Ctrl+Home and Ctrl+End go to the grid's first row and to its last row that holds
+    // text, in the same column.
     void set_home_end_move_cursor(bool on) { home_end_move_cursor_ = on; }
     bool home_end_move_cursor() const { return home_end_move_cursor_; }
     // Where Enter moves (across at first). Tab always moves across.
@@ -320,6 +321,7 @@ class spreadgrid : public QWidget {
     void cancel_edit_in(const grid_block& b);
     QString editor_text() const;
     void insert_char(int charcode);
+    void paste_into_editor(); // the clipboard's first line, or a message why nothing was
     bool caret_at_edge(bool right) const;
     void type_char(int charcode);
     void say_readonly();
@@ -332,6 +334,7 @@ class spreadgrid : public QWidget {
     key_outcome key_press(QKeyEvent* e);
     void key_release(QKeyEvent* e);
     bool leaves_cell(int key, int shift) const; // the key ends an open edit in every case
+    int last_row_with_text() const;             // 1 when no data row holds text
     void mouse_on_cells(QMouseEvent* e);
     void mouse_on_header(QObject* header_viewport, QMouseEvent* e);
     void user_move(int row, int col);
@@ -376,6 +379,18 @@ class spreadgrid : public QWidget {
     bool focus_state_ = false;  // the focus as last reported to the listener
     bool syncing_focus_ = false;
     const QEvent* passing_key_ = nullptr; // an editor's key on its way to the form
+    // Keys that came while a handler of this grid ran and let events through; acted on, in
+    // order, once it is over.
+    struct held_key {
+        int type; // QEvent::Type
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        bool autorepeat;
+    };
+    std::vector<held_key> held_keys_;
+    bool replaying_ = false;
+    void replay_held_keys();
     QMetaObject::Connection focus_connection_;
 
     struct action_scope;

@@ -11,13 +11,14 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/pagekeys.h"
 #include "releases/relcommon.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 
 namespace tlv {
 
-void frmRelmaster::zgrid_KeyDown(int& keycode, int /*shift*/) {
+void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
     spreadgrid& g = *grid_;
     const int row = g.active_row();
     if (row < 1 || row > screenlines) return;
@@ -37,20 +38,25 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int /*shift*/) {
     }
     if (keycode == vk_home) {
         g.set_focus();
-        if (lastgridkey == vk_home) showpage(1);
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) showpage(1);
         zactivaterowcol(1, 1);
-        lastgridkey = vk_home;
         keycode = 0;
         return;
     }
     if (keycode == vk_end) {
-        if (lastgridkey == vk_end) {
-            const int t = count() - screenlines + 1;
-            if (t < 1) showpage(count());
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) {
+            // The last release on the last row, whatever page is shown; Down goes on to the
+            // empty line after it.
+            const int last = last_line_with_data(count(), [&](int i) {
+                return !isblank(rellines[static_cast<std::size_t>(i)].Releasenumber);
+            });
+            const int t = last - screenlines + 1;
+            if (t < 1) showpage(1);
             else settop(t);
+            zactivaterowcol(gridrow(last), 1);
+        } else {
+            zactivaterowcol(screenlines, 1);
         }
-        zactivaterowcol(screenlines, 1);
-        lastgridkey = vk_end;
         keycode = 0;
         return;
     }
@@ -63,14 +69,13 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int /*shift*/) {
         return;
     case vk_down: {
         keycode = 0;
-        int newcol = col;
         if (row == screenlines) {
             // The typed text is stored before the cell is shown again from its record.
             g.commitpendingedit();
             recordtocell(recordofrow(row), col);
-            newcol = 1;
         }
-        zactivaterowcol(row + 1, newcol);
+        // The column stays, on the page's last row too (the next page then shows).
+        zactivaterowcol(row + 1, col);
         return;
     }
     case vk_next:

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/pagekeys.h"
 #include "platform/spreadgrid.h"
 #include "setup/materialcopy.h"
 #include "setup/materialedit.h"
@@ -119,8 +120,8 @@ class events : public spreadgrid_listener {
   public:
     explicit events(frmMaterial& f) : f_(f) {}
     void on_change(spreadgrid&, int col, int row) override { f_.zgrid_Change(col, row); }
-    void on_key_down(spreadgrid&, int& keycode, int) override {
-        if (f_.zgrid_KeyDown(keycode)) keycode = 0;
+    void on_key_down(spreadgrid&, int& keycode, int shift) override {
+        if (f_.zgrid_KeyDown(keycode, shift)) keycode = 0;
     }
     void on_key_press(spreadgrid&, int& charcode) override { f_.zgrid_KeyPress(charcode); }
     void on_click(spreadgrid&, int col, int row) override { f_.zgrid_Click(col, row); }
@@ -321,21 +322,30 @@ void frmMaterial::zactivateindex(int line, int col) {
 
 // ---- keys and clicks ----------------------------------------------------------------------------
 
-bool frmMaterial::zgrid_KeyDown(int keycode) {
-    const int previous = lastkeycode;
-    lastkeycode = keycode;
+bool frmMaterial::zgrid_KeyDown(int keycode, int shift) {
     const int row = grid_->active_row();
     const int col = grid_->active_col();
     const int line = matlineforgridrow(row);
-    switch (keycode) {
-    case 36: // Home
-        if (previous == 36) showmatlinepage(1);
+    if (keycode == 36) { // Home
+        if (home_end_reaches_list(keycode, shift, lastkeycode)) showmatlinepage(1);
         zactivaterowcol(1, 1);
         return true;
-    case 35: // End
-        if (previous == 35) showmatlinepage(materiallines);
-        zactivaterowcol(materialscreen::pagelines, 1);
+    }
+    if (keycode == 35) { // End
+        if (home_end_reaches_list(keycode, shift, lastkeycode)) {
+            // The last line in use, whatever page is shown; Down goes on to the empty line
+            // after it.
+            const int last = last_line_with_data(materiallines - 1, [](int i) {
+                return !isblank(mattable[static_cast<std::size_t>(i)].mat6);
+            });
+            zactivateindex(last, 1);
+        } else {
+            zactivaterowcol(materialscreen::pagelines, 1);
+        }
         return true;
+    }
+    lastkeycode = keycode;
+    switch (keycode) {
     case 38: zactivateindex(line - 1, col); return true; // Up
     case 40: zactivateindex(line + 1, col); return true; // Down
     case 34:                                             // Page Down

@@ -64,7 +64,7 @@ class frmMaterial : public form {
     void zgrid_Change(int col, int row);
     void aroweditedperformallchanges(int n, int col);
     // The key-down handler; true when the key is consumed (the grid does not act on it).
-    bool zgrid_KeyDown(int keycode);
+    bool zgrid_KeyDown(int keycode, int shift = 0);
     void zgrid_KeyPress(int& charcode);
     void zgrid_Click(int col, int row);
     void zgrid_LeaveCell(int newcol);

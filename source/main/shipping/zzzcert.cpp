@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/pagekeys.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
 #include "store/lastused.h"
@@ -404,10 +405,11 @@ void zzzcert::zgrid_KeyPress(int& charcode) {
     }
 }
 
-void zzzcert::zgrid_KeyDown(int& keycode, int /*shift*/) {
+void zzzcert::zgrid_KeyDown(int& keycode, int shift) {
     spreadgrid& g = *grid_;
     const int key = keycode;
-    const int previous = lastkeycode;
+    // Ctrl+Home and Ctrl+End reach the whole list at once, as a second Home or End does.
+    const bool whole = (key == vk_home || key == vk_end) && home_end_reaches_list(key, shift, lastkeycode);
     lastkeycode = key;
     const int col = g.active_col();
     auto moveto = [&](int row, int newcol) {
@@ -422,15 +424,21 @@ void zzzcert::zgrid_KeyDown(int& keycode, int /*shift*/) {
         if (col == certgridcols) moveto(g.active_row() + 1, 1);
         return;
     case vk_home:
-        if (previous == vk_home) {
+        if (whole) {
             g.commitpendingedit();
             showcertrecpage(1);
         }
         return moveto(1, 1);
     case vk_end:
-        if (previous == vk_end) {
+        if (whole) {
+            // The last heat on its page, whatever page is shown; Down goes on to the empty
+            // line after it.
             g.commitpendingedit();
-            showcertrecpage(count());
+            const int last = last_line_with_data(count(), [&](int i) {
+                return !isblank(certrecs[static_cast<std::size_t>(i)].certfld[2]);
+            });
+            showcertrecpage(last);
+            return moveto(gridrowforcertrec(last), 1);
         }
         return moveto(25, 1);
     case vk_up: {

@@ -292,12 +292,19 @@ TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_t
         key(Qt::Key_PageDown);
         EXPECT_GT(g.active_row(), 3);
         EXPECT_EQ(g.active_col(), 2);
-        // Ctrl+End and Ctrl+Home go to the last and the first line (Find searches on from the
-        // cursor), keeping a value typed before them.
+        // Ctrl+End goes to the last line that holds a text, Ctrl+Home to the first (Find
+        // searches on from the cursor), keeping a value typed before them.
+        int lastwithtext = 1;
+        for (int r = 1; r <= g.maxrows(); ++r)
+            for (int c = 1; c <= g.maxcols(); ++c)
+                if (!g.text(r, c).empty()) lastwithtext = r;
+        ASSERT_LT(lastwithtext, g.maxrows());
         g.setactivecell(300, 2);
         QTest::keyClicks(QApplication::focusWidget(), "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-        EXPECT_EQ(g.active_row(), g.maxrows());
+        EXPECT_EQ(g.active_row(), lastwithtext);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(g.active_row(), lastwithtext + 1) << "Down goes on to the first empty line";
         EXPECT_EQ(g.active_col(), 2);
         EXPECT_EQ(g.text(300, 2), "7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);

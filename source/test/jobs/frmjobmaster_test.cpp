@@ -432,9 +432,9 @@ TEST_F(frmjobmaster_test, JobNumbersEndedByDownAreKeptOnEveryRowOfAPage) {
     for (int i = 1; i <= jobs; ++i) EXPECT_EQ(trimvalue(saved[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
 }
 
-// The same road with Tab before each Down: Down keeps the column on the rows of a page and goes
-// to the job number of the next line from the last row, so Shift+Tab is needed only before it.
-// The jobs typed after the page scrolled start new lines too; none lands in another column.
+// The same road with Tab before each Down: Down keeps the column on every row, the page's last
+// row included, so the same Shift+Tab goes back to the job number on every line. The jobs
+// typed after the page scrolled start new lines too; none lands in another column.
 TEST_F(frmjobmaster_test, JobNumbersEndedByTabThenDownStartEachANewLine) {
     delete_file_path(jobmasfilepath("C:"));
     scripted_dialogs dialogs;
@@ -444,18 +444,13 @@ TEST_F(frmjobmaster_test, JobNumbersEndedByTabThenDownStartEachANewLine) {
     for (int i = 1; i <= 30; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(f.joblineforgridrow(g.active_row()), i);
-        const bool lastrow = g.active_row() == 25;
         type("J" + std::to_string(i));
         key(Qt::Key_Tab);
         key(Qt::Key_Down);
         ASSERT_EQ(trimvalue(f.jobarray[static_cast<std::size_t>(i)].Jobnumber), "J" + std::to_string(i));
         ASSERT_EQ(f.joblineforgridrow(g.active_row()), i + 1);
-        if (lastrow || i >= 25) {
-            EXPECT_EQ(g.active_col(), 1) << "from the last row Down goes to the next line's job number";
-        } else {
-            EXPECT_EQ(g.active_col(), 2);
-            key(Qt::Key_Backtab, Qt::ShiftModifier);
-        }
+        EXPECT_EQ(g.active_col(), 2) << "Down keeps the column";
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
     }
     for (int i = 1; i <= 30; ++i) {
         const jobline& j = f.jobarray[static_cast<std::size_t>(i)];

@@ -4,8 +4,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -1083,6 +1085,120 @@ TEST_F(SpreadGrid, AHiddenHeadingGivesItsPlaceToTheRows) {
     EXPECT_EQ(grid->text(0, 1), "kept");
     grid->set_heading_visible(true);
     EXPECT_EQ(grid->row_rect(1).top(), withheading);
+}
+
+
+// ---- keys that come while a handler lets events through ----------------------------------------
+
+// Keys the window system delivers while a handler of the grid runs and lets events through (a
+// pause, a page being read) are acted on after it, all of them and in the order typed: none is
+// lost while the cell's editor opens or the page changes.
+TEST_F(SpreadGrid, KeysThatComeWhileAHandlerRunsAreKeptInOrder) {
+    grid->set_edit_mode(edit_mode::append);
+    bool paused = false;
+    rec.key_press = [&](int&) {
+        if (paused) return;
+        paused = true;
+        // The rest of the typing is already on its way, as fast typing is.
+        for (QChar c : QStringLiteral("alk Garage")) {
+            QCoreApplication::postEvent(grid->focusProxy(),
+                                        new QKeyEvent(QEvent::KeyPress, c.toUpper().unicode(), {}, QString(c)));
+            QCoreApplication::postEvent(grid->focusProxy(),
+                                        new QKeyEvent(QEvent::KeyRelease, c.toUpper().unicode(), {}, QString(c)));
+        }
+        QCoreApplication::processEvents(); // the handler's pause
+    };
+    QTest::keyClick(grid->focusProxy(), 'W', Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->text(1, 1), "Walk Garage");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->text(1, 1), "Walk Garage");
+    EXPECT_EQ(grid->active_col(), 2);
+}
+
+// ---- letters of the code page, and pastes ------------------------------------------------------
+
+// A letter with no key code of its own (as the window system gives É and Ü) is typed like any
+// other; one the files' code page cannot hold is refused with a message, and the cell keeps
+// what it had.
+TEST_F(SpreadGrid, CodePageLettersAreTypedAndOthersRefusedWithAMessage) {
+    rec.keys = true;
+    auto letter = [&](int qt_key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key(qt_key), text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(qt_key), text, Qt::NoModifier);
+    };
+    type("CAF");
+    letter(Qt::Key_Eacute, QStringLiteral("É"));
+    type(" ");
+    letter(Qt::Key_Udiaeresis, QStringLiteral("Ü"));
+    EXPECT_EQ(grid->text(1, 1), "CAF\xC9 \xDC");
+    {
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Not typed: the character U+03A9 cannot be kept in Talvern's files", vbOK,
+                               std::string("Character Not Taken"));
+        letter(Qt::Key_unknown, QStringLiteral("Ω"));
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->text(1, 1), "CAF\xC9 \xDC");
+}
+
+// Ctrl+V into a cell being edited pastes the clipboard's first line at the caret; when nothing
+// can be pasted it says why, and what was typed stays.
+TEST_F(SpreadGrid, PasteTakesTheFirstLineOrSaysWhyNothingWasPasted) {
+    struct paste_case {
+        const char* name;
+        QString clip;
+        int max_length;
+        std::string cell;    // after the paste
+        const char* message; // "" for none
+    };
+    const paste_case cases[] = {
+        {"four lines", QStringLiteral("#5 BARS\r\nLINE 2\r\nLINE 3\r\nLINE 4"), 0, "1#5 BARS", ""},
+        {"a tab", QStringLiteral("A\tB\n"), 0, "1A B", ""},
+        {"a letter of the code page", QStringLiteral("CAFÉ"), 0, "1CAF\xC9", ""},
+        {"an empty first line", QStringLiteral("\nSECOND"), 0, "1", "the first line of the clipboard is empty"},
+        {"nothing", QString(), 0, "1", "the clipboard holds no text"},
+        {"a character the files cannot hold", QStringLiteral("Ω LINE"), 0, "1", "U+03A9 cannot be kept"},
+        {"too long", QStringLiteral("ABCDEF"), 4, "1", "the line to paste has 6 characters, and 3 more fit"},
+    };
+    for (const paste_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted_dialogs dialogs;
+        if (*c.message) dialogs.expect_message(c.message, vbOK, std::string("Paste"));
+        grid->set_max_length(2, c.max_length);
+        grid->setactivecell(1, 2);
+        grid->set_text(1, 2, "");
+        QGuiApplication::clipboard()->setText(c.clip);
+        type("1");
+        ASSERT_TRUE(grid->editing());
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(grid->editing());
+        EXPECT_EQ(grid->text(1, 2), c.cell);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(grid->text(1, 2), c.cell) << "and kept";
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+}
+
+// On a grid that holds all its rows, Ctrl+End goes to the last row that holds text, in the same
+// column, so that Down from there reaches the first empty row; Ctrl+Home to the first row.
+TEST_F(SpreadGrid, CtrlEndGoesToTheLastRowThatHoldsText) {
+    grid->set_text(1, 1, "A");
+    grid->set_text(3, 4, "C");
+    grid->setactivecell(1, 2);
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid->active_row(), 3);
+    EXPECT_EQ(grid->active_col(), 2);
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->active_row(), 4);
+    type("NEW");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->text(4, 2), "NEW");
+    EXPECT_EQ(grid->text(3, 2), "");
+    key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid->active_row(), 1);
+    EXPECT_EQ(grid->active_col(), 3);
 }
 
 } // namespace

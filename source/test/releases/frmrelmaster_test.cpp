@@ -161,7 +161,7 @@ TEST_F(frmrelmaster_test, PagesOfFortyReleases) {
     key(Qt::Key_Down);
     EXPECT_EQ(f.top(), 16);
     EXPECT_EQ(f.grid().active_row(), 25);
-    EXPECT_EQ(f.grid().active_col(), 1);
+    EXPECT_EQ(f.grid().active_col(), 4) << "Down keeps the column across the page";
     f.settop(1);
     f.zactivaterowcol(25, 4);
     key(Qt::Key_Down);

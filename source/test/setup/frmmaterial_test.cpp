@@ -102,7 +102,7 @@ TEST_F(MaterialScreen, KeysMoveThePageAndTheCursor) {
         {"Down on line 1500 stays", 1500, 2, {40}, 1476, 1500, 2},
         {"Home Home goes to line 1", 777, 5, {36, 36}, 1, 1, 1},
         {"Home, a typed letter, Home stays on the page", 777, 5, {36, -'x', 36}, 776, 776, 1},
-        {"End End goes to line 1500", 5, 5, {35, 35}, 1476, 1500, 1},
+        {"End End goes to the last line in use", 777, 5, {35, 35}, 1, 10, 1},
         {"One End goes to row 25 of the page", 30, 5, {35}, 26, 50, 1},
         {"+ on row 25 goes to the next page", 25, 4, {-'+'}, 26, 26, 1},
         {"+ on row 25 of the last page stays on line 1500", 1500, 4, {-'+'}, 1476, 1500, 4},

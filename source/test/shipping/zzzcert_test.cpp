@@ -140,8 +140,8 @@ TEST_F(MillCertScreen, DownOnRow25AppendsRecord26OnPage2AndPagingKeysMoveByPages
     EXPECT_EQ(s.certpagetop, 1);
     key(vk_end);
     key(vk_end);
-    EXPECT_EQ(s.certpagetop, 26);
-    EXPECT_EQ(s.zgrid().active_row(), 1) << "the row is lowered to the last record's";
+    EXPECT_EQ(s.certpagetop, 1) << "End End goes to the last heat, not to the empty record after it";
+    EXPECT_EQ(s.zgrid().active_row(), 25);
 }
 
 // A heat number typed and ended by a key the screen moves with itself is stored first, on the
