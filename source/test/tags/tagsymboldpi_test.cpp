@@ -42,7 +42,7 @@ std::vector<barline> dpilines(bool metric) {
 
 listheader dpiheader(bool metric) {
     listheader h;
-    h.jobnumber = "Q4417";
+    h.jobnumber = metric ? "M2291" : "Q4417";
     h.jobname = "RIVERSIDE PARKING DECK";
     h.customer = "RIVERSIDE CONCRETE SUPPLY";
     h.matcode = "B";
