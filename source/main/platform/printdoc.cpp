@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace tlv {
 
@@ -409,9 +410,15 @@ double device_dot(const QPainter& p) {
     return 1 / t.m11();
 }
 
-// Each run of dark modules of a grid row as one filled rectangle. The corner and the module
-// sides are whole dots of the device, so every module prints the same number of dots: one
-// falling between a printer's dots prints a dot narrower or wider and the symbol may not read.
+// Each run of dark modules as one filled rectangle, the runs taken across the bars: along the
+// grid's rows, or down its columns for a grid of cells wider than tall (a turned PDF417
+// symbol, each row of its grid a module high). So a bar of several modules is one rectangle,
+// never several side by side: a renderer that sets each rectangle on its pixels by itself (a
+// PDF rendered at a resolution the module is no whole number of pixels of, such as a label
+// printer's 203 dpi) would leave a pixel of white or black between them, and the symbol would
+// not read. The corner and the module sides are whole dots of the device, so every module
+// prints the same number of dots: one falling between a printer's dots prints a dot narrower
+// or wider and the symbol may not read.
 void render_bars(QPainter& p, const print_item& it) {
     const std::size_t width = grid_width(it.text);
     if (width == 0) return;
@@ -424,27 +431,38 @@ void render_bars(QPainter& p, const print_item& it) {
         mh = whole(mh);
         box.moveTopLeft(QPointF(std::round(box.left() / dot) * dot, std::round(box.top() / dot) * dot));
     }
+    // The rows' starts in the text (each row `width` cells and a line end).
+    std::vector<std::size_t> starts;
+    starts.reserve(rows);
+    for (std::size_t at = 0, r = 0; r < rows && at <= it.text.size(); ++r) {
+        starts.push_back(at);
+        at = std::min(it.text.find('\n', at), it.text.size()) + 1;
+    }
+    auto dark = [&](std::size_t r, std::size_t c) {
+        const std::size_t at = starts[r] + c;
+        return at < it.text.size() && it.text[at] == '1';
+    };
+    // Cells taller than wide are a PDF417 symbol upright, its bars across the rows; wider than
+    // tall, a turned one, its bars down the columns.
+    const bool down = mh < mw;
+    const std::size_t lines = down ? width : starts.size(), cells = down ? starts.size() : width;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QBrush(qcolour(it.colour)));
-    std::size_t r = 0, at = 0;
-    while (at <= it.text.size() && r < rows) {
-        const std::size_t end = std::min(it.text.find('\n', at), it.text.size());
-        for (std::size_t c = 0; c < width;) {
-            if (it.text[at + c] != '1') {
+    for (std::size_t l = 0; l < lines; ++l)
+        for (std::size_t c = 0; c < cells;) {
+            if (!(down ? dark(c, l) : dark(l, c))) {
                 ++c;
                 continue;
             }
             std::size_t e = c;
-            while (e < width && it.text[at + e] == '1') ++e;
-            p.drawRect(QRectF(box.left() + static_cast<double>(c) * mw, box.top() + static_cast<double>(r) * mh,
-                              static_cast<double>(e - c) * mw, mh));
+            while (e < cells && (down ? dark(e, l) : dark(l, e))) ++e;
+            const auto from = static_cast<double>(c), to = static_cast<double>(e), at = static_cast<double>(l);
+            if (down) p.drawRect(QRectF(box.left() + at * mw, box.top() + from * mh, mw, (to - from) * mh));
+            else p.drawRect(QRectF(box.left() + from * mw, box.top() + at * mh, (to - from) * mw, mh));
             c = e;
         }
-        at = end + 1;
-        ++r;
-    }
     p.restore();
 }
 

@@ -28,7 +28,7 @@ using k = control_kind;
 constexpr int row_top = 1680;
 constexpr int row_step = 480;
 
-const std::array<control_spec, 20> controls = {{
+const std::array<control_spec, 21> controls = {{
     {"Label3", k::label, "Please Check which tag(s) you want; also review the printer and port settings.", 240, 120,
      7200, 480},
     {"Check1", k::check_box, "TALVERN Tags", 480, 720, 3000, 300},
@@ -50,6 +50,8 @@ const std::array<control_spec, 20> controls = {{
     {"cmdRemapports", k::command_button, "Remap Ports", 240, 4080, 1695, 420},
     {"txtPassword", k::text_box, "", 2160, 4140, 1695, 300},
     {"Label8", k::label, "", 240, 4800, 7200, 480},
+    // Closes the form as its close box does: a keyboard user's way to go on with the run.
+    {"cmdOkay", k::command_button, "OK", 5760, 4080, 1215, 420},
 }};
 
 // The boxes of kinds 1 to 4: port, name.
@@ -117,6 +119,7 @@ zzaskdorwtag::zzaskdorwtag() : form("zzaskdorwtag", "", 7710, 5760, controls) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     textbox("txtPassword")->setEchoMode(QLineEdit::Password);
     on_click("cmdRemapports", [this] { cmdRemapports_Click(); });
+    on_click("cmdOkay", [this] { close(); });
     Form_Load();
 }
 
@@ -218,7 +221,7 @@ void zzaskdorwtag::closeEvent(QCloseEvent* e) {
 }
 
 void zzaskdorwtag::keyPressEvent(QKeyEvent* e) {
-    // The form has no button of its own to close it: Esc closes it as the close box does.
+    // Esc closes the form as the close box and OK do.
     if (e->key() == Qt::Key_Escape) {
         close();
         return;

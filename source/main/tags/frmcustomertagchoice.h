@@ -2,7 +2,7 @@
 // customer tags) the run prints, and the port and printer of each kind, uncoated and epoxy,
 // kept in portmap.TXT. The eight boxes unlock only for the right access code, which is kept
 // as a salted slow hash (common/passwordhash.h) and never shown or logged; with none set
-// nothing unlocks.
+// nothing unlocks. OK (and Esc) closes the form as its close box does.
 #pragma once
 
 #include "platform/form.h"

@@ -2,7 +2,9 @@
 // dot narrower or wider here and there, and a 300-dot printer's symbol then does not scan. The
 // module is a whole number of 1/300 inch, its corner on that grid, and each module is drawn as
 // whole dots of the device; on the page rendered at 300 dpi (directly and from the PDF) and at
-// a label printer's 203 dpi every bar and space of a row is a whole number of modules.
+// a label printer's 203 dpi every bar and space of a row is a whole number of modules. The PDF,
+// rendered by someone else at a resolution the module is no whole number of pixels of, still
+// reads: upright and turned, smoothed or not.
 #include "platform/barcode.h"
 
 #include "platform/printdoc.h"
@@ -105,6 +107,81 @@ TEST(symboldots, EveryBarAndSpaceIsWholeModulesOfTheDevicesDots) {
         EXPECT_EQ(total, grid->width * r.module) << "from the start pattern to the stop pattern's last bar";
         if (symbol_reader_available() && r.dpi >= 300)
             EXPECT_EQ(decode_symbol(r.image, symbol_format::pdf417).substr(0, 4), "BF2D");
+    }
+}
+
+// The dark and light runs of pixels down column x, from its first dark pixel to its last.
+std::vector<int> columnruns(const QImage& image, int x) {
+    std::vector<int> runs;
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 128) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    if (first < 0) return runs;
+    bool dark = true;
+    int length = 0;
+    for (int y = first; y <= last; ++y) {
+        const bool d = qGray(image.pixel(x, y)) < 128;
+        if (d == dark) {
+            ++length;
+            continue;
+        }
+        runs.push_back(length);
+        dark = d;
+        length = 1;
+    }
+    runs.push_back(length);
+    return runs;
+}
+
+// A symbol turned a quarter turn (as styles 14, 16 and 25 draw it) stacks its narrow bars down
+// the page, each row of its grid a module high. Its PDF rendered at 203 dpi, where a module of
+// 3/300 inch is 2.03 pixels, gives every module 2 or 3 pixels, never 1, and reads wherever the
+// symbol stands on the page, as do the upright symbol and both at the other resolutions a shop
+// prints at.
+TEST(symboldots, APdfOfUprightAndTurnedSymbolsReadsAtAnyPrintersResolution) {
+    if (!symbol_reader_available()) GTEST_SKIP() << "no symbol reader";
+    fake_printers printers;
+    const std::string record = "BF2D@Hj1234-A1@r7@iS4T1WE01@p@l2552@n24@e48@d10@g@s40@v@Gl450@w135@l600@w90@l450@w90@"
+                               "l600@w90@l450@w0@C70@\r\n";
+    const std::optional<symbolgrid> grid = encodepdf417(record, 3, 2);
+    ASSERT_TRUE(grid);
+    const double module = 0.025 / 2.54 * 1440, dot = 1440.0 / 300;
+    for (const int turns : {0, 1}) {
+        SCOPED_TRACE(turns ? "turned" : "upright");
+        const symbolgrid g = rotategrid(*grid, turns);
+        // One symbol a page, its corner moved a dot of 1/300 inch further each page.
+        printdoc doc;
+        doc.startdoc();
+        constexpr int places = 7;
+        for (int k = 0; k < places; ++k) {
+            if (k) doc.newpage();
+            ASSERT_TRUE(drawsymbol(doc, g, 1440 + k * dot, 2880 + k * dot, module));
+        }
+        QTemporaryDir dir;
+        const std::filesystem::path pdf = dir.filePath("symbol.pdf").toStdString();
+        print_job job{&doc, {}, 1, true, 2};
+        for (int k = 1; k <= places; ++k) job.pages.push_back(k);
+        ASSERT_TRUE(write_pdf(pdf, job));
+        for (const double dpi : {203.0, 240.0, 254.0, 300.0, 406.0, 600.0})
+            for (const bool smooth : {true, false})
+                for (int k = 0; k < places; ++k) {
+                    if (dpi != 203 && k > 0) break;
+                    SCOPED_TRACE(std::to_string(static_cast<int>(dpi)) + " dpi" + (smooth ? ", smoothed" : "") +
+                                 ", page " + std::to_string(k + 1));
+                    const QImage image = render_pdf_page(pdf, k, dpi, smooth);
+                    ASSERT_FALSE(image.isNull());
+                    EXPECT_EQ(decode_symbol(image, symbol_format::pdf417), record);
+                    if (!turns || dpi != 203) continue;
+                    // Down the middle of each column of cells, module by module.
+                    const print_item& it = doc.pages()[static_cast<std::size_t>(k)].items.front();
+                    for (int c = 0; c < g.width; ++c) {
+                        const int x = static_cast<int>((it.x1 + (c + 0.5) * g.cellw * module) / 1440 * dpi);
+                        for (int run : columnruns(image, x)) EXPECT_GE(run, 2) << "a module of one dot in column " << c;
+                    }
+                }
     }
 }
 

@@ -38,14 +38,14 @@ pdf_contents read_pdf(const std::filesystem::path& file) {
     return out;
 }
 
-QImage render_pdf_page(const std::filesystem::path& file, int page, double dpi) {
+QImage render_pdf_page(const std::filesystem::path& file, int page, double dpi, bool smooth) {
     std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(file.string()));
     if (!doc) return {};
     std::unique_ptr<poppler::page> p(doc->create_page(page));
     if (!p) return {};
     poppler::page_renderer r;
-    r.set_render_hint(poppler::page_renderer::antialiasing, true);
-    r.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+    r.set_render_hint(poppler::page_renderer::antialiasing, smooth);
+    r.set_render_hint(poppler::page_renderer::text_antialiasing, smooth);
     const poppler::image img = r.render_page(p.get(), dpi, dpi);
     if (!img.is_valid()) return {};
     QImage q(reinterpret_cast<const uchar*>(img.const_data()), img.width(), img.height(), img.bytes_per_row(),

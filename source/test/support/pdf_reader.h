@@ -25,7 +25,8 @@ struct pdf_contents {
 };
 
 pdf_contents read_pdf(const std::filesystem::path& file);
-// Page `page` (0-based) at `dpi`, white background.
-QImage render_pdf_page(const std::filesystem::path& file, int page, double dpi);
+// Page `page` (0-based) at `dpi`, white background; smoothed as a viewer shows it, or not, as a
+// printer's raster of it is made.
+QImage render_pdf_page(const std::filesystem::path& file, int page, double dpi, bool smooth = true);
 
 } // namespace tlv

@@ -6,6 +6,7 @@
 #include "common/passwordhash.h"
 #include "core/settings.h"
 #include "platform/ansi.h"
+#include "support/keyboard_walk.h"
 #include "support/modal_driver.h"
 #include "tags/tagrun.h"
 #include "tags/tagrun_fixture.h"
@@ -13,7 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tlv::test {
@@ -53,6 +56,35 @@ TEST_F(customertagchoice_test, WithoutAPortMapEveryKindIsPort1AndSato) {
         tickandclose(f);
     });
     EXPECT_FALSE(drive.exists(portmappath())); // closing without the code writes nothing
+    EXPECT_EQ(dorwtagchoice[1], 1);
+    EXPECT_EQ(dorwtagchoice[2], 0);
+}
+
+// By keys alone: Space ticks the tag kind the form opens on, OK by its Alt letter closes it
+// (nothing ticked, the warning's Cancel keeps it open), and every button is reached by Tab.
+TEST_F(customertagchoice_test, AKeyboardUserTicksAKindAndClosesTheFormByOk) {
+    dialogs.expect_message("Warning: You have chosen neither Talvern Tags nor Customer Tags", vbCancel,
+                           std::string("Tag Choices"), vbOKCancel + vbDefaultButton2);
+    show([](zzaskdorwtag& f) {
+        expect_every_button_reachable_by_keys(f);
+        QPushButton* ok = f.button("cmdOkay");
+        ASSERT_TRUE(ok->isVisible() && ok->isEnabled());
+        EXPECT_EQ(ok->text(), "OK");
+        const char letter = f.access_letter("cmdOkay");
+        ASSERT_NE(letter, 0);
+        auto pressok = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
+        };
+        f.checkbox("Check1")->setFocus();
+        pressok();
+        EXPECT_TRUE(f.isVisible()) << "the warning's Cancel keeps the form open";
+        f.checkbox("Check1")->setFocus();
+        QTest::keyClick(f.checkbox("Check1"), Qt::Key_Space);
+        EXPECT_TRUE(f.checkbox("Check1")->isChecked());
+        pressok();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(dorwtagchoice[1], 1);
     EXPECT_EQ(dorwtagchoice[2], 0);
 }
