@@ -155,9 +155,16 @@ bool readedit(frmBarlst& f, lineedit& e) {
     e.qtyatentry = at(f, e.line).qty;
     e.text = rtrimnul(f.zcelltext(row, e.column));
     const bool lengthcol = e.column == 18 || e.column == 19;
+    // A value its cell cannot show whole is refused (said), and the cell shows the line again.
+    bool refused = false;
     auto converted = [&] {
         std::string t = parselengthentry(e.text, at(f, e.line), false);
-        e.text = lengthtotext(parselength(t));
+        const std::int32_t length = parselength(t);
+        if (!typedlengthfits(e.text, length, app.imperialmode, barlstcolumnheading(e.column))) {
+            refused = true;
+            return;
+        }
+        e.text = lengthtotext(length);
         f.zgrid().set_text(row, e.column, e.text);
     };
     if (lengthcol && e.text.size() >= 2 && lastupper(e.text) == 'D' && isnumeric(e.text.substr(0, e.text.size() - 1)))
@@ -165,6 +172,10 @@ bool readedit(frmBarlst& f, lineedit& e) {
     else if (lengthcol && app.imperialmode && lastupper(e.text) == 'I' && !e.text.empty() && e.text[0] == '-' &&
              val(e.text) < 0)
         converted();
+    if (refused || !typedcellfits(e.column, e.text, app.imperialmode)) {
+        f.barlinetocell(e.line, e.column);
+        return false;
+    }
     if (spanspacingapplies(e.column, e.text)) {
         spanspacingentry(f, e);
         commonend(f, e);

@@ -8,9 +8,11 @@
 #include "barlist/gridsupport.h"
 #include "barlist/missingdim.h"
 #include "barlist/line_fixture.h"
+#include "barlistscreen/barlstcells.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/lengthtext.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -361,6 +363,95 @@ TEST_F(lineprocessor_test, AWeightTooLargeIsNotKept) {
     type(1, 15, "1000");
     EXPECT_EQ(line(1).lineweightlbs, 0);
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// A length or quantity its cell cannot show whole is refused with a message and the line keeps
+// its value; what the cell shows, the saved record holds and the weight uses stay one value,
+// through a save and a load. Imperial and metric jobs, typed by keys on a new line of qty
+// 99999 #5. The cell takes no more characters than its limit (TagLen 6: "99999-11" arrives
+// as "99999-").
+TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
+    struct cell_case {
+        const char* what;
+        bool metric;
+        int column;
+        const char* typed;
+        const char* held;    // the text the cell took, as the message names it
+        const char* refusal; // "" when taken
+        const char* shown;   // the cell afterwards, trimmed
+        std::int32_t stored; // the field afterwards
+    };
+    const char* const feet = "it holds lengths up to 999-11, and quarter inches below 100 feet";
+    const char* const mm = "it holds lengths up to 999999 mm";
+    const cell_case cases[] = {
+        {"100,000 ft", false, 18, "99999-11", "99999-", feet, "", 0},
+        {"1,000 ft", false, 18, "1000", "1000", feet, "", 0},
+        {"999-11", false, 18, "999-11", "", "", "999-11", 47996},
+        {"a quarter below 100 ft", false, 18, "99-113", "", "", "99-113", 4799},
+        {"a dimension of 1,000 ft", false, 25, "1000-6", "1000-6", feet, "", 0},
+        {"1,000 km", true, 18, "1000000", "100000", "", "100000", 100000},
+        {"1,000 m as metres", true, 18, "1000.", "1000.", mm, "", 0},
+        {"999,999 mm", true, 18, "999999", "", "", "999999", 999999},
+        {"qty 100000", false, 15, "100000", "100000", "it holds quantities up to 99999", "99999", 99999},
+        {"qty 400 x 300", false, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
+        {"metric qty 400 x 300", true, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
+    };
+    for (const cell_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        curjobline.lenim = c.metric ? "M" : "I";
+        frmBarlst& s = open(1, {barline{}, barline{}});
+        ASSERT_EQ(app.metricmode, c.metric);
+        showscreen();
+        auto typekeys = [&](int column, const char* text) {
+            s.zactivaterowcol(1, column);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        typekeys(15, "99999");
+        typekeys(16, "5");
+        ASSERT_EQ(line(1).qty, 99999);
+        const std::string heading = c.column == 15 ? "Qty" : c.column == 18 ? "TagLen" : "A";
+        if (*c.refusal)
+            dialogs.expect_message(std::string(c.held) + " cannot be held by the field " + heading + ": " + c.refusal +
+                                       ".\r\n\r\nThe number is not taken.",
+                                   vbOK, "Number Too Large: " + heading);
+        typekeys(c.column, c.typed);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::int32_t field = c.column == 15 ? line(1).qty : c.column == 18 ? line(1).taglen : line(1).dim[1];
+        EXPECT_EQ(field, c.stored);
+        const int row = s.gridrowforbarline(1);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, c.column)), c.shown);
+        if (c.column == 18) {
+            // The weights use the length the cell shows: qty x its feet x 1.043 lb/ft.
+            std::string shown = trimvalue(s.zgrid().text(row, 18));
+            const std::int32_t length = parselength(shown);
+            EXPECT_EQ(length, line(1).taglen);
+            const double feet = c.metric ? length * 0.03937 / 12 : length / 48.0; // the program's inch factor
+            EXPECT_NEAR(lineweightplain(line(1)), 99999 * feet * 1.043, 1e-6 * (1 + 99999 * feet));
+        }
+
+        ASSERT_TRUE(s.savebarlst(false));
+        std::vector<barline> back;
+        ASSERT_TRUE(fgetahbarlst("1234-1", back));
+        ASSERT_GE(back.size(), 2u);
+        EXPECT_EQ(back[1].qty, line(1).qty);
+        EXPECT_EQ(back[1].taglen, line(1).taglen);
+        EXPECT_EQ(back[1].dim[1], line(1).dim[1]);
+        EXPECT_EQ(trimvalue(barlinecelltext(back[1], c.column, false)), c.shown) << "loaded, the cell shows the same";
+        screen->close();
+        screen.reset();
+    }
+    curjobline.lenim = "I";
+}
+
+// The line weight (estimating mode) of 999-11 at qty 99999: #5 (1.043 lb/ft) weighs
+// 99999 x 999.9167 x 1.043 = 104,290,265 lbs, kept whole.
+TEST_F(lineprocessor_test, TheLargestLengthACellShowsWeighsWhatItShows) {
+    frmBarlst& s = open(3, {barline{}, test::bar("5", 99999)});
+    type(1, 18, "999-11");
+    EXPECT_EQ(line(1).taglen, 47996);
+    EXPECT_EQ(line(1).lineweightlbs, 104290265);
+    EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(1), 37)), "104290265");
 }
 
 TEST_F(lineprocessor_test, TheWholeLineProcessedAgainAfterTheDimensionsGrid) {
