@@ -242,6 +242,20 @@ bool typedcellfits(int column, std::string_view text, bool imperial) {
     return typedlengthfits(typed, parselengthunits(t, imperial), imperial, barlstcolumnheading(column));
 }
 
+std::int32_t barlinelengthof(const barline& line, int column) {
+    if (column == 18) return line.taglen;
+    if (column == 19) return line.cutlen;
+    if (column >= 25 && column <= 36) return line.dim[column - 24];
+    if (column == 43) return line.rcshoplen;
+    return 0;
+}
+
+int lengthcolumnnotshown(const barline& line, bool imperial) {
+    for (int column : {18, 19, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 43})
+        if (!lengthshownwhole(barlinelengthof(line, column), imperial)) return column;
+    return 0;
+}
+
 std::string Shorthandmaybe(std::string_view text) {
     std::string out(text);
     if (!cfg.parmline56 || out.find('\\') == std::string::npos) return out;

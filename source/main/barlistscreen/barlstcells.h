@@ -45,6 +45,11 @@ void celltexttobarline(barline& line, std::int32_t index, std::string& text, int
 // stores and the weights use stay one value, so the caller keeps the line as it was. Texts
 // that are no plain length (diameters, weights, exponents) are left to their own rules.
 bool typedcellfits(int column, std::string_view text, bool imperial);
+// The first length column (TagLen, CutLen, the dimensions, ShipLen) whose stored length its
+// cell cannot show whole; 0 when every one shows whole.
+int lengthcolumnnotshown(const barline& line, bool imperial);
+// The stored length of a length column (0 for another column).
+std::int32_t barlinelengthof(const barline& line, int column);
 
 // With preference line 56 and a backslash in the text, each digit 1..9 followed by a
 // backslash becomes the value of preference line 56 + digit.

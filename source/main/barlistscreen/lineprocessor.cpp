@@ -84,12 +84,36 @@ bool movenotetonextline(frmBarlst& f, std::int32_t line) {
     return true;
 }
 
+// After the lengths of the edited line were worked out: a length its cell cannot show whole
+// (a tag length the dimensions come to, ...) that the line did not have before the edit puts
+// the line back as it was, with a message. True when it did.
+bool refusedlengthnotshown(frmBarlst& f, const lineedit& e) {
+    const int column = lengthcolumnnotshown(at(f, e.line), app.imperialmode);
+    if (column == 0 || lengthcolumnnotshown(e.entry, app.imperialmode) != 0) return false;
+    const std::int32_t length = barlinelengthof(at(f, e.line), column);
+    length_text_options whole = current_length_text_options(app.imperialmode);
+    whole.wide = true;
+    const std::string field = barlstcolumnheading(column);
+    at(f, e.line) = e.entry;
+    f.barlinetogridrow(e.line);
+    playerrorsound();
+    msgbox("The " + field + " of line" + msgnumber(e.line) + " would come to " + trimvalue(lengthtotextwith(length, whole)) +
+               ", more than its cell shows (" + lengthshownlimit(current_length_text_options(app.imperialmode)) +
+               ").\r\n\r\nThe line is kept as it was.",
+           vbOKOnly | vbExclamation, "Number Too Large: " + field);
+    return true;
+}
+
 void commonend(frmBarlst& f, lineedit& e) {
     const std::int32_t line = e.line;
     if (app.estimatingmode) storelineweight(f, line);
     else {
         bool bad = false;
         calctagcutlen(at(f, line), bad, false, 0);
+    }
+    if (refusedlengthnotshown(f, e)) {
+        f.activatingcell = false;
+        return;
     }
     bool found = false;
     std::vector<std::int32_t> same;

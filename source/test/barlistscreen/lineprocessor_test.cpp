@@ -395,11 +395,16 @@ TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
         {"qty 100000", false, 15, "100000", "100000", "it holds quantities up to 99999", "99999", 99999},
         {"qty 400 x 300", false, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
         {"metric qty 400 x 300", true, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
+        // Estimating: the Length cell is wider (8 characters, 5 of feet).
+        {"estimating 100,000 ft", false, -18, "100000-0", "100000-0", "it holds lengths up to 99999-11 3/4", "", 0},
+        {"estimating 1,000 ft", false, -18, "1000-06", "", "", "1000-06", 48024},
     };
-    for (const cell_case& c : cases) {
+    for (cell_case c : cases) {
         SCOPED_TRACE(c.what);
+        const bool estimating = c.column < 0;
+        c.column = std::abs(c.column);
         curjobline.lenim = c.metric ? "M" : "I";
-        frmBarlst& s = open(1, {barline{}, barline{}});
+        frmBarlst& s = open(estimating ? 3 : 1, {barline{}, barline{}});
         ASSERT_EQ(app.metricmode, c.metric);
         showscreen();
         auto typekeys = [&](int column, const char* text) {
@@ -410,7 +415,7 @@ TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
         typekeys(15, "99999");
         typekeys(16, "5");
         ASSERT_EQ(line(1).qty, 99999);
-        const std::string heading = c.column == 15 ? "Qty" : c.column == 18 ? "TagLen" : "A";
+        const std::string heading = c.column == 15 ? "Qty" : c.column == 18 ? (estimating ? "Length" : "TagLen") : "A";
         if (*c.refusal)
             dialogs.expect_message(std::string(c.held) + " cannot be held by the field " + heading + ": " + c.refusal +
                                        ".\r\n\r\nThe number is not taken.",
@@ -442,6 +447,27 @@ TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
         screen.reset();
     }
     curjobline.lenim = "I";
+}
+
+// Dimensions each within their cells that make a tag length beyond its cell put the line back,
+// with a message: the cells never show a cut length of what is stored.
+TEST_F(lineprocessor_test, DimensionsThatMakeATagLengthBeyondItsCellAreRefused) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2, "2", "A48 B144 G48")});
+    s.aroweditedperformallchanges(1, 999);
+    ASSERT_EQ(line(1).taglen, 240);
+    const barline before = line(1);
+    dialogs.expect_message("The TagLen of line 1 would come to 1001-", vbOK, std::string("Number Too Large: TagLen"));
+    type(1, 26, "999-11");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).dim[2], 144) << "the line as it was";
+    EXPECT_EQ(line(1).taglen, 240);
+    EXPECT_TRUE(line(1) == before);
+    const int row = s.gridrowforbarline(1);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 26)), "3-00");
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "5-00");
+    type(1, 26, "900");
+    EXPECT_EQ(line(1).dim[2], 43200) << "a length that fits is taken";
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "902-00");
 }
 
 // The line weight (estimating mode) of 999-11 at qty 99999: #5 (1.043 lb/ft) weighs
