@@ -51,14 +51,23 @@ char lastupper(const std::string& t) {
 
 barline& at(frmBarlst& f, std::int32_t line) { return f.barlines[static_cast<std::size_t>(line)]; }
 
-// The weight of an estimate line, rounded; 0 with a message when it is too large to keep.
-// A weight not known yet (a function line while no generator is there) is not stored as 0:
-// the line keeps the weight it has.
-void storelineweight(frmBarlst& f, std::int32_t line) {
-    barline copy = at(f, line);
+// The weight of an estimate line, rounded. A weight too large to keep is said ("Line Weight
+// Too Large") and puts the line back as it was before the edit, so that the line never shows
+// values whose weight its field and the totals do not hold: false then. A weight not known
+// yet (a function line while no generator is there) is not stored as 0: the line keeps the
+// weight it has.
+bool storelineweight(frmBarlst& f, const lineedit& e) {
+    barline copy = at(f, e.line);
     const std::optional<double> known = lineweightknown(copy, !app.metricmode);
-    if (!known) return;
-    at(f, line).lineweightlbs = keptlineweight(*known);
+    if (!known) return true;
+    const std::int32_t kept = keptlineweight(*known);
+    if (kept == 0 && !(std::abs(*known) < 1e9)) {
+        at(f, e.line) = e.entry;
+        f.barlinetogridrow(e.line);
+        return false;
+    }
+    at(f, e.line).lineweightlbs = kept;
+    return true;
 }
 
 // A note given to a bent line with hook dimensions goes onto a new line below (detailing,
@@ -106,8 +115,12 @@ bool refusedlengthnotshown(frmBarlst& f, const lineedit& e) {
 
 void commonend(frmBarlst& f, lineedit& e) {
     const std::int32_t line = e.line;
-    if (app.estimatingmode) storelineweight(f, line);
-    else {
+    if (app.estimatingmode) {
+        if (!storelineweight(f, e)) {
+            f.activatingcell = false;
+            return;
+        }
+    } else {
         bool bad = false;
         calctagcutlen(at(f, line), bad, false, 0);
     }

@@ -352,17 +352,33 @@ TEST_F(lineprocessor_test, TwoPointsCopyTheColumnOfTheLineAbove) {
     EXPECT_EQ(trimvalue(line(1).mark), "..");
 }
 
+// A weight too large for its field is said and the edit that made it is not taken: the line,
+// its cells and its weight stay as they were.
 TEST_F(lineprocessor_test, AWeightTooLargeIsNotKept) {
     test::put_material(4, "R", "I", "9", "#9 HEAVY", 1000000).wtfactor = "L";
     barline b = test::bar("9", 1);
     b.taglen = 48; // one foot
-    open(3, {barline{}, b});
+    frmBarlst& s = open(3, {barline{}, b});
     type(1, 15, "999");
     EXPECT_EQ(line(1).lineweightlbs, 999000000);
     dialogs.expect_message("Line Weight Too Large", vbOK);
     type(1, 15, "1000");
-    EXPECT_EQ(line(1).lineweightlbs, 0);
     EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).qty, 999);
+    EXPECT_EQ(line(1).lineweightlbs, 999000000);
+    const int row = s.gridrowforbarline(1);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 15)), "999");
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 37)), "999000000");
+    // The same for a length: 9999-11 of #5 at qty 99999 would weigh 1,042,980,878 lbs.
+    type(1, 16, "5");
+    type(1, 15, "99999");
+    ASSERT_EQ(line(1).taglen, 48);
+    dialogs.expect_message("Line Weight Too Large", vbOK);
+    type(1, 18, "9999-11");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).taglen, 48);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "1-00");
+    EXPECT_EQ(line(1).lineweightlbs, 104299) << "99999 x 1 ft x 1.043 = 104,298.96";
 }
 
 // A length or quantity its cell cannot show whole is refused with a message and the line keeps
