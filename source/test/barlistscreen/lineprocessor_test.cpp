@@ -486,6 +486,32 @@ TEST_F(lineprocessor_test, DimensionsThatMakeATagLengthBeyondItsCellAreRefused) 
     EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "902-00");
 }
 
+// The required and times counts take no more than 32000 (a larger one read as 0, which counts
+// as 1): a count above it is refused, said, and the line keeps its count.
+TEST_F(lineprocessor_test, RequiredAndTimesCountsBeyondTheirFieldsAreRefused) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2)});
+    const int row = s.gridrowforbarline(1);
+    for (int column : {reqcolfcn(), timescolfcn()}) {
+        SCOPED_TRACE(column);
+        const std::string heading = barlstcolumnheading(column);
+        const std::int32_t before = column == reqcolfcn() ? line(1).req : line(1).times;
+        const std::string shown = trimvalue(s.zgrid().text(row, column));
+        dialogs.expect_message("40000 cannot be held by the field " + heading + ": it holds counts up to 32000.",
+                               vbOK, "Number Too Large: " + heading);
+        type(1, column, "40000");
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(column == reqcolfcn() ? line(1).req : line(1).times, before);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, column)), shown);
+        dialogs.expect_message("400x300 cannot be held by the field " + heading + ": it holds quantities up to 99999.",
+                               vbOK, "Number Too Large: " + heading);
+        type(1, column, "400x300");
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        type(1, column, "300");
+        EXPECT_EQ(column == reqcolfcn() ? line(1).req : line(1).times, 300);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, column)), "300");
+    }
+}
+
 // The line weight (estimating mode) of 999-11 at qty 99999: #5 (1.043 lb/ft) weighs
 // 99999 x 999.9167 x 1.043 = 104,290,265 lbs, kept whole.
 TEST_F(lineprocessor_test, TheLargestLengthACellShowsWeighsWhatItShows) {
