@@ -30,6 +30,12 @@ int timescolfcn() { return app.estimatingmode || cfg.parmline600 ? 13 : 4; }
 
 std::string msgnumber(double n) { return (n < 0 ? "" : " ") + numtext(n); }
 
+std::string barlstcolumnheading(int column) {
+    for (const barlst_column& c : barlstcolumnsettings(false))
+        if (c.column == column) return trimvalue(c.heading);
+    return "column " + std::to_string(column);
+}
+
 namespace {
 
 std::string stored(std::string_view field) { return rtrimnul(field); }
@@ -49,17 +55,11 @@ std::int32_t parsedlength(std::string_view text) {
     return parselength(t);
 }
 
-// The heading of a column, as the message of a refused number names the field.
-std::string columnheading(int column) {
-    for (const barlst_column& c : barlstcolumnsettings(false))
-        if (c.column == column) return trimvalue(c.heading);
-    return "column " + std::to_string(column);
-}
 
 // A whole number typed into the column's field; a number the field cannot hold is refused
 // (said, and the field keeps its value).
 void storewholenumber(std::int32_t& field, std::string_view text, int column) {
-    if (const std::optional<std::int32_t> n = typedint32(text, columnheading(column))) field = *n;
+    if (const std::optional<std::int32_t> n = typedint32(text, barlstcolumnheading(column))) field = *n;
 }
 
 // The multiplier as shown: up to 7 significant digits, no leading zero, at most 5 characters.
@@ -208,7 +208,7 @@ void celltexttobarline(barline& line, std::int32_t index, std::string& text, int
     if (column == 42) {
         std::string t = trimvalue(text);
         const std::string quantity = parsequantity(t);
-        if (const std::optional<std::int32_t> n = typedint32(val(quantity), columnheading(column), text)) line.k9 = *n;
+        if (const std::optional<std::int32_t> n = typedint32(val(quantity), barlstcolumnheading(column), text)) line.k9 = *n;
         return;
     }
     if (column == 43) { line.rcshoplen = parsedlength(text); return; }
@@ -221,6 +221,39 @@ void celltexttobarline(barline& line, std::int32_t index, std::string& text, int
             line.plusminus = "";
         }
     }
+}
+
+bool typedcellfits(int column, std::string_view text, bool imperial) {
+    const std::string typed = trimvalue(text);
+    if (typed.empty()) return true;
+    if (column == 15 || column == 42) return typedquantity(typed, barlstcolumnheading(column)).has_value();
+    if (column == reqcolfcn() || column == timescolfcn()) {
+        const std::optional<std::string> shown = typedquantity(typed, barlstcolumnheading(column));
+        if (!shown) return false;
+        if (val(*shown) > 32000) {
+            saytypednumbertoolarge(barlstcolumnheading(column), typed, "counts up to 32000");
+            return false;
+        }
+        return true;
+    }
+    const bool lengthcell = column == 18 || column == 19 || (column >= 25 && column <= 36) || column == 43;
+    if (!lengthcell || typed.find_first_of("EeDd") != std::string::npos) return true;
+    std::string t = typed;
+    return typedlengthfits(typed, parselengthunits(t, imperial), imperial, barlstcolumnheading(column));
+}
+
+std::int32_t barlinelengthof(const barline& line, int column) {
+    if (column == 18) return line.taglen;
+    if (column == 19) return line.cutlen;
+    if (column >= 25 && column <= 36) return line.dim[column - 24];
+    if (column == 43) return line.rcshoplen;
+    return 0;
+}
+
+int lengthcolumnnotshown(const barline& line, bool imperial) {
+    for (int column : {18, 19, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 43})
+        if (!lengthshownwhole(barlinelengthof(line, column), imperial)) return column;
+    return 0;
 }
 
 std::string Shorthandmaybe(std::string_view text) {

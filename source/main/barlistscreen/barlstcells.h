@@ -27,6 +27,9 @@ int timescolfcn();
 
 // A number joined into a message or title: one leading blank unless it is negative.
 std::string msgnumber(double n);
+// The heading of a column in the current mode, as the message of a refused value names the
+// field ("TagLen"); "column N" for a column without one.
+std::string barlstcolumnheading(int column);
 
 // The shown text of `column` for the line (index `index` of its list). A code of "NONE"
 // shows empty and is cleared in the line; a stored quantity that parsequantity refuses shows
@@ -36,6 +39,17 @@ std::string barlinecelltext(barline& line, int column, bool reversed);
 // rule says so (the Code column's shorthand, the R/I column). `index` is the line's own
 // index (the Lin column stores it, whatever was typed).
 void celltexttobarline(barline& line, std::int32_t index, std::string& text, int column);
+// False, after the message "Number Too Large", when the text typed into `column` is a length
+// or a quantity its cell cannot show whole (a length cut to the cell's width, a quantity of
+// 100000 or more, a required or times count above 32000): what the cell shows, the line
+// stores and the weights use stay one value, so the caller keeps the line as it was. Texts
+// that are no plain length (diameters, weights, exponents) are left to their own rules.
+bool typedcellfits(int column, std::string_view text, bool imperial);
+// The first length column (TagLen, CutLen, the dimensions, ShipLen) whose stored length its
+// cell cannot show whole; 0 when every one shows whole.
+int lengthcolumnnotshown(const barline& line, bool imperial);
+// The stored length of a length column (0 for another column).
+std::int32_t barlinelengthof(const barline& line, int column);
 
 // With preference line 56 and a backslash in the text, each digit 1..9 followed by a
 // backslash becomes the value of preference line 56 + digit.

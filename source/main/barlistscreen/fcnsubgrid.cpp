@@ -563,7 +563,16 @@ void frmBarlst::zgridfcn_Change(int c, int r) {
             t = "[" + last7(inner) + "]";
         } else {
             std::string p = trimvalue(t);
-            t = last7(lengthcell(parselength(p)));
+            const std::int32_t length = parselength(p);
+            // A length the cell cannot show whole is refused (said): the input keeps its value.
+            const std::string field = static_cast<std::size_t>(q) < fcnpromptlabels.size()
+                                          ? trimvalue(fcnpromptlabels[static_cast<std::size_t>(q)])
+                                          : std::string();
+            if (!typedlengthfits(trimvalue(g.text(r, c)), length, app.imperialmode,
+                                 field.empty() ? std::string("input") : field))
+                t = fcninputshow(scratch, number, q, kind);
+            else
+                t = last7(lengthcell(length));
         }
         // A text kept in a place of fixed size shows what will be stored (a short text keeps its
         // last four characters, a text field its first characters).

@@ -51,14 +51,23 @@ char lastupper(const std::string& t) {
 
 barline& at(frmBarlst& f, std::int32_t line) { return f.barlines[static_cast<std::size_t>(line)]; }
 
-// The weight of an estimate line, rounded; 0 with a message when it is too large to keep.
-// A weight not known yet (a function line while no generator is there) is not stored as 0:
-// the line keeps the weight it has.
-void storelineweight(frmBarlst& f, std::int32_t line) {
-    barline copy = at(f, line);
+// The weight of an estimate line, rounded. A weight too large to keep is said ("Line Weight
+// Too Large") and puts the line back as it was before the edit, so that the line never shows
+// values whose weight its field and the totals do not hold: false then. A weight not known
+// yet (a function line while no generator is there) is not stored as 0: the line keeps the
+// weight it has.
+bool storelineweight(frmBarlst& f, const lineedit& e) {
+    barline copy = at(f, e.line);
     const std::optional<double> known = lineweightknown(copy, !app.metricmode);
-    if (!known) return;
-    at(f, line).lineweightlbs = keptlineweight(*known);
+    if (!known) return true;
+    const std::int32_t kept = keptlineweight(*known);
+    if (kept == 0 && !(std::abs(*known) < 1e9)) {
+        at(f, e.line) = e.entry;
+        f.barlinetogridrow(e.line);
+        return false;
+    }
+    at(f, e.line).lineweightlbs = kept;
+    return true;
 }
 
 // A note given to a bent line with hook dimensions goes onto a new line below (detailing,
@@ -84,12 +93,40 @@ bool movenotetonextline(frmBarlst& f, std::int32_t line) {
     return true;
 }
 
+// After the lengths of the edited line were worked out: a length its cell cannot show whole
+// (a tag length the dimensions come to, ...) that the line did not have before the edit puts
+// the line back as it was, with a message. True when it did.
+bool refusedlengthnotshown(frmBarlst& f, const lineedit& e) {
+    const int column = lengthcolumnnotshown(at(f, e.line), app.imperialmode);
+    if (column == 0 || lengthcolumnnotshown(e.entry, app.imperialmode) != 0) return false;
+    const std::int32_t length = barlinelengthof(at(f, e.line), column);
+    length_text_options whole = current_length_text_options(app.imperialmode);
+    whole.wide = true;
+    const std::string field = barlstcolumnheading(column);
+    at(f, e.line) = e.entry;
+    f.barlinetogridrow(e.line);
+    playerrorsound();
+    msgbox("The " + field + " of line" + msgnumber(e.line) + " would come to " + trimvalue(lengthtotextwith(length, whole)) +
+               ", more than its cell shows (" + lengthshownlimit(current_length_text_options(app.imperialmode)) +
+               ").\r\n\r\nThe line is kept as it was.",
+           vbOKOnly | vbExclamation, "Number Too Large: " + field);
+    return true;
+}
+
 void commonend(frmBarlst& f, lineedit& e) {
     const std::int32_t line = e.line;
-    if (app.estimatingmode) storelineweight(f, line);
-    else {
+    if (app.estimatingmode) {
+        if (!storelineweight(f, e)) {
+            f.activatingcell = false;
+            return;
+        }
+    } else {
         bool bad = false;
         calctagcutlen(at(f, line), bad, false, 0);
+    }
+    if (refusedlengthnotshown(f, e)) {
+        f.activatingcell = false;
+        return;
     }
     bool found = false;
     std::vector<std::int32_t> same;
@@ -155,9 +192,16 @@ bool readedit(frmBarlst& f, lineedit& e) {
     e.qtyatentry = at(f, e.line).qty;
     e.text = rtrimnul(f.zcelltext(row, e.column));
     const bool lengthcol = e.column == 18 || e.column == 19;
+    // A value its cell cannot show whole is refused (said), and the cell shows the line again.
+    bool refused = false;
     auto converted = [&] {
         std::string t = parselengthentry(e.text, at(f, e.line), false);
-        e.text = lengthtotext(parselength(t));
+        const std::int32_t length = parselength(t);
+        if (!typedlengthfits(e.text, length, app.imperialmode, barlstcolumnheading(e.column))) {
+            refused = true;
+            return;
+        }
+        e.text = lengthtotext(length);
         f.zgrid().set_text(row, e.column, e.text);
     };
     if (lengthcol && e.text.size() >= 2 && lastupper(e.text) == 'D' && isnumeric(e.text.substr(0, e.text.size() - 1)))
@@ -165,6 +209,10 @@ bool readedit(frmBarlst& f, lineedit& e) {
     else if (lengthcol && app.imperialmode && lastupper(e.text) == 'I' && !e.text.empty() && e.text[0] == '-' &&
              val(e.text) < 0)
         converted();
+    if (refused || !typedcellfits(e.column, e.text, app.imperialmode)) {
+        f.barlinetocell(e.line, e.column);
+        return false;
+    }
     if (spanspacingapplies(e.column, e.text)) {
         spanspacingentry(f, e);
         commonend(f, e);

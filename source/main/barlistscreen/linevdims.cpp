@@ -3,11 +3,13 @@
 
 #include "barlist/dimentry.h"
 #include "barlist/lineeditrules.h"
+#include "barlistscreen/barlstcells.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/linedims.h"
 #include "barlistscreen/zgriddims.h"
 #include "common/bendpicturefiles.h"
 #include "common/bendtypegroups.h"
+#include "common/lengthtext.h"
 #include "common/prompts.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -32,6 +34,8 @@ std::string verticaldimsentry(frmBarlst& f, std::int32_t line, int d, int row, c
         return text;
     }
     barline& b = f.barlines[static_cast<std::size_t>(line)];
+    // A length the cell cannot show whole is refused (said): the dimension stays as it was.
+    if (!typedcellfits(24 + d, text, app.imperialmode)) return lengthtotextother(b.dim[d], f.reversedlengthmode);
     const std::int16_t holds = b.holddims;
     std::string entry = text;
     setorclearholddimension(entry, b, d);

@@ -6,6 +6,7 @@
 #include "common/inchzero.h"
 #include "common/lengthconv.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 
@@ -102,23 +103,34 @@ std::string two_digits(std::int64_t v) {
     return v < 0 ? "-" + s : s;
 }
 
-// The standard text of a length of any size.
-std::string format_length(std::int64_t n, const length_text_options& o) {
+// The standard text of a length of any size; `whole` (when given) tells whether it holds every
+// digit of the length, nothing cut to fit the width.
+std::string format_length(std::int64_t n, const length_text_options& o, bool* whole = nullptr) {
     const bool imperial = o.imperial;
+    if (whole) *whole = true;
     if (n == 0) return {};
     std::size_t w = o.wide ? 5 : 3;
-    if (!imperial) return right_in(whole_text(n), w + 3);
+    if (!imperial) {
+        const std::string digits = whole_text(n);
+        if (whole) *whole = digits.size() <= w + 3;
+        return right_in(digits, w + 3);
+    }
 
     const std::int64_t q = n % 4;
     const std::int64_t i = (n - q) / 4;
     const std::int64_t inches = i % 12;
     const std::int64_t feet = i / 12;
     if (!o.wide) w = feet < 100 ? 2 : feet < 1000 ? 3 : 4;
-    const std::string feetpart = right_in(feet == 0 ? std::string() : whole_text(feet), w);
+    const std::string feettext = feet == 0 ? std::string() : whole_text(feet);
+    if (whole && feettext.size() > w) *whole = false;
+    const std::string feetpart = right_in(feettext, w);
     std::string text = feetpart + "-" + two_digits(inches) + (q == 0 ? std::string(" ") : whole_text(q));
     if (!o.wide) {
         const std::string trimmed = trimvalue(text);
-        if (trimmed.size() > 6) text = trimmed.substr(0, 6);
+        if (trimmed.size() > 6) {
+            text = trimmed.substr(0, 6);
+            if (whole) *whole = false;
+        }
     }
     if (feet == 0 && o.zerofeet && text.find(" -") != std::string::npos)
         text = replaceall(text, " -", "0-");
@@ -158,6 +170,29 @@ length_text_options current_length_text_options(bool imperial) {
 
 std::string lengthtotextwith(std::int32_t length, const length_text_options& options) {
     return format_length(length, options);
+}
+
+bool lengthshownwhole(std::int32_t length, const length_text_options& options) {
+    bool whole = true;
+    format_length(length, options, &whole);
+    return whole;
+}
+
+bool lengthshownwhole(std::int32_t length, bool imperial) {
+    return lengthshownwhole(length, current_length_text_options(imperial));
+}
+
+std::string lengthshownlimit(const length_text_options& options) {
+    if (!options.imperial) return options.wide ? "lengths up to 99999999 mm" : "lengths up to 999999 mm";
+    if (options.wide) return "lengths up to 99999-11 3/4";
+    return "lengths up to 999-11, and quarter inches below 100 feet";
+}
+
+bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial, std::string_view field) {
+    const length_text_options options = current_length_text_options(imperial);
+    if (lengthshownwhole(length, options)) return true;
+    saytypednumbertoolarge(field, typed, lengthshownlimit(options));
+    return false;
 }
 
 std::string lengthtotextother(std::int32_t length, bool other) {

@@ -48,6 +48,19 @@ struct length_text_options {
 length_text_options current_length_text_options(bool imperial);
 std::string lengthtotextwith(std::int32_t length, const length_text_options& options);
 
+// True when the standard text of the length holds all of it: no digit cut to fit the width
+// (feet beyond the width, a text beyond 6 characters outside estimating mode, millimetres
+// beyond 6 or 8 digits). A cell shows such a length as it is stored.
+bool lengthshownwhole(std::int32_t length, const length_text_options& options);
+bool lengthshownwhole(std::int32_t length, bool imperial);
+// What a length cell shows whole, for the message of a refused length ("lengths up to
+// 999999 mm").
+std::string lengthshownlimit(const length_text_options& options);
+// A length typed into a cell: true when the cell shows it whole; otherwise the message
+// "Number Too Large" names the field, the text as typed and what the field shows, and the
+// caller keeps the field as it was.
+bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial, std::string_view field);
+
 // The length in the current unit when `other` is false; otherwise converted to the other
 // unit (25.4 mm an inch; 0.03937 inches a millimetre) and written in that unit.
 std::string lengthtotextother(std::int32_t length, bool other);

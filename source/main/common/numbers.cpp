@@ -23,8 +23,8 @@ namespace {
 // Quantities and lengths typed from this value on are refused.
 constexpr double entry_limit = 100000;
 
-// The steps of parsequantity on the value's text; the text may be rewritten.
-std::string quantity_text(std::string& text) {
+// The product a quantity text stands for ("3 x 4" becomes "12"); any other text stays.
+void quantity_product(std::string& text) {
     const std::string upper = ucase(text);
     size_t mark = upper.find('X');
     if (mark == std::string::npos) mark = upper.find('*');
@@ -36,6 +36,11 @@ std::string quantity_text(std::string& text) {
             if (std::isfinite(product)) text = numtext(product);
         }
     }
+}
+
+// The steps of parsequantity on the value's text; the text may be rewritten.
+std::string quantity_text(std::string& text) {
+    quantity_product(text);
     if (isnumeric(text) && val(text) >= entry_limit) {
         text = "0";
         playerrorsound();
@@ -47,6 +52,16 @@ std::string quantity_text(std::string& text) {
 } // namespace
 
 std::string parsequantity(std::string& value) { return quantity_text(value); }
+
+std::optional<std::string> typedquantity(std::string_view typed, std::string_view field) {
+    std::string text = trimvalue(typed);
+    quantity_product(text);
+    if (isnumeric(text) && val(text) >= entry_limit) {
+        saytypednumbertoolarge(field, typed, "quantities up to " + numtext(entry_limit - 1));
+        return std::nullopt;
+    }
+    return quantity_text(text);
+}
 
 std::string parsequantity(std::int32_t& value) {
     std::string text = std::to_string(value);

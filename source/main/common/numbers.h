@@ -21,6 +21,11 @@ std::string parsequantity(std::string& value);
 std::string parsequantity(std::int32_t& value);
 std::string parsequantity(double& value);
 
+// A quantity typed into a cell: parsequantity's text when the cell can hold the value (or its
+// product); otherwise nothing comes back and the message "Number Too Large" names the field,
+// the text as typed and the largest quantity (99999); the caller keeps the field as it was.
+std::optional<std::string> typedquantity(std::string_view typed, std::string_view field);
+
 // A typed dimension ("24/2+3") as a whole length: the trimmed entry is evaluated by
 // formulaevaluate with every dimension 0; with a "/" in it the division allowance
 // (cfg.formularoundupadd) is added; a fraction is rounded up. 100000 or more is refused (0 and the

@@ -209,6 +209,11 @@ void frmBenddeduct::vaspread1formatcell(int col, int row, std::string_view text)
             grid_->set_text(row, col, shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
             return;
         }
+        // A length its cell would show cut is refused (said): the cell keeps what it held.
+        if (!typedlengthfits(text, length, app.imperialmode, col <= 2 ? "Pin diameter" : "Deduction")) {
+            grid_->set_text(row, col, shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+            return;
+        }
         shown = trimvalue(lengthtotext(length));
     }
     grid_->set_text(row, col, shown);

@@ -136,7 +136,8 @@ opened_file openzipstorefile(std::string_view path, std::size_t most) {
                 file_error(archive));
             if (damaged != ZIP_ER_OK) reportunzipfailure(archive, name, damaged);
             if (!unzipped || damaged != ZIP_ER_OK) {
-                out.error = file_error(archive);
+                // A damaged archive names its damage, so the caller's notice says what is wrong.
+                out.error = damaged != ZIP_ER_OK ? archive + ": " + zipresulttext(damaged) : file_error(archive);
                 return out;
             }
             notezipstorefile(p);

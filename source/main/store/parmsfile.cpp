@@ -63,12 +63,27 @@ std::string& parms_saidfile() {
     return path;
 }
 
+// The user whose preference rows in the SQL store the last read refused: never written over
+// while the run goes on from the defaults. Empty when none.
+std::string& parms_refusedsqluser() {
+    static std::string user;
+    return user;
+}
+
+// The reason of the last refused write already said in this run (it is said once).
+std::string& parms_saidwrite() {
+    static std::string why;
+    return why;
+}
+
 void reset_parms_state() {
     jobmascols = {};
     applier() = nullptr;
     parms_defaults() = nullptr;
     parms_refusedfile().clear();
     parms_saidfile().clear();
+    parms_refusedsqluser().clear();
+    parms_saidwrite().clear();
 }
 const bool parms_reset_registered = register_state_reset(reset_parms_state);
 
@@ -90,9 +105,49 @@ int last_nonblank_line() {
     return 0;
 }
 
+// Why the bytes are no text of preference lines ("" when they are one): the one check of the
+// preferences file, of its queue and of what any writer writes.
+std::string parms_text_fault(std::string_view bytes, bool emptyrefused) {
+    return settingstextfault(bytes, line_count, parms_largest_file, emptyrefused);
+}
+
+std::string file_image() {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
+    for (int k = 1; k <= line_count; ++k) {
+        bytes += parmslines.line(k);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Why a file of these bytes, made of the 800 lines, would not read back as those lines ("" when
+// it would): the reader's check, and no line end inside a line.
+std::string parms_image_fault(std::string_view image) {
+    if (std::string why = parms_text_fault(image, true); !why.empty()) return why;
+    if (const std::size_t lines = splittextlines(image).size(); lines != static_cast<std::size_t>(line_count))
+        return "it holds a line end inside a line (it would be read as " + std::to_string(lines) + " lines)";
+    return "";
+}
+
+// The failure of a write the check refused, said once in the run for one reason.
+store_result parms_write_refused(const std::string& where, const std::string& why) {
+    if (parms_saidwrite() != why) {
+        parms_saidwrite() = why;
+        playerrorsound();
+        msgbox("The setup preferences were not saved to " + where + ": the file they make would not be a "
+               "preferences file, as " + why + ".\r\n\r\n" + where + " keeps what it held.",
+               vbOKOnly | vbCritical, "Setup Preferences");
+    }
+    return store_result::failure("The setup preferences were not saved to " + where + ": " + why);
+}
+
 // The lines from the SQL store: values of the user, labels of the store. False when the store
 // holds no values of the user (nothing was stored for them yet): the file is read instead.
-bool read_from_sql(const std::string& user, int& last) {
+// Rows whose lines would make no preferences file are refused (`refused` set, `why` the
+// reason): nothing of them is kept.
+bool read_from_sql(const std::string& user, int& last, bool& refused, std::string& why) {
+    refused = false;
     parmslines.clear();
     if (!sqltwin().EDBgetparms(user)) return false;
     last = last_nonblank_line();
@@ -106,6 +161,8 @@ bool read_from_sql(const std::string& user, int& last) {
         else
             overwrite_line(k, label);
     }
+    why = parms_image_fault(file_image());
+    refused = !why.empty();
     return true;
 }
 
@@ -132,6 +189,18 @@ void parms_say_refused(const std::string& path, const std::string& why) {
                "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
                "saved over the file. " +
                mend + " and start Talvern again.",
+           vbOKOnly | vbCritical, "Setup Preferences");
+}
+
+// Says once in the run that the user's rows in the SQL store make no preferences file.
+void parms_say_sql_refused(const std::string& user, const std::string& why) {
+    const std::string said = "SQL:" + ucase(user);
+    if (parms_saidfile() == said) return;
+    parms_saidfile() = said;
+    playerrorsound();
+    msgbox("The setup preferences of " + user + " in the SQL store are not taken: the preferences file they make "
+           "would not be one, as " + why + ".\r\n\r\nThey are kept as they are, and Talvern runs on the default "
+           "preferences for this session; they are not saved over them. Mend that line, and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
@@ -170,7 +239,7 @@ store_result read_from_file(int& last, bool& refused) {
         bytes = std::move(in.bytes);
     }
     if (result) {
-        if (const std::string why = settingstextfault(bytes, line_count, parms_largest_file, true); !why.empty()) {
+        if (const std::string why = parms_text_fault(bytes, true); !why.empty()) {
             refused = true;
             parms_say_refused(path, why);
             return store_result::failure(path + " is not a preferences file: " + why);
@@ -193,6 +262,20 @@ bool merge_queue(int last) {
     const std::string queue = folder + "PARMS.que";
     if (!fileexists(queue)) return false;
     const file_bytes in = readfileretry(queue);
+    // A queue that could not be read, or that is no text of preference lines, is kept for a
+    // later start: nothing of it is merged.
+    if (in.status != read_status::ok) return false;
+    if (const std::string why = parms_text_fault(in.bytes, false); !why.empty()) {
+        if (!sametext(parms_saidfile(), queue)) {
+            parms_saidfile() = queue;
+            playerrorsound();
+            msgbox("The queued setup preferences " + queue + " are not preference lines: " + why + ".\r\n\r\n" +
+                       "They are kept as they are and not merged into the preferences. Mend the file, or delete "
+                       "it, and start Talvern again.",
+                   vbOKOnly | vbCritical, "Setup Preferences");
+        }
+        return false;
+    }
     const std::vector<std::string> lines = splittextlines(in.bytes);
     int added = 0;
     const int n = std::min<int>(line_count, static_cast<int>(lines.size()));
@@ -226,16 +309,6 @@ void load_jobmascols() {
         jobmascols[i + 1] = lines[i];
 }
 
-std::string file_image() {
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
-    for (int k = 1; k <= line_count; ++k) {
-        bytes += parmslines.line(k);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 // A failure while the file at `path` is one the last read refused: it is not written over.
 store_result parms_keptfile(const std::string& path) {
     if (parms_refusedfile().empty() || !sametext(parms_refusedfile(), path)) return {};
@@ -253,10 +326,18 @@ store_result getparms() {
     int last = 0;
     store_result result;
     bool refused = false;
+    bool sqlrefused = false;
+    std::string why;
     const std::string user = sqltwin().username();
-    if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last)))
+    if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last, sqlrefused, why)))
         result = read_from_file(last, refused);
     parms_refusedfile() = refused ? parmsfilepath() : std::string();
+    parms_refusedsqluser() = sqlrefused ? ucase(user) : std::string();
+    if (sqlrefused) {
+        parms_say_sql_refused(user, why);
+        result = store_result::failure("The setup preferences of " + user + " in the SQL store are not taken: " + why);
+        refused = true;
+    }
     if (refused) {
         // The run goes on from the defaults; the file, and the queue merged into it, stay as
         // they are, and nothing is written back.
@@ -280,14 +361,22 @@ store_result getparms() {
 store_result putparms() {
     if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
     store_result result;
+    const std::string bytes = file_image();
     if (EDBinuse()) {
-        result = sqltwin().EDBputparms(sqltwin().username());
+        const std::string user = sqltwin().username();
+        if (!parms_refusedsqluser().empty() && sametext(parms_refusedsqluser(), user))
+            return store_result::failure("The setup preferences of " + user + " in the SQL store are not taken and "
+                                         "are kept as they are; the preferences of this session are not saved over "
+                                         "them.");
+        if (const std::string why = parms_image_fault(bytes); !why.empty())
+            return parms_write_refused("the SQL store", why);
+        result = sqltwin().EDBputparms(user);
         if (!cfg.sqldualwrite) return result;
     }
     if (isblank(parmslines.value(1))) return result;
     const std::string path = parmsfilepath();
     if (store_result kept = parms_keptfile(path); !kept) return kept;
-    const std::string bytes = file_image();
+    if (const std::string why = parms_image_fault(bytes); !why.empty()) return parms_write_refused(path, why);
     // The backup, when it is due, is made of the file as it was before this write.
     const std::string backup = replaceall(path, ".TXT", ".BAK");
     const auto age = file_age_days(backup);
@@ -359,6 +448,7 @@ store_result putparmline(int n) {
         bytes += line;
         bytes += "\r\n";
     }
+    if (const std::string why = parms_image_fault(bytes); !why.empty()) return parms_write_refused(path, why);
     store_result written = writefileretry(path, bytes, write_gate::always);
     bool seen = false;
     if (written && iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);

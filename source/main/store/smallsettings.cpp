@@ -6,7 +6,9 @@
 #include "common/barsize.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/prompts.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 #include "store/textlines.h"
 
 #include <algorithm>
@@ -150,9 +152,24 @@ void fgetparmsbol() {
 store_result fgetparmsos(int& lastline) {
     lastline = 0;
     if (!fileexists(parmsospath)) return {};
-    text_file in = readtextlines(parmsospath, file_retry::once);
-    if (in.status == read_status::missing) return {};
-    if (in.status != read_status::ok) return store_result::failure(in.error);
+    file_bytes bytes = read_whole_file(parmsospath);
+    if (bytes.status == read_status::missing) return {};
+    if (bytes.status != read_status::ok) return store_result::failure(bytes.error);
+    // The check of the setup preferences file: no NUL or other control byte, no more than four
+    // times what 200 lines of 100 characters take. Lines past 200 are not read, so any count
+    // of them is let through.
+    constexpr std::size_t largest = 4 * 200 * 102;
+    if (const std::string why = settingstextfault(bytes.bytes, static_cast<std::size_t>(-1), largest, false);
+        !why.empty()) {
+        const std::string path(parmsospath);
+        playerrorsound();
+        msgbox("The size codes file " + path + " is not a settings file: " + why + ".\r\n\r\nIt is kept as it is, "
+               "and its size codes are not used in this session. Mend it, and start Talvern again.",
+               vbOKOnly | vbCritical, "Size Codes");
+        return store_result::failure(path + " is not a settings file: " + why);
+    }
+    text_file in;
+    in.lines = splittextlines(bytes.bytes);
     std::vector<std::string> lines(201, std::string(100, ' '));
     for (std::size_t k = 1; k <= 200 && k <= in.lines.size(); ++k) {
         const std::string& text = in.lines[k - 1];

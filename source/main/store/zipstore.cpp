@@ -43,6 +43,8 @@ zip_handle open_archive(const std::string& bytes, int& code) {
     zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!z) {
         code = zip_error_code_zip(&error);
+        // Reading an archive, libzip gives "already exists" only for a second entry of a name.
+        if (code == ZIP_ER_EXISTS) code = zipduplicatename;
         zip_source_free(src);
     }
     zip_error_fini(&error);
@@ -86,7 +88,7 @@ std::optional<std::string> read_entry(zip_t* z, zip_uint64_t i, int& code) {
         return std::nullopt;
     }
     if (st.size > zipstoremaxentrybytes) {
-        code = ZIP_ER_INCONS;
+        code = ziptoolarge;
         return std::nullopt;
     }
     zip_file_t* f = zip_fopen_index(z, i, 0);
@@ -201,6 +203,10 @@ void report_unzip_failure(std::string_view archive, std::string_view entryname, 
 } // namespace
 
 std::string zipresulttext(int code) {
+    if (code == zipduplicatename) return "Zip archive damaged: it holds two entries of one name";
+    if (code == ziptoolarge)
+        return "Zip archive too large to unpack: an entry would unpack to more than " +
+               std::to_string(zipstoremaxentrybytes) + " bytes";
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     std::string text = zip_error_strerror(&error);
@@ -257,6 +263,8 @@ bool zipdamaged(int code) {
     case ZIP_ER_WRONGPASSWD:
     case ZIP_ER_MULTIDISK:
     case ZIP_ER_NOENT: // an archive that does not hold its data file
+    case zipduplicatename:
+    case ziptoolarge:
         return true;
     default:
         return false;

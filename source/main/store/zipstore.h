@@ -22,9 +22,16 @@ bool zipfile(std::string_view source, std::string_view archive,
              write_gate gate = write_gate::data_file);
 
 // The most bytes one entry (and the whole content of one archive) may hold: more than the
-// largest file the zip store keeps. An archive claiming more is refused as inconsistent
-// before anything is read.
+// largest file the zip store keeps. An entry claiming more is refused as too large to unpack
+// (ziptoolarge) before anything is read.
 inline constexpr std::uint64_t zipstoremaxentrybytes = std::uint64_t{1} << 28;
+
+// Result codes of the zip store beside libzip's, for damage its own codes misname: an archive
+// holding two entries of one name (libzip says "File already exists"), and an entry that
+// would unpack to more than zipstoremaxentrybytes. zipresulttext describes them; both are
+// zipdamaged.
+inline constexpr int zipduplicatename = 101;
+inline constexpr int ziptoolarge = 102;
 
 // Writes the archive's entry of that name (found without regard to case, folders in the
 // archive ignored) into the folder as a file named `entryname`, replacing a file of that name;

@@ -278,6 +278,36 @@ std::string startup_test_randombytes(std::size_t n) {
 
 } // namespace
 
+// A preference queue holding a control byte beside the installed PARMS.TXT: each start says
+// so once and keeps it unmerged; PARMS.TXT is never written with it and is taken at every
+// start.
+TEST_F(menu_test, a_preference_queue_holding_a_control_byte_is_kept_and_the_file_stays_taken) {
+    markallnoticesseen();
+    const std::string parms = "C:\\TALVERN\\SYSTEM\\PARMS.TXT", queue = "C:\\TALVERN\\SYSTEM\\PARMS.que";
+    const std::string installed = read(parms);
+    std::string queued;
+    for (int k = 1; k <= 30; ++k) {
+        std::string label = "Queued label " + std::to_string(k);
+        label.resize(40, ' ');
+        queued += label + (k == 22 ? std::string("A\x02") : std::string()) + "\r\n";
+    }
+    write(queue, queued);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        if (start == 2) restart();
+        dialogs.expect_message("The queued setup preferences C:\\TALVERN\\SYSTEM\\PARMS.que are not preference lines: it "
+                               "holds the control byte 2",
+                               vbOK, "Setup Preferences", vbOKOnly | vbCritical);
+        TlvMain& m = startmenu();
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(read(parms), installed) << "nothing of the queue written";
+        EXPECT_EQ(read(queue), queued) << "the queue is kept";
+        EXPECT_FALSE(drive.exists("C:\\TALVERN\\SYSTEM\\PARMS.quf"));
+        EXPECT_EQ(trimvalue(parmslines.label(2)), "Data drive") << "the installed labels";
+    }
+}
+
 TEST_F(menu_test, a_preferences_file_of_random_bytes_is_said_kept_and_the_run_uses_the_defaults) {
     markallnoticesseen();
     const std::string parms = "C:\\TALVERN\\SYSTEM\\PARMS.TXT", backup = "C:\\TALVERN\\SYSTEM\\PARMS.BAK";

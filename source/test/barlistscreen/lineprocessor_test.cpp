@@ -8,9 +8,11 @@
 #include "barlist/gridsupport.h"
 #include "barlist/missingdim.h"
 #include "barlist/line_fixture.h"
+#include "barlistscreen/barlstcells.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/lengthtext.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -350,17 +352,174 @@ TEST_F(lineprocessor_test, TwoPointsCopyTheColumnOfTheLineAbove) {
     EXPECT_EQ(trimvalue(line(1).mark), "..");
 }
 
+// A weight too large for its field is said and the edit that made it is not taken: the line,
+// its cells and its weight stay as they were.
 TEST_F(lineprocessor_test, AWeightTooLargeIsNotKept) {
     test::put_material(4, "R", "I", "9", "#9 HEAVY", 1000000).wtfactor = "L";
     barline b = test::bar("9", 1);
     b.taglen = 48; // one foot
-    open(3, {barline{}, b});
+    frmBarlst& s = open(3, {barline{}, b});
     type(1, 15, "999");
     EXPECT_EQ(line(1).lineweightlbs, 999000000);
     dialogs.expect_message("Line Weight Too Large", vbOK);
     type(1, 15, "1000");
-    EXPECT_EQ(line(1).lineweightlbs, 0);
     EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).qty, 999);
+    EXPECT_EQ(line(1).lineweightlbs, 999000000);
+    const int row = s.gridrowforbarline(1);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 15)), "999");
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 37)), "999000000");
+    // The same for a length: 9999-11 of #5 at qty 99999 would weigh 1,042,980,878 lbs.
+    type(1, 16, "5");
+    type(1, 15, "99999");
+    ASSERT_EQ(line(1).taglen, 48);
+    dialogs.expect_message("Line Weight Too Large", vbOK);
+    type(1, 18, "9999-11");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).taglen, 48);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "1-00");
+    EXPECT_EQ(line(1).lineweightlbs, 104299) << "99999 x 1 ft x 1.043 = 104,298.96";
+}
+
+// A length or quantity its cell cannot show whole is refused with a message and the line keeps
+// its value; what the cell shows, the saved record holds and the weight uses stay one value,
+// through a save and a load. Imperial and metric jobs, typed by keys on a new line of qty
+// 99999 #5. The cell takes no more characters than its limit (TagLen 6: "99999-11" arrives
+// as "99999-").
+TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
+    struct cell_case {
+        const char* what;
+        bool metric;
+        int column;
+        const char* typed;
+        const char* held;    // the text the cell took, as the message names it
+        const char* refusal; // "" when taken
+        const char* shown;   // the cell afterwards, trimmed
+        std::int32_t stored; // the field afterwards
+    };
+    const char* const feet = "it holds lengths up to 999-11, and quarter inches below 100 feet";
+    const char* const mm = "it holds lengths up to 999999 mm";
+    const cell_case cases[] = {
+        {"100,000 ft", false, 18, "99999-11", "99999-", feet, "", 0},
+        {"1,000 ft", false, 18, "1000", "1000", feet, "", 0},
+        {"999-11", false, 18, "999-11", "", "", "999-11", 47996},
+        {"a quarter below 100 ft", false, 18, "99-113", "", "", "99-113", 4799},
+        {"a dimension of 1,000 ft", false, 25, "1000-6", "1000-6", feet, "", 0},
+        {"1,000 km", true, 18, "1000000", "100000", "", "100000", 100000},
+        {"1,000 m as metres", true, 18, "1000.", "1000.", mm, "", 0},
+        {"999,999 mm", true, 18, "999999", "", "", "999999", 999999},
+        {"qty 100000", false, 15, "100000", "100000", "it holds quantities up to 99999", "99999", 99999},
+        {"qty 400 x 300", false, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
+        {"metric qty 400 x 300", true, 15, "400x300", "400x300", "it holds quantities up to 99999", "99999", 99999},
+        // Estimating: the Length cell is wider (8 characters, 5 of feet).
+        {"estimating 100,000 ft", false, -18, "100000-0", "100000-0", "it holds lengths up to 99999-11 3/4", "", 0},
+        {"estimating 1,000 ft", false, -18, "1000-06", "", "", "1000-06", 48024},
+    };
+    for (cell_case c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool estimating = c.column < 0;
+        c.column = std::abs(c.column);
+        curjobline.lenim = c.metric ? "M" : "I";
+        frmBarlst& s = open(estimating ? 3 : 1, {barline{}, barline{}});
+        ASSERT_EQ(app.metricmode, c.metric);
+        showscreen();
+        auto typekeys = [&](int column, const char* text) {
+            s.zactivaterowcol(1, column);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        };
+        typekeys(15, "99999");
+        typekeys(16, "5");
+        ASSERT_EQ(line(1).qty, 99999);
+        const std::string heading = c.column == 15 ? "Qty" : c.column == 18 ? (estimating ? "Length" : "TagLen") : "A";
+        if (*c.refusal)
+            dialogs.expect_message(std::string(c.held) + " cannot be held by the field " + heading + ": " + c.refusal +
+                                       ".\r\n\r\nThe number is not taken.",
+                                   vbOK, "Number Too Large: " + heading);
+        typekeys(c.column, c.typed);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::int32_t field = c.column == 15 ? line(1).qty : c.column == 18 ? line(1).taglen : line(1).dim[1];
+        EXPECT_EQ(field, c.stored);
+        const int row = s.gridrowforbarline(1);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, c.column)), c.shown);
+        if (c.column == 18) {
+            // The weights use the length the cell shows: qty x its feet x 1.043 lb/ft.
+            std::string shown = trimvalue(s.zgrid().text(row, 18));
+            const std::int32_t length = parselength(shown);
+            EXPECT_EQ(length, line(1).taglen);
+            const double feet = c.metric ? length * 0.03937 / 12 : length / 48.0; // the program's inch factor
+            EXPECT_NEAR(lineweightplain(line(1)), 99999 * feet * 1.043, 1e-6 * (1 + 99999 * feet));
+        }
+
+        ASSERT_TRUE(s.savebarlst(false));
+        std::vector<barline> back;
+        ASSERT_TRUE(fgetahbarlst("1234-1", back));
+        ASSERT_GE(back.size(), 2u);
+        EXPECT_EQ(back[1].qty, line(1).qty);
+        EXPECT_EQ(back[1].taglen, line(1).taglen);
+        EXPECT_EQ(back[1].dim[1], line(1).dim[1]);
+        EXPECT_EQ(trimvalue(barlinecelltext(back[1], c.column, false)), c.shown) << "loaded, the cell shows the same";
+        screen->close();
+        screen.reset();
+    }
+    curjobline.lenim = "I";
+}
+
+// Dimensions each within their cells that make a tag length beyond its cell put the line back,
+// with a message: the cells never show a cut length of what is stored.
+TEST_F(lineprocessor_test, DimensionsThatMakeATagLengthBeyondItsCellAreRefused) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2, "2", "A48 B144 G48")});
+    s.aroweditedperformallchanges(1, 999);
+    ASSERT_EQ(line(1).taglen, 240);
+    const barline before = line(1);
+    dialogs.expect_message("The TagLen of line 1 would come to 1001-", vbOK, std::string("Number Too Large: TagLen"));
+    type(1, 26, "999-11");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(line(1).dim[2], 144) << "the line as it was";
+    EXPECT_EQ(line(1).taglen, 240);
+    EXPECT_TRUE(line(1) == before);
+    const int row = s.gridrowforbarline(1);
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 26)), "3-00");
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "5-00");
+    type(1, 26, "900");
+    EXPECT_EQ(line(1).dim[2], 43200) << "a length that fits is taken";
+    EXPECT_EQ(trimvalue(s.zgrid().text(row, 18)), "902-00");
+}
+
+// The required and times counts take no more than 32000 (a larger one read as 0, which counts
+// as 1): a count above it is refused, said, and the line keeps its count.
+TEST_F(lineprocessor_test, RequiredAndTimesCountsBeyondTheirFieldsAreRefused) {
+    frmBarlst& s = open(1, {barline{}, test::bar("5", 2)});
+    const int row = s.gridrowforbarline(1);
+    for (int column : {reqcolfcn(), timescolfcn()}) {
+        SCOPED_TRACE(column);
+        const std::string heading = barlstcolumnheading(column);
+        const std::int32_t before = column == reqcolfcn() ? line(1).req : line(1).times;
+        const std::string shown = trimvalue(s.zgrid().text(row, column));
+        dialogs.expect_message("40000 cannot be held by the field " + heading + ": it holds counts up to 32000.",
+                               vbOK, "Number Too Large: " + heading);
+        type(1, column, "40000");
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(column == reqcolfcn() ? line(1).req : line(1).times, before);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, column)), shown);
+        dialogs.expect_message("400x300 cannot be held by the field " + heading + ": it holds quantities up to 99999.",
+                               vbOK, "Number Too Large: " + heading);
+        type(1, column, "400x300");
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        type(1, column, "300");
+        EXPECT_EQ(column == reqcolfcn() ? line(1).req : line(1).times, 300);
+        EXPECT_EQ(trimvalue(s.zgrid().text(row, column)), "300");
+    }
+}
+
+// The line weight (estimating mode) of 999-11 at qty 99999: #5 (1.043 lb/ft) weighs
+// 99999 x 999.9167 x 1.043 = 104,290,265 lbs, kept whole.
+TEST_F(lineprocessor_test, TheLargestLengthACellShowsWeighsWhatItShows) {
+    frmBarlst& s = open(3, {barline{}, test::bar("5", 99999)});
+    type(1, 18, "999-11");
+    EXPECT_EQ(line(1).taglen, 47996);
+    EXPECT_EQ(line(1).lineweightlbs, 104290265);
+    EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(1), 37)), "104290265");
 }
 
 TEST_F(lineprocessor_test, TheWholeLineProcessedAgainAfterTheDimensionsGrid) {

@@ -162,6 +162,28 @@ TEST_F(zgriddims_screen, TypedValuesGoToTheLineAndEnterOnTheLastRowEnds) {
     EXPECT_TRUE(f.zgrid().has_focus());
 }
 
+// A dimension the cell cannot show whole is refused here as in the bar-list grid: said, and
+// the dimension and its cell keep what they held.
+TEST_F(zgriddims_screen, ADimensionTheCellCannotShowWholeIsRefused) {
+    frmBarlst& f = openshown();
+    const bool took = rungrid(f, [&](zgriddims_overlay& g) {
+        EXPECT_EQ(g.grid().active_row(), 1);
+        dialogs.expect_message("1000-6 cannot be held by the field A: it holds lengths up to 999-11, and quarter inches "
+                               "below 100 feet.",
+                               vbOK, std::string("Number Too Large: A"));
+        type("1000-6");
+        key(Qt::Key_Return);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(line(1).dim[1], 48);
+        EXPECT_EQ(trimvalue(g.grid().text(1, 2)), "1-00");
+        g.grid().setactivecell(1, 2);
+        key(Qt::Key_Up); // row 1: back to the bar-list grid
+    });
+    EXPECT_TRUE(took);
+    EXPECT_EQ(line(1).dim[1], 48);
+    EXPECT_EQ(trimvalue(f.zgrid().text(f.gridrowforbarline(1), 25)), "1-00");
+}
+
 TEST_F(zgriddims_screen, TheBendPictureStandsInThePromptsPlaceWhileTheGridIsOpen) {
     frmBarlst& f = openshown();
     drive.drive.write_file("C:\\TALVERN\\SYSTEM\\misc\\bendswmf\\X1.wmf", line_picture_wmf());

@@ -16,11 +16,13 @@
 #include "printing/frmviewfile.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
+#include "store/craftedzip.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
+#include "store/zipstore.h"
 #include "support/moving_keys.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
@@ -803,6 +805,33 @@ TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
     f.close();
     QApplication::processEvents();
     EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
+}
+
+// A job master archive holding two entries named JOBMAS.TXT (the zip store on) says once that
+// it is damaged, and the jobs open locked with a notice naming the damage: no retries, no quit
+// question, the archive kept.
+TEST_F(frmjobmaster_test, WithTheZipStoreAJobMasterArchiveOfTwoEntriesOfOneNameSaysSoOnce) {
+    cfg.zipstoreon = true;
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    const std::string jobs = drive.drive.read_file(path);
+    const std::string archive = test::crafted_zip({{"JOBMAS.TXT", jobs, std::nullopt, false},
+                                                   {"JOBMAS.TXT", jobs.substr(0, 1000), std::nullopt, false}});
+    drive.drive.write_file(path + ".zip", archive);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Unzipping " + path + ".zip to JOBMAS.TXT\r\n\r\nUnzip Unsuccessful. Error # " +
+                               std::to_string(zipduplicatename) +
+                               " occurred. Description: Zip archive damaged: it holds two entries of one name",
+                           vbOK);
+    dialogs.expect_message("The job list could not be read: " + path +
+                               ".zip: Zip archive damaged: it holds two entries of one name.\r\n\r\nIt is shown locked",
+                           vbOK, std::string("Job Master"));
+    frmJobmaster& f = open();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(f.grid().locked(1, 2));
+    f.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(drive.drive.read_file(path + ".zip") == archive) << "the archive is as it was";
+    EXPECT_TRUE(drive.drive.read_file(path) == jobs) << "the plain file is as it was";
 }
 
 // A fresh installation has no job master yet: a command that saves the empty list (which

@@ -48,9 +48,10 @@ protected:
 };
 
 TEST_F(PrinterDialog, CaptionFromTheTitle) {
-    for (auto [title, caption] : {std::pair{"Portrait Printout", "Portrait Printout - Printer Dialog Box"},
-                                  std::pair{"", "Printer Dialog Box"}, std::pair{"  ", "Printer Dialog Box"}}) {
-        printtitle = title;
+    for (const auto& c : {std::pair{"Portrait Printout", "Portrait Printout - Printer Dialog Box"},
+                          std::pair{"", "Printer Dialog Box"}, std::pair{"  ", "Printer Dialog Box"}}) {
+        const char* const caption = c.second;
+        printtitle = c.first;
         show([&](form& f) {
             EXPECT_EQ(f.caption(), caption);
             QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton);

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Choices, PageLengthBelowThirtyIsSeventyFive) {
-    for (const auto& [typed, result] : {std::pair{"29", 75}, std::pair{"30", 30}, std::pair{"", 75}}) {
+    for (const auto& c : {std::pair{"29", 75}, std::pair{"30", 30}, std::pair{"", 75}}) {
+        const char* const typed = c.first;
+        const int result = c.second;
         propose();
         modal_driver driver([&](form& f) {
             f.textbox("txtPagelength")->setText(typed);

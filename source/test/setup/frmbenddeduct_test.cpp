@@ -185,6 +185,13 @@ TEST_F(BendDeductEditor, ClosingWithoutEditsRewritesTheFilesAndAHugePinIsRefused
     dialogs.expect_message("is too large to be stored", vbOK);
     type(1, 2, "9999-00");
     EXPECT_EQ(cell(1, 2), trimvalue(lengthtotext(bdtableint[2][2])));
+    // Within 16 bits, but a quarter inch at 100 feet would show cut.
+    dialogs.expect_message("100-003 cannot be held by the field Pin diameter: it holds lengths up to 999-11, and "
+                           "quarter inches below 100 feet.",
+                           vbOK, std::string("Number Too Large: Pin diameter"));
+    type(1, 2, "100-003");
+    EXPECT_EQ(cell(1, 2), trimvalue(lengthtotext(bdtableint[2][2])));
+    EXPECT_EQ(dialogs.remaining(), 0u);
     closeit();
     EXPECT_EQ(file("PINSIZES.TXT").substr(0, 6), " 10 \r\n");
     const std::string written = file("PINSIZES.TXT");

@@ -284,6 +284,116 @@ INSTANTIATE_TEST_SUITE_P(
         refused_parms_case{"empty", "", "it is empty"}),
     [](const ::testing::TestParamInfo<refused_parms_case>& i) { return std::string(i.param.name); });
 
+// A queue holding a control byte beside a sound file: said once, kept, not merged; the file
+// stays as it was and is taken at the next start too.
+TEST_F(parmsfile_test, a_queue_the_check_refuses_is_kept_and_not_merged) {
+    write_ten_lines();
+    const std::string before = drive.read_file(parms_path);
+    std::vector<std::string> queue;
+    for (int k = 1; k <= 30; ++k) queue.push_back(pref("Queued " + std::to_string(k), "Q" + std::to_string(k)));
+    queue[21] = pref("Queued 22", "A\x02" "B");
+    const std::string queued = text_file(queue);
+    drive.write_file(queue_path, queued);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        reset_all_state(); // a new start
+        cfg.datadrive = "X:";
+        dialogs.expect_message("The queued setup preferences " + queue_path +
+                                   " are not preference lines: it holds the control byte 2 (byte 978, line 22).",
+                               vbOK, std::string("Setup Preferences"));
+        EXPECT_TRUE(getparms().ok) << "the file is sound";
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(parmslines.label(1), padded("System drive", 40)) << "nothing of the queue is merged";
+        EXPECT_EQ(parmslines.line(11), std::string(100, ' '));
+        EXPECT_EQ(drive.read_file(parms_path), before);
+        EXPECT_EQ(drive.read_file(queue_path), queued) << "kept";
+        EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.quf"));
+    }
+}
+
+// No writer writes a file its reader refuses: a line holding a control byte or a line end is
+// refused (said once for one reason), and the file, the line writer's file and the SQL rows
+// keep what they held.
+TEST_F(parmsfile_test, the_writers_refuse_lines_the_reader_would_refuse) {
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    ASSERT_TRUE(putparms());
+    const std::string before = drive.read_file(parms_path);
+    ASSERT_EQ(before, written_image());
+    const struct {
+        const char* what;
+        std::string value;
+        const char* reason;
+    } cases[] = {
+        {"control byte", "A\x02" "B", "it holds the control byte 2 (byte 2184, line 22)"},
+        {"NUL", std::string("A\0B", 3), "it holds a NUL byte (byte 2184, line 22)"},
+        {"line end", "A\r\nB", "it holds a line end inside a line (it would be read as 801 lines)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        parmslines.setvalue(22, c.value);
+        dialogs.expect_message("The setup preferences were not saved to " + parms_path +
+                                   ": the file they make would not be a preferences file, as " + c.reason,
+                               vbOK, std::string("Setup Preferences"));
+        EXPECT_FALSE(putparms().ok);
+        EXPECT_FALSE(putparms().ok) << "said once";
+        EXPECT_FALSE(putparmline(22).ok);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(drive.read_file(parms_path), before);
+        EXPECT_TRUE(putparmline(37).ok) << "another line of the file is still written";
+        EXPECT_EQ(drive.read_file(parms_path), before);
+    }
+    {
+        fake_twin twin;
+        twin.user = "ANN";
+        cfg.sqlstore = true;
+        EXPECT_FALSE(putparms().ok) << "the reason was said";
+        EXPECT_TRUE(twin.calls.empty()) << "nothing goes to the SQL store";
+        cfg.sqlstore = false;
+    }
+    parmslines.setvalue(22, "Arial");
+    EXPECT_TRUE(putparms().ok);
+    EXPECT_EQ(drive.read_file(parms_path), written_image());
+}
+
+// The user's rows in the SQL store get the file's check: a value holding a control byte
+// refuses them, said once; the run goes on from the defaults and writes nothing over them.
+TEST_F(parmsfile_test, sql_rows_the_check_refuses_are_kept_and_the_defaults_used) {
+    struct rows_twin : fake_twin {
+        std::string value22;
+        store_result EDBgetparms(std::string_view) override {
+            calls.push_back("EDBgetparms");
+            parmslines.setvalue(1, "C:");
+            parmslines.setvalue(2, "C:");
+            parmslines.setvalue(22, value22);
+            return {};
+        }
+        store_result EDBgetparmsprompts(std::vector<std::string>&) override { return {}; }
+    } twin;
+    twin.user = "ANN";
+    twin.value22 = "A\x1b";
+    cfg.sqlstore = true;
+    write_ten_lines();
+    const std::string before = drive.read_file(parms_path);
+    dialogs.expect_message("The setup preferences of ANN in the SQL store are not taken: the preferences file they "
+                           "make would not be one, as it holds the control byte 27 (byte 2184, line 22).",
+                           vbOK, std::string("Setup Preferences"));
+    EXPECT_FALSE(getparms().ok);
+    EXPECT_FALSE(getparms().ok) << "refused again, not said again";
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(parmslines.value(1).substr(0, 3), "X: ") << "the default lines on the drive of PARMSDRV.TXT";
+    EXPECT_EQ(parmslines.line(22), std::string(100, ' '));
+    EXPECT_FALSE(putparms().ok);
+    EXPECT_EQ(twin.calls, (std::vector<std::string>{"EDBgetparms", "EDBgetparms"})) << "no rows written";
+    EXPECT_EQ(drive.read_file(parms_path), before);
+
+    twin.value22 = "Arial";
+    EXPECT_TRUE(getparms().ok) << "mended rows are taken again";
+    EXPECT_TRUE(putparms().ok);
+    EXPECT_EQ(twin.calls.back(), "EDBputparms ANN");
+    cfg.sqlstore = false;
+}
+
 TEST_F(parmsfile_test, blank_lines_after_line_800_and_tabs_are_taken) {
     drive.write_file(parms_path, eight_hundred_lines_and("\r\n   \r\n") + pref("\tTabbed", "Y"));
     // a line 801 that is not blank is past the end; here the tabbed line is line 803

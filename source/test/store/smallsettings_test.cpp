@@ -193,6 +193,25 @@ TEST_F(parmsos_test, TheModeFollowsLine31OrTheSiteCodes) {
     EXPECT_TRUE(app.parmsossizemode);
 }
 
+// The check of the preferences file: a control byte refuses the file, said once, and none
+// of its codes is taken.
+TEST_F(parmsos_test, AFileHoldingAControlByteIsRefusedAndNothingOfItIsTaken) {
+    write_codes({"18", "14"});
+    std::string file = drive.read_file(parmsos);
+    file[prefline("", "").size() + 2 + 40] = '\x02'; // line 2, column 41
+    drive.write_file(parmsos, file);
+    dialogs.expect_message("The size codes file c:\\TALVERN\\system\\parmsOS.txt is not a settings file: it holds "
+                           "the control byte 2 (byte 83, line 2).\r\n\r\nIt is kept as it is",
+                           vbOK, std::string("Size Codes"));
+    int last = 7;
+    EXPECT_FALSE(fgetparmsos(last).ok);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(last, 0);
+    EXPECT_FALSE(app.parmsossizemode);
+    EXPECT_EQ(parmsossizes[1], "");
+    EXPECT_EQ(drive.read_file(parmsos), file) << "kept as it is";
+}
+
 TEST_F(parmsos_test, AMissingFileKeepsTheModeOffEvenWithASiteCode) {
     cfg.sitecode101 = true;
     int last = 7;

@@ -52,6 +52,35 @@ TEST(Zipentry, ClaimedSizesBeyondTheContentOrAnyDataFileAreRefusedAsDamaged) {
     }
 }
 
+// Two entries of one name leave the archive's content in doubt: damaged, and said so (not as
+// libzip's "File already exists"); a size beyond any data file is too large to unpack.
+TEST(Zipentry, TwoEntriesOfOneNameAndOversizedEntriesAreNamedForWhatTheyAre) {
+    const struct {
+        const char* what;
+        std::vector<crafted_entry> entries;
+        int code;
+        const char* description;
+    } cases[] = {
+        {"two entries JOBMAS.TXT",
+         {{"JOBMAS.TXT", "first", std::nullopt, false}, {"JOBMAS.TXT", "second", std::nullopt, false}},
+         zipduplicatename, "Zip archive damaged: it holds two entries of one name"},
+        {"two entries of another name",
+         {{"JOBMAS.TXT", "jobs", std::nullopt, false}, {"A", "a", std::nullopt, false}, {"A", "b", std::nullopt, false}},
+         zipduplicatename, "Zip archive damaged: it holds two entries of one name"},
+        {"1 GB claimed", {{"JOBMAS.TXT", "jobs", std::uint64_t{1} << 30, false}}, ziptoolarge,
+         "Zip archive too large to unpack: an entry would unpack to more than 268435456 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int code = ZIP_ER_OK;
+        EXPECT_FALSE(unzipentry(crafted_zip(c.entries), "JOBMAS.TXT", code).has_value());
+        EXPECT_EQ(code, c.code);
+        EXPECT_TRUE(zipdamaged(code)) << "trying again cannot mend it";
+        EXPECT_EQ(zipresulttext(code), c.description);
+    }
+    EXPECT_EQ(zipresulttext(ZIP_ER_EXISTS), "File already exists") << "libzip's own codes keep their words";
+}
+
 TEST(Zipentry, SizeSumsAreChecked) {
     const crafted_entry half{"A", "a", std::uint64_t{1} << 63, true};
     const crafted_entry other{"B", "b", std::uint64_t{1} << 63, true};
@@ -84,7 +113,9 @@ TEST_F(damaged_archive_test, a_damaged_release_archive_gives_one_message_and_the
 
     drive.write_file(path + ".zip", crafted_zip({{"12.REL", "abc", huge64, true}}));
     dialogs.expect_message("Unzipping " + path + ".zip to 12.REL\r\n\r\nUnzip Unsuccessful. Error # " +
-                               std::to_string(ZIP_ER_INCONS),
+                               std::to_string(ziptoolarge) +
+                               " occurred. Description: Zip archive too large to unpack: an entry would unpack "
+                               "to more than 268435456 bytes",
                            vbOK);
     EXPECT_FALSE(fgetahrellst("12", list).ok);
     ASSERT_EQ(list.size(), good.size()) << "the last good data stays";

@@ -128,7 +128,9 @@ https_peer::https_peer(int port) : server_(std::make_unique<QSslServer>()) {
     if (!ok_) problem = "cannot listen on 127.0.0.1";
 }
 
-https_peer::~https_peer() = default;
+// The server (and with it every socket still open) goes first, while the buffers its
+// sockets' `destroyed` handlers erase from are still there.
+https_peer::~https_peer() { server_.reset(); }
 
 std::string https_peer::url() const { return "https://localhost:" + std::to_string(server_->serverPort()) + "/"; }
 

@@ -70,8 +70,10 @@ class https_peer : public QObject {
     void incoming();
     void readfrom(QSslSocket* socket);
     bool ok_ = false;
-    std::unique_ptr<QSslServer> server_;
+    // The buffers outlive the server: deleting the server deletes its sockets, whose
+    // `destroyed` handlers erase their buffers.
     std::vector<std::pair<QSslSocket*, std::string>> buffers_;
+    std::unique_ptr<QSslServer> server_;
 };
 
 } // namespace tlv
