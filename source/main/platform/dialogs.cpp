@@ -219,6 +219,8 @@ public:
         QPushButton* escape = nullptr;
         for (auto [kind, answer] : set.buttons) {
             QPushButton* b = box.addButton(kind);
+            // OK beside Cancel is pressed by its letter, as Yes and No are (Alt+O, or O in the box).
+            if (kind == QMessageBox::Ok && set.buttons.size() > 1) b->setText(QStringLiteral("&OK"));
             answers.emplace_back(b, answer);
             if (answer == set.escape_answer) escape = b;
         }
