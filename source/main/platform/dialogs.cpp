@@ -209,7 +209,11 @@ public:
                          ansi_to_utf8(prompt).c_str());
             return set.escape_answer;
         }
-        windows_message_box box(dialog_parent());
+        QWidget* parent = dialog_parent();
+        windows_message_box box(parent);
+        // A box of a program that has no window of its own up (at start-up, before the master
+        // menu) could open behind another program's windows, unseen: it stays on top.
+        if (!parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setWindowTitle(title_text(title));
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt_text(prompt));

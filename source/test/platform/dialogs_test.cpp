@@ -190,6 +190,27 @@ TEST_F(QtDialogs, OkBesideCancelIsPressedByItsLetter) {
     EXPECT_EQ(msgbox("Saved", vbOKOnly), vbOK);
 }
 
+// With no window of the program up (a start refused before the master menu shows), the box
+// stays on top of other programs' windows; over a window of the program it is its child.
+TEST_F(QtDialogs, ABoxWithNoWindowOfTheProgramUpStaysOnTop) {
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    when_shown([](QWidget* w) {
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("Talvern Is Already Running", vbCritical, "Talvern Startup");
+    QWidget screen;
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    when_shown([&screen](QWidget* w) {
+        EXPECT_EQ(w->parentWidget(), &screen);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("Saved", vbOKOnly);
+}
+
 TEST_F(QtDialogs, EscapeAnswersTheButtonThatGoesAheadWithNothing) {
     // Escape and the close box give Cancel where there is one, OK on a lone OK and No on Yes/No
     // (Yes where the box says its No throws work away); Abort/Retry/Ignore ignores them.
