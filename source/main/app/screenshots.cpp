@@ -5,10 +5,12 @@
 #include "app/defaultinstall.h"
 #include "app/startup.h"
 #include "app/tlvmain.h"
+#include "barlist/bendletters.h"
 #include "barlist/filescan.h"
 #include "barlistscreen/barlstopen.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/frmpricing.h"
+#include "common/dimletters.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/files.h"
@@ -99,9 +101,11 @@ barline screenshotsbar(int qty, const char* size, const char* mark, const char* 
     l.mark = mark;
     l.typ = type;
     if (*type) {
-        l.dim[1] = a;
-        l.dim[2] = b;
-        l.dim[3] = c;
+        // The lengths go to the type's first dimensions, in the order the screen asks them.
+        const std::string letters = bendtypedimletters(type);
+        const std::int32_t given[] = {a, b, c};
+        for (std::size_t k = 0; k < 3 && k < letters.size(); ++k)
+            l.dim[dimletterorder_text.find(letters[k]) + 1] = given[k];
     } else {
         l.taglen = a;
     }
@@ -109,18 +113,19 @@ barline screenshotsbar(int qty, const char* size, const char* mark, const char* 
     return l;
 }
 
-// The bar list of release 1001-1: footings and walls in #4, #5 and #6, straight and bent.
-std::vector<barline> screenshotsbarlist() {
+} // namespace
+
+std::vector<barline> manualsamplebarlist() {
     std::vector<barline> lines{
         barline{},
         screenshotsbar(24, "4", "", "", screenshotsfeet(20), 0, 0, "FOOTING F1 LONG WAY"),
         screenshotsbar(36, "4", "", "", screenshotsfeet(12, 6), 0, 0, "FOOTING F1 SHORT WAY"),
-        screenshotsbar(48, "4", "401", "T1", screenshotsfeet(1, 4), screenshotsfeet(2, 10)),
+        screenshotsbar(48, "4", "401", "17", screenshotsfeet(1, 4), screenshotsfeet(2, 10), screenshotsfeet(1, 4)),
         screenshotsbar(30, "5", "", "", screenshotsfeet(40), 0, 0, "WALL W1 HORIZONTAL"),
         screenshotsbar(18, "5", "501", "2", screenshotsfeet(3), screenshotsfeet(8, 6)),
         screenshotsbar(12, "5", "502", "17", screenshotsfeet(1), screenshotsfeet(6), screenshotsfeet(1)),
         screenshotsbar(16, "6", "", "", screenshotsfeet(30), 0, 0, "GRADE BEAM GB1 TOP"),
-        screenshotsbar(16, "6", "601", "3", screenshotsfeet(2), screenshotsfeet(18), screenshotsfeet(2)),
+        screenshotsbar(16, "6", "601", "2", screenshotsfeet(2), screenshotsfeet(18)),
         screenshotsbar(8, "6", "602", "2", screenshotsfeet(2, 6), screenshotsfeet(12)),
     };
     for (std::size_t i = 1; i < lines.size(); ++i) lines[i].line = static_cast<std::int32_t>(i);
@@ -128,6 +133,8 @@ std::vector<barline> screenshotsbarlist() {
     massageallbentlines(lines, bent, entered);
     return lines;
 }
+
+namespace {
 
 // The estimate of E100: straight bars by size, as typed on the estimating list.
 std::vector<barline> screenshotsestimate() {
@@ -176,7 +183,7 @@ store_result screenshotssample() {
     if (r = fputahrellst("2000", detailing); !r) return r;
     curjobline = s.bridge;
     currelline = s.walls;
-    if (r = fputahbarlstwithheader(barlistfilepath("1001-1"), screenshotsbarlist()); !r) return r;
+    if (r = fputahbarlstwithheader(barlistfilepath("1001-1"), manualsamplebarlist()); !r) return r;
     currelline = s.slab;
     if (r = fputahbarlstwithheader(barlistfilepath("1001-2"), {barline{}, screenshotsbar(60, "5", "", "", screenshotsfeet(20))});
         !r)

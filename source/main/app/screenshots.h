@@ -3,6 +3,7 @@
 // (talvern_screens, `make screens`, writes them to docs/pictures/).
 #pragma once
 
+#include "records/barline.h"
 #include "store/storeresult.h"
 
 #include <filesystem>
@@ -14,6 +15,11 @@ namespace tlv {
 // The names of the screens, in the order they are made; a screen's file is its name + ".png"
 // (the manual's picture lines give the captions).
 const std::vector<std::string>& manualscreens();
+
+// The bar list of the sample's release 1001-1, shown on the bar-list screen's picture:
+// footings and walls in #4, #5 and #6, straight and bent, each line one the line checker
+// takes. Its lengths are worked out with the materials loaded.
+std::vector<barline> manualsamplebarlist();
 
 // The offscreen platform's screen the pictures are laid out on: a JSON file for the
 // platform's configfile option, describing one 1280 x 1024 screen at 96 dots per inch.

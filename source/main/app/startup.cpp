@@ -41,6 +41,7 @@
 #include "detailing/steelarea.h"
 #include "detailing/varybars.h"
 #include "platform/printdoc.h"
+#include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/instancelock.h"
 #include "pictures/dimtemplatedata.h"
@@ -74,6 +75,7 @@
 #include <QScreen>
 
 #include <array>
+#include <cstdio>
 
 namespace tlv {
 
@@ -234,8 +236,14 @@ void install_program_links() {
 }
 
 void TlvMain::checkpreviousinstance() {
-    if (!previousinstancerunning()) return;
-    msgbox("Talvern Is Already Running", vbCritical, "Talvern Startup");
+    if (!previousinstancerunning()) {
+        const std::string problem = instance_lock_problem();
+        if (!problem.empty()) std::fprintf(stderr, "talvern: %s; a second copy is not kept out\n", problem.c_str());
+        return;
+    }
+    msgbox("Talvern Is Already Running\r\n\r\nAnother copy of Talvern is open for this user on this computer (" +
+               utf8_to_ansi(instance_lock_holder()) + "). Go on in that copy, or end it first.\r\n\r\nPress Enter to end this one.",
+           vbCritical, "Talvern Startup");
     unloadallandend();
 }
 

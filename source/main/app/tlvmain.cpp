@@ -263,7 +263,7 @@ void TlvMain::cmdManual_Click() {
         const native_path where = resolve_path(manual);
         std::string whereelse = "The manual is the file " + manual;
         if (where.ok) whereelse += " (" + utf8_to_ansi(where.path.string()) + ")";
-        whereelse += ", to be opened with any PDF viewer; the same text is docs/manual.md of Talvern's source.";
+        whereelse += ": any PDF viewer opens it. The same text is docs/manual.md of Talvern's source.";
         if (!menulinks().openpdffile(manual, "View Talvern/Plendrix Manual", whereelse)) return;
         playdonesound();
         const std::string done = "View/Print Talvern/Plendrix Manual: task completed";

@@ -209,7 +209,11 @@ public:
                          ansi_to_utf8(prompt).c_str());
             return set.escape_answer;
         }
-        windows_message_box box(dialog_parent());
+        QWidget* parent = dialog_parent();
+        windows_message_box box(parent);
+        // A box of a program that has no window of its own up (at start-up, before the master
+        // menu) could open behind another program's windows, unseen: it stays on top.
+        if (!parent) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         box.setWindowTitle(title_text(title));
         box.setTextFormat(Qt::PlainText);
         box.setText(prompt_text(prompt));
@@ -219,6 +223,8 @@ public:
         QPushButton* escape = nullptr;
         for (auto [kind, answer] : set.buttons) {
             QPushButton* b = box.addButton(kind);
+            // OK beside Cancel is pressed by its letter, as Yes and No are (Alt+O, or O in the box).
+            if (kind == QMessageBox::Ok && set.buttons.size() > 1) b->setText(QStringLiteral("&OK"));
             answers.emplace_back(b, answer);
             if (answer == set.escape_answer) escape = b;
         }

@@ -131,6 +131,8 @@ bool drive_ready(char letter) {
     return folder && fs::is_directory(*folder, ec);
 }
 
+fs::path user_data_folder() { return fs::path(home_folder()) / ".local" / "share" / "talvern"; }
+
 fs::path drive_map_file() { return fs::path(home_folder()) / ".config" / "talvern" / "drives.txt"; }
 
 void load_drive_map() {
@@ -146,7 +148,7 @@ void load_drive_map() {
         set_drive(s[0], fs::path(std::u8string(folder.begin(), folder.end())));
     }
     if (!drive_folder('C')) {
-        fs::path c = fs::path(home_folder()) / ".local" / "share" / "talvern" / "C";
+        fs::path c = user_data_folder() / "C";
         std::error_code ec;
         fs::create_directories(c, ec);
         set_drive('C', c);

@@ -32,6 +32,9 @@ bool drive_ready(char letter);
 void load_drive_map();
 // The drive map file's native path: ~/.config/talvern/drives.txt ($HOME honoured).
 std::filesystem::path drive_map_file();
+// The user's own folder of the program: ~/.local/share/talvern ($HOME honoured), which holds
+// the default drive C: and the lock of the running copy.
+std::filesystem::path user_data_folder();
 
 // Resolves a Windows path (1252 bytes: "C:\TALVERN\SYSTEM\PARMS.TXT", "\TALVERN\DATA" on
 // drive C:, forward slashes accepted). A path without a drive letter is on C:, the current

@@ -98,6 +98,13 @@ bool claimshippernumber(std::string& number, bool next) {
 
 } // namespace
 
+void zzzship::shownoshipper() {
+    zshiprec = zshiprecblank;
+    zreleases.assign(2, relline{});
+    totalchartshipperinitializefromzshiprec();
+    zshiprectoscreen(true);
+}
+
 void zzzship::txtShipperno_LostFocus() {
     if (loadingshipper) return;
     if (unloading || activating) {
@@ -133,6 +140,7 @@ void zzzship::txtShipperno_LostFocus() {
                 box->setText(QString::fromStdString(wanted));
             } else {
                 zshipperno.clear();
+                shownoshipper();
                 box->clear();
                 box->setFocus();
                 return;
@@ -172,6 +180,7 @@ void zzzship::txtShipperno_LostFocus() {
             }
             box->clear();
             zshipperno.clear();
+            shownoshipper();
             box->setFocus();
             return;
         }
@@ -187,8 +196,8 @@ void zzzship::txtShipperno_LostFocus() {
                    vbCritical | vbOKOnly, "Shipper Number " + zshipperno + " has a job number which does not match!");
             box->clear();
             zshipperno.clear();
+            shownoshipper();
             box->setFocus();
-            zshiprec = zshiprecblank;
             hourglass(false);
             return;
         }

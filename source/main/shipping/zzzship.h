@@ -79,6 +79,9 @@ class zzzship : public form {
     // The header boxes from the record (step 5 of the showing).
     void headertoscreen();
     void clearmostallscreencontrols();
+    // A number refused in the shipper box: no shipper is open, and the screen shows none (not
+    // the job, releases and weights of the shipper shown before).
+    void shownoshipper();
 
     // ---- shipper numbers ---------------------------------------------------------------------
     void txtShipperno_LostFocus();

@@ -88,6 +88,8 @@ void zEDBfrmuseraccountsetup::Form_Load() {
     accountno_ = 0;
     nextUser();
     datatogrid();
+    // The screen opens on its buttons, as each of them leaves it; Tab goes on into the grid.
+    button("cmdNextAccount")->setFocus();
 }
 
 void zEDBfrmuseraccountsetup::setupgrid() {

@@ -95,7 +95,9 @@ store_result updatejobmastotals(bool fromrels) {
             if (sametext(rels[k].Releasenumber, currelline.Releasenumber)) found = k;
         if (found == 0) return {};
         rels[found] = currelline;
-        fputahbarlstheaderonly(barlistfilepath(currelline.Releasenumber), curjobline, currelline);
+        // The release's bar list and its twin (the production list of a detailing list, and
+        // back) carry the same header with the release's weight.
+        updatebarlstheaders(curjobline, currelline);
         if (store_result written = fputahrellst(job, rels); !written) return written;
     }
     jobtotalsfromrels(rels);

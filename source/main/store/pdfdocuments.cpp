@@ -53,13 +53,19 @@ std::filesystem::path readerofline(const std::string& line) {
     return p.ok && isprogram(p.path) ? p.path : std::filesystem::path();
 }
 
-void readernotfound(std::string_view whereelse) {
+// No program opened the document: the message names its file, which any PDF viewer opens
+// (`whereelse` says so in the caller's words when given), and where a viewer can be named.
+void readernotfound(std::string_view path, const std::filesystem::path& native, std::string_view whereelse) {
     playerrorsound();
-    std::string text = "The free Adobe Acrobat reader was not found on your computer.\r\n\r\n"
-                       "It can be downloaded free of charge from the Adobe web site (get.adobe.com/reader).\r\n\r\n"
-                       "For help with the download, please call your Talvern dealer.\r\n\r\n";
-    if (!whereelse.empty()) text += std::string(whereelse) + "\r\n\r\n";
-    msgbox(text, vbInformation, "Adobe PDF Reader Not Found");
+    std::string text = "No PDF viewer was found on this computer.\r\n\r\n";
+    if (!whereelse.empty())
+        text += std::string(whereelse);
+    else
+        text += "The file is " + std::string(path) + " (" + qstring_to_ansi(native_path_qstring(native)) +
+                "): any PDF viewer opens it.";
+    text += "\r\n\r\nTalvern opens PDF files with the program the desktop opens them with, or with the one "
+            "named on the first line of C:\\TALVERN\\SYSTEM\\misc\\acrobatpathfile.txt.";
+    msgbox(text, vbInformation, "PDF Reader Not Found");
 }
 
 } // namespace
@@ -81,7 +87,7 @@ bool openpdffile(std::string_view path, std::string_view title, std::string_view
     }
     const bool started = reader.empty() ? launch().open_document(doc.path)
                                         : launch().start(reader, {qstring_to_ansi(native_path_qstring(doc.path))});
-    if (!started) readernotfound(whereelse);
+    if (!started) readernotfound(path, doc.path, whereelse);
     return started;
 }
 

@@ -16,8 +16,9 @@ bool findpdfreader(std::filesystem::path& reader);
 // Opens the document (a Windows path); true when a reader was started with it. A missing
 // document plays the error sound and shows "File NOT FOUND: " with the path under `title`; a
 // reader that cannot be started (the desktop has none for PDF files) plays the error sound and
-// shows "Adobe PDF Reader Not Found", followed by `whereelse` when given (where else the
-// document's text can be read). Nothing waits for the reader.
+// shows "PDF Reader Not Found": the document's file, which any PDF viewer opens (or, when
+// given, `whereelse` in its place: the caller's words for the file and where else its text can
+// be read), and where a viewer is named. Nothing waits for the reader.
 bool openpdffile(std::string_view path, std::string_view title, std::string_view whereelse = "");
 
 } // namespace tlv

@@ -1,6 +1,11 @@
 // The manual's pictures of the screens: a named screen is written as a PNG of the screen's
-// size, an unknown name writes nothing, and the run leaves the drive map as it found it.
+// size, an unknown name writes nothing, and the run leaves the drive map as it found it; the
+// bar list the picture shows is one the program takes, line by line.
 #include "app/screenshots.h"
+
+#include "app/startup_fixture.h"
+#include "barlist/linecheck.h"
+#include "common/text.h"
 
 #include "platform/dialogs.h"
 #include "platform/drives.h"
@@ -51,6 +56,29 @@ TEST(manual_screens, an_unknown_name_is_reported_and_nothing_is_written) {
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error, "No screen is named no-such-screen");
     EXPECT_FALSE(fs::exists(folder / "master-menu.png"));
+}
+
+// Every line of the pictured bar list passes the line checker at the installation a first
+// start writes, with its messages on: no warning, no question (a box not expected fails).
+TEST_F(menu_test, every_line_of_the_pictured_bar_list_is_one_the_line_checker_takes) {
+    markallnoticesseen();
+    startmenu();
+    ASSERT_FALSE(app.programended);
+    app.barlistingmode = true;
+    std::vector<barline> lines = manualsamplebarlist();
+    ASSERT_EQ(lines.size(), 10u);
+    int bent = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i) + " type " + trimvalue(lines[i].typ));
+        if (!isblank(lines[i].typ)) ++bent;
+        EXPECT_GT(lines[i].taglen, 0) << "its lengths are worked out";
+        bool haserror = true, changed = false;
+        checkbarlistline(lines[i], static_cast<std::int16_t>(i), true, haserror, true, changed);
+        EXPECT_FALSE(haserror);
+        EXPECT_FALSE(changed);
+    }
+    EXPECT_EQ(bent, 5);
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/passwordhash.h"
 #include "platform/instancelock.h"
 #include "store/materialfile.h"
+#include "support/other_copy_lock.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "records/matline.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -134,19 +134,22 @@ TEST_F(menu_test, outside_read_only_mode_only_database_waits_for_the_one_time_cr
 
 TEST_F(menu_test, a_second_running_copy_is_refused) {
     markallnoticesseen();
-    QLockFile other(QString::fromStdString(instance_lock_path().string()));
-    ASSERT_TRUE(other.tryLock(0));
+    test::other_copy_lock other(instance_lock_path());
+    ASSERT_TRUE(other.held());
     dialogs.expect_message("Talvern Is Already Running", vbOK, "Talvern Startup", vbCritical);
     TlvMain& m = startmenu();
     EXPECT_TRUE(app.programended);
     EXPECT_FALSE(m.isVisible());
+    // The message says who holds the lock: the other copy's process and host, and the file.
+    const std::string said = dialogs.messages().empty() ? "" : dialogs.messages().back();
+    EXPECT_NE(said.find("process 4242 on yard-pc, lock file " + instance_lock_path().string()), std::string::npos) << said;
 }
 
 TEST_F(menu_test, the_multiple_sessions_preference_allows_a_second_copy) {
     markallnoticesseen();
     setpreference(75, "multiple_talvern_sessions_testing");
-    QLockFile other(QString::fromStdString(instance_lock_path().string()));
-    ASSERT_TRUE(other.tryLock(0));
+    test::other_copy_lock other(instance_lock_path());
+    ASSERT_TRUE(other.held());
     TlvMain& m = startmenu();
     EXPECT_FALSE(app.programended);
     EXPECT_TRUE(m.isVisible());
@@ -229,12 +232,12 @@ TEST_F(menu_test, with_the_sql_marker_the_preferences_are_read_only_after_the_lo
     write(comp, "Vexar Holmant Supply\r\n");
     links.users["BOB"] = hashpassword("PW");
 
-    QLockFile other(QString::fromStdString(instance_lock_path().string()));
-    ASSERT_TRUE(other.tryLock(0));
+    test::other_copy_lock other(instance_lock_path());
+    ASSERT_TRUE(other.held());
     dialogs.expect_message("Talvern Is Already Running", vbOK);
     startmenu();
     EXPECT_TRUE(app.programended) << "the second-copy check is made before the preferences are known";
-    other.unlock();
+    other.release();
 
     restart();
     dialogs.expect_input("Please Enter your User Name:", "bob", "EDB User Validation");

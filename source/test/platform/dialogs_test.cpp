@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -167,6 +168,47 @@ TEST_F(QtDialogs, MessageBoxButtonsIconDefaultAndAnswers) {
         });
         EXPECT_EQ(msgbox("<b>Line</b> 1", tc.style, "Job \xE9"), tc.answer) << tc.style;
     }
+}
+
+// OK beside Cancel has its letter (Alt+O, shown underlined; O alone in the box presses it);
+// a lone OK has none, so a key typed while it shows goes on to the screen under it.
+TEST_F(QtDialogs, OkBesideCancelIsPressedByItsLetter) {
+    when_shown([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QKeySequence::mnemonic(box->button(QMessageBox::Ok)->text()), QKeySequence(Qt::ALT | Qt::Key_O));
+        QKeyEvent o(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
+        QApplication::sendEvent(box, &o);
+    });
+    EXPECT_EQ(msgbox("WARNING: 1 Job(s) Missing SZ and/or LN code", vbOKCancel + vbDefaultButton2), vbOK);
+    when_shown([](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(QKeySequence::mnemonic(box->button(QMessageBox::Ok)->text()).isEmpty());
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(msgbox("Saved", vbOKOnly), vbOK);
+}
+
+// With no window of the program up (a start refused before the master menu shows), the box
+// stays on top of other programs' windows; over a window of the program it is its child.
+TEST_F(QtDialogs, ABoxWithNoWindowOfTheProgramUpStaysOnTop) {
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    when_shown([](QWidget* w) {
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("Talvern Is Already Running", vbCritical, "Talvern Startup");
+    QWidget screen;
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    when_shown([&screen](QWidget* w) {
+        EXPECT_EQ(w->parentWidget(), &screen);
+        EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    msgbox("Saved", vbOKOnly);
 }
 
 TEST_F(QtDialogs, EscapeAnswersTheButtonThatGoesAheadWithNothing) {

@@ -309,6 +309,40 @@ TEST_F(ShipmentScreen, RefusedNewShipperPutsTheLastShipperFileBackExactly) {
     EXPECT_EQ(drive.read_file(lastshippath()), "55\r\n");
 }
 
+// After a shipper of job J1, a new number refused at "Add It To File?" (or at the next-number
+// rule) leaves no shipper open: the job's name, customer, address, releases and tons of the
+// shipper shown before are gone from the screen; that shipper was saved with its release.
+TEST_F(ShipmentScreen, RefusedNumberShowsNoShipperOfTheJobBefore) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    auto expectnoshipper = [&] {
+        EXPECT_EQ(screen->zshipperno, "");
+        for (const char* box : {"txtShipperno", "txtJobno", "txtJobname", "txtCustomer", "txtLocation1",
+                                "txtCitystzip", "txtLoadnumber", "txtDeliverto"})
+            EXPECT_EQ(screen->boxtext(box), "") << box;
+        EXPECT_EQ(screen->boxtext("txtTons"), " Imperial Tons") << "no weight";
+        EXPECT_EQ(screen->list("lstRels")->count(), 0);
+        EXPECT_TRUE(isblank(screen->zshiprec.jobno));
+        shiprec saved{};
+        fgetshiprec("1235", saved);
+        EXPECT_EQ(trimvalue(saved.shiprels(1, 1)), "R1");
+    };
+    for (const bool nextnumberrule : {false, true}) {
+        SCOPED_TRACE(nextnumberrule ? "the next-number rule" : "Add It To File?");
+        ASSERT_EQ(screen->boxtext("txtJobname"), "RIVER MALL");
+        ASSERT_EQ(screen->boxtext("txtCustomer"), "ABC CONCRETE");
+        ASSERT_NE(screen->boxtext("txtTons"), " Imperial Tons");
+        shipopts.shipperflag1 = nextnumberrule;
+        if (nextnumberrule) dialogs.expect_message("NEXT Shipper is1236 - Use that instead?", vbNo);
+        else dialogs.expect_message("Shipper Not Found - Add It To File?", vbNo, std::string("2"));
+        typeshipper("2");
+        shipopts.shipperflag1 = false;
+        expectnoshipper();
+        typeshipper("1235"); // the shipper of J1 again
+    }
+}
+
 TEST_F(ShipmentScreen, SavingRaisesTheHighestNumberOnlyForHigherNumbers) {
     scripted_dialogs dialogs;
     drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "1234\r\n");

@@ -70,6 +70,13 @@ TEST_F(EdbAccountScreen, WalksTheAccountsInNameOrderAndStartsOver) {
     EXPECT_EQ(screen->accountno(), 1);
 }
 
+TEST_F(EdbAccountScreen, OpensWithTheFocusOnNextAccount) {
+    open();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    EXPECT_EQ(QApplication::focusWidget(), screen->button("cmdNextAccount"));
+}
+
 TEST_F(EdbAccountScreen, ReadOnlyExcludesTheOtherFiveRights) {
     open();
     screen->button("cmdNextAccount")->click(); // BOB, read-only

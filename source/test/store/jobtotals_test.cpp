@@ -133,6 +133,27 @@ TEST_F(jobtotals_test, ReleaseWeightsGoToTheReleaseFileTheHeaderAndTheJob) {
     EXPECT_EQ(list[1].jobtotals(20, 3), 0);
 }
 
+// The weights of a detailing list's release are those of its production list: both files'
+// headers say them (WT = after the marker), in either mode.
+TEST_F(jobtotals_test, TheProductionListAndTheDetailingListBothGetTheWeightHeader) {
+    for (const bool detailing : {true, false}) {
+        SCOPED_TRACE(detailing ? "detailing" : "barlisting");
+        rebar_release();
+        const std::string dat = ucase(barlistfilepath("1234-001"));
+        const std::string det = replaceall(dat, ".DAT", ".DET");
+        fputahbarlstwithheader(det, std::vector<barline>(2));
+        ASSERT_EQ(drive.read_file(dat).substr(0, 10), std::string("TALVRNX\0\0\0", 10));
+        app.barlistingmode = !detailing;
+        app.detailingmode = detailing;
+        ASSERT_TRUE(updatejobmastotalsforcurrel());
+        app.barlistingmode = true;
+        app.detailingmode = false;
+        for (const std::string& path : {dat, det})
+            EXPECT_EQ(drive.read_file(path).substr(0, 29), "TALVRNX   WT = 1500          ") << path;
+        fputahbarlstwithheader(dat, std::vector<barline>(2));
+    }
+}
+
 TEST_F(jobtotals_test, BarListingTotalsAreCountedAsEstimatingProductionLinesWithoutTouchingTheMode) {
     rebar_release();
     reportchoices[2] = false;

@@ -64,10 +64,17 @@ TEST_F(OpenPdf, TheCachedReaderWhenItExists) {
 TEST_F(OpenPdf, NoProgramOpensIt) {
     drive.write_file(manual, "%PDF-1.4");
     launcher.succeed = false;
-    dialogs.expect_message("The free Adobe Acrobat reader was not found on your computer.", vbOK,
-                           "Adobe PDF Reader Not Found", vbInformation);
+    // The message names the file and that any viewer opens it, and neither a reader to fetch
+    // nor a dealer to call.
+    dialogs.expect_message("No PDF viewer was found on this computer.\r\n\r\nThe file is " + std::string(manual) + " (" +
+                               drive.path(manual).string() + "): any PDF viewer opens it.",
+                           vbOK, "PDF Reader Not Found", vbInformation);
     openpdffile(manual, "View Manual");
     EXPECT_EQ(sound.played.size(), 1u);
+    for (const char* word : {"Adobe", "dealer", "download"})
+        EXPECT_EQ(dialogs.messages().back().find(word), std::string::npos) << word;
+    dialogs.expect_message("No PDF viewer was found on this computer.\r\n\r\nThe manual is the file X", vbOK);
+    openpdffile(manual, "View Manual", "The manual is the file X");
 }
 
 } // namespace
