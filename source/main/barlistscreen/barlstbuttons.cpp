@@ -84,7 +84,8 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
     if (listreadonly()) return;
     const std::string dat = replaceall(barlistpath, ".DET", ".DAT");
     const std::string det = replaceall(barlistpath, ".DAT", ".DET");
-    savebarlst(true);
+    // The other list is made from this one as stored: one that was not saved stays on the screen.
+    if (!savebarlst(true) && !savefailure.empty()) return saynotsaved("The list", savefailure, "Save");
     if (app.detailingmode) {
         std::string action, text;
         int style = vbYesNoCancel;
@@ -353,16 +354,14 @@ void frmBarlst::cmdSavefile_Click() {
     save->setEnabled(false);
     playdonesound();
     showdisplaybox("Saving File", 0.2f);
-    if (!savebarlst(false) && !savefailure.empty()) {
-        playerrorsound();
-        msgbox("The list was not saved: " + savefailure, vbOKOnly + vbExclamation, "Save");
-    }
+    if (!savebarlst(false) && !savefailure.empty()) saynotsaved("The list", savefailure, "Save");
     zgrid().set_focus();
     save->setEnabled(true);
 }
 
 void frmBarlst::cmdMenubuttons_Click() {
-    savebarlst(true);
+    // The menus work on the stored list (tags, printouts): one that was not saved is not handed on.
+    if (!savebarlst(true) && !savefailure.empty()) return saynotsaved("The list", savefailure, "Barlisting Menu");
     if (app.custswitch25 && taggedlistlocked) {
         wrapalaserfrovorak();
     } else {
@@ -381,7 +380,7 @@ void frmBarlst::cmdMenubuttons_Click() {
 }
 
 void frmBarlst::cmdMiscmenu_Click() {
-    savebarlst(true);
+    if (!savebarlst(true) && !savefailure.empty()) return saynotsaved("The list", savefailure, "Misc. Menu");
     frmMiscmenu menu(*this);
     menu.Form_Load();
     show_modal(menu);

@@ -322,6 +322,7 @@ void frmBarlst::formloadsub() {
         clearbarline(barlines[1]);
         const store_result read = pathrefused ? store_result{} : fgetahbarlst(barlistpath, barlines);
         loadfailed = pathrefused || !read.ok;
+        holdlist(!loadfailed);
         if (!read.ok) {
             playerrorsound();
             msgbox("The bar list " + barlistpath + " could not be read: " + read.error +
@@ -462,9 +463,7 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
     QApplication::restoreOverrideCursor();
     // A list whose save failed is left only when the user chooses to drop what was typed.
     if (!savefailure.empty() && !listreadonly() &&
-        msgbox("The list was not saved: " + savefailure + "\r\n\r\nLeave it anyway? What was typed since the last "
-               "save is then lost. No stays on the list.",
-               vbYesNo + vbExclamation + vbDefaultButton2, "Bar List Not Saved") != vbYes) {
+        !leaveunsaved("The list", savefailure, "the list", "Bar List Not Saved")) {
         cancelclose(nullptr);
         return;
     }
@@ -630,6 +629,19 @@ bool frmBarlst::savebarlst(bool final) {
     backupmaybe(barlistpath);
     bool ok = false;
     savefailure.clear();
+    // A list another workstation saved since this screen read it is not written over unasked.
+    if (!EDBinuse()) {
+        QApplication::restoreOverrideCursor();
+        const store_result same = checkbeforesave(heldlist, "the bar list " + trimvalue(currelline.Releasenumber));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!same) {
+            savefailure = same.error;
+            QApplication::restoreOverrideCursor();
+            savinginprogress = false;
+            return false;
+        }
+    }
+    const held_save ownsave;
     for (int tries = 1;; ++tries) {
         trace("a6");
         const store_result written = fputahbarlstwithheader(barlistpath, barlines);
@@ -654,14 +666,21 @@ bool frmBarlst::savebarlst(bool final) {
         }
         pauseseconds(0.2f);
     }
+    if (ok) heldlist.saved();
     QApplication::restoreOverrideCursor();
     savinginprogress = false;
     return ok;
 }
 
+void frmBarlst::holdlist(bool read) {
+    if (read && !EDBinuse() && !barlistpath.empty()) heldlist.take(barlistpath);
+    else heldlist.release();
+}
+
 void frmBarlst::reloadbarlines() {
     const store_result read = fgetahbarlstwithheader(barlistpath, barlines);
     if (barlines.size() < 2) barlines.assign(2, barline{});
+    holdlist(read.ok);
     if (read) return;
     loadfailed = true;
     playerrorsound();
@@ -711,6 +730,7 @@ void frmBarlst::Reverttobackupfile() {
     }
     barlines = std::move(fresh);
     if (barlines.size() < 2) barlines.assign(2, barline{});
+    holdlist(true);
     pauseseconds(0.02f);
     multfieldhasvalues = false;
     for (std::size_t i = 1; i < barlines.size(); ++i)

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
+#include "store/fileversion.h"
 
 #include <array>
 #include <cstdint>
@@ -251,6 +252,10 @@ public:
     bool multfieldhasvalues = false;
     // The list could not be read: it is shown read-only so that a save never replaces it.
     bool loadfailed = false;
+    // The list file as this screen read or last saved it (not with the SQL store, whose job
+    // lock keeps a second workstation out): a save over what another workstation saved asks.
+    held_file heldlist;
+    void holdlist(bool read);
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;

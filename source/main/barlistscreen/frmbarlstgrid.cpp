@@ -29,6 +29,7 @@
 #include "platform/keys.h"
 #include "platform/pagekeys.h"
 #include "platform/linebox.h"
+#include "store/sqltwin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -669,6 +670,9 @@ void frmBarlst::autosavemaybe() {
     const double minutes = cfg.parmline69 == 0 ? 5 : cfg.parmline69;
     const double now = clock().now();
     if (now - lastsavetime > minutes * 60) {
+        // A list another workstation saved meanwhile is asked about by Save and on leaving,
+        // never in the middle of typing.
+        if (!EDBinuse() && !heldlist.unchanged()) return;
         savebarlst(false);
         lastsavetime = clock().now();
     }

@@ -100,6 +100,19 @@ bool askproceed(std::string_view title) {
     return proceedanswer;
 }
 
+void saynotsaved(std::string_view what, std::string_view why, std::string_view title) {
+    playerrorsound();
+    msgbox(std::string(what) + " was not saved: " + std::string(why), vbOKOnly + vbExclamation, title);
+}
+
+bool leaveunsaved(std::string_view what, std::string_view why, std::string_view stay, std::string_view title) {
+    playerrorsound();
+    return msgbox(std::string(what) + " was not saved: " + std::string(why) +
+                      "\r\n\r\nLeave it anyway? What was typed since the last save is then lost. No stays on " +
+                      std::string(stay) + ".",
+                  vbYesNo + vbExclamation + vbDefaultButton2, title) == vbYes;
+}
+
 void showdisplaybox(std::string_view text, float seconds) {
     displaytext = std::string(text);
     displayseconds = seconds;

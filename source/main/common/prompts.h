@@ -38,6 +38,18 @@ bool errorbeep();
 // title also repeats in the text); true for Yes. The answer is kept in proceedanswer.
 bool askproceed(std::string_view title);
 
+// --- A save that failed ----------------------------------------------------------------
+// Every screen that saves what the user typed says a failed save the same way and keeps what
+// was typed; only the user's Yes drops it.
+
+// "<What> was not saved: <why>" with OK, for a save the user asked for (a button, a step
+// that saves first).
+void saynotsaved(std::string_view what, std::string_view why, std::string_view title);
+// Asked when a screen whose save failed is left: "<What> was not saved: <why>", then "Leave
+// it anyway? What was typed since the last save is then lost. No stays on <stay>." Yes and
+// No, No the default; true for Yes (leave, dropping what was typed).
+bool leaveunsaved(std::string_view what, std::string_view why, std::string_view stay, std::string_view title);
+
 // Stores the text and seconds in displaytext and displayseconds and shows the timed display
 // box modally; returns when the box has closed itself.
 void showdisplaybox(std::string_view text, float seconds);

@@ -289,6 +289,8 @@ void frmJobmaster::loadjobarray() {
     joblistunread = false;
     if (EDBinuse() || datafileexists(jobmasfilepath(cfg.datadrive))) readjobarray();
     if (jobarray.size() < 2) jobarray.resize(2);
+    // A fresh installation's job master is held as not there yet.
+    if (!joblistunread && !EDBinuse()) heldjobs.take(jobmasfilepath(cfg.datadrive));
 }
 
 void frmJobmaster::readjobarray() {
@@ -299,6 +301,8 @@ void frmJobmaster::readjobarray() {
     // Without a failure the list was read: `ok` is false too for a fresh installation, whose
     // data folder holds no job master yet (no jobs).
     joblistunread = !read;
+    if (read && !EDBinuse()) heldjobs.take(jobmasfilepath(cfg.datadrive));
+    else heldjobs.release();
     if (read) return;
     // A list that could not be read is left empty by the loader; one its format does not hold
     // whole comes with its whole slots, which are shown.
@@ -311,7 +315,8 @@ void frmJobmaster::readjobarray() {
 }
 
 void frmJobmaster::setnewmasmode() {
-    if (!formloading) savejoblst();
+    // A list that was not saved stays on the screen: it is not read over.
+    if (!formloading && !savejoblstorsay()) return;
     textbox("txtJobRelInfo")
         ->setText(app.estimatingmode ? QStringLiteral("The Estimating Joblist file contains all job info relevant to an ESTIMATE.")
                                      : QStringLiteral("The JOBMASTER file contains all information relevant to each job."));
@@ -393,8 +398,18 @@ void frmJobmaster::Form_QueryUnload(bool& cancel) {
     jobscreen.jobscreentop = pixels_to_twips(fr.top());
     jobscreen.jobscreenleft = pixels_to_twips(fr.left());
     cancel = Lineswithbadszorlencancel();
-    if (cfg.locksjobmas) Locsavethenunlocjobmasmaybe();
-    else savejoblst();
+    // The list is saved also when the screen stays; one that was not saved is left only when
+    // the user says so.
+    if (cancel) {
+        if (!savejoblst()) saynotsaved("The job list", savefailure, "Job Master");
+    } else {
+        cancel = cfg.locksjobmas ? !Locsavethenunlocjobmasmaybe() : !savejoblstorleave();
+        if (cancel) {
+            // Staying: no hand-over to another screen, and a screen hidden for it comes back.
+            gotorelsonexit = gotobarlstonexit = false;
+            if (!isVisible()) show();
+        }
+    }
     for (int i = 0; i < 100000 && !isEnabled(); ++i) pauseseconds(0.01f);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "records/jobline.h"
+#include "store/fileversion.h"
 #include "store/setuptables.h"
 
 #include <array>
@@ -135,8 +136,16 @@ public:
     void Locunloczgrid(bool lock);
     // What the locked grid says to a key typed into it: why, and what to press.
     std::string gridreadonlynotice();
-    void savejoblst();
-    void Locsavethenunlocjobmasmaybe();
+    // Saves the list (nothing to save counts as saved); a failure's reason goes into
+    // `savefailure` and the list stays on the screen, unsaved.
+    bool savejoblst();
+    // The save of a step that goes on on this screen: a failure is said.
+    bool savejoblstorsay();
+    // The save before the screen is left: true when it was saved, or the user chose to leave
+    // it unsaved ("Leave it anyway?", No the default).
+    bool savejoblstorleave();
+    // False when the list was not saved and the user stays: the lock is then kept.
+    bool Locsavethenunlocjobmasmaybe();
     void cmdmenubutton_Click();
     void gotoestlist();
     void cmdSavejobs_Click();
@@ -186,6 +195,10 @@ public:
         rlsfabend;
     bool formloading = false;
     bool joblistunread = false; // the last read of the stored list failed
+    std::string savefailure;    // why the last save failed; empty when it did not
+    // The job master as this screen read or last saved it (not with the SQL store): a save
+    // over what another workstation saved asks.
+    held_file heldjobs;
     text_table remaparray;
     int remapcols = 39;
     bool remapcustom = false;

@@ -124,7 +124,7 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
     if (!toarchive || xdeletejobs) {
         int n = count();
         resetarraytotallines(n);
-        savejoblst();
+        if (!savejoblstorsay()) failed = true;
     }
     showjoblinepage(top());
     if (failed) return;
@@ -377,7 +377,7 @@ void frmJobmaster::Deleteestimates(int first, int last) {
                    "Delete Estimates");
     }
     // The deleted lines leave the estimating job file with the next save, together with the files.
-    savejoblst();
+    savejoblstorsay();
 }
 
 } // namespace tlv

@@ -58,7 +58,7 @@ void frmJobmaster::renamejob(int k, const std::string& oldtext, const std::strin
     }
     job.Jobnumber = newname;
     giveback();
-    savejoblst();
+    savejoblstorsay();
     if (!r.notrenamed.empty()) {
         std::string list;
         for (const std::string& f : r.notrenamed) list += f + "\r\n";
@@ -94,7 +94,7 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
     if (gridrowforjobline(k) != 1) settop(pagetopforjobline(k - 1));
     showjoblinepage(top());
     zactivaterowcol(gridrowforjobline(k), 1);
-    savejoblst();
+    savejoblstorsay();
     restorepointer();
     if (!gone.ok()) {
         std::string list;

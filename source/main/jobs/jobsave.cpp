@@ -53,7 +53,12 @@ void frmJobmaster::cmdModify_Click() {
         if (app.jobmasmodified) {
             if (msgbox("You currently have Permission to Modify the Job File\r\n\r\nDo you want to Give Up this Permission?",
                        vbYesNo, "Request to Modify Job Master") == vbYes) {
-                Locsavethenunlocjobmasmaybe();
+                if (!Locsavethenunlocjobmasmaybe()) {
+                    b->setEnabled(true);
+                    restorepointer();
+                    focusgrid();
+                    return;
+                }
                 Locunlocjobmasterscreen();
                 msgbox("You just Relinquished your Permission to modify the Job Master file", vbExclamation,
                        "Job Master File Modify");
@@ -161,20 +166,48 @@ std::string frmJobmaster::gridreadonlynotice() {
 
 // --- Saving ---------------------------------------------------------------------------------
 
-void frmJobmaster::savejoblst() {
-    if (cfg.locksjobmas && !app.jobmasmodified) return;
-    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return;
+bool frmJobmaster::savejoblst() {
+    savefailure.clear();
+    if (cfg.locksjobmas && !app.jobmasmodified) return true;
+    if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) return true;
     // What is shown after a failed read is not the stored list.
-    if (joblistunread) return;
+    if (joblistunread) return true;
     int n = lastusedjobline(jobarray);
     resetarraytotallines(n);
-    if (count() == 1 && isblank(jobarray[1].Jobnumber)) return;
-    fputahjoblst(jobarray);
+    if (count() == 1 && isblank(jobarray[1].Jobnumber)) return true;
+    // A job master another workstation saved since this screen read it is not written over unasked.
+    if (!sqlinuse()) {
+        if (const store_result same = checkbeforesave(heldjobs, "the job list"); !same) {
+            savefailure = same.error;
+            return false;
+        }
+    }
+    store_result written;
+    {
+        const held_save ownsave;
+        written = fputahjoblst(jobarray);
+    }
+    if (!written) savefailure = written.error.empty() ? std::string("the store did not take the list") : written.error;
+    else heldjobs.saved();
+    return written.ok;
 }
 
-void frmJobmaster::Locsavethenunlocjobmasmaybe() {
-    if (!cfg.locksjobmas || !app.jobmasmodified) return;
-    savejoblst();
+bool frmJobmaster::savejoblstorsay() {
+    if (savejoblst()) return true;
+    restorepointer();
+    saynotsaved("The job list", savefailure, "Job Master");
+    return false;
+}
+
+bool frmJobmaster::savejoblstorleave() {
+    if (savejoblst()) return true;
+    restorepointer();
+    return leaveunsaved("The job list", savefailure, "the jobs screen", "Job List Not Saved");
+}
+
+bool frmJobmaster::Locsavethenunlocjobmasmaybe() {
+    if (!cfg.locksjobmas || !app.jobmasmodified) return true;
+    if (!savejoblstorleave()) return false;
     bool changed = false;
     updatejobsfromfile(notestimatingscreen, changed);
     if (changed) {
@@ -186,6 +219,7 @@ void frmJobmaster::Locsavethenunlocjobmasmaybe() {
     app.jobmasmodified = false;
     button("cmdModify")->setText(QStringLiteral("Modify Jobs"));
     Locjobmasfilenow(false);
+    return true;
 }
 
 void frmJobmaster::jobmastruncateemptylinesatend() {
@@ -198,7 +232,7 @@ void frmJobmaster::jobmastruncateemptylinesatend() {
     const int last = lastusedjobline(jobarray);
     // The list on screen is saved first, then read back whole, so the count is the file's.
     const std::vector<jobline> shown = jobarray;
-    savejoblst();
+    if (!savejoblstorsay()) return;
     readjobarray();
     int n = count();
     resetarraytotallines(n);
@@ -256,7 +290,8 @@ void frmJobmaster::cmdmenubutton_Click() {
     const std::string job = trimvalue(curjobline.Jobnumber);
     if (job.empty()) return;
     fputlastjob(job);
-    if (!sqlinuse() && !cfg.locksjobmas) savejoblst();
+    // A list that was not saved is left for the job's releases only when the user says so.
+    if (!sqlinuse() && !cfg.locksjobmas && !savejoblstorleave()) return focusgrid();
     if (cfg.locksjobmas) {
         if (Locrelfileis(job) || !Locrelfilenow(true, job)) {
             showinuse(job);
@@ -264,7 +299,10 @@ void frmJobmaster::cmdmenubutton_Click() {
             return;
         }
     }
-    Locsavethenunlocjobmasmaybe();
+    if (!Locsavethenunlocjobmasmaybe()) {
+        if (cfg.locksjobmas) Locrelfilenow(false, job);
+        return focusgrid();
+    }
     hourglass();
     hide();
     gotorelsonexit = true;
@@ -293,7 +331,12 @@ void frmJobmaster::gotoestlist() {
             return;
         }
     }
-    Locsavethenunlocjobmasmaybe();
+    if (!Locsavethenunlocjobmasmaybe()) {
+        if (cfg.locksjobmas) Locrelfilenow(false, job);
+        setEnabled(true);
+        restorepointer();
+        return focusgrid();
+    }
     gotobarlstonexit = true;
     app.estjobsavepending = k;
     close();

@@ -24,6 +24,7 @@
 #include "store/filelocks.h"
 #include "store/lastused.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
 #include "store/webclient.h"
 
 #include <QApplication>
@@ -198,6 +199,8 @@ void frmRelmaster::Form_Load() {
     rellines.assign(2, relline{});
     const store_result read = fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
     loadfailed_ = !read.ok;
+    if (read.ok && !EDBinuse()) heldrels_.take(releasefilepath(cfg.datadrive, trimvalue(curjobline.Jobnumber)));
+    else heldrels_.release();
     if (loadfailed_) {
         playerrorsound();
         msgbox("The releases of job " + trimvalue(curjobline.Jobnumber) + " could not be read: " + read.error +
@@ -307,22 +310,32 @@ bool frmRelmaster::saverellst() {
     resetarraytotallines(lastusedrelline(rellines));
     // The store may lengthen the list it writes to the file's length; the screen keeps its own.
     std::vector<relline> copy = rellines;
-    const store_result r = fputahrellst(trimvalue(curjobline.Jobnumber), copy);
-    if (r.ok) rellineschanged = false;
-    else lastsaveerror_ = r.error;
+    // Releases another workstation saved since this screen read them are not written over unasked.
+    if (!EDBinuse()) {
+        if (const store_result same = checkbeforesave(heldrels_, "the releases of job " + trimvalue(curjobline.Jobnumber));
+            !same) {
+            lastsaveerror_ = same.error;
+            return false;
+        }
+    }
+    store_result r;
+    {
+        const held_save ownsave;
+        r = fputahrellst(trimvalue(curjobline.Jobnumber), copy);
+    }
+    if (r.ok) {
+        rellineschanged = false;
+        heldrels_.saved();
+    } else {
+        lastsaveerror_ = r.error;
+    }
     return r.ok;
 }
 
 bool frmRelmaster::saverellstorstay() {
-    for (;;) {
-        if (saverellst()) return true;
-        playerrorsound();
-        const int answer = msgbox("The releases file of job " + trimvalue(curjobline.Jobnumber) +
-                                      " could not be saved:\r\n" + lastsaveerror_ +
-                                      "\r\n\r\nRetry to save again, Cancel to stay on the Releases screen.",
-                                  vbRetryCancel | vbExclamation, "Save Releases");
-        if (answer != vbRetry) return false;
-    }
+    if (saverellst()) return true;
+    return leaveunsaved("The release list of job " + trimvalue(curjobline.Jobnumber), lastsaveerror_,
+                        "the Releases screen", "Releases Not Saved");
 }
 
 void frmRelmaster::showEvent(QShowEvent* e) {

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "records/jobline.h"
+#include "store/fileversion.h"
 #include "store/setuptables.h"
 
 #include <cstdint>
@@ -212,6 +213,9 @@ private:
     bool recorddeleted_ = false;  // the last row edit deleted its release
     std::string lastsaveerror_;   // why the last save failed
     bool loadfailed_ = false;     // the releases could not be read: shown locked, never saved
+    // The release file as this screen read or last saved it (not with the SQL store): a save
+    // over what another workstation saved asks.
+    held_file heldrels_;
     // The enlarged layout, kept for the life of the form object.
     struct layout_memory {
         bool done = false;

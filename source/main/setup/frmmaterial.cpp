@@ -235,7 +235,8 @@ void frmMaterial::placebottom() {
 
 void frmMaterial::setnewmasmode() {
     if (!snapshottaken) savedmattable = mattable;
-    savemateriallst();
+    // A table that was not saved is not read over.
+    if (!savemateriallst()) return;
     snapshottaken = true;
     fgetahmaterials();
     if (mattable.size() < static_cast<std::size_t>(materiallines) + 1)
@@ -508,14 +509,14 @@ void frmMaterial::aroweditedperformallchanges(int n, int col) {
 
 // ---- saving --------------------------------------------------------------------------------------------
 
-void frmMaterial::savemateriallst() {
-    if (viewonly) return;
+store_result frmMaterial::savemateriallst(bool sayfailure) {
+    if (viewonly) return {};
     for (std::size_t i = 1; i < mattable.size(); ++i)
         if (isblank(mattable[i].mat12)) mattable[i].mat12 = mattable[i].mat6.view();
-    fputahmaterialifchanged();
+    return fputahmaterialifchanged(sayfailure);
 }
 
-store_result frmMaterial::fputahmaterialifchanged() {
+store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
     if (viewonly) return {};
     bool differs = mattable.size() != savedmattable.size();
     for (std::size_t i = 1; !differs && i < mattable.size(); ++i)
@@ -527,6 +528,7 @@ store_result frmMaterial::fputahmaterialifchanged() {
     const store_result stored = fputahmaterials();
     if (!stored) {
         // The table in memory keeps the changes; closing or the next save tries again.
+        if (!sayfailure) return stored;
         playerrorsound();
         msgbox("The Changes You Made to the Material File could not be saved: " + stored.error, vbOKOnly + vbCritical,
                "Saving Material File");
@@ -625,7 +627,13 @@ void frmMaterial::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         closed_ = true;
         grid_->commitpendingedit();
-        savemateriallst();
+        // A table that was not saved is left only when the user says so.
+        if (const store_result saved = savemateriallst(false);
+            !saved && !leaveunsaved("The material file", saved.error, "the Material screen", "Material File Not Saved")) {
+            closed_ = false;
+            e->ignore();
+            return;
+        }
         savedmattable.clear();
     }
     form::closeEvent(e);

@@ -48,10 +48,11 @@ class frmMaterial : public form {
     void leftmostcolpermodeset();
 
     // ---- saving ------------------------------------------------------------------------------
-    void savemateriallst();
+    // Saves the table when it changed; `sayfailure` false leaves a failure to the caller.
+    store_result savemateriallst(bool sayfailure = true);
     // Stores the table when a line differs from the opening copy (nothing otherwise); the
     // result of the store, a failure leaving the table in memory as it is.
-    store_result fputahmaterialifchanged();
+    store_result fputahmaterialifchanged(bool sayfailure = true);
 
     // ---- the lock ------------------------------------------------------------------------------
     void passwordmatinit();

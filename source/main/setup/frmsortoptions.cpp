@@ -2,6 +2,7 @@
 #include "setup/frmsortoptions.h"
 
 #include "barlist/sortaccumulate.h"
+#include "common/prompts.h"
 #include "store/smallsettings.h"
 
 #include <QCheckBox>
@@ -140,7 +141,8 @@ void frmSortoptions::unload() {
     o.sortbycutlen = checked(*this, "chkSortbycutlengthnottaglength");
     o.sortmeshaccfirst = checked(*this, "chkSortallmeshandaccessoriesfirst");
     sortopts = o;
-    fputparmsort();
+    // The options hold for this session all the same.
+    if (const store_result saved = fputparmsort(); !saved) saynotsaved("The sort options", saved.error, "Sort Options");
 }
 
 void show_frmSortoptions() {

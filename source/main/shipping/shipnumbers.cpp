@@ -259,7 +259,16 @@ void zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
         pauseseconds(0.05f);
         zshiprecfromscreen();
         pauseseconds(0.05f);
-        fputshiprec(zshipperno, zshiprec);
+        // A shipper that was not written is said, and nothing is written back from it; on
+        // leaving, No stays on the screen with it.
+        if (const store_result written = fputshiprec(zshipperno, zshiprec); !written) {
+            hourglass(false);
+            if (!unloading) saynotsaved("The shipper " + zshipperno, written.error, "Shipper Not Saved");
+            else if (!leaveunsaved("The shipper " + zshipperno, written.error, "the Shipper/Invoice screen",
+                                   "Shipper Not Saved"))
+                cancelexit = true;
+            return;
+        }
         pauseseconds(0.05f);
         updatejobandrelfilesshippersub(mustwaitiflocked, "", 0);
         pauseseconds(0.05f);

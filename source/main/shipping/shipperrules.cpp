@@ -174,7 +174,14 @@ bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
         found = true;
         if (change(jobmaster[i])) changed = true;
     }
-    if (changed) fputahjoblst(jobmaster);
+    // A job master that was not written is said, and the change counts as not made.
+    if (changed) {
+        if (const store_result written = fputahjoblst(jobmaster); !written) {
+            if (lock) lock->release();
+            saynotsaved("The change of job " + std::string(job), written.error, "Job Not Updated");
+            return false;
+        }
+    }
     if (lock) lock->release();
     return found;
 }
@@ -304,8 +311,11 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             if (cfg.jobtrackerused) webclient().jtmputrel(currelline, curjobline);
         }
     }
-    fputahrellst(job, w.releases);
+    const store_result written = fputahrellst(job, w.releases);
     if (uselock) Locrelfilenow(false, job);
+    if (!written && !leaveunsaved("The shipper's releases of job " + job, written.error, "the Shipper/Invoice screen",
+                                  "Releases Not Updated"))
+        w.cancelexit = true;
 }
 
 } // namespace tlv

@@ -62,7 +62,8 @@ inuse_answer askjobinuse(std::string_view job);
 // workstation holds it the in-use prompt is asked; Yes waits 7 s), the job master read again,
 // `change` applied to every line of the job (it says whether it changed one), the job master
 // written when it did and the lock freed. `jobmaster` gets the file as written. False when
-// the job was not found or the change was given up; `stay` is set by Cancel.
+// the job was not found, the change was given up or could not be written (said); `stay` is
+// set by Cancel.
 bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
                      const std::function<bool(jobline&)>& change, bool& stay);
 

@@ -253,9 +253,9 @@ void EDBgetprivileges(std::string_view name) {
     EDBgetprivilegesrow(row, name);
 }
 
-void EDBputprivileges(const edb_rights_row& row, std::string_view name) {
+store_result EDBputprivileges(const edb_rights_row& row, std::string_view name) {
     using namespace edbusers_detail;
-    if (!EDBinuse() || row.key.empty()) return;
+    if (!EDBinuse() || row.key.empty()) return {};
     edb_operation op("EDBputprivileges", "EDB Error");
     op.connect();
     auto bit = [](bool b) { return b ? 1 : 0; };
@@ -268,6 +268,8 @@ void EDBputprivileges(const edb_rights_row& row, std::string_view name) {
          bit(userrights.ALLOWPRINTINGTAGS), bit(userrights.ALLOWMODIFYJOBS), bit(userrights.ALLOWSETUPPREF),
          bit(userrights.ALLOWREADONLY), ansi_to_qstring(row.key)},
         error);
+    if (!error.empty()) return store_result::failure("Error during EDBputprivileges: " + error);
+    return op.result();
 }
 
 std::string sqlpasswordtext(std::string_view typed) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/sqldb.h"
+#include "store/storeresult.h"
 
 #include <cstdint>
 #include <string>
@@ -53,8 +54,9 @@ struct edb_rights_row {
 // other account read-only alone. Nothing outside SQL mode.
 void EDBgetprivilegesrow(edb_rights_row& row, std::string_view name);
 void EDBgetprivileges(std::string_view name);
-// Writes `userrights` into the row (1 granted, 0 not) with `Name` set to the name.
-void EDBputprivileges(const edb_rights_row& row, std::string_view name);
+// Writes `userrights` into the row (1 granted, 0 not) with `Name` set to the name; a failure
+// names the error (the row is then as it was).
+store_result EDBputprivileges(const edb_rights_row& row, std::string_view name);
 
 // A password as the store hashes and compares it: trimmed and upper-cased.
 std::string sqlpasswordtext(std::string_view typed);

@@ -163,6 +163,7 @@ void zEDBfrmuseraccountsetup::zgrid_Click(int col, int row) {
         return;
     }
     label("lblHelp")->setText(QString::fromLatin1(help_text));
+    const user_rights before = userrights;
     const std::array<bool*, 6> f = flags();
     if (row >= 1 && row <= 5) {
         *f[static_cast<std::size_t>(row - 1)] = !*f[static_cast<std::size_t>(row - 1)];
@@ -175,7 +176,11 @@ void zEDBfrmuseraccountsetup::zgrid_Click(int col, int row) {
         }
     }
     if (accountname_.empty()) return;
-    EDBputprivileges(accountrightsrow_, accountname_);
+    // The grid shows what is stored: a right that could not be stored is taken back.
+    if (const store_result stored = EDBputprivileges(accountrightsrow_, accountname_); !stored) {
+        userrights = before;
+        saynotsaved("The change of the rights of account " + accountname_, stored.error, "User Accounts");
+    }
     datatogrid();
     if (row >= 1) grid_->setactivecell(row, col);
 }
@@ -210,7 +215,8 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
         if (status == edb_account_done) {
             msgbox("New Account Added: " + name, vbOKOnly, "New Account Added");
             // The new account starts with the preferences now in use.
-            sqltwin().EDBputparms(name);
+            if (const store_result prefs = sqltwin().EDBputparms(name); !prefs)
+                saynotsaved("The copy of the preferences for account " + name, prefs.error, "New Account Added");
         } else {
             playerrorsound();
             const std::string title = "Attempt to add account " + name + " failed";

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "store/fileversion.h"
 #include "store/retry.h"
 #include "store/zipstore.h"
 
@@ -205,6 +206,7 @@ opened_file readdatafile(std::string_view path) {
 store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate,
                             const std::function<void()>& before_retry) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    const held_file_write noted(path);
     store_result last;
     retry_or_ask(
         file_step_retry,
@@ -218,6 +220,7 @@ store_result writefileretry(std::string_view path, std::string_view bytes, write
 
 store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(target) + ": read-only mode");
+    const held_file_write noted(target);
     if (retry_or_ask(
             copy_retry, [&] { return copyfileapi(source, target, false, gate); },
             file_error(target)))
@@ -234,6 +237,7 @@ store_result zipspeedupsubjustafterput(std::string_view path, std::string_view w
                                        write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     const std::string archive = trimvalue(path) + ".zip";
+    const held_file_write noted(path);
     const bool zipped = retry_or_ask(
         zipback_retry,
         [&] {

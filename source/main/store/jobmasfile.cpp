@@ -12,6 +12,7 @@
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
+#include "store/fileversion.h"
 #include "store/filelocks.h"
 #include "store/retry.h"
 #include "store/sharedappend.h"
@@ -250,6 +251,7 @@ store_result fputahjoblst(std::vector<jobline>& list) {
 
 namespace {
 store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool keeplength);
+store_result putjobfile(std::vector<jobline>& list, std::string_view drive, bool keeplength);
 } // namespace
 
 store_result fputahjoblsttodrive(std::vector<jobline>& list, std::string_view drive) {
@@ -262,10 +264,17 @@ namespace {
 store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool keeplength) {
     if (write_blocked(write_gate::data_file)) return {};
     const write_route route = write_route_for();
+    store_result stored;
     if (route.sql) {
-        store_result stored = sqltwin().EDBfputahjoblst(list);
+        stored = sqltwin().EDBfputahjoblst(list);
         if (!route.file) return stored;
     }
+    // In dual-write mode a store that did not take the list fails the save as well.
+    const store_result written = putjobfile(list, drive, keeplength);
+    return written ? stored : written;
+}
+
+store_result putjobfile(std::vector<jobline>& list, std::string_view drive, bool keeplength) {
     if (list.empty()) list.resize(1);
     const std::size_t n = list.size() - 1;
     if (!isdatadrive(drive)) makefolder(trimvalue(drive) + "\\TALVERN\\DATA\\");
@@ -319,6 +328,7 @@ void fputjoblinetotals(const jobline& record, int slot, bool& done) {
         slotsof(filelenretry(path)) < static_cast<std::size_t>(slot))
         return;
     patch_result result = patch_result::failed;
+    const held_file_write noted(path);
     retry_or_ask(
         file_step_retry,
         [&] {

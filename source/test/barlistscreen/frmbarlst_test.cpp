@@ -25,6 +25,7 @@
 #include "platform/screen.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "store/fileversion.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "sql/edbtwin.h"
@@ -1134,6 +1135,49 @@ TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
     EXPECT_EQ(stored[4].qty, 7);
     screen.reset();
     install_sql_twin(nullptr);
+}
+
+// Two workstations open one list; the other saves first. Save here says so and asks: No keeps
+// the typed line on the screen and writes nothing (leaving asks again, then "Leave it
+// anyway?"); Yes keeps the other workstation's list as a copy, then saves this one.
+TEST_F(frmbarlst_test, AListAnotherWorkstationSavedIsNotWrittenOverUnasked) {
+    frmBarlst& s = open(1, 3);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    ASSERT_EQ(s.linecount(), 4);
+    {
+        const held_save otherworkstation;
+        ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(5)));
+    }
+    const std::string theirs = drive.drive.read_file(path);
+    const std::string asked = "Another workstation saved the bar list 1234-1 (" + path + ") after it was opened here.";
+    dialogs.expect_message(asked, vbNo, std::string("Saved on Another Workstation"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The list was not saved: another workstation saved " + path, vbOK, std::string("Save"));
+    s.cmdSavefile_Click();
+    EXPECT_EQ(drive.drive.read_file(path), theirs);
+    dialogs.expect_message(asked, vbNo);
+    dialogs.expect_message("The list was not saved: another workstation saved", vbNo, std::string("Bar List Not Saved"));
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(s.hasclosed());
+    EXPECT_EQ(s.linecount(), 4);
+    EXPECT_EQ(drive.drive.read_file(path), theirs);
+
+    const std::string kept = keptcopyfolder() + "1234-1.DAT";
+    dialogs.expect_message(asked, vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+    s.cmdSavefile_Click();
+    EXPECT_EQ(drive.drive.read_file(kept), theirs);
+    const std::vector<barline> saved = file_lines();
+    ASSERT_EQ(saved.size(), 5u);
+    EXPECT_EQ(saved[4].qty, 7);
+    // Saved once, the screen's next save is its own again.
+    const std::size_t shown = dialogs.shown().size();
+    s.cmdSavefile_Click();
+    EXPECT_EQ(dialogs.shown().size(), shown);
 }
 
 // With the zip store on (line 601 = Y) the job master and the release file live only in their

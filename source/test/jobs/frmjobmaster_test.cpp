@@ -18,11 +18,16 @@
 #include "store/columnfiles.h"
 #include "store/craftedzip.h"
 #include "store/filelocks.h"
+#include "store/fileversion.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
 #include "store/zipstore.h"
+#include "sql/edbcolumns.h"
+#include "sql/edbconnect.h"
+#include "sql/edbtwin.h"
+#include "support/pg_cluster.h"
 #include "support/moving_keys.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
@@ -35,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
 #include "support/keyboard_walk.h"
 #include <gtest/gtest.h>
@@ -878,6 +884,199 @@ TEST_F(frmjobmaster_test, TheContractorListOffersAndTakesAName) {
     EXPECT_EQ(l->count(), 0) << "nothing begins so";
     key(Qt::Key_Tab);
     EXPECT_EQ(trimvalue(f.jobarray[3].customer), "ACMEZZ") << "the typed text stands";
+}
+
+// A store that goes away on request, with the job-master lock of the SQL store: the jobs it
+// took, and whether the lock is held.
+class stopping_job_store : public sql_twin {
+  public:
+    std::vector<jobline> jobs;
+    bool down = false;
+    bool locked = false;
+    store_result EDBfgetahjoblst(std::vector<jobline>& list) override {
+        if (down) return store_result::failure("Error during EDBfgetahjoblst: the server is gone");
+        list = jobs;
+        return {};
+    }
+    store_result EDBfputahjoblst(const std::vector<jobline>& list) override {
+        if (down) return store_result::failure("Error during EDBfputahjoblst: the server is gone");
+        jobs = list;
+        return {};
+    }
+    bool EDBLocjobmasfileis(std::string& name, std::string& timeset) override {
+        name = "ME";
+        timeset = "NOW";
+        return locked;
+    }
+    store_result EDBLocjobmasfilenow(bool set) override {
+        if (down) return store_result::failure("Error during EDBLocjobmasfilenow: the server is gone");
+        locked = set;
+        return {};
+    }
+};
+
+// The SQL store lost while a typed job waits: leaving says the list was not saved and asks,
+// No (the default) stays with the job on the screen and the lock kept; once the store is back,
+// leaving saves it. Yes leaves without it.
+TEST_F(frmjobmaster_test, TheSqlStoreLostWhileLeavingKeepsTheTypedJob) {
+    stopping_job_store store;
+    store.jobs = readjobs();
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    cfg.locksjobmas = true; // as the first start sets it with the SQL store
+    userrights.ALLOWMODIFYJOBS = true;
+    for (bool back : {true, false}) {
+        SCOPED_TRACE(back ? "the store comes back" : "left anyway");
+        store.down = false;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("You just requested permission to Add, Modify, or Delete Job(s)", vbYes);
+        dialogs.expect_message("You now have permission to modify the Job Master file", vbOK);
+        frmJobmaster& f = open();
+        f.button("cmdModify")->click();
+        f.grid().set_focus();
+        f.zactivaterowcol(f.gridrowforjobline(5), 2);
+        type("X");
+        key(Qt::Key_Down);
+        ASSERT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5X");
+        store.down = true;
+        dialogs.expect_message("The job list was not saved: Error during EDBfputahjoblst: the server is gone", vbNo,
+                               std::string("Job List Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        f.grid().set_focus();
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(loadedjobmaster(), &f);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5X");
+        EXPECT_TRUE(app.jobmasmodified) << "the permission is kept while the list waits";
+        EXPECT_TRUE(store.locked);
+        if (back) {
+            store.down = false;
+        } else {
+            dialogs.expect_message("The job list was not saved", vbYes, std::string("Job List Not Saved"));
+        }
+        f.grid().set_focus();
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(loadedjobmaster(), nullptr);
+        store.down = false;
+        EXPECT_EQ(trimvalue(store.jobs[5].Jobname), back ? "JOB 5X" : "JOB 5");
+        EXPECT_EQ(dialogs.shown().size(), back ? 3u : 4u);
+        app.jobmasmodified = false;
+        store.locked = false;
+        store.jobs[5].Jobname = "JOB 5";
+    }
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+}
+
+// On PostgreSQL, logged in with the permission to modify jobs, a job typed, the server
+// stopped, Esc: the store's own error, then the one message that the list was not saved, and
+// No stays with the job typed. The server back, Esc saves it and frees the lock.
+TEST_F(frmjobmaster_test, OnPostgresAServerStoppedDuringTheSaveLosesNoJob) {
+    pg_cluster pg;
+    if (!pg.ok()) GTEST_SKIP() << pg.why();
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    drive.drive.write_file(cfg.miscfolder + "EDBconnectstring.txt", pg.connect_text() + "\r\n");
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    cfg.sqlonetimecreate = false;
+    cfg.locksjobmas = true;
+    userrights.ALLOWMODIFYJOBS = true;
+    {
+        sql_connection c;
+        std::string error;
+        ASSERT_TRUE(EDBopenconnection(c, error)) << error;
+        for (const std::string& statement : edb_schema(sql_engine::postgres))
+            QSqlQuery(c.db()).exec(QString::fromStdString(statement));
+    }
+    std::vector<jobline> jobs(1);
+    for (const char* n : {"1234", "5678", "9012"}) jobs.push_back(job(n, std::string("JOB ") + n));
+    ASSERT_TRUE(store.EDBfputahjoblst(jobs));
+
+    scripted_dialogs dialogs;
+    dialogs.expect_message("You just requested permission to Add, Modify, or Delete Job(s)", vbYes);
+    dialogs.expect_message("You now have permission to modify the Job Master file", vbOK);
+    frmJobmaster& f = open();
+    ASSERT_EQ(trimvalue(f.jobarray[2].Jobnumber), "5678");
+    f.button("cmdModify")->click();
+    f.grid().set_focus();
+    f.zactivaterowcol(f.gridrowforjobline(2), 2);
+    type("X");
+    key(Qt::Key_Down);
+    ASSERT_TRUE(pg.stop_immediate());
+    dialogs.expect_message("EDBfputahjoblst", vbNo);
+    dialogs.expect_message("The job list was not saved: ", vbNo, std::string("Job List Not Saved"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    f.grid().set_focus();
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(loadedjobmaster(), &f) << "No stays on the jobs screen";
+    EXPECT_EQ(trimvalue(f.jobarray[2].Jobname), "JOB 5678X");
+
+    ASSERT_TRUE(pg.start());
+    f.grid().set_focus();
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    std::vector<jobline> stored(2);
+    ASSERT_TRUE(store.EDBfgetahjoblst(stored));
+    ASSERT_GE(stored.size(), 3u);
+    EXPECT_EQ(trimvalue(stored[2].Jobname), "JOB 5678X");
+    std::string holder, when;
+    EXPECT_FALSE(store.EDBLocjobmasfileis(holder, when)) << "the lock went with the saved list";
+    cfg.sqlstore = false;
+    cfg.locksjobmas = false;
+    install_sql_twin(nullptr);
+}
+
+// A job master another workstation saved after this screen read it is not written over
+// unasked: No keeps both (the screen's list waits, leaving asks), Yes saves the screen's list
+// and keeps the other workstation's file as a copy first.
+TEST_F(frmjobmaster_test, AJobMasterAnotherWorkstationSavedIsNotWrittenOverUnasked) {
+    scripted_dialogs dialogs;
+    frmJobmaster& f = open();
+    f.zactivaterowcol(f.gridrowforjobline(5), 2);
+    type("MINE");
+    key(Qt::Key_Down);
+    {
+        const held_save otherworkstation;
+        std::vector<jobline> theirs = readjobs();
+        theirs[7].Jobname = "THEIRS";
+        fputahjoblst(theirs);
+    }
+    const std::string path = jobmasfilepath(cfg.datadrive);
+    const std::string theirbytes = drive.drive.read_file(path);
+    dialogs.expect_message("Another workstation saved the job list (" + path + ") after it was opened here.", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The job list was not saved: another workstation saved " + path, vbNo,
+                           std::string("Job List Not Saved"));
+    f.close();
+    QApplication::processEvents();
+    ASSERT_EQ(loadedjobmaster(), &f);
+    EXPECT_EQ(drive.drive.read_file(path), theirbytes) << "nothing written over it";
+    EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5MINE");
+
+    const std::string kept = keptcopyfolder() + "JOBMAS.TXT";
+    dialogs.expect_message("Another workstation saved the job list", vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "JOB 5MINE");
+    EXPECT_EQ(drive.drive.read_file(kept), theirbytes) << "the other workstation's list is kept whole";
+
+    // Opened again, the screen holds the list as saved: its own next save asks nothing.
+    frmJobmaster& g = open();
+    g.zactivaterowcol(g.gridrowforjobline(6), 2);
+    type("AGAIN");
+    key(Qt::Key_Down);
+    const std::size_t asked = dialogs.shown().size();
+    g.close();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.shown().size(), asked);
+    EXPECT_EQ(trimvalue(readjobs()[6].Jobname), "JOB 6AGAIN");
 }
 
 } // namespace

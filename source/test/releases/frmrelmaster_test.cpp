@@ -15,6 +15,7 @@
 #include "store/barlistfile.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
+#include "store/fileversion.h"
 #include "store/lastused.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
@@ -286,13 +287,14 @@ TEST_F(frmrelmaster_test, AFailedSaveIsReportedAndTheUserMayStay) {
     f.rellineschanged = true;
     io_fault_injection().failing_writes = -1;
     scripted_dialogs dialogs;
-    for (int answer : {vbRetry, vbCancel}) {
-        for (int round = 0; round < file_error_rounds; ++round)
-            dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
-        dialogs.expect_message("could not be saved", answer, std::string("Save Releases"));
+    // Asked twice, No (the default) staying each time.
+    for (int round = 0; round < 2; ++round) {
+        for (int r = 0; r < file_error_rounds; ++r) dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
+        dialogs.expect_message("The release list of job 1234 was not saved: ", vbNo, std::string("Releases Not Saved"),
+                               vbYesNo + vbExclamation + vbDefaultButton2);
+        f.close();
+        EXPECT_TRUE(f.isVisible());
     }
-    f.close();
-    EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.rellineschanged);
     EXPECT_EQ(links.jobscreens, 0);
     EXPECT_EQ(trimvalue(onfile()[1].Materialusage), "LEVEL 1");
@@ -300,6 +302,83 @@ TEST_F(frmrelmaster_test, AFailedSaveIsReportedAndTheUserMayStay) {
     io_fault_injection().failing_writes = 0;
     ASSERT_TRUE(closescreen());
     EXPECT_EQ(trimvalue(onfile()[1].Materialusage), "CHANGED");
+}
+
+// A store whose release writes fail while it is down.
+struct stopping_release_store : sql_twin {
+    bool down = false;
+    std::vector<relline> stored;
+    store_result EDBfgetahrellst(std::string_view, std::vector<relline>& list) override {
+        list = stored;
+        return {};
+    }
+    store_result EDBfputahrellst(std::string_view, const std::vector<relline>& list) override {
+        if (down) return store_result::failure("Error during EDBfputahrellst: the server is gone");
+        stored = list;
+        return {};
+    }
+};
+
+// The SQL store lost while a typed release waits: closing says so and asks, No (the default)
+// staying with the change; once the store is back, closing saves it.
+TEST_F(frmrelmaster_test, TheSqlStoreLostWhileClosingKeepsTheTypedRelease) {
+    writejob(3);
+    stopping_release_store store;
+    store.stored = onfile();
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    frmRelmaster& f = open();
+    f.zactivaterowcol(2, 4);
+    f.grid().set_focus();
+    type("X");
+    key(Qt::Key_Return);
+    store.down = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The release list of job 1234 was not saved: Error during EDBfputahrellst", vbNo,
+                           std::string("Releases Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(trimvalue(f.rellines[2].Materialusage), "LEVEL 2X");
+    EXPECT_EQ(links.jobscreens, 0);
+    store.down = false;
+    ASSERT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(store.stored[2].Materialusage), "LEVEL 2X");
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+}
+
+// A release file another workstation saved after this screen read it is not written over
+// unasked: No keeps the screen's change waiting, Yes saves it and keeps the other file first.
+TEST_F(frmrelmaster_test, AReleaseFileAnotherWorkstationSavedIsNotWrittenOverUnasked) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.zactivaterowcol(2, 4);
+    f.grid().set_focus();
+    type("X");
+    key(Qt::Key_Return);
+    {
+        const held_save otherworkstation;
+        std::vector<relline> theirs = onfile();
+        theirs[3].Materialusage = "THEIRS";
+        fputahrellst("1234", theirs);
+    }
+    const std::string path = releasefilepath(cfg.datadrive, "1234");
+    const std::string theirbytes = drive.drive.read_file(path);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Another workstation saved the releases of job 1234 (" + path + ")", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The release list of job 1234 was not saved: another workstation saved " + path, vbNo,
+                           std::string("Releases Not Saved"));
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(drive.drive.read_file(path), theirbytes);
+
+    const std::string kept = keptcopyfolder() + "1234.REL";
+    dialogs.expect_message("Another workstation saved the releases of job 1234", vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+    ASSERT_TRUE(closescreen());
+    EXPECT_EQ(trimvalue(onfile()[2].Materialusage), "LEVEL 2X");
+    EXPECT_EQ(drive.drive.read_file(kept), theirbytes);
 }
 
 TEST_F(frmrelmaster_test, TheLockStaysForTheBarListAndGoesOnExit) {

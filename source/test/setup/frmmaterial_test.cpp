@@ -14,6 +14,7 @@
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
 #include "store/materialfile.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "support/moving_keys.h"
 #include "support/modal_driver.h"
@@ -480,16 +481,54 @@ TEST_F(MaterialScreen, WithTheZipStoreOnAChangeIsSavedAndTheCopiesGoThroughTheAr
     EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F");
 }
 
-TEST_F(MaterialScreen, AFailedSaveKeepsTheChangesAndSaysSo) {
-    open();
-    type(3, 4, "LONG NAME 5");
-    io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("File error", vbNo)
-        .expect_message("File error", vbNo)
-        .expect_message("could not be saved", vbOK, std::string("Saving Material File"));
-    screen->close();
-    io_fault_injection() = {};
-    EXPECT_EQ(trimvalue(mattable[3].mat12), "LONG NAME 5");
+// A store of the materials that fails while it is down.
+struct stopping_material_store : sql_twin {
+    bool down = true;
+    int saves = 0;
+    store_result EDBfgetahmaterials() override { return {}; }
+    store_result EDBfputahmaterials() override {
+        if (down) return store_result::failure("Error during EDBfputahmaterials: the server is gone");
+        ++saves;
+        return {};
+    }
+};
+
+// A save that fails on closing (a file that cannot be written, the SQL store lost) says so and
+// asks: No (the default) keeps the screen open with the change; the next close saves it.
+TEST_F(MaterialScreen, AFailedSaveOnClosingKeepsTheChangesAndAsks) {
+    for (bool sql : {false, true}) {
+        SCOPED_TRACE(sql ? "the SQL store lost" : "the file not written");
+        stopping_material_store store;
+        const std::string typed = sql ? "LONG NAME 6" : "LONG NAME 5";
+        open();
+        type(3, 4, typed);
+        if (sql) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+        } else {
+            io_fault_injection().failing_writes = -1;
+            dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
+        }
+        dialogs.expect_message(sql ? "The material file was not saved: Error during EDBfputahmaterials"
+                                   : "The material file was not saved: ",
+                               vbNo, std::string("Material File Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        screen->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(trimvalue(mattable[3].mat12), typed);
+        io_fault_injection() = {};
+        store.down = false;
+        dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+        screen->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        if (sql) {
+            EXPECT_EQ(store.saves, 1);
+            cfg.sqlstore = false;
+            install_sql_twin(nullptr);
+        }
+        fgetahmaterials();
+        EXPECT_EQ(trimvalue(mattable[3].mat12), "LONG NAME 5") << "the SQL store's save leaves the file alone";
+        screen.reset();
+    }
 }
 
 TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {

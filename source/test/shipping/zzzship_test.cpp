@@ -18,9 +18,11 @@
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/releasefile.h"
+#include "store/retry.h"
 #include "store/shipperfile.h"
 #include "store/smallsettings.h"
 #include "store/webclient.h"
+#include "store/wholefile.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
 #include "support/key_answers.h"
@@ -763,6 +765,25 @@ TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
     fgetahbarlstheaderonly("R1", hj, hr);
     EXPECT_EQ(trimvalue(hr.shipperno), "1235");
     EXPECT_EQ(web.sent, (std::vector<std::string>{"R1", "R2"}));
+}
+
+// A shipper whose file cannot be written is said on leaving, and No stays with it; nothing is
+// written back from a shipper that was not saved. The next close saves it and writes back.
+TEST_F(ShipmentScreen, AShipperNotSavedIsNotLeftUnaskedNorWrittenBack) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    io_fault_injection().failing_writes = -1;
+    for (int r = 0; r < file_error_rounds; ++r) dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
+    dialogs.expect_message("The shipper 1235 was not saved: ", vbNo, std::string("Shipper Not Saved"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(isblank(releasesonfile()[1].shipperno)) << "nothing written back";
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+    io_fault_injection() = {};
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
 }
 
 // With the zip store on (line 601 = Y) the job master and the release file live only in their

@@ -111,6 +111,21 @@ TEST_F(EdbAccountScreen, ReadOnlyExcludesTheOtherFiveRights) {
     EXPECT_EQ(stored("ADMIN"), "XXXXX.") << "the other account stays";
 }
 
+// A right the store refuses is said, and the grid shows the rights as stored.
+TEST_F(EdbAccountScreen, ARightTheStoreRefusesIsSaidAndTakenBack) {
+    open();
+    screen->button("cmdNextAccount")->click(); // BOB, read-only
+    screen->zgrid_Click(1, 6);
+    ASSERT_EQ(stored("BOB"), "......");
+    exec("CREATE TRIGGER refuse_rights BEFORE UPDATE ON Usersprivileges BEGIN SELECT RAISE(ABORT, 'rights refused'); END");
+    dialogs.expect_message("The change of the rights of account BOB was not saved: Error during EDBputprivileges: ", vbOK,
+                           std::string("User Accounts"));
+    screen->zgrid_Click(1, 4);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(marks(), "......") << "what is shown is what is stored";
+    EXPECT_EQ(stored("BOB"), "......");
+}
+
 TEST_F(EdbAccountScreen, AddsAndDeletesAccounts) {
     parmslines.setvalue(12, "VALUE TWELVE");
     open();
