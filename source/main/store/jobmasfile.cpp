@@ -303,18 +303,20 @@ store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool
         if (firstcount == expected && lastcount == expected) return {};
         pauseseconds(0.05f);
     }
-    const std::string error = "File error " + path;
-    quitonfileerror(error);
-    return store_result::failure(error);
+    // No quit question inside a save: the caller says once that the job master was not saved.
+    return store_result::failure("File error " + path + ": the count stamps read back are not those written");
 }
 } // namespace
 
 void fputjoblinetotals(const jobline& record, int slot, bool& done) {
     done = false;
-    if (cfg.readonlymode || cfg.zipstoreon || isblank(record.Jobnumber)) return;
+    if (write_blocked(write_gate::data_file) || cfg.zipstoreon || isblank(record.Jobnumber)) return;
     // With the SQL store in use the jobs live there: the caller stores the whole job line.
     if (EDBinuse()) return;
     const std::string path = jobmasfilepath(cfg.datadrive);
+    // The slot is written in place: never into a job master whose last read failed or was
+    // partial.
+    if (!readrefusal(path).empty()) return;
     if (slot <= 0 || !fileexists(path) ||
         slotsof(filelenretry(path)) < static_cast<std::size_t>(slot))
         return;

@@ -287,8 +287,6 @@ TEST_F(frmrelmaster_test, AFailedSaveIsReportedAndTheUserMayStay) {
     io_fault_injection().failing_writes = -1;
     scripted_dialogs dialogs;
     for (int answer : {vbRetry, vbCancel}) {
-        for (int round = 0; round < file_error_rounds; ++round)
-            dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
         dialogs.expect_message("could not be saved", answer, std::string("Save Releases"));
     }
     f.close();
