@@ -341,6 +341,9 @@ store_result replace_with(std::string_view path, const content_source& content, 
     const int fd = write_new_file(temp, content, written);
     if (fd < 0) {
         fs::remove(temp, ec);
+        // Said of the file as the user knows it, with the system's reason.
+        if (written.code != 0)
+            written.error = std::string(path) + " could not be written: " + system_error_text(written.code);
         return written;
     }
     // The temporary stays open, and so locked, until it has taken the target's place.

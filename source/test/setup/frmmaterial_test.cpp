@@ -484,9 +484,7 @@ TEST_F(MaterialScreen, AFailedSaveKeepsTheChangesAndSaysSo) {
     open();
     type(3, 4, "LONG NAME 5");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("File error", vbNo)
-        .expect_message("File error", vbNo)
-        .expect_message("could not be saved", vbOK, std::string("Saving Material File"));
+    dialogs.expect_message("could not be saved", vbOK, std::string("Saving Material File"));
     screen->close();
     io_fault_injection() = {};
     EXPECT_EQ(trimvalue(mattable[3].mat12), "LONG NAME 5");
