@@ -647,7 +647,8 @@ bool frmBarlst::savebarlst(bool final) {
         }
         pauseseconds(0.01f);
         const std::int64_t want = 500LL * linecount() + 3000;
-        if (cfg.workcopyfiles || filelenretry(barlistpath) >= want) {
+        // Measured without the read quit question: no quit is offered inside a save.
+        if (cfg.workcopyfiles || file_length(barlistpath).value_or(0) >= want) {
             ok = true;
             break;
         }

@@ -1018,6 +1018,7 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
             }
         }
         const std::int64_t length = size_of(path);
+        const std::string header = read_file_head(path, 3000).bytes;
         const std::int64_t peak = test::peak_memory_bytes();
         dialogs.expect_message(c.says, vbOK, std::string("Bar List"));
         frmBarlst& s = open(1, 0);
@@ -1033,8 +1034,11 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
         screen->close();
         QApplication::processEvents();
         EXPECT_EQ(size_of(path), length) << "the file is as it was";
+        EXPECT_EQ(read_file_head(path, 3000).bytes, header) << "its header too (no job record copied in)";
         EXPECT_FALSE(fputahbarlstwithheader(path, s.barlines).ok) << "nor does the store write it cut";
+        EXPECT_FALSE(updatebarlstheaders(curjobline, currelline).ok) << "nor its header";
         EXPECT_EQ(size_of(path), length);
+        EXPECT_EQ(read_file_head(path, 3000).bytes, header);
         screen.reset();
     }
     std::filesystem::remove(drive.drive.path(path));
