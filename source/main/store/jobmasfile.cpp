@@ -275,7 +275,11 @@ store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool
     stamp(list[n], n);
     for (int pass = 1; pass <= save_passes; ++pass) {
         if (!cfg.zipstoreon && fileexists(path)) {
-            const std::int64_t length = filelenretry(path);
+            // Measured without the read quit question (none is asked inside a save); a file
+            // whose length cannot be read is not saved over.
+            const std::optional<std::int64_t> measured = file_length(path);
+            if (!measured) return store_result::failure(path + ": its length could not be read, so it is not saved over");
+            const std::int64_t length = *measured;
             // A file the format does not hold whole is never replaced: its slots past the
             // format, or its last part slot, would be lost.
             if (std::string problem = formatproblem(jobmasfileformat, path, length, false); !problem.empty())
