@@ -4,6 +4,7 @@
 #include "app/prefrows.h"
 
 #include "common/text.h"
+#include "store/dispatch.h"
 
 #include <string>
 
@@ -70,10 +71,11 @@ void notelinesrule(prefpass& p) {
     }
 }
 
-// Line 133: view-only mode, also for an SQL user who may only view.
+// Line 133: view-only mode, also for an SQL user who may only view, and on a data drive the
+// start-up found read-only.
 void readonlyrule(prefpass& p) {
     p.s.readonlymode = readflag(Y, p.value(133)) ||
-                       (p.links.edbinuse() && p.links.userhasprivilege("ALLOWREADONLY"));
+                       (p.links.edbinuse() && p.links.userhasprivilege("ALLOWREADONLY")) || datadrivereadonly();
 }
 
 // Lines 198 to 201: the four texts of the detailing printouts, made anew.

@@ -55,6 +55,8 @@
 #include "shipping/zzzship.h"
 #include "store/printright.h"
 #include "tags/tagrun.h"
+#include "common/prompts.h"
+#include "store/dispatch.h"
 #include "store/filelocks.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -106,6 +108,19 @@ void step(F&& f) {
         f();
     } catch (...) {
     }
+}
+
+// A data drive that cannot be written is said once, and the run is read-only (the preference
+// applier keeps it so): no screen asks about each file it could not write.
+void saydatadrivereadonly() {
+    const std::string why = probedatadrive();
+    if (why.empty()) return;
+    cfg.readonlymode = true;
+    playerrorsound();
+    msgbox("The data drive " + trimvalue(cfg.datadrive) + " cannot be written: " + why +
+               ".\r\n\r\nTalvern runs read-only: bar lists, releases and jobs can be viewed, "
+               "but nothing is saved.",
+           vbOKOnly + vbExclamation, "Talvern Startup");
 }
 
 // The leftovers of saves interrupted in an earlier run: the data tree, the system and work
@@ -316,6 +331,7 @@ void TlvMain::Form_Load() {
         step(getparms);
     }
     if (app.programended) return;
+    saydatadrivereadonly();
 
     if (!cfg.multiplesessions) checkpreviousinstance();
     if (app.programended) return;

@@ -405,10 +405,20 @@ void TlvMain::closeEvent(QCloseEvent* e) {
 void unloadallandend() {
     if (app.programended) return;
     app.programended = true;
+    // The screens close first, the master menu last: a screen holding what could not be saved
+    // asks whether to leave it ("Leave it anyway?"), and one that stays keeps the program
+    // running whole, with its menu, as if the end had not been asked for.
+    TlvMain* menu = loadedmenu();
     std::vector<QPointer<form>> forms;
-    for (form* f : loaded_forms()) forms.emplace_back(f);
-    for (QPointer<form>& f : forms)
-        if (f) f->close();
+    for (form* f : loaded_forms())
+        if (f != menu) forms.emplace_back(f);
+    for (QPointer<form>& f : forms) {
+        if (f && !f->close()) {
+            app.programended = false;
+            return;
+        }
+    }
+    if (menu) menu->close();
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

@@ -651,17 +651,21 @@ bool frmBarlst::savebarlst(bool final) {
             break;
         }
         trace("a7");
+        // A write that failed was tried by the store's retry policy already: its reason is
+        // said once by the caller (no quit question inside a save).
+        if (!written.ok) {
+            savefailure = written.error.empty() ? "File error " + barlistpath : written.error;
+            break;
+        }
         pauseseconds(0.01f);
         const std::int64_t want = 500LL * linecount() + 3000;
-        if (written.ok && (cfg.workcopyfiles || filelenretry(barlistpath) >= want)) {
+        // Measured without the read quit question: no quit is offered inside a save.
+        if (cfg.workcopyfiles || file_length(barlistpath).value_or(0) >= want) {
             ok = true;
             break;
         }
         if (tries >= save_size_tries) {
-            QApplication::restoreOverrideCursor();
-            savefailure = "File error " + barlistpath + (written.ok ? "" : "\r\n" + written.error);
-            quitonfileerror(savefailure);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            savefailure = "File error " + barlistpath + ": the file is shorter than the list";
             break;
         }
         pauseseconds(0.2f);

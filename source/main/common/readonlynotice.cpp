@@ -10,8 +10,9 @@ std::string readonlynotice(std::string_view reason) {
 }
 
 std::string readonlymodenotice() {
-    return readonlynotice("Talvern is in read-only mode on this workstation (setup preference line 133, or a user "
-                          "account that may only view). Data can be changed only outside read-only mode.");
+    return readonlynotice("Talvern is in read-only mode on this workstation (setup preference line 133, a user "
+                          "account that may only view, or a data drive that cannot be written). Data can be changed "
+                          "only outside read-only mode.");
 }
 
 std::string accountrightnotice(std::string_view what) {

@@ -10,7 +10,8 @@ namespace tlv {
 
 // "Nothing typed here is taken: " followed by the reason (a sentence of its own).
 std::string readonlynotice(std::string_view reason);
-// The workstation's read-only mode: preference line 133, or a user account that may only view.
+// The workstation's read-only mode: preference line 133, a user account that may only view, or
+// a data drive the start-up found read-only.
 std::string readonlymodenotice();
 // A user account of the SQL store without the right to `what` ("modify jobs").
 std::string accountrightnotice(std::string_view what);

@@ -164,8 +164,10 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         std::int64_t length = 0;
         if (!retry_or_ask(
                 file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, error); },
-                "File error " + path))
+                "File error " + path)) {
+            notereadfailed(path, error);
             return store_result::failure(error);
+        }
         if (missing) return {};
         lines.swap(scratch);
         if (header) {
@@ -436,10 +438,12 @@ store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, c
     file_bytes in = readfileretry(path, barlistfileformat.readlimit());
     if (in.status == read_status::missing) return result;
     if (in.status == read_status::failed) return store_result::failure(in.error);
-    // The rewrite keeps every byte after the header; of a file longer than any list only the
-    // part read could be kept.
-    if (in.length > barlistfileformat.largest())
-        return store_result::failure(formatproblem(barlistfileformat, path, in.length, false));
+    // The rewrite keeps every byte after the header: a file its format does not hold whole (a
+    // file longer than any list, a last line cut short) is not rewritten, nor one whose last
+    // read failed or was partial.
+    if (std::string problem = formatproblem(barlistfileformat, path, in.length, false); !problem.empty())
+        return store_result::failure(std::move(problem));
+    if (std::string refused = readrefusal(path); !refused.empty()) return store_result::failure(std::move(refused));
     std::string& bytes = in.bytes;
     const std::size_t header_end = barlist_rel_offset + record_size<relline>;
     if (bytes.size() < header_end) bytes.resize(header_end, '\0');

@@ -67,7 +67,8 @@ bool barlistisimperial(std::string_view name);
 // Writers. In read-only mode they do nothing and report success. The file is replaced whole
 // and atomically: a failed save leaves the old file, and the file holds exactly the new
 // content. A file on disk that the format does not hold whole is never replaced (a failure);
-// the header rewrite keeps every byte after the header and refuses a file longer than a list.
+// the header rewrite keeps every byte after the header and refuses such a file too. Nothing is
+// written into a list whose last read failed or was partial (readrefusal, fileformat.h).
 
 // The whole list: marker ("TALVRNX", with "ESTMODE" in estimating mode), curjobline,
 // currelline (repaired in place first) and every line. With the SQL store in use (and not

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "store/fileformat.h"
 #include "store/fileversion.h"
 #include "store/retry.h"
 #include "store/zipstore.h"
@@ -121,12 +122,20 @@ opened_file openzipstorefile(std::string_view path, std::size_t most) {
             const std::string folder = zipworkfolder();
             // A damaged archive says so once: trying again cannot mend its bytes. Failures
             // that may pass (a read, the work file's write) are tried again.
+            // The entry is unzipped in memory: a read needs no free space on any drive.
             int damaged = ZIP_ER_OK;
+            std::optional<std::string> content;
             const bool unzipped = retry_or_ask(
                 unzip_retry,
                 [&] {
-                    const int code = unzipfilecode(archive, name, folder);
-                    if (code == ZIP_ER_OK) return true;
+                    const file_bytes in = read_whole_file(archive);
+                    int code = in.status == read_status::ok        ? ZIP_ER_OK
+                               : in.status == read_status::missing ? ZIP_ER_OPEN
+                                                                   : ZIP_ER_READ;
+                    if (code == ZIP_ER_OK) {
+                        content = unzipentry(in.bytes, name, code);
+                        if (content) return true;
+                    }
                     if (zipdamaged(code)) {
                         damaged = code;
                         return true;
@@ -136,15 +145,18 @@ opened_file openzipstorefile(std::string_view path, std::size_t most) {
                 },
                 file_error(archive));
             if (damaged != ZIP_ER_OK) reportunzipfailure(archive, name, damaged);
-            if (!unzipped || damaged != ZIP_ER_OK) {
+            if (!unzipped || damaged != ZIP_ER_OK || !content) {
                 // A damaged archive names its damage, so the caller's notice says what is wrong.
                 out.error = damaged != ZIP_ER_OK ? archive + ": " + zipresulttext(damaged) : file_error(archive);
+                notereadfailed(p, out.error);
                 return out;
             }
             notezipstorefile(p);
             out.workpath = folder + name;
-            out.made_work_file = true;
-            read_into(out, out.workpath, most);
+            out.ok = true;
+            out.length = static_cast<std::int64_t>(content->size());
+            if (content->size() > most) content->resize(most);
+            out.bytes = std::move(*content);
             return out;
         }
     }
@@ -175,6 +187,11 @@ file_bytes readfileretry(std::string_view path, std::size_t most) {
             return in.status != read_status::failed;
         },
         file_error(path));
+    // A read that failed stops the writes into the file; a whole read lets them go again only
+    // for a file its kind's reader has not found partial since (that reader records it).
+    if (in.status == read_status::failed) notereadfailed(path, in.error);
+    else if (in.status == read_status::missing || in.bytes.size() == static_cast<std::size_t>(in.length))
+        notereadsucceeded(path);
     return in;
 }
 
@@ -207,26 +224,16 @@ store_result writefileretry(std::string_view path, std::string_view bytes, write
                             const std::function<void()>& before_retry) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     const held_file_write noted(path);
-    store_result last;
-    retry_or_ask(
-        file_step_retry,
-        [&] {
-            last = replace_file(path, bytes, gate);
-            return last.ok;
-        },
-        file_error(path), before_retry);
-    return last;
+    return retry_write(
+        file_step_retry, [&] { return replace_file(path, bytes, gate); }, before_retry);
 }
 
 store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(target) + ": read-only mode");
     const held_file_write noted(target);
-    if (retry_or_ask(
-            copy_retry, [&] { return copyfileapi(source, target, false, gate); },
-            file_error(target)))
-        return {};
-    return store_result::failure("cannot copy " + std::string(source) + " to " +
-                                 std::string(target));
+    store_result copied = retry_write(copy_retry, [&] { return copy_file_over(source, target, gate); });
+    if (!copied) copied.error = "cannot copy " + std::string(source) + " to " + std::string(target) + ": " + copied.error;
+    return copied;
 }
 
 std::string zipspeedupsubjustbeforeput(std::string_view path) {
@@ -236,18 +243,18 @@ std::string zipspeedupsubjustbeforeput(std::string_view path) {
 store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath,
                                        write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    if (std::string refused = readrefusal(path); !refused.empty() && datafileexists(path))
+        return store_result::failure(std::move(refused));
     const std::string archive = trimvalue(path) + ".zip";
     const held_file_write noted(path);
-    const bool zipped = retry_or_ask(
-        zipback_retry,
-        [&] {
-            const bool ok = zipfile(workpath, archive, gate);
-            pauseseconds(0.02f);
-            return ok;
-        },
-        file_error(workpath));
-    if (!zipped)
-        return store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
+    // zipfile says what failed itself; its failure carries no error number, so it is not
+    // tried again (a write asks no quit question: the caller says what was not saved).
+    const store_result zipped = retry_write(zipback_retry, [&] {
+        const bool ok = zipfile(workpath, archive, gate);
+        pauseseconds(0.02f);
+        return ok ? store_result{} : store_result::failure("cannot zip " + std::string(workpath) + " into " + archive);
+    });
+    if (!zipped) return zipped;
     notezipstorefile(path);
     if (!isblank(cfg.workfolder)) killfilewithretry(workpath);
     return {};
@@ -255,6 +262,8 @@ store_result zipspeedupsubjustafterput(std::string_view path, std::string_view w
 
 store_result putzipstorefile(std::string_view path, std::string_view bytes, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
+    if (std::string refused = readrefusal(path); !refused.empty() && datafileexists(path))
+        return store_result::failure(std::move(refused));
     const std::string workpath = zipspeedupsubjustbeforeput(path);
     if (store_result written = writefileretry(workpath, bytes, write_gate::always); !written)
         return written;

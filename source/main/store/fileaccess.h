@@ -53,11 +53,12 @@ struct opened_file {
 
 // Reads a data file for a loader. A zip-store file is unzipped from its archive (the path
 // followed by ".zip"; an archive not made yet is first made from the plain file, which stays
-// as it was) into the work folder and read there; with `workcopyfiles` the file is copied to
-// its local copy and read there (or read itself when 5 copies failed); otherwise the file is
-// read. `workpath` names the unzipped file or the local copy (also when the copy failed), or
-// the archive of a zip-store file whose archive could neither be found nor made, else the
-// trimmed path. Failing unzips and reads go through the retry policy and its quit question,
+// as it was) in memory, so a read writes nothing and needs no free space; with
+// `workcopyfiles` the file is copied to its local copy and read there (or read itself when 5
+// copies failed); otherwise the file is read. `workpath` names the work file of the zip store
+// (which the read does not make) or the local copy (also when the copy failed), or the archive
+// of a zip-store file whose archive could neither be found nor made, else the trimmed path.
+// A failed read is recorded (notereadfailed, fileformat.h), so no writer writes into the file. Failing unzips and reads go through the retry policy and its quit question,
 // but a damaged archive (zipdamaged) gives its one unzip message and is not tried again;
 // `ok` is then false and the caller keeps the data it had. No more than `most` bytes are read
 // (a loader passes the largest file its kind can be, fileformat.h); `length` tells the rest.
@@ -89,20 +90,20 @@ opened_file readdatafile(std::string_view path);
 
 // --- Saving ----------------------------------------------------------------------------
 
-// Replaces the file with the bytes (atomically) under the retry policy; after the last try
-// the quit question "File error " and the path. The error goes to the caller. `before_retry`
-// (when given) runs before each further try.
+// Replaces the file with the bytes (atomically) under the write retry policy (retry_write: a
+// lasting failure such as no space or a read-only drive is not tried again); no question is
+// asked, the error (naming the file and the system's reason) goes to the caller, which says
+// it once. `before_retry` (when given) runs before each further try.
 store_result writefileretry(std::string_view path, std::string_view bytes, write_gate gate,
                             const std::function<void()>& before_retry = {});
-// Copies the source over the target (atomically) under the copy retry policy and its quit
-// question.
+// Copies the source over the target (atomically) under the copy retry policy (retry_write).
 store_result copyfileretry(std::string_view source, std::string_view target, write_gate gate);
 
 // The zip store's save of a data file: the work file's path (the work folder followed by the
 // upper-cased, trimmed bare name). The caller writes the whole content there.
 std::string zipspeedupsubjustbeforeput(std::string_view path);
-// Zips the work file back into the data file's archive: up to 5 tries, then the quit question
-// "File error " and the work path. The work file is deleted afterwards when a work drive is
+// Zips the work file back into the data file's archive (zipfile says a failure once; it is
+// not tried again and no quit question is asked). The work file is deleted afterwards when a work drive is
 // set; without one it stays in `miscfolder`. The archive is replaced only by a new archive
 // that passed its test.
 store_result zipspeedupsubjustafterput(std::string_view path, std::string_view workpath,

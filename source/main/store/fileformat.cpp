@@ -1,13 +1,28 @@
 // The layouts of the fixed-record data files and their check.
 #include "store/fileformat.h"
 
+#include "core/state.h"
 #include "common/number.h"
+#include "common/text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tlv {
 
 namespace {
+
+// The files whose last read failed or was not whole, by upper-cased path, with the reason.
+struct failedread {
+    std::string why;
+    bool partial = false;
+};
+std::map<std::string, failedread, std::less<>> failedreads;
+const bool failedreads_reset_registered = register_state_reset([] { failedreads.clear(); });
+
+std::string readkey(std::string_view path) {
+    return ucase(trimvalue(path));
+}
 
 std::string counted(std::int64_t n) {
     return formatnumber(static_cast<double>(n), "#,##0");
@@ -37,8 +52,48 @@ file_bytes read_file_within(std::string_view path, std::int64_t largest, std::st
     return in;
 }
 
+void notereadwhole(std::string_view path) {
+    if (failedreads.empty()) return;
+    if (auto it = failedreads.find(readkey(path)); it != failedreads.end()) failedreads.erase(it);
+}
+
+void notereadfailed(std::string_view path, std::string_view why, bool partial) {
+    failedreads[readkey(path)] = failedread{std::string(why), partial};
+}
+
+void notereadsucceeded(std::string_view path) {
+    if (failedreads.empty()) return;
+    if (auto it = failedreads.find(readkey(path)); it != failedreads.end() && !it->second.partial)
+        failedreads.erase(it);
+}
+
+std::string readrefusal(std::string_view path) {
+    if (failedreads.empty()) return {};
+    const auto it = failedreads.find(readkey(path));
+    if (it == failedreads.end()) return {};
+    return std::string(trimvalue(path)) + " is not written: its last read was not whole (" + it->second.why +
+           "), so a write could lose what it holds";
+}
+
+namespace {
+
+std::string problemof(const record_format& format, std::string_view path, std::int64_t length, bool forreading);
+
+} // namespace
+
 std::string formatproblem(const record_format& format, std::string_view path, std::int64_t length,
                           bool forreading) {
+    std::string problem = problemof(format, path, length, forreading);
+    if (forreading) {
+        if (problem.empty()) notereadwhole(path);
+        else notereadfailed(path, problem, true);
+    }
+    return problem;
+}
+
+namespace {
+
+std::string problemof(const record_format& format, std::string_view path, std::int64_t length, bool forreading) {
     if (length <= 0 || format.record <= 0) return {};
     const std::string file(path);
     const std::string records(format.records);
@@ -59,5 +114,7 @@ std::string formatproblem(const record_format& format, std::string_view path, st
                            : notsaved);
     return {};
 }
+
+} // namespace
 
 } // namespace tlv

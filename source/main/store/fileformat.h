@@ -60,8 +60,28 @@ std::int64_t wholerecords(const record_format& format, std::int64_t length);
 // What keeps a file of `length` bytes at `path` from being read whole, as a sentence naming
 // the file: more records than the kind holds, or a last record (or the header) cut short. ""
 // when the format holds the file whole; an empty file is whole. `forreading` adds what a
-// reader read of it; otherwise it ends saying that the file is not saved over.
+// reader read of it, and records the read state of the file (below); otherwise it ends saying
+// that the file is not saved over.
 std::string formatproblem(const record_format& format, std::string_view path, std::int64_t length,
                           bool forreading = true);
+
+// --- The read state of the data files ----------------------------------------------------
+// What the last read of a file found: whole, failed, or not whole (formatproblem). Every
+// reader of a fixed-record file records it (formatproblem with `forreading` does, and the
+// retried reads of the file access layer record a read that failed); the write path asks
+// readrefusal before it writes anything into a file (replace_file, copies, in-place updates,
+// the zip store's save), so no writer of any kind writes into a file whose last read failed or
+// was partial: what the program holds of it is not all the file holds.
+
+// The file was read whole (or is not there): writes may go ahead again.
+void notereadwhole(std::string_view path);
+// The last read of the file failed (or, `partial`, was not whole), for the reason given.
+void notereadfailed(std::string_view path, std::string_view why, bool partial = false);
+// A read of the whole file succeeded: a failed read recorded before no longer stops writes (a
+// partial one does, until the file's own reader finds it whole).
+void notereadsucceeded(std::string_view path);
+// Why nothing may be written into the file ("" when a write may go ahead): its last read failed
+// or was partial.
+std::string readrefusal(std::string_view path);
 
 } // namespace tlv

@@ -284,7 +284,11 @@ store_result putjobfile(std::vector<jobline>& list, std::string_view drive, bool
     stamp(list[n], n);
     for (int pass = 1; pass <= save_passes; ++pass) {
         if (!cfg.zipstoreon && fileexists(path)) {
-            const std::int64_t length = filelenretry(path);
+            // Measured without the read quit question (none is asked inside a save); a file
+            // whose length cannot be read is not saved over.
+            const std::optional<std::int64_t> measured = file_length(path);
+            if (!measured) return store_result::failure(path + ": its length could not be read, so it is not saved over");
+            const std::int64_t length = *measured;
             // A file the format does not hold whole is never replaced: its slots past the
             // format, or its last part slot, would be lost.
             if (std::string problem = formatproblem(jobmasfileformat, path, length, false); !problem.empty())
@@ -312,18 +316,20 @@ store_result putjobfile(std::vector<jobline>& list, std::string_view drive, bool
         if (firstcount == expected && lastcount == expected) return {};
         pauseseconds(0.05f);
     }
-    const std::string error = "File error " + path;
-    quitonfileerror(error);
-    return store_result::failure(error);
+    // No quit question inside a save: the caller says once that the job master was not saved.
+    return store_result::failure("File error " + path + ": the count stamps read back are not those written");
 }
 } // namespace
 
 void fputjoblinetotals(const jobline& record, int slot, bool& done) {
     done = false;
-    if (cfg.readonlymode || cfg.zipstoreon || isblank(record.Jobnumber)) return;
+    if (write_blocked(write_gate::data_file) || cfg.zipstoreon || isblank(record.Jobnumber)) return;
     // With the SQL store in use the jobs live there: the caller stores the whole job line.
     if (EDBinuse()) return;
     const std::string path = jobmasfilepath(cfg.datadrive);
+    // The slot is written in place: never into a job master whose last read failed or was
+    // partial.
+    if (!readrefusal(path).empty()) return;
     if (slot <= 0 || !fileexists(path) ||
         slotsof(filelenretry(path)) < static_cast<std::size_t>(slot))
         return;

@@ -51,13 +51,7 @@ store_result fputosrunbws(std::int32_t count, const std::vector<barline>& lines,
                                                      ? std::span<const barline>(lines).subspan(1)
                                                      : std::span<const barline>();
         const std::string bytes = encode_records(records);
-        retry_or_ask(
-            osrun_retry,
-            [&] {
-                result = replace_file(path, bytes, write_gate::always);
-                return result.ok;
-            },
-            "File error " + path);
+        result = retry_write(osrun_retry, [&] { return replace_file(path, bytes, write_gate::always); });
     }
     pauseseconds(0.1f);
     return result;

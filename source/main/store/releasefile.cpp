@@ -106,7 +106,11 @@ store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
         // The records are repaired before the padding, so the padded slots stay all zero.
         repairrellines(list);
         if (fileexists(path)) {
-            const std::int64_t length = filelenretry(path);
+            // Measured without the read quit question (none is asked inside a save); a file
+            // whose length cannot be read is not saved over.
+            const std::optional<std::int64_t> measured = file_length(path);
+            if (!measured) return store_result::failure(path + ": its length could not be read, so it is not saved over");
+            const std::int64_t length = *measured;
             // A file the format does not hold whole is never replaced: its records past the
             // format, or its last part record, would be lost.
             if (std::string problem = formatproblem(releasefileformat, path, length, false); !problem.empty())

@@ -5,6 +5,7 @@
 #include "common/wait.h"
 #include "platform/dialogs.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -47,6 +48,37 @@ bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step,
         if (quitonfileerror(errortext)) return false;
     }
     return false;
+}
+
+bool lasting_file_error(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EROFS:
+    case EDQUOT:
+    case EACCES:
+    case EPERM:
+    case EFBIG:
+    case ENAMETOOLONG:
+    case ENOTDIR:
+    case EISDIR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+store_result retry_write(const retry_policy& p, const std::function<store_result()>& step,
+                         const std::function<void()>& before_retry) {
+    store_result last = store_result::failure("not tried");
+    for (int attempt = 1; attempt <= p.tries; ++attempt) {
+        if (attempt > 1) {
+            pauseseconds(p.pause);
+            if (before_retry) before_retry();
+        }
+        last = step();
+        if (last.ok || last.code == 0 || lasting_file_error(last.code)) return last;
+    }
+    return last;
 }
 
 bool quitonfileerror(std::string_view text) {

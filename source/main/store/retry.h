@@ -1,7 +1,11 @@
 // The one retry policy of the data store: a failing file step is tried again after a short
-// pause a bounded number of times; when it still fails the user is asked whether to quit
-// ("File error ..."), and the caller goes on with the failure.
+// pause a bounded number of times. A read that still fails asks the user whether to quit
+// ("File error ..."), and the caller goes on with the failure. A write never asks: a failure
+// the system gives as lasting (no space, a read-only drive, no right) is not tried again, and
+// every failure goes to the caller, which says once what was not saved and why.
 #pragma once
+
+#include "store/storeresult.h"
 
 #include <functional>
 #include <string_view>
@@ -35,6 +39,16 @@ bool retry_step(const retry_policy& p, const std::function<bool()>& step,
 // each failed round. False when every round failed or the user chose to quit.
 bool retry_or_ask(const retry_policy& p, const std::function<bool()>& step,
                   std::string_view errortext, const std::function<void()>& before_retry = {});
+
+// True for a system error number that trying again at once cannot mend: no space left, a
+// read-only file system, a quota, no right to the file, a name the system refuses.
+bool lasting_file_error(int code);
+// Runs the write step until it succeeds, at most p.tries times (`before_retry` before each
+// further try); a failure that carries no error number (refused before the system was asked)
+// or a lasting one ends the tries at once. No question is asked: the last result goes to the
+// caller.
+store_result retry_write(const retry_policy& p, const std::function<store_result()>& step,
+                         const std::function<void()>& before_retry = {});
 
 // Asks whether to quit the program (title `text`, error icon, Yes and No): the text, three
 // line breaks, "It is suggested you now quit Talvern and investigate.", two line breaks,

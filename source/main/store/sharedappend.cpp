@@ -150,7 +150,8 @@ store_result appendtosharedfile(std::string_view path, std::string_view bytes,
     if (!target.ok) return store_result::failure(std::string(path) + ": " + target.error);
     const std::string native = target.path.string();
     bool written = false;
-    const bool ok = retry_or_ask(
+    // A write asks no quit question: the failure goes to the caller.
+    const bool ok = retry_step(
         file_step_retry,
         [&] {
             // A takeover between open and lock is followed at once, a bounded number of times.
@@ -161,8 +162,7 @@ store_result appendtosharedfile(std::string_view path, std::string_view bytes,
                 return written;
             }
             return false;
-        },
-        "File error " + std::string(path));
+        });
     if (ok && written) return {};
     return store_result::failure("cannot append to " + std::string(path));
 }

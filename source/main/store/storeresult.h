@@ -9,8 +9,11 @@ namespace tlv {
 struct store_result {
     bool ok = true;
     std::string error; // why it failed; empty when ok
+    int code = 0;      // the system's error number of a failed file step (errno); 0 when none
 
-    static store_result failure(std::string why) { return store_result{false, std::move(why)}; }
+    static store_result failure(std::string why, int code = 0) {
+        return store_result{false, std::move(why), code};
+    }
     explicit operator bool() const { return ok; }
 };
 

@@ -5,6 +5,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "platform/drives.h"
+#include "store/fileformat.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -135,8 +136,8 @@ using content_source = std::function<ssize_t(const char*& piece, std::size_t mos
 int write_new_file(const fs::path& p, const content_source& content, store_result& result) {
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        result = store_result::failure("cannot create " + p.string() + ": " +
-                                       system_error_text(errno));
+        const int error = errno;
+        result = store_result::failure("cannot create " + p.string() + ": " + system_error_text(error), error);
         return -1;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);
@@ -169,12 +170,13 @@ int write_new_file(const fs::path& p, const content_source& content, store_resul
         }
         done += static_cast<std::size_t>(got);
     }
-    if (error == 0 && cut) error = EIO;
+    if (error == 0 && cut) error = faults.error ? faults.error : EIO;
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (error != 0) {
         ::close(fd);
         result = store_result::failure("cannot write " + p.string() + reading + ": " +
-                                       system_error_text(error));
+                                           system_error_text(error),
+                                       error);
         return -1;
     }
     return fd;
@@ -293,12 +295,44 @@ file_bytes read_file_head(std::string_view path, std::size_t most) {
 
 namespace {
 
+// True when the file at the native path holds exactly the bytes.
+bool holds_bytes(const fs::path& p, std::string_view bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return false;
+    const auto size = fs::file_size(p, ec);
+    if (ec || size != bytes.size()) return false;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string piece(std::min<std::size_t>(bytes.size(), std::size_t{1} << 20), '\0');
+    bool same = true;
+    for (std::size_t at = 0; same && at < bytes.size();) {
+        const std::int64_t got = read_up_to(fd, piece.data(), std::min(piece.size(), bytes.size() - at));
+        if (got <= 0) {
+            same = false;
+            break;
+        }
+        same = std::string_view(piece.data(), static_cast<std::size_t>(got)) ==
+               bytes.substr(at, static_cast<std::size_t>(got));
+        at += static_cast<std::size_t>(got);
+    }
+    char more = 0;
+    if (same && ::read(fd, &more, 1) != 0) same = false;
+    ::close(fd);
+    return same;
+}
+
 // replace_file with its content from a source.
 store_result replace_with(std::string_view path, const content_source& content, write_gate gate) {
     if (write_blocked(gate)) return store_result::failure(std::string(path) + ": read-only mode");
     native_path r = resolve_path(path);
     if (!r.ok) return store_result::failure(std::string(path) + ": " + r.error);
     std::error_code ec;
+    // A file whose last read failed or was partial is not written into; one that is gone since
+    // holds nothing a write could lose.
+    if (std::string refused = readrefusal(path); !refused.empty()) {
+        if (fs::exists(fs::symlink_status(r.path, ec))) return store_result::failure(std::move(refused));
+        notereadwhole(path);
+    }
     if (fs::is_directory(r.path, ec))
         return store_result::failure(std::string(path) + ": is a folder");
     remove_stale_in(r.path.parent_path(), r.path.filename().string());
@@ -307,6 +341,9 @@ store_result replace_with(std::string_view path, const content_source& content, 
     const int fd = write_new_file(temp, content, written);
     if (fd < 0) {
         fs::remove(temp, ec);
+        // Said of the file as the user knows it, with the system's reason.
+        if (written.code != 0)
+            written.error = std::string(path) + " could not be written: " + system_error_text(written.code);
         return written;
     }
     // The temporary stays open, and so locked, until it has taken the target's place.
@@ -315,19 +352,29 @@ store_result replace_with(std::string_view path, const content_source& content, 
         ::close(fd);
         return store_result::failure(std::move(text));
     };
-    if (take_fault(faults.failing_renames)) return fail("cannot rename over " + std::string(path));
-    if (std::rename(temp.c_str(), r.path.c_str()) != 0) {
-        const int error = errno;
-        return fail("cannot rename over " + std::string(path) + ": " + system_error_text(error));
-    }
+    const auto failwith = [&](int error) {
+        store_result failed = fail("cannot rename over " + std::string(path) + ": " + system_error_text(error));
+        failed.code = error;
+        return failed;
+    };
+    if (take_fault(faults.failing_renames)) return failwith(faults.error ? faults.error : EIO);
+    if (std::rename(temp.c_str(), r.path.c_str()) != 0) return failwith(errno);
     ::close(fd); // flushed before the rename
     sync_folder(r.path.parent_path());
+    notereadwhole(path); // the file holds what was written
     return {};
 }
 
 } // namespace
 
 store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate) {
+    if (!write_blocked(gate) && readrefusal(path).empty()) {
+        const native_path r = resolve_path(path);
+        if (r.ok && holds_bytes(r.path, bytes)) {
+            remove_stale_in(r.path.parent_path(), r.path.filename().string());
+            return {};
+        }
+    }
     return replace_with(path, bytes_source(bytes), gate);
 }
 
@@ -339,16 +386,23 @@ int remove_stale_temporaries(std::string_view folder, int depth) {
 
 bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,
                  write_gate gate) {
-    if (write_blocked(gate)) return false;
     if (failifexists && fileexists(target)) return false;
+    return copy_file_over(source, target, gate).ok;
+}
+
+store_result copy_file_over(std::string_view source, std::string_view target, write_gate gate) {
+    if (write_blocked(gate)) return store_result::failure(std::string(target) + ": read-only mode");
     const native_path from = resolve_path(source);
-    if (!from.ok) return false;
+    if (!from.ok) return store_result::failure(std::string(source) + ": " + from.error);
     std::error_code ec;
-    if (!fs::is_regular_file(from.path, ec)) return false;
+    if (!fs::is_regular_file(from.path, ec)) return store_result::failure(std::string(source) + ": not a readable file");
     const int fd = ::open(from.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        const int error = errno;
+        return store_result::failure(std::string(source) + ": cannot open: " + system_error_text(error), error);
+    }
     std::string buffer(std::size_t{1} << 20, '\0');
-    const bool copied = replace_with(target, file_source(fd, buffer), gate).ok;
+    store_result copied = replace_with(target, file_source(fd, buffer), gate);
     ::close(fd);
     return copied;
 }

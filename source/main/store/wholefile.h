@@ -40,7 +40,10 @@ std::int64_t read_up_to(int fd, char* out, std::size_t length);
 // and no temporary file is left behind. The temporary file ("~NAME.pid.n.tmp" beside it) is
 // locked from its creation to the rename; the temporaries of the same file that an
 // interrupted save left (nobody holds them and their process is gone, or they are older than
-// five minutes) are removed first.
+// five minutes) are removed first. A file that holds exactly `bytes` already is left as it is
+// (nothing is written, so a read that saves back what it read writes nothing). A file whose
+// last read failed or was not whole is never written (readrefusal, fileformat.h). A failure
+// carries the system's error number (store_result::code) and says its text.
 store_result replace_file(std::string_view path, std::string_view bytes, write_gate gate);
 
 // Removes the stale temporary files of interrupted saves (as replace_file does for its own
@@ -53,6 +56,8 @@ int remove_stale_temporaries(std::string_view folder, int depth);
 // True on success.
 bool copyfileapi(std::string_view source, std::string_view target, bool failifexists,
                  write_gate gate = write_gate::data_file);
+// The same copy (no `failifexists`) with the failure and its error number.
+store_result copy_file_over(std::string_view source, std::string_view target, write_gate gate);
 
 // The whole file into `bytes` (indexed 0 .. length - 1). A file that cannot be opened or read,
 // and an empty file, are errors.
@@ -78,6 +83,7 @@ struct io_faults {
     int failing_writes = 0;           // the next n writes of a temporary file fail ...
     std::size_t fail_after_bytes = 0; // ... once this many bytes of it are written
     int failing_renames = 0;          // the next n renames over the target fail
+    int error = 0;                    // the error number they fail with (EIO when 0)
 };
 io_faults& io_fault_injection();
 

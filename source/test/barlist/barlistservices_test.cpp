@@ -211,7 +211,8 @@ TEST_F(services_test, AMergeOverAListItCannotReadWritesNothing) {
             << r.error;
         EXPECT_FALSE(r.releaseadded);
         EXPECT_EQ(read_whole_file(c.file).bytes, cut);
-        ASSERT_TRUE(replace_file(c.file, before.bytes, write_gate::data_file));
+        // Mended behind the program's back: its next read finds it whole.
+        drive.write_file(c.file, before.bytes);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "sql/edbtwin.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "app/tlvmain.h"
 #include "support/modal_driver.h"
 #include "support/big_files.h"
 #include "support/scripted_dialogs.h"
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -1017,6 +1019,7 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
             }
         }
         const std::int64_t length = size_of(path);
+        const std::string header = read_file_head(path, 3000).bytes;
         const std::int64_t peak = test::peak_memory_bytes();
         dialogs.expect_message(c.says, vbOK, std::string("Bar List"));
         frmBarlst& s = open(1, 0);
@@ -1032,8 +1035,11 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
         screen->close();
         QApplication::processEvents();
         EXPECT_EQ(size_of(path), length) << "the file is as it was";
+        EXPECT_EQ(read_file_head(path, 3000).bytes, header) << "its header too (no job record copied in)";
         EXPECT_FALSE(fputahbarlstwithheader(path, s.barlines).ok) << "nor does the store write it cut";
+        EXPECT_FALSE(updatebarlstheaders(curjobline, currelline).ok) << "nor its header";
         EXPECT_EQ(size_of(path), length);
+        EXPECT_EQ(read_file_head(path, 3000).bytes, header);
         screen.reset();
     }
     std::filesystem::remove(drive.drive.path(path));
@@ -1178,6 +1184,60 @@ TEST_F(frmbarlst_test, AListAnotherWorkstationSavedIsNotWrittenOverUnasked) {
     const std::size_t shown = dialogs.shown().size();
     s.cmdSavefile_Click();
     EXPECT_EQ(dialogs.shown().size(), shown);
+}
+
+// A full drive and a read-only one: Save says once that the list was not saved and why (the
+// system's words), with no quit question; the typed line stays and the file keeps its lines.
+// Leaving asks, No first and staying; so does the end of the program, which a No leaves running
+// whole. Once the drive takes writes again, leaving saves every line.
+TEST_F(frmbarlst_test, ASaveOnAFullOrReadOnlyDriveSaysWhyOnceAndKeepsTheLines) {
+    struct row {
+        int code;
+        const char* reason;
+    } rows[] = {{ENOSPC, "No space left on device"}, {EROFS, "Read-only file system"}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.reason);
+        frmBarlst& s = open(1, 3);
+        const std::string before = drive.drive.read_file(path);
+        s.zactivaterowcol(4, 15);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        key(Qt::Key_Return);
+        ASSERT_EQ(s.linecount(), 4);
+        io_fault_injection().failing_writes = -1;
+        io_fault_injection().error = r.code;
+
+        dialogs.expect_message(std::string("The list was not saved: ") , vbOK, std::string("Save"));
+        const std::size_t shown = dialogs.shown().size();
+        s.cmdSavefile_Click();
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << "one message";
+        EXPECT_NE(dialogs.shown().back().text.find(r.reason), std::string::npos) << dialogs.shown().back().text;
+        EXPECT_NE(dialogs.shown().back().text.find("1234-1.DAT"), std::string::npos);
+        EXPECT_EQ(drive.drive.read_file(path), before);
+
+        dialogs.expect_message(r.reason, vbNo, std::string("Bar List Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        s.zgrid().set_focus();
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.linecount(), 4);
+
+        // The program's end asks the same, and No keeps it running with the list.
+        dialogs.expect_message(r.reason, vbNo, std::string("Bar List Not Saved"));
+        unloadallandend();
+        EXPECT_FALSE(app.programended);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.linecount(), 4);
+        EXPECT_EQ(drive.drive.read_file(path), before);
+
+        io_fault_injection() = {};
+        s.zgrid().set_focus();
+        key(Qt::Key_Escape);
+        const std::vector<barline> stored = file_lines();
+        ASSERT_EQ(stored.size(), 5u) << "the typed line reached the file";
+        EXPECT_EQ(stored[4].qty, 7);
+        screen.reset();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
 }
 
 // With the zip store on (line 601 = Y) the job master and the release file live only in their

@@ -209,8 +209,6 @@ TEST_F(markcommands_test, AWriteThatFailsHalfWayLeavesTheReleaseWhole) {
     io_fault_injection().failing_writes = -1;
     io_fault_injection().fail_after_bytes = 3100;
     scripted_dialogs dialogs;
-    for (int round = 0; round < file_error_rounds; ++round)
-        dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + barlistfilepath("1234-2"));
     std::int32_t count = 0;
     std::vector<std::string> skipped;
     zmarksupdateforrels({barline{}, bent("4A1", "A30")}, {"", "1234-2"}, false, count, skipped);

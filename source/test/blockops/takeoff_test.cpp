@@ -104,8 +104,6 @@ TEST_F(takeoff_test, FailedWriteLeavesTheTargetWhole) {
     frmBarlst& s = open(1, flagged({"4"}));
     io_fault_injection().failing_writes = -1;
     dialogs.expect_message("WARNING: All 3 Lines will be ERASED", vbYes);
-    for (int round = 0; round < file_error_rounds; ++round)
-        dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
     dialogs.expect_message("could not be written", vbOK, std::string("Selective Takeoff to Barlist File"));
     detailingselectivetakeoff(s, "1234-9", "", "4", true);
     io_fault_injection().failing_writes = 0;

@@ -824,8 +824,6 @@ TEST_F(jobfiles_test, DelEmptyLnReportsAFailedWrite) {
         }
     } dialogs;
     dialogs.expect_message("appear to be empty.", vbYes);
-    dialogs.expect_message("File error", vbNo);
-    dialogs.expect_message("File error", vbNo);
     dialogs.expect_message("The empty Job Lines could not be erased", vbOK);
     frmJobmaster& f = open();
     f.button("cmdTruncatejobmasemptylinesatend")->click();

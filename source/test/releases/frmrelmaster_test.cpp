@@ -287,9 +287,8 @@ TEST_F(frmrelmaster_test, AFailedSaveIsReportedAndTheUserMayStay) {
     f.rellineschanged = true;
     io_fault_injection().failing_writes = -1;
     scripted_dialogs dialogs;
-    // Asked twice, No (the default) staying each time.
+    // Asked twice, No (the default) staying each time; the failed write itself asks nothing.
     for (int round = 0; round < 2; ++round) {
-        for (int r = 0; r < file_error_rounds; ++r) dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
         dialogs.expect_message("The release list of job 1234 was not saved: ", vbNo, std::string("Releases Not Saved"),
                                vbYesNo + vbExclamation + vbDefaultButton2);
         f.close();

@@ -213,9 +213,7 @@ TEST_F(BundlingEditor, AFailedSaveKeepsTheEditsAndSaysSo) {
     open();
     type(1, 1, "300");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("File error", vbNo)
-        .expect_message("File error", vbNo)
-        .expect_message("could not be saved", vbOK, std::string("Bundling File"));
+    dialogs.expect_message("could not be saved", vbOK, std::string("Bundling File"));
     screen->File1_Click("77");
     EXPECT_EQ(screen->currentbundlingfile, "default") << "no switch";
     EXPECT_EQ(screen->grid().text(1, 1), "  300");

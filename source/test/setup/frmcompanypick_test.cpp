@@ -150,9 +150,7 @@ TEST_F(CompanyPick, AFailedSaveKeepsTheWindowOpen) {
     open();
     screen->grid().set_text(1, 1, "CHANGED");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("File error", vbNo)
-        .expect_message("File error", vbNo)
-        .expect_message("could not be saved", vbOK)
+    dialogs.expect_message("could not be saved", vbOK)
         .expect_message("Close anyway and lose the changes?", vbNo);
     screen->close();
     io_fault_injection() = {};

@@ -178,7 +178,7 @@ TEST_F(MacroEditor, AFailedSaveKeepsTheEdits) {
     open();
     type(1, 4, "kept");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo).expect_message("could not be saved", vbOK);
+    dialogs.expect_message("could not be saved", vbOK);
     screen->File1_Click("1234");
     io_fault_injection() = {};
     EXPECT_EQ(screen->currentmacrofile, "DEFAULT");

@@ -507,7 +507,6 @@ TEST_F(MaterialScreen, AFailedSaveOnClosingKeepsTheChangesAndAsks) {
             cfg.sqlstore = true;
         } else {
             io_fault_injection().failing_writes = -1;
-            dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
         }
         dialogs.expect_message(sql ? "The material file was not saved: Error during EDBfputahmaterials"
                                    : "The material file was not saved: ",

@@ -192,7 +192,6 @@ TEST_F(MaterialMerge, AFailedStoreLeavesTheTableAsItWas) {
     importfile({test::materialof("M", "", "S1")});
     begin();
     dialogs.expect_message("Short Name = S1", vbYes).expect_message("Import ALL new items without asking?", vbYes);
-    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo); // the store's own retries
     dialogs.expect_message("The merged Material File could not be saved", vbOK);
     io_fault_injection().failing_writes = -1;
     EXPECT_FALSE(importandmergematerials(nullptr));

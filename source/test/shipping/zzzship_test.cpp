@@ -774,7 +774,6 @@ TEST_F(ShipmentScreen, AShipperNotSavedIsNotLeftUnaskedNorWrittenBack) {
     newshipper(dialogs);
     ASSERT_TRUE(addrelease("R1"));
     io_fault_injection().failing_writes = -1;
-    for (int r = 0; r < file_error_rounds; ++r) dialogs.expect_message("It is suggested you now quit Talvern", vbNo);
     dialogs.expect_message("The shipper 1235 was not saved: ", vbNo, std::string("Shipper Not Saved"),
                            vbYesNo + vbExclamation + vbDefaultButton2);
     EXPECT_FALSE(screen->Form_QueryUnload());

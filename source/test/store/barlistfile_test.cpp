@@ -285,8 +285,6 @@ TEST_F(barlistfile_test, the_upload_comes_after_a_save_that_succeeded) {
     EXPECT_TRUE(saved_first);
 
     io_fault_injection().failing_writes = -1;
-    for (int round = 0; round < 2; ++round)
-        dialogs.expect_message("Quit Talvern?", vbNo);
     EXPECT_FALSE(fputahbarlstwithheader(list_path, sample_lines(3)).ok);
     EXPECT_EQ(web.uploads, 1) << "no upload of a list that was not saved";
     EXPECT_EQ(drive.read_file(list_path).size(), 4000u);

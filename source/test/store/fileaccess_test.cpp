@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tlv::test {
 namespace {
@@ -114,15 +115,14 @@ TEST_F(fileaccess_test, first_load_makes_the_archive_and_later_loads_read_it) {
     ASSERT_TRUE(opened.ok);
     EXPECT_EQ(opened.bytes, "first content");
     EXPECT_EQ(opened.workpath, cfg.miscfolder + "1234.REL") << "no work drive: the misc folder";
-    EXPECT_TRUE(drive.exists(opened.workpath));
+    EXPECT_FALSE(drive.exists(opened.workpath)) << "unzipped in memory: no work file";
+    EXPECT_FALSE(opened.made_work_file);
     EXPECT_EQ(drive.read_file(path), "first content") << "the plain file stays as it was";
     const auto entries = archive_entries(path + ".zip");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].first, "1234.REL");
     EXPECT_EQ(entries[0].second, "first content");
 
-    discard_work_file(opened);
-    EXPECT_FALSE(drive.exists(opened.workpath));
     drive.write_file(path, "plain file changed");
     EXPECT_EQ(openzipstorefile(path).bytes, "first content")
         << "once made, the archive is the data file";
@@ -150,7 +150,8 @@ TEST_F(fileaccess_test,
     EXPECT_FALSE(drive.exists("D:\\MATERIAL.TXT"));
     opened_file opened = openzipstorefile(path);
     EXPECT_EQ(opened.workpath, "D:\\MATERIAL.TXT");
-    EXPECT_EQ(drive.read_file("D:\\MATERIAL.TXT"), "materials");
+    EXPECT_EQ(opened.bytes, "materials");
+    EXPECT_FALSE(drive.exists("D:\\MATERIAL.TXT")) << "a read writes no work file";
 }
 
 TEST_F(fileaccess_test, unzip_finds_the_entry_in_any_case_and_writes_only_our_bare_name) {
@@ -172,18 +173,24 @@ TEST_F(fileaccess_test, a_damaged_archive_says_so_once_and_reads_nothing) {
     EXPECT_TRUE(opened.bytes.empty());
 }
 
-TEST_F(fileaccess_test, an_unzip_that_may_pass_is_tried_again_and_then_asks) {
+// A read of a zip-store file unzips in memory: with no work folder to write to (a full drive,
+// a drive not ready) it reads, asks nothing and leaves no work file.
+TEST_F(fileaccess_test, a_zip_store_read_needs_no_room_to_write) {
     const std::string path = "X:\\TALVERN\\DATA\\REL\\9.REL";
     ASSERT_TRUE(putzipstorefile(path, "good", write_gate::data_file));
-    cfg.miscfolder = "Q:\\MISC\\"; // the work file cannot be written: drive not ready
-    for (int round = 0; round < file_error_rounds; ++round) {
-        for (int i = 0; i < unzip_retry.tries; ++i)
-            dialogs.expect_message("Unzip Unsuccessful. Error # ", vbOK);
-        dialogs.expect_message("Quit Talvern?", vbNo, "File error " + path + ".zip");
-    }
+    const std::string misc = zipworkfolder();
+    const std::vector<std::string> before = names_in(misc);
+    io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
     opened_file opened = openzipstorefile(path);
-    EXPECT_FALSE(opened.ok);
-    EXPECT_TRUE(opened.bytes.empty());
+    EXPECT_TRUE(opened.ok);
+    EXPECT_EQ(opened.bytes, "good");
+    EXPECT_FALSE(opened.made_work_file);
+    io_fault_injection() = {};
+    cfg.miscfolder = "Q:\\MISC\\"; // drive not ready
+    EXPECT_EQ(openzipstorefile(path).bytes, "good");
+    EXPECT_EQ(names_in(misc), before);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(fileaccess_test, a_local_copy_that_cannot_be_made_leaves_the_data_file_to_be_read) {
@@ -209,7 +216,6 @@ TEST_F(fileaccess_test, a_write_that_fails_half_way_leaves_the_old_file_intact) 
     drive.write_file(path, std::string(4500, 'o'));
     io_fault_injection().failing_writes = -1;
     io_fault_injection().fail_after_bytes = 2000;
-    expect_file_error_rounds(path);
     store_result r = writefileretry(path, std::string(5000, 'n'), write_gate::data_file);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
@@ -233,11 +239,8 @@ TEST_F(fileaccess_test, the_zip_store_keeps_its_last_good_archive_when_the_renam
     const std::string work = zipspeedupsubjustbeforeput(path);
     ASSERT_TRUE(replace_file(work, "newer", write_gate::always));
     io_fault_injection().failing_renames = -1;
-    for (int round = 0; round < file_error_rounds; ++round) {
-        for (int i = 0; i < zipback_retry.tries; ++i)
-            dialogs.expect_message(work + " to " + path + ".zip Zip Unsuccessful. Error # ", vbOK);
-        dialogs.expect_message("Quit Talvern?", vbNo, "File error " + work);
-    }
+    // Said once, not tried again, no quit question: the caller says what was not saved.
+    dialogs.expect_message(work + " to " + path + ".zip Zip Unsuccessful. Error # ", vbOK);
     EXPECT_FALSE(zipspeedupsubjustafterput(path, work, write_gate::data_file).ok);
     io_fault_injection().failing_renames = 0;
     const auto entries = archive_entries(path + ".zip");

@@ -346,8 +346,6 @@ TEST_F(jobmasfile_test, PendingRecordsStayWhenTheMergedJobMasterCannotBeSaved) {
     addjoblinetoupdate(masjob("J2", "PENDING"), true);
     load(); // today's backups are made: only the save is left to fail
     io_fault_injection().failing_renames = -1;
-    for (int round = 0; round < file_error_rounds; ++round)
-        dialogs.expect_message("It is suggested you now quit Talvern", vbNo, "File error " + jobmas);
     bool changed = false;
     updatejobsfromfile(true, changed);
     io_fault_injection().failing_renames = 0;

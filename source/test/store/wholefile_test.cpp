@@ -57,13 +57,15 @@ TEST_F(wholefile_test, two_hundred_killed_saves_leave_at_most_one_temporary) {
     drive.write_file(barlist, old_content);
     const fs::path folder = drive.path(barlists);
     for (int kill = 0; kill < 200; ++kill) {
-        const std::string content(1 << 20, static_cast<char>('a' + kill % 26));
+        // Two contents in turn: a save of the bytes the file holds already writes nothing.
+        const std::string content[2] = {std::string(1 << 20, static_cast<char>('a' + kill % 26)),
+                                        std::string(1 << 20, static_cast<char>('A' + kill % 26))};
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // The saving workstation: saves until it is killed.
-            for (;;)
-                replace_file(barlist, content, write_gate::always);
+            for (int n = 0;; ++n)
+                replace_file(barlist, content[n % 2], write_gate::always);
         }
         // Kill it while its temporary exists, between the create and the rename.
         const std::string mine = "~1234-1.DAT." + std::to_string(child) + ".";

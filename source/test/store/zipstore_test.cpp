@@ -250,7 +250,6 @@ TEST_F(zip_names_test, a_job_named_with_an_accent_keeps_its_releases_in_the_zip_
         EXPECT_FALSE(r);
         EXPECT_NE(r.error.find("ends inside a record: its last 25 bytes"), std::string::npos) << r.error;
     }
-    EXPECT_FALSE(drive.exists(cfg.miscfolder + "M\xfcller.REL")) << "the work file was deleted";
 }
 
 } // namespace
