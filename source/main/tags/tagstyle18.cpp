@@ -112,11 +112,11 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
 
     bold18(field(2), x0 + 3, lower(29), 24);
     const sizeheadtail size = splitsizetext(field(3));
-    // The size and its tail end half a tenth before the mark, the size set smaller when they
-    // would not (a metric size such as "13mm" is wider than an imperial "#4").
+    // The size and its tail end a tenth before the mark (a word's space at its size), the size
+    // set smaller when they would not (a metric size such as "13mm" is wider than "#4").
     const double tailw = isblank(size.tail) ? 0 : 0.5 + boldwidth(size.tail, 8);
     const float headpoints = fitboldsize(size.head, 24, 1, [&](double w) {
-        return x0 + 11 + std::nearbyint(w) + tailw <= markx - 0.5;
+        return x0 + 11 + w + tailw <= markx - 1;
     });
     bold18(size.head, x0 + 11, lower(29) + (24 - headpoints) / 72.0 * 10, headpoints);
     const double headw = std::nearbyint(boldwidth(size.head, headpoints));
