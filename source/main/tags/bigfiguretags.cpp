@@ -39,4 +39,13 @@ sizeheadtail splitsizetext(std::string_view field3) {
 
 float largefiguresize() { return cfg.parmline275 > 0 ? static_cast<float>(cfg.parmline275) : 28.0f; }
 
+void printlargesize(std::string_view size, double sizex, double y, float points, std::string_view length,
+                    double lengthx, float lengthpoints, double lengthroom) {
+    const std::size_t first = length.find_first_not_of(' ');
+    const double blanks = first == std::string_view::npos || first == 0
+                              ? 0
+                              : boldwidth(length.substr(0, first), tagboldfitsize(length, lengthpoints, lengthroom));
+    tagboldfit(size, sizex, y, points, lengthx + blanks - 0.5 - sizex);
+}
+
 } // namespace tlv

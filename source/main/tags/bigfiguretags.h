@@ -53,6 +53,13 @@ sizeheadtail splitsizetext(std::string_view field3);
 // above 0, else 28.
 float largefiguresize();
 
+// The large size text at (sizex, y) tenths in bold Arial of `points`, set smaller in its place
+// so that it ends half a tenth before the large length's first letter: the length is printed
+// at `lengthx` at `lengthpoints`, fitted to `lengthroom` (a metric size such as "13mm" is
+// wider than its room at the large size).
+void printlargesize(std::string_view size, double sizex, double y, float points, std::string_view length,
+                    double lengthx, float lengthpoints, double lengthroom);
+
 // The largest size from `start` down by `step` at which `fits(width)` holds for the text's
 // width in bold Arial (tenths of an inch); the loop stops at 4 points.
 template <class Fits>

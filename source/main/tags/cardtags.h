@@ -42,6 +42,8 @@ void cardstep(F&& f) {
 // The size text of tag field 3 as the cards print it: trimmed, "mm" removed; a text with no
 // double quote and a "/" keeps the part before the "/", with "#" put in front of a rebar size
 // (the part itself with imperial sizes, the part after the "/" without) unless it has one.
+// Without imperial sizes a rebar size shows the metric part after the "/" with "mm" ("4/13mm"
+// gives "13mm").
 std::string cardsizetext(std::string_view field3);
 // From `start` down one point at a time while `toowide(width in tenths)` holds, not below 4.
 double cardfitsize(std::string_view text, double start, const std::function<bool(double)>& toowide);

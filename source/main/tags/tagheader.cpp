@@ -188,7 +188,9 @@ linestart linetagstart(const tagfillrun& run, releasetexts& texts, barline& line
         if (app.parmsossizemode) {
             settagfield(fields, 3, "#" + without_blanks(dropg40g60(size)));
         } else {
-            const bool form = cfg.sizelabelform || (cfg.installcode == 32 && !app.custswitch53) ||
+            // Style 32 labels an imperial size with its metric one ("4/13mm"); a metric job's
+            // tag shows its own size alone, as an imperial number beside it reads as the bar.
+            const bool form = cfg.sizelabelform || (cfg.installcode == 32 && !app.custswitch53 && app.imperialsizes) ||
                               (run.tagspass && state31());
             settagfield(fields, 3, sizelabelformode(size, form ? 1 : 0));
             if (cfg.installcode == 7 && ucase(name).find("GR") == std::string::npos && name.size() < 8)

@@ -79,12 +79,14 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
     constexpr std::pair<int, double> second[] = {{51, 2}, {52, 3}, {53, 4}, {54, 5},  {55, 6},
                                                  {57, 7}, {58, 8}, {60, 9}, {61, 10}, {62, 11}};
     for (const auto& [i, row] : second) small(field(i), 70, row);
-    small(leftchars(field(8), 12), 70, 12);
-    small(leftchars(field(9), 12), 70, 13);
-    small(leftchars(field(10), 12), 70, 14);
-    small(leftchars(field(12), 12), 70, 15);
-    small(leftchars(field(64), 12), 70, 16);
-    small(leftchars("ID=" + field(18), 12), 70, 17);
+    // Whole, set smaller to end inside the tag.
+    const double secondroom = tagrightinside() - 70;
+    smallfit(field(8), 70, 12, secondroom);
+    smallfit(field(9), 70, 13, secondroom);
+    smallfit(field(10), 70, 14, secondroom);
+    smallfit(field(12), 70, 15, secondroom);
+    smallfit(field(64), 70, 16, secondroom);
+    smallfit("ID=" + field(18), 70, 17, secondroom);
 
     large(64, 12, 20, 26.4, tagrightinside() - 12);
     large(4, 37, 4, 26.4, 6.5);

@@ -40,7 +40,7 @@ void printtagstyle15(tagfieldarray& f, tagbendset& bendset, bool) {
                row(1), 12.5);
     tagtextfit(field(35), xs + 25, row(1), 9.5);
     tagtextxy(field(32), xs + 35, row(1));
-    tagtextxy(leftchars(field(6), 24), xs + 12, row(11.5));
+    tagtextfit(field(6), xs + 12, row(11.5), 24.5); // the customer whole, set smaller to fit
     tagtextxy(field(7), xs + 12, row(12.5));
     tagtextfit(field(8), xs + 12, row(13.5), 26.5);
     if (straight) {

@@ -103,18 +103,26 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextfit(field(5), x0 + 10, row(15), 8.5);
     tagtextfit(tagnumber18(f), x0 + 19, row(15), 8.5);
     tagtextxy(cfg.tagvariation == 1802 ? millimetretext(field(38)) : field(38), x0 + 28, row(15));
-    bold18(field(2), x0 + 3, lower(29), 24);
-    const sizeheadtail size = splitsizetext(field(3));
-    bold18(size.head, x0 + 11, lower(29), 24);
-    const double headw = std::nearbyint(boldwidth(size.head, 24));
-    bold18(size.tail, x0 + 11 + 0.5 + headw, lower(30), 8);
-
     // The large mark shrinks in 2-point steps until narrower than 15 tenths, and moves down as
     // it shrinks.
     const std::string mark = trimvalue(isblank(field(5)) ? field(4) : field(5));
     const float s = fitboldsize(mark, 32, 2, [](double w) { return std::nearbyint(w) < 15; });
     const double markw = std::nearbyint(boldwidth(mark, s));
-    bold18(mark, x0 + 21 + 5 - markw / 2, y0 + y1 + k * 28.2 + 4.6 - s / 72.0 * 10, s);
+    const double markx = x0 + 21 + 5 - markw / 2;
+
+    bold18(field(2), x0 + 3, lower(29), 24);
+    const sizeheadtail size = splitsizetext(field(3));
+    // The size and its tail end a tenth before the mark (a word's space at its size), the size
+    // set smaller when they would not (a metric size such as "13mm" is wider than "#4").
+    const double tailw = isblank(size.tail) ? 0 : 0.5 + boldwidth(size.tail, 8);
+    const float headpoints = fitboldsize(size.head, 24, 1, [&](double w) {
+        return x0 + 11 + w + tailw <= markx - 1;
+    });
+    bold18(size.head, x0 + 11, lower(29) + (24 - headpoints) / 72.0 * 10, headpoints);
+    const double headw = std::nearbyint(boldwidth(size.head, headpoints));
+    bold18(size.tail, x0 + 11 + 0.5 + headw, lower(30), 8);
+
+    bold18(mark, markx, y0 + y1 + k * 28.2 + 4.6 - s / 72.0 * 10, s);
 
     if (!tagisitem(f) && tagisstraight(bend)) {
         if (drawn)

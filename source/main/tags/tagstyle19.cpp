@@ -39,10 +39,11 @@ void printtagstyle19(tagfieldarray& f, tagbendset& bend, bool) {
             tagtextxy(tagnumbertext(field(32), false, true), x0 + 22, row(11.5));
         }
         bold(field(2), x0 + 5, large, big);
-        bold(field(3), x0 + 17, large, big);
         const std::string& length = field(p == 0 ? 4 : 38);
-        // Inside the tag's right edge, set smaller when it would pass it.
-        tagboldfit(length, lengthx, large, trimvalue(length).size() <= 5 ? big : 10.0f, tagrightinside() - lengthx);
+        // Inside the tag's right edge, set smaller when it would pass it; the size ends before it.
+        const float lengthpoints = trimvalue(length).size() <= 5 ? big : 10.0f;
+        printlargesize(field(3), x0 + 17, large, big, length, lengthx, lengthpoints, tagrightinside() - lengthx);
+        tagboldfit(length, lengthx, large, lengthpoints, tagrightinside() - lengthx);
         if (p == 0) {
             tagtextxy(field(5), x0 + 6, row(15.5));
             tagtextxy(trimvalue(ucase(bend[12])), x0 + 22, row(15.5));

@@ -49,7 +49,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     tagtextxy(trimvalue(field(37) + "-" + field(1)), x0 + 12, row(2));
     tagtextxy(field(35), x0 + 25, row(2));
     tagtextxy(field(32), x0 + 35, row(2));
-    tagtextxy(leftchars(field(6), 24), x0 + 12, row(14.5));
+    tagtextfit(field(6), x0 + 12, row(14.5), 24.5); // whole, ending before the cut length
     tagtextxy(" " + field(38), x0 + 37, row(14.5));
     tagtextxy(field(7), x0 + 12, row(15.5));
     tagtextxy(field(8), x0 + 12, row(16.5));

@@ -47,17 +47,18 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     tagboldfit(isblank(field(5)) ? t(4) : t(5), x0 + 17, row(1), 45, (isblank(word) ? 45 : 33) - 17 - 0.5);
     if (!isblank(word)) tagboldfit(word, x0 + 33, row(1), 22, 11.5);
     if (v == 2102) strip::bold(field(70), x0 + 40, row(2), 18);
-    tagboldfit(cut(t(8), v == 2103 ? 9 : 8), x0 + 45, row(1), 45, tagrightinside() - (x0 + 45));
+    // The material usage whole, set smaller to end inside the tag.
+    tagboldfit(t(8), x0 + 45, row(1), 45, tagrightinside() - (x0 + 45));
     resetprintfont();
 
     // Left column and middle table.
     if (!isblank(remainder)) tagtextxy(cut(remainder, 13), x0 + 1, row(4));
-    tagtextxy(cut(t(6), 13), x0 + 1, row(5));
+    tagtextfit(t(6), x0 + 1, row(5), 15.5); // the customer whole, ending before the table
     const std::string left[] = {"QTY: " + t(2),      "SIZE: " + t(3),   "LENG: " + t(38),     "MK: " + t(5),
                                 "COLOR: " + colour, "REL: " + t(1),    "CONT: " + t(37),     "TAG#: " + tagnumber,
                                 "BIN#: " + t(41),   tagweightcaption(f, "LB: ") + weight};
     for (int i = 0; i < 10; ++i) tagtextxy(cut(left[i], 14), x0 + 1, row(6 + i));
-    strip::bold(cut("Gr: " + t(36), 6), x0 + 1, row(16), 18);
+    tagboldfit("Gr: " + t(36), x0 + 1, row(16), 18, 15.5); // the whole grade
     tagtextxy("QTY", x0 + 17, row(6));
     tagtextxy("SIZE", x0 + 24, row(6));
     tagtextxy(straight ? "MARK" : "LENG", x0 + 32, row(6));

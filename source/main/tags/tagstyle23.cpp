@@ -52,10 +52,9 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
         // The quantity and the size end half a tenth before the next text (a metric size such
         // as "25M" is wider than its room at 42 points).
         tagboldfit(tagfield(f, 2), X + 1, row(8.25), 42, 10.5);
-        const std::string size = tagfield(f, 3).find("mm") != std::string::npos
-                                     ? "#" + trimvalue(replaceall(tagfield(f, 3), "mm", ""))
-                                     : tagfield(f, 3);
-        tagboldfit(size, X + 12, row(8.25), 42, 9.5);
+        // The size as the job gives it: a metric size keeps its unit ("13mm"), as "#13" would
+        // read as an imperial bar.
+        tagboldfit(trimvalue(tagfield(f, 3)), X + 12, row(8.25), 42, 9.5);
         // The large length at 42 points, or the largest size from 36 down that ends inside
         // the tag, measured in the bold face it prints in.
         const std::string length = trimvalue(v2302 ? tagfield(f, 38) : tagfield(f, 4));

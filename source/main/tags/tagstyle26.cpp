@@ -55,8 +55,10 @@ void printtagstyle26(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string mark = (v == 2603 ? "MK  " : "MARK  ") + trimvalue(tagfield(f, 5));
 
     if (v == 2603) tagtextxy(tagfield(f, 8), x0 + 4, row(5.5));
-    bold26(size, x0 + 4, row(9), uppersize);
-    bold26(size, x0 + 4, row(39.5), 30);
+    // Both size lines end inside the tag, set smaller in their place when they would not (a
+    // metric length is longer than a feet-inch one).
+    tagboldfit(size, x0 + 4, row(9), uppersize, tagrightinside() - (x0 + 4));
+    tagboldfit(size, x0 + 4, row(39.5), 30, tagrightinside() - (x0 + 4));
     bold26(jobrel, x0 + 4, row(27), js.upper);
     bold26(jobrel, x0 + 4, row(35), js.lower);
     // The contractor ends half a tenth before the weight beside it.

@@ -41,10 +41,11 @@ void printtagstyle27(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(36), x0 + 22, row(12));
     tagtextxy(trimvalue(currelline.dwgno.str()), x0 + 28, row(12));
     bold(field(2), x0 + 5, large, big);
-    bold(field(3), x0 + 17, large, big);
-    // Inside the tag's right edge, set smaller when it would pass it.
+    // Inside the tag's right edge, set smaller when it would pass it; the size ends before it.
     const double lengthx = x0 + (length.size() <= 4 ? 26.5 : 25.75);
-    tagboldfit(field(4), lengthx, large, length.size() <= 5 ? big : 10.0f, tagrightinside() - lengthx);
+    const float lengthpoints = length.size() <= 5 ? big : 10.0f;
+    printlargesize(field(3), x0 + 17, large, big, field(4), lengthx, lengthpoints, tagrightinside() - lengthx);
+    tagboldfit(field(4), lengthx, large, lengthpoints, tagrightinside() - lengthx);
     tagtextxy(field(5), x0 + 3, row(16));
     if (!straight) tagtextxy(ucase(bend[12]), x0 + 15, row(16));
     if (epoxy) tagtextxy("EPOXY", x0 + 24, row(v2701 ? 16.35 : 16));

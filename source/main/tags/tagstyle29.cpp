@@ -110,11 +110,8 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         return X0 + 30 - w;
     };
     if (!item) {
-        std::string line = tagfield(f, 2);
-        if (tagfield(f, 3).find("mm") != std::string::npos)
-            line += " #" + trimvalue(replaceall(tagfield(f, 3), "mm", ""));
-        else
-            line += " " + t(3);
+        // A metric size keeps its unit ("13mm"): "#13" would read as an imperial bar.
+        std::string line = tagfield(f, 2) + " " + t(3);
         line += "  " + (swaplengths ? t(38) : t(4));
         // The size line at its size, or at 36 points when it would run past the tag's edge;
         // a line still too wide steps down from there until it ends inside the tag.

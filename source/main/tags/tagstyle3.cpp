@@ -55,7 +55,7 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextfit(field(8), xl + 12, row3(17), 26); // ends where " Det:" begins
     if (cfg.parmline238) tagtextxy(field(68), xl + 21, row3(5.4));
     tagtextxy(" Det:" + field(55), xl + 38, row3(17));
-    tagtextxy(leftchars(field(6), 17), xr, row3(2));
+    tagtextfit(field(6), xr, row3(2), tagrightinside() - xr); // the customer whole, inside the stub
     tagtextxy("Detailer:" + field(55), xr, row3(5.5));
     tagtextxy("MK-" + field(5), xr, row3(7));
     tagtextxy(rtrimnul(field(2)) + " PCS", xr, row3(8.5));

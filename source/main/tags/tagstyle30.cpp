@@ -37,16 +37,20 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     job += "  " + tagfield(f, 32);
 
     resetprintfont();
-    bold(t(6), X0, Y0 + U(6), t(6).size() > 25 ? 14 : 15);
-    bold(t(7), X0, Y0 + U(7.25), t(7).size() > 25 ? 14 : 15);
+    // The names start a fifth of an inch in, as the texts under them do, and end inside the
+    // tag, set smaller in their place when they would not.
+    const double room = tagrightinside() - (X0 + 2);
+    tagboldfit(t(6), X0 + 2, Y0 + U(6), t(6).size() > 25 ? 14 : 15, room);
+    tagboldfit(t(7), X0 + 2, Y0 + U(7.25), t(7).size() > 25 ? 14 : 15, room);
     // Measured in the Courier 12 the text before left behind.
     const std::string d = t(8);
-    bold(d, X0, Y0 + U(8.5), currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15);
+    resetprintfont();
+    tagboldfit(d, X0 + 2, Y0 + U(8.5), currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15, room);
     tagtextxy(tagfield(f, 67), X0 + 2, Y0 + U(9.75));
     if (!isblank(tagfield(f, 5))) {
         tagtextxy("MARK  " + t(5), X0 + 2, Y0 + U(10.75));
-        // Half a tenth above its row, clear of the stub picture's type label.
-        bold(code, X0 + 2, Y1 + U(38) - 0.5, 10);
+        // Between the job line above and the stub picture's type label below.
+        bold(code, X0 + 2, Y1 + U(38.1), 10);
     }
     setboldarialfont(24, 0);
     bold(quantity, X0 + 1, Y0 + U(12), currentwidth(quantity) > 33 ? 20 : 24);
@@ -83,7 +87,8 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
         drawbendshapedefault(bendset, left,
                              static_cast<std::int32_t>(std::nearbyint((2.7f - 0.167f + Y0 / 10) * 1440)));
         bendset = saved;
-        drawbendshapedefault(bendset, left, static_cast<std::int32_t>(std::nearbyint((Y1 / 10 + 6.35f) * 1440)));
+        // Low enough that its type label stays clear of the code line above it.
+        drawbendshapedefault(bendset, left, static_cast<std::int32_t>(std::nearbyint((Y1 / 10 + 6.5f) * 1440)));
     }
     tagframehome();
 }

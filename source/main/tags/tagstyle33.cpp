@@ -24,11 +24,8 @@ void bold33(std::string_view text, double x, double y, float points) { printbold
 } // namespace
 
 std::string style33quantityline(const tagfieldarray& f, std::string_view length) {
-    std::string line = tagfield(f, 2);
-    if (tagfield(f, 3).find("mm") != std::string::npos)
-        line += " #" + trimvalue(replaceall(tagfield(f, 3), "mm", ""));
-    else
-        line += " " + trimvalue(tagfield(f, 3));
+    // A metric size keeps its unit ("13mm"): "#13" would read as an imperial bar.
+    const std::string line = tagfield(f, 2) + " " + trimvalue(tagfield(f, 3));
     return line + "  " + trimvalue(length);
 }
 
@@ -97,7 +94,7 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
     fit(trimvalue(tagfield(f, 36)), 34, y0 + k * 5.5 + 13.25, 20, 4.5);
     if (!item) {
         const std::string upper = style33quantityline(f, tagfield(f, 4));
-        fit(upper, 2, y0 + k * 12.75, linesize(upper), 36.5);
+        fit(upper, 2, y0 + k * 12.75, linesize(upper), 30.5); // before the Grade cell at 3.3 in
         if (tagisstraight(bend)) {
             bold33(tagfield(f, 4), x0 + 13.5, y0 + k * 20, 15);
             if (app.metricmode) bold33(tagfield(f, 38), x0 + 13.5, y0 + k * 22, 15);

@@ -107,7 +107,8 @@ void printtagstyle34(tagfieldarray& f, tagbendset& bendset, bool) {
 
     // The main row and its equivalents: lengths, then size and grade of a rebar size.
     bold(t(2), X0 + 4, Y0 + 12, 18);
-    bold(trimvalue(replaceall(ucase(field(3)), "MM", "m")), X0 + 13, Y0 + 12, 18);
+    // The size ends half a tenth before the grade, set smaller when it would not ("13m420").
+    tagboldfit(trimvalue(replaceall(ucase(field(3)), "MM", "m")), X0 + 13, Y0 + 12, 18, 4.5);
     bold(t(36), X0 + 18, Y0 + 12, 18);
     bold(t(4), X0 + 26, Y0 + 12, 18);
     bold(t(38), X0 + 37, Y0 + 12, 18);

@@ -95,13 +95,22 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         for (const auto& b : heading) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
     else
         for (const auto& b : letterheadcells) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
-    for (const auto& b : bottom) tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
+    // A length in millimetres has no feet, inches and quarters: its three cells are one, under
+    // the caption MM.
+    const bool millimetres = app.metricmode;
+    for (const auto& b : bottom)
+        if (!millimetres || (b.x2 != 1.9 && b.x2 != 2.3375) || b.y1 != 2.05)
+            tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
     bold("WEIGHT", X + 30, Y + 19.7, 5);
     bold("QUANTITY", X + 2, Y + 20.75, 8);
     bold("SIZE", X + 9.5, Y + 20.75, 8);
-    bold("FEET", X + 15, Y + 20.75, 8);
-    bold("INCH", X + 20, Y + 20.75, 8);
-    bold("QTR", X + 24, Y + 20.75, 8);
+    if (millimetres) {
+        bold("MM", X + 19.5, Y + 20.75, 8);
+    } else {
+        bold("FEET", X + 15, Y + 20.75, 8);
+        bold("INCH", X + 20, Y + 20.75, 8);
+        bold("QTR", X + 24, Y + 20.75, 8);
+    }
     bold("MARK", X + 30, Y + 20.75, 8);
 
     // Item lines or the bend picture. The dimension lines below print the texts the tag
@@ -141,7 +150,8 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(d, X + 18, row(4.5) + (12 - pt) * 0.095, pt);
     }
     printplaintextat(trimvalue(tagfield(f, 38)), X + 21, Y + 18, 14, c);
-    bold(trimvalue(replaceall(tagfield(f, 35), "LB", "")), X + 30, Y + 18, 12);
+    // Inside its cell, which ends at 3.65 inches.
+    tagboldfit(trimvalue(replaceall(tagfield(f, 35), "LB", "")), X + 30, Y + 18, 12, 6, c);
     bold(trimvalue(tagfield(f, 32)), X + 31, Y + 16.75, 8);
     const std::string qty = trimvalue(tagfield(f, 2));
     setboldarialfont(24, 0);
@@ -150,13 +160,14 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     setboldarialfont(24, 0);
     if (currentwidth(size) <= 4.5)
         bold(size, X + 9.5, Y + 21.5, 24);
-    else
-        bold(size, size.size() > 4 ? X + 8.5 : X + 9.5, Y + 22.5, 12);
+    else // inside its cell, which ends at 1.35 inches
+        tagboldfit(size, size.size() > 4 ? X + 8.5 : X + 9.5, Y + 22.5, 12, X + 13 - (size.size() > 4 ? X + 8.5 : X + 9.5), c);
 
     // Feet, inches and quarter of a length written F-IIq.
     const std::string length = trimvalue(tagfield(f, 4));
     const std::size_t dash = length.find('-');
     const bool feetinch = dash != std::string::npos && dash >= 1;
+    if (millimetres) tagboldfit(length, X + 14, Y + 21.5, 24, 13.25, c); // across the one cell to 2.775 in
     const std::string feet = feetinch ? length.substr(0, dash) : std::string();
     const std::string rest = feetinch ? length.substr(dash + 1) : std::string();
     setboldarialfont(24, 0);

@@ -59,7 +59,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
         left(cut14("LENG: " + t(4)), YA + T(9));
         left(cut14("MK: " + t(5)), YA + T(10.5));
         left(cut14(weight), YA + T(12));
-        left(leftchars("Gr: " + t(36), 6), T(13.5), 14);
+        tagboldfit("Gr: " + t(36), XA + 1, T(13.5), 14, 15.5); // the whole grade
         left("Bar List Line # " + t(69), T(16));
     } else {
         std::string coating = trimvalue(replaceall(replaceall(ucase(field(33)), "EPOXY", ""), "LABOR:", ""));
@@ -68,7 +68,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
             coating = replaceall(coating, "  ", " ");
             left(leftchars(coating, 13), YA + T(4));
         }
-        left(leftchars(t(6), 13), YA + T(5));
+        tagboldfit(t(6), XA + 1, YA + T(5), 8, 15.5); // the customer whole, ending before the block
         left(cut14("QTY: " + t(2)), YA + T(6));
         left(cut14("SIZE: " + t(3)), YA + T(7));
         left(cut14("LENG: " + t(4)), YA + T(8));
@@ -79,7 +79,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
         left(cut14("TAG#: " + tagnumber), YA + T(13));
         left(cut14("BIN#: " + t(41)), YA + T(14));
         left(cut14(weight), YA + T(15));
-        left(leftchars("Gr: " + t(36), 6), T(16), 14);
+        tagboldfit("Gr: " + t(36), XA + 1, T(16), 14, 15.5);
     }
 
     // The captions and values of the lower block test the bend type as stored.
@@ -96,13 +96,14 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy("CUTLEN", XA + 32, YA + T(6) + L);
         tagtextxy("TAGLEN", XA + 42, YA + T(6) + L);
     }
-    bold(t(2), XA + 17, T(7) + L, 22);
-    bold(t(3), XA + 24, T(7) + L, 22);
+    // Each value ends half a tenth before the next column, set smaller when it would not.
+    tagboldfit(t(2), XA + 17, T(7) + L, 22, 6.5);
+    tagboldfit(t(3), XA + 24, T(7) + L, 22, 7.5);
     if (straight) {
-        bold(t(5), XA + 32, T(7) + L, 22);
+        tagboldfit(t(5), XA + 32, T(7) + L, 22, tagrightinside() - (XA + 32));
     } else {
-        bold(t(38), XA + 32, T(7) + L, 22);
-        bold(t(4), XA + 42, T(7) + L, 22);
+        tagboldfit(t(38), XA + 32, T(7) + L, 22, 9.5);
+        tagboldfit(t(4), XA + 42, T(7) + L, 22, tagrightinside() - (XA + 42));
     }
     if (!item) tagtextxy(metricsizeline(f), XA + 17, YA + T(9) + L);
     // Right-aligned, measured in the font current before it prints.

@@ -26,6 +26,9 @@ std::string cardsizetext(std::string_view field3) {
     std::string size = t.substr(0, p);
     const std::string rest = t.substr(p);
     const bool rebar = app.imperialsizes ? isrebarmaterial(size) : isrebarmaterial(replaceall(rest, "/", ""));
+    // A metric job's tag shows its metric size ("13mm"): the bar number before the "/" would
+    // read as an imperial bar.
+    if (!app.imperialsizes && rebar) return trimvalue(replaceall(rest, "/", "")) + "mm";
     if (!isaltsize(size) && rebar && size.find('#') == std::string::npos) size = "#" + size;
     return size;
 }

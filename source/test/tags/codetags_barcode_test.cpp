@@ -234,7 +234,7 @@ TEST_F(BarcodeTags, Style23OriginAndSizes) {
     f[3] = "15mm";
     fresh();
     draw(23);
-    EXPECT_TRUE(find("#15"));
+    EXPECT_TRUE(find("15mm")); // a metric size keeps its unit
 }
 
 TEST_F(BarcodeTags, Style23SteelOriginAndNote) {
@@ -307,7 +307,7 @@ TEST_F(BarcodeTags, Style33Texts) {
         EXPECT_EQ(find(c.usage)->fontsize, c.size) << c.usage;
     }
     f[3] = "15mm";
-    EXPECT_EQ(style33quantityline(f, f[4]), "12 #15  10-00");
+    EXPECT_EQ(style33quantityline(f, f[4]), "12 15mm  10-00");
     f[3] = "15MM";
     EXPECT_EQ(style33quantityline(f, f[4]), "12 15MM  10-00");
     // An item: its lines, no quantity line, picture or symbol.

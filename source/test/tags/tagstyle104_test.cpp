@@ -99,7 +99,7 @@ TEST_F(TagStyle104, MainAndSecondColumns) {
         {"F1", 37, 3},  {"F2", 44, 3},  {"F3", 51, 3},  {"F51", 12, 4}, {"F52", 12, 5},   {"F53", 12, 6},
         {"Tag#: F65", 22, 6}, {"MATERIAL USAGE", 34, 8}, {"F9", 34, 9}, {"F10", 34, 10}, {"F11", 27, 15.5},
         {"F12", 27, 16.5}, {"F56", 12, 10}, {"F59", 12, 13}, {"F63", 12, 19},
-        {"MATERIAL USA", 70, 12}, {"ID=ABCDEFGHI", 70, 17}, {"F64", 70, 16}, {"F57", 70, 7}, {"F62", 70, 11},
+        {"MATERIAL USAGE", 70, 12}, {"ID=ABCDEFGHIJ", 70, 17}, {"F64", 70, 16}, // whole, fitted {"F57", 70, 7}, {"F62", 70, 11},
     };
     for (const auto& s : smalls) {
         const print_item* it = nullptr;

@@ -78,11 +78,12 @@ TEST_F(TagStyle21, HeadingAndLeftColumn) {
     draw();
     ASSERT_TRUE(boldatx("A1", 17));
     EXPECT_EQ(boldatx("A1", 17)->fontsize, 45); // the mark in the heading
-    EXPECT_EQ(boldat("DECK SLA")->x1, 45 * 144);
+    ASSERT_TRUE(boldat("DECK SLAB")); // the material usage whole
+    EXPECT_EQ(boldat("DECK SLAB")->x1, 45 * 144);
     const struct {
         const char* text;
         double row;
-    } left[] = {{"BEND", 4},         {"ACME CONCRETE", 5}, {"QTY: 12", 6},  {"SIZE: #5", 7},
+    } left[] = {{"BEND", 4},         {"ACME CONCRETE WORKS", 5}, {"QTY: 12", 6},  {"SIZE: #5", 7},
                 {"LENG: 6248", 8},   {"MK: A1", 9},        {"COLOR: RED", 10}, {"REL: R5", 11},
                 {"CONT: 1234", 12},  {"TAG#: 7", 13},      {"BIN#: B12", 14}, {"LB: 250", 15}};
     for (const auto& l : left) {
@@ -107,7 +108,7 @@ TEST_F(TagStyle21, BlankMarkAndLongGrade) {
     const auto lengths = all("20-06");
     EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](auto* it) { return it->fontsize == 45; }));
     EXPECT_TRUE(has("MK:"));
-    EXPECT_TRUE(boldat("Gr: 42"));
+    EXPECT_TRUE(boldat("Gr: 420")); // the whole grade
 }
 
 TEST_F(TagStyle21, StraightAndBentTable) {
@@ -179,8 +180,8 @@ TEST_F(TagStyle21, Variations) {
         draw();
         SCOPED_TRACE(v);
         EXPECT_EQ(has("FAB INFO"), v == 2102);
-        EXPECT_EQ(hasbold("DECK SLAB"), v != 0); // cut to 9 with 2103, to 12 at the right with 2102
-        EXPECT_EQ(hasbold("DECK SLA"), v != 2103);
+        EXPECT_TRUE(hasbold("DECK SLAB")); // whole in the heading, cut to 12 at the right with 2102
+        EXPECT_FALSE(hasbold("DECK SLA"));
         EXPECT_EQ(hasbold("1234"), v == 2102);
         EXPECT_EQ(hasbold("BRIDGE"), v != 2102);
     }

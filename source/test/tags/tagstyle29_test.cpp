@@ -68,10 +68,10 @@ TEST_F(TagStyle29, TicketFormHeadingAndOrderNumber) {
     EXPECT_EQ(order->x1, (5 + 14) * 144);
     ASSERT_TRUE(find("SLSTKT # 12"));
     EXPECT_EQ(find("SLSTKT # 12")->fontsize, 18);
-    const print_item* size = find("12 #15  20-06");
+    const print_item* size = find("12 15mm  20-06");
     ASSERT_TRUE(size);
     // At 42 and at 36 points it would run past the 3.5-inch tag's edge.
-    EXPECT_EQ(size->fontsize, 32);
+    EXPECT_EQ(size->fontsize, 26);
     EXPECT_LE(size->x1 + print_text_width(size->text, "Arial", size->fontsize, true, false),
               VSPrinter().paperwidth() - 72);
     EXPECT_TRUE(size->bold);
@@ -105,10 +105,10 @@ TEST_F(TagStyle29, JobFormsAndTheStub) {
         const char* secondlength;
         bool stub;
     } rows[] = {
-        {3, "12 #15  20-06", 32, "6248", true},
-        {4, "12 #15  6248", 34, "20-06", true},
-        {5, "12 #15  6248", 34, "20-06", false},
-        {6, "12 #15  20-06", 32, "6248", true},
+        {3, "12 15mm  20-06", 26, "6248", true},
+        {4, "12 15mm  6248", 28, "20-06", true},
+        {5, "12 15mm  6248", 28, "20-06", false},
+        {6, "12 15mm  20-06", 26, "6248", true},
     };
     for (const auto& r : rows) {
         SetUp();
@@ -179,7 +179,7 @@ TEST_F(TagStyle29, ItemLineInPlaceOfTheBar) {
     settagfield(f, 59, "CHAIRS");
     settagfield(f, 60, "BOX OF 50");
     draw();
-    EXPECT_FALSE(find("12 #15"));
+    EXPECT_FALSE(find("12 15mm"));
     ASSERT_TRUE(find("ACCESSORY"));
     ASSERT_TRUE(find("CHAIRS  BOX OF 50"));
     ASSERT_TRUE(find("MKA1"));

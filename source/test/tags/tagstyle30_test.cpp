@@ -4,6 +4,7 @@
 #include "texttag_fixture.h"
 
 #include "common/printprims.h"
+#include "support/page_boxes.h"
 
 using namespace tlv;
 using namespace tlv::test;
@@ -43,15 +44,15 @@ TEST_F(TagStyle30, PlacesWithZeroOffsets) {
         const char* text;
         double x, y, pt;
     } rows[] = {
-        {"RIVER BUILDERS", 0, 10.002, 15},
-        {"HARBOR PLANT", 0, 7.25f * 1.667f, 15},
+        {"RIVER BUILDERS", 2, 10.002, 15}, // a fifth of an inch in, as the texts under them
+        {"HARBOR PLANT", 2, 7.25f * 1.667f, 15},
         {"12 - #5 x [19-10]", 1, 20.004, 24},
         {"12 - #5 x [19-10]", 1, 35.5f * 1.667f, 16},
         {"R", 1, 45.009, 60},
         {"H", 7.5, 45.009, 60},
         {"2", 16.5, 45.009, 60},
         {"K", 24, 45.009, 60},
-        {"MARK  5A01   Code: RH2K", 2, 62.846, 10}, // half a tenth above its row, clear of the stub picture
+        {"MARK  5A01   Code: RH2K", 2, 38.1f * 1.667f, 10}, // between the job line and the stub picture
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 25.25f * 1.667f, 10},
         {"1234-5 560 LBS  Tag 2 / 3  TAG #17", 2, 37 * 1.667f, 10},
         {"RIVER BUILDERS", 2, 33.25f * 1.667f, 10},
@@ -73,14 +74,16 @@ TEST_F(TagStyle30, NamesStepDownWhenLong) {
     set(6, long26);
     set(8, long26);
     draw();
-    ASSERT_TRUE(at(long26, 0, 10.002));
-    EXPECT_EQ(at(long26, 0, 10.002)->fontsize, 14);
-    ASSERT_TRUE(at(long26, 0, 8.5f * 1.667f));
-    EXPECT_EQ(at(long26, 0, 8.5f * 1.667f)->fontsize, 10);
+    // 14 points past 25 characters, smaller still to end inside the tag.
+    ASSERT_TRUE(at(long26, 2, 10.002));
+    EXPECT_LT(at(long26, 2, 10.002)->fontsize, 14);
+    EXPECT_LE(text_end(*at(long26, 2, 10.002)), VSPrinter().paperwidth() - 72 + 1);
+    ASSERT_TRUE(at(long26, 2, 8.5f * 1.667f));
+    EXPECT_LE(at(long26, 2, 8.5f * 1.667f)->fontsize, 10);
     SetUp();
-    set(6, std::string(25, 'A'));
+    set(6, std::string(12, 'A'));
     draw();
-    EXPECT_EQ(at(std::string(25, 'A'), 0, 10.002)->fontsize, 15);
+    EXPECT_EQ(at(std::string(12, 'A'), 2, 10.002)->fontsize, 15);
 }
 
 TEST_F(TagStyle30, QuantityLineFitsThreeAndAThirdInches) {
@@ -125,14 +128,14 @@ TEST_F(TagStyle30, StubMovesWithLine209Only) {
     cfg.tagscale = -0.5;
     cfg.tagoffsety = 0.3;
     draw();
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 67.846));
-    EXPECT_TRUE(at("RIVER BUILDERS", -3, 10.002));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", -1, 38.1f * 1.667f + 5));
+    EXPECT_TRUE(at("RIVER BUILDERS", -1, 10.002));
     EXPECT_TRUE(at("R", -2, 45.009));
     SetUp();
     cfg.tagoffsetx = 0.5;
     draw();
     EXPECT_TRUE(at("R", 1, 40.009));
-    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 62.846));
+    EXPECT_TRUE(at("MARK  5A01   Code: RH2K", 2, 38.1f * 1.667f));
 }
 
 TEST_F(TagStyle30, NoMarkNoTagCount) {
@@ -152,7 +155,7 @@ TEST_F(TagStyle30, BothPicturesFromTheSameTexts) {
         if (it.kind == item_kind::rectangle && it.x2 - it.x1 == 20) dots.emplace_back(it.x1 + 10 - 24, it.y1 + 10 - 180);
     ASSERT_EQ(dots.size(), 2u);
     EXPECT_EQ(dots[0], std::make_pair(288.0, 3648.0));
-    EXPECT_EQ(dots[1], std::make_pair(288.0, 9144.0));
+    EXPECT_EQ(dots[1], std::make_pair(288.0, 9360.0)); // 6.5 in: its type label clear of the code line
     // Whatever the first picture made of the texts, the second shows the same (its type label
     // stands just above its first row of dots).
     auto picturetexts = [&](double top) {
@@ -164,7 +167,7 @@ TEST_F(TagStyle30, BothPicturesFromTheSameTexts) {
         return out;
     };
     ASSERT_FALSE(picturetexts(3648).empty());
-    EXPECT_EQ(picturetexts(3648), picturetexts(9144));
+    EXPECT_EQ(picturetexts(3648), picturetexts(9360));
 }
 
 TEST_F(TagStyle30, ItemTagOnTagAndStub) {

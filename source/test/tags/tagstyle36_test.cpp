@@ -5,6 +5,7 @@
 
 #include "common/colour.h"
 #include "common/printprims.h"
+#include "support/page_boxes.h"
 
 using namespace tlv;
 using namespace tlv::test;
@@ -102,9 +103,11 @@ TEST_F(TagStyle36, BottomRowAndWeight) {
     const double X = 0.25, Y = 0.3;
     ASSERT_TRUE(at("24", X + 2, Y + 21.5));
     EXPECT_EQ(at("24", X + 2, Y + 21.5)->fontsize, 24);
-    // A size wider than 4.5 tenths at 24 points drops to 12, a tenth further left past 4 characters.
+    // A size wider than 4.5 tenths at 24 points drops to 12, a tenth further left past 4
+    // characters, and smaller still to end inside its cell (1.35 in).
     ASSERT_TRUE(at("10M/30M", X + 8.5, Y + 22.5));
-    EXPECT_EQ(at("10M/30M", X + 8.5, Y + 22.5)->fontsize, 12);
+    EXPECT_LT(at("10M/30M", X + 8.5, Y + 22.5)->fontsize, 12);
+    EXPECT_LE(text_end(*at("10M/30M", X + 8.5, Y + 22.5)), (X + 13) * 144 + 1);
     ASSERT_TRUE(at("560", X + 30, Y + 18));
     ASSERT_TRUE(at("TAG 7", X + 31, Y + 16.75));
     ASSERT_TRUE(at("6248", X + 21, Y + 18));

@@ -153,7 +153,7 @@ TEST_F(TagStyle41, SizeTexts) {
         {"#5/16", true, "#5"},
         {"5/16", true, "#5"},     // 5 is a rebar size
         {"7/16", true, "7"},      // 7 is not
-        {"7/16", false, "#7"},    // without imperial sizes the part after the "/" decides
+        {"7/16", false, "16mm"},  // without imperial sizes the part after the "/" decides, and shows
         {"5/22", false, "5"},
         {" 16mm ", true, "16"},
         {"5/8\"", true, "5/8\""}, // a double quote keeps the text
