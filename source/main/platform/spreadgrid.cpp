@@ -17,9 +17,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -55,6 +58,18 @@ std::string grid_not_held_message(char32_t ch) {
     return std::string("the character ") + code +
            " cannot be kept in Talvern's files, which hold the letters of the Windows-1252 code "
            "page only (such as " + qstring_to_ansi(QStringLiteral("É, Ü, ñ")) + ").";
+}
+
+// The one check of text on its way into a cell (a typed key, an input method's text, a paste):
+// true when the files can keep every character of it; otherwise the user is told which one
+// they cannot (`lead` says what was not done) and nothing of it is to be taken.
+bool grid_text_held(const QString& text, const char* lead, const char* title) {
+    for (char32_t ch : text.toUcs4())
+        if (!grid_ansi_holds(ch)) {
+            msgbox(lead + grid_not_held_message(ch), vbOKOnly + vbExclamation, title);
+            return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -218,6 +233,7 @@ QWidget* spreadgrid_delegate::createEditor(QWidget* parent, const QStyleOptionVi
         if (box->isEditable()) {
             box->setInsertPolicy(QComboBox::NoInsert);
             box->setCompleter(nullptr); // typed text stays as typed
+            box->lineEdit()->installEventFilter(&g_); // the mouse (middle click, drops) goes there
         }
         QObject::connect(box, &QComboBox::activated, &g_,
                          [g = &g_](int index) { g->on_combo_picked(index); });
@@ -508,6 +524,8 @@ void spreadgrid::close_editor() {
     QWidget* editor = editor_;
     editor_ = nullptr;
     editor->removeEventFilter(this);
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && box->lineEdit())
+        box->lineEdit()->removeEventFilter(this);
     view_->close_editor(editor);
     update_cells();
 }
@@ -543,9 +561,13 @@ void spreadgrid::insert_char(int charcode) {
         box->lineEdit()->insert(ch);
 }
 
+QLineEdit* spreadgrid::editor_line() const {
+    if (auto* box = qobject_cast<QComboBox*>(editor_)) return box->lineEdit();
+    return qobject_cast<QLineEdit*>(editor_);
+}
+
 bool spreadgrid::caret_at_edge(bool right) const {
-    QLineEdit* line = qobject_cast<QLineEdit*>(editor_);
-    if (auto* box = qobject_cast<QComboBox*>(editor_)) line = box->lineEdit();
+    QLineEdit* line = editor_line();
     if (!line) return true; // a list without typing: arrows always leave the cell
     if (line->hasSelectedText()) return false;
     return right ? line->cursorPosition() >= int(line->text().size()) : line->cursorPosition() == 0;
@@ -607,28 +629,32 @@ void spreadgrid::type_keys(std::string_view keys) {
 }
 
 void spreadgrid::paste_into_editor() {
-    QLineEdit* line = qobject_cast<QLineEdit*>(editor_);
-    if (auto* box = qobject_cast<QComboBox*>(editor_)) line = box->lineEdit();
-    if (!line) return;
-    // A cell holds one line: the clipboard's first line is pasted at the caret (over the
+    if (QLineEdit* line = editor_line())
+        paste_line(line, QGuiApplication::clipboard()->text(), "the clipboard");
+}
+
+void spreadgrid::paste_at(QLineEdit* line, QPoint pos, const QString& text, const std::string& source) {
+    line->deselect();
+    line->setCursorPosition(line->cursorPositionAt(pos));
+    paste_line(line, text, source);
+}
+
+void spreadgrid::paste_line(QLineEdit* line, const QString& clip, const std::string& source) {
+    // A cell holds one line: the first line of the text is pasted at the caret (over the
     // selected text), tabs as blanks; nothing is pasted, and the user is told why, when that
     // line is empty, holds a character the files cannot keep, or does not fit.
-    const QString clip = QGuiApplication::clipboard()->text();
     qsizetype end = 0;
     while (end < clip.size() && clip[end] != u'\r' && clip[end] != u'\n') ++end;
     QString first;
     for (char32_t ch : clip.left(end).toUcs4()) {
         if (ch == U'\t') ch = U' ';
         if (ch < 0x20 || ch == 0x7f) continue;
-        if (!grid_ansi_holds(ch)) {
-            msgbox("Nothing was pasted: " + grid_not_held_message(ch), vbOKOnly + vbExclamation, "Paste");
-            return;
-        }
         first += QString::fromUcs4(&ch, 1);
     }
+    if (!grid_text_held(first, "Nothing was pasted: ", "Paste")) return;
     if (first.isEmpty()) {
-        msgbox(clip.isEmpty() ? "Nothing was pasted: the clipboard holds no text."
-                              : "Nothing was pasted: the first line of the clipboard is empty.",
+        msgbox(clip.isEmpty() ? "Nothing was pasted: " + source + " holds no text."
+                              : "Nothing was pasted: the first line of " + source + " is empty.",
                vbOKOnly + vbExclamation, "Paste");
         return;
     }
@@ -931,16 +957,31 @@ spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (key == original && printable) {
         const char32_t typed_ch = typed.toUcs4().value(0);
-        if (!grid_ansi_holds(typed_ch)) {
-            msgbox("Not typed: " + grid_not_held_message(typed_ch), vbOKOnly + vbExclamation, "Character Not Taken");
-            return key_outcome::handled;
-        }
-        int ch = unicode_to_ansi(typed_ch);
-        deliver([&](spreadgrid_listener& l) { l.on_key_press(*this, ch); });
-        if (ch != 0) type_char(ch & 0xff);
+        if (grid_text_held(QString::fromUcs4(&typed_ch, 1), "Not typed: ", "Character Not Taken"))
+            type_typed(typed_ch);
         return key_outcome::handled;
     }
     return editor_ ? key_outcome::to_editor : key_outcome::to_form;
+}
+
+void spreadgrid::type_typed(char32_t typed_ch) {
+    int ch = unicode_to_ansi(typed_ch);
+    deliver([&](spreadgrid_listener& l) { l.on_key_press(*this, ch); });
+    if (ch != 0) type_char(ch & 0xff);
+}
+
+void spreadgrid::input_method(QInputMethodEvent* e) {
+    const QString commit = e->commitString();
+    if (commit.isEmpty()) return;
+    action_scope scope(*this);
+    // An input method's text (a composed letter, a word of another script) is taken as typed
+    // keys are, as a whole or not at all; the event goes on with its composing text only.
+    const bool held = grid_text_held(commit, "Not typed: ", "Character Not Taken");
+    if (held && (busy() || e->replacementLength() != 0)) return; // the editor places it itself
+    e->setCommitString(QString());
+    if (!held) return;
+    for (char32_t ch : commit.toUcs4())
+        if (ch >= 0x20 && ch != 0x7f) type_typed(ch);
 }
 
 int spreadgrid::last_row_with_text() const {
@@ -1088,7 +1129,17 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
         const bool press =
             event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove;
         if (on_editor) {
-            if (press && mouse->button() == Qt::RightButton && !busy()) {
+            // A middle click pastes the X selection's first line where it was clicked.
+            QLineEdit* line = editor_line();
+            if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::MiddleButton &&
+                line && watched == line && !busy() &&
+                QGuiApplication::clipboard()->supportsSelection()) {
+                action_scope scope(*this);
+                paste_at(line, mouse->position().toPoint(),
+                         QGuiApplication::clipboard()->text(QClipboard::Selection), "the selection");
+                return true;
+            }
+            if (press && mouse->button() == Qt::RightButton && watched == editor_ && !busy()) {
                 action_scope scope(*this);
                 const QPoint p =
                     static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
@@ -1106,6 +1157,22 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             else
                 mouse_on_header(watched, mouse);
         }
+        return true;
+    }
+    case QEvent::InputMethod:
+        if (watched == view_ || (editor_ && watched == editor_))
+            input_method(static_cast<QInputMethodEvent*>(event));
+        break;
+    case QEvent::Drop: {
+        // Text dropped from another window is pasted as Ctrl+V pastes, where it is dropped.
+        auto* drop = static_cast<QDropEvent*>(event);
+        QLineEdit* line = editor_line();
+        if (!line || watched != line || drop->source() == line || busy() ||
+            !drop->mimeData()->hasText())
+            break;
+        action_scope scope(*this);
+        paste_at(line, drop->position().toPoint(), drop->mimeData()->text(), "the dropped text");
+        drop->acceptProposedAction();
         return true;
     }
     case QEvent::Wheel:

@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -271,6 +273,7 @@ class spreadgrid : public QWidget {
     friend class spreadgrid_view;
     friend class spreadgrid_model;
     friend class spreadgrid_delegate;
+    friend struct spreadgrid_test_seam; // the platform tests' way to the middle click's paste
 
     struct cell {
         std::string text;
@@ -321,9 +324,17 @@ class spreadgrid : public QWidget {
     void cancel_edit_in(const grid_block& b);
     QString editor_text() const;
     void insert_char(int charcode);
+    QLineEdit* editor_line() const; // the open editor's line editor; nullptr for none
     void paste_into_editor(); // the clipboard's first line, or a message why nothing was
+    // A middle click or a drop at pos: the text's first line at that place.
+    void paste_at(QLineEdit* line, QPoint pos, const QString& text, const std::string& source);
+    // The first line of text at the caret, or a message why nothing was pasted; source names
+    // where the text came from ("the clipboard").
+    void paste_line(QLineEdit* line, const QString& text, const std::string& source);
     bool caret_at_edge(bool right) const;
     void type_char(int charcode);
+    void type_typed(char32_t ch); // a character the files keep: KeyPress, then typed
+    void input_method(QInputMethodEvent* e);
     void say_readonly();
     void toggle_check();
     void open_dropdown();

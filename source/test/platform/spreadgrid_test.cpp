@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -1178,6 +1181,123 @@ TEST_F(SpreadGrid, PasteTakesTheFirstLineOrSaysWhyNothingWasPasted) {
         key(Qt::Key_Tab);
         EXPECT_EQ(grid->text(1, 2), c.cell) << "and kept";
         EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+}
+
+// Text cells and drop-down cells that take typed text: both edit in a line editor.
+void make_free_text_combo(spreadgrid& grid, int row, int col) {
+    grid.set_cell_kind(grid_block::cell(row, col), cell_kind::combo);
+    grid.set_combo_items(grid_block::cell(row, col), {"A", "B"});
+    grid.set_combo_list_only(grid_block::cell(row, col), false);
+}
+
+// An input method's text (a composed letter) is taken as typed keys are: letters of the code
+// page are typed, with KeyPress, also into a cell that is not being edited yet; text holding a
+// character the files cannot keep is refused whole with the typed key's message, and what was
+// typed stays.
+TEST_F(SpreadGrid, InputMethodTextIsTakenAsTypedKeys) {
+    for (const bool combo : {false, true}) {
+        SCOPED_TRACE(combo ? "a drop-down cell that takes typed text" : "a text cell");
+        if (combo) make_free_text_combo(*grid, 1, 3);
+        grid->setactivecell(1, 3);
+        grid->set_text(1, 3, "");
+        rec.keys = true;
+        auto commit = [](const QString& text) {
+            QInputMethodEvent composing(text, {}); // what the input method shows while composing
+            QApplication::sendEvent(QApplication::focusWidget(), &composing);
+            QInputMethodEvent done;
+            done.setCommitString(text);
+            QApplication::sendEvent(QApplication::focusWidget(), &done);
+        };
+        commit(QStringLiteral("É"));
+        ASSERT_TRUE(grid->editing());
+        EXPECT_THAT(take(), ElementsAre("KeyPress 201"));
+        type("1");
+        {
+            scripted_dialogs dialogs;
+            dialogs.expect_message("Not typed: the character U+03A9 cannot be kept in Talvern's files", vbOK,
+                                   std::string("Character Not Taken"));
+            commit(QStringLiteral("ÜΩ"));
+            EXPECT_EQ(dialogs.remaining(), 0u);
+        }
+        commit(QStringLiteral("ñ"));
+        EXPECT_EQ(grid->text(1, 3), "\xC9" "1\xF1");
+        key(Qt::Key_Tab);
+        EXPECT_EQ(grid->text(1, 3), "\xC9" "1\xF1");
+        rec.keys = false;
+        take();
+    }
+}
+
+} // namespace
+
+// The middle click's paste, reached past the platform's selection (the offscreen platform
+// keeps none).
+struct spreadgrid_test_seam {
+    static void middle_click(spreadgrid& grid, QPoint pos, const QString& selection) {
+        grid.paste_at(grid.editor_line(), pos, selection, "the selection");
+    }
+};
+
+namespace {
+
+// A middle click pastes the selection's first line where it was clicked, and text dropped from
+// another window its first line where it was dropped, as Ctrl+V pastes: when nothing can be
+// pasted it says why, and what was typed stays.
+TEST_F(SpreadGrid, MiddleClickAndDropPasteTheFirstLineWhereTheyAre) {
+    struct paste_case {
+        const char* name;
+        QString text;
+        std::string cell;    // after the paste at the editor's left end
+        const char* message; // "" for none
+    };
+    const paste_case cases[] = {
+        {"two lines", QStringLiteral("#5 BARS\nLINE 2"), "#5 BARS123", ""},
+        {"a letter of the code page", QStringLiteral("CAFÉ"), "CAF\xC9" "123", ""},
+        {"an empty first line", QStringLiteral("\nSECOND"), "123", "the first line of the"},
+        {"a character the files cannot hold", QStringLiteral("Ω LINE"), "123", "U+03A9 cannot be kept"},
+    };
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const bool combo : {false, true}) {
+        if (combo) make_free_text_combo(*grid, 1, 3);
+        for (const bool drop : {false, true}) {
+            for (const paste_case& c : cases) {
+                SCOPED_TRACE(std::string(combo ? "drop-down cell, " : "text cell, ") +
+                             (drop ? "drop, " : "middle click, ") + c.name);
+                grid->setactivecell(1, 3);
+                grid->set_text(1, 3, "");
+                type("123");
+                ASSERT_TRUE(grid->editing());
+                auto* line = QApplication::focusWidget()->findChild<QLineEdit*>();
+                if (!line) line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(line, nullptr);
+                const QPoint left(1, line->height() / 2);
+                scripted_dialogs dialogs;
+                if (*c.message) dialogs.expect_message(c.message, vbOK, std::string("Paste"));
+                if (drop) {
+                    QMimeData dropped;
+                    dropped.setText(c.text);
+                    QDragEnterEvent enter(left, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+                    QApplication::sendEvent(line, &enter); // makes the editor the drop's target
+                    QDropEvent event(QPointF(left), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+                    QApplication::sendEvent(line, &event);
+                } else if (selection) {
+                    QGuiApplication::clipboard()->setText(c.text, QClipboard::Selection);
+                    QTest::mouseClick(line, Qt::MiddleButton, {}, left);
+                } else {
+                    // Without a selection the click pastes nothing, as everywhere on such a
+                    // platform; the paste it makes elsewhere is reached past the platform.
+                    QTest::mouseClick(line, Qt::MiddleButton, {}, left);
+                    EXPECT_EQ(grid->text(1, 3), "123");
+                    tlv::spreadgrid_test_seam::middle_click(*grid, left, c.text);
+                }
+                EXPECT_TRUE(grid->editing());
+                EXPECT_EQ(grid->text(1, 3), c.cell);
+                key(Qt::Key_Tab);
+                EXPECT_EQ(grid->text(1, 3), c.cell) << "and kept";
+                EXPECT_EQ(dialogs.remaining(), 0u);
+            }
+        }
     }
 }
 
