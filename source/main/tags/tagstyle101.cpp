@@ -92,7 +92,10 @@ void printlabel(tagfieldarray& f, int style) {
             continue;
         }
         const double y = tagrow * it.row;
-        const std::string& text = tagfield(f, static_cast<std::size_t>(it.field));
+        // The dimensions (fields 15 to 26) in the length form of the job, not their digits.
+        const bool dimension = it.field >= 15 && it.field <= 26;
+        const std::string text = dimension ? tagdimtext(tagfield(f, static_cast<std::size_t>(it.field)))
+                                           : tagfield(f, static_cast<std::size_t>(it.field));
         // A text wider than its room (to the next item of its row, or to the label's right
         // edge) is set smaller in its place; one placed left of the page shows from just
         // inside its left edge.
