@@ -100,6 +100,10 @@ std::string tagdimtext(std::string_view dim) {
     return mark + trimvalue(quartertofraction(trimvalue(lengthtotextunits(quarters, true))));
 }
 
+std::string tagmetreslength(std::string_view millimetres) {
+    return isblank(millimetres) ? std::string() : decimalpointtext(millimetres) + "m";
+}
+
 std::string decimalpointtext(std::string_view text) {
     std::string t = trimvalue(text);
     if (t.size() > 1) t.pop_back();

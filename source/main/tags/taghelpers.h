@@ -47,6 +47,9 @@ std::string dimxdimtext(std::string_view text);
 // job's millimetres) trimmed; an "FB" or "CR" mark stays in front.
 std::string tagdimtext(std::string_view dim);
 // Millimetres shown as metres: 6100 gives 6.10, 123 gives .12, 61.00 gives 61.0.
+// A metric job's length (millimetres) as a tag prints it beside an imperial one's "7-09 FT":
+// the metres with their unit ("2330" gives "2.33m"); "" for a blank length.
+std::string tagmetreslength(std::string_view millimetres);
 std::string decimalpointtext(std::string_view text);
 // The bottom-of-tag text of the tag's bar-list file (the run's bottom-text table).
 std::string lookupdashpairtext(std::string_view firstkey, std::string_view secondkey);

@@ -3,6 +3,7 @@
 // blank tag; and a PDF page of each.
 #include "tags/labeltags.h"
 
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
@@ -136,7 +137,7 @@ TEST_F(LabelLayouts, LegsInTheJobsLengthForm) {
             SCOPED_TRACE(std::to_string(style) + (metric ? " metric" : " imperial"));
             std::vector<std::string> texts;
             for (const print_item& it : draw(style))
-                if (it.kind == item_kind::text) texts.push_back(it.text);
+                if (it.kind == item_kind::text) texts.push_back(trimvalue(it.text));
             auto count = [&](const char* t) { return std::count(texts.begin(), texts.end(), std::string(t)); };
             EXPECT_EQ(count(metric ? "460" : "1-06"), 2) << "B and D";
             EXPECT_EQ(count("106") + count("0042"), 0);
