@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "core/tagformatflags.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -113,6 +114,35 @@ std::string lengthtofixedtext(std::int32_t quarters, std::string& text) {
         text = " " + digits(feet, 3) + digits(inches, 2);
     }
     return text;
+}
+
+std::int32_t fixedtextquarters(std::string_view text) {
+    // Exactly as written (a trimmed text could be millimetres right-aligned), trailing NULs aside;
+    // the quarter place of a length without quarters is a blank.
+    std::string t(text.substr(0, text.find_last_not_of('\0') + 1));
+    if (t.size() == 7 && t.back() == ' ') t.back() = '0';
+    auto alldigits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    auto number = [](std::string_view s) {
+        std::int32_t n = 0;
+        for (char c : s)
+            if (c != ' ') n = n * 10 + (c - '0');
+        return n;
+    };
+    if (t.size() == 7 && t.compare(0, 2, "  ") == 0) {
+        const std::string_view feet = std::string_view(t).substr(2, 2), inch = std::string_view(t).substr(4, 2),
+                               q = std::string_view(t).substr(6, 1);
+        const bool feetok = alldigits(feet) || (feet[0] == ' ' && alldigits(feet.substr(1)));
+        if (!feetok || !alldigits(inch) || !alldigits(q) || number(inch) > 11 || number(q) > 3) return -1;
+        return (number(feet) * 12 + number(inch)) * 4 + number(q);
+    }
+    if (t.size() == 6 && t[0] == ' ') {
+        const std::string_view feet = std::string_view(t).substr(1, 3), inch = std::string_view(t).substr(4, 2);
+        if (!alldigits(feet) || !alldigits(inch) || number(inch) > 11) return -1;
+        return (number(feet) * 12 + number(inch)) * 4;
+    }
+    return -1;
 }
 
 std::string mmtometerstext(double millimetres) {

@@ -36,6 +36,10 @@ std::string feetinchmarks(std::string_view text);
 // quarter digit or a blank: '   5063'); from 100 feet 6 characters (a blank, three feet
 // digits, two inch digits, quarters dropped). 0 gives seven blanks. `text` gets the same.
 std::string lengthtofixedtext(std::int32_t quarters, std::string& text);
+// The quarter inches of a text in that fixed form ('   106 ' 72, '   0042' 18, ' 10006'
+// 4824), trailing NULs aside; -1 when the text is not in it (millimetres, a trimmed text, a
+// feet-inch text with "-", the spread digits of a centred tag, a mark in front).
+std::int32_t fixedtextquarters(std::string_view text);
 
 // Millimetres as metres with three decimals, right-aligned in 6 characters ('  .500',
 // '12.345'); 0 gives six blanks. Only the last 6 characters of a longer text are kept.

@@ -443,16 +443,32 @@ private:
     }
 
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
-    // letters there would meet a text placed before on this picture or the picture's dots; it
-    // then takes the nearest place around (within two rows and a text's width) clear of both,
-    // inside the picture's box. Where no place is clear of the dots, the nearest one clear of
-    // the texts, with the dots under the text left out so that it reads. Nothing clear: the
-    // template's place.
+    // letters there would come within `labelgap` of a text placed before on this picture or
+    // meet the picture's dots; it then takes the nearest place around (within two rows and a
+    // text's width) clear of both, inside the picture's box. Where no place is clear of the
+    // dots, the nearest one clear of the texts, with the dots under the text left out so that
+    // it reads. Where no place keeps the full white to the texts, the same search with the
+    // texts only apart. Nothing clear: the template's place.
     void clearplace(const std::string& text, double& cx, double& cy) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return;
         auto at = [&](double x, double y) { return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2}; };
         const box here = at(cx, cy);
+        const double gap = 10 * s_;
+        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap))) return;
+        if (clearplacewith(ink, at, here, cx, cy, gap)) return;
+        placed_.push_back(here);
+    }
+
+    // The white kept between two texts of a picture, at the size they print whatever the
+    // picture's scale: 1/48 inch, 4 dots at 203 dpi and 6 at 300, so that neighbouring values
+    // ("4\"" over "2-0") read apart on a thermal tag printer too.
+    static constexpr double labelgap = 30;
+
+    // One search of clearplace with `textgap` between texts; false when no place was found.
+    template <typename At>
+    bool clearplacewith(const std::optional<printdoc::inkbox>& ink, At at, const box& here, double& cx, double& cy,
+                        double textgap) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         const box bounds{std::min(picture.x1, here.x1), std::min(picture.y1, here.y1), std::max(picture.x2, here.x2),
@@ -461,8 +477,9 @@ private:
             cx = x;
             cy = y;
             placed_.push_back(b);
+            return true;
         };
-        if (!meetslabels(here, gap) && !meetsdots(here, gap)) return keep(here, cx, cy);
+        if (!meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
         const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1) / colstep)));
@@ -474,20 +491,21 @@ private:
             if (std::abs(m) <= across) moves.push_back({m * colstep, k * rowstep});
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !meetslabels(b, gap) && !meetsdots(b, gap)) return keep(b, cx + mv.dx, cy + mv.dy);
+            if (b.inside(bounds) && !meetslabels(b, textgap) && !meetsdots(b, gap))
+                return keep(b, cx + mv.dx, cy + mv.dy);
         }
-        if (!meetslabels(here, gap)) {
+        if (!meetslabels(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
         }
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !meetslabels(b, gap)) {
+            if (b.inside(bounds) && !meetslabels(b, textgap)) {
                 cleardots(b);
                 return keep(b, cx + mv.dx, cy + mv.dy);
             }
         }
-        placed_.push_back(here);
+        return false;
     }
     void cleardots(const box& b) {
         eachdotin(b, 0, [](char& byte, int k) {

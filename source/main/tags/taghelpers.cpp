@@ -1,6 +1,8 @@
 #include "tags/taghelpers.h"
 
 #include "bvbs/bcgeometry.h"
+#include "common/lengthforms.h"
+#include "common/lengthtext.h"
 #include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/text.h"
@@ -84,6 +86,22 @@ std::string dimxdimtext(std::string_view text) {
     std::string bn = b.substr(0, 8);
     field.replace(11, bn.size(), bn);
     return field.substr(2);
+}
+
+std::string tagdimtext(std::string_view dim) {
+    std::string mark;
+    std::string_view t = dim;
+    if (t.substr(0, 2) == "FB" || t.substr(0, 2) == "CR") {
+        mark = std::string(t.substr(0, 2));
+        t.remove_prefix(2);
+    }
+    const std::int32_t quarters = fixedtextquarters(t);
+    if (quarters <= 0) return mark + trimvalue(t);
+    return mark + trimvalue(quartertofraction(trimvalue(lengthtotextunits(quarters, true))));
+}
+
+std::string tagmetreslength(std::string_view millimetres) {
+    return isblank(millimetres) ? std::string() : decimalpointtext(millimetres) + "m";
 }
 
 std::string decimalpointtext(std::string_view text) {

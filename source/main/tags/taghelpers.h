@@ -41,7 +41,15 @@ void tagboxorthick(bool thick, double x1, double y1, double x2, double y2, doubl
 
 // A size text AxB as 17 characters: A right-aligned in 5, two blanks, "x", a blank, B.
 std::string dimxdimtext(std::string_view text);
+// A dimension text of the tag's bend fields (tag fields 15 to 26, the bend field set) as a
+// length of the job prints: the fixed feet-inch digits as the feet-inch text of the tag's
+// length with its fraction ('   106 ' "1-06", '   0042' "-04½"), any other text (a metric
+// job's millimetres) trimmed; an "FB" or "CR" mark stays in front.
+std::string tagdimtext(std::string_view dim);
 // Millimetres shown as metres: 6100 gives 6.10, 123 gives .12, 61.00 gives 61.0.
+// A metric job's length (millimetres) as a tag prints it beside an imperial one's "7-09 FT":
+// the metres with their unit ("2330" gives "2.33m"); "" for a blank length.
+std::string tagmetreslength(std::string_view millimetres);
 std::string decimalpointtext(std::string_view text);
 // The bottom-of-tag text of the tag's bar-list file (the run's bottom-text table).
 std::string lookupdashpairtext(std::string_view firstkey, std::string_view secondkey);

@@ -92,7 +92,15 @@ void printlabel(tagfieldarray& f, int style) {
             continue;
         }
         const double y = tagrow * it.row;
-        const std::string& text = tagfield(f, static_cast<std::size_t>(it.field));
+        // The dimensions (fields 15 to 26) in the length form of the job, not their digits; a
+        // large one starts where its digits did (after the blanks of the fixed form), so that
+        // it keeps clear of the small text that ends under its place.
+        const std::string& raw = tagfield(f, static_cast<std::size_t>(it.field));
+        std::string text = raw;
+        if (it.field >= 15 && it.field <= 26) {
+            text = tagdimtext(raw);
+            if (it.points > 0 && !isblank(text)) text.insert(0, raw.size() - ltrimnul(raw).size(), ' ');
+        }
         // A text wider than its room (to the next item of its row, or to the label's right
         // edge) is set smaller in its place; one placed left of the page shows from just
         // inside its left edge.

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/bendshape.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "tags/bigfiguretags.h"
@@ -18,6 +19,7 @@
 #include "tags/tagrun.h"
 #include "weights/lineweight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -185,7 +187,18 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         bc.y = 3.56 - cfg.tagwidth;
         bc.rowroom = y0 / 10 + 4.46 - bc.y; // the coating text stands at row 27
         const bool drawn = tagbarcodeblock(f, bc).drawn;
-        tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), drawn);
+        if (drawn) {
+            // The picture beside the symbol takes the room the tag has above it: the largest
+            // scale up to full at which its last row of values (10 rows of 160 twips down, a
+            // line of the tag font under it) ends a quarter of a tenth above the symbol, never
+            // smaller than the reduced scale of the settings.
+            const std::int32_t top = tagpicoffset(tagpicturetwips(y0 + 23));
+            const double room = bc.y * 1440 - top - 300 - 72;
+            const double scale = std::clamp(room / (10 * 160), tagpicscale(), 1.0);
+            drawbendshape(bend, tagpicturetwips(x0 + 2), top, scale, false, true, "");
+        } else {
+            tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), drawn);
+        }
     }
 
     tagframehome();

@@ -81,7 +81,11 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         tagboldfit(trimvalue(tagfield(f, 5)), x0 + 11, ym, 18, qx - 0.5 - (x0 + 11));
         tagboldfit(trimvalue(tagfield(f, 2)), qx, ym, 18, sx - 0.5 - qx);
         tagboldfit(trimvalue(replaceall(ucase(tagfield(f, 3)), "#", "")), sx, ym, 18, lx - 0.5 - sx);
-        if (app.metricmode) bold22(decimalpointtext(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18);
+        // The metres with their unit, as the imperial length says "FT", inside the room before
+        // the second length or the bend type.
+        if (app.metricmode)
+            tagboldfit(tagmetreslength(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18,
+                       (two ? 44 : 54.25) - 0.5 - (two ? 34 : 42));
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
             if (!two) bold22(metricequivalent(f), x0 + 47, ym, 14);
@@ -114,7 +118,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
                 bold22(metricequivalent(f), x0 + 22, row(11.25), 15);
             }
         } else {
-            bold22(decimalpointtext(tagfield(f, 4)), x0 + 22, row(9.25), 15);
+            bold22(tagmetreslength(tagfield(f, 4)), x0 + 22, row(9.25), 15);
         }
     }
 

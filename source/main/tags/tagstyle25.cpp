@@ -109,7 +109,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
         bold25(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
         bold25(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
         bold25(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
-        if (app.metricmode) bold25(decimalpointtext(tagfield(f, 4)) + "m", X0 + 43, Y276 + 6.0015, 18);
+        if (app.metricmode) bold25(tagmetreslength(tagfield(f, 4)), X0 + 43, Y276 + 6.0015, 18);
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
             bold25(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
@@ -131,7 +131,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
             if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);
             bold25(style25metres(f), X0 + 25, Y0 + 18.8371, 15);
         } else {
-            bold25(decimalpointtext(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
+            bold25(tagmetreslength(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
         }
     }
 

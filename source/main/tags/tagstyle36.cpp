@@ -191,7 +191,7 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         for (std::int16_t i = 0; i <= 11; ++i) {
             if (isblank(dims[static_cast<std::size_t>(i)])) continue;
             ++n;
-            const std::string line = templatedimletter(i) + " = " + dims[static_cast<std::size_t>(i)];
+            const std::string line = templatedimletter(i) + " = " + tagdimtext(dims[static_cast<std::size_t>(i)]);
             if (n <= 6)
                 bold(line, X + 2.5, Y + 9.5 + 1.6 * (n - 1), 12);
             else

@@ -123,6 +123,19 @@ TEST_F(lengthforms, FixedDigitRun) {
     }
 }
 
+// The fixed digits read back: every length written is its quarters again; what is not the
+// fixed form as written (a trimmed one could be millimetres) is -1.
+TEST_F(lengthforms, FixedDigitRunReadBack) {
+    for (const std::int32_t q : {1, 18, 24, 72, 267, 576, 4799, 4800, 4827, 47999}) {
+        std::string text;
+        lengthtofixedtext(q, text);
+        const std::int32_t expected = q >= 4800 ? q / 4 * 4 : q; // from 100 feet without the quarter
+        EXPECT_EQ(fixedtextquarters(text), expected) << "'" << text << "'";
+    }
+    for (const char* other : {"", "460", "  1234", "   106", " 5-063", "   1 6 ", "   0124", "   0064", "FB   1060", " 1  06   0"})
+        EXPECT_EQ(fixedtextquarters(other), -1) << "'" << other << "'";
+}
+
 TEST_F(lengthforms, MetresWithThreeDecimals) {
     const struct {
         double mm;

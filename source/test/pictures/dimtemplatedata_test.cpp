@@ -298,6 +298,80 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
     }
 }
 
+// The values of a shop's bends on their shipped pictures, as a tag prints them (the tag font
+// of the first-start installation, full scale and the reduced picture), keep white between
+// each other: the letters' boxes of any two texts stand 1/48 inch apart or more, so that "4\""
+// and "2-0" of a stirrup read apart at 203 dpi. Imperial fixed feet-inch texts and the metric
+// job's millimetres.
+TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
+    install_shipped_dimtemplates();
+    cfg.tagfontname = "Courier";
+    cfg.tagfontsize = 12;
+    using given = std::vector<std::pair<int, std::string>>;
+    struct bend {
+        std::string type;
+        given imperial, metric;
+    };
+    const std::vector<bend> bends = {
+        {"T1",
+         {{1, "   0042"}, {2, "   1060"}, {3, "   2000"}, {4, "   1060"}, {5, "   2000"}, {7, "   0042"}},
+         {{1, "95"}, {2, "460"}, {3, "610"}, {4, "460"}, {5, "610"}, {7, "95"}}},
+        {"T2",
+         {{1, "   0040"}, {2, "   1000"}, {3, "   1060"}, {4, "   1000"}, {5, "   1060"}, {7, "   0040"}},
+         {{1, "100"}, {2, "300"}, {3, "450"}, {4, "300"}, {5, "450"}, {7, "100"}}},
+        {"E", {{2, "   4000"}, {3, "   1000"}, {4, "   1000"}}, {{2, "1200"}, {3, "300"}, {4, "300"}}},
+        {"17", {{2, "  10000"}, {3, "   1000"}, {4, "   0090"}}, {{2, "3000"}, {3, "300"}, {4, "230"}}},
+        {"T9", {{1, "   1000"}, {2, "   2000"}, {7, "   1000"}}, {{1, "300"}, {2, "600"}, {7, "300"}}},
+        {"2", {{1, "  12000"}, {2, "   1060"}, {7, "   1000"}}, {{1, "3600"}, {2, "450"}, {7, "300"}}},
+        {"20", {{2, "   6000"}, {3, "   2000"}, {4, "   2000"}}, {{2, "1800"}, {3, "600"}, {4, "600"}}},
+        {"N", {{1, "   5000"}, {2, "   1060"}}, {{1, "1500"}, {2, "450"}}},
+    };
+    for (const bool metric : {false, true}) {
+        app.imperialmode = !metric;
+        app.metricmode = metric;
+        for (const bend& b : bends)
+            for (const double scale : {1.0, 0.5}) {
+                SCOPED_TRACE(b.type + (metric ? " metric" : " imperial") + " at scale " + std::to_string(scale));
+                const auto d = bendpicturedrawingfor(b.type);
+                ASSERT_TRUE(d);
+                const std::string pcs = pcsfromdots(drawingdots(*d));
+                picturerows rows = emptypicturerows();
+                for (std::size_t j = 1; j <= 10; ++j) rows[j] = pcs.substr((j - 1) * picturecolumns, picturecolumns);
+                bendfieldset f = fields_of(b.type, {});
+                for (const auto& [slot, text] : metric ? b.metric : b.imperial) f[static_cast<std::size_t>(slot)] = text;
+                VSPrinter().startdoc();
+                std::string letters;
+                placebenddimensions(f, true, rows, 1440, 1440, false, nullptr, letters, scale, true, false);
+                // Each text's letters as drawn, in its own font.
+                struct inked {
+                    std::string text;
+                    double x1, y1, x2, y2;
+                };
+                std::vector<inked> texts;
+                printdoc& doc = VSPrinter();
+                for (const print_item& it : doc.pages().back().items) {
+                    if (it.kind != item_kind::text) continue;
+                    doc.set_fontname(it.fontname);
+                    doc.set_fontsize(it.fontsize);
+                    doc.set_fontbold(it.bold);
+                    const auto ink = doc.textink(it.text);
+                    if (!ink) continue;
+                    texts.push_back({it.text, it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2});
+                }
+                EXPECT_GE(texts.size(), (metric ? b.metric : b.imperial).size()) << "every value is printed";
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    for (std::size_t k = i + 1; k < texts.size(); ++k) {
+                        const inked &p = texts[i], &q = texts[k];
+                        const double across = std::max(p.x1 - q.x2, q.x1 - p.x2);
+                        const double down = std::max(p.y1 - q.y2, q.y1 - p.y2);
+                        EXPECT_GE(std::max(across, down), 30)
+                            << "\"" << p.text << "\" and \"" << q.text << "\" stand " << std::max(across, down)
+                            << " twips apart";
+                    }
+            }
+    }
+}
+
 TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));

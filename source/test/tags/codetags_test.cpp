@@ -120,6 +120,12 @@ TEST_F(CodeTags, Style25LengthsAndWeights) {
     ASSERT_TRUE(find("6.10m"));
     EXPECT_EQ(find("6.10m")->x1, boldtwips(43));
     EXPECT_TRUE(find("455 kg"));
+    // The straight bar's length in the picture area says its unit where the imperial one says FT.
+    int metres = 0;
+    for (const auto& it : items())
+        if (it.kind == item_kind::text && it.text == "6.10m" && it.x1 == boldtwips(25)) ++metres;
+    EXPECT_EQ(metres, 1);
+    EXPECT_FALSE(find("6.10"));
 }
 
 TEST_F(CodeTags, CodeLettersByCoating) {
@@ -236,7 +242,9 @@ TEST_F(CodeTags, Style22Arrangements) {
 TEST_F(CodeTags, Style22MetricLengths) {
     app.imperialmode = false;
     app.metricmode = true;
-    for (auto [length, text] : {std::pair{"6096", "6.09"}, std::pair{"605", ".60"}, std::pair{"60", "6"}}) {
+    // The metres with their unit, in the mark line and the straight bar's picture area, as the
+    // imperial length says "FT" in both.
+    for (auto [length, text] : {std::pair{"6096", "6.09m"}, std::pair{"605", ".60m"}, std::pair{"60", "6m"}}) {
         SCOPED_TRACE(length);
         SetUp();
         app.imperialmode = false;
@@ -246,6 +254,10 @@ TEST_F(CodeTags, Style22MetricLengths) {
         ASSERT_TRUE(find(text));
         EXPECT_EQ(find(text)->x1, boldtwips(42));
         EXPECT_EQ(find(text)->y1, boldtwips(1.667 * 5 - 1));
+        int inpicture = 0;
+        for (const auto& it : items())
+            if (it.kind == item_kind::text && it.text == text && it.x1 == boldtwips(22)) ++inpicture;
+        EXPECT_EQ(inpicture, 1);
     }
 }
 

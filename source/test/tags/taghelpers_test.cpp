@@ -87,6 +87,20 @@ TEST_F(TagHelpers, DecimalPoint) {
     EXPECT_EQ(decimalpointtext("6100"), "6.100");
 }
 
+// The dimensions of a tag's bend fields as a length of the job prints: the imperial T1's legs
+// 1-6 and 0-4 1/2 in their fixed digits, a length of 100 feet, a held dimension's mark, a
+// metric job's millimetres, and texts that are not the fixed digits.
+TEST_F(TagHelpers, DimensionTextsInTheJobsLengthForm) {
+    struct row {
+        const char *in, *out;
+    } rows[] = {{"   106 ", "1-06"},  {"   106", "106"},   {"   0042", "-042"}, {"  1200 ", "12-00"},
+                {" 10006", "100-06"}, {"FB   2000", "FB2-00"}, {"CR   106 ", "CR1-06"}, {"460", "460"},
+                {"  1200", "1200"},   {"", ""},             {" 1  06   0", "1  06   0"}, {"F16", "F16"}};
+    for (const auto& r : rows) EXPECT_EQ(tagdimtext(r.in), r.out) << "'" << r.in << "'";
+    cfg.labelstring1 = "\xBD"; // the half as a fraction character
+    EXPECT_EQ(tagdimtext("   0042"), "-04\xBD");
+}
+
 TEST_F(TagHelpers, SizeTextAxB) {
     EXPECT_EQ(dimxdimtext("12x340"), "   12  x 340     ");
     EXPECT_EQ(dimxdimtext("12X34"), "12X34");

@@ -3,6 +3,7 @@
 // blank tag; and a PDF page of each.
 #include "tags/labeltags.h"
 
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
@@ -122,6 +123,27 @@ TEST_F(LabelLayouts, EveryItemInOrderAtItsPlace) {
         {"DWG: F14", 21, 19, 0}, {"F15", 1, 21.5, 0}, {"F62", 1, 18, 0}};
     const std::pair<int, const std::vector<want>*> styles[] = {{101, &s101}, {102, &s102}, {103, &s103}, {105, &s105}, {106, &s106}};
     for (const auto& [style, expected] : styles) expect_items(draw(style), *expected, style);
+}
+
+// The legs of a bent bar stand in the job's length form, as its length does: the imperial
+// stirrup T1's A 0-4 1/2 and B and D 1-6 (fields 15, 16 and 18 in their fixed digits) read
+// "-042" and "1-06", not "0042" and "106"; a metric job's millimetres stand as they are.
+TEST_F(LabelLayouts, LegsInTheJobsLengthForm) {
+    for (const bool metric : {false, true}) {
+        settagfield(f, 15, metric ? "95" : "   0042");
+        settagfield(f, 16, metric ? "460" : "   106 ");
+        settagfield(f, 18, metric ? "460" : "   106 ");
+        for (const int style : {101, 102, 103, 105, 106}) {
+            SCOPED_TRACE(std::to_string(style) + (metric ? " metric" : " imperial"));
+            std::vector<std::string> texts;
+            for (const print_item& it : draw(style))
+                if (it.kind == item_kind::text) texts.push_back(trimvalue(it.text));
+            auto count = [&](const char* t) { return std::count(texts.begin(), texts.end(), std::string(t)); };
+            EXPECT_EQ(count(metric ? "460" : "1-06"), 2) << "B and D";
+            EXPECT_EQ(count("106") + count("0042"), 0);
+            if (style != 103) EXPECT_EQ(count(metric ? "95" : "-042"), 1) << "A";
+        }
+    }
 }
 
 TEST_F(LabelLayouts, PrefixesStandOnBlankFields) {

@@ -129,7 +129,9 @@ TEST_F(TagStyle13, BarCodeAndPicture) {
     // Below the reduced picture's dimension texts (3.56 in), its corner on the 1/300-inch grid.
     EXPECT_DOUBLE_EQ(items()[static_cast<std::size_t>(indexof(item_kind::bars))].y1, 3.56 * 1440);
     picture pic = drawnpicture();
-    EXPECT_DOUBLE_EQ(pic.scale, 0.5); // reduced beside the symbol
+    // Beside the symbol as large as the room above it lets its last row of values end 1/40
+    // inch above the symbol (3.56 in): 0.90, more than the reduced 0.5 of the settings.
+    EXPECT_DOUBLE_EQ(pic.scale, (3.56 * 1440 - 23 * 144 - 300 - 72) / 1600);
     EXPECT_DOUBLE_EQ(pic.x, 2 * 144);
     EXPECT_DOUBLE_EQ(pic.y, 23 * 144);
 

@@ -134,6 +134,27 @@ TEST_F(TagStyle36, BendTypeAndSevenDimensions) {
     EXPECT_TRUE(at("F = 16", X + 10.5, Y + 9.5));
 }
 
+// The dimension lines of the imperial stirrup T1 in the job's length form ("A = -042",
+// "B = 1-06"), not the fixed digits of its bend fields ("A = 0042"); a metric job's millimetres
+// as they stand.
+TEST_F(TagStyle36, DimensionLinesInTheJobsLengthForm) {
+    bend[12] = "T1";
+    bend[1] = "   0042";
+    bend[2] = "   106 ";
+    bend[3] = "   2000";
+    draw();
+    const double X = 0.25, Y = 0.3;
+    EXPECT_TRUE(at("A = -042", X + 2.5, Y + 9.5));
+    EXPECT_TRUE(at("B = 1-06", X + 2.5, Y + 9.5 + 1.6));
+    EXPECT_TRUE(at("C = 2-00", X + 2.5, Y + 9.5 + 3.2));
+    SetUp();
+    bend[1] = "95";
+    bend[2] = "460";
+    draw();
+    EXPECT_TRUE(at("A = 95", X + 2.5, Y + 9.5));
+    EXPECT_TRUE(at("B = 460", X + 2.5, Y + 9.5 + 1.6));
+}
+
 TEST_F(TagStyle36, StraightBarAndItemTag) {
     picture_probe();
     bend[12] = "STR";
