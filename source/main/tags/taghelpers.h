@@ -87,6 +87,8 @@ double boldwidth(std::string_view text, double points);
 // tag).
 double tagrightinside();
 void settagrightedge(double tenths); // 0: the page's edge
+// Where a text set at the tag's left edge starts: the same 0.05 inch inside it, in tenths.
+inline constexpr double taginsideleft = 0.5;
 // The same 0.05 inch inside the page's bottom edge, in tenths.
 double tagbottominside();
 // A text in the tag font set so that its last character that is not a blank ends at `endx`

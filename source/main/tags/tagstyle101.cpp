@@ -102,11 +102,11 @@ void printlabel(tagfieldarray& f, int style) {
             if (it.points > 0 && !isblank(text)) text.insert(0, raw.size() - ltrimnul(raw).size(), ' ');
         }
         // A text wider than its room (to the next item of its row, or to the label's right
-        // edge) is set smaller in its place; one placed left of the page shows from just
-        // inside its left edge.
+        // edge) is set smaller in its place; one placed on or left of the page's edge shows
+        // from just inside it.
         // Nothing runs past the label's foot either: a large text is set smaller still to end
         // inside it, a small one stands as much higher as it needs.
-        const double x = it.x < 0 ? 0.5 : it.x;
+        const double x = std::max(it.x, taginsideleft);
         const double room = (it.endx > 0 ? it.endx - 0.5 : tagrightinside()) - x;
         const double foot = tagbottominside();
         if (it.points > 0) {

@@ -72,13 +72,15 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string contractor = trimvalue(tagfield(f, 6));
     const std::string jobname = trimvalue(tagfield(f, 7));
     const std::string site1 = trimvalue(curjobline.location1.str());
-    bold(contractor, x0, row(b), fitto(contractor, 15, x0, 3.5));
-    bold(jobname, x0, row(b + 1.25), fitto(jobname, 15, x0, 3.5));
-    bold(site1, x0, row(b + 2.5), fitto(site1, 15, x0, 3.5));
+    // The group starts just inside the tag's left edge, where a printer still prints.
+    const double xt = x0 + taginsideleft;
+    bold(contractor, xt, row(b), fitto(contractor, 15, xt, 3.5));
+    bold(jobname, xt, row(b + 1.25), fitto(jobname, 15, xt, 3.5));
+    bold(site1, xt, row(b + 2.5), fitto(site1, 15, xt, 3.5));
     const std::string usage = trimvalue(tagfield(f, 8));
     float usagesize = usage.size() > 25 ? 14 : 15;
     if (doc.textwidth(usage) / 1440.0 > 2.5) usagesize = 10; // measured in the reset print font
-    bold(usage, x0, row(site1.empty() ? b + 2.75 : b + 3.75), usagesize);
+    bold(usage, xt, row(site1.empty() ? b + 2.75 : b + 3.75), usagesize);
 
     const std::string quantity = style16quantityline(f, bend);
     bold(quantity, x0 + 1, row(12), widthinches(quantity, 28) > 3.3 ? 20 : 28);

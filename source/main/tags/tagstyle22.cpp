@@ -65,8 +65,10 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     }
 
     // Top line.
-    tagtextxy(trimvalue(tagfield(f, 37)), x0 + (two ? 13 : 10), row(2));
-    tagtextxy(trimvalue(tagfield(f, 1)), x0 + (two ? 26 : 18), row(2));
+    // The job number ends a little before the release that follows it on the line.
+    const double jobx = x0 + (two ? 13 : 10), releasex = x0 + (two ? 26 : 18);
+    tagtextfit(trimvalue(tagfield(f, 37)), jobx, row(2), releasex - taginsideleft - jobx);
+    tagtextxy(trimvalue(tagfield(f, 1)), releasex, row(2));
     tagtextxy(trimvalue(currelline.dwgno.str()), x0 + (two ? 43 : 26), row(2));
     tagtextxy(trimvalue(tagfield(f, 36)), x0 + (two ? 53 : 36), row(2));
     if (!two) tagtextxy(weight, x0 + 45, row(2));

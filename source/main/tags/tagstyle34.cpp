@@ -110,10 +110,12 @@ void printtagstyle34(tagfieldarray& f, tagbendset& bendset, bool) {
     // The size ends half a tenth before the grade, set smaller when it would not ("13m420").
     tagboldfit(trimvalue(replaceall(ucase(field(3)), "MM", "m")), X0 + 13, Y0 + 12, 18, 4.5);
     bold(t(36), X0 + 18, Y0 + 12, 18);
-    bold(t(4), X0 + 26, Y0 + 12, 18);
-    bold(t(38), X0 + 37, Y0 + 12, 18);
-    bold(theoequivalent, X0 + 26, Y0 + 15.5, 14);
-    bold(cutequivalent, X0 + 37, Y0 + 15.5, 14);
+    // The lengths end half a tenth before their boxes' rules at 3.6 and 4.5 inches, set
+    // smaller when they would not (a spiral's long bar).
+    tagboldfit(t(4), X0 + 26, Y0 + 12, 18, 9.5);
+    tagboldfit(t(38), X0 + 37, Y0 + 12, 18, 7.5);
+    tagboldfit(theoequivalent, X0 + 26, Y0 + 15.5, 14, 9.5);
+    tagboldfit(cutequivalent, X0 + 37, Y0 + 15.5, 14, 7.5);
     const std::int16_t n = sizenumberfromtext(trimvalue(replaceall(field(3), "#", "")));
     if (isrebarmaterial(std::to_string(n))) {
         bold(sizeequivalent(n, app.imperialsizes) + (app.imperialsizes ? "m" : ""), X0 + 13, Y0 + 15.5, 14);

@@ -102,16 +102,17 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         if (!millimetres || (b.x2 != 1.9 && b.x2 != 2.3375) || b.y1 != 2.05)
             tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
     bold("WEIGHT", X + 30, Y + 19.7, 5);
-    bold("QUANTITY", X + 2, Y + 20.75, 8);
-    bold("SIZE", X + 9.5, Y + 20.75, 8);
+    // The captions stand high enough in their cells for a "Q"'s tail to clear the rule.
+    bold("QUANTITY", X + 2, Y + 20.6, 8);
+    bold("SIZE", X + 9.5, Y + 20.6, 8);
     if (millimetres) {
-        bold("MM", X + 19.5, Y + 20.75, 8);
+        bold("MM", X + 19.5, Y + 20.6, 8);
     } else {
-        bold("FEET", X + 15, Y + 20.75, 8);
-        bold("INCH", X + 20, Y + 20.75, 8);
-        bold("QTR", X + 24, Y + 20.75, 8);
+        bold("FEET", X + 15, Y + 20.6, 8);
+        bold("INCH", X + 20, Y + 20.6, 8);
+        bold("QTR", X + 24, Y + 20.6, 8);
     }
-    bold("MARK", X + 30, Y + 20.75, 8);
+    bold("MARK", X + 30, Y + 20.6, 8);
 
     // Item lines or the bend picture. The dimension lines below print the texts the tag
     // brought, not the picture's.

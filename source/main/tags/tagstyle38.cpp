@@ -273,10 +273,12 @@ void bodyrows(form38& g) {
         const std::string printed = ruledprintedtext();
         printboldtextat(printed, Xt + 63 - boldwidth(printed, 6), g.row(6.3), 6, 0);
     }
+    // The job number stands a little above its row so the tail of a letter under the line
+    // ("Q", "J") keeps clear of the cell's rule.
     const std::string job = g.t(37);
-    if (job.size() <= 4) printboldtextat(job, Xt + 9, g.row(16.15) - 2.25, 20, 0);
-    else if (job.size() <= 6) printboldtextat(job, Xt + 9, g.row(16.15) - 2, 18, 0);
-    else printboldtextat(job, Xt + 9, g.row(16.15) - 1.5, 12, 0);
+    if (job.size() <= 4) printboldtextat(job, Xt + 9, g.row(16.15) - 2.55, 20, 0);
+    else if (job.size() <= 6) printboldtextat(job, Xt + 9, g.row(16.15) - 2.3, 18, 0);
+    else printboldtextat(job, Xt + 9, g.row(16.15) - 1.7, 12, 0);
     if (v == 385) {
         const std::string jr = trimvalue(g.t(37) + "-" + g.t(1));
         float s = 20;

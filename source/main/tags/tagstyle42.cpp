@@ -100,9 +100,11 @@ void headerpart(form42& g) {
         bold42(g.fld(64), XB + 33 + w62, ysym, 44, c);
         bold42(g.fld(64), XB + XR + 46.25, ysym, 9, c);
     }
-    boldright(ruledprintedtext(), XB + 42, YB + 8.5, 6);
+    // The printed date and the job number stand a little above their rules, clear of them
+    // (the tail of a "Q" or "J" too).
+    boldright(ruledprintedtext(), XB + 42, YB + 8.4, 6);
     // Each value ends half a tenth inside its cell.
-    bold42in(g.t(37), XB + 8, YB + 20, g.t(37).size() > 6 ? 11.0f : 14.0f, 6.5);
+    bold42in(g.t(37), XB + 8, YB + 19.75, g.t(37).size() > 6 ? 11.0f : 14.0f, 6.5);
     bold42in(g.t(1), XB + 20, YB + 20, 11, 4.5);
     bold42in(g.t(5), XB + 28, YB + 20, 11, 8.5, printcolourvalue("Blue"));
 

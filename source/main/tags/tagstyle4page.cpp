@@ -7,6 +7,9 @@
 #include "tags/satocommands.h"
 #include "tags/taghelpers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tlv {
 
 // Style 4 on the page: the label printer's tag drawn with the page primitives, left tag for a
@@ -49,30 +52,35 @@ void printtagstyle4page(tagfieldarray& f, tagbendset&, bool newtag) {
     bold(size.second, sizex + 10 * w, row(18.5) + drop - 1.5, 18.4);
     bold(field(4), B + 10, row(20) + drop - 1.5, 38.4);
 
-    // Main block.
+    // Main block: its texts start just inside the label's left edge and end before the next
+    // label across.
+    const double left = std::max(B + 7, taginsideleft);
+    const double labelend = newtag ? B + 21.5 - 0.5 : tagrightinside();
     resetprintfont();
     tagtextxy(field(32), B + 12, row(5.5) - 1.5);
     if (isblank(field(58))) {
-        tagtextxy(altlengthtext("Length: " + trimvalue(field(39)) + " mm", field(38)), B + 7, row(24) - 1.5);
+        tagtextfit(altlengthtext("Length: " + trimvalue(field(39)) + " mm", field(38)), left, row(24) - 1.5,
+                   labelend - left);
     } else {
-        tagtextxy(field(58), B + 7, row(22) - 1.5);
-        tagtextxy(field(59), B + 7, row(23) - 1.5);
-        tagtextxy(field(60), B + 7, row(24) - 1.5);
+        tagtextxy(field(58), left, row(22) - 1.5);
+        tagtextxy(field(59), left, row(23) - 1.5);
+        tagtextxy(field(60), left, row(24) - 1.5);
     }
-    tagtextxy(field(37), B + 7, row(26));
+    // The job number ends a little before the release code after it.
+    tagtextfit(field(37), left, row(26), B + (field(76).size() > 8 ? 15.5 : 16) - taginsideleft - left);
     if (field(76).size() > 8)
         bold(field(76), B + 15.5, row(26), 8);
     else
         tagtextxy(field(76), B + 16, row(26));
-    tagtextxy(field(35), B + 7, row(28));
+    tagtextxy(field(35), left, row(28));
     tagtextxy(field(5), B + 16, row(28));
-    bold(trimvalue(field(6)), B + 7 + loopshift, row(30), 8);
-    bold(trimvalue(field(7)), B + 7 + loopshift, row(32), 8);
-    bold(trimvalue(field(8)), B + 7 + loopshift, row(34), 8);
-    tagtextxy(field(43), B + 7, row(4));
-    tagtextxy(field(44), B + 7, row(5));
-    tagtextxy(field(10), B + 7, row(36));
-    tagtextxy(field(14), B + 7, row(38));
+    const double loopx = std::max(B + 7 + loopshift, taginsideleft);
+    for (const auto& [i, r] : {std::pair{6, 30.0}, std::pair{7, 32.0}, std::pair{8, 34.0}})
+        tagboldfit(trimvalue(field(i)), loopx, row(r), 8, labelend - loopx);
+    tagtextxy(field(43), left, row(4));
+    tagtextxy(field(44), left, row(5));
+    tagtextxy(field(10), left, row(36));
+    tagtextxy(field(14), left, row(38));
     tagtextxy(field(36), B + 19, row(38));
 
     // Dimension grid (A B C D E F G H J K O R), then the eighths beside the dimensions.

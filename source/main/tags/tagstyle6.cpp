@@ -28,9 +28,11 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
 
     if (!item) strip::largetopline(f, x0, row(2.25), 4);
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(0.5), 18.4);
-    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", x0 + 30, row(11.3), 16);
+    // Just under the picture's lowest labels.
+    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", x0 + 30, row(11.4), 16);
     strip::bold(field(37), x0 + 34, row(0.5), 18.4);
-    strip::bold(field(1), x0 + 12, row(12), trimvalue(field(1)).size() > 9 ? 14 : 18.4);
+    // Set a little higher than its row so its letters keep clear of the customer below.
+    strip::bold(field(1), x0 + 12, row(11.8), trimvalue(field(1)).size() > 9 ? 14 : 18.4);
 
     tagpictureblock(f, bendset, x0 + 13, 6.8, x0 + 12, row(7));
 

@@ -392,6 +392,63 @@ std::vector<std::string> text_faults(const print_page& page, const text_fault_sk
     return faults;
 }
 
+std::vector<std::string> touching_text_faults(const print_page& page, double white, const text_fault_skip& skip) {
+    std::vector<std::string> faults;
+    std::vector<std::pair<const print_item*, page_box>> texts;
+    for (const print_item& it : page.items)
+        if (is_text(it))
+            if (const std::optional<page_box> b = ink_box(it)) texts.emplace_back(&it, *b);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const print_item& a = *texts[i].first;
+            const print_item& b = *texts[j].first;
+            if (bands_meet(texts[i].second, texts[j].second) || box_gap(texts[i].second, texts[j].second) >= white)
+                continue;
+            if (a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
+                continue;
+            if (skip && (skip(a, b) || skip(b, a))) continue;
+            faults.push_back(describebox(a, texts[i].second) + " touches " + describebox(b, texts[j].second));
+        }
+    for (const print_item& it : page.items) {
+        const bool line = it.kind == item_kind::line &&
+                          (std::abs(it.x1 - it.x2) < 0.5 || std::abs(it.y1 - it.y2) < 0.5);
+        const bool frame = (it.kind == item_kind::rectangle || it.kind == item_kind::roundrect) &&
+                           !(it.filled && !(it.penwidth > 0));
+        if (!line && !frame) continue;
+        print_page one;
+        one.items.push_back(it);
+        const std::vector<page_box> pens = rule_boxes(one);
+        std::vector<page_rule> through = page_rules(one);
+        for (std::size_t r = 0; r < pens.size(); ++r)
+            for (const auto& [text, tb] : texts) {
+                // A rule running through the text is text_faults' fault.
+                if (runs_through(through[r], tb) || box_gap(pens[r], tb) >= white) continue;
+                if (skip && skip(*text, it)) continue;
+                faults.push_back(describebox(*text, tb) + " touches the " + describerule(pens[r]));
+            }
+    }
+    return faults;
+}
+
+std::vector<std::string> edge_text_faults(const print_page& page, const std::vector<page_box>& tags, double margin) {
+    std::vector<std::string> faults;
+    if (tags.empty()) return faults;
+    for (const print_item& it : page.items) {
+        if (!is_text(it)) continue;
+        const std::optional<page_box> b = ink_box(it);
+        if (!b) continue;
+        const page_box centre{(b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2};
+        const page_box* own = &tags.front();
+        for (const page_box& t : tags)
+            if (box_gap(centre, t) < box_gap(centre, *own)) own = &t;
+        const page_box inner{own->x1 + margin, own->y1 + margin, own->x2 - margin, own->y2 - margin};
+        if (!b->inside(inner))
+            faults.push_back(describebox(it, *b) + " starts within " + std::to_string(std::lround(margin)) +
+                             " twips of its tag's edge");
+    }
+    return faults;
+}
+
 std::vector<std::string> print_document_faults(const printdoc& doc) {
     std::vector<std::string> faults;
     int n = 0;

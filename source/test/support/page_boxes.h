@@ -66,6 +66,17 @@ std::vector<std::string> print_page_faults(const print_page& page);
 using text_fault_skip = std::function<bool(const print_item& text, const print_item& other)>;
 std::vector<std::string> text_faults(const print_page& page, const text_fault_skip& skip = {});
 
+// The texts of a page set with no white between them: every two texts whose letter bands
+// come within `white` twips of each other without lying over each other (text_faults holds
+// those), and every text whose letter band comes within `white` twips of a rule's pen without
+// the rule running through it. `skip` as for text_faults. One line per fault.
+std::vector<std::string> touching_text_faults(const print_page& page, double white, const text_fault_skip& skip = {});
+
+// Every text whose letters start on or past its tag's edge: its letter band not wholly
+// inside its tag's area shrunk by `margin` twips on every side. An item belongs to the area
+// holding its centre, or to the nearest one, as for clearance_faults.
+std::vector<std::string> edge_text_faults(const print_page& page, const std::vector<page_box>& tags, double margin);
+
 // The faults of every page of a document, each line headed "page N: ".
 std::vector<std::string> print_document_faults(const printdoc& doc);
 

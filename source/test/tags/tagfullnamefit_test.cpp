@@ -5,7 +5,8 @@
 // symbols; then a second pair of jobs of every line kind a shop bends. On every page as
 // printed every symbol decodes to the bytes built; no symbol comes within 0.04 inch of a text
 // or a rule; no text lies over another or is crossed by a rule; nothing runs past its tag; no
-// text is cut short; a metric tag prints no imperial unit.
+// text is cut short; a metric tag prints no imperial unit. On the jobs of every line kind no
+// two texts, nor a text and a rule, touch, and every text starts inside its tag's edge.
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
@@ -237,6 +238,11 @@ std::vector<std::string> cuttext_faults(const print_page& page, const std::vecto
     return faults;
 }
 
+// The white a reader needs between two texts, or a text and a rule: a dot at 300 dpi.
+constexpr double textwhite = 5;
+// How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
+constexpr double edgemargin = 0.02 * 1440;
+
 struct namecase {
     bool metric;
     bool tracker;
@@ -247,7 +253,9 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
   protected:
     // The job of each unit printed in the style, without and with the job tracker and the
     // straight bars' symbols: every line gets its tags, and every page is checked as printed.
-    void printjobs(const symbolstyle& s, fullnamejob (*jobof)(bool metric)) {
+    // `clear`: no two texts, nor a text and a rule, touch, and every text starts inside its
+    // tag's edge.
+    void printjobs(const symbolstyle& s, fullnamejob (*jobof)(bool metric), bool clear) {
         for (const namecase c : {namecase{false, false, false}, namecase{false, true, true},
                                  namecase{true, false, false}, namecase{true, true, true}}) {
             const fullnamejob job = jobof(c.metric);
@@ -275,29 +283,36 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{}})
                     faults.insert(faults.end(), more.begin(), more.end());
+                if (clear)
+                    for (const std::vector<std::string>& more :
+                         {touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin)})
+                        faults.insert(faults.end(), more.begin(), more.end());
                 return faults;
             });
         }
     }
 };
 
-TEST_P(tagfullnamefit, NamesThatFillTheirFieldsFitEveryTagAndItsSymbolsScan) { printjobs(GetParam(), firstjobof); }
-
-// The styles that still print faults on the shop's jobs of every line kind (texts touching or
-// crossing rules, a picture's labels past the tag); each is checked when its layout is mended.
+// The styles that still print faults on the shop's jobs of every line kind; each is checked
+// when its layout is mended.
 bool stillfaulty(int style) {
-    // 2, 7: the bundle count crosses its frame; 4: the material usage printed twice in one
-    // place; 6: the job-release over the customer, the coating code over picture labels; 17,
-    // 29, 40: the spiral picture's label past the tag or in the placement cell; 32: the size
-    // in its "#" form on a metric job (sizes 32 and 36); 34: the spiral's length across its
-    // cell; 38, 40, 42: the job number across its cell.
-    static const std::vector<int> styles{2, 4, 6, 7, 17, 29, 32, 34, 38, 40, 42};
+    // 2, 7: the bundle count ("250 REQ. TOTAL BUNDLES=2") over the top of the bend picture;
+    // 17, 29, 40: the spiral picture's label "500" past the tag or across the placement cell;
+    // 32: the size in its "#" form on a metric job ("11#" of "11#/36"), its two parts
+    // touching; 35: the large figures touching one another; 40: the job number across its
+    // cell, figures touching rules; 42: the lengths touching their caption "LEN", a job
+    // number of 8 characters touching its cell's rule.
+    static const std::vector<int> styles{2, 7, 17, 29, 32, 35, 40, 42};
     return std::find(styles.begin(), styles.end(), style) != styles.end();
+}
+
+TEST_P(tagfullnamefit, NamesThatFillTheirFieldsFitEveryTagAndItsSymbolsScan) {
+    printjobs(GetParam(), firstjobof, !stillfaulty(GetParam().style));
 }
 
 TEST_P(tagfullnamefit, EveryLineKindPrintsInTheJobsUnitsWithTextsClearAndWhole) {
     if (stillfaulty(GetParam().style)) GTEST_SKIP() << "style " << GetParam().style << " still prints faults on these jobs";
-    printjobs(GetParam(), fullnamejobof);
+    printjobs(GetParam(), fullnamejobof, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagfullnamefit, ::testing::ValuesIn(pagestyles()), symbolstylename);

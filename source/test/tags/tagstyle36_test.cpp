@@ -55,12 +55,12 @@ TEST_F(TagStyle36, EightTagsToASheetInTwoColumns) {
         const double X = 0.25 + (t % 2 == 0 ? 42.5 : 0);
         const double Y = 0.3 + ((t - 1) / 2) * 27.5;
         EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->x1, twipsdown(X + 2)) << t;
-        EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->y1, twipsdown(Y + 20.75)) << t;
+        EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->y1, twipsdown(Y + 20.6)) << t;
     }
     EXPECT_EQ(labels[3]->x1, twipsdown(42.75 + 2));
-    EXPECT_EQ(labels[3]->y1, twipsdown(27.8 + 20.75));
+    EXPECT_EQ(labels[3]->y1, twipsdown(27.8 + 20.6));
     ASSERT_EQ(texts("QUANTITY", 1).size(), 1u);
-    EXPECT_EQ(texts("QUANTITY", 1)[0]->y1, twipsdown(0.3 + 20.75));
+    EXPECT_EQ(texts("QUANTITY", 1)[0]->y1, twipsdown(0.3 + 20.6));
 }
 
 TEST_F(TagStyle36, FeetInchesAndQuarter) {

@@ -75,7 +75,7 @@ TEST_F(TagStyle42, JobNumberSize) {
         SetUp();
         settagfield(f, 37, r.job);
         one();
-        const print_item* it = at(r.job, 0.25 + 8, 1 + 20);
+        const print_item* it = at(r.job, 0.25 + 8, 1 + 19.75);
         ASSERT_TRUE(it);
         EXPECT_EQ(it->fontsize, r.size);
     }

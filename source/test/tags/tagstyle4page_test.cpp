@@ -64,7 +64,7 @@ TEST_F(TagStyle4Page, PlacesByPrinterAndSide) {
         double x, y;
         double points; // 0 the tag font
     } rows[] = {
-        {false, true, "J37", 0, k * 26, 0},
+        {false, true, "J37", 0.5, k * 26, 0}, // just inside the left edge
         {false, true, "#12", 5, k * 5.5 - 1.5, 0},
         {false, false, "J37", 21, k * 26, 0},
         {false, false, "#12", 26, k * 5.5 - 1.5, 0},

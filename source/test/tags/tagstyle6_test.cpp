@@ -80,7 +80,7 @@ TEST_F(TagStyle6, SizeDomesticAndRelease) {
         const print_item* rel = boldat(c.release);
         ASSERT_TRUE(rel);
         EXPECT_EQ(rel->fontsize, c.releasesize);
-        EXPECT_EQ(rel->y1, boldrowtwips(12));
+        EXPECT_EQ(rel->y1, boldrowtwips(11.8));
     }
 }
 
