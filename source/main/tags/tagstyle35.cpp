@@ -37,7 +37,8 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
         if (main) tagtextxy(tag, X0 + 29, B + 12);
         tagtextxy(tagfield(f, 1), X0 + 2, B + 12);
         if (main) {
-            tagtextxy(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12);
+            // Half a tenth before the pieces, as the stub's tag number.
+            tagtextfit(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12, 7.5);
             const std::string pieces = replaceall(ucase(tagfield(f, 52)), "PCS", "");
             tagtextxy(pieces, X0 + 20, B + 12);
             // The layout's own copy keeps the bundles without their unit word.

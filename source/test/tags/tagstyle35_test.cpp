@@ -112,6 +112,15 @@ TEST_F(TagStyle35, TagNumberCounterPiecesAndBundles) {
         EXPECT_TRUE(atcut("12", 12, 68.678));
         EXPECT_TRUE(atcut("B501", 28, 68.678));
     }
+    // A run of a thousand tags and more: the tag number with the count ends before the pieces.
+    SetUp();
+    set(32, "TAG #1234");
+    tagruncounts[0] = 1500;
+    draw();
+    const print_item* counted = atcut("1234/1500", 12, 17.8345);
+    ASSERT_TRUE(counted);
+    EXPECT_LE(text_end(*counted), 19.5 * 144 + 0.5);
+    EXPECT_TRUE(atcut("24", 20, 17.8345));
 }
 
 TEST_F(TagStyle35, NotesAndAngles) {
