@@ -72,8 +72,10 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
 
         const std::string length = cfg.parmline309 ? t(4) : t(38);
         const double lw = boldwidth(length, 24);
+        // A long length is narrowed to 9 tenths and starts 0.02 inch clear of the SIZE cell's
+        // rule at 0.8 inch.
         if (lw > 9)
-            at(length, 8, band, 24 * 9 / lw);
+            at(length, 8.2, band, 24 * 9 / lw);
         else
             at(length, 10, band, 24);
 
@@ -87,13 +89,26 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
             at(mark, 21, band, points);
         }
 
-        at(raw(2), raw(2).size() > 1 ? 35 : 36, band, 24);
+        // Each value ends inside its cell (QTY to 4.2, TAG# to 4.8, RELEASE to 5.8 inches),
+        // set smaller when it would not; a tag number of three characters or more starts
+        // 0.02 inch clear of the rule at 4.2 inches.
+        const double qx = raw(2).size() > 1 ? 35 : 36;
+        in(raw(2), qx, band, 24, 41.5 - qx);
         const std::size_t n = tagno.size();
-        at(tagno, n > 2 ? 42 : n == 2 ? 44 : 45, band, n > 3 ? 18 : 24);
-        at(t(1), t(1).size() > 2 ? 49 : 51, band, 24);
+        const double tx = n > 2 ? 42.2 : n == 2 ? 44 : 45;
+        in(tagno, tx, band, n > 3 ? 18 : 24, 47.8 - tx);
+        const double rx = t(1).size() > 2 ? 49 : 51;
+        in(t(1), rx, band, 24, 57.5 - rx);
 
-        in(t(37), 31, rows(3.1, 14.5), 24, 12.5);                                         // before 4.4 in
-        if (!isblank(raw(36))) in(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
+        // The job number and the grade stand above their rows, half a tenth at 24 points and
+        // less in proportion when set smaller, so the tail of a letter under the line ("Q",
+        // "J") keeps clear of the cell's bottom rule and the value clear of its caption.
+        auto lifted = [&](std::string_view text, double dx, double dy, double points, double room) {
+            const double fitted = tagboldfitsize(text, points, room);
+            at(text, dx, dy - 0.5 * fitted / 24, fitted);
+        };
+        lifted(t(37), 31, rows(3.1, 14.5), 24, 12.5); // before 4.4 in
+        if (!isblank(raw(36))) lifted(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
     }
     at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
 
