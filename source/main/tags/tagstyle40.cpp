@@ -50,11 +50,13 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         if (boldwidth(place, 14) > 14) points = boldwidth(place, 10) > 14 ? 7 : 10;
         in(place, 29.5, 15.25, points, 14); // smaller still when 7 points are too wide for its cell
     }
-    tagtextxy(raw(54), X0 + 30, Y0 + rows(17, 2));
-    tagtextxy(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3));
-    tagtextxy(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2));
-    if (!isblank(raw(40))) tagtextxy("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7));
-    tagtextxy(t(35), X0 + 47, Y0 + rows(17, 7));
+    // The middle column's values and the weight end half a tenth inside their cells (PO# to
+    // 3.6, the others to 4.4 and 5.8 inches), set smaller when they would not.
+    tagtextfit(raw(54), X0 + 30, Y0 + rows(17, 2), 5.5);
+    tagtextfit(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3), 6.5);
+    tagtextfit(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2), 6.5);
+    if (!isblank(raw(40))) tagtextfit("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7), 13.5);
+    tagtextfit(t(35), X0 + 47, Y0 + rows(17, 7), 10.5);
     at(t(33), 1, 25, boldwidth(t(33), 12) > 27 ? 10 : 12);
     if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
     if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
@@ -139,8 +141,13 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     for (const caption& c : captions) at(c.text, c.dx, c.dy, 12);
 
     // Picture block: the symbol at the right of the middle column, then the picture (also for
-    // straight bars and without a symbol), or an item's three lines.
-    if (!item && !cfg.parmline377 && !hidebarcodes)
+    // straight bars and without a symbol), or an item's three lines, each ending half a tenth
+    // inside the picture cell (2.9 inches).
+    if (item) {
+        tagitemlines(f, X0 + 2, Y0 + rows(7), 0, 26.5);
+        return;
+    }
+    if (!cfg.parmline377 && !hidebarcodes)
         tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.51 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
     const tagbendset kept = bend;
     tagpictureblock(f, bend, X0 + 2, Y0 + 7, X0 + 2, Y0 + rows(7));

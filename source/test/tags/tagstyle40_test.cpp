@@ -201,17 +201,23 @@ TEST_F(TagStyle40, NamesMiddleColumnAndBundles) {
 // their cells' rules and captions: nothing starts on a rule or runs into the next cell.
 TEST_F(TagStyle40, ValuesThatFillTheirCellsStayClearOfRulesAndCaptions) {
     const struct {
-        std::size_t field;
+        std::size_t field; // 0: the release's drawing number
         const char* value;
     } cases[] = {
-        {37, "Q4417"},     {37, "QJ7730219"}, {36, "Qg60"},       {36, "GR60AB"}, {38, "117224"},
-        {38, "10-011"},    {32, "TAG 123"},    {32, "TAG #12345"}, {2, "1250"},    {1, "R1234"},
-        {5, "WWWWWWWW"},   {8, "Footings, piers and the south abutment"},
+        {37, "Q4417"},     {37, "QJ7730219"}, {36, "Qg60"},       {36, "GR60AB"},    {38, "117224"},
+        {38, "10-011"},    {32, "TAG 123"},    {32, "TAG #12345"}, {2, "1250"},       {1, "R1234"},
+        {5, "WWWWWWWW"},   {8, "Footings, piers and the south abutment"},  {54, "PO-12345"},
+        {0, "DWG-1234"},   {52, "12500 PCS"},  {40, "12 OF 12"},   {35, "12500LB"},
+        {58, "WIRE TIES 16 GAUGE BLACK 3.5LB"}, // an item line as long as its field
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
+        f = newtagfields(); // one long value at a time
         SetUp();
-        settagfield(f, c.field, c.value);
+        if (c.field == 0)
+            currelline.dwgno = c.value;
+        else
+            settagfield(f, c.field, c.value);
         draw();
         const print_page& page = VSPrinter().pages().back();
         std::vector<std::string> faults = text_faults(page);
