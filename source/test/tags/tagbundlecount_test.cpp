@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <regex>
 
 namespace tlv::test {
@@ -17,6 +18,9 @@ struct bundlecountcase {
     int style;
     bool metric;
 };
+void PrintTo(const bundlecountcase& c, std::ostream* os) {
+    *os << "style " << c.style << (c.metric ? " metric" : " imperial");
+}
 
 // Lines heavy enough for the first-start bundle limits to split them: straight bars, the
 // stirrup T1, the tie T2, the hooks 17 and the frame of a type without a picture (the spiral).
