@@ -9,6 +9,10 @@
 #include "platform/printdoc.h"
 #include "tags/taghelpers.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace tlv {
 
 tagframeorigin tagframe(bool rounded) {
@@ -63,6 +67,115 @@ bool tagpictureblock(const tagfieldarray& fields, tagbendset& bend, double px, d
     }
     drawbendshapedefault(bend, tagpicturetwips(px), tagpicturetwips(py));
     return true;
+}
+
+std::size_t tagpageitemcount() {
+    const printdoc& d = VSPrinter();
+    return d.pages().empty() ? 0 : d.pages().back().items.size();
+}
+
+namespace {
+
+struct tagframeinkbox {
+    double x1, y1, x2, y2;
+};
+
+// The box an item's ink covers (twips): a text's letters in its own font, a line or shape with
+// half its pen around it. None for a text of blanks or a turned text.
+std::optional<tagframeinkbox> tagframeitemink(printdoc& d, const print_item& it) {
+    const double pen = it.penwidth / 2;
+    switch (it.kind) {
+    case item_kind::text: {
+        if (it.angle != 0 || !d.set_fontname(it.fontname) || !d.set_fontsize(it.fontsize)) return std::nullopt;
+        d.set_fontbold(it.bold);
+        d.set_fontitalic(it.italic);
+        const std::optional<printdoc::inkbox> ink = d.textink(it.text);
+        if (!ink) return std::nullopt;
+        return tagframeinkbox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+    }
+    case item_kind::circle:
+        return tagframeinkbox{it.x1 - it.x2 - pen, it.y1 - it.x2 - pen, it.x1 + it.x2 + pen, it.y1 + it.x2 + pen};
+    default:
+        return tagframeinkbox{std::min(it.x1, it.x2) - pen, std::min(it.y1, it.y2) - pen, std::max(it.x1, it.x2) + pen,
+                              std::max(it.y1, it.y2) + pen};
+    }
+}
+
+} // namespace
+
+void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom) {
+    if (isblank(text)) return;
+    printdoc& d = VSPrinter();
+    const std::string shown = rtrimnul(text);
+    // The picture's ink, measured before the tag font is set for the text.
+    const std::string keptname = d.fontname();
+    const double keptsize = d.fontsize();
+    const bool keptbold = d.fontbold(), keptitalic = d.fontitalic();
+    std::vector<tagframeinkbox> picture;
+    if (!d.pages().empty()) {
+        const std::vector<print_item>& items = d.pages().back().items;
+        for (std::size_t i = picturefrom; i < items.size(); ++i)
+            if (const std::optional<tagframeinkbox> b = tagframeitemink(d, items[i])) picture.push_back(*b);
+    }
+    d.set_fontname(keptname);
+    d.set_fontsize(keptsize);
+    d.set_fontbold(keptbold);
+    d.set_fontitalic(keptitalic);
+
+    settagfont();
+    const double tagsize = d.fontsize();
+    constexpr double white = 20, smallest = 8;
+    // The size at which the text starting at `from` ends inside the tag and its letters clear
+    // of the picture's ink under them; 0 when ink reaches up to its letters' top.
+    auto widthfit = [&](double from) {
+        const double room = tagrightinside() - from;
+        return room > 0 ? fittingfontsize(shown, tagsize, room * 144) : tagsize;
+    };
+    auto fitting = [&](double from) {
+        double size = widthfit(from);
+        for (int round = 0; round < 8; ++round) {
+            d.set_fontsize(size);
+            const std::optional<printdoc::inkbox> ink = d.textink(shown);
+            if (!ink) return size;
+            const double x1 = from * 144 + ink->x1, x2 = from * 144 + ink->x2, top = y * 144 + ink->y1;
+            double floor = 1e18;
+            for (const tagframeinkbox& b : picture)
+                if (b.x1 < x2 + white && x1 < b.x2 + white && b.y2 > top) floor = std::min(floor, b.y1);
+            if (y * 144 + ink->y2 + white <= floor) return size;
+            if (floor - white <= top) return 0.0;
+            // The letters grow down from the text's top with the size.
+            size = std::floor(size * (floor - white - y * 144) / ink->y2 * 10) / 10 - 0.1;
+            if (size < 1) return 0.0;
+        }
+        return 0.0;
+    };
+    double at = x, size = fitting(at);
+    if (size < smallest) {
+        // Start a blank after the ink that reaches into the first letters from the left (a
+        // label no wider than an inch), so that the two read apart, where that leaves the
+        // text larger.
+        d.set_fontsize(tagsize);
+        const double blank = d.textwidth(" ");
+        d.set_fontsize(size > 0 ? size : tagsize);
+        if (const std::optional<printdoc::inkbox> ink = d.textink(shown)) {
+            const double x1 = x * 144 + ink->x1, top = y * 144 + ink->y1;
+            double after = x1;
+            for (const tagframeinkbox& b : picture)
+                if (b.x1 < x1 && b.x2 + white > x1 && b.y2 > top && b.x2 - b.x1 < 1440)
+                    after = std::max(after, b.x2 + blank);
+            const double moved = x + (after - x1) / 144;
+            if (after > x1)
+                if (const double there = fitting(moved); there > size) at = moved, size = there;
+        }
+    }
+    // Nothing clears: the text as wide as the tag lets it, in its place.
+    if (size <= 0) size = widthfit(x);
+    d.set_fontsize(size);
+    d.set_currentx(at * 144);
+    d.set_currenty(y * 144);
+    d.set_textcolor(0);
+    d.text(shown);
+    d.set_fontsize(tagsize);
 }
 
 void tagfield68(const tagfieldarray& fields, double x, double y) {

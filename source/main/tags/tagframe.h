@@ -10,6 +10,9 @@
 #include "tags/tagdispatch.h"
 #include "tags/tagfields.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace tlv {
 
 struct tagframeorigin {
@@ -42,6 +45,19 @@ void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsiz
 // True when the picture was drawn. `bend` holds the picture texts afterwards.
 bool tagpictureblock(const tagfieldarray& fields, tagbendset& bend, double px, double py, double itemx,
                      double itemy, float itemboldsize = 0);
+
+// How many items the current page holds: taken before a picture is drawn, it tells
+// tagtextoverpicture which items are the picture's.
+std::size_t tagpageitemcount();
+
+// A text in the tag font at (x, y) tenths over a bend picture whose items begin at page item
+// `picturefrom` (a split line's bundle count under the large top line). It keeps its place and
+// is set smaller in it when it would run past the tag's right edge or its letters would come
+// within 20 twips of the ink drawn under them since `picturefrom` (dots, frame lines and picture
+// texts alike). When that would leave it under 8 points, it starts after the picture's ink that
+// reaches into its first letters from the left (the type label beside the picture's first row)
+// instead. Nothing for a blank text.
+void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom);
 
 // The twips of a picture corner in tenths: rounded to the nearest, halves to even.
 std::int32_t tagpicturetwips(double tenths);

@@ -41,6 +41,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
                tagrightinside() - (x0 + 35)); // inside the tag
 
     // Picture.
+    const std::size_t picturefrom = tagpageitemcount();
     tagpictureblock(f, bendset, x0 + 13, 8.5, x0 + 12, row(7));
 
     // Tag-font texts.
@@ -56,7 +57,8 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (tagisstraight(bendset)) tagtextxy(field(4), x0 + 23, row(8.5));
     tagtextxy(" " + field(41), x0 + 35, row(15.5));
     tagtextxy(" " + field(42), x0 + 35, row(16.5));
-    tagtextxy(field(51), x0 + 19, row(5));
+    // The bundle count stands where the picture's box begins: set smaller, clear of its ink.
+    tagtextoverpicture(field(51), x0 + 19, row(5), picturefrom);
     double r = 4.7;
     if (cfg.parmline149 && !isblank(field(67))) {
         r = isblank(field(51)) ? 5.1 : 5.9;

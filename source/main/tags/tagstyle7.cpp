@@ -67,6 +67,7 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (!isblank(field(36))) tagboldfit("GR" + field(36), x0 + 35, row(12), 18.4, tagrightinside() - (x0 + 35));
     if (sametext(curjobline.mtrrequired.str(), "D")) strip::bold("DOMESTIC", x0 + 33, row(16.5), 14);
 
+    const std::size_t picturefrom = tagpageitemcount();
     tagpictureblock(f, bendset, x0 + 13, 6.83, x0 + 12, row(6));
 
     resetprintfont();
@@ -81,7 +82,8 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
         tagtextfit(field(35), x0 + 29, row(1), 7);
     }
     tagtextxy(" " + field(38), x0 + 36, row(1));
-    tagtextxy(field(51), x0 + 19, row(4));
+    // The bundle count stands where the picture's box begins: set smaller, clear of its ink.
+    tagtextoverpicture(field(51), x0 + 19, row(4), picturefrom);
     tagtextxy(leftchars(field(6), 26), x0 + 12, row(13.5));
     tagtextxy(field(7), x0 + 12, row(14.5));
     tagtextxy(field(8), x0 + 12, row(15.5));

@@ -314,11 +314,10 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
 // The styles that still print faults on the shop's jobs of every line kind; each is checked
 // when its layout is mended.
 bool stillfaulty(int style) {
-    // 2, 7: the bundle count ("250 REQ. TOTAL BUNDLES=2") over the top of the bend picture;
     // 17, 29: the picture label "500" past the tag; 32: the arc's radius label "500" within
     // the clearance of the bar's symbol; 40: only the arc 9 picture's label ("500", metric
     // "1500") across the picture cell's rule and under "PLACEMENT LOC".
-    static const std::vector<int> styles{2, 7, 17, 29, 32, 40};
+    static const std::vector<int> styles{17, 29, 32, 40};
     return std::find(styles.begin(), styles.end(), style) != styles.end();
 }
 
