@@ -297,12 +297,11 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
 // when its layout is mended.
 bool stillfaulty(int style) {
     // 2, 7: the bundle count ("250 REQ. TOTAL BUNDLES=2") over the top of the bend picture;
-    // 17, 29, 40: the spiral picture's label "500" past the tag or across the placement cell;
     // 32: the size in its "#" form on a metric job ("11#" of "11#/36"), its two parts
     // touching; 35: the large figures touching one another; 40: the job number across its
     // cell, figures touching rules; 42: the lengths touching their caption "LEN", a job
     // number of 8 characters touching its cell's rule.
-    static const std::vector<int> styles{2, 7, 17, 29, 32, 35, 40, 42};
+    static const std::vector<int> styles{2, 7, 32, 35, 40, 42};
     return std::find(styles.begin(), styles.end(), style) != styles.end();
 }
 
