@@ -38,12 +38,16 @@ bool tagisstraight(const tagbendset& bend, bool anycase) {
 
 bool tagisitem(const tagfieldarray& fields) { return !isblank(tagfield(fields, 58)); }
 
-void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsize) {
+void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsize, double room) {
     for (int i = 0; i < 3; ++i) {
         const std::string& t = tagfield(fields, static_cast<std::size_t>(58 + i));
         const double yi = y + 3.334 * i; // two rows of 1.667
-        if (boldsize > 0)
+        if (boldsize > 0 && room > 0)
+            tagboldfit(t, x, yi, boldsize, room);
+        else if (boldsize > 0)
             printboldtextat(t, x, yi, boldsize, 0);
+        else if (room > 0)
+            tagtextfit(t, x, yi, room);
         else
             tagtextxy(t, x, yi);
     }

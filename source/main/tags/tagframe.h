@@ -33,8 +33,9 @@ bool tagisstraight(const tagbendset& bend, bool anycase = true);
 bool tagisitem(const tagfieldarray& fields);
 
 // Fields 58, 59 and 60 at x, the first at y and each two rows below the one before; in the
-// tag font, or in bold Arial of `boldsize` points when it is above 0.
-void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsize = 0);
+// tag font, or in bold Arial of `boldsize` points when it is above 0. With `room` above 0 a
+// line wider than `room` tenths is set smaller in its place to end inside it.
+void tagitemlines(const tagfieldarray& fields, double x, double y, float boldsize = 0, double room = 0);
 
 // The bend-picture block: with field 58 blank the default picture with its top-left corner
 // at (px, py) tenths (whole twips, halves to even); else the item lines at (itemx, itemy).

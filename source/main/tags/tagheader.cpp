@@ -188,10 +188,13 @@ linestart linetagstart(const tagfillrun& run, releasetexts& texts, barline& line
         if (app.parmsossizemode) {
             settagfield(fields, 3, "#" + without_blanks(dropg40g60(size)));
         } else {
-            // Style 32 labels an imperial size with its metric one ("4/13mm"); a metric job's
-            // tag shows its own size alone, as an imperial number beside it reads as the bar.
-            const bool form = cfg.sizelabelform || (cfg.installcode == 32 && !app.custswitch53 && app.imperialsizes) ||
-                              (run.tagspass && state31());
+            // Styles 10, 31, 32 and 40 label an imperial size with its metric one ("4/13mm").
+            // A job in metric sizes gets its own size alone: its label form would put the
+            // imperial bar number first ("4/13mm" of 13), and the tag prints that part as the
+            // size. Preference line 18 is the shop's own choice of form and is kept.
+            const bool styleform =
+                app.imperialsizes && ((cfg.installcode == 32 && !app.custswitch53) || (run.tagspass && state31()));
+            const bool form = cfg.sizelabelform || styleform;
             settagfield(fields, 3, sizelabelformode(size, form ? 1 : 0));
             if (cfg.installcode == 7 && ucase(name).find("GR") == std::string::npos && name.size() < 8)
                 settagfield(fields, 3, trimvalue(name));

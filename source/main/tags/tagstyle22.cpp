@@ -110,8 +110,9 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);
-    // A hair above its row's place, so its line ends inside the tag's bottom edge.
-    tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.4);
+    // Half a tenth above its row's place, so its letters (a tail too) end more than 0.05 inch
+    // inside the tag's bottom edge.
+    tagtextxy(trimvalue(tagfield(f, 8)), x0 + 26, y0 + 1.667 * 16 + 1.0);
 
     if (!totals && !tagisitem(f) && tagisstraight(bend)) {
         if (app.imperialmode) {

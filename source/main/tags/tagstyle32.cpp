@@ -47,14 +47,15 @@ struct form32 {
 
 // The size text and its suffix; with custswitch53 or in variation 323 the size is cut at its
 // "/", marked "#" (once: the stub works the written-back text again) and written back into
-// field 3.
+// field 3. Only a bar number is marked: a metric size without its label ("13mm") prints as
+// 13, as it does on the other forms, never as bar 13#.
 ruledsize sizetext(form32& g) {
     if (app.custswitch53 || g.narrow) {
         ruledsize s;
         s.main = replaceall(trimvalue(g.fld(3)), "mm", "");
         const std::size_t p = s.main.find('/');
         if (p != std::string::npos) s.main.resize(p);
-        if (s.main.find('#') == std::string::npos) s.main += "#";
+        if (s.main.find('#') == std::string::npos && (app.imperialsizes || p != std::string::npos)) s.main += "#";
         settagfield(g.f, 3, s.main);
         return s;
     }
@@ -97,7 +98,8 @@ void datapart(form32& g) {
         const ruledsize s = sizetext(g);
         const printcolour coat = ruledcoatingcolour(g.fld(10), 0);
         printboldtextat(s.main, X0 + 20, y, 26.4f, coat);
-        const double w1 = boldwidth(trimvalue(s.main), 26.4f);
+        // Half a tenth of white after the size, so its suffix and coating read apart from it.
+        const double w1 = boldwidth(trimvalue(s.main), 26.4f) + 0.5;
         printboldtextat(s.tail, X0 + 20 + w1, g.row(22), 13, 0);
         const double w2 = currentwidth(trimvalue(s.tail)); // in the font the print left: Courier 12
         printboldtextat(g.fld(10), X0 + 20 + w1 + w2, y, 26.4f, coat);

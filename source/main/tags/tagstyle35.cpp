@@ -9,6 +9,8 @@
 #include "tags/tagrun.h"
 #include "tags/texttags.h"
 
+#include <algorithm>
+
 
 namespace tlv {
 
@@ -35,11 +37,21 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
         if (main) tagtextxy(tag, X0 + 29, B + 12);
         tagtextxy(tagfield(f, 1), X0 + 2, B + 12);
         if (main) {
-            tagtextxy(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12);
-            tagtextxy(replaceall(ucase(tagfield(f, 52)), "PCS", ""), X0 + 20, B + 12);
+            // Half a tenth before the pieces, as the stub's tag number.
+            tagtextfit(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12, 7.5);
+            const std::string pieces = replaceall(ucase(tagfield(f, 52)), "PCS", "");
+            tagtextxy(pieces, X0 + 20, B + 12);
             // The layout's own copy keeps the bundles without their unit word.
             settagfield(f, 51, trimvalue(replaceall(replaceall(ucase(tagfield(f, 51)), "BDLS", ""), "BDL", "")));
-            tagtextxy(tagfield(f, 51), X0 + 28, B + 12);
+            // The bundles' place is a tenth before the tag number's on the same row, less than
+            // a figure of the tag font: they end half a tenth before the tag number, moved left
+            // as far as they need but not closer than that to the pieces, and set smaller only
+            // when they still do not fit there.
+            const double bundlesend = X0 + 29 - 0.5;
+            const double piecesend = isblank(pieces) ? X0 + 20 : X0 + 20 + tagfontwidth(rtrimnul(pieces)) + 0.5;
+            const double bundlesx =
+                std::max(piecesend, std::min(X0 + 28, bundlesend - tagfontwidth(tagfield(f, 51))));
+            tagtextfit(tagfield(f, 51), bundlesx, B + 12, bundlesend - bundlesx);
             // The large texts end half a tenth before the next column, the last inside the
             // tag: each set smaller in its place when it would not.
             tagboldfit(t(35), X0 + 2, B + 15, 18, 10.5);

@@ -50,11 +50,13 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         if (boldwidth(place, 14) > 14) points = boldwidth(place, 10) > 14 ? 7 : 10;
         in(place, 29.5, 15.25, points, 14); // smaller still when 7 points are too wide for its cell
     }
-    tagtextxy(raw(54), X0 + 30, Y0 + rows(17, 2));
-    tagtextxy(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3));
-    tagtextxy(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2));
-    if (!isblank(raw(40))) tagtextxy("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7));
-    tagtextxy(t(35), X0 + 47, Y0 + rows(17, 7));
+    // The middle column's values and the weight end half a tenth inside their cells (PO# to
+    // 3.6, the others to 4.4 and 5.8 inches), set smaller when they would not.
+    tagtextfit(raw(54), X0 + 30, Y0 + rows(17, 2), 5.5);
+    tagtextfit(trimvalue(currelline.dwgno.str()), X0 + 37, Y0 + rows(17, -3), 6.5);
+    tagtextfit(replaceall(ucase(raw(52)), "PCS", ""), X0 + 37, Y0 + rows(17, 2), 6.5);
+    if (!isblank(raw(40))) tagtextfit("Bundle" + raw(40), X0 + 30, Y0 + rows(17, 7), 13.5);
+    tagtextfit(t(35), X0 + 47, Y0 + rows(17, 7), 10.5);
     at(t(33), 1, 25, boldwidth(t(33), 12) > 27 ? 10 : 12);
     if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
     if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
@@ -72,8 +74,10 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
 
         const std::string length = cfg.parmline309 ? t(4) : t(38);
         const double lw = boldwidth(length, 24);
+        // A long length is narrowed to 9 tenths and starts 0.02 inch clear of the SIZE cell's
+        // rule at 0.8 inch.
         if (lw > 9)
-            at(length, 8, band, 24 * 9 / lw);
+            at(length, 8.2, band, 24 * 9 / lw);
         else
             at(length, 10, band, 24);
 
@@ -87,13 +91,26 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
             at(mark, 21, band, points);
         }
 
-        at(raw(2), raw(2).size() > 1 ? 35 : 36, band, 24);
+        // Each value ends inside its cell (QTY to 4.2, TAG# to 4.8, RELEASE to 5.8 inches),
+        // set smaller when it would not; a tag number of three characters or more starts
+        // 0.02 inch clear of the rule at 4.2 inches.
+        const double qx = raw(2).size() > 1 ? 35 : 36;
+        in(raw(2), qx, band, 24, 41.5 - qx);
         const std::size_t n = tagno.size();
-        at(tagno, n > 2 ? 42 : n == 2 ? 44 : 45, band, n > 3 ? 18 : 24);
-        at(t(1), t(1).size() > 2 ? 49 : 51, band, 24);
+        const double tx = n > 2 ? 42.2 : n == 2 ? 44 : 45;
+        in(tagno, tx, band, n > 3 ? 18 : 24, 47.8 - tx);
+        const double rx = t(1).size() > 2 ? 49 : 51;
+        in(t(1), rx, band, 24, 57.5 - rx);
 
-        in(t(37), 31, rows(3.1, 14.5), 24, 12.5);                                         // before 4.4 in
-        if (!isblank(raw(36))) in(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
+        // The job number and the grade stand above their rows, half a tenth at 24 points and
+        // less in proportion when set smaller, so the tail of a letter under the line ("Q",
+        // "J") keeps clear of the cell's bottom rule and the value clear of its caption.
+        auto lifted = [&](std::string_view text, double dx, double dy, double points, double room) {
+            const double fitted = tagboldfitsize(text, points, room);
+            at(text, dx, dy - 0.5 * fitted / 24, fitted);
+        };
+        lifted(t(37), 31, rows(3.1, 14.5), 24, 12.5); // before 4.4 in
+        if (!isblank(raw(36))) lifted(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
     }
     at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
 
@@ -124,8 +141,13 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     for (const caption& c : captions) at(c.text, c.dx, c.dy, 12);
 
     // Picture block: the symbol at the right of the middle column, then the picture (also for
-    // straight bars and without a symbol), or an item's three lines.
-    if (!item && !cfg.parmline377 && !hidebarcodes)
+    // straight bars and without a symbol), or an item's three lines, each ending half a tenth
+    // inside the picture cell (2.9 inches).
+    if (item) {
+        tagitemlines(f, X0 + 2, Y0 + rows(7), 0, 26.5);
+        return;
+    }
+    if (!cfg.parmline377 && !hidebarcodes)
         tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.51 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
     const tagbendset kept = bend;
     tagpictureblock(f, bend, X0 + 2, Y0 + 7, X0 + 2, Y0 + rows(7));

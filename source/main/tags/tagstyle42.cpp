@@ -100,11 +100,13 @@ void headerpart(form42& g) {
         bold42(g.fld(64), XB + 33 + w62, ysym, 44, c);
         bold42(g.fld(64), XB + XR + 46.25, ysym, 9, c);
     }
-    // The printed date and the job number stand a little above their rules, clear of them
-    // (the tail of a "Q" or "J" too).
+    // The printed date and the job number at 14 points stand a little above their rules,
+    // clear of them (the tail of a "Q" or "J" too); at 11 points the job number keeps its
+    // row's place, its letters clear of the cell's top rule.
     boldright(ruledprintedtext(), XB + 42, YB + 8.4, 6);
     // Each value ends half a tenth inside its cell.
-    bold42in(g.t(37), XB + 8, YB + 19.75, g.t(37).size() > 6 ? 11.0f : 14.0f, 6.5);
+    const bool longjob = g.t(37).size() > 6;
+    bold42in(g.t(37), XB + 8, YB + (longjob ? 20 : 19.75), longjob ? 11.0f : 14.0f, 6.5);
     bold42in(g.t(1), XB + 20, YB + 20, 11, 4.5);
     bold42in(g.t(5), XB + 28, YB + 20, 11, 8.5, printcolourvalue("Blue"));
 
@@ -114,7 +116,8 @@ void headerpart(form42& g) {
         bold42in(g.fld(2), XB + 10, YB + 24, 14, 4.5);
         // A quarter tenth right of XB + 17: there its letters stood on the caption "SIZE".
         bold42in(s.main, XB + 17.25, YB + 24, 14, 5.25);
-        bold42in(length4 ? g.t(4) : g.t(38), XB + 24.5, YB + 24, 14, 5);
+        // A quarter tenth right of XB + 24.5, clear of the caption "LEN" that ends there.
+        bold42in(length4 ? g.t(4) : g.t(38), XB + 24.75, YB + 24, 14, 4.75);
         const std::string& grade = g.fld(36);
         if (ruledgradeshown(grade)) {
             printcolour c = ruledcoatingcolour(g.fld(10), printcolourvalue("Blue"));

@@ -2,14 +2,37 @@
 #pragma once
 
 #include "bending/linelength.h"
+#include "common/barsize.h"
 #include "common/text.h"
 #include "records/barline.h"
+#include "records/jobline.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace tlv::test {
+
+// The job's length and size units while its lines are worked out, as the bar-list screen has
+// them for a job it opened: a metric job's lines get metric lengths and deductions. The units
+// before are put back at the end.
+class symbolfitunits {
+  public:
+    symbolfitunits(bool metric, const char* szish) : saved_(curjobline) {
+        curjobline.lenim = metric ? "M" : "";
+        curjobline.szish = szish;
+        setunitsfromjob();
+    }
+    ~symbolfitunits() {
+        curjobline = saved_;
+        setunitsfromjob();
+    }
+    symbolfitunits(const symbolfitunits&) = delete;
+    symbolfitunits& operator=(const symbolfitunits&) = delete;
+
+  private:
+    jobline saved_;
+};
 
 // A bar line of `qty` pieces: bent when `type` is not blank (its tag and cut lengths worked out
 // from the dimensions given, dim number and quarter inches or millimetres), else straight of

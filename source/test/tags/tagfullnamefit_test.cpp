@@ -57,6 +57,7 @@ std::vector<barline> fullnamelines(bool metric) {
         return out;
     };
     // dim numbers: A 1, B 2, C 3, D 4, E 5, F 6, G 7, H 10
+    const symbolfitunits units(metric, metric ? "H" : "");
     return {barline{},
             symbolfitbar(24, size(4), "T1", "S4T1WE01", d({{1, 72}, {2, 96}, {3, 72}})),
             symbolfitbar(12, size(5), "17", "H5B17W02", d({{2, 480}, {3, 48}, {4, 36}})),
@@ -116,6 +117,7 @@ fullnamejob fullnamejobof(bool metric) {
         return out;
     };
     auto len = [metric](std::int32_t quarters, std::int32_t mm) { return metric ? mm : quarters; };
+    const symbolfitunits units(metric, metric ? "S" : "");
     j.lines = {barline{},
                symbolfitbar(250, size(3), "", "10ST01HN", {}, len(960, 6000)),
                symbolfitbar(120, size(4), "T1", "13T102HN",
@@ -126,7 +128,8 @@ fullnamejob fullnamejobof(bool metric) {
                symbolfitbar(30, size(6), "17", "191705HN", d({{2, 480, 3000}, {3, 48, 300}, {4, 36, 230}})),
                symbolfitbar(60, size(4), "T9", "13T906HN", d({{1, 48, 300}, {2, 96, 600}, {7, 48, 300}})),
                symbolfitbar(24, size(7), "2", "22B207HN", d({{1, 576, 3600}, {2, 72, 450}, {7, 48, 300}})),
-               symbolfitbar(6, size(8), "SP", "25SP08HN", d({{2, 96, 600}, {3, 24, 150}, {4, 480, 3000}})),
+               // The spiral's D is its turns: 10 (48 a turn in quarter inches, a count in metric).
+               symbolfitbar(6, size(8), "SP", "25SP08HN", d({{2, 96, 600}, {3, 24, 150}, {4, 480, 10}})),
                symbolfitbar(12, size(9), "9", "29A909HN", d({{2, 320, 2000}, {12, 240, 1500}})),
                symbolfitbar(16, size(10), "20", "322010HN", d({{2, 288, 1800}, {3, 96, 600}, {4, 96, 600}})),
                symbolfitbar(8, size(11), "N", "36N011HN", d({{1, 240, 1500}, {2, 72, 450}})),
@@ -134,6 +137,21 @@ fullnamejob fullnamejobof(bool metric) {
                symbolfitbar(45, size(5), "", "16ST13HN", {}, len(480, 3050)),
                symbolfitbar(200, size(6), "", "19ST14HN", {}, len(288, 1830))};
     return j;
+}
+
+// The jobs' lines have the lengths the bar-list screen gives the same typed dimensions at the
+// first-start installation: the stirrup 7-09 out to out and 7-06 cut (2330 and 2254 mm), the
+// 10-turn spiral 62-11¾ (18897 mm).
+class tagfullnamejob : public tagsymbolfit {};
+TEST_F(tagfullnamejob, LinesHaveTheLengthsTheBarListGivesThem) {
+    const fullnamejob imperial = fullnamejobof(false), metric = fullnamejobof(true);
+    EXPECT_EQ(imperial.lines[2].taglen, 372);
+    EXPECT_EQ(imperial.lines[2].cutlen, 360);
+    EXPECT_EQ(imperial.lines[8].taglen, 3023);
+    EXPECT_EQ(metric.lines[2].taglen, 2330);
+    EXPECT_EQ(metric.lines[2].cutlen, 2254);
+    EXPECT_EQ(metric.lines[8].taglen, 18897);
+    EXPECT_FALSE(app.metricmode) << "the job's units were not put back";
 }
 
 fullnamejob firstjobof(bool metric) {
@@ -297,11 +315,10 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
 // when its layout is mended.
 bool stillfaulty(int style) {
     // 2, 7: the bundle count ("250 REQ. TOTAL BUNDLES=2") over the top of the bend picture;
-    // 32: the size in its "#" form on a metric job ("11#" of "11#/36"), its two parts
-    // touching; 35: the large figures touching one another; 40: the job number across its
-    // cell, figures touching rules; 42: the lengths touching their caption "LEN", a job
-    // number of 8 characters touching its cell's rule.
-    static const std::vector<int> styles{2, 7, 32, 35, 40, 42};
+    // 32: the arc's radius label "500" within the clearance of the bar's symbol; 40: only
+    // the arc 9 picture's label ("500", metric "1500") across the picture cell's rule and
+    // under "PLACEMENT LOC".
+    static const std::vector<int> styles{2, 7, 32, 40};
     return std::find(styles.begin(), styles.end(), style) != styles.end();
 }
 

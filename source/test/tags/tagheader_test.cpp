@@ -203,6 +203,57 @@ TEST_F(tagheader, SizeTextsByStyle) {
     EXPECT_EQ(f[3], "#6");
 }
 
+// The label form ("5/16mm": the bar number and its metric size) of styles 10, 31, 32 and 40
+// is for a job of imperial sizes; a job of metric sizes gets its own size. Preference line 18
+// is the shop's own choice of form, kept in either unit.
+TEST_F(tagheader, SizeLabelFormByStyleAndTheJobsSizes) {
+    put_material(6, "R", "S", "13", "13mm");
+    const struct {
+        int style;
+        bool imperial; // the job's sizes
+        bool tagspass;
+        bool line18;
+        bool switch53;
+        const char* field3;
+    } cases[] = {
+        {32, true, true, false, false, "5/16mm"},
+        {32, true, false, false, false, "5/16mm"}, // style 32's own form, in the load list pass too
+        {32, true, true, false, true, "5/16mm"},
+        {32, true, false, false, true, "#5"},
+        {10, true, true, false, false, "5/16mm"},
+        {31, true, true, false, false, "5/16mm"},
+        {40, true, true, false, false, "5/16mm"},
+        {40, true, false, false, false, "#5"},
+        {12, true, true, false, false, "#5"},
+        {32, false, true, false, false, "13mm"},
+        {32, false, false, false, false, "13mm"},
+        {10, false, true, false, false, "13mm"},
+        {31, false, true, false, false, "13mm"},
+        {40, false, true, false, false, "13mm"},
+        {12, false, true, false, false, "13mm"},
+        {12, true, true, true, false, "5/16mm"},
+        {12, false, true, true, false, "4/13mm"},
+        {32, false, true, true, false, "4/13mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style) + (c.imperial ? ", imperial" : ", metric") +
+                     (c.tagspass ? ", tags" : ", load list") + (c.line18 ? ", line 18" : "") +
+                     (c.switch53 ? ", custswitch53" : ""));
+        cfg.installcode = static_cast<std::int16_t>(c.style);
+        app.imperialsizes = c.imperial;
+        app.softmetricsizes = !c.imperial;
+        cfg.sizelabelform = c.line18;
+        app.custswitch53 = c.switch53;
+        run.tagspass = c.tagspass;
+        releasetexts t = texts("B");
+        taglinevalues v;
+        barline line = bar(c.imperial ? "5" : "13", 2);
+        ASSERT_EQ(linetagstart(run, t, line, f, bundles, v), linestart::tag);
+        EXPECT_EQ(f[3], c.field3);
+        EXPECT_EQ(v.linesizenumber, c.imperial ? 5 : 4);
+    }
+}
+
 TEST_F(tagheader, ReleaseNameAndStyle38LineCoating) {
     releasetexts t = texts("G");
     taglinevalues v;

@@ -8,6 +8,7 @@
 #include "ruledtags_fixture.h"
 #include "store/letterheads.h"
 #include "support/fake_printers.h"
+#include "support/page_boxes.h"
 #include "support/symbol_reader.h"
 
 #include <QTemporaryDir>
@@ -200,36 +201,50 @@ TEST_F(TagStyle32, ReleaseSymbolSize) {
 }
 
 TEST_F(TagStyle32, SizeTexts) {
-    app.imperialsizes = true;
     struct row {
         const char* size;
-        bool cut; // custswitch53
+        bool imperial; // the job's sizes
+        bool cut;      // custswitch53
         const char* main;
         const char* tail;
         const char* stub;
     } rows_[] = {
-        {"5/420", false, "5#", "/420", "5#/420"},
-        {"5/420", true, "5#", "", "5#"},
-        {"20mm", false, "20", "", "20"},
-        {"3/4\"", false, "3/4\"", "", "3/4\""},
+        {"5/420", true, false, "5#", "/420", "5#/420"},
+        {"5/420", true, true, "5#", "", "5#"},
+        {"20mm", true, false, "20", "", "20"},
+        {"3/4\"", true, false, "3/4\"", "", "3/4\""},
+        // A metric size is never marked as a bar number, cut or not; a label form's bar
+        // number is.
+        {"13mm", false, false, "13", "", "13"},
+        {"13mm", false, true, "13", "", "13"},
+        {"4/13mm", false, true, "4#", "", "4#"},
     };
     for (const auto& r : rows_) {
-        SCOPED_TRACE(r.size);
+        SCOPED_TRACE(std::string(r.size) + (r.imperial ? ", imperial sizes" : ", metric sizes") + (r.cut ? ", cut" : ""));
         SetUp();
-        app.imperialsizes = true;
+        app.imperialsizes = r.imperial;
+        app.softmetricsizes = !r.imperial;
         app.custswitch53 = r.cut;
         settagfield(f, 3, r.size);
+        settagfield(f, 10, "EP");
         one();
         const print_item* main = nullptr;
         for (const print_item* it : texts(r.main))
             if (it->x1 == twips(20) && it->fontsize == 26.4f) main = it;
         ASSERT_TRUE(main);
+        // The suffix and the coating stand half a tenth after the size, clear of it.
+        const print_item* after = text("EP");
+        ASSERT_TRUE(after);
         if (*r.tail) {
             ASSERT_TRUE(text(r.tail));
             EXPECT_EQ(text(r.tail)->fontsize, 13);
-            EXPECT_EQ(text(r.tail)->x1, twips(20 + referenceboldwidth(r.main, 26.4f)));
+            EXPECT_EQ(text(r.tail)->x1, twips(20 + referenceboldwidth(r.main, 26.4f) + 0.5));
             EXPECT_EQ(text(r.tail)->y1, twips(rows(22)));
+            EXPECT_GT(item_box(*after)->x1, item_box(*text(r.tail))->x2);
+        } else {
+            EXPECT_EQ(after->x1, twips(20 + referenceboldwidth(r.main, 26.4f) + 0.5));
         }
+        EXPECT_GE(item_box(*after)->x1 - item_box(*main)->x2, 5);
         const print_item* stub = nullptr;
         for (const print_item* it : texts(r.stub))
             if (it->x1 == twips(67)) stub = it;

@@ -4,6 +4,7 @@
 #include "texttag_fixture.h"
 
 #include "common/dates.h"
+#include "support/page_boxes.h"
 
 using namespace tlv;
 using namespace tlv::test;
@@ -76,23 +77,50 @@ TEST_F(TagStyle35, PartsMoveWithTheirOwnOffsets) {
 }
 
 TEST_F(TagStyle35, TagNumberCounterPiecesAndBundles) {
+    // The bundles' place (x 28) is a tenth before the tag number's (x 29), less than a figure
+    // of the tag font: they end half a tenth before the tag number, moved left as far as they
+    // need, no closer than that to the pieces, and set smaller only when that is not enough.
     struct row {
         const char* bundles;
         const char* shown;
-    } rows[] = {{"3 BDLS", "3"}, {"1 BDL", "1"}, {"2 bdls", "2"}};
+        const char* pieces;
+        const char* piecesshown;
+        double x; // where the bundles start
+        bool smaller;
+    } rows[] = {{"3 BDLS", "3", "24 PCS", "24", 27.5, false},
+                {"1 BDL", "1", "24 PCS", "24", 27.5, false},
+                {"2 bdls", "2", "24 PCS", "24", 27.5, false},
+                {"12 BDLS", "12", "24 PCS", "24", 26.5, false},
+                {"123456 BDLS", "123456", "2500 PCS", "2500", 24.5, true}};
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.bundles);
         SetUp();
         set(51, r.bundles);
+        set(52, r.pieces);
         draw();
         const double y = 17.8345;
-        EXPECT_TRUE(atcut("12", 29, y)) << r.bundles;
-        EXPECT_TRUE(atcut("12/7", 12, y)) << r.bundles;
-        EXPECT_TRUE(atcut("24", 20, y)) << r.bundles; // "24 PCS" without its word
-        EXPECT_TRUE(atcut(r.shown, 28, y)) << r.bundles;
-        EXPECT_TRUE(atcut("R5", 2, y)) << r.bundles;
-        EXPECT_TRUE(atcut("12", 12, 68.678)) << r.bundles;
-        EXPECT_TRUE(atcut("B501", 28, 68.678)) << r.bundles;
+        EXPECT_TRUE(atcut("12", 29, y));
+        EXPECT_TRUE(atcut("12/7", 12, y));
+        EXPECT_TRUE(atcut(r.piecesshown, 20, y)); // without its word
+        const print_item* bundles = atcut(r.shown, r.x, y);
+        ASSERT_TRUE(bundles);
+        // Set smaller, they end within a size step before that.
+        EXPECT_LE(text_end(*bundles), 28.5 * 144 + 0.5);
+        EXPECT_GT(text_end(*bundles), (r.smaller ? 28.4 : 28.5) * 144 - 0.5);
+        EXPECT_EQ(bundles->fontsize < atcut("12", 29, y)->fontsize, r.smaller);
+        EXPECT_TRUE(atcut("R5", 2, y));
+        EXPECT_TRUE(atcut("12", 12, 68.678));
+        EXPECT_TRUE(atcut("B501", 28, 68.678));
     }
+    // A run of a thousand tags and more: the tag number with the count ends before the pieces.
+    SetUp();
+    set(32, "TAG #1234");
+    tagruncounts[0] = 1500;
+    draw();
+    const print_item* counted = atcut("1234/1500", 12, 17.8345);
+    ASSERT_TRUE(counted);
+    EXPECT_LE(text_end(*counted), 19.5 * 144 + 0.5);
+    EXPECT_TRUE(atcut("24", 20, 17.8345));
 }
 
 TEST_F(TagStyle35, NotesAndAngles) {

@@ -122,7 +122,7 @@ TEST_F(TagStyle40, LengthNarrowedToNineTenths) {
     const double w = cardboldwidth(length, 24);
     const print_item* it = text(length, static_cast<float>(24 * 9 / w)); // sizes pass as single
     ASSERT_TRUE(it);
-    EXPECT_EQ(it->x1, x(8));
+    EXPECT_EQ(it->x1, x(8.2)); // 0.02 inch clear of the SIZE cell's rule
     // Line 309 shows field 4, at 24 points and dx 10 when it fits.
     SetUp();
     cfg.parmline309 = true;
@@ -137,8 +137,8 @@ TEST_F(TagStyle40, TagNumberQuantityAndRelease) {
         const char* printed;
         double points, dx;
     } cases[] = {
-        {"TAG #1234", "1234", 18, 42},
-        {"TAG 123", "123", 24, 42},
+        {"TAG #1234", "1234", 18, 42.2}, // 0.02 inch clear of the QTY cell's rule
+        {"TAG 123", "123", 24, 42.2},
         {"TG12", "12", 24, 44},
         {"#7", "7", 24, 45},
     };
@@ -169,7 +169,7 @@ TEST_F(TagStyle40, NamesMiddleColumnAndBundles) {
         double points, dx, dy;
     } cases[] = {
         {"Main Bridge", 14, 2, 30.25},  {"Acme Steel", 14, 2, 35.25},  {"Footings", 14, 29.5, 15.25},
-        {"1234", 24, 31, 19.668},        {"BLACK", 12, 1, 25},
+        {"1234", 24, 31, 19.668 - 0.5},  {"BLACK", 12, 1, 25}, // the job number lifted clear of its rule
         {"DATE PRINTED 03/07/26", 6, 1, 26.672},
     };
     for (const auto& c : cases) {
@@ -195,6 +195,35 @@ TEST_F(TagStyle40, NamesMiddleColumnAndBundles) {
     settagfield(f, 40, "");
     draw();
     for (const auto& it : items()) EXPECT_EQ(it.text.find("Bundle"), std::string::npos);
+}
+
+// Values as long as their fields hold, and letters with tails, keep white between them and
+// their cells' rules and captions: nothing starts on a rule or runs into the next cell.
+TEST_F(TagStyle40, ValuesThatFillTheirCellsStayClearOfRulesAndCaptions) {
+    const struct {
+        std::size_t field; // 0: the release's drawing number
+        const char* value;
+    } cases[] = {
+        {37, "Q4417"},     {37, "QJ7730219"}, {36, "Qg60"},       {36, "GR60AB"},    {38, "117224"},
+        {38, "10-011"},    {32, "TAG 123"},    {32, "TAG #12345"}, {2, "1250"},       {1, "R1234"},
+        {5, "WWWWWWWW"},   {8, "Footings, piers and the south abutment"},  {54, "PO-12345"},
+        {0, "DWG-1234"},   {52, "12500 PCS"},  {40, "12 OF 12"},   {35, "12500LB"},
+        {58, "WIRE TIES 16 GAUGE BLACK 3.5LB"}, // an item line as long as its field
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        f = newtagfields(); // one long value at a time
+        SetUp();
+        if (c.field == 0)
+            currelline.dwgno = c.value;
+        else
+            settagfield(f, c.field, c.value);
+        draw();
+        const print_page& page = VSPrinter().pages().back();
+        std::vector<std::string> faults = text_faults(page);
+        for (const std::string& more : touching_text_faults(page, 5)) faults.push_back(more);
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
 }
 
 TEST_F(TagStyle40, ReleaseDescriptionSteps) {

@@ -69,13 +69,14 @@ TEST_F(TagStyle42, JobNumberSize) {
     struct row {
         const char* job;
         double size;
-    } rows_[] = {{"123456", 14}, {"1234567", 11}};
+        double y; // the 14-point number a quarter tenth above its row, clear of the rule below
+    } rows_[] = {{"123456", 14, 19.75}, {"1234567", 11, 20}};
     for (const auto& r : rows_) {
         SCOPED_TRACE(r.job);
         SetUp();
         settagfield(f, 37, r.job);
         one();
-        const print_item* it = at(r.job, 0.25 + 8, 1 + 19.75);
+        const print_item* it = at(r.job, 0.25 + 8, 1 + r.y);
         ASSERT_TRUE(it);
         EXPECT_EQ(it->fontsize, r.size);
     }
@@ -171,11 +172,12 @@ TEST_F(TagStyle42, ReleaseAndLoadSymbols) {
     EXPECT_EQ(at("7", 0.25 + 5.25 + 46.25, y)->fontsize, 9);
 }
 
-TEST_F(TagStyle42, SizeTextOfTheDataRowAndTheRightColumn) {
+TEST_F(TagStyle42, SizeAndLengthOfTheDataRowAndTheRightColumn) {
     app.imperialsizes = true;
     settagfield(f, 3, "5/16");
     one();
     EXPECT_TRUE(at("#5", 0.25 + 17.25, 1 + 24)); // a quarter tenth right, clear of its caption
+    EXPECT_TRUE(at("20-06", 0.25 + 24.75, 1 + 24)); // the length too, clear of "LEN"
     EXPECT_TRUE(at("#5/16", 0.25 + 5.25 + 40.5, 1 + ((2.5 / 9) * 2 + 0.1) * 10 + 1));
 }
 

@@ -10,7 +10,10 @@
 
 #include "app/defaultinstall.h"
 #include "app/prefapply.h"
+#include "bender/bendercode.h"
+#include "bending/bendcount.h"
 #include "bending/linelength.h"
+#include "bending/pinsizes.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "core/printstate.h"
@@ -192,12 +195,22 @@ class tagsymbolfit : public tagrun_test_base {
     tagsymbolfit() {
         install_shipped_dimtemplates(); // as the start-up does: the pictures place their values by them
         freshrun();
+        // The installation's bend deductions, which give the lines their cut lengths, counted
+        // from each type's bender code as the start-up links them: read from drive C:, where
+        // the first start keeps its data.
+        install_bendercode_builder(bendercodestring);
+        getparms();
+        const std::string datadrive = cfg.datadrive;
+        cfg.datadrive = "C:";
+        fgetpinsizes();
+        cfg.datadrive = datadrive;
         install_parms_applier([](bool& changed) { applyparmslines(changed); });
         install_tagpass_drawer(&drawn);
     }
     ~tagsymbolfit() override {
         install_tagpass_drawer(nullptr);
         install_parms_applier({});
+        install_bendercode_builder({});
     }
 
     // Drive C: as the first start left it, and nothing kept of an earlier run's pages.
