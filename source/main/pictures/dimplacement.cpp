@@ -443,12 +443,13 @@ private:
     }
 
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
-    // letters there would come within `labelgap` of a text placed before on this picture or
-    // meet the picture's dots; it then takes the nearest place around (within two rows and a
-    // text's width) clear of both, inside the picture's box. Where no place is clear of the
-    // dots, the nearest one clear of the texts, with the dots under the text left out so that
-    // it reads. Where no place keeps the full white to the texts, the same search with the
-    // texts only apart. Nothing clear: the template's place.
+    // letters there would come within `labelgap` of a text placed before on this picture,
+    // meet the picture's dots or reach past the picture's room across (its box less
+    // `edgewhite` at either side); it then takes the nearest place around (within two rows and
+    // a text's width) clear of them, inside that room. Where no place is clear of the dots,
+    // the nearest one clear of the texts, with the dots under the text left out so that it
+    // reads. Where no place keeps the full white to the texts, the same search with the texts
+    // only apart. Nothing clear: the template's place.
     void clearplace(const std::string& text, double& cx, double& cy) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return;
@@ -464,6 +465,10 @@ private:
     // picture's scale: 1/48 inch, 4 dots at 203 dpi and 6 at 300, so that neighbouring values
     // ("4\"" over "2-0") read apart on a thermal tag printer too.
     static constexpr double labelgap = 30;
+    // How far inside the picture's box a text ends across, at any scale: the layout may draw
+    // its cell's rule or have its tag's edge on the box's side (a value at a template's last
+    // columns would run onto it), and 1/72 inch keeps a thin rule's pen clear of the letters.
+    static constexpr double edgewhite = 20;
 
     // One search of clearplace with `textgap` between texts; false when no place was found.
     template <typename At>
@@ -471,15 +476,18 @@ private:
                         double textgap) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
-        const box bounds{std::min(picture.x1, here.x1), std::min(picture.y1, here.y1), std::max(picture.x2, here.x2),
+        // Across, the picture's room; down, the picture's rows or as far as the template
+        // sets the text (a value under the last leg).
+        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1), picture.x2 - edgewhite,
                          std::max(picture.y2, here.y2)};
+        const bool inroom = here.inside(bounds);
         auto keep = [&](const box& b, double x, double y) {
             cx = x;
             cy = y;
             placed_.push_back(b);
             return true;
         };
-        if (!meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
+        if (inroom && !meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
         const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1) / colstep)));
@@ -494,7 +502,7 @@ private:
             if (b.inside(bounds) && !meetslabels(b, textgap) && !meetsdots(b, gap))
                 return keep(b, cx + mv.dx, cy + mv.dy);
         }
-        if (!meetslabels(here, textgap)) {
+        if (inroom && !meetslabels(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
         }
@@ -555,7 +563,9 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
         st.data(st.tables, fields, !full);
     }
 
-    for (std::size_t i = 1; i <= 11; ++i) fields[i] = dimtextforpicture(fields[i], type);
+    // The radius (slot 0) too: its fixed feet-inch text ("   500 " for 5-0) would print its
+    // digits run together, shifted right by its leading blanks.
+    for (std::size_t i = 0; i <= 11; ++i) fields[i] = dimtextforpicture(fields[i], type);
 
     placement p(fields, rows, x, y, scale, printvalues);
     if (found) {

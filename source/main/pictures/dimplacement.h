@@ -55,7 +55,7 @@ const dimtemplatetables& dimtemplates();
 // `found` the bend type's own dot picture was read (false for the frame and metafiles);
 // `custom` the picture is the custom shape `shape`, whose letter positions give its template;
 // `letters` the dimension letters of the list form (extended with the given ones when the
-// list of preference line 559 is printed). Slots 1 to 11 of `fields` become their picture
+// list of preference line 559 is printed). Slots 0 to 11 of `fields` become their picture
 // texts; erase regions clear bytes of `rows`. With `printvalues` false positions are worked
 // out but nothing is printed. `reserved` is false for every caller.
 void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, double x, double y, bool custom,

@@ -113,7 +113,8 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     bold17(field(2), x0 + 3, low(42.7, 0), 14);
     bold17(field(38), x0 + 11, low(42.7, 0), 14);
     bold17(mark, x0 + 27, low(42.7, 0), marksize);
-    tagtextxy(field(37), x0 + 3, low(45.33, -1));
+    // The job number ends half a tenth before the release number beside it.
+    tagtextfit(field(37), x0 + 3, low(45.33, -1), 7.5);
     tagtextxy(field(1), x0 + 11, low(45.33, -1));
     tagtextxy(T, x0 + 19, low(45.33, -1));
     tagtextxy(weight, x0 + 27, low(45.33, -1));

@@ -194,11 +194,12 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     // Detail block.
     resetprintfont();
     const std::string jobrel = t(37) + "-" + tagfield(f, 1);
-    if (!jobform) tagtextxy(jobrel, X0 + 1, Y0 + 13.336);
+    // The job and release end half a tenth before the weight beside them.
+    if (!jobform) tagtextfit(jobrel, X0 + 1, Y0 + 13.336, 10.5);
     tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 13.336);
     tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 13.336);
     if (stub) {
-        if (!jobform) tagtextxy(jobrel, X0 + 1, Y0 + 65.4297 + S);
+        if (!jobform) tagtextfit(jobrel, X0 + 1, Y0 + 65.4297 + S, 10.5);
         tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 65.4297 + S);
         tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 65.4297 + S);
     }

@@ -3,6 +3,7 @@
 // texts of dimensions and custom-shape templates.
 #include "pictures/dimplacement.h"
 
+#include "common/printprims.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
@@ -10,6 +11,8 @@
 #include "records/shaperec.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tlv::test {
 namespace {
@@ -277,6 +280,46 @@ TEST_F(placement_test, a_value_moves_off_the_dots_of_a_row_ending_in_a_blank_byt
     EXPECT_DOUBLE_EQ(atend.x, inside.x);
     EXPECT_DOUBLE_EQ(atend.y, inside.y);
     EXPECT_EQ(atend.dots, inside.dots);
+}
+
+// The arc 9 sets its radius R at column 25 of row 6: an imperial radius in the fixed
+// feet-inch form reads as its picture text, a metric one keeps its millimetres.
+TEST_F(placement_test, the_radius_reads_as_the_other_dimensions_do) {
+    struct {
+        const char* given;
+        const char* printed;
+    } cases[] = {{"   500 ", "5-0"}, {"   0063", "6\xBE\""}, {"900", "900"}};
+    cfg.labelstring3 = "\xBE";
+    for (const auto& c : cases) {
+        VSPrinter().startdoc();
+        bendfieldset f = fields_of("9", {{0, c.given}, {2, "   6080"}});
+        place(f);
+        const drawn_text r = text_named(c.printed);
+        EXPECT_DOUBLE_EQ(r.x, X + 23 * 144) << c.given;
+        EXPECT_DOUBLE_EQ(r.y, Y + 6 * 160) << c.given;
+        EXPECT_EQ(f[0], c.printed) << "the set holds the picture text of R too";
+    }
+}
+
+// A value whose letters at its template's place would reach past the picture's box (where a
+// layout may draw its cell's rule or have the tag's edge) takes the nearest place inside it.
+TEST_F(placement_test, a_value_ends_inside_the_picture_across) {
+    for (const double scale : {1.0, 0.8}) {
+        VSPrinter().startdoc();
+        bendfieldset f = fields_of("9", {{0, "  10110"}, {2, "   6080"}});
+        place(f, scale);
+        const drawn_text r = text_named("10-11");
+        // In the font the value printed in: the tag font at full scale, bold Arial 8 below.
+        if (scale > 0.9) settagfont();
+        else setboldarialfont(8, 0);
+        const std::optional<printdoc::inkbox> ink = VSPrinter().textink("10-11");
+        ASSERT_TRUE(ink);
+        const double right = X + (picturecolumns + 2) * 24 * scale - 20; // the box less 1/72 inch
+        const double step = 48 * scale;
+        EXPECT_DOUBLE_EQ(r.y, Y + 6 * 160 * scale) << "moved across only, at scale " << scale;
+        EXPECT_LE(r.x + ink->x2, right) << "at scale " << scale;
+        EXPECT_GT(r.x + ink->x2 + step, right) << "the nearest place, at scale " << scale;
+    }
 }
 
 TEST_F(placement_test, the_tables_fill_once_and_again_for_the_bar_dependent_types) {

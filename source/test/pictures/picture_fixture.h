@@ -25,6 +25,7 @@ struct template_rows {
             }
             ++fills;
             t.templates[1] = "  4010306E020108R";
+            t.templates[10] = "  9000625S020314S";
             t.templates[58] = " SP041005S";
             t.templates[67] = " 3A010601T";
             t.templates[85] = "  W";

@@ -5,8 +5,8 @@
 // symbols; then a second pair of jobs of every line kind a shop bends. On every page as
 // printed every symbol decodes to the bytes built; no symbol comes within 0.04 inch of a text
 // or a rule; no text lies over another or is crossed by a rule; nothing runs past its tag; no
-// text is cut short; a metric tag prints no imperial unit. On the jobs of every line kind no
-// two texts, nor a text and a rule, touch, and every text starts inside its tag's edge.
+// text is cut short; a metric tag prints no imperial unit; no two texts, nor a text and a
+// rule, touch, and every text starts inside its tag's edge.
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
@@ -270,10 +270,10 @@ struct namecase {
 class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface<symbolstyle> {
   protected:
     // The job of each unit printed in the style, without and with the job tracker and the
-    // straight bars' symbols: every line gets its tags, and every page is checked as printed.
-    // `clear`: no two texts, nor a text and a rule, touch, and every text starts inside its
-    // tag's edge.
-    void printjobs(const symbolstyle& s, fullnamejob (*jobof)(bool metric), bool clear) {
+    // straight bars' symbols: every line gets its tags, and every page is checked as printed:
+    // besides the clearance, text and unit checks, no two texts, nor a text and a rule, touch,
+    // and every text starts inside its tag's edge.
+    void printjobs(const symbolstyle& s, fullnamejob (*jobof)(bool metric)) {
         for (const namecase c : {namecase{false, false, false}, namecase{false, true, true},
                                  namecase{true, false, false}, namecase{true, true, true}}) {
             const fullnamejob job = jobof(c.metric);
@@ -299,35 +299,21 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                 std::vector<std::string> faults = clearance_faults(page, areas, symbolclearance);
                 for (const std::vector<std::string>& more :
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
-                      c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{}})
+                      c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
+                      touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin)})
                     faults.insert(faults.end(), more.begin(), more.end());
-                if (clear)
-                    for (const std::vector<std::string>& more :
-                         {touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin)})
-                        faults.insert(faults.end(), more.begin(), more.end());
                 return faults;
             });
         }
     }
 };
 
-// The styles that still print faults on the shop's jobs of every line kind; each is checked
-// when its layout is mended.
-bool stillfaulty(int style) {
-    // 17, 29: the picture label "500" past the tag; 32: the arc's radius label "500" within
-    // the clearance of the bar's symbol; 40: only the arc 9 picture's label ("500", metric
-    // "1500") across the picture cell's rule and under "PLACEMENT LOC".
-    static const std::vector<int> styles{17, 29, 32, 40};
-    return std::find(styles.begin(), styles.end(), style) != styles.end();
-}
-
 TEST_P(tagfullnamefit, NamesThatFillTheirFieldsFitEveryTagAndItsSymbolsScan) {
-    printjobs(GetParam(), firstjobof, !stillfaulty(GetParam().style));
+    printjobs(GetParam(), firstjobof);
 }
 
 TEST_P(tagfullnamefit, EveryLineKindPrintsInTheJobsUnitsWithTextsClearAndWhole) {
-    if (stillfaulty(GetParam().style)) GTEST_SKIP() << "style " << GetParam().style << " still prints faults on these jobs";
-    printjobs(GetParam(), fullnamejobof, true);
+    printjobs(GetParam(), fullnamejobof);
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagfullnamefit, ::testing::ValuesIn(pagestyles()), symbolstylename);
