@@ -11,6 +11,7 @@
 #include "bending/bendtypecodes.h"
 #include "bending/dims_fixture.h"
 #include "bending/linelength.h"
+#include "common/barsize.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "detailing/accunits.h"
@@ -35,20 +36,11 @@ struct twinfigures {
     bool bad = false;
 };
 
-void twinimperialjob() {
-    app.imperialmode = true;
-    app.metricmode = false;
-    app.imperialsizes = true;
-    app.softmetricsizes = false;
-    app.hardmetricsizes = false;
-}
-
-void twinmetricjob() {
-    app.imperialmode = false;
-    app.metricmode = true;
-    app.imperialsizes = false;
-    app.softmetricsizes = true;
-    app.hardmetricsizes = false;
+// The units of a job in imperial lengths and sizes, or in metric lengths and soft metric sizes.
+void twinjobunits(bool metric) {
+    app.imperialmode = !metric;
+    app.metricmode = metric;
+    setsizemode(metric ? "S" : "I");
 }
 
 twinfigures twinmeasure(const std::string& type, const benddims& dims, const char* size) {
@@ -152,9 +144,9 @@ TEST_F(UnitTwins, EveryBendTypeAgreesInBothUnits) {
             const benddims imperialin = dims_of(dims);
             const benddims metricin = twinmetricdims(type, imperialin);
 
-            twinimperialjob();
+            twinjobunits(false);
             const twinfigures imp = twinmeasure(type, imperialin, "8");
-            twinmetricjob();
+            twinjobunits(true);
             const twinfigures met = twinmeasure(type, metricin, "25");
 
             EXPECT_EQ(imp.bad, met.bad);
@@ -175,7 +167,7 @@ TEST_F(UnitTwins, EveryBendTypeAgreesInBothUnits) {
 // 0.15748 / 48 = 51.999 ft x 2.670 lb = 165.53 lb, 75 kg a bar and 451 kg the line. A D typed
 // as 3000 is 3000 turns: 5,672,655 mm and 22,540 kg a bar.
 TEST_F(UnitTwins, MetricSpiralLine) {
-    twinmetricjob();
+    twinjobunits(true);
     struct spiralcase {
         std::int32_t turns;
         std::int32_t length;
@@ -193,7 +185,7 @@ TEST_F(UnitTwins, MetricSpiralLine) {
         EXPECT_EQ(wholeweight(poundstokg(6 * bar.pounds)), c.kgline);
     }
     // The imperial twin: 3023 quarter inches (62-11 3/4), 168 lb a bar.
-    twinimperialjob();
+    twinjobunits(false);
     const twinfigures imperial = twinmeasure("SP", dims_of("B96 C24 D480"), "8");
     EXPECT_EQ(imperial.taglen, 3023);
     EXPECT_EQ(imperial.pounds, 168);

@@ -36,21 +36,26 @@ TEST(printermodule, IsTheNearestWholeNumberOfThreeHundredthsOfAnInch) {
     for (const auto& c : cases) EXPECT_NEAR(printermodule(c.twips), c.module, 1e-9) << c.twips;
 }
 
-// The widths in pixels of the dark and light runs across the middle of the symbol's first row,
-// from its first dark pixel to its last.
-std::vector<int> rowruns(const QImage& image, int y) {
+// The widths in pixels of the dark and light runs along a line of an image (`count` pixels,
+// the n-th at `at(n)`), from its first dark pixel to its last.
+template <typename At>
+std::vector<int> pixelruns(const QImage& image, int count, At at) {
     std::vector<int> runs;
+    auto isdark = [&](int n) {
+        const QPoint p = at(n);
+        return qGray(image.pixel(p)) < 128;
+    };
     int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, y)) < 128) {
-            if (first < 0) first = x;
-            last = x;
+    for (int n = 0; n < count; ++n)
+        if (isdark(n)) {
+            if (first < 0) first = n;
+            last = n;
         }
     if (first < 0) return runs;
     bool dark = true;
     int length = 0;
-    for (int x = first; x <= last; ++x) {
-        const bool d = qGray(image.pixel(x, y)) < 128;
+    for (int n = first; n <= last; ++n) {
+        const bool d = isdark(n);
         if (d == dark) {
             ++length;
             continue;
@@ -61,6 +66,14 @@ std::vector<int> rowruns(const QImage& image, int y) {
     }
     runs.push_back(length);
     return runs;
+}
+
+// The runs across row y, and down column x.
+std::vector<int> rowruns(const QImage& image, int y) {
+    return pixelruns(image, image.width(), [y](int x) { return QPoint(x, y); });
+}
+std::vector<int> columnruns(const QImage& image, int x) {
+    return pixelruns(image, image.height(), [x](int y) { return QPoint(x, y); });
 }
 
 TEST(symboldots, EveryBarAndSpaceIsWholeModulesOfTheDevicesDots) {
@@ -108,32 +121,6 @@ TEST(symboldots, EveryBarAndSpaceIsWholeModulesOfTheDevicesDots) {
         if (symbol_reader_available() && r.dpi >= 300)
             EXPECT_EQ(decode_symbol(r.image, symbol_format::pdf417).substr(0, 4), "BF2D");
     }
-}
-
-// The dark and light runs of pixels down column x, from its first dark pixel to its last.
-std::vector<int> columnruns(const QImage& image, int x) {
-    std::vector<int> runs;
-    int first = -1, last = -1;
-    for (int y = 0; y < image.height(); ++y)
-        if (qGray(image.pixel(x, y)) < 128) {
-            if (first < 0) first = y;
-            last = y;
-        }
-    if (first < 0) return runs;
-    bool dark = true;
-    int length = 0;
-    for (int y = first; y <= last; ++y) {
-        const bool d = qGray(image.pixel(x, y)) < 128;
-        if (d == dark) {
-            ++length;
-            continue;
-        }
-        runs.push_back(length);
-        dark = d;
-        length = 1;
-    }
-    runs.push_back(length);
-    return runs;
 }
 
 // A symbol turned a quarter turn (as styles 14, 16 and 25 draw it) stacks its narrow bars down

@@ -120,6 +120,14 @@ std::string describerule(const page_box& b) {
 
 } // namespace
 
+std::size_t owning_area(const page_box& box, const std::vector<page_box>& areas) {
+    const page_box centre{(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, (box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
+    std::size_t own = 0;
+    for (std::size_t k = 1; k < areas.size(); ++k)
+        if (box_gap(centre, areas[k]) < box_gap(centre, areas[own])) own = k;
+    return own;
+}
+
 std::vector<std::string> clearance_faults(const print_page& page, const std::vector<page_box>& tags, double gap) {
     std::vector<std::string> faults;
     std::vector<std::pair<const print_item*, page_box>> symbols, texts;
@@ -130,11 +138,7 @@ std::vector<std::string> clearance_faults(const print_page& page, const std::vec
         if (it.kind == item_kind::text || it.kind == item_kind::textbox) texts.emplace_back(&it, *b);
         if (tags.empty() || (it.kind != item_kind::bars && it.kind != item_kind::text && it.kind != item_kind::textbox))
             continue;
-        const page_box centre{(b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2};
-        const page_box* own = &tags.front();
-        for (const page_box& t : tags)
-            if (box_gap(centre, t) < box_gap(centre, *own)) own = &t;
-        if (!b->inside(*own)) faults.push_back(describebox(it, *b) + " runs past the tag's edge");
+        if (!b->inside(tags[owning_area(*b, tags)])) faults.push_back(describebox(it, *b) + " runs past the tag's edge");
     }
     const std::vector<page_box> rules = rule_boxes(page);
     for (const auto& [symbol, sb] : symbols) {
@@ -368,19 +372,33 @@ std::vector<std::string> print_page_faults(const print_page& page) {
     return faults;
 }
 
-std::vector<std::string> text_faults(const print_page& page, const text_fault_skip& skip) {
-    std::vector<std::string> faults;
+namespace {
+
+// Each text of a page with its letter band, texts of blanks left out.
+std::vector<std::pair<const print_item*, page_box>> page_text_inks(const print_page& page) {
     std::vector<std::pair<const print_item*, page_box>> texts;
     for (const print_item& it : page.items)
         if (is_text(it))
             if (const std::optional<page_box> b = ink_box(it)) texts.emplace_back(&it, *b);
+    return texts;
+}
+
+// The same text drawn twice at one place, which prints as one text.
+bool printed_twice(const print_item& a, const print_item& b) {
+    return a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+} // namespace
+
+std::vector<std::string> text_faults(const print_page& page, const text_fault_skip& skip) {
+    std::vector<std::string> faults;
+    const std::vector<std::pair<const print_item*, page_box>> texts = page_text_inks(page);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const print_item& a = *texts[i].first;
             const print_item& b = *texts[j].first;
             if (!bands_meet(texts[i].second, texts[j].second)) continue;
-            if (a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
-                continue;
+            if (printed_twice(a, b)) continue;
             if (skip && (skip(a, b) || skip(b, a))) continue;
             faults.push_back(describebox(a, texts[i].second) + " lies over " + describebox(b, texts[j].second));
         }
@@ -394,18 +412,14 @@ std::vector<std::string> text_faults(const print_page& page, const text_fault_sk
 
 std::vector<std::string> touching_text_faults(const print_page& page, double white, const text_fault_skip& skip) {
     std::vector<std::string> faults;
-    std::vector<std::pair<const print_item*, page_box>> texts;
-    for (const print_item& it : page.items)
-        if (is_text(it))
-            if (const std::optional<page_box> b = ink_box(it)) texts.emplace_back(&it, *b);
+    const std::vector<std::pair<const print_item*, page_box>> texts = page_text_inks(page);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const print_item& a = *texts[i].first;
             const print_item& b = *texts[j].first;
             if (bands_meet(texts[i].second, texts[j].second) || box_gap(texts[i].second, texts[j].second) >= white)
                 continue;
-            if (a.kind == b.kind && a.text == b.text && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
-                continue;
+            if (printed_twice(a, b)) continue;
             if (skip && (skip(a, b) || skip(b, a))) continue;
             faults.push_back(describebox(a, texts[i].second) + " touches " + describebox(b, texts[j].second));
         }
@@ -437,11 +451,8 @@ std::vector<std::string> edge_text_faults(const print_page& page, const std::vec
         if (!is_text(it)) continue;
         const std::optional<page_box> b = ink_box(it);
         if (!b) continue;
-        const page_box centre{(b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2};
-        const page_box* own = &tags.front();
-        for (const page_box& t : tags)
-            if (box_gap(centre, t) < box_gap(centre, *own)) own = &t;
-        const page_box inner{own->x1 + margin, own->y1 + margin, own->x2 - margin, own->y2 - margin};
+        const page_box& own = tags[owning_area(*b, tags)];
+        const page_box inner{own.x1 + margin, own.y1 + margin, own.x2 - margin, own.y2 - margin};
         if (!b->inside(inner))
             faults.push_back(describebox(it, *b) + " starts within " + std::to_string(std::lround(margin)) +
                              " twips of its tag's edge");

@@ -37,6 +37,10 @@ std::vector<page_box> rule_boxes(const print_page& page);
 // The distance between two boxes in twips; 0 when they meet.
 double box_gap(const page_box& a, const page_box& b);
 
+// The index of the area of `areas` (not empty) that a box belongs to: the one holding its
+// centre, or the nearest one.
+std::size_t owning_area(const page_box& box, const std::vector<page_box>& areas);
+
 // What a fitter or a scanner would find wrong with the tags of a page: every symbol box that
 // meets another symbol or comes closer than `gap` twips to a text's box or a rule, and every
 // text or symbol not wholly inside its tag. `tags` are the tags' areas on the page (one for a page of one

@@ -227,11 +227,7 @@ std::vector<std::string> cuttext_faults(const print_page& page, const std::vecto
         if (it.kind != item_kind::text && it.kind != item_kind::textbox) continue;
         const std::optional<page_box> b = item_box(it);
         if (!b) continue;
-        const page_box centre{(b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2};
-        std::size_t own = 0;
-        for (std::size_t k = 0; k < areas.size(); ++k)
-            if (box_gap(centre, areas[k]) < box_gap(centre, areas[own])) own = k;
-        texts.emplace_back(trimvalue(it.text), own);
+        texts.emplace_back(trimvalue(it.text), areas.empty() ? 0 : owning_area(*b, areas));
     }
     auto sameclass = [](char a, char b) {
         return (std::isdigit(static_cast<unsigned char>(a)) && std::isdigit(static_cast<unsigned char>(b))) ||
