@@ -255,10 +255,11 @@ void zzzship::wire() {
     on_click("cboLoadcolor", [this] { zshiprec.shipx8 = qstring_to_ansi(combo("cboLoadcolor")->currentText()); });
     // A pick in the contractor list with the mouse fills in its job number.
     connect(list("lstContractorjobjobno"), &QListWidget::itemClicked, this, [this] { textbox("txtJobno")->setFocus(); });
-    // The buttons whose work is built elsewhere: each saves first, as the screen's printouts do.
+    // The buttons whose work is built elsewhere: each saves first, as the screen's printouts do,
+    // and goes no further when that save failed (the screen opened again would read the file).
     auto linked = [this](const char* name, void (ship_links::*link)(zzzship&), bool save) {
         on_click(name, [this, link, save] {
-            if (save) saveshippermaybe(false, false);
+            if (save && !saveshippermaybe(false, false)) return;
             (shiplinks().*link)(*this);
         });
     };
