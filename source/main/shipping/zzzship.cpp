@@ -363,7 +363,8 @@ void zzzship::Form_Activate() {
     zgridX_->hide();
     fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
-    fgetahjoblst(zjobmaster);
+    if (const store_result read = fgetahjoblst(zjobmaster); !read)
+        saynotread(read, "No job can be found for a shipper, and none is written back, until the job list can be read.");
     fgetparmsbol();
     button("cmdDeleteshipper")->setEnabled(!shipopts.shipperflag2);
     if (screenmode && isblank(barlistjobno)) barlistjobno = trimvalue(savedjobline.Jobnumber);

@@ -21,6 +21,7 @@
 #include "store/retry.h"
 #include "store/shipperfile.h"
 #include "store/smallsettings.h"
+#include "store/sqltwin.h"
 #include "store/webclient.h"
 #include "store/wholefile.h"
 #include "platform/printdoc.h"
@@ -955,6 +956,101 @@ TEST_F(ShipmentScreen, AShipperAnotherWorkstationSavedIsNotWrittenOverUnasked) {
     ASSERT_TRUE(fgetshiprec("1235", onfile));
     EXPECT_EQ(trimvalue(onfile.deliverytime), "BBB1");
     EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\KEPT\\1235"), abytes);
+}
+
+// A shipper whose file cannot be read is not opened (an empty one under its number would be
+// saved over the file): said once, after the store's own question; the shipper shown before
+// was saved first, and the file is left as it is.
+TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    std::filesystem::create_directories(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300"));
+    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
+    dialogs.expect_message("A file could not be read: ", vbOK, std::string("File Not Read"));
+    typeshipper("1300");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->zshipperno, "");
+    EXPECT_EQ(screen->boxtext("txtShipperno"), "");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "");
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_TRUE(std::filesystem::is_directory(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300")));
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+}
+
+// An SQL store that stops: its job and release reads and writes fail while it is down; the
+// bar lists stay in their files.
+struct stopping_job_store : sql_twin {
+    bool down = false;
+    std::vector<jobline> jobs;
+    std::vector<relline> releases;
+    static store_result gone(const char* call) {
+        return store_result::failure(std::string("Error during ") + call + ": the server is gone");
+    }
+    store_result EDBfgetahjoblst(std::vector<jobline>& list) override {
+        if (down) return gone("EDBfgetahjoblst");
+        list = jobs;
+        return {};
+    }
+    store_result EDBfputahjoblst(const std::vector<jobline>& list) override {
+        if (down) return gone("EDBfputahjoblst");
+        jobs = list;
+        return {};
+    }
+    store_result EDBfgetahrellst(std::string_view, std::vector<relline>& list) override {
+        if (down) return gone("EDBfgetahrellst");
+        list = releases;
+        return {};
+    }
+    store_result EDBfputahrellst(std::string_view, const std::vector<relline>& list) override {
+        if (down) return gone("EDBfputahrellst");
+        releases = list;
+        return {};
+    }
+    store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines) override {
+        return fgetahbarlst(name, lines, true);
+    }
+    store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel) override {
+        return fgetahbarlstheaderonly(path, job, rel, true);
+    }
+    store_result EDBfputahbarlstheaderonly(std::string_view, const jobline&, const relline&) override { return {}; }
+};
+
+// The SQL store stopped while a shipper waits: leaving saves the shipper file and asks once
+// about its entry in the job and releases, No first, staying; once the store is back leaving
+// writes it. A screen opened while the store is down says once that no job can be found.
+TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
+    stopping_job_store store;
+    store.jobs = jobsonfile();
+    store.releases = releasesonfile();
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    store.down = true;
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    dialogs.expect_message("Shipper 1235's entry in job J1 and its releases was not saved: Error during EDBfgetahjoblst",
+                           vbNo, std::string("File Not Read"), vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u) << "one message";
+    EXPECT_TRUE(isblank(store.releases[1].shipperno));
+    EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
+    store.down = false;
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(trimvalue(store.releases[1].shipperno), "1235");
+
+    screen.reset();
+    store.down = true;
+    dialogs.expect_message("A file could not be read: Error during EDBfgetahjoblst", vbOK, std::string("File Not Read"));
+    open();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    screen.reset();
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
 }
 
 // The buttons that print, counted.
