@@ -12,7 +12,7 @@
 #include "platform/keys.h"
 #include "records/fieldtable.h"
 #include "shipping/millcertrules.h"
-#include "store/wholefile.h"
+#include "support/drive_faults.h"
 #include "support/moving_keys.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -24,9 +24,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tlv {
 namespace {
@@ -330,11 +330,7 @@ TEST_F(MillCertScreen, AFileAnotherWorkstationSavedIsNotWrittenOverUnasked) {
 // purged list on the screen (not read back from the unchanged file). Once writes go through,
 // closing saves.
 TEST_F(MillCertScreen, AFullOrReadOnlyDriveKeepsTheEditsAndSaysWhyOnce) {
-    struct row {
-        int code;
-        const char* reason;
-    } rows[] = {{ENOSPC, "No space left on device"}, {EROFS, "Read-only file system"}};
-    for (const row& r : rows) {
+    for (const test::drive_fault& r : test::drive_faults) {
         SCOPED_TRACE(r.reason);
         writeheats({heatrec("M", "KEEP", "01/01/19"), heatrec("M", "OLD", "12/31/18"), heatrec("M", "H3", "02/02/19")});
         const std::string before = filebytes();
@@ -343,8 +339,7 @@ TEST_F(MillCertScreen, AFullOrReadOnlyDriveKeepsTheEditsAndSaysWhyOnce) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         type(1, 1, "O'BRIEN & \"N\" CO");
-        io_fault_injection().failing_writes = -1;
-        io_fault_injection().error = r.code;
+        std::optional<test::failing_drive> full(std::in_place, r);
 
         dialogs.expect_message(std::string("The mill cert file was not saved: ") , vbNo, std::string("Mill Certs Not Saved"),
                                vbYesNo + vbExclamation + vbDefaultButton2);
@@ -367,7 +362,7 @@ TEST_F(MillCertScreen, AFullOrReadOnlyDriveKeepsTheEditsAndSaysWhyOnce) {
         EXPECT_EQ(heat(2), "H3");
         EXPECT_EQ(filebytes(), before);
 
-        io_fault_injection() = {};
+        full.reset();
         s.close();
         EXPECT_FALSE(s.isVisible());
         EXPECT_EQ(filebytes().size(), 2u * 368);

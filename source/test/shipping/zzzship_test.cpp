@@ -26,6 +26,7 @@
 #include "store/wholefile.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/drive_faults.h"
 #include "support/key_answers.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -43,7 +44,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -193,6 +193,16 @@ class ShipmentScreen : public ::testing::Test {
         open();
         claimnextshipper(dialogs);
         typejob("J1");
+    }
+    // A new shipper 1235 on the screen shown as a user has it, the job number box focused.
+    QLineEdit* focusjobbox(scripted_dialogs& dialogs) {
+        highestis1234();
+        open();
+        EXPECT_TRUE(showactive());
+        claimnextshipper(dialogs);
+        QLineEdit* box = screen->textbox("txtJobno");
+        box->setFocus();
+        return box;
     }
     // The screen shown and the active window, as a user has it.
     bool showactive() {
@@ -484,12 +494,7 @@ TEST_F(ShipmentScreen, PickListByContractorPrefix) {
 
 TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesTheLine) {
     scripted_dialogs dialogs;
-    highestis1234();
-    open();
-    ASSERT_TRUE(showactive());
-    claimnextshipper(dialogs);
-    QLineEdit* box = screen->textbox("txtJobno");
-    box->setFocus();
+    QLineEdit* box = focusjobbox(dialogs);
     ASSERT_TRUE(box->hasFocus());
     QListWidget* l = screen->list("lstContractorjobjobno");
     // The release of the Enter that answered the question, with the box focused after its
@@ -513,12 +518,7 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
 
 TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
     scripted_dialogs dialogs;
-    highestis1234();
-    open();
-    ASSERT_TRUE(showactive());
-    claimnextshipper(dialogs);
-    QLineEdit* box = screen->textbox("txtJobno");
-    box->setFocus();
+    QLineEdit* box = focusjobbox(dialogs);
     QListWidget* l = screen->list("lstContractorjobjobno");
     QTest::keyClicks(box, "ABD");
     ASSERT_TRUE(l->isVisible());
@@ -586,12 +586,7 @@ TEST_F(ShipmentScreen, CustomerLettersKeepTheirApostropheAndDownReturnTakesTheFi
     for (std::size_t i = 1; i < jobs.size(); ++i) jobs[i].Jobname = "Harbour Pier \"B\" & Quay's";
     fputahjoblst(jobs);
     scripted_dialogs dialogs;
-    highestis1234();
-    open();
-    ASSERT_TRUE(showactive());
-    claimnextshipper(dialogs);
-    QLineEdit* box = screen->textbox("txtJobno");
-    box->setFocus();
+    QLineEdit* box = focusjobbox(dialogs);
     QListWidget* l = screen->list("lstContractorjobjobno");
     struct {
         const char* typed;
@@ -1074,15 +1069,10 @@ TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
     ASSERT_TRUE(screen->Form_QueryUnload());
     const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
     const std::string before = drive.read_file(path);
-    struct row {
-        int code;
-        const char* reason;
-    } rows[] = {{ENOSPC, "No space left on device"}, {EROFS, "Read-only file system"}};
-    for (const row& r : rows) {
+    for (const test::drive_fault& r : test::drive_faults) {
         SCOPED_TRACE(r.reason);
         screen->setboxtext("txtDeliverytime", "AAA1");
-        io_fault_injection().failing_writes = -1;
-        io_fault_injection().error = r.code;
+        const test::failing_drive full(r);
         const std::string said = "The shipper 1235 was not saved: C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
         const std::size_t shown = dialogs.shown().size();
         dialogs.expect_message(said, vbOK, std::string("Shipper Not Saved"));
@@ -1108,7 +1098,6 @@ TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
         EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
         EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
         EXPECT_EQ(drive.read_file(path), before);
-        io_fault_injection() = {};
     }
     ASSERT_TRUE(screen->Form_QueryUnload());
     shiprec onfile{};
