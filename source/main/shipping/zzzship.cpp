@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -473,8 +474,12 @@ void zzzship::closeEvent(QCloseEvent* e) {
         form::closeEvent(e);
         return;
     }
+    QPointer<QWidget> had = QApplication::focusWidget();
     if (!Form_QueryUnload()) {
+        // Staying: the keys go on to this screen, where they were before the question.
         e->ignore();
+        activateWindow();
+        if (had && isAncestorOf(had) && !had->hasFocus()) had->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
     closing_ = true;

@@ -34,6 +34,7 @@
 #include "support/test_clock.h"
 #include "weights/totalsengine.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -1065,6 +1066,7 @@ TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
     install_ship_links(&links);
     scripted_dialogs dialogs;
     newshipper(dialogs);
+    ASSERT_TRUE(showactive());
     ASSERT_TRUE(addrelease("R1"));
     ASSERT_TRUE(screen->Form_QueryUnload());
     const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
@@ -1089,8 +1091,13 @@ TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
         typeshipper("N");
         EXPECT_EQ(screen->zshipperno, "1235");
         EXPECT_EQ(screen->boxtext("txtShipperno"), "1235");
+        // Esc: asked, No stays with the keys on the box typed in.
         dialogs.expect_message(said, vbNo, std::string("Shipper Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
-        EXPECT_FALSE(screen->Form_QueryUnload());
+        QLineEdit* time = screen->textbox("txtDeliverytime");
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Escape);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), time);
         EXPECT_EQ(dialogs.remaining(), 0u) << "one message a save";
         ASSERT_EQ(dialogs.shown().size(), shown + 5);
         for (std::size_t i = shown; i < dialogs.shown().size(); ++i)
