@@ -322,8 +322,12 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     }
     const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};
     if (uselock) Locrelfilenow(false, job);
-    if (!written && !leaveunsaved("The shipper's releases of job " + job, written.error, "the Shipper/Invoice screen",
-                                  "Releases Not Updated"))
+    // Asked on leaving, said otherwise (nobody is leaving then).
+    const std::string entry = "Shipper " + trimvalue(rec.shipperno) + "'s entry in the releases of job " + job;
+    if (!written && !w.leaving)
+        saynotsaved(entry, written.error, "Releases Not Updated");
+    else if (!written && !leaveunsaved(entry, written.error,
+                                       "the Shipper/Invoice screen", "Releases Not Updated"))
         w.cancelexit = true;
 }
 

@@ -981,6 +981,7 @@ TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
 // bar lists stay in their files.
 struct stopping_job_store : sql_twin {
     bool down = false;
+    bool releasewritesdown = false;
     std::vector<jobline> jobs;
     std::vector<relline> releases;
     static store_result gone(const char* call) {
@@ -1002,7 +1003,7 @@ struct stopping_job_store : sql_twin {
         return {};
     }
     store_result EDBfputahrellst(std::string_view, const std::vector<relline>& list) override {
-        if (down) return gone("EDBfputahrellst");
+        if (down || releasewritesdown) return gone("EDBfputahrellst");
         releases = list;
         return {};
     }
@@ -1036,6 +1037,16 @@ TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
     EXPECT_TRUE(isblank(store.releases[1].shipperno));
     EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
     store.down = false;
+    // The releases not written: said by a save, asked about on leaving.
+    store.releasewritesdown = true;
+    dialogs.expect_message("Shipper 1235's entry in the releases of job J1 was not saved: Error during EDBfputahrellst", vbOK,
+                           std::string("Releases Not Updated"), vbOKOnly + vbExclamation);
+    EXPECT_TRUE(screen->saveshippermaybe(false, false)) << "the shipper itself was saved";
+    dialogs.expect_message("Shipper 1235's entry in the releases of job J1 was not saved", vbNo, std::string("Releases Not Updated"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    store.releasewritesdown = false;
     ASSERT_TRUE(screen->Form_QueryUnload());
     EXPECT_EQ(trimvalue(store.releases[1].shipperno), "1235");
 
