@@ -221,6 +221,7 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     const jobline* job = nullptr;
     for (std::size_t i = 1; i < zjobmaster.size() && !j.empty() && !job; ++i)
         if (sametext(zjobmaster[i].Jobnumber, j)) job = &zjobmaster[i];
+    releasesunread_ = false;
     if (!job) {
         zreleases.assign(2, relline{});
         succeed = false;
@@ -230,7 +231,12 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     curjobline = *job;
     setunitsfromjob();
     zreleases.assign(2, relline{});
-    fgetahrellst(j, zreleases);
+    // Releases that could not be read: the shipper shows its release totals as saved, takes no
+    // load number and is saved only once they can be read (the save tries again).
+    if (const store_result read = fgetahrellst(j, zreleases); !read) {
+        releasesunread_ = true;
+        saynotread(read, "The releases of job " + j + " are not listed, and the shipper is not saved until they can be read.");
+    }
     fillloadcolours();
 
     zshiprec.customer = trimvalue(job->customer);
@@ -245,7 +251,7 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     const std::string letter = ucase(trimvalue(job->mtrrequired));
     zshiprec.fordom = letter == "D" || letter == "F" ? letter : std::string();
 
-    if (isblank(zshiprec.loadnumber)) {
+    if (isblank(zshiprec.loadnumber) && !releasesunread_) {
         const std::int32_t h = highestloadnumberfromshipperfiles();
         std::int16_t next = 0;
         bool stay = false;
@@ -403,7 +409,7 @@ void zzzship::Recomputetxttonsandtotaltags() {
     const double releases = Fcnlbstotalallrels();
     if (releases > w) w = releases;
     setboxtext("txtTons", imperialtonstext(w));
-    zshiprec.shipx4 = Fcntagstotalallrels();
+    if (!releasesunread_) zshiprec.shipx4 = Fcntagstotalallrels();
 }
 
 void zzzship::frmbarlstcamefrompickfirstreleasemaybe() {

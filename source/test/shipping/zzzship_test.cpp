@@ -977,6 +977,46 @@ TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
     EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
 }
 
+// A shipper opened while its job's release file cannot be read (it ends inside a record):
+// said once; the shipper shows its release totals as saved and is not saved with totals of 0
+// (leaving asks, No first); once the file reads whole, leaving reads it again and saves.
+TEST_F(ShipmentScreen, AShipperWhoseReleasesCannotBeReadKeepsItsTotalsUntilTheyCan) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
+    const std::string saved = drive.read_file(path);
+    shiprec before{};
+    ASSERT_TRUE(fgetshiprec("1235", before));
+    ASSERT_EQ(trimvalue(before.shiprels(1, 5)), "4099");
+    const std::string relpath = "C:\\TALVERN\\DATA\\REL\\J1.REL";
+    const std::string whole = drive.read_file(relpath);
+    drive.write_file(relpath, whole.substr(0, whole.size() - 100));
+
+    screen.reset();
+    dialogs.expect_message("The releases of job J1 are not listed", vbOK, std::string("File Not Read"));
+    open();
+    EXPECT_EQ(dialogs.remaining(), 0u) << "one message";
+    EXPECT_EQ(screen->zshipperno, "1235");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 5)), "4099");
+    EXPECT_EQ(screen->zshiprec.shipx4, before.shipx4);
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    dialogs.expect_message("The shipper 1235 was not saved: the releases of job J1 could not be read", vbNo,
+                           std::string("Shipper Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.read_file(path), saved);
+
+    drive.write_file(relpath, whole);
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    shiprec after{};
+    ASSERT_TRUE(fgetshiprec("1235", after));
+    EXPECT_EQ(trimvalue(after.deliverytime), "AAA1");
+    EXPECT_EQ(trimvalue(after.shiprels(1, 5)), "4099");
+    EXPECT_EQ(after.shipx4, before.shipx4);
+}
+
 // An SQL store that stops: its job and release reads and writes fail while it is down; the
 // bar lists stay in their files.
 struct stopping_job_store : sql_twin {
