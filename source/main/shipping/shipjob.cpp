@@ -225,6 +225,8 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     if (!job) {
         zreleases.assign(2, relline{});
         succeed = false;
+        // Without the job list the job's releases are not known either.
+        releasesunread_ = jobsunread_ && !j.empty();
         return;
     }
     succeed = true;

@@ -220,6 +220,7 @@ class zzzship : public form {
     // The job's releases could not be read: the shipper keeps its saved release totals and is
     // not saved until releasesread() reads them.
     bool releasesunread_ = false;
+    bool jobsunread_ = false; // the job master could not be read at the last activation
     store_result releasesread();
     void wiregrids();
     void wireheader();

@@ -1095,6 +1095,15 @@ TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
     dialogs.expect_message("A file could not be read: Error during EDBfgetahjoblst", vbOK, std::string("File Not Read"));
     open();
     EXPECT_EQ(dialogs.remaining(), 0u);
+    // Its release totals stay as saved, and it is not saved over with totals of 0.
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 5)), "4099");
+    dialogs.expect_message("The shipper 1235 was not saved: the releases of job J1 could not be read", vbNo,
+                           std::string("Shipper Not Saved"));
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.shiprels(1, 5)), "4099");
     screen.reset();
     cfg.sqlstore = false;
     install_sql_twin(nullptr);
