@@ -143,7 +143,7 @@ void zzzship::txtJobno_LostFocus() {
     } else if (const std::string typed = boxtext("txtJobno"); !typed.empty()) {
         // Letters kept for the list that matched no line: the job number as a file name.
         const std::string cleaned = fixfilename(typed);
-        if (cleaned != typed) setboxtext("txtJobno", trimvalue(cleaned));
+        if (!sametext(cleaned, typed)) setboxtext("txtJobno", trimvalue(cleaned));
     }
     if (sametext(boxtext("txtJobno"), zshiprec.jobno)) return;
     bool hasrelease = false;
