@@ -279,6 +279,8 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     // The release file is written only when a release changed: a job without releases
     // stays without a file.
     const std::vector<relline> asread = w.releases;
+    // Bar-list headers that could not be written, said once after the releases.
+    std::string headersnotwritten, headerwhy;
     if (deletion) {
         for (std::size_t i = 1; i < w.releases.size(); ++i) {
             relline& r = w.releases[i];
@@ -316,13 +318,19 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             currelline = *r;
             keepsaved(currelline);
             const std::string path = barlistfilepath(number);
-            if (!path.empty()) fputahbarlstheaderonly(path, curjobline, currelline);
+            if (const store_result header = path.empty() ? store_result{} : fputahbarlstheaderonly(path, curjobline, currelline);
+                !header) {
+                headersnotwritten += (headersnotwritten.empty() ? "" : ", ") + number;
+                if (headerwhy.empty()) headerwhy = header.error;
+            }
             if (cfg.jobtrackerused) webclient().jtmputrel(currelline, curjobline);
         }
     }
     const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};
     if (uselock) Locrelfilenow(false, job);
     // Asked on leaving, said otherwise (nobody is leaving then).
+    if (!headersnotwritten.empty())
+        saynotsaved("The bar-list header of release " + headersnotwritten, headerwhy, "Bar Lists Not Updated");
     const std::string entry = "Shipper " + trimvalue(rec.shipperno) + "'s entry in the releases of job " + job;
     if (!written && !w.leaving)
         saynotsaved(entry, written.error, "Releases Not Updated");

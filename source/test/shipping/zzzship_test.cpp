@@ -977,6 +977,24 @@ TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
     EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
 }
 
+// A bar list whose header cannot be rewritten (its last line cut short) is named once; the
+// shipper and its releases are written all the same.
+TEST_F(ShipmentScreen, ABarListHeaderThatCannotBeWrittenIsSaidOnce) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(addrelease("R2"));
+    const std::string list = barlistfilepath("R1");
+    const std::string whole = drive.read_file(list);
+    drive.write_file(list, whole.substr(0, whole.size() - 100));
+    dialogs.expect_message("The bar-list header of release R1 was not saved: ", vbOK, std::string("Bar Lists Not Updated"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.read_file(list).size(), whole.size() - 100) << "not rewritten";
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+    EXPECT_EQ(trimvalue(releasesonfile()[2].shipperno), "1235");
+}
+
 // A shipper opened while its job's release file cannot be read (it ends inside a record):
 // said once; the shipper shows its release totals as saved and is not saved with totals of 0
 // (leaving asks, No first); once the file reads whole, leaving reads it again and saves.
