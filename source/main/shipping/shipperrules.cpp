@@ -193,14 +193,14 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     const std::string job = trimvalue(rec.jobno);
     const bool deletion = !isblank(deleting);
 
-    // The job's texts, load number, colour, name and customer; the job master is read and
-    // written under its lock.
     // A read refused while the screen is left is asked about once: No stays on the screen.
     auto notread = [&](const store_result& read, const std::string& what) {
         if (!w.leaving) saynotread(read, what + " was not updated.");
         else if (!leaveunsaved(what, read.error, "the Shipper/Invoice screen", "File Not Read"))
             w.cancelexit = true;
     };
+    // The job's texts, load number, colour, name and customer; the job master is read and
+    // written under its lock.
     if (store_result read = fgetahjoblst(w.jobmaster); !read) {
         notread(read, "Shipper " + trimvalue(rec.shipperno) + "'s entry in job " + job + " and its releases");
         return;
@@ -328,9 +328,9 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     }
     const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};
     if (uselock) Locrelfilenow(false, job);
-    // Asked on leaving, said otherwise (nobody is leaving then).
     if (!headersnotwritten.empty())
         saynotsaved("The bar-list header of release " + headersnotwritten, headerwhy, "Bar Lists Not Updated");
+    // Releases not written are asked about on leaving, said otherwise.
     const std::string entry = "Shipper " + trimvalue(rec.shipperno) + "'s entry in the releases of job " + job;
     if (!written && !w.leaving)
         saynotsaved(entry, written.error, "Releases Not Updated");

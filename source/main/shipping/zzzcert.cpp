@@ -3,6 +3,7 @@
 #include "shipping/zzzcert.h"
 
 #include "barlist/linecompare.h"
+#include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/materials.h"
 #include "common/readonlynotice.h"
@@ -16,7 +17,6 @@
 #include "platform/pagekeys.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
-#include "common/datapaths.h"
 #include "store/fileversion.h"
 #include "store/lastused.h"
 
