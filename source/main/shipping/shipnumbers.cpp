@@ -364,7 +364,17 @@ void zzzship::cmdDeleteshipper_Click() {
     }
     shiprec deleted{};
     fgetshiprec(answer, deleted);
-    movetodeleted(shipperfilepath(answer));
+    // A shipper whose file is still there is not taken off its job and releases: said once.
+    const std::string path = shipperfilepath(answer);
+    const delete_result gone = movetodeleted(path);
+    if (!gone.ok() || fileexists(path)) {
+        playerrorsound();
+        msgbox("Shipper " + answer + " was not deleted: its file " + path + " could not be " +
+                   (gone.kept.empty() ? "deleted." : "kept in the DELETED folder first, so it is left as it is."),
+               vbOKOnly | vbExclamation, title);
+        focusbox("txtShipperno");
+        return;
+    }
     if (isnumeric(answer) && numberfromdigits(answer) == numberfromdigits(cfg.highestshipperno)) {
         cfg.highestshipperno = std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1);
         fputshiphigh();

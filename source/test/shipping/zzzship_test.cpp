@@ -394,6 +394,41 @@ TEST_F(ShipmentScreen, DeletingTheHighestLowersItByOne) {
     }
 }
 
+// A shipper whose file cannot be deleted (a full or read-only drive, a read-only run) is
+// said once and stays whole: its releases keep it and the highest number stays.
+TEST_F(ShipmentScreen, AShipperThatCannotBeDeletedIsSaidAndLeftWhole) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    cfg.savedeletedfiles = true;
+    auto asktodelete = [&] {
+        dialogs.expect_input("Enter Shipper/Invoice # to Delete", "1235")
+            .expect_message("Are you Sure?", vbYes)
+            .expect_message("Are you Sure that you are Sure?", vbYes);
+    };
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        asktodelete();
+        dialogs.expect_message("Shipper 1235 was not deleted", vbOK, std::string("Delete Shipper 1235"));
+        {
+            const test::failing_drive full(r);
+            screen->cmdDeleteshipper_Click();
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+    cfg.readonlymode = true;
+    asktodelete();
+    dialogs.expect_message("Shipper 1235 was not deleted: its file", vbOK);
+    screen->cmdDeleteshipper_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    cfg.readonlymode = false;
+    EXPECT_TRUE(fileexists(shipperfilepath("1235")));
+    EXPECT_EQ(cfg.highestshipperno, "1235");
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+    EXPECT_FALSE(screen->shipperdeleted) << "the screen stays with its shipper";
+}
+
 TEST_F(ShipmentScreen, DeleteAnswerThatIsNoPlainNameIsNotFound) {
     scripted_dialogs dialogs;
     open();
