@@ -182,6 +182,14 @@ void zzzship::zgridX_Change(int col, int row) {
         store(h);
         return;
     }
+    // Without the mill cert file a heat cannot be checked: it is kept as typed, and said so.
+    if (certsunread) {
+        playerrorsound();
+        msgbox(h + ": not checked, the mill cert file could not be read. The heat number is kept as typed.",
+               vbExclamation | vbOKOnly, "Heat Not Checked");
+        store(h);
+        return;
+    }
     const std::string size = trimvalue(zshiprec.shipsizes[row]);
     const int wholematerial = row == 1 ? 0 : materialindex(size);
     const std::string rowgrade = shipgrid::sizegradename(wholematerial);

@@ -362,7 +362,7 @@ void zzzship::Form_Activate() {
     unloading = false;
     setbarlistingmode();
     zgridX_->hide();
-    fgetcertlst(zcertlist);
+    certsunread = !fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
     const store_result jobsread = fgetahjoblst(zjobmaster);
     jobsunread_ = !jobsread;

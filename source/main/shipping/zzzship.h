@@ -192,6 +192,7 @@ class zzzship : public form {
     bool chartfrombarlists = false; // totalchartshipper came from the bar lists
     std::int32_t sizerows = 1;
     bool heatrejected = false;
+    bool certsunread = false; // the mill cert file could not be read: heats are kept unchecked
     bool cancelreport = false;
     // The remembered answers of the stock report.
     std::string stockrptranges, stockrptfromdate, stockrpttodate;

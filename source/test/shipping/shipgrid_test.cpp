@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
@@ -203,6 +205,23 @@ TEST_F(ShipGridScreen, HeatNotOnFileIsRejectedAndKeepsTheCursorOnce) {
     // A suffixed number typed whole is found exactly.
     EXPECT_FALSE(typeheat(2, 9, "0012345*2"));
     EXPECT_EQ(heat(2, 3), "0012345*2");
+}
+
+// A mill cert file that cannot be read checks no heat: a typed heat is kept and said to be
+// unchecked, never refused as not on file.
+TEST_F(ShipGridScreen, WithoutAReadableMillCertFileAHeatIsKeptUnchecked) {
+    fputshiprec("900", shipper("900"));
+    const std::filesystem::path certs = drive.path(certfilepath());
+    std::filesystem::remove(certs);
+    std::filesystem::create_directories(certs); // a folder in the file's place
+    scripted_dialogs dialogs;
+    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
+    open("900");
+    dialogs.expect_message("0055555: not checked, the mill cert file could not be read", vbOK,
+                           std::string("Heat Not Checked"));
+    EXPECT_FALSE(typeheat(2, 7, "0055555"));
+    EXPECT_EQ(heat(2, 1), "0055555");
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 TEST_F(ShipGridScreen, SizeGradeMismatchNeedsTwoYes) {
