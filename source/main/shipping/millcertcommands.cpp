@@ -85,8 +85,20 @@ void zzzcert::cmdDeleteoldheats_Click() {
     certworkrecs = purgeoldheats(certrecs, date, dropped);
     if (dropped) certlistchanged = true;
     certrecs = certworkrecs;
-    savecertlst();
     certworkrecs.clear();
+    // The purged list is read back from the file only once it is there: a list that could not
+    // be saved stays on the screen, still to be saved.
+    if (certlistchanged && loadok) {
+        if (const store_result r = writelist(); !r) {
+            saynotsaved("The mill cert file", r.error, "Mill Certs Not Saved");
+            resetarraytotallines(count());
+            showcertrecpage(1);
+            zactivaterowcol(1, 1);
+            zgrid().set_focus();
+            return;
+        }
+        certlistchanged = false;
+    }
     resetarraytotallines(count());
     setnewmasmode();
     if (cfg.readonlymode) zgrid().set_locked(grid_block::all(), true);

@@ -1,6 +1,6 @@
 // The shipment screen's header fields that act when they are left (dates, deliver-to, money),
 // the buttons that print or run something for the shipper (each saves first, but "Pricing
-// File"), and the sort of every bar list of the shipper before tags or bar lists are printed.
+// File", and does nothing more when that save failed), and the sort of every bar list of the shipper before tags or bar lists are printed.
 #include "shipping/zzzship.h"
 
 #include "barlist/sortaccumulate.h"
@@ -102,12 +102,17 @@ void zzzship::txtPriceperlbdollars_LostFocus() {
 void zzzship::cmdBilloflading_Click() {
     {
         shipbuttons::flagscope busy(printingreport);
+        // A bill of lading is printed only for a shipper that is stored as printed: a date
+        // that could not be saved is taken back (the shipper would lock unsaved).
         if (isblank(zshiprec.shipx8b)) {
             const std::string today = system_date_text();
             zshiprec.shipx8b = datetommddyy(today);
-            saveshippermaybe(false, true);
-        } else {
-            saveshippermaybe(false, false);
+            if (!saveshippermaybe(false, true)) {
+                zshiprec.shipx8b = "";
+                return;
+            }
+        } else if (!saveshippermaybe(false, false)) {
+            return;
         }
         shiplinks().billoflading(*this);
     }
@@ -115,7 +120,7 @@ void zzzship::cmdBilloflading_Click() {
 }
 
 void zzzship::cmdLoadingreport_Click() {
-    saveshippermaybe(false, false);
+    if (!saveshippermaybe(false, false)) return;
     {
         shipbuttons::flagscope busy(printingreport);
         shiplinks().loadingreport(*this);
@@ -124,7 +129,7 @@ void zzzship::cmdLoadingreport_Click() {
 }
 
 void zzzship::cmdInvoiceprint_Click() {
-    saveshippermaybe(false, false);
+    if (!saveshippermaybe(false, false)) return;
     {
         shipbuttons::flagscope busy(printingreport);
         shiplinks().printinvoice(*this);
@@ -136,14 +141,14 @@ void zzzship::cmdInvoiceprint_Click() {
 void zzzship::cmdCityinspectionreport_Click() {
     {
         shipbuttons::flagscope busy(printingreport);
-        saveshippermaybe(false, false);
+        if (!saveshippermaybe(false, false)) return;
         shiplinks().cityinspectionreport(*this);
     }
     pauseseconds(1);
 }
 
 void zzzship::cmdTagthisshipper_Click() {
-    saveshippermaybe(false, false);
+    if (!saveshippermaybe(false, false)) return;
     if (zsortaskshipper("TAGGING")) zsortallbarlistsinshipper();
     {
         shipbuttons::flagscope busy(taggingshipper);
@@ -154,7 +159,7 @@ void zzzship::cmdTagthisshipper_Click() {
 }
 
 void zzzship::cmdBarlistall_Click() {
-    saveshippermaybe(false, false);
+    if (!saveshippermaybe(false, false)) return;
     {
         shipbuttons::flagscope busy(printingreport);
         if (zsortaskshipper("BARLISTING")) zsortallbarlistsinshipper();

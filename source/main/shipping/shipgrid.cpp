@@ -131,7 +131,8 @@ void zzzship::zgrid_DblClick(int, int row) {
     zgrid_->update();
     std::string usage;
     relweightfromfile(removed, false, usage, totalchartshipper);
-    saveshippermaybe(false, false);
+    // Opened again from its file only when saved: a shipper not saved keeps what it shows.
+    if (!saveshippermaybe(false, false)) return;
     pauseseconds(0.05f);
     getnewshipper(false);
 }
@@ -149,7 +150,7 @@ void zzzship::zgrid_RightClick(int, int row) {
         playerrorsound();
         return;
     }
-    saveshippermaybe(false, false);
+    if (!saveshippermaybe(false, false)) return;
     fgetahbarlstheaderonly(path, curjobline, currelline);
     shiplinks().viewbarlist(*this);
 }

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/listname.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -65,11 +66,22 @@ void zzzship::txtJobno_GotFocus() {
     focusbox("lstRels");
 }
 
+bool zzzship::beginsacustomer(std::string_view typed) const {
+    const std::string p = ucase(trimvalue(typed));
+    if (p.empty()) return true;
+    for (const jobentry& e : zjoblist)
+        if (ucase(e.customer).compare(0, p.size(), p) == 0) return true;
+    return false;
+}
+
 void zzzship::txtJobno_KeyUp() {
     QLineEdit* box = textbox("txtJobno");
     const std::string typed = qstring_to_ansi(box->text());
-    if (typed.empty()) {
-        Zjoblistrebuildandshow("");
+    // The first letters of a customer stay as typed (an apostrophe, an ampersand, a blank
+    // are part of the name), so the list keeps narrowing; anything else is a job number,
+    // cleaned as a file name at once.
+    if (beginsacustomer(typed)) {
+        Zjoblistrebuildandshow(typed);
         return;
     }
     const std::string cleaned = fixfilename(typed);
@@ -80,9 +92,12 @@ void zzzship::txtJobno_KeyUp() {
 void zzzship::txtJobno_ArrowKey(int step) {
     QListWidget* l = list("lstContractorjobjobno");
     if (!l->isVisible() || l->count() == 0) {
-        Zjoblistrebuildandshow(fixfilename(qstring_to_ansi(textbox("txtJobno")->text())));
+        const std::string typed = qstring_to_ansi(textbox("txtJobno")->text());
+        Zjoblistrebuildandshow(beginsacustomer(typed) ? typed : fixfilename(typed));
+        if (l->count() > 0) l->setCurrentRow(0);
         return;
     }
+    // Nothing is chosen until the user moves: the first Down takes the first line.
     l->setCurrentRow(std::clamp(l->currentRow() + step, 0, l->count() - 1));
 }
 
@@ -106,7 +121,9 @@ void zzzship::Zjoblistrebuildandshow(std::string_view partial) {
         if (p.empty() || ucase(e.customer).compare(0, p.size(), p) == 0)
             l->addItem(ansi_to_qstring(picklistline(e)));
     if (l->count() == 0) return;
-    l->setCurrentRow(0);
+    // No line is chosen yet: Down takes the first; leaving the box without a move takes the
+    // first line too.
+    l->setCurrentRow(-1);
     l->raise();
     const int height = std::min(7200, static_cast<int>(259.2 * l->count()) + 60);
     l->setGeometry(twips_to_pixels(1325), twips_to_pixels(936), twips_to_pixels(9360), twips_to_pixels(height));
@@ -118,13 +135,33 @@ void zzzship::txtJobno_LostFocus() {
     QListWidget* l = list("lstContractorjobjobno");
     const bool picked = l->isVisible() && l->count() > 0;
     l->hide();
-    if (picked && l->currentItem()) {
-        const std::string line = qstring_to_ansi(l->currentItem()->text());
+    if (picked) {
+        const QListWidgetItem* item = l->currentItem() ? l->currentItem() : l->item(0);
+        const std::string line = qstring_to_ansi(item->text());
         setboxtext("txtJobno", line.size() > 66 ? trimvalue(line.substr(66)) : "");
         playdonesound();
+    } else if (const std::string typed = boxtext("txtJobno"); !typed.empty()) {
+        // Letters kept for the list that matched no line: the job number as a file name.
+        const std::string cleaned = fixfilename(typed);
+        if (cleaned != typed) setboxtext("txtJobno", trimvalue(cleaned));
     }
     if (sametext(boxtext("txtJobno"), zshiprec.jobno)) return;
-    if (!isblank(zshiprec.jobno)) {
+    bool hasrelease = false;
+    for (int s = 1; s <= 30 && !hasrelease; ++s) hasrelease = slotinuse(zshiprec, s);
+    if (!isblank(zshiprec.jobno) && !hasrelease) {
+        // A shipper without a release yet may still change its job (one picked by mistake),
+        // to another job of the job master; an emptied box keeps the job it has.
+        const std::string typed = trimvalue(boxtext("txtJobno"));
+        bool onfile = false;
+        for (std::size_t i = 1; i < zjobmaster.size() && !onfile; ++i) onfile = sametext(zjobmaster[i].Jobnumber, typed);
+        if (!onfile) {
+            if (!typed.empty()) msgbox("Job Not Found", vbOKOnly, typed + " Not On File");
+            setboxtext("txtJobno", trimvalue(zshiprec.jobno));
+            if (!typed.empty()) focusbox("txtJobno");
+            return;
+        }
+        leavejob();
+    } else if (!isblank(zshiprec.jobno)) {
         msgbox("Changing this invoice's Job Number is NOT Allowed!" + std::string(crlf) + crlf +
                    "Job number is being changed back to:  " + trimvalue(zshiprec.jobno),
                vbExclamation | vbOKOnly, "Job Number Change Not Allowed");
@@ -132,6 +169,13 @@ void zzzship::txtJobno_LostFocus() {
         return;
     }
     jobnumberchanged();
+}
+
+void zzzship::leavejob() {
+    // The job's highest load number is given back when it is still this shipper's, as a
+    // deletion of the shipper does.
+    const std::int32_t load = to_int32(truncate_toward_zero(val(zshiprec.loadnumber)));
+    if (load >= 1) updatejobandrelfilesshippersub(false, zshipperno, load);
 }
 
 void zzzship::jobnumberchanged() {

@@ -19,6 +19,7 @@
 #include "shipping/shipperrules.h"
 #include "store/deletefiles.h"
 #include "store/dispatch.h"
+#include "store/fileversion.h"
 #include "store/lastused.h"
 #include "store/releasefile.h"
 #include "store/shipperfile.h"
@@ -115,7 +116,13 @@ void zzzship::txtShipperno_LostFocus() {
     QLineEdit* box = textbox("txtShipperno");
     const bool changed = !sametext(qstring_to_ansi(box->text()), zshipperno);
     if (changed) {
-        saveshippermaybe(true, false);
+        // The shown shipper stays when it could not be saved: what was typed is not lost.
+        if (!saveshippermaybe(true, false)) {
+            box->setText(ansi_to_qstring(zshipperno));
+            box->setFocus();
+            hourglass(false);
+            return;
+        }
         setboxtext("txtJobno", "");
     }
     const bool next = ucase(trimvalue(qstring_to_ansi(box->text()))) == "N";
@@ -203,19 +210,30 @@ void zzzship::txtShipperno_LostFocus() {
         }
     }
     loadingshipper = true;
-    getnewshipper(false);
+    const bool opened = getnewshipper(false);
     list("lstContractorjobjobno")->clear();
     pauseseconds(0.5f);
     loadingshipper = false;
-    if (textbox("txtJobno")->isEnabled()) textbox("txtJobno")->setFocus();
+    if (opened && textbox("txtJobno")->isEnabled()) textbox("txtJobno")->setFocus();
     hourglass(false);
 }
 
-void zzzship::getnewshipper(bool setfocustotxtshipperno) {
+bool zzzship::getnewshipper(bool setfocustotxtshipperno) {
     hourglass(true);
     option("optAllreleasesnotonanothershipper")->setChecked(true);
     zshiprec = zshiprecblank;
-    fgetshiprec(zshipperno, zshiprec);
+    heldshipper_.release();
+    if (const store_result read = fgetshiprec(zshipperno, zshiprec); !read) {
+        // A shipper that could not be read is not shown, so nothing is saved over its file.
+        hourglass(false);
+        saynotread(read, "The shipper " + zshipperno + " is not opened.");
+        zshipperno.clear();
+        shownoshipper();
+        setboxtext("txtShipperno", "");
+        focusbox("txtShipperno");
+        return false;
+    }
+    if (!zshipperno.empty()) heldshipper_.take(shipperfilepath(zshipperno));
     bool succeed = false;
     jobinforeset(zshiprec.jobno, succeed);
     totalchartshipperinitializefromzshiprec();
@@ -231,6 +249,7 @@ void zzzship::getnewshipper(bool setfocustotxtshipperno) {
     // so that typing (N for the next number) replaces it.
     if (QLineEdit* box = textbox("txtShipperno"); box->hasFocus()) box->selectAll();
     lockorunlockscreeninputsforthisshippermaybe();
+    return true;
 }
 
 void zzzship::rebuildweightsfrombarlists() {
@@ -253,22 +272,30 @@ void zzzship::rebuildweightsfrombarlists() {
     updategridX();
 }
 
-void zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked) {
+bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked) {
     hourglass(true);
     if ((writeevenifshipperlocked || !shippershouldbelockedfcn()) && !zshipperno.empty()) {
         pauseseconds(0.05f);
         zshiprecfromscreen();
         pauseseconds(0.05f);
-        // A shipper that was not written is said, and nothing is written back from it; on
-        // leaving, No stays on the screen with it.
-        if (const store_result written = fputshiprec(zshipperno, zshiprec); !written) {
+        // A shipper file another workstation saved since it was read here is not written over
+        // unasked; a shipper that was not written is said once, and nothing is written back
+        // from it. On leaving, No stays on the screen with it.
+        store_result written =
+            write_blocked(write_gate::data_file) ? store_result{} : checkbeforesave(heldshipper_, "the shipper " + zshipperno);
+        if (written) {
+            const held_save ownsave;
+            written = fputshiprec(zshipperno, zshiprec);
+        }
+        if (!written) {
             hourglass(false);
             if (!unloading) saynotsaved("The shipper " + zshipperno, written.error, "Shipper Not Saved");
             else if (!leaveunsaved("The shipper " + zshipperno, written.error, "the Shipper/Invoice screen",
                                    "Shipper Not Saved"))
                 cancelexit = true;
-            return;
+            return false;
         }
+        heldshipper_.saved();
         pauseseconds(0.05f);
         updatejobandrelfilesshippersub(mustwaitiflocked, "", 0);
         pauseseconds(0.05f);
@@ -279,6 +306,7 @@ void zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
         pauseseconds(0.05f);
     }
     hourglass(false);
+    return true;
 }
 
 void zzzship::updatejobandrelfilesshippersub(bool mustwaitiflocked, std::string_view deletingthisshipperno,
@@ -288,6 +316,7 @@ void zzzship::updatejobandrelfilesshippersub(bool mustwaitiflocked, std::string_
     w.barlistjobno = screenmode ? barlistjobno : std::string();
     w.screenmode = screenmode;
     w.savedrelline = &savedrelline;
+    w.leaving = unloading;
     tlv::updatejobandrelfilesshippersub(w, mustwaitiflocked, deletingthisshipperno, highloadno);
     if (w.cancelexit) cancelexit = true;
     if (w.releasesinuse)

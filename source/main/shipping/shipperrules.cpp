@@ -195,8 +195,14 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
 
     // The job's texts, load number, colour, name and customer; the job master is read and
     // written under its lock.
+    // A read refused while the screen is left is asked about once: No stays on the screen.
+    auto notread = [&](const store_result& read, const std::string& what) {
+        if (!w.leaving) saynotread(read, what + " was not updated.");
+        else if (!leaveunsaved(what, read.error, "the Shipper/Invoice screen", "File Not Read"))
+            w.cancelexit = true;
+    };
     if (store_result read = fgetahjoblst(w.jobmaster); !read) {
-        saynotread(read, "The shipper's job " + job + " and its releases are not updated.");
+        notread(read, "Shipper " + trimvalue(rec.shipperno) + "'s entry in job " + job + " and its releases");
         return;
     }
     const jobline* onfile = nullptr;
@@ -262,7 +268,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     }
     // Releases that could not be read (or not whole) are never saved back.
     if (store_result read = fgetahrellst(job, w.releases); !read) {
-        saynotread(read, "The releases of job " + job + " are not updated.");
+        notread(read, "Shipper " + trimvalue(rec.shipperno) + "'s entry in the releases of job " + job);
         if (uselock) Locrelfilenow(false, job);
         return;
     }
@@ -270,6 +276,9 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
         if (w.screenmode && w.savedrelline && sametext(r.Releasenumber, w.savedrelline->Releasenumber))
             *w.savedrelline = r;
     };
+    // The release file is written only when a release changed: a job without releases
+    // stays without a file.
+    const std::vector<relline> asread = w.releases;
     if (deletion) {
         for (std::size_t i = 1; i < w.releases.size(); ++i) {
             relline& r = w.releases[i];
@@ -311,7 +320,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             if (cfg.jobtrackerused) webclient().jtmputrel(currelline, curjobline);
         }
     }
-    const store_result written = fputahrellst(job, w.releases);
+    const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};
     if (uselock) Locrelfilenow(false, job);
     if (!written && !leaveunsaved("The shipper's releases of job " + job, written.error, "the Shipper/Invoice screen",
                                   "Releases Not Updated"))

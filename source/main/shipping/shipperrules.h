@@ -75,6 +75,7 @@ struct shipper_writeback {
     std::string barlistjobno;        // the bar list's job in shipper-screen mode, else ""
     bool screenmode = false;         // opened from a bar list
     relline* savedrelline = nullptr; // the bar list's release, kept up to date
+    bool leaving = false;            // the screen is being closed: a refused read asks to stay
     bool cancelexit = false;         // the user chose to stay on the screen
     bool releasesinuse = false;      // the release part was skipped: another workstation
 };

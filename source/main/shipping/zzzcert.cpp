@@ -16,6 +16,8 @@
 #include "platform/pagekeys.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
+#include "common/datapaths.h"
+#include "store/fileversion.h"
 #include "store/lastused.h"
 
 #include <QCloseEvent>
@@ -115,7 +117,8 @@ void zzzcert::setnewmasmode() {
     certrecs.assign(2, certrec{});
     loadok = static_cast<bool>(fgetcertlst(certrecs));
     if (certrecs.size() < 2) certrecs.resize(2);
-    loadedstamp = loadok ? certfilestamp() : certfile_stamp{};
+    if (loadok) heldcert_.take(certfilepath());
+    else heldcert_.release();
     resetarraytotallines(lastusedcertrec(certrecs));
     setupgrid();
     certpagetop = 0;
@@ -147,10 +150,10 @@ void zzzcert::setupgrid() {
     g.setGeometry(twips_to_pixels(margin), twips_to_pixels(grid_top), twips_to_pixels(width), twips_to_pixels(grid_h));
 }
 
-bool zzzcert::writelist() {
+store_result zzzcert::writelist() {
     const int n = std::max<int>(1, lastusedcertrec(certrecs));
     resetarraytotallines(n);
-    if (cfg.readonlymode) return true;
+    if (cfg.readonlymode) return {};
     // Another workstation saving at this moment holds the lock for a short while.
     bool locked = false;
     for (;;) {
@@ -160,35 +163,28 @@ bool zzzcert::writelist() {
         if (msgbox("The mill cert file is being saved on another workstation (lock file " + certlockpath() +
                        ").\r\n\r\nRetry to save again, Cancel to leave the file as it is.",
                    vbRetryCancel | vbExclamation, "Save Mill Certs") != vbRetry)
-            return false;
+            return store_result::failure("another workstation was saving it (lock file " + certlockpath() + ")");
     }
-    bool ok = true;
-    if (certfilestamp() == loadedstamp ||
-        msgbox("Mill cert file was changed on another workstation. Replace it?", vbYesNo | vbQuestion | vbDefaultButton2,
-               "Save Mill Certs") == vbYes) {
-        const store_result r = fputcertlst(certrecs, true);
-        if (!r) {
-            ok = false;
-            playerrorsound();
-            msgbox("The mill cert file could not be saved:\r\n" + r.error, vbOKOnly | vbExclamation,
-                   "Save Mill Certs");
-        } else {
-            loadedstamp = certfilestamp();
-        }
+    // A file another workstation saved since this screen read it is not written over unasked.
+    store_result r = checkbeforesave(heldcert_, "the mill cert file");
+    if (r) {
+        const held_save ownsave;
+        r = fputcertlst(certrecs, true);
     }
+    if (r) heldcert_.saved();
     certfilelock(false);
-    return ok;
+    return r;
 }
 
 bool zzzcert::savecertlst() {
     // A list from a failed load is never written: it is not the file's list.
     if (!certlistchanged || !loadok) return true;
-    if (writelist()) {
+    const store_result r = writelist();
+    if (r) {
         certlistchanged = false;
         return true;
     }
-    return msgbox("The mill cert changes are not saved.\r\n\r\nYes to stay on the screen, No to close without saving.",
-                  vbYesNo | vbQuestion | vbEscapeYes, "Save Mill Certs") != vbYes;
+    return leaveunsaved("The mill cert file", r.error, "the Mill Cert Database screen", "Mill Certs Not Saved");
 }
 
 void zzzcert::cmdExit_Click() { close(); }
@@ -201,7 +197,10 @@ void zzzcert::showEvent(QShowEvent* e) {
 void zzzcert::closeEvent(QCloseEvent* e) {
     grid_->commitpendingedit();
     if (!savecertlst()) {
+        // Staying: the keys go on to this screen's grid, not to the screen behind it.
         e->ignore();
+        activateWindow();
+        grid_->set_focus();
         return;
     }
     form::closeEvent(e);

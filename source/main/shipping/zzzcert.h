@@ -1,7 +1,8 @@
 // The Mill Cert Database screen zzzcert: the whole mill certificate file in a grid of 25-record
 // pages (no scroll bar; the screen keeps the record on grid row 1). Every committed cell edit
 // goes into the list at once; the list is written when the screen closes after a change (under
-// the file's lock, asking before it replaces a file another workstation changed meanwhile).
+// the file's lock, asking before it replaces a file another workstation saved meanwhile, whose
+// bytes are then kept in the KEPT folder).
 // Its buttons sort, search and purge the list, print it as a wide text report, and show the
 // entry tips; a right-click shows one record as a vertical list.
 //
@@ -12,6 +13,7 @@
 #include "platform/spreadgrid.h"
 #include "records/shiprec.h"
 #include "store/certfile.h"
+#include "store/fileversion.h"
 
 #include <string>
 #include <string_view>
@@ -82,8 +84,7 @@ class zzzcert : public form {
     bool certlistchanged = false;
     int lastkeycode = 0;
     std::string lastsearchheat;
-    bool loadok = false;          // the last load read the file
-    certfile_stamp loadedstamp{}; // the file as that load found it
+    bool loadok = false; // the last load read the file
 
     spreadgrid& zgrid() { return *grid_; }
 
@@ -112,7 +113,11 @@ class zzzcert : public form {
     bool leavecellchecks(int col, int row, int newcol, int newrow);
     void finishsort(const std::vector<std::string>& keys, bool ascending);
     void sortby(int kind);
-    bool writelist();
+    // The list written (under the file's lock, asking before it writes over a file another
+    // workstation saved since it was read); the failure says why.
+    store_result writelist();
+    // The file as the last load read it.
+    held_file heldcert_;
 
     grid_events events_{*this};
     spreadgrid* grid_ = nullptr;

@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -255,10 +256,11 @@ void zzzship::wire() {
     on_click("cboLoadcolor", [this] { zshiprec.shipx8 = qstring_to_ansi(combo("cboLoadcolor")->currentText()); });
     // A pick in the contractor list with the mouse fills in its job number.
     connect(list("lstContractorjobjobno"), &QListWidget::itemClicked, this, [this] { textbox("txtJobno")->setFocus(); });
-    // The buttons whose work is built elsewhere: each saves first, as the screen's printouts do.
+    // The buttons whose work is built elsewhere: each saves first, as the screen's printouts do,
+    // and goes no further when that save failed (the screen opened again would read the file).
     auto linked = [this](const char* name, void (ship_links::*link)(zzzship&), bool save) {
         on_click(name, [this, link, save] {
-            if (save) saveshippermaybe(false, false);
+            if (save && !saveshippermaybe(false, false)) return;
             (shiplinks().*link)(*this);
         });
     };
@@ -362,7 +364,8 @@ void zzzship::Form_Activate() {
     zgridX_->hide();
     fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
-    fgetahjoblst(zjobmaster);
+    if (const store_result read = fgetahjoblst(zjobmaster); !read)
+        saynotread(read, "No job can be found for a shipper, and none is written back, until the job list can be read.");
     fgetparmsbol();
     button("cmdDeleteshipper")->setEnabled(!shipopts.shipperflag2);
     if (screenmode && isblank(barlistjobno)) barlistjobno = trimvalue(savedjobline.Jobnumber);
@@ -471,8 +474,12 @@ void zzzship::closeEvent(QCloseEvent* e) {
         form::closeEvent(e);
         return;
     }
+    QPointer<QWidget> had = QApplication::focusWidget();
     if (!Form_QueryUnload()) {
+        // Staying: the keys go on to this screen, where they were before the question.
         e->ignore();
+        activateWindow();
+        if (had && isAncestorOf(had) && !had->hasFocus()) had->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
     closing_ = true;

@@ -15,6 +15,7 @@
 #include "platform/spreadgrid.h"
 #include "records/jobline.h"
 #include "records/shiprec.h"
+#include "store/fileversion.h"
 #include "store/totalschart.h"
 
 #include <array>
@@ -85,8 +86,10 @@ class zzzship : public form {
 
     // ---- shipper numbers ---------------------------------------------------------------------
     void txtShipperno_LostFocus();
-    void getnewshipper(bool setfocustotxtshipperno);
-    void saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked);
+    // False when the shipper's file could not be read (said; no shipper is then open).
+    bool getnewshipper(bool setfocustotxtshipperno);
+    // False when the shipper was to be saved and was not (said, or asked on leaving).
+    bool saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked);
     void cmdDeleteshipper_Click();
     std::int32_t highestloadnumberfromshipperfiles();
 
@@ -109,6 +112,10 @@ class zzzship : public form {
     void Zjoblistinitialize();
     void Zjoblistrebuildandshow(std::string_view partial);
     void jobnumberchanged();
+    // The job a shipper without releases leaves for another one.
+    void leavejob();
+    // True when a customer's name begins with the typed text (trimmed, any case), or it is blank.
+    bool beginsacustomer(std::string_view typed) const;
     void jobinforeset(std::string_view jobno, bool& succeed);
 
     // ---- release grid and size chart (shown; their editing is built elsewhere) ----------------
@@ -207,6 +214,9 @@ class zzzship : public form {
     spreadgrid* zgridX_ = nullptr;
     std::shared_ptr<spreadgrid_listener> gridevents_;
     bool rightclickbusy_ = false;
+    // The shipper file as it was read, so that a save never writes silently over the file
+    // another workstation saved meanwhile.
+    held_file heldshipper_;
     void wiregrids();
     void wireheader();
     bool activated_once_ = false;

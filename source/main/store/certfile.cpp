@@ -62,21 +62,6 @@ store_result fputcertlst(const std::vector<certrec>& list, bool writesingle) {
     return writefileretry(path, image, write_gate::data_file);
 }
 
-certfile_stamp certfilestamp() {
-    certfile_stamp stamp;
-    opened_file opened = openzipstorefile(certfilepath());
-    if (!opened.ok) return stamp;
-    if (cfg.workcopyfiles || cfg.zipstoreon) discard_work_file(opened);
-    stamp.readable = true;
-    stamp.exists = !opened.missing;
-    stamp.size = opened.bytes.size();
-    // FNV-1a over the bytes.
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : opened.bytes) h = (h ^ c) * 1099511628211ull;
-    stamp.fingerprint = h;
-    return stamp;
-}
-
 std::string certlockpath() { return certfilepath() + ".LOC"; }
 
 bool certfilelock(bool set) {

@@ -24,17 +24,6 @@ store_result fgetcertlst(std::vector<certrec>& list);
 // ending inside a record is not replaced (a failure).
 store_result fputcertlst(const std::vector<certrec>& list, bool writesingle = false);
 
-// What the file held when looked at: missing, or the size and a fingerprint of its bytes.
-// Two stamps differ when the file was written in between with other contents.
-struct certfile_stamp {
-    bool readable = false;
-    bool exists = false;
-    std::size_t size = 0;
-    std::uint64_t fingerprint = 0;
-    bool operator==(const certfile_stamp&) const = default;
-};
-certfile_stamp certfilestamp();
-
 // The lock file of the certificate file (CERTFILE.LOC beside it), taken by exclusive
 // creation: true when this call took it. Freeing answers true when no lock is left.
 bool certfilelock(bool set);

@@ -12,6 +12,7 @@
 #include "platform/keys.h"
 #include "records/fieldtable.h"
 #include "shipping/millcertrules.h"
+#include "support/drive_faults.h"
 #include "support/moving_keys.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tlv {
 namespace {
@@ -286,23 +288,88 @@ TEST_F(MillCertScreen, AListEditedDownToOneRecordIsWritten) {
     EXPECT_EQ(filebytes(), encode_record(heatrec("M", "H1", "01/02/19")));
 }
 
-TEST_F(MillCertScreen, AFileChangedOnAnotherWorkstationIsReplacedOnlyWhenAsked) {
+// Two workstations hold the file: the second to close is asked, No (the default) keeps its
+// edit on the screen and the other's file as it is; Yes writes over it after keeping the
+// other's bytes in the KEPT folder.
+TEST_F(MillCertScreen, AFileAnotherWorkstationSavedIsNotWrittenOverUnasked) {
     writecount(2);
-    zzzcert& s = open();
+    zzzcert& ours = open();
+    zzzcert theirs; // the other workstation, opened before this one saves
     type(1, 1, "OURS");
-    writeheats({heatrec("THEIRS", "T1"), heatrec("THEIRS", "T2")});
-    const std::string theirs = filebytes();
-    dialogs.expect_message("Mill cert file was changed on another workstation. Replace it?", vbNo);
-    s.close();
-    EXPECT_EQ(filebytes(), theirs);
+    theirs.zgrid().setactivecell(2, 1);
+    theirs.zgrid().set_text(2, 1, "THEIRS");
+    theirs.zgrid_Change(1, 2);
+    theirs.close();
+    const std::string theirbytes = filebytes();
+    ASSERT_EQ(trimvalue(theirbytes.substr(368, 16)), "THEIRS");
+
+    const std::string path = drive.path(certpath).string();
+    dialogs.expect_message("Another workstation saved the mill cert file", vbNo, std::string("Saved on Another Workstation"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The mill cert file was not saved: another workstation saved", vbNo,
+                           std::string("Mill Certs Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    ours.close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(ours.certlistchanged) << "the edit waits on the screen";
+    EXPECT_EQ(trimvalue(ours.certrecs[1].certfld[1]), "OURS");
+    EXPECT_EQ(filebytes(), theirbytes);
     EXPECT_FALSE(drive.exists(certlockpath())) << "the lock is freed";
 
-    open();
-    type(1, 1, "OURS");
-    writecount(3);
-    dialogs.expect_message("changed on another workstation", vbYes);
-    screen->close();
+    const std::string kept = "C:\\TALVERN\\DATA\\KEPT\\CERTFILE";
+    dialogs.expect_message("Another workstation saved the mill cert file", vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as", vbOK);
+    ours.close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(trimvalue(filebytes().substr(0, 16)), "OURS");
+    EXPECT_EQ(trimvalue(filebytes().substr(368, 16)), "M") << "what the other saved is not taken over";
+    EXPECT_EQ(drive.read_file(kept), theirbytes) << "kept byte for byte";
+}
+
+// A full and a read-only drive: closing says once why the file was not saved and asks, No
+// first, staying with the edit and the focus on this screen; the purge says so and keeps the
+// purged list on the screen (not read back from the unchanged file). Once writes go through,
+// closing saves.
+TEST_F(MillCertScreen, AFullOrReadOnlyDriveKeepsTheEditsAndSaysWhyOnce) {
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        writeheats({heatrec("M", "KEEP", "01/01/19"), heatrec("M", "OLD", "12/31/18"), heatrec("M", "H3", "02/02/19")});
+        const std::string before = filebytes();
+        zzzcert& s = open();
+        s.show();
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        type(1, 1, "O'BRIEN & \"N\" CO");
+        std::optional<test::failing_drive> full(std::in_place, r);
+
+        dialogs.expect_message(std::string("The mill cert file was not saved: ") , vbNo, std::string("Mill Certs Not Saved"),
+                               vbYesNo + vbExclamation + vbDefaultButton2);
+        const std::size_t shown = dialogs.shown().size();
+        s.close();
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << "one message";
+        EXPECT_NE(dialogs.shown().back().text.find(r.reason), std::string::npos) << dialogs.shown().back().text;
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(s.zgrid().isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &s.zgrid());
+        EXPECT_EQ(filebytes(), before);
+
+        dialogs.expect_message("Delete Heat Records Older than a Particular Date", vbYes)
+            .expect_input("Enter Date - older records will be deleted!", "01/01/2019")
+            .expect_message("Delete Heat Records Older than 01/01/2019", vbYes)
+            .expect_message("The mill cert file was not saved: ", vbOK, std::string("Mill Certs Not Saved"));
+        s.cmdDeleteoldheats_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(s.count(), 2) << "the purged list stays";
+        EXPECT_EQ(trimvalue(s.certrecs[1].certfld[1]), "O'BRIEN & \"N\" CO");
+        EXPECT_EQ(heat(2), "H3");
+        EXPECT_EQ(filebytes(), before);
+
+        full.reset();
+        s.close();
+        EXPECT_FALSE(s.isVisible());
+        EXPECT_EQ(filebytes().size(), 2u * 368);
+        EXPECT_EQ(trimvalue(filebytes().substr(0, 16)), "O'BRIEN & \"N\" CO");
+        EXPECT_EQ(trimvalue(filebytes().substr(368 + 16, 16)), "H3");
+        screen.reset();
+    }
 }
 
 TEST_F(MillCertScreen, AListFromAFailedLoadIsNeverWritten) {
@@ -323,7 +390,8 @@ TEST_F(MillCertScreen, ALockHeldByAnotherWorkstationKeepsTheFileAndAsksWhetherTo
     type(1, 1, "OURS");
     drive.write_file(certlockpath(), "File Lock\r\n");
     dialogs.expect_message("being saved on another workstation", vbCancel)
-        .expect_message("The mill cert changes are not saved.", vbYes);
+        .expect_message("The mill cert file was not saved: another workstation was saving it", vbNo,
+                        std::string("Mill Certs Not Saved"));
     s.close();
     EXPECT_TRUE(s.isVisible() || s.certlistchanged) << "the user stays with the changes";
     EXPECT_EQ(filebytes(), before);

@@ -21,10 +21,12 @@
 #include "store/retry.h"
 #include "store/shipperfile.h"
 #include "store/smallsettings.h"
+#include "store/sqltwin.h"
 #include "store/webclient.h"
 #include "store/wholefile.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/drive_faults.h"
 #include "support/key_answers.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -32,6 +34,7 @@
 #include "support/test_clock.h"
 #include "weights/totalsengine.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -191,6 +194,16 @@ class ShipmentScreen : public ::testing::Test {
         open();
         claimnextshipper(dialogs);
         typejob("J1");
+    }
+    // A new shipper 1235 on the screen shown as a user has it, the job number box focused.
+    QLineEdit* focusjobbox(scripted_dialogs& dialogs) {
+        highestis1234();
+        open();
+        EXPECT_TRUE(showactive());
+        claimnextshipper(dialogs);
+        QLineEdit* box = screen->textbox("txtJobno");
+        box->setFocus();
+        return box;
     }
     // The screen shown and the active window, as a user has it.
     bool showactive() {
@@ -482,12 +495,7 @@ TEST_F(ShipmentScreen, PickListByContractorPrefix) {
 
 TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesTheLine) {
     scripted_dialogs dialogs;
-    highestis1234();
-    open();
-    ASSERT_TRUE(showactive());
-    claimnextshipper(dialogs);
-    QLineEdit* box = screen->textbox("txtJobno");
-    box->setFocus();
+    QLineEdit* box = focusjobbox(dialogs);
     ASSERT_TRUE(box->hasFocus());
     QListWidget* l = screen->list("lstContractorjobjobno");
     // The release of the Enter that answered the question, with the box focused after its
@@ -511,12 +519,7 @@ TEST_F(ShipmentScreen, DownAndUpInTheJobBoxGoThroughThePickListAndReturnTakesThe
 
 TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
     scripted_dialogs dialogs;
-    highestis1234();
-    open();
-    ASSERT_TRUE(showactive());
-    claimnextshipper(dialogs);
-    QLineEdit* box = screen->textbox("txtJobno");
-    box->setFocus();
+    QLineEdit* box = focusjobbox(dialogs);
     QListWidget* l = screen->list("lstContractorjobjobno");
     QTest::keyClicks(box, "ABD");
     ASSERT_TRUE(l->isVisible());
@@ -535,11 +538,94 @@ TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
     EXPECT_EQ(jobsonfile()[1].highestloadnumber, 7);
     EXPECT_EQ(trimvalue(screen->zshiprec.deliverto), "GATE 4 AT THE NORT");
     EXPECT_EQ(screen->boxtext("txtCustomer"), "ABC CONCRETE");
-    // The job stays: another number is refused and put back.
+}
+
+// A job picked by mistake: while no release is on the shipper its job may change (the load
+// number the first job gave is given back, the new job gives its own), to a job that is on
+// file; once a release is on it the job stays. Picking a job without releases writes no
+// release file.
+TEST_F(ShipmentScreen, TheJobChangesUntilAReleaseIsOnTheShipper) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_EQ(jobsonfile()[1].highestloadnumber, 7);
+    typejob("J2");
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J2");
+    EXPECT_EQ(screen->boxtext("txtCustomer"), "ABD STEEL");
+    EXPECT_EQ(trimvalue(screen->zshiprec.loadnumber), "1");
+    EXPECT_EQ(jobsonfile()[1].highestloadnumber, 6) << "J1's load number 7 given back";
+    EXPECT_EQ(jobsonfile()[2].highestloadnumber, 1);
+    EXPECT_FALSE(drive.exists("C:\\TALVERN\\DATA\\REL\\J2.REL")) << "J2 has no releases and gets no file";
+    shiprec saved{};
+    ASSERT_TRUE(fgetshiprec("1235", saved));
+    EXPECT_EQ(trimvalue(saved.jobno), "J2");
+    EXPECT_EQ(trimvalue(saved.customer), "ABD STEEL");
+
+    dialogs.expect_message("Job Not Found", vbOK, std::string("J9 Not On File"));
+    typejob("J9");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "J2");
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "J2");
+    typejob("");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "J2") << "an emptied box keeps the job";
+
+    typejob("J1");
+    EXPECT_EQ(trimvalue(screen->zshiprec.loadnumber), "7");
+    EXPECT_EQ(jobsonfile()[2].highestloadnumber, 0);
+    ASSERT_TRUE(addrelease("R1"));
     dialogs.expect_message("Changing this invoice's Job Number is NOT Allowed!", vbOK,
                            std::string("Job Number Change Not Allowed"));
     typejob("J2");
     EXPECT_EQ(screen->boxtext("txtJobno"), "J1");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// Customers whose names fill their field and hold ' & ": the first letters typed narrow the
+// list with the apostrophe kept (what begins no customer is a job number, cleaned as a file
+// name); nothing is chosen until the user moves, so Down and Return take the first line.
+TEST_F(ShipmentScreen, CustomerLettersKeepTheirApostropheAndDownReturnTakesTheFirstLine) {
+    std::vector<jobline> jobs{jobline{}, job("61100001", "O'Brien & Sons \"North\" Lt", 0),
+                              job("6110", "O'Brady Formwork & Pumpin", 0), job("6112", "OBrien Steel", 0)};
+    for (std::size_t i = 1; i < jobs.size(); ++i) jobs[i].Jobname = "Harbour Pier \"B\" & Quay's";
+    fputahjoblst(jobs);
+    scripted_dialogs dialogs;
+    QLineEdit* box = focusjobbox(dialogs);
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    struct {
+        const char* typed;
+        const char* shown;
+        int lines;
+    } cases[] = {{"O'Br", "O'Br", 2}, {"o'brie", "o'brie", 1}, {"OB", "OB", 1}, {"O'Bx", "OBX", 0}, {"6110.", "6110", 0}};
+    for (const auto& c : cases) {
+        box->clear();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(l->count(), c.lines) << c.typed;
+        EXPECT_EQ(l->currentRow(), -1) << c.typed << ": nothing chosen before a move";
+    }
+    box->clear();
+    QTest::keyClicks(box, "O'Br");
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(l->currentRow(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "6110");
+    EXPECT_EQ(screen->boxtext("txtCustomer"), "O'Brady Formwork & Pumpin");
+    EXPECT_EQ(screen->boxtext("txtJobname"), "Harbour Pier \"B\" & Quay's");
+    EXPECT_FALSE(drive.exists("C:\\TALVERN\\DATA\\REL\\6110.REL")) << "a pick writes no release file";
+    shiprec saved{};
+    ASSERT_TRUE(fgetshiprec("1235", saved));
+    EXPECT_EQ(std::string(saved.customer), "O'Brady Formwork & Pumpin");
+    EXPECT_EQ(std::string(saved.jobname), "Harbour Pier \"B\" & Quay's");
+
+    // Picked by mistake: typed again, with Down twice, the second line.
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "O'Br");
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(trimvalue(screen->zshiprec.jobno), "61100001");
+    EXPECT_EQ(screen->boxtext("txtCustomer"), "O'Brien & Sons \"North\" Lt");
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 TEST_F(ShipmentScreen, ForeignOrDomesticLetterFromTheJob) {
@@ -831,6 +917,221 @@ TEST_F(ShipmentScreen, ThirtyFirstReleaseIsTooManyFiles) {
 }
 
 // ---- another workstation ------------------------------------------------------------------------
+
+// Both workstations have shipper 1235 open; A types AAA1 in Time and leaves, then B types BBB1
+// and leaves: B is asked. No (the default) keeps B on the screen with BBB1 and the file as A
+// saved it; Yes saves B's shipper after keeping A's file byte for byte in the KEPT folder.
+TEST_F(ShipmentScreen, AShipperAnotherWorkstationSavedIsNotWrittenOverUnasked) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    zzzship b;
+    b.Form_Activate();
+    ASSERT_EQ(b.zshipperno, "1235");
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
+    const std::string abytes = drive.read_file(path);
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    ASSERT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+
+    b.setboxtext("txtDeliverytime", "BBB1");
+    dialogs.expect_message("Another workstation saved the shipper 1235", vbNo, std::string("Saved on Another Workstation"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The shipper 1235 was not saved: another workstation saved", vbNo,
+                           std::string("Shipper Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(b.Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.read_file(path), abytes);
+    EXPECT_EQ(b.boxtext("txtDeliverytime"), "BBB1");
+
+    dialogs.expect_message("Another workstation saved the shipper 1235", vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as C:\\TALVERN\\DATA\\KEPT\\1235.", vbOK);
+    ASSERT_TRUE(b.Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.deliverytime), "BBB1");
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\KEPT\\1235"), abytes);
+}
+
+// A shipper whose file cannot be read is not opened (an empty one under its number would be
+// saved over the file): said once, after the store's own question; the shipper shown before
+// was saved first, and the file is left as it is.
+TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    std::filesystem::create_directories(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300"));
+    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo);
+    dialogs.expect_message("A file could not be read: ", vbOK, std::string("File Not Read"));
+    typeshipper("1300");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->zshipperno, "");
+    EXPECT_EQ(screen->boxtext("txtShipperno"), "");
+    EXPECT_EQ(screen->boxtext("txtJobno"), "");
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_TRUE(std::filesystem::is_directory(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300")));
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+}
+
+// An SQL store that stops: its job and release reads and writes fail while it is down; the
+// bar lists stay in their files.
+struct stopping_job_store : sql_twin {
+    bool down = false;
+    std::vector<jobline> jobs;
+    std::vector<relline> releases;
+    static store_result gone(const char* call) {
+        return store_result::failure(std::string("Error during ") + call + ": the server is gone");
+    }
+    store_result EDBfgetahjoblst(std::vector<jobline>& list) override {
+        if (down) return gone("EDBfgetahjoblst");
+        list = jobs;
+        return {};
+    }
+    store_result EDBfputahjoblst(const std::vector<jobline>& list) override {
+        if (down) return gone("EDBfputahjoblst");
+        jobs = list;
+        return {};
+    }
+    store_result EDBfgetahrellst(std::string_view, std::vector<relline>& list) override {
+        if (down) return gone("EDBfgetahrellst");
+        list = releases;
+        return {};
+    }
+    store_result EDBfputahrellst(std::string_view, const std::vector<relline>& list) override {
+        if (down) return gone("EDBfputahrellst");
+        releases = list;
+        return {};
+    }
+    store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines) override {
+        return fgetahbarlst(name, lines, true);
+    }
+    store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job, relline& rel) override {
+        return fgetahbarlstheaderonly(path, job, rel, true);
+    }
+    store_result EDBfputahbarlstheaderonly(std::string_view, const jobline&, const relline&) override { return {}; }
+};
+
+// The SQL store stopped while a shipper waits: leaving saves the shipper file and asks once
+// about its entry in the job and releases, No first, staying; once the store is back leaving
+// writes it. A screen opened while the store is down says once that no job can be found.
+TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
+    stopping_job_store store;
+    store.jobs = jobsonfile();
+    store.releases = releasesonfile();
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    store.down = true;
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    dialogs.expect_message("Shipper 1235's entry in job J1 and its releases was not saved: Error during EDBfgetahjoblst",
+                           vbNo, std::string("File Not Read"), vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u) << "one message";
+    EXPECT_TRUE(isblank(store.releases[1].shipperno));
+    EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
+    store.down = false;
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(trimvalue(store.releases[1].shipperno), "1235");
+
+    screen.reset();
+    store.down = true;
+    dialogs.expect_message("A file could not be read: Error during EDBfgetahjoblst", vbOK, std::string("File Not Read"));
+    open();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    screen.reset();
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+}
+
+// The buttons that print, counted.
+struct counting_links : ship_links {
+    int printed = 0;
+    void billoflading(zzzship&) override { ++printed; }
+    void loadingreport(zzzship&) override { ++printed; }
+    void millcertscreen(zzzship&) override { ++printed; }
+};
+
+// A full and a read-only drive: every save says once why the shipper was not saved (the
+// system's words); a button that saves first goes no further, a bill of lading's date is
+// taken back (the shipper stays open to typing); another shipper number keeps the typed one on
+// the screen; leaving asks, No first, and stays. Once writes go through, leaving saves it.
+TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
+    counting_links links;
+    install_ship_links(&links);
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(showactive());
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
+    const std::string before = drive.read_file(path);
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        screen->setboxtext("txtDeliverytime", "AAA1");
+        const test::failing_drive full(r);
+        const std::string said = "The shipper 1235 was not saved: C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
+        const std::size_t shown = dialogs.shown().size();
+        dialogs.expect_message(said, vbOK, std::string("Shipper Not Saved"));
+        screen->cmdLoadingreport_Click();
+        dialogs.expect_message(said, vbOK, std::string("Shipper Not Saved"));
+        screen->cmdBilloflading_Click();
+        EXPECT_TRUE(isblank(screen->zshiprec.shipx8b)) << "no bill of lading date that was not saved";
+        EXPECT_FALSE(screen->shippershouldbelockedfcn());
+        QPushButton* millcert = screen->button("cmdMillcert");
+        dialogs.expect_message(said, vbOK, std::string("Shipper Not Saved"));
+        millcert->click();
+        EXPECT_EQ(links.printed, 0);
+        dialogs.expect_message(said, vbOK, std::string("Shipper Not Saved"));
+        typeshipper("N");
+        EXPECT_EQ(screen->zshipperno, "1235");
+        EXPECT_EQ(screen->boxtext("txtShipperno"), "1235");
+        // Esc: asked, No stays with the keys on the box typed in.
+        dialogs.expect_message(said, vbNo, std::string("Shipper Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        QLineEdit* time = screen->textbox("txtDeliverytime");
+        time->setFocus();
+        QTest::keyClick(time, Qt::Key_Escape);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), time);
+        EXPECT_EQ(dialogs.remaining(), 0u) << "one message a save";
+        ASSERT_EQ(dialogs.shown().size(), shown + 5);
+        for (std::size_t i = shown; i < dialogs.shown().size(); ++i)
+            EXPECT_NE(dialogs.shown()[i].text.find(r.reason), std::string::npos) << dialogs.shown()[i].text;
+        EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
+        EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 1)), "R1");
+        EXPECT_EQ(drive.read_file(path), before);
+    }
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+    install_ship_links(nullptr);
+}
+
+// The job's release file refused when the screen is left (it ends inside a record): the
+// shipper is saved, and the entry in the releases that could not be made is asked about once,
+// No first, staying; once the file is whole, leaving writes the shipper into it.
+TEST_F(ShipmentScreen, AReleaseFileThatCannotBeReadOnLeavingIsAskedAboutAndStays) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    const std::string relpath = "C:\\TALVERN\\DATA\\REL\\J1.REL";
+    const std::string whole = drive.read_file(relpath);
+    drive.write_file(relpath, whole.substr(0, whole.size() - 100));
+    dialogs.expect_message("Shipper 1235's entry in the releases of job J1 was not saved: ", vbNo, std::string("File Not Read"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u) << "one message";
+    EXPECT_EQ(drive.read_file(relpath).size(), whole.size() - 100) << "not written";
+    drive.write_file(relpath, whole);
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+}
 
 TEST_F(ShipmentScreen, LockedReleaseFileIsSaidOnSaveAndWaitedForOnClose) {
     scripted_dialogs dialogs;
