@@ -7,12 +7,10 @@
 
 namespace tlv {
 
-bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view title) {
+bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view stay,
+                                std::string_view title) {
     if (saved) return true;
-    playerrorsound();
-    return msgbox(std::string(what) + " could not be saved: " + saved.error +
-                      "\r\n\r\nClose anyway and lose the changes?",
-                  vbYesNo + vbCritical + vbDefaultButton2, title) == vbYes;
+    return leaveunsaved(what, saved.error, stay, title);
 }
 
 void showsetupeditor(form& f) {

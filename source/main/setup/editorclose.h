@@ -10,9 +10,11 @@
 
 namespace tlv {
 
-// True when the editor may close: the save worked, or the user, told what could not be saved
-// ("<what> could not be saved: <error>"), chose to close anyway and lose the changes.
-bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view title);
+// True when the editor may close: the save worked, or the user, asked as every screen asks
+// after a failed save (leaveunsaved: "<what> was not saved: <error>", "Leave it anyway?", No
+// the default, staying on `stay`), chose to leave and lose the changes.
+bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view stay,
+                                std::string_view title);
 
 // Shows an editor maximised and modal over the active window.
 void showsetupeditor(form& f);

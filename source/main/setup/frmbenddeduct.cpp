@@ -269,7 +269,8 @@ void frmBenddeduct::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!viewonly) {
             gridtodata();
-            if (!editorcloseafterfailedsave(fputpinsizes(), "The Bend Deductions", "Bend Deductions File")) {
+            if (!editorcloseafterfailedsave(fputpinsizes(), "The Bend Deductions", "the Bend Deductions screen",
+                                            "Bend Deductions File")) {
                 e->ignore();
                 return;
             }

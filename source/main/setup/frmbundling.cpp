@@ -367,7 +367,7 @@ void frmBundling::showEvent(QShowEvent* e) {
 void frmBundling::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!editorcloseafterfailedsave(savetofile(), currentbundlingfile + ": the bundling file",
-                                        bundlingeditor::filetitle)) {
+                                        "the Bundling screen", bundlingeditor::filetitle)) {
             e->ignore();
             return;
         }

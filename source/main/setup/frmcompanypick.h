@@ -30,8 +30,9 @@ class frmCompanypick : public form {
     void Form_Load();
     void setupgrid();
     void savegridtoarray();
-    // comptable to companyx.TXT (the data drive's when it exists, else the misc folder's).
-    store_result writecompanyarrayfile();
+    // comptable to companyx.TXT (the data drive's when it exists, else the misc folder's); a
+    // failure is said unless `sayfailure` is false (the caller says it).
+    store_result writecompanyarrayfile(bool sayfailure = true);
     void txtWhichone_GotFocus();
     // The Enter key in the number box.
     void txtWhichone_Enter();

@@ -385,7 +385,7 @@ void frmGetmacros::showEvent(QShowEvent* e) {
 void frmGetmacros::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!editorcloseafterfailedsave(savetofile(), currentmacrofile + ": the Macro Formulas file",
-                                        macroeditor::filetitle)) {
+                                        "the Macro Formulas screen", macroeditor::filetitle)) {
             e->ignore();
             return;
         }

@@ -470,7 +470,7 @@ void frmStocklap::cmdPrintscreen_Click() {
 
 void frmStocklap::closeEvent(QCloseEvent* e) {
     if (!closed_) {
-        if (!editorcloseafterfailedsave(savefile(), "The Stock and Lap File", "Stock and Lap")) {
+        if (!editorcloseafterfailedsave(savefile(), "The Stock and Lap File", "the Stock and Lap screen", "Stock and Lap")) {
             e->ignore();
             return;
         }

@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "store/setuptables.h"
+#include "store/storeresult.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class frmUnitPric : public form {
     void newfile();
     void datatogrid();
     void gridtodata();
-    void savetofile();
+    // The grid to the file; a failure is said unless `sayfailure` is false (the caller says it).
+    store_result savetofile(bool sayfailure = true);
     void createnewfile(std::string_view name);
     void File1_Click(std::string_view entry);
     void cmdCreateandeditnewbundling_Click();
@@ -71,6 +73,7 @@ class frmUnitPric : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool loaded_ = false;
+    bool closed_ = false;
 };
 
 // Shows the screen modally.
