@@ -173,6 +173,8 @@ jtm_reply jtmputfile(std::string_view path, std::string_view urlpath, std::strin
         }
         return {};
     }
+    // A number made of points only is said by the checks, and nothing is sent.
+    if ((jtmpointsonly(jobno) || jtmpointsonly(relno)) && !jtmprecheck(jobno, false, "", relno, false, "")) return {};
     const std::string suffix = url.find("loadlists/") != std::string::npos ? "?tracking=false" : "";
     return jtmcreateorreplace(url, jtmdocumentjson(relno, jobno, urlpath, data), jobno, suffix);
 }
