@@ -360,6 +360,7 @@ void frmBarlst::formloadsub() {
         vsb_->setValue(1);
         vsb_->blockSignals(false);
         showbarlinepage(1);
+        activeline = 0; // a list opened: no line has been stood on yet
         zactivaterowcol(1, Leftmostcolpermode());
         QApplication::restoreOverrideCursor();
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -97,6 +97,12 @@ public:
     void samemarkonpage(std::int32_t line, bool& found, std::vector<std::int32_t>& list);
     void zactivaterowcol(int row, int column);
     void zactivateindex(std::int32_t line, int column);
+    // Runs the checks of the active line when the cursor is about to go to line `to` (or
+    // `forceleaveline` asks for them), then makes `to` the active line. Called before a page
+    // jump scrolls, so a box it raises stands over the line it names.
+    void leaveactiveline(std::int32_t to);
+    // After the list was rearranged under the cursor: the line now under it is the active one.
+    void syncactiveline();
     void resetarraytotallines(std::int32_t& count);
     void insertarraylines(std::int32_t at);
     void deletearraylines(std::int32_t& first, std::int32_t& last);
@@ -257,7 +263,9 @@ public:
     held_file heldlist;
     void holdlist(bool read);
     std::array<std::string, 51> columnprompts{};
-    int activegridrow = 0;
+    // The line the cursor stands on, as placed by zactivaterowcol (0: none yet). The checks
+    // on leaving a line are about this line, whatever scrolled the page meanwhile.
+    std::int32_t activeline = 0;
     std::int32_t pendingnewline = 0;
     bool skipnextcellactivate = false;
     std::int32_t forceleaveline = 0;
