@@ -1,6 +1,7 @@
 // The shipment screen's header fields that act when they are left (dates, deliver-to, money),
 // the buttons that print or run something for the shipper (each saves first, but "Pricing
-// File", and does nothing more when that save failed), and the sort of every bar list of the shipper before tags or bar lists are printed.
+// File", and does nothing more when that save failed), and the sort of every bar list of the
+// shipper before tags or bar lists are printed.
 #include "shipping/zzzship.h"
 
 #include "barlist/sortaccumulate.h"

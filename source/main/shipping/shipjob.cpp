@@ -143,7 +143,7 @@ void zzzship::txtJobno_LostFocus() {
     } else if (const std::string typed = boxtext("txtJobno"); !typed.empty()) {
         // Letters kept for the list that matched no line: the job number as a file name.
         const std::string cleaned = fixfilename(typed);
-        if (cleaned != typed) setboxtext("txtJobno", trimvalue(cleaned));
+        if (!sametext(cleaned, typed)) setboxtext("txtJobno", trimvalue(cleaned));
     }
     if (sametext(boxtext("txtJobno"), zshiprec.jobno)) return;
     bool hasrelease = false;
@@ -221,16 +221,24 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     const jobline* job = nullptr;
     for (std::size_t i = 1; i < zjobmaster.size() && !j.empty() && !job; ++i)
         if (sametext(zjobmaster[i].Jobnumber, j)) job = &zjobmaster[i];
+    releasesunread_ = false;
     if (!job) {
         zreleases.assign(2, relline{});
         succeed = false;
+        // Without the job list the job's releases are not known either.
+        releasesunread_ = jobsunread_ && !j.empty();
         return;
     }
     succeed = true;
     curjobline = *job;
     setunitsfromjob();
     zreleases.assign(2, relline{});
-    fgetahrellst(j, zreleases);
+    // Releases that could not be read: the shipper shows its release totals as saved, takes no
+    // load number and is saved only once they can be read (the save tries again).
+    if (const store_result read = fgetahrellst(j, zreleases); !read) {
+        releasesunread_ = true;
+        saynotread(read, "The releases of job " + j + " are not listed, and the shipper is not saved until they can be read.");
+    }
     fillloadcolours();
 
     zshiprec.customer = trimvalue(job->customer);
@@ -245,7 +253,7 @@ void zzzship::jobinforeset(std::string_view jobno, bool& succeed) {
     const std::string letter = ucase(trimvalue(job->mtrrequired));
     zshiprec.fordom = letter == "D" || letter == "F" ? letter : std::string();
 
-    if (isblank(zshiprec.loadnumber)) {
+    if (isblank(zshiprec.loadnumber) && !releasesunread_) {
         const std::int32_t h = highestloadnumberfromshipperfiles();
         std::int16_t next = 0;
         bool stay = false;
@@ -403,7 +411,7 @@ void zzzship::Recomputetxttonsandtotaltags() {
     const double releases = Fcnlbstotalallrels();
     if (releases > w) w = releases;
     setboxtext("txtTons", imperialtonstext(w));
-    zshiprec.shipx4 = Fcntagstotalallrels();
+    if (!releasesunread_) zshiprec.shipx4 = Fcntagstotalallrels();
 }
 
 void zzzship::frmbarlstcamefrompickfirstreleasemaybe() {

@@ -266,7 +266,7 @@ void zzzship::rebuildweightsfrombarlists() {
         double total = 0;
         if (!textholdsfilterword(number) && at >= 1 && at < static_cast<int>(zreleases.size()))
             for (int c = 1; c <= 4; ++c) total += zreleases[static_cast<std::size_t>(at)].reltotals(20, c);
-        zshiprec.shiprels(s, 5) = numtext(total);
+        if (!releasesunread_) zshiprec.shiprels(s, 5) = numtext(total);
         arraytogrid1line(s);
     }
     updategridX();
@@ -278,11 +278,14 @@ bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
         pauseseconds(0.05f);
         zshiprecfromscreen();
         pauseseconds(0.05f);
+        // The release totals of the shipper come from its job's releases: read again when
+        // they could not be read before, and nothing is saved while they still cannot.
+        store_result written = releasesread();
         // A shipper file another workstation saved since it was read here is not written over
         // unasked; a shipper that was not written is said once, and nothing is written back
         // from it. On leaving, No stays on the screen with it.
-        store_result written =
-            write_blocked(write_gate::data_file) ? store_result{} : checkbeforesave(heldshipper_, "the shipper " + zshipperno);
+        if (written && !write_blocked(write_gate::data_file))
+            written = checkbeforesave(heldshipper_, "the shipper " + zshipperno);
         if (written) {
             const held_save ownsave;
             written = fputshiprec(zshipperno, zshiprec);
@@ -307,6 +310,18 @@ bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
     }
     hourglass(false);
     return true;
+}
+
+store_result zzzship::releasesread() {
+    if (!releasesunread_) return {};
+    const std::string job = trimvalue(zshiprec.jobno);
+    std::vector<relline> again(2);
+    if (const store_result read = fgetahrellst(job, again); !read)
+        return store_result::failure("the releases of job " + job + " could not be read: " + read.error);
+    zreleases = std::move(again);
+    releasesunread_ = false;
+    rebuildweightsfrombarlists();
+    return {};
 }
 
 void zzzship::updatejobandrelfilesshippersub(bool mustwaitiflocked, std::string_view deletingthisshipperno,
@@ -349,7 +364,17 @@ void zzzship::cmdDeleteshipper_Click() {
     }
     shiprec deleted{};
     fgetshiprec(answer, deleted);
-    movetodeleted(shipperfilepath(answer));
+    // A shipper whose file is still there is not taken off its job and releases: said once.
+    const std::string path = shipperfilepath(answer);
+    const delete_result gone = movetodeleted(path);
+    if (!gone.ok() || fileexists(path)) {
+        playerrorsound();
+        msgbox("Shipper " + answer + " was not deleted: its file " + path + " could not be " +
+                   (gone.kept.empty() ? "deleted." : "kept in the DELETED folder first, so it is left as it is."),
+               vbOKOnly | vbExclamation, title);
+        focusbox("txtShipperno");
+        return;
+    }
     if (isnumeric(answer) && numberfromdigits(answer) == numberfromdigits(cfg.highestshipperno)) {
         cfg.highestshipperno = std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1);
         fputshiphigh();

@@ -193,14 +193,14 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     const std::string job = trimvalue(rec.jobno);
     const bool deletion = !isblank(deleting);
 
-    // The job's texts, load number, colour, name and customer; the job master is read and
-    // written under its lock.
     // A read refused while the screen is left is asked about once: No stays on the screen.
     auto notread = [&](const store_result& read, const std::string& what) {
         if (!w.leaving) saynotread(read, what + " was not updated.");
         else if (!leaveunsaved(what, read.error, "the Shipper/Invoice screen", "File Not Read"))
             w.cancelexit = true;
     };
+    // The job's texts, load number, colour, name and customer; the job master is read and
+    // written under its lock.
     if (store_result read = fgetahjoblst(w.jobmaster); !read) {
         notread(read, "Shipper " + trimvalue(rec.shipperno) + "'s entry in job " + job + " and its releases");
         return;
@@ -279,6 +279,8 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     // The release file is written only when a release changed: a job without releases
     // stays without a file.
     const std::vector<relline> asread = w.releases;
+    // Bar-list headers that could not be written, said once after the releases.
+    std::string headersnotwritten, headerwhy;
     if (deletion) {
         for (std::size_t i = 1; i < w.releases.size(); ++i) {
             relline& r = w.releases[i];
@@ -316,14 +318,24 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
             currelline = *r;
             keepsaved(currelline);
             const std::string path = barlistfilepath(number);
-            if (!path.empty()) fputahbarlstheaderonly(path, curjobline, currelline);
+            if (const store_result header = path.empty() ? store_result{} : fputahbarlstheaderonly(path, curjobline, currelline);
+                !header) {
+                headersnotwritten += (headersnotwritten.empty() ? "" : ", ") + number;
+                if (headerwhy.empty()) headerwhy = header.error;
+            }
             if (cfg.jobtrackerused) webclient().jtmputrel(currelline, curjobline);
         }
     }
     const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};
     if (uselock) Locrelfilenow(false, job);
-    if (!written && !leaveunsaved("The shipper's releases of job " + job, written.error, "the Shipper/Invoice screen",
-                                  "Releases Not Updated"))
+    if (!headersnotwritten.empty())
+        saynotsaved("The bar-list header of release " + headersnotwritten, headerwhy, "Bar Lists Not Updated");
+    // Releases not written are asked about on leaving, said otherwise.
+    const std::string entry = "Shipper " + trimvalue(rec.shipperno) + "'s entry in the releases of job " + job;
+    if (!written && !w.leaving)
+        saynotsaved(entry, written.error, "Releases Not Updated");
+    else if (!written && !leaveunsaved(entry, written.error,
+                                       "the Shipper/Invoice screen", "Releases Not Updated"))
         w.cancelexit = true;
 }
 

@@ -3,6 +3,7 @@
 #include "shipping/zzzcert.h"
 
 #include "barlist/linecompare.h"
+#include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/materials.h"
 #include "common/readonlynotice.h"
@@ -16,7 +17,6 @@
 #include "platform/pagekeys.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
-#include "common/datapaths.h"
 #include "store/fileversion.h"
 #include "store/lastused.h"
 
@@ -124,6 +124,13 @@ void zzzcert::setnewmasmode() {
     certpagetop = 0;
     showcertrecpage(1);
     zactivaterowcol(1, 1);
+    // A list from a failed load is never saved, so nothing is typed into it unsaid.
+    if (!loadok) {
+        grid_->set_locked(grid_block::all(), true);
+        grid_->set_readonly_notice(readonlynotice(
+            "the mill cert file could not be read, and nothing is saved over it. Close this screen and open it "
+            "again once the file can be read."));
+    }
 }
 
 void zzzcert::setupgrid() {

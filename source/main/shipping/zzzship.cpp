@@ -364,8 +364,10 @@ void zzzship::Form_Activate() {
     zgridX_->hide();
     fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
-    if (const store_result read = fgetahjoblst(zjobmaster); !read)
-        saynotread(read, "No job can be found for a shipper, and none is written back, until the job list can be read.");
+    const store_result jobsread = fgetahjoblst(zjobmaster);
+    jobsunread_ = !jobsread;
+    if (!jobsread)
+        saynotread(jobsread, "No job can be found for a shipper, and none is written back, until the job list can be read.");
     fgetparmsbol();
     button("cmdDeleteshipper")->setEnabled(!shipopts.shipperflag2);
     if (screenmode && isblank(barlistjobno)) barlistjobno = trimvalue(savedjobline.Jobnumber);

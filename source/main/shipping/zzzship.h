@@ -217,6 +217,11 @@ class zzzship : public form {
     // The shipper file as it was read, so that a save never writes silently over the file
     // another workstation saved meanwhile.
     held_file heldshipper_;
+    // The job's releases could not be read: the shipper keeps its saved release totals and is
+    // not saved until releasesread() reads them.
+    bool releasesunread_ = false;
+    bool jobsunread_ = false; // the job master could not be read at the last activation
+    store_result releasesread();
     void wiregrids();
     void wireheader();
     bool activated_once_ = false;

@@ -378,6 +378,7 @@ TEST_F(MillCertScreen, AListFromAFailedLoadIsNeverWritten) {
     zzzcert& s = open();
     EXPECT_FALSE(s.loadok);
     EXPECT_EQ(s.count(), 1);
+    EXPECT_TRUE(s.zgrid().locked(1, 1)) << "nothing is typed into a list that is not saved";
     type(1, 1, "MILL");
     s.close();
     EXPECT_TRUE(std::filesystem::is_directory(drive.path(certpath)));

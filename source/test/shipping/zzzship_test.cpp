@@ -394,6 +394,41 @@ TEST_F(ShipmentScreen, DeletingTheHighestLowersItByOne) {
     }
 }
 
+// A shipper whose file cannot be deleted (a full or read-only drive, a read-only run) is
+// said once and stays whole: its releases keep it and the highest number stays.
+TEST_F(ShipmentScreen, AShipperThatCannotBeDeletedIsSaidAndLeftWhole) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    cfg.savedeletedfiles = true;
+    auto asktodelete = [&] {
+        dialogs.expect_input("Enter Shipper/Invoice # to Delete", "1235")
+            .expect_message("Are you Sure?", vbYes)
+            .expect_message("Are you Sure that you are Sure?", vbYes);
+    };
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        asktodelete();
+        dialogs.expect_message("Shipper 1235 was not deleted", vbOK, std::string("Delete Shipper 1235"));
+        {
+            const test::failing_drive full(r);
+            screen->cmdDeleteshipper_Click();
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+    cfg.readonlymode = true;
+    asktodelete();
+    dialogs.expect_message("Shipper 1235 was not deleted: its file", vbOK);
+    screen->cmdDeleteshipper_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    cfg.readonlymode = false;
+    EXPECT_TRUE(fileexists(shipperfilepath("1235")));
+    EXPECT_EQ(cfg.highestshipperno, "1235");
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+    EXPECT_FALSE(screen->shipperdeleted) << "the screen stays with its shipper";
+}
+
 TEST_F(ShipmentScreen, DeleteAnswerThatIsNoPlainNameIsNotFound) {
     scripted_dialogs dialogs;
     open();
@@ -977,10 +1012,69 @@ TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
     EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
 }
 
+// A bar list whose header cannot be rewritten (its last line cut short) is named once; the
+// shipper and its releases are written all the same.
+TEST_F(ShipmentScreen, ABarListHeaderThatCannotBeWrittenIsSaidOnce) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(addrelease("R2"));
+    const std::string list = barlistfilepath("R1");
+    const std::string whole = drive.read_file(list);
+    drive.write_file(list, whole.substr(0, whole.size() - 100));
+    dialogs.expect_message("The bar-list header of release R1 was not saved: ", vbOK, std::string("Bar Lists Not Updated"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.read_file(list).size(), whole.size() - 100) << "not rewritten";
+    EXPECT_EQ(trimvalue(releasesonfile()[1].shipperno), "1235");
+    EXPECT_EQ(trimvalue(releasesonfile()[2].shipperno), "1235");
+}
+
+// A shipper opened while its job's release file cannot be read (it ends inside a record):
+// said once; the shipper shows its release totals as saved and is not saved with totals of 0
+// (leaving asks, No first); once the file reads whole, leaving reads it again and saves.
+TEST_F(ShipmentScreen, AShipperWhoseReleasesCannotBeReadKeepsItsTotalsUntilTheyCan) {
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1235";
+    const std::string saved = drive.read_file(path);
+    shiprec before{};
+    ASSERT_TRUE(fgetshiprec("1235", before));
+    ASSERT_EQ(trimvalue(before.shiprels(1, 5)), "4099");
+    const std::string relpath = "C:\\TALVERN\\DATA\\REL\\J1.REL";
+    const std::string whole = drive.read_file(relpath);
+    drive.write_file(relpath, whole.substr(0, whole.size() - 100));
+
+    screen.reset();
+    dialogs.expect_message("The releases of job J1 are not listed", vbOK, std::string("File Not Read"));
+    open();
+    EXPECT_EQ(dialogs.remaining(), 0u) << "one message";
+    EXPECT_EQ(screen->zshipperno, "1235");
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 5)), "4099");
+    EXPECT_EQ(screen->zshiprec.shipx4, before.shipx4);
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    dialogs.expect_message("The shipper 1235 was not saved: the releases of job J1 could not be read", vbNo,
+                           std::string("Shipper Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.read_file(path), saved);
+
+    drive.write_file(relpath, whole);
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    shiprec after{};
+    ASSERT_TRUE(fgetshiprec("1235", after));
+    EXPECT_EQ(trimvalue(after.deliverytime), "AAA1");
+    EXPECT_EQ(trimvalue(after.shiprels(1, 5)), "4099");
+    EXPECT_EQ(after.shipx4, before.shipx4);
+}
+
 // An SQL store that stops: its job and release reads and writes fail while it is down; the
 // bar lists stay in their files.
 struct stopping_job_store : sql_twin {
     bool down = false;
+    bool releasewritesdown = false;
     std::vector<jobline> jobs;
     std::vector<relline> releases;
     static store_result gone(const char* call) {
@@ -1002,7 +1096,7 @@ struct stopping_job_store : sql_twin {
         return {};
     }
     store_result EDBfputahrellst(std::string_view, const std::vector<relline>& list) override {
-        if (down) return gone("EDBfputahrellst");
+        if (down || releasewritesdown) return gone("EDBfputahrellst");
         releases = list;
         return {};
     }
@@ -1036,6 +1130,16 @@ TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
     EXPECT_TRUE(isblank(store.releases[1].shipperno));
     EXPECT_EQ(screen->boxtext("txtDeliverytime"), "AAA1");
     store.down = false;
+    // The releases not written: said by a save, asked about on leaving.
+    store.releasewritesdown = true;
+    dialogs.expect_message("Shipper 1235's entry in the releases of job J1 was not saved: Error during EDBfputahrellst", vbOK,
+                           std::string("Releases Not Updated"), vbOKOnly + vbExclamation);
+    EXPECT_TRUE(screen->saveshippermaybe(false, false)) << "the shipper itself was saved";
+    dialogs.expect_message("Shipper 1235's entry in the releases of job J1 was not saved", vbNo, std::string("Releases Not Updated"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    store.releasewritesdown = false;
     ASSERT_TRUE(screen->Form_QueryUnload());
     EXPECT_EQ(trimvalue(store.releases[1].shipperno), "1235");
 
@@ -1044,6 +1148,15 @@ TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
     dialogs.expect_message("A file could not be read: Error during EDBfgetahjoblst", vbOK, std::string("File Not Read"));
     open();
     EXPECT_EQ(dialogs.remaining(), 0u);
+    // Its release totals stay as saved, and it is not saved over with totals of 0.
+    EXPECT_EQ(trimvalue(screen->zshiprec.shiprels(1, 5)), "4099");
+    dialogs.expect_message("The shipper 1235 was not saved: the releases of job J1 could not be read", vbNo,
+                           std::string("Shipper Not Saved"));
+    EXPECT_FALSE(screen->Form_QueryUnload());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.shiprels(1, 5)), "4099");
     screen.reset();
     cfg.sqlstore = false;
     install_sql_twin(nullptr);
