@@ -99,10 +99,16 @@ frmCompanypick::frmCompanypick()
 
 frmCompanypick::~frmCompanypick() = default;
 
+std::string frmCompanypick::companyarraypath() {
+    const std::string path = cfg.datadrive + "\\TALVERN\\DATA\\MISC\\companyx.TXT";
+    return fileexists(path) ? path : cfg.miscfolder + "companyx.TXT";
+}
+
 void frmCompanypick::Form_Load() {
     viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     if (viewonly) set_caption("Talvern - Select Company Name - VIEW ONLY");
     fgetcompanyfile();
+    held_.take({companyarraypath()});
     setupgrid();
 }
 
@@ -138,12 +144,13 @@ void frmCompanypick::savegridtoarray() {
 
 store_result frmCompanypick::writecompanyarrayfile(bool sayfailure) {
     if (viewonly) return {};
-    std::string path = cfg.datadrive + "\\TALVERN\\DATA\\MISC\\companyx.TXT";
-    if (!fileexists(path)) path = cfg.miscfolder + "companyx.TXT";
+    const std::string path = companyarraypath();
     std::vector<std::string> lines;
     for (int r = 1; r <= 200; ++r)
         for (int c = 1; c <= 5; ++c) lines.push_back(comptable(r, c));
-    const store_result written = writetextlines(path, lines, write_gate::data_file, file_retry::retry);
+    const store_result written = held_.save("the Company Names", [&] {
+        return writetextlines(path, lines, write_gate::data_file, file_retry::retry);
+    });
     if (!written && sayfailure) {
         playerrorsound();
         msgbox("The Company Names could not be saved: " + written.error + "\r\nThe changes are still on the screen.",

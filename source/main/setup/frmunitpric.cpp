@@ -204,6 +204,7 @@ void frmUnitPric::newfile() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fgetunitpricfile(unitpricname, unitpricetable);
+    held_.take({filepath(unitpricname)});
     if (unitpricetable.rows() != matcount) unitpricetable.reset(matcount, unitpricvalues);
     datatogrid();
     QApplication::restoreOverrideCursor();
@@ -226,7 +227,8 @@ void frmUnitPric::gridtodata() {
 store_result frmUnitPric::savetofile(bool sayfailure) {
     if (!loaded_) return {};
     gridtodata();
-    const store_result saved = fputunitpricfile(unitpricname, unitpricetable);
+    const store_result saved = held_.save(unitpricname + ": the unit pricing file",
+                                          [this] { return fputunitpricfile(unitpricname, unitpricetable); });
     if (!saved && sayfailure) saynotsaved(unitpricname + ": the unit pricing file", saved.error, unitpricscreen::filetitle);
     return saved;
 }

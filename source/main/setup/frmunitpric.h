@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/setuptables.h"
 #include "store/storeresult.h"
 
@@ -53,6 +54,8 @@ class frmUnitPric : public form {
 
     spreadgrid& grid() { return *grid_; }
     std::string unitpricname;
+    // The path of a file of this editor's folder.
+    std::string filepath(std::string_view name) const;
     std::string unitpricfolder;
     text_table unitpricetable;
     bool matliston = false;
@@ -65,7 +68,6 @@ class frmUnitPric : public form {
     void setupgrid();
     void setmatlistonorofftitle();
     void backtogrid();
-    std::string filepath(std::string_view name) const;
     // The typed name upper-cased, trimmed, checked as a file name, without blanks, cut to 8;
     // "" when blank or refused.
     static std::string typedname(std::string_view answer);
@@ -74,6 +76,7 @@ class frmUnitPric : public form {
     std::shared_ptr<spreadgrid_listener> events_;
     bool loaded_ = false;
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
 };
 
 // Shows the screen modally.

@@ -14,6 +14,8 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/spreadgrid.h"
+#include "store/bundling.h"
+#include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/stocklap.h"
 #include "store/wholefile.h"
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -44,6 +47,8 @@ struct editor_case {
     // One text a fault: each differs from what the file holds after the save before.
     std::array<const char*, 2> typed;
     const char* title;
+    // The file the editor holds while it is open (which another workstation may save).
+    std::function<std::string(form&)> heldpath;
     // The questions the first opening asks, answered.
     std::function<void(scripted_dialogs&)> firstquestions;
 };
@@ -69,22 +74,39 @@ editor_case editor(const char* name, std::function<void(F&)> after, int row, int
             title};
 }
 
+editor_case holding(editor_case e, std::function<std::string(form&)> path) {
+    e.heldpath = std::move(path);
+    return e;
+}
+
 std::vector<editor_case> editors() {
     return {
-        editor<frmBenddeduct>("bend deductions", {}, 2, 3, {"3.3", "4.4"}, "Bend Deductions File"),
-        editor<frmBundling>("bundling", [](frmBundling& f) { f.newfile(); }, 1, 1, {"300", "400"}, "Bundling File"),
-        editor<frmGetmacros>("macros", [](frmGetmacros& f) { f.newfile(); }, 1, 4, {"KEPT", "HELD"}, "Macro"),
-        editor<frmStocklap>("stock and lap", {}, 4, 1, {"30-00", "31-00"}, "Stock and Lap"),
+        holding(editor<frmBenddeduct>("bend deductions", {}, 2, 3, {"3.3", "4.4"}, "Bend Deductions File"),
+                [](form&) { return pinsizefilepath("PINSIZES"); }),
+        holding(editor<frmBundling>("bundling", [](frmBundling& f) { f.newfile(); }, 1, 1, {"300", "400"}, "Bundling File"),
+                [](form& f) { return bundlingfilepath(static_cast<frmBundling&>(f).currentbundlingfile); }),
+        holding(editor<frmGetmacros>("macros", [](frmGetmacros& f) { f.newfile(); }, 1, 4, {"KEPT", "HELD"}, "Macro"),
+                [](form& f) {
+                    auto& m = static_cast<frmGetmacros&>(f);
+                    return m.filepath(m.currentmacrofile);
+                }),
+        holding(editor<frmStocklap>("stock and lap", {}, 4, 1, {"30-00", "31-00"}, "Stock and Lap"),
+                [](form&) { return cfg.systemfolder + "Stockla3.TXT"; }),
         [] {
             editor_case e = editor<frmUnitPric>("unit pricing", [](frmUnitPric& f) { f.newfile(); }, 1, 2,
                                                 {"12.5", "13.5"}, "Unit Pricing");
+            e.heldpath = [](form& f) {
+                auto& u = static_cast<frmUnitPric&>(f);
+                return u.filepath(u.unitpricname);
+            };
             e.firstquestions = [](scripted_dialogs& d) {
                 d.expect_message("Initialize it with Size/Gr Short Names", vbYes)
                     .expect_input("Enter Size Mode: I or S or H", "I");
             };
             return e;
         }(),
-        editor<frmCompanypick>("company letterheads", {}, 1, 1, {"HARBOUR STEEL", "PIER STEEL"}, "Company"),
+        holding(editor<frmCompanypick>("company letterheads", {}, 1, 1, {"HARBOUR STEEL", "PIER STEEL"}, "Company"),
+                [](form&) { return frmCompanypick::companyarraypath(); }),
     };
 }
 
@@ -145,6 +167,44 @@ TEST_F(SetupEditorOnAFailingDrive, ClosingSaysOnceKeepsTheTypedTextAndTheKeyboar
             f->close();
             EXPECT_FALSE(f->isVisible()) << "the drive takes the write again: the editor saves and closes";
         }
+    }
+}
+
+// Two workstations on each editor's file: what the other saved after the editor read it is not
+// written over unasked. No keeps their file and the typed text; Yes keeps their file byte for
+// byte in KEPT, then saves and closes.
+TEST_F(SetupEditorOnAFailingDrive, AFileAnotherWorkstationSavedMeanwhileIsAskedAboutAndKept) {
+    for (const editor_case& e : editors()) {
+        SCOPED_TRACE(e.name);
+        if (e.firstquestions) e.firstquestions(dialogs);
+        std::unique_ptr<form> f = e.open();
+        f->show();
+        spreadgrid& g = e.grid(*f);
+        const std::string path = e.heldpath(*f);
+        drive.write_file(path, drive.read_file(path) + "\r\n");
+        const std::string theirs = drive.read_file(path);
+        e.type(*f, e.row, e.col, e.typed[0]);
+        const std::string shown = g.text(e.row, e.col);
+        dialogs.expect_message("Another workstation saved", vbNo, std::string("Saved on Another Workstation"),
+                               vbYesNo + vbExclamation + vbDefaultButton2)
+            .expect_message("was not saved: another workstation saved " + path, vbNo, std::string(e.title));
+        f->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(drive.read_file(path), theirs);
+        EXPECT_EQ(g.text(e.row, e.col), shown);
+
+        dialogs.expect_message("Another workstation saved", vbYes)
+            .expect_message("What the other workstation saved is kept as " + keptcopyfolder(), vbOK);
+        f->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_NE(drive.read_file(path), theirs) << "saved over";
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(drive.path(keptcopyfolder())))
+            if (std::filesystem::is_regular_file(entry) && drive.read_file(keptcopyfolder() + entry.path().filename().string()) == theirs)
+                kept = true;
+        EXPECT_TRUE(kept) << "their file is kept byte for byte";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
+#include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
@@ -564,6 +565,55 @@ TEST_F(MaterialScreen, AFailedSaveOnClosingKeepsTheChangesAndAsks) {
         }
         screen.reset();
     }
+}
+
+// Two workstations on one materials file: what the other saved after this screen read the file
+// is not written over unasked. No keeps their file and the typed change; Yes keeps their file
+// byte for byte in KEPT, then saves.
+TEST_F(MaterialScreen, AFileAnotherWorkstationSavedMeanwhileIsAskedAboutAndKept) {
+    open();
+    std::vector<matline> theirs = test::rebarmaterials();
+    theirs[1].mat12 = "AMAT";
+    drive.write_file(materialfilepath(), test::materialbytes(theirs));
+    const std::string theirbytes = storedfile();
+    type(2, 4, "BMAT");
+    const std::string path = materialfilepath();
+    dialogs.expect_message("Another workstation saved the Material File (" + path + ")", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2)
+        .expect_message("The material file was not saved: another workstation saved " + path, vbNo,
+                        std::string("Material File Not Saved"));
+    screen->show();
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(storedfile(), theirbytes);
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+
+    const std::string kept = keptcopyfolder() + "MATERIAL.TXT";
+    dialogs.expect_message("Another workstation saved the Material File", vbYes)
+        .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK)
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(drive.read_file(kept), theirbytes);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+}
+
+// The screen's own earlier save is no other workstation's: the next save asks nothing.
+TEST_F(MaterialScreen, TheScreensOwnEarlierSaveIsNoOtherWorkstations) {
+    open();
+    type(2, 4, "FIRST");
+    dialogs.expect_message("have been Saved", vbOK);
+    EXPECT_TRUE(screen->savemateriallst());
+    type(3, 4, "SECOND");
+    dialogs.expect_message("have been Saved", vbOK);
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "FIRST");
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "SECOND");
 }
 
 TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {
