@@ -256,6 +256,8 @@ public:
     // lock keeps a second workstation out): a save over what another workstation saved asks.
     held_file heldlist;
     void holdlist(bool read);
+    // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
+    std::string figuresnotshown();
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;
