@@ -147,13 +147,15 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
 
 // Why a record read as a bar line is none ("" when it may be one): a line number no list has
 // (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
-// place), or a text field holding a control byte (a tab or a line end, which a paste may leave,
-// is let through). Random bytes show both at once; a line any version wrote, neither.
+// place), or a text field of two characters or more holding a control byte (a tab or a line
+// end, which a paste may leave, is let through; the one-character flags, which the earlier
+// product's conversion copies as its files hold them, are not looked at). Random bytes show
+// both at once; a line any version wrote, neither.
 std::string not_a_bar_line(const barline& line) {
     if (line.line < 0 || line.line > barlistfileformat.most)
         return "its line number " + std::to_string(line.line) + " is no line of a list";
     for (const field_desc& f : record_layout<barline>::fields()) {
-        if (f.kind != field_kind::text) continue;
+        if (f.kind != field_kind::text || f.width < 2) continue;
         const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
         for (int i = 0; i < f.bytes(); ++i) {
             const unsigned char c = chars[i];

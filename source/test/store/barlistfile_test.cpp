@@ -357,7 +357,8 @@ TEST_F(barlistfile_test, header_getters_give_one_trimmed_field) {
 // Records that are no bar lines (a whole header before random bytes, a line number no list
 // has, a control byte in a text) make the read a failure naming the first one: the lines come
 // as read, and no writer writes into the file until it reads whole. Lines any version wrote
-// (line numbers 0, never-set texts of NULs, Latin-1 letters, a pasted tab) read whole.
+// (line numbers 0, never-set texts of NULs, Latin-1 letters, a pasted tab, a one-byte flag as
+// the earlier product's conversion copies it) read whole.
 TEST_F(barlistfile_test, records_that_are_no_bar_lines_fail_the_read_and_stop_the_writers) {
     const struct {
         const char* name;
@@ -365,11 +366,12 @@ TEST_F(barlistfile_test, records_that_are_no_bar_lines_fail_the_read_and_stop_th
         const char* says; // "" when the list reads whole
     } cases[] = {
         {"as written", [](auto&) {}, ""},
-        {"line numbers 0, NUL texts, Latin-1 and a tab",
+        {"line numbers 0, NUL texts, Latin-1, a tab and an earlier product's flag byte",
          [](auto& l) {
              l[1].line = 0;
              l[2] = barline{};
              l[3].comment = "B\xc9TON\tARM\xc9";
+             l[3].markexists = "\x01";
          },
          ""},
         {"line number past a list", [](auto& l) { l[2].line = 32768; },
