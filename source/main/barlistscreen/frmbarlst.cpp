@@ -218,6 +218,9 @@ bool frmBarlst::listreadonly() const {
 std::string frmBarlst::listreadonlynotice() const {
     if (loadfailed && barlistpath.empty())
         return readonlynotice("the release's name makes no file name, so this list cannot be saved.");
+    if (loadfailed && !figurenotshown.empty())
+        return readonlynotice("a figure of the list cannot be shown whole in its cell (" + figurenotshown +
+                              "), so what is shown is never saved over it.");
     if (loadfailed) return readonlynotice("the list could not be read, so what is shown is never saved over it.");
     if (cfg.readonlymode) return readonlymodenotice();
     if (EDBinuse() && !userrights.ALLOWDATAENTRY) return accountrightnotice("enter data");
@@ -690,6 +693,7 @@ void frmBarlst::holdlist(bool read) {
 // shows whole.
 std::string frmBarlst::figuresnotshown() {
     const std::string why = barlistfigurenotshown(barlines, app.imperialmode);
+    figurenotshown = why;
     if (why.empty()) return why;
     notereadfailed(barlistpath, "it holds a figure its cells cannot show, " + why, true);
     playerrorsound();

@@ -258,6 +258,7 @@ public:
     void holdlist(bool read);
     // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
     std::string figuresnotshown();
+    std::string figurenotshown; // what the last opening found, "" when every figure shows
     std::array<std::string, 51> columnprompts{};
     int activegridrow = 0;
     std::int32_t pendingnewline = 0;

@@ -1107,6 +1107,15 @@ TEST_F(frmbarlst_test, AListHoldingWhatItsCellsCannotShowOpensReadOnlyAndEscapeK
         EXPECT_EQ(dialogs.remaining(), 0u);
         EXPECT_TRUE(s.listreadonly());
         EXPECT_EQ(s.linecount(), 3);
+        // What is typed is not taken, and the notice says why.
+        s.zactivaterowcol(1, 15);
+        dialogs.expect_message(c.randomtail || c.says.find("could not be read") != std::string::npos
+                                   ? "Nothing typed here is taken: the list could not be read"
+                                   : "Nothing typed here is taken: a figure of the list cannot be shown whole",
+                               vbOK, std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        key(Qt::Key_Return);
+        EXPECT_EQ(dialogs.remaining(), 0u);
         key(Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_TRUE(s.hasclosed());
