@@ -262,6 +262,9 @@ public:
     // lock keeps a second workstation out): a save over what another workstation saved asks.
     held_file heldlist;
     void holdlist(bool read);
+    // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
+    std::string figuresnotshown();
+    std::string figurenotshown; // what the last opening found, "" when every figure shows
     std::array<std::string, 51> columnprompts{};
     // The line the cursor stands on, as placed by zactivaterowcol (0: none yet). The checks
     // on leaving a line are about this line, whatever scrolled the page meanwhile.

@@ -5,6 +5,7 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/materials.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

@@ -4,6 +4,7 @@
 #include "tags/tagpass.h"
 
 #include "barlist/barlinestatus.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlist/missingdim.h"
 #include "barlist/recut.h"
@@ -193,6 +194,20 @@ bool tagpass::linewanted(barline& line) {
                    "This MUST be fixed - TAG SKIPPED!!",
                vbCritical, linetesttitle(v.currentline));
         ++v.recutskipped;
+        return false;
+    }
+    // A line holding a figure its tag cannot print whole (a length past the tag's width, as a
+    // list saved before typed lengths were checked can hold) gets no tag: printed cut, its
+    // length and weight would not be of one bar. Said once a run, in the pass that prints.
+    if (const std::string why = barlinefigurenotshown(line, app.imperialmode); !why.empty()) {
+        if (!r.firstpass) {
+            const std::string mark = trimvalue(line.mark.view());
+            playerrorsound();
+            msgbox("Line " + trimvalue(v.currentline) + (mark.empty() ? "" : " (mark " + mark + ")") + " of " +
+                       v.listpath + " holds a figure its tag cannot print whole: " + why + "." + crlf + crlf +
+                       "TAG NOT PRINTED: mend the line in the bar list.",
+                   vbCritical, linetesttitle(v.currentline));
+        }
         return false;
     }
     if (recutvariant() && line.rccode.view() == "R") return false;

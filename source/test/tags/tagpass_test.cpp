@@ -190,6 +190,34 @@ TEST_F(tagpass_test, ARecutLineWithoutShipQuantityIsSkippedWithItsWarning) {
     EXPECT_EQ(errorsounds(), 1);
 }
 
+// A line holding a figure its tag cannot print whole (a length past the tag's width, saved
+// before typed lengths were checked; a quantity no count shows) gets no tag, never a cut one:
+// each such line is named, with its mark and list, and keeps its mark unset; the others print.
+TEST_F(tagpass_test, ALineWhoseFiguresItsTagCannotPrintIsRefusedNamingIt) {
+    barline longbar = rebar();
+    longbar.mark = "SP1";
+    longbar.taglen = 1000 * 48;
+    barline many = rebar("", 2147483647);
+    writebarlistlines("A1", listof({rebar(), longbar, many, rebar()}));
+    const std::string list = barlistfilepath("A1");
+    start();
+    dialogs.expect_message("Line 2 (mark SP1) of " + list +
+                               " holds a figure its tag cannot print whole: its tag length 48000 (quarter inches) is "
+                               "longer than a cell shows whole (lengths up to 999-11, and quarter inches below 100 "
+                               "feet).\r\n\r\nTAG NOT PRINTED: mend the line in the bar list.",
+                           vbOK, std::string("Line  2 CRITICAL WARNING!"), vbCritical);
+    dialogs.expect_message("Line 3 of " + list +
+                               " holds a figure its tag cannot print whole: its quantity 2147483647 is not a count a "
+                               "cell shows (0 to 99999).\r\n\r\nTAG NOT PRINTED: mend the line in the bar list.",
+                           vbOK, std::string("Line  3 CRITICAL WARNING!"), vbCritical);
+    summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"1 OF 4", "4 OF 4"}));
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "", "", "T"}));
+    EXPECT_EQ(errorsounds(), 2);
+}
+
 TEST_F(tagpass_test, WithoutRecuttingTheSameLinePrints) {
     barline recut = rebar();
     recut.rccode = "I";
