@@ -367,6 +367,9 @@ private:
     // End End and Ctrl+End: the last line that holds data on the last row (on the first page
     // when the list is shorter), in the leftmost column.
     void lastlinewithdatatolastrow();
+    std::int32_t lastlinewithdata() const;
+    // The row End alone goes to.
+    int endofpagerow() const;
     void leavecellrest(int column, int row, int newcolumn, int newrow, std::int32_t L, const std::string& bt);
     void notyet(const std::string& what);
     void wirebuttons();

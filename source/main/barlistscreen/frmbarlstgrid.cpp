@@ -460,10 +460,19 @@ void frmBarlst::zgrid_KeyDown(int& keycode, int shift) {
     keynavigating = false;
 }
 
+std::int32_t frmBarlst::lastlinewithdata() const {
+    return last_line_with_data(linecount(), [&](int i) { return !isemptybarline(barlines[static_cast<std::size_t>(i)]); });
+}
+
+int frmBarlst::endofpagerow() const {
+    // The last row of the page, or the last line holding data where the page reaches past it:
+    // the empty line after it is reached by Down only.
+    const std::int32_t n = lastlinewithdata(), t = top();
+    return n >= t && n < t + linesperpage ? gridrowforbarline(n) : linesperpage;
+}
+
 void frmBarlst::lastlinewithdatatolastrow() {
-    const std::int32_t n = last_line_with_data(linecount(), [&](int i) {
-        return !isemptybarline(barlines[static_cast<std::size_t>(i)]);
-    });
+    const std::int32_t n = lastlinewithdata();
     leaveactiveline(n);
     if (n - linesperpage + 1 < 1) showbarlinepage(1);
     else vsb_->setValue(n - linesperpage + 1);
@@ -493,7 +502,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
             lastlinewithdatatolastrow();
             return;
         }
-        zactivaterowcol(linesperpage, Leftmostcolpermode());
+        zactivaterowcol(endofpagerow(), Leftmostcolpermode());
         return;
     case vk_up: {
         keycode = 0;
@@ -909,7 +918,7 @@ void frmBarlst::txtComment_KeyDown(int index, int& keycode, int shift) {
         grid_->set_focus();
         keycode = 0;
         if (home_end_reaches_list(vk_end, shift, lastgridkey)) lastlinewithdatatolastrow();
-        else zactivaterowcol(linesperpage, leftmost);
+        else zactivaterowcol(endofpagerow(), leftmost);
         break;
     case vk_next:
     case vk_prior: {
