@@ -60,7 +60,12 @@ bool isrecut(const barline& line) {
 
 // The files written back once printing is confirmed (the preview-at-end modes).
 std::vector<tagfilewriteback> pendingfiles;
-const bool tagloop_reset_registered = register_state_reset([] { pendingfiles.clear(); });
+// The files whose tags are in the document still open, written back once it printed.
+std::vector<tagfilewriteback> openfiles;
+const bool tagloop_reset_registered = register_state_reset([] {
+    pendingfiles.clear();
+    openfiles.clear();
+});
 
 store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
     store_result result = fputahbarlst(path, lines);
@@ -169,8 +174,17 @@ void tagpass::enddocument() {
     printdoc& doc = VSPrinter();
     tagpagepending = false;
     if (!doc.docstarted()) return;
-    doc.enddoc();
+    if (!finishdocument()) return;
     if (doc.preview() && cfg.parmline168) showFVSP();
+}
+
+bool tagpass::finishdocument() {
+    const bool printed = VSPrinter().enddoc();
+    settleopenfiles(printed);
+    // The printer did not take the document (said by the document): none of its tags printed,
+    // so the run ends here, no line of them marked and no summary counting them.
+    if (!printed) endrun();
+    return printed;
 }
 
 // --- The tag loop of a file -------------------------------------------------------------------
@@ -453,6 +467,7 @@ void tagpass::aftertag() {
             // What was drawn so far goes to the printer before the question; the run goes on
             // in a new document.
             enddocument();
+            if (r.ended) return; // the printer did not take the tags so far
             startdocument();
             const std::string first = reprintfirsttag ? "Do you need to re-print the first tag ?"
                                                       : "Do you need to re-print the first 2 tags ?";
@@ -500,7 +515,7 @@ void tagpass::endoffile() {
     if (tagruncheck1) {
         if (last) {
             printcolourbandpage();
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             if (cfg.parmline385) {
                 tagprintpreview = true;
                 showFVSP();
@@ -511,7 +526,7 @@ void tagpass::endoffile() {
     }
     if (cfg.parmline411) {
         if (last) {
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             const bool savedoc = app.custswitch04 && ucase(cfg.tagdocmode).find("TAGSSAVEDOC") != std::string::npos;
             if (savedoc) {
                 tagprintmode = true;
@@ -528,7 +543,7 @@ void tagpass::endoffile() {
     }
     if (barcodesheetsrun) {
         if (last) {
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             if (cfg.parmline168) showFVSP();
         }
         return;
@@ -609,6 +624,12 @@ void tagpass::writebacklines() {
         return;
     }
     if (v.listunread) return;
+    if (r.tagspass && !labelprinterflag && VSPrinter().docstarted() && !VSPrinter().preview()) {
+        // The file's tags are in the document still open: its lines are marked as tagged
+        // once that document printed, and not at all when it did not.
+        openfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        return;
+    }
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
 }
@@ -676,6 +697,12 @@ std::string tagpass::runsummarytext() const {
 void tagpass::runsummary() {
     const std::string text = runsummarytext();
     if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
+}
+
+void settleopenfiles(bool printed) {
+    std::vector<tagfilewriteback> files = std::move(openfiles);
+    openfiles.clear();
+    if (printed) writebacktagfiles(files, true);
 }
 
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) {

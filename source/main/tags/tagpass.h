@@ -126,6 +126,9 @@ private:
     void setupfileprinter();
     void startdocument();
     void enddocument();
+    // Ends the run's document: true when it printed (or went to the preview); false when the
+    // printer did not take it, the run then ended.
+    bool finishdocument();
     bool openlabelport();
     void closefiles();
     void closelabelport();
@@ -167,6 +170,9 @@ struct tagfilewriteback {
 // write and put back after), with `totals` also its release's totals into the job master. A
 // failed write is reported and the other files are still written.
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals);
+// The files whose tags went into the run's document before it ended: written back (with
+// their totals) when it printed, dropped unmarked when it did not.
+void settleopenfiles(bool printed);
 
 // The pass of a run (what tagrunlinks().runpass does by default).
 void runtagpass(tagrun& run);

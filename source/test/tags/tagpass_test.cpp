@@ -16,8 +16,10 @@
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "support/pdf_reader.h"
 #include "tags/satocommands.h"
 #include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 namespace tlv::test {
@@ -330,6 +333,104 @@ TEST_F(tagpass_test, CancelOfTheAlignmentQuestionMarksTheLineWritesBackAndEnds) 
     EXPECT_EQ(drawn.tags.size(), 1u);
     EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", ""}));
     EXPECT_TRUE(run.ended);
+}
+
+// A run to the PDF printer on a drive that is full by the time the tags print: the document
+// that could not be written is said once, the run ends there with no summary counting its tags,
+// no line of them is marked, and no PDF file, empty or partial, is left. The same whether the
+// first document ends at the alignment question or one document holds the tags of two files.
+struct fullpdfcase {
+    const char* name;
+    bool alignment;
+    std::vector<std::string> files;
+};
+void PrintTo(const fullpdfcase& c, std::ostream* os) { *os << c.name; }
+class tagpassfullpdf : public tagpass_test, public ::testing::WithParamInterface<fullpdfcase> {};
+
+TEST_P(tagpassfullpdf, TagsThePdfPrinterCouldNotWriteAreSaidOnceCountedNowhereAndMarkNoLine) {
+    const fullpdfcase& c = GetParam();
+    for (const std::string& f : c.files) writebarlist(f, {"", "", ""});
+    const std::filesystem::path folder = drive.path("C:\\TALVERN\\PDF");
+    std::filesystem::create_directories(folder);
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    cfg.asktagalignment = c.alignment;
+    start();
+    dialogs.expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK,
+                           std::string("Talvern PDF"), vbCritical);
+    {
+        full_drive full;
+        runfiles(c.files);
+    }
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(dialogs.messages().size(), 1u) << "no \"Printed to the PDF file\", no question, no summary";
+    const std::string told = dialogs.messages()[0];
+    const std::string end =
+        "\r\n\r\n" + full_drive::reason() + ". No file was left; nothing of the printout is counted as printed.";
+    ASSERT_GE(told.size(), end.size());
+    EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+    EXPECT_TRUE(run.ended);
+    for (const std::string& f : c.files) EXPECT_EQ(fabsof(f), (std::vector<std::string>{"", "", ""})) << f;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(notedpdffiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, tagpassfullpdf,
+                         ::testing::Values(fullpdfcase{"AlignmentQuestion", true, {"A1"}},
+                                           fullpdfcase{"OneDocumentForTwoFiles", false, {"A1", "B2"}}),
+                         [](const ::testing::TestParamInfo<fullpdfcase>& i) { return std::string(i.param.name); });
+
+// The same two files with room on the drive: one PDF, both files' lines marked, all six tags
+// counted.
+TEST_F(tagpass_test, TagsOfTwoFilesInOnePdfMarkBothFilesOnceItPrinted) {
+    writebarlist("A1", {"", "", ""});
+    writebarlist("B2", {"", "", ""});
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    start();
+    dialogs.expect_message("Printed to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK, std::string("Talvern PDF"));
+    summary("RECORDS SCANNED = 6\r\nTAGS PRINTED = 6\r\n");
+    runfiles({"A1", "B2"});
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_EQ(fabsof("B2"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// Each document of a run carries the run's name: the first tags ended at the alignment
+// question and the rest make two PDFs, both titled, and each printer job is named.
+TEST_F(tagpass_test, EveryDocumentOfARunCarriesItsTitle) {
+    writebarlist("A1", {"", "", ""});
+    cfg.asktagalignment = true;
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    start();
+    dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+    summary("RECORDS SCANNED = 3\r\nTAGS PRINTED = 3\r\n");
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    std::vector<std::string> titles;
+    for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")))
+        titles.push_back(read_pdf(e.path()).title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Tags A1", "Tags A1"}));
+
+    // The same run on a printer queue: each job gets the name.
+    writebarlist("B2", {"", ""});
+    run = tagrun{};
+    ASSERT_TRUE(VSPrinter().set_device("Office Laser"));
+    start();
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"B2"});
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs[0].title, "Tags B2");
+    EXPECT_EQ(printers.jobs[1].title, "Tags B2");
 }
 
 // --- The end of a file -------------------------------------------------------------------------
