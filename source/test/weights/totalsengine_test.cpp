@@ -1,6 +1,6 @@
 // The totals chart engine: the chart cells a small list gives in each mode (a table of cases),
-// function-code lines with and without their generator, the stock-length rule with the
-// default bundling file, the longest tag lengths, line ranges and the installed engine.
+// function-code lines with and without their generator, the stock-length rule with the job's
+// own bundling file or the default one, the longest tag lengths, line ranges and the installed engine.
 #include "weights/totalsengine.h"
 
 #include "core/settings.h"
