@@ -140,7 +140,10 @@ class chart_run {
             lastsizeform_ = &found->second;
         }
         if (lastsizeform_->blank) return false;
-        return !lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0;
+        if (!lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0) return true;
+        if (!o_.countunworked) return false;
+        ++outcome_.unworked;
+        return true;
     }
 
     // The bend class of a line, which rests on its size and bend type alone while the tables
