@@ -21,6 +21,7 @@
 #include "records/matline.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "printouts/printouttests.h"
 #include "printing/fvsp.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
@@ -207,6 +208,16 @@ bool tagpass::linewanted(barline& line) {
                    "This MUST be fixed - TAG SKIPPED!!",
                vbCritical, linetesttitle(v.currentline));
         ++v.recutskipped;
+        return false;
+    }
+    if (r.tagspass && isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line is named and gets none.
+        playerrorsound();
+        const std::string mark = trimvalue(line.mark.view());
+        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
+                   ": a tag would carry no length and no weight." + crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
+               vbCritical, linetesttitle(v.currentline));
+        ++v.unworkedskipped;
         return false;
     }
     if (recutvariant() && line.rccode.view() == "R") return false;
@@ -677,6 +688,7 @@ std::string tagsummarytext(const tagsummarycounts& c) {
         line("CUSTOMER TAGS PRINTED =", c.tagsprinted - own);
     }
     if (c.recutskipped > 0) line("ERROR: RECUTTING TAGS SKIPPED =", c.recutskipped);
+    if (c.unworkedskipped > 0) line("ERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED =", c.unworkedskipped);
     if (c.zeroqtylines != 0) line("ERROR: Line(s) with Quantity Zero =", c.zeroqtylines);
     return text;
 }
@@ -690,6 +702,7 @@ std::string tagpass::runsummarytext() const {
     c.tagsprinted = v.counters.tagsprinted;
     c.talverntagsprinted = v.talverntagsprinted;
     c.recutskipped = v.recutskipped;
+    c.unworkedskipped = v.unworkedskipped;
     c.zeroqtylines = v.zeroqtylines;
     return tagsummarytext(c);
 }

@@ -193,6 +193,31 @@ TEST_F(tagpass_test, ARecutLineWithoutShipQuantityIsSkippedWithItsWarning) {
     EXPECT_EQ(errorsounds(), 1);
 }
 
+// A bent line whose length could not be worked out gets no tag without a length: it is named
+// with the run's critical warning, left unmarked and counted in the summary; the others print.
+TEST_F(tagpass_test, ALineWhoseLengthCannotBeWorkedOutIsNamedAndGetsNoTag) {
+    barline unworked = rebar("", 7);
+    unworked.szgr = "5";
+    unworked.taglen = 0;
+    unworked.typ = "15";
+    unworked.mark = "6A24";
+    unworked.dim[1] = 72;
+    unworked.dim[2] = 376;
+    unworked.dim[3] = 80;
+    writebarlistlines("A1", listof({rebar(), unworked, rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", ""});
+    start();
+    dialogs.expect_message("The length of this line cannot be worked out (mark 6A24): a tag would carry no length and "
+                           "no weight.\r\n\r\nThis MUST be fixed - TAG SKIPPED!!",
+                           vbOK, std::string("Line  2 CRITICAL WARNING!"), vbCritical);
+    dialogs.expect_message("RECORDS SCANNED = 3\r\nTAGS PRINTED = 2\r\nERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED = 1\r\n",
+                           vbOK, std::string("Tag Printing"));
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"1 OF 3", "3 OF 3"}));
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "", "T"}));
+    EXPECT_EQ(errorsounds(), 1);
+}
+
 TEST_F(tagpass_test, WithoutRecuttingTheSameLinePrints) {
     barline recut = rebar();
     recut.rccode = "I";
