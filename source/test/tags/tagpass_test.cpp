@@ -368,6 +368,7 @@ struct fullpdfcase {
     const char* name;
     bool alignment;
     std::vector<std::string> files;
+    bool readonly = false; // the PDF folder read-only, not the drive full
 };
 void PrintTo(const fullpdfcase& c, std::ostream* os) { *os << c.name; }
 class tagpassfullpdf : public tagpass_test, public ::testing::WithParamInterface<fullpdfcase> {};
@@ -383,7 +384,16 @@ TEST_P(tagpassfullpdf, TagsThePdfPrinterCouldNotWriteAreSaidOnceCountedNowhereAn
     start();
     dialogs.expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK,
                            std::string("Talvern PDF"), vbCritical);
-    {
+    std::string reason = full_drive::reason();
+    if (c.readonly) {
+        read_only_folder readonly(folder);
+        reason = readonly.reason();
+        if (reason.empty()) {
+            install_printer_system(&printers);
+            GTEST_SKIP() << "no read-only folder can be made on this file system";
+        }
+        runfiles(c.files);
+    } else {
         full_drive full;
         runfiles(c.files);
     }
@@ -392,7 +402,7 @@ TEST_P(tagpassfullpdf, TagsThePdfPrinterCouldNotWriteAreSaidOnceCountedNowhereAn
     ASSERT_EQ(dialogs.messages().size(), 1u) << "no \"Printed to the PDF file\", no question, no summary";
     const std::string told = dialogs.messages()[0];
     const std::string end =
-        "\r\n\r\n" + full_drive::reason() + ". No file was left; nothing of the printout is counted as printed.";
+        "\r\n\r\n" + reason + ". No file was left; nothing of the printout is counted as printed.";
     ASSERT_GE(told.size(), end.size());
     EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
     EXPECT_TRUE(run.ended);
@@ -403,7 +413,8 @@ TEST_P(tagpassfullpdf, TagsThePdfPrinterCouldNotWriteAreSaidOnceCountedNowhereAn
 
 INSTANTIATE_TEST_SUITE_P(Runs, tagpassfullpdf,
                          ::testing::Values(fullpdfcase{"AlignmentQuestion", true, {"A1"}},
-                                           fullpdfcase{"OneDocumentForTwoFiles", false, {"A1", "B2"}}),
+                                           fullpdfcase{"OneDocumentForTwoFiles", false, {"A1", "B2"}},
+                                           fullpdfcase{"ReadOnlyPdfFolder", false, {"A1", "B2"}, true}),
                          [](const ::testing::TestParamInfo<fullpdfcase>& i) { return std::string(i.param.name); });
 
 // The same two files with room on the drive: one PDF, both files' lines marked, all six tags
