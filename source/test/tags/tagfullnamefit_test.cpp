@@ -87,6 +87,8 @@ struct fullnamejob {
     listheader header;
     symbolfitrelease release;
     std::vector<barline> lines;
+    // What the run tells before its end in a style that draws a bender's symbol.
+    std::vector<std::string> symbolmessages;
 };
 
 fullnamejob fullnamejobof(bool metric) {
@@ -141,6 +143,85 @@ fullnamejob fullnamejobof(bool metric) {
     return j;
 }
 
+// A second job as a shop keys it, of the bend types the first leaves out: the numbered types
+// 1, 3, 4, 5, 6, 8, 11, 12, 13, 16, 19, 22 and 26, the hoop T3 and the radius bar (the arc 9),
+// over every size from #3 to #18 (soft metric 10 to 57), quantities 1 to 480 (the heaviest
+// line split into bundles), the metric job
+// named as its Norwegian customer keys it (in capitals). Imperial
+// lengths in quarter inches, metric in millimetres.
+fullnamejob everybendjobof(bool metric) {
+    fullnamejob j;
+    j.metric = metric;
+    j.header.matcode = "B";
+    if (metric) {
+        j.header.jobnumber = "W5830";
+        j.header.jobname = "VESTERHAVN KAIWALL RESERVOIR BLOCK C";
+        j.header.customer = "LINDKVIST-ODEGAARD ANLEGG & BETONG";
+        j.header.lenim = "M";
+        j.release = {"W5830-1", "RESERVOIR WALLS, PIERS AND BASE", "S"};
+    } else {
+        j.header.jobnumber = "H2076";
+        j.header.jobname = "HOLLISTER CREEK BRIDGE APPROACH SPANS";
+        j.header.customer = "KELLERMAN-GRUENWALD STRUCTURAL STEEL CO";
+        j.release = {"H2076-1", "ABUTMENTS PIER CAPS AND APPROACH SLABS", ""};
+    }
+    auto size = [metric](int n) -> const char* {
+        switch (n) {
+        case 3: return metric ? "10" : "3";
+        case 4: return metric ? "13" : "4";
+        case 5: return metric ? "16" : "5";
+        case 6: return metric ? "19" : "6";
+        case 7: return metric ? "22" : "7";
+        case 8: return metric ? "25" : "8";
+        case 9: return metric ? "29" : "9";
+        case 10: return metric ? "32" : "10";
+        case 11: return metric ? "36" : "11";
+        case 14: return metric ? "43" : "14";
+        default: return metric ? "57" : "18";
+        }
+    };
+    // Each dimension (dim number, quarter inches, millimetres): A 1, B 2, C 3, D 4, E 5, F 6,
+    // G 7, O 9, H 10, K 11, R 12.
+    using dim = std::tuple<int, std::int32_t, std::int32_t>;
+    auto d = [metric](std::initializer_list<dim> given) {
+        std::vector<std::pair<int, std::int32_t>> out;
+        for (const auto& [n, q, mm] : given) out.emplace_back(n, metric ? mm : q);
+        return out;
+    };
+    const symbolfitunits units(metric, metric ? "S" : "");
+    j.lines = {barline{},
+               symbolfitbar(480, size(3), "1", "10B101WS", d({{1, 48, 300}, {2, 288, 1830}})),
+               symbolfitbar(1, size(18), "3", "57B302WS", d({{1, 96, 600}, {2, 480, 3050}, {3, 96, 600}})),
+               symbolfitbar(24, size(4), "4", "13B403WS",
+                            d({{1, 48, 300}, {2, 144, 900}, {3, 192, 1200}, {4, 48, 300}})),
+               symbolfitbar(36, size(5), "5", "16B504WS",
+                            d({{1, 36, 230}, {2, 96, 600}, {3, 240, 1500}, {4, 96, 600}, {7, 36, 230}})),
+               symbolfitbar(60, size(6), "6", "19B605WS",
+                            d({{1, 48, 300}, {2, 120, 750}, {3, 288, 1800}, {4, 120, 750}, {7, 48, 300}})),
+               symbolfitbar(12, size(7), "8", "22B806WS", d({{1, 60, 380}, {2, 384, 2400}, {7, 60, 380}})),
+               symbolfitbar(18, size(8), "11", "25B1107W",
+                            d({{1, 72, 450}, {2, 336, 2100}, {3, 48, 300}, {4, 72, 450}})),
+               symbolfitbar(8, size(9), "12", "29B1208W",
+                            d({{1, 72, 450}, {2, 144, 900}, {3, 240, 1500}, {4, 144, 900}, {5, 72, 450}})),
+               symbolfitbar(4, size(10), "13", "32B1309W",
+                            d({{2, 288, 1800}, {3, 240, 1500}, {4, 96, 600}, {7, 72, 450}, {12, 96, 600}})),
+               symbolfitbar(30, size(11), "16", "36B1610W",
+                            d({{1, 96, 600}, {2, 192, 1200}, {3, 96, 600}, {4, 192, 1200}, {5, 96, 600}})),
+               symbolfitbar(20, size(14), "19", "43B1911W",
+                            d({{2, 240, 1500}, {3, 96, 600}, {4, 240, 1500}, {10, 48, 300}, {11, 48, 300}})),
+               symbolfitbar(160, size(5), "22", "16B2212W",
+                            d({{1, 24, 150}, {2, 72, 450}, {3, 96, 600}, {4, 144, 900}, {5, 96, 600}, {6, 72, 450},
+                               {7, 24, 150}})),
+               symbolfitbar(10, size(6), "26", "19B2613W",
+                            d({{2, 48, 300}, {3, 144, 900}, {4, 240, 1500}, {5, 144, 900}, {6, 48, 300}})),
+               // The hoop: O its diameter, G and K the laps.
+               symbolfitbar(40, size(4), "T3", "13T314WS", d({{9, 192, 1200}, {7, 48, 300}, {11, 48, 300}})),
+               // The radius bar: B its arc, R the radius.
+               symbolfitbar(6, size(8), "9", "25A915WS", d({{2, 480, 3000}, {12, 1440, 9000}}))};
+    j.symbolmessages = {"Line 14 (bend type T3, mark 13T314WS) bends an arc past a full turn"};
+    return j;
+}
+
 // The jobs' lines have the lengths the bar-list screen gives the same typed dimensions at the
 // first-start installation: the stirrup 7-09 out to out and 7-06 cut (2330 and 2254 mm), the
 // 10-turn spiral 62-11¾ (18897 mm).
@@ -157,7 +238,7 @@ TEST_F(tagfullnamejob, LinesHaveTheLengthsTheBarListGivesThem) {
 }
 
 fullnamejob firstjobof(bool metric) {
-    return {metric, fullnameheader(metric), fullnamerelease(metric), fullnamelines(metric)};
+    return {metric, fullnameheader(metric), fullnamerelease(metric), fullnamelines(metric), {}};
 }
 
 // Every style whose layout draws on the page (style 5 only sends commands to a label
@@ -381,7 +462,7 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
             const std::vector<barline>& list = job.lines;
             for (std::size_t i = 1; i < list.size(); ++i)
                 ASSERT_FALSE(lacksbenddimension(list[i])) << "line " << i << " lacks a bend dimension";
-            printrun(list, job.header, job.release);
+            printrun(list, job.header, job.release, s.records ? job.symbolmessages : std::vector<std::string>{});
             // A heavy line is split into bundles of a tag each: every line has a tag at least.
             for (std::size_t i = 1; i < list.size(); ++i)
                 EXPECT_TRUE(std::any_of(drawn.tags.begin(), drawn.tags.end(), [&](const symbolfitdrawntag& t) {
@@ -409,6 +490,10 @@ TEST_P(tagfullnamefit, NamesThatFillTheirFieldsFitEveryTagAndItsSymbolsScan) {
 
 TEST_P(tagfullnamefit, EveryLineKindPrintsInTheJobsUnitsWithTextsClearAndWhole) {
     printjobs(GetParam(), fullnamejobof);
+}
+
+TEST_P(tagfullnamefit, EveryBendTypePrintsInTheJobsUnitsWithTextsClearAndWhole) {
+    printjobs(GetParam(), everybendjobof);
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagfullnamefit, ::testing::ValuesIn(pagestyles()), symbolstylename);
