@@ -5,12 +5,15 @@
 #include "app/startup.h"
 #include "core/state.h"
 #include "app/tlvmain.h"
+#include "platform/crashlog.h"
 #include "platform/drives.h"
 #include "platform/memory.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // A fault that ends the program leaves its cause and call stack in the crash log.
+    tlv::install_crash_log(tlv::crash_log_file());
     tlv::keep_freed_memory();
     QApplication qapp(argc, argv);
     // The program ends through the master menu's exit, never because a window closed.

@@ -12,8 +12,10 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "store/fileversion.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "store/sqltwin.h"
 #include "store/textlines.h"
 
 #include <QCloseEvent>
@@ -115,6 +117,9 @@ void frmGetparms::Form_Load() {
         playerrorsound();
         msgbox("The setup preferences could not be read:" + std::string(crlf) + std::string(crlf) + read.error,
                vbExclamation);
+        heldparms_.release();
+    } else if (!EDBinuse()) {
+        heldparms_.take(parmsfilepath());
     }
 
     const int left = twips_to_pixels(grid_left);
@@ -169,7 +174,7 @@ void frmGetparms::fillgrid() {
     }
 }
 
-void frmGetparms::Saveandrefresh() {
+store_result frmGetparms::Saveandrefresh(bool sayfailure) {
     grid_->commitpendingedit();
     struct change {
         int n;
@@ -184,24 +189,42 @@ void frmGetparms::Saveandrefresh() {
         changes.push_back({n, cell});
     }
 
+    store_result saved;
     if (!changes.empty()) {
+        // What the program holds now: put back when the save fails, so that nothing unsaved
+        // holds for the session behind the user's back.
+        std::vector<std::string> held(line_count + 1);
+        for (int n = 1; n <= line_count; ++n) held[static_cast<size_t>(n)] = parmslines.line(n);
         // Other workstations may have saved meanwhile: only the values changed here go over
         // the lines as they are now. When they cannot be read again, the lines shown here
         // with the changes are written, so no change is lost.
         std::vector<std::string> mine = shown_;
         for (const change& c : changes) mine[static_cast<size_t>(c.n)] = withvalue(mine[static_cast<size_t>(c.n)], c.cell);
         if (store_result reread = getparms(); reread) {
-            for (const change& c : changes) parmslines.setline(c.n, withvalue(parmslines.line(c.n), c.cell));
+            // A line changed here that another workstation changed too is asked about (what
+            // it saved is kept first); lines changed only there stay as they are.
+            bool clash = false;
+            for (const change& c : changes)
+                if (parmslines.line(c.n) != shown_[static_cast<size_t>(c.n)]) clash = true;
+            if (clash && heldparms_.holding()) saved = checkbeforesave(heldparms_, "the setup preferences");
+            if (saved)
+                for (const change& c : changes) parmslines.setline(c.n, withvalue(parmslines.line(c.n), c.cell));
         } else {
             for (int n = 1; n <= line_count; ++n) parmslines.setline(n, mine[static_cast<size_t>(n)]);
         }
-        if (store_result written = putparms(); !written) {
-            playerrorsound();
-            msgbox("The setup preferences could not be saved:" + std::string(crlf) + std::string(crlf) +
-                       written.error + std::string(crlf) + std::string(crlf) +
-                       "The changes hold for this session only.",
-                   vbCritical);
+        if (saved) {
+            const held_save ownsave;
+            saved = putparms();
         }
+        if (!saved) {
+            for (int n = 1; n <= line_count; ++n) parmslines.setline(n, held[static_cast<size_t>(n)]);
+            applyparms();
+            // The grid keeps what was typed; the next save tries again.
+            if (sayfailure) saynotsaved("The Setup Preferences file", saved.error, "Preferences Not Saved");
+            grid_->set_focus();
+            return saved;
+        }
+        if (heldparms_.holding()) heldparms_.saved();
     }
     applyparms();
     pauseseconds(0.5f);
@@ -211,6 +234,7 @@ void frmGetparms::Saveandrefresh() {
     fillgrid();
     grid_->set_redraw(true);
     grid_->setactivecell(row, col);
+    return saved;
 }
 
 void frmGetparms::cmdFind_Click() {
@@ -286,8 +310,14 @@ void frmGetparms::Form_Unload() {}
 
 void frmGetparms::closeEvent(QCloseEvent* e) {
     if (!closing_) {
+        // A save that failed is left only when the user says so; No stays with what was typed.
+        if (const store_result saved = Saveandrefresh(false);
+            !saved && !leaveunsaved("The Setup Preferences file", saved.error, "the Preferences screen",
+                                    "Preferences Not Saved")) {
+            e->ignore();
+            return;
+        }
         closing_ = true;
-        Form_QueryUnload();
         Form_Unload();
     }
     form::closeEvent(e);

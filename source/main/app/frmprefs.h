@@ -6,6 +6,8 @@
 
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
+#include "store/fileversion.h"
+#include "store/storeresult.h"
 
 #include <string>
 #include <vector>
@@ -44,8 +46,12 @@ public:
     // When a value cell differs from the line it was filled from: reads the lines again as
     // they are now, writes only the changed values (Y/YES and N/NO as Y and N, from column 41,
     // the label kept) and saves them with putparms. Then, changed or not, applies the lines
-    // (applyparms), pauses half a second and shows the lines as they now are.
-    void Saveandrefresh();
+    // (applyparms), pauses half a second and shows the lines as they now are. A line changed
+    // here that another workstation changed too since the screen read the file is asked about
+    // first (checkbeforesave). A save that fails (or No to that question) puts the lines back
+    // as they were, leaves the grid as typed and gives the failure, said unless `sayfailure`
+    // is false (the caller says it).
+    store_result Saveandrefresh(bool sayfailure = true);
     void Form_Unload();
 
     spreadgrid& grid() { return *grid_; }
@@ -78,6 +84,7 @@ private:
     std::string searchtext_;
     std::string remembered_;
     bool closing_ = false;
+    held_file heldparms_; // PARMS.TXT as read for the screen (not with the SQL store)
 };
 
 // Loads frmGetparms, shows it modally and unloads it.

@@ -118,8 +118,9 @@ void saydatadrivereadonly() {
     cfg.readonlymode = true;
     playerrorsound();
     msgbox("The data drive " + trimvalue(cfg.datadrive) + " cannot be written: " + why +
-               ".\r\n\r\nTalvern runs read-only: bar lists, releases and jobs can be viewed, "
-               "but nothing is saved.",
+               ".\r\n\r\nTalvern runs read-only: bar lists, releases and jobs can be viewed "
+               "from BARLISTING, but nothing is saved. TAGGING, DETAILING, ESTIMATING, OPTIMIZE, "
+               "INVOICE, KURVATA, SETUP, PLENDRIX and DATABASE write to the drive and are off.",
            vbOKOnly + vbExclamation, "Talvern Startup");
 }
 

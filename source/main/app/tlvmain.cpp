@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/launch.h"
 #include "store/parmslines.h"
+#include "store/dispatch.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
 #include "store/wholefile.h"
@@ -314,15 +315,22 @@ void TlvMain::setmenubuttons(bool buttonsoff) {
     for (int i = 0; i < buttoncount; ++i)
         if (QPushButton* b = button(menucontrols[i].name)) b->setEnabled(!buttonsoff);
     clock().process_events();
-    if (!cfg.readonlymode && !cfg.sqlonetimecreate)
+    if (!databasebuttonon())
         if (QPushButton* b = button("cmdTALVERNEDB")) b->setEnabled(false);
+}
+
+// DATABASE serves the one-time creation of the SQL store, and stays on in read-only mode; a
+// data drive that cannot be written keeps it off, since the creation writes there.
+bool databasebuttonon() {
+    if (datadrivereadonly()) return false;
+    return cfg.readonlymode || cfg.sqlonetimecreate;
 }
 
 void TlvMain::refreshdatabasebutton() {
     QPushButton* b = button("cmdTALVERNEDB");
     QPushButton* exit = button("cmdExit");
     if (!b || (exit && !exit->isEnabled())) return; // the buttons are off while a login runs
-    b->setEnabled(cfg.readonlymode || cfg.sqlonetimecreate);
+    b->setEnabled(databasebuttonon());
 }
 
 void TlvMain::startupfailed(std::string_view message) {

@@ -51,11 +51,12 @@ public:
     // The last-command file (writelastcommand, readlastcommand).
     void lastcommandput(std::int16_t index);
     void lastcommandget(std::int16_t& index);
-    // Enables or disables every control whose name begins with "CMD"; then, outside read-only
-    // mode, DATABASE stays disabled unless the one-time SQL creation is on.
+    // Enables or disables every control whose name begins with "CMD"; then DATABASE stays
+    // disabled unless databasebuttonon().
     void setmenubuttons(bool buttonsoff);
     // DATABASE follows line 469 as it is now: enabled with the menu's buttons while the
-    // one-time creation is set (always in read-only mode).
+    // one-time creation is set (always in read-only mode), off while the data drive cannot be
+    // written (databasebuttonon).
     void refreshdatabasebutton();
     // A refused start-up: the message under "Talvern Startup Failed" with the critical icon,
     // then the end of the program.
@@ -99,6 +100,10 @@ private:
     bool passwordentered_ = false;
     bool queryunloaddone_ = false;
 };
+
+// Whether the DATABASE button is on: in read-only mode or for the SQL store's one-time
+// creation, never while the data drive cannot be written.
+bool databasebuttonon();
 
 // Unloads every loaded window (the menu's own query-unload runs when its turn comes) and ends
 // the program: app.programended is set and the event loop, when running, is left.

@@ -113,8 +113,6 @@ bool ensureaccmaterial() {
     acc.mathashcode = computemathash("ACC");
     mattable[static_cast<std::size_t>(slot)] = acc;
     setmaterialcount();
-    fputahmaterials();
-    fgetahmaterials();
     return true;
 }
 

@@ -24,8 +24,9 @@ bool filehastaggedorsuspended(std::string_view name);
 
 // Makes sure the materials table holds "ACC": a new accessory line after the last accessory
 // line (the used lines below it moving down one), or after the last used line when there is
-// no accessory line; then the table is saved and read back. A table with no free line is left
-// as it is and the user is told; false then.
+// no accessory line. Only the table changes: the caller saves it with the rest of its changes
+// (a save and a read-back here would read a failed save's file over what the user typed). A
+// table with no free line is left as it is and the user is told; false then.
 bool ensureaccmaterial();
 
 // True for a blank text and for "NONE" (trimmed, any case).

@@ -138,6 +138,23 @@ std::vector<int> requiredlist(const std::string& type) {
     return list;
 }
 
+// The bends whose angle the bar code works out of a leg and its offset (type 19: B over H, D
+// over K, or over H at site 101). A leg present without its offset bends through no angle,
+// which no bender can make: the offset is missing, whatever the list above says.
+enum : int { dimB = 2, dimD = 4, dimH = 10, dimK = 11 };
+struct offsetbend {
+    const char* type;
+    int leg, offset, offset101;
+};
+constexpr offsetbend offsetbends[] = {{"19", dimB, dimH, dimH}, {"19", dimD, dimK, dimH}};
+
+bool lacksoffset(const barline& solved, const std::string& type) {
+    for (const offsetbend& b : offsetbends)
+        if (type == b.type && solved.dim[b.leg] > 0 && solved.dim[cfg.sitecode101 ? b.offset101 : b.offset] <= 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int lastneededdimension(const barline& line) {
@@ -152,6 +169,7 @@ bool lacksbenddimension(const barline& line) {
     barline copy = line;
     bool badgeometry = false;
     solveandcalclens(copy, badgeometry, false, 0, false);
+    if (lacksoffset(copy, ucase(trimvalue(copy.typ)))) return true;
     const std::vector<int> list = requiredlist(trimvalue(copy.typ));
     // Position 0 is no dimension: it is never present and counts as missing.
     auto value = [&](int position) { return position >= 1 && position <= 12 ? copy.dim[position] : 0; };

@@ -8,6 +8,8 @@ namespace tlv {
 
 struct barline;
 
+// A bend whose angle is worked out of a leg and its offset (type 19's B and H, D and K) lacks
+// its offset when the leg is there without it: it would bend through no angle.
 // Pure: shows nothing and does not change the line. Always false with the check of
 // preference line 79 off, for a straight line, and for a type without a list (4A, T3 to
 // T3J, types no row names).

@@ -39,6 +39,7 @@ void frmBarlst::Sortandaccumulatemaybe() {
     setvsbrange();
     savebarlst(true);
     showbarlinepage(top());
+    syncactiveline(); // the cursor now stands on the line sorted onto its row
 }
 
 bool frmBarlst::charttofile() {

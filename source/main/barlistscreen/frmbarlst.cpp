@@ -3,6 +3,7 @@
 #include "barlistscreen/frmbarlst.h"
 
 #include "barlist/fcnlines.h"
+#include "barlist/linefigures.h"
 #include "barlist/barlistcreate.h"
 #include "barlist/gridsupport.h"
 #include "barlist/linecompare.h"
@@ -31,6 +32,7 @@
 #include "releases/frmrelselect.h"
 #include "store/barlistfile.h"
 #include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/filelocks.h"
 #include "store/jobtotals.h"
 #include "store/macrofile.h"
@@ -216,6 +218,9 @@ bool frmBarlst::listreadonly() const {
 std::string frmBarlst::listreadonlynotice() const {
     if (loadfailed && barlistpath.empty())
         return readonlynotice("the release's name makes no file name, so this list cannot be saved.");
+    if (loadfailed && !figurenotshown.empty())
+        return readonlynotice("a figure of the list cannot be shown whole in its cell (" + figurenotshown +
+                              "), so what is shown is never saved over it.");
     if (loadfailed) return readonlynotice("the list could not be read, so what is shown is never saved over it.");
     if (cfg.readonlymode) return readonlymodenotice();
     if (EDBinuse() && !userrights.ALLOWDATAENTRY) return accountrightnotice("enter data");
@@ -321,7 +326,8 @@ void frmBarlst::formloadsub() {
         barlines.assign(2, barline{});
         clearbarline(barlines[1]);
         const store_result read = pathrefused ? store_result{} : fgetahbarlst(barlistpath, barlines);
-        loadfailed = pathrefused || !read.ok;
+        const std::string notshown = read.ok && !pathrefused ? figuresnotshown() : std::string();
+        loadfailed = pathrefused || !read.ok || !notshown.empty();
         holdlist(!loadfailed);
         if (!read.ok) {
             playerrorsound();
@@ -360,6 +366,7 @@ void frmBarlst::formloadsub() {
         vsb_->setValue(1);
         vsb_->blockSignals(false);
         showbarlinepage(1);
+        activeline = 0; // a list opened: no line has been stood on yet
         zactivaterowcol(1, Leftmostcolpermode());
         QApplication::restoreOverrideCursor();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -681,9 +688,31 @@ void frmBarlst::holdlist(bool read) {
     else heldlist.release();
 }
 
+// A line holding a figure its cell cannot show (a quantity of 2147483647, a length past the
+// cell's width) would be shown blank or cut and saved as shown: the list is said and opened
+// read-only, and no writer writes into its file until it reads whole. "" when every figure
+// shows whole.
+std::string frmBarlst::figuresnotshown() {
+    const std::string why = barlistfigurenotshown(barlines, app.imperialmode);
+    figurenotshown = why;
+    if (why.empty()) return why;
+    notereadfailed(barlistpath, "it holds a figure its cells cannot show, " + why, true);
+    playerrorsound();
+    msgbox("The bar list " + barlistpath + " holds a figure its cells cannot show whole: " + why +
+               ".\r\n\r\nIt is shown read-only, so that it is not saved over.",
+           vbOKOnly + vbExclamation, "Bar List");
+    return why;
+}
+
 void frmBarlst::reloadbarlines() {
     const store_result read = fgetahbarlstwithheader(barlistpath, barlines);
     if (barlines.size() < 2) barlines.assign(2, barline{});
+    if (read && !figuresnotshown().empty()) {
+        holdlist(false);
+        loadfailed = true;
+        readonlylockgridmaybe();
+        return;
+    }
     holdlist(read.ok);
     if (read) return;
     loadfailed = true;

@@ -97,6 +97,12 @@ public:
     void samemarkonpage(std::int32_t line, bool& found, std::vector<std::int32_t>& list);
     void zactivaterowcol(int row, int column);
     void zactivateindex(std::int32_t line, int column);
+    // Runs the checks of the active line when the cursor is about to go to line `to` (or
+    // `forceleaveline` asks for them), then makes `to` the active line. Called before a page
+    // jump scrolls, so a box it raises stands over the line it names.
+    void leaveactiveline(std::int32_t to);
+    // After the list was rearranged under the cursor: the line now under it is the active one.
+    void syncactiveline();
     void resetarraytotallines(std::int32_t& count);
     void insertarraylines(std::int32_t at);
     void deletearraylines(std::int32_t& first, std::int32_t& last);
@@ -256,8 +262,13 @@ public:
     // lock keeps a second workstation out): a save over what another workstation saved asks.
     held_file heldlist;
     void holdlist(bool read);
+    // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
+    std::string figuresnotshown();
+    std::string figurenotshown; // what the last opening found, "" when every figure shows
     std::array<std::string, 51> columnprompts{};
-    int activegridrow = 0;
+    // The line the cursor stands on, as placed by zactivaterowcol (0: none yet). The checks
+    // on leaving a line are about this line, whatever scrolled the page meanwhile.
+    std::int32_t activeline = 0;
     std::int32_t pendingnewline = 0;
     bool skipnextcellactivate = false;
     std::int32_t forceleaveline = 0;
@@ -356,6 +367,9 @@ private:
     // End End and Ctrl+End: the last line that holds data on the last row (on the first page
     // when the list is shorter), in the leftmost column.
     void lastlinewithdatatolastrow();
+    std::int32_t lastlinewithdata() const;
+    // The row End alone goes to.
+    int endofpagerow() const;
     void leavecellrest(int column, int row, int newcolumn, int newrow, std::int32_t L, const std::string& bt);
     void notyet(const std::string& what);
     void wirebuttons();

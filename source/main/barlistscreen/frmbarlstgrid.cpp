@@ -183,8 +183,30 @@ void frmBarlst::setvsbrange() {
 void frmBarlst::zactivateindex(std::int32_t line, int column) {
     if (line < 1) line = 1;
     if (line > linecount()) line = linecount();
-    if (!samescreen(top(), line)) vsb_->setValue(pagetopforbarline(line));
+    if (!samescreen(top(), line)) {
+        // The line left is checked while its page still stands.
+        leaveactiveline(line);
+        vsb_->setValue(pagetopforbarline(line));
+    }
     zactivaterowcol(gridrowforbarline(line), column);
+}
+
+void frmBarlst::leaveactiveline(std::int32_t to) {
+    if (skipnextcellactivate) return; // the line processor has placed the cursor already
+    const std::int32_t left = activeline;
+    if (left == to && forceleaveline == 0) return;
+    forceleaveline = 0;
+    activeline = to;
+    if (left < 1 || left > linecount()) return;
+    const bool was = activatingcell;
+    activatingcell = true;
+    leavingline(left);
+    activatingcell = was;
+}
+
+void frmBarlst::syncactiveline() {
+    const int row = grid_->active_row();
+    activeline = row >= 1 && row <= linesperpage ? barlineforgridrow(row) : 0;
 }
 
 void frmBarlst::zactivaterowcol(int row, int column) {
@@ -203,20 +225,16 @@ void frmBarlst::zactivaterowcol(int row, int column) {
         zactivateindex(n, column);
         return;
     }
-    if (activegridrow == 0) activegridrow = 1;
-    const std::int32_t t = barlineforgridrow(row);
-    std::int32_t left = 0;
-    if (t >= 1 && t <= count + 1 && (row != activegridrow || forceleaveline != 0)) {
-        forceleaveline = 0;
-        activatingcell = true;
-        int old = activegridrow;
-        activegridrow = row;
-        if (old > linesperpage) old -= linesperpage;
-        left = barlineforgridrow(old);
-        leavingline(left);
-        activatingcell = false;
+    std::int32_t t = barlineforgridrow(row);
+    // Past the first empty line the cursor stays on it: no blank line is left behind.
+    if (t == count + 1 && count >= 1 && isemptybarline(barlines[static_cast<std::size_t>(count)])) {
+        t = count;
+        row = gridrowforbarline(count);
+        zactivaterowcolsetbackgroundcolormaybe(row);
     }
-    activegridrow = row;
+    // The line left is the line the cursor stood on (not the one the page now shows on that
+    // row), checked before the page scrolls below.
+    if (t >= 1 && t <= count + 1) leaveactiveline(t);
     count = linecount();
     if (t == count + 1) {
         std::int32_t n = t;
@@ -232,12 +250,6 @@ void frmBarlst::zactivaterowcol(int row, int column) {
     }
     if (row > linesperpage && tp + linesperpage <= count) {
         if (tp + linesperpage == count) {
-            if (left != count - 1) {
-                activatingcell = true;
-                forceleaveline = 0;
-                leavingline(count - 1);
-                activatingcell = false;
-            }
             vsb_->setValue(tp + 1);
             row = linesperpage;
         } else {
@@ -247,6 +259,7 @@ void frmBarlst::zactivaterowcol(int row, int column) {
     }
     row = std::clamp(row, 1, linesperpage);
     const std::int32_t at = barlineforgridrow(row);
+    activeline = at;
     if (!app.barlistingmode && at >= 1 && at <= linecount() && iscommentline(barlines[static_cast<std::size_t>(at)]) &&
         column > 11)
         column = 11;
@@ -319,6 +332,7 @@ void frmBarlst::insertarraylines(std::int32_t at) {
     for (std::int32_t i = c; i >= at; --i) barlines[static_cast<std::size_t>(i + k)] = barlines[static_cast<std::size_t>(i)];
     for (std::int32_t i = 1; i <= k; ++i)
         barlines[static_cast<std::size_t>(at + i - 1)] = insertbuffer[static_cast<std::size_t>(i)];
+    if (activeline >= at) activeline += k; // the cursor's line moved down with the lines after it
     renumberlines();
 }
 
@@ -334,6 +348,9 @@ void frmBarlst::deletearraylines(std::int32_t& first, std::int32_t& last) {
             barlines[static_cast<std::size_t>(to)] = barlines[static_cast<std::size_t>(i)];
         std::int32_t n = count - (last - first + 1);
         resetarraytotallines(n);
+        // The cursor's line moves up with the lines after the range; where the cursor's line
+        // was removed, the line that takes its place is the cursor's.
+        if (activeline > last) activeline -= last - first + 1;
     }
     renumberlines();
 }
@@ -443,10 +460,20 @@ void frmBarlst::zgrid_KeyDown(int& keycode, int shift) {
     keynavigating = false;
 }
 
+std::int32_t frmBarlst::lastlinewithdata() const {
+    return last_line_with_data(linecount(), [&](int i) { return !isemptybarline(barlines[static_cast<std::size_t>(i)]); });
+}
+
+int frmBarlst::endofpagerow() const {
+    // The last row of the page, or the last line holding data where the page reaches past it:
+    // the empty line after it is reached by Down only.
+    const std::int32_t n = lastlinewithdata(), t = top();
+    return n >= t && n < t + linesperpage ? gridrowforbarline(n) : linesperpage;
+}
+
 void frmBarlst::lastlinewithdatatolastrow() {
-    const std::int32_t n = last_line_with_data(linecount(), [&](int i) {
-        return !isemptybarline(barlines[static_cast<std::size_t>(i)]);
-    });
+    const std::int32_t n = lastlinewithdata();
+    leaveactiveline(n);
     if (n - linesperpage + 1 < 1) showbarlinepage(1);
     else vsb_->setValue(n - linesperpage + 1);
     zactivaterowcol(gridrowforbarline(n), Leftmostcolpermode());
@@ -461,7 +488,10 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
     switch (keycode) {
     case vk_home:
         keynavigating = true;
-        if (home_end_reaches_list(keycode, shift, lastgridkey)) showbarlinepage(1);
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) {
+            leaveactiveline(1);
+            showbarlinepage(1);
+        }
         zactivaterowcol(1, Leftmostcolpermode());
         keycode = 0;
         return;
@@ -472,7 +502,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
             lastlinewithdatatolastrow();
             return;
         }
-        zactivaterowcol(linesperpage, Leftmostcolpermode());
+        zactivaterowcol(endofpagerow(), Leftmostcolpermode());
         return;
     case vk_up: {
         keycode = 0;
@@ -523,6 +553,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
         keycode = 0;
         if (validindex(static_cast<std::int16_t>(row), linesperpage)) processcursorline();
         if (linesperpage + t - 1 < linecount()) {
+            leaveactiveline(t + linesperpage);
             showbarlinepage(t + linesperpage);
             zactivaterowcol(1, leftmost);
         }
@@ -532,6 +563,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
         lastgridkey = vk_prior;
         keycode = 0;
         if (validindex(static_cast<std::int16_t>(row), linesperpage)) processcursorline();
+        leaveactiveline(t > linesperpage ? t - linesperpage : 1);
         if (t > linesperpage) vsb_->setValue(t - linesperpage);
         else if (t > 1) vsb_->setValue(1);
         zactivaterowcol(1, leftmost);
@@ -875,7 +907,10 @@ void frmBarlst::txtComment_KeyDown(int index, int& keycode, int shift) {
         break;
     case vk_home:
         grid_->set_focus();
-        if (home_end_reaches_list(keycode, shift, lastgridkey)) showbarlinepage(1);
+        if (home_end_reaches_list(keycode, shift, lastgridkey)) {
+            leaveactiveline(1);
+            showbarlinepage(1);
+        }
         zactivaterowcol(1, leftmost);
         keycode = 0;
         break;
@@ -883,7 +918,7 @@ void frmBarlst::txtComment_KeyDown(int index, int& keycode, int shift) {
         grid_->set_focus();
         keycode = 0;
         if (home_end_reaches_list(vk_end, shift, lastgridkey)) lastlinewithdatatolastrow();
-        else zactivaterowcol(linesperpage, leftmost);
+        else zactivaterowcol(endofpagerow(), leftmost);
         break;
     case vk_next:
     case vk_prior: {
@@ -895,10 +930,12 @@ void frmBarlst::txtComment_KeyDown(int index, int& keycode, int shift) {
         const std::int32_t t = top();
         if (down) {
             if (linesperpage + t - 1 < linecount()) {
+                leaveactiveline(t + linesperpage);
                 vsb_->setValue(t + linesperpage);
                 zactivaterowcol(1, leftmost);
             }
         } else {
+            leaveactiveline(t > linesperpage ? t - linesperpage : t);
             if (t > linesperpage) showbarlinepage(t - linesperpage);
             zactivaterowcol(1, leftmost);
         }

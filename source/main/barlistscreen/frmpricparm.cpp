@@ -2,6 +2,7 @@
 #include "barlistscreen/frmpricparm.h"
 
 #include "common/number.h"
+#include "common/files.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
@@ -12,6 +13,7 @@
 #include "store/pricingfiles.h"
 #include "store/textlines.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -125,6 +127,7 @@ void frmPricparm::setupgrid() {
         g.set_max_length(k + 1, 10);
     }
     fgetpricparm();
+    held_.take({pricparmfolder() + "pricparm.TXT"});
     if (QLineEdit* t = textbox("Text1")) t->setText(QString::fromLatin1(" " + QByteArray::number(pricingmode)));
     for (int r = 1; r <= 100; ++r) {
         for (int k = 1; k <= 3; ++k) g.set_text(r, k + 1, rtrimnul(pricparms(r, k)));
@@ -160,11 +163,27 @@ void frmPricparm::text1changed() {
     }
 }
 
-void frmPricparm::unload() {
+store_result frmPricparm::unload() {
+    grid_->commitpendingedit();
     for (int r = 1; r <= 100; ++r)
         for (int k = 1; k <= 3; ++k) pricparms(r, k) = grid_->text(r, k + 1);
-    fputpricparm();
-    fgetpricparm();
+    const store_result saved = held_.save("the pricing parameters", [] { return fputpricparm(); });
+    // A failed save is not read over what was typed.
+    if (saved) fgetpricparm();
+    return saved;
+}
+
+void frmPricparm::closeEvent(QCloseEvent* e) {
+    if (!closed_) {
+        if (const store_result saved = unload();
+            !saved && !leaveunsaved("The pricing parameters file", saved.error, "the Pricing Parameters screen",
+                                    "Pricing Parameters Not Saved")) {
+            e->ignore();
+            return;
+        }
+        closed_ = true;
+    }
+    form::closeEvent(e);
 }
 
 void frmPricparm::print() {
@@ -193,8 +212,7 @@ void frmPricparm::print() {
 void show_frmPricparm() {
     frmPricparm f;
     show_modal(f);
-    f.unload();
-    f.close();
+    f.close(); // saves, unless closing saved already
 }
 
 frmGetbups::frmGetbups(QWidget* parent)
@@ -205,6 +223,7 @@ frmGetbups::frmGetbups(QWidget* parent)
     place_frame_at(QPoint(available_area().left(), available_area().top()));
     form::on_click("cmdPrintfile", [this] { print(); });
     fgetbupfile();
+    held_.take({readdatadrive() + "\\TALVERN\\SYSTEM\\bupS.TXT"});
     spreadgrid& g = *grid_;
     g.set_grid_font("courier", 9.75, false);
     const char* const headings[] = {"Bend Type", "Price Std", "Long Len", "Pr. Long"};
@@ -222,7 +241,8 @@ frmGetbups::frmGetbups(QWidget* parent)
     g.setactivecell(1, 2);
 }
 
-void frmGetbups::saveandrefresh() {
+store_result frmGetbups::saveandrefresh() {
+    grid_->commitpendingedit();
     for (int i = 1; i <= 200; ++i) {
         std::string entry(40, ' ');
         for (int j = 1; j <= 4; ++j) {
@@ -231,8 +251,23 @@ void frmGetbups::saveandrefresh() {
         }
         buptable[static_cast<std::size_t>(i)] = entry;
     }
-    fputbupfile();
-    fgetbupfile();
+    const store_result saved = held_.save("the bend unit prices", [] { return fputbupfile(); });
+    // A failed save is not read over what was typed.
+    if (saved) fgetbupfile();
+    return saved;
+}
+
+void frmGetbups::closeEvent(QCloseEvent* e) {
+    if (!closed_) {
+        if (const store_result saved = saveandrefresh();
+            !saved && !leaveunsaved("The bend unit price file", saved.error, "the Bend Unit Pricing screen",
+                                    "Bend Unit Prices Not Saved")) {
+            e->ignore();
+            return;
+        }
+        closed_ = true;
+    }
+    form::closeEvent(e);
 }
 
 void frmGetbups::print() {
@@ -270,8 +305,7 @@ void frmGetbups::print() {
 void show_frmGetbups() {
     frmGetbups f;
     show_modal(f);
-    f.saveandrefresh();
-    f.close();
+    f.close(); // saves, unless closing saved already
 }
 
 } // namespace tlv

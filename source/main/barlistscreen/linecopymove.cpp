@@ -100,6 +100,7 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         f.renumberlines();
         playdonesound();
         pauseseconds(0.15f);
+        f.activeline = 0; // the lines were rearranged: the cursor left none of them
         if (!f.samescreen(target, f.top())) f.vsbCurrenttopindex()->setValue(f.pagetopforbarline(target));
         else f.showbarlinepage(f.top());
         f.zactivaterowcol(f.gridrowforbarline(target), 9);

@@ -13,6 +13,7 @@
 #include "store/totalschart.h"
 #include "weights/chartfigures.h"
 #include "weights/chartmath.h"
+#include "weights/lineweight.h"
 
 namespace tlv {
 
@@ -29,7 +30,7 @@ double rowvalue(const totals_chart& chart, int row, int measure) {
 }
 
 std::string poundstext(double pounds, std::string_view what) {
-    return formatnumber(whole_part(pounds), "##,###,##0") + " lbs " + "= " +
+    return formatnumber(wholeweight(pounds), "##,###,##0") + " lbs " + "= " +
            formatnumber(pounds * 0.0005, "##,###,##0.0") + " tons" + std::string(what);
 }
 
@@ -72,7 +73,8 @@ void estimateweighttext(const std::vector<barline>& lines, const linerange& rang
     const int totals = matcount;
     const double W = rowvalue(all, totals, 2) * metric;
     const std::string pounds = poundstext(W, "");
-    const std::string kilos = formatnumber(whole_part(W / 2.2046), "##,###,##0") + " kg " + "= " +
+    // Whole weights are rounded, as every weight the program shows: 7,583.2 lb is 3,439.7 kg, 3,440.
+    const std::string kilos = formatnumber(wholeweight(W / 2.2046), "##,###,##0") + " kg " + "= " +
                               formatnumber(W * 0.001 / 2.2046, "##,###,##0.0") + " metric tons";
     const int nadd = counts[2], nded = counts[3];
     const std::string X = nadd != 0 || nded != 0 ? " (Excludes Alternate ADD Structures) " : "";

@@ -18,6 +18,7 @@ std::int32_t insertlinewithin(const frmBarlst& screen, std::int32_t line) {
 void returntoline(frmBarlst& screen, std::int32_t line) {
     if (line > screen.linecount()) line = screen.linecount();
     if (line < 1) line = 1;
+    screen.activeline = 0; // the command rearranged the list: no line was left by the cursor
     screen.showbarlinepage(line);
     screen.zactivaterowcol(screen.gridrowforbarline(line), 9);
 }

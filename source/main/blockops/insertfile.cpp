@@ -238,6 +238,8 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
     auto sayproblems = [&] {
         if (problemssaid || !out.error.empty()) return;
         problemssaid = true;
+        // Whatever the reader, no line past the limits of a bar line is inserted.
+        importkeepwithinlimits(out);
         const std::string text = importproblemstext(out);
         if (text.empty()) return;
         msgbox(text + (out.count() < 1 ? std::string(insertfile_crlf) + insertfile_crlf + "No lines were inserted." : ""),

@@ -59,6 +59,7 @@ void returntorange(frmBarlst& f, std::int32_t first) {
     if (first > f.linecount()) first = f.linecount();
     std::int32_t top = first - 1 < 1 ? 1 : f.pagetopforbarline(first - 1);
     if (top < 1) top = 1;
+    f.activeline = 0; // the command rearranged the list: no line was left by the cursor
     if (QScrollBar* v = f.vsbCurrenttopindex()) {
         v->blockSignals(true);
         v->setMaximum(std::max(v->maximum(), top));

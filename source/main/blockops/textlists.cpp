@@ -65,8 +65,7 @@ struct textlists_lengthguard {
     std::string toolong; // the text of the first such length
 
     std::int32_t take(const std::string& raw, std::int32_t length) {
-        if (toolong.empty() && (std::fabs(val(raw)) > 999999 || !importlengthfits(length, app.imperialmode)))
-            toolong = trimvalue(raw);
+        if (toolong.empty() && !importlengthfault(raw, length, app.imperialmode).empty()) toolong = trimvalue(raw);
         return length;
     }
     // True (the line taken back and named) when a length was too long.
@@ -80,13 +79,9 @@ struct textlists_lengthguard {
 
 // A quantity text as a line's count; one past its 16 bits refuses the line (false).
 bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out) {
-    if (isnumeric(raw)) {
-        const double v = val(raw);
-        if (!(v >= -32000 && v <= 32000)) {
-            out.notread.push_back(importlinename(number) + ": the quantity " + trimvalue(raw) +
-                                  " does not fit a bar line");
-            return false;
-        }
+    if (isnumeric(raw) && !importcountfault(val(raw), "quantity").empty()) {
+        out.notread.push_back(importlinename(number) + ": the quantity " + trimvalue(raw) + " does not fit a bar line");
+        return false;
     }
     into = smallintfromtext(raw);
     return true;

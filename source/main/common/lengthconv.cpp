@@ -32,6 +32,35 @@ std::int32_t quarterstomm(std::int32_t quarters) { return to_int32(quarters / 0.
 
 std::int32_t mmtoquarters(std::int32_t millimetres) { return to_int32(static_cast<double>(millimetres) * 4 * 0.03937); }
 
+namespace {
+
+// numerator / denominator (denominator above 0) as the rounding asks, in whole numbers.
+std::int32_t exactratio(std::int64_t numerator, std::int64_t denominator, unitround rounding) {
+    std::int64_t whole = numerator / denominator, rest = numerator % denominator;
+    if (rest < 0) {
+        --whole;
+        rest += denominator;
+    }
+    if (rounding == unitround::nearest && (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0)))
+        ++whole;
+    return fits32(whole) ? static_cast<std::int32_t>(whole) : 0;
+}
+
+// Beyond this a product could pass 64 bits; no length comes near it.
+constexpr std::int64_t exactlimit = std::int64_t{1} << 40;
+
+} // namespace
+
+std::int32_t exactmmofquarters(std::int64_t quarters, unitround rounding) {
+    if (quarters > exactlimit || quarters < -exactlimit) return 0;
+    return exactratio(quarters * 127, 20, rounding); // 6.35 mm a quarter inch
+}
+
+std::int32_t exactquartersofmm(std::int64_t millimetres, unitround rounding) {
+    if (millimetres > exactlimit || millimetres < -exactlimit) return 0;
+    return exactratio(millimetres * 20, 127, rounding);
+}
+
 std::int32_t lengthtoquarters(std::int32_t length) {
     return app.imperialmode ? length : mmtoquarters(length);
 }

@@ -19,6 +19,16 @@ extern bool jobnoround;
 // A result beyond 32 bits gives 0.
 std::int32_t quarterstomm(std::int32_t quarters);
 std::int32_t mmtoquarters(std::int32_t millimetres);
+
+// The other unit of a length worked from 25.4 mm to the inch exactly (6.35 mm a quarter
+// inch), in whole numbers, so that a length exact in both units keeps its figure (3175 mm is
+// 500 quarter inches, 10-05, not 10-04 3/4 as a short factor or a rounding of the product
+// gives). `down` takes the whole part (toward minus infinity), `nearest` rounds, halves to
+// even. Every printed equivalent of a length in the other unit is worked here. A result
+// beyond 32 bits gives 0.
+enum class unitround { down, nearest };
+std::int32_t exactmmofquarters(std::int64_t quarters, unitround rounding);
+std::int32_t exactquartersofmm(std::int64_t millimetres, unitround rounding);
 // A length of the current unit in quarter inches, and quarter inches in the current unit.
 std::int32_t lengthtoquarters(std::int32_t length);
 std::int32_t quarterstolength(std::int32_t quarters);

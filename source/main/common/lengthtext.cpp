@@ -197,13 +197,12 @@ bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial,
 
 std::string lengthtotextother(std::int32_t length, bool other) {
     if (!other) return lengthtotext(length);
-    if (app.imperialmode) return format_length(static_cast<std::int64_t>(round_half_even(length * 25.4 / 4)), false);
-    return format_length(static_cast<std::int64_t>(round_half_even(static_cast<double>(length) * 4 * 0.03937)), true);
+    if (app.imperialmode) return format_length(exactmmofquarters(length, unitround::nearest), false);
+    return format_length(exactquartersofmm(length, unitround::nearest), true);
 }
 
 std::string mmtofeetinchtext(std::int32_t millimetres) {
-    bool ok = false;
-    std::int32_t q = to_int32(static_cast<double>(millimetres) * 4 * 0.03937, &ok);
+    std::int32_t q = exactquartersofmm(millimetres, unitround::nearest);
     q = roundtoinch(q, true, false);
     return lengthtotextunits(q, true);
 }

@@ -62,7 +62,7 @@ std::string lengthshownlimit(const length_text_options& options);
 bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial, std::string_view field);
 
 // The length in the current unit when `other` is false; otherwise converted to the other
-// unit (25.4 mm an inch; 0.03937 inches a millimetre) and written in that unit.
+// unit (25.4 mm to the inch exactly, rounded to the nearest) and written in that unit.
 std::string lengthtotextother(std::int32_t length, bool other);
 
 // Millimetres as a feet-inch text rounded to the whole inch, halves up (1695 ' 5-07 ').

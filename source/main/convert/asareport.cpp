@@ -250,7 +250,7 @@ bool isreportvaryingheader(std::string_view line, std::string& cleaned) {
 
 std::string colonstoblanks(std::string_view text) { return replaceall(text, ":", " "); }
 
-bool asareportbarline(std::string_view line, barline& out, std::int32_t& membercount) {
+bool asareportbarline(std::string_view line, barline& out, std::int32_t& membercount, std::string* refused) {
     out = barline{};
     std::int32_t found = 0;
     const auto finish = [&](bool ok) {
@@ -268,7 +268,15 @@ bool asareportbarline(std::string_view line, barline& out, std::int32_t& memberc
         mult = round_half_even(importnumber(multfield));
     const std::string_view qty = importcolumns(line, 18, 22);
     if (!asareports::numberorblank(qty)) return finish(false);
-    out.qty = to_int32(mult * importnumber(qty));
+    const double pieces = mult * importnumber(qty);
+    if (std::string why = importcountfault(pieces, "quantity"); !why.empty()) {
+        if (refused) {
+            *refused = std::move(why);
+            return finish(false);
+        }
+    } else {
+        out.qty = to_int32(pieces);
+    }
     const std::string size = trimvalue(importcolumns(line, 25, 26));
     if (size.empty() || !isknownsize(size)) return finish(false);
     out.szgr = size;
@@ -355,7 +363,9 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
                 break;
             }
             barline parsed;
-            if (asareportbarline(line, parsed, st.membercount)) completeparsed(st, parsed, line);
+            std::string refused;
+            if (asareportbarline(line, parsed, st.membercount, &refused)) completeparsed(st, parsed, line);
+            else if (!refused.empty()) out.notread.push_back(importlinename(number) + ": " + refused);
             else if (unknownsize(line, number)) break;
             if (containsnocase(line, "WEIGHT") && out.declaredweight == 0) {
                 const std::size_t w = ucase(line).find("WEIGHT");

@@ -33,8 +33,11 @@ struct asareport_result {
 // unit, the materials and the alternate size table.
 asareport_result importasareport(std::string_view bytes, import_output& out);
 
-// The bar-line parse of one report line; `membercount` carries the running member count.
-bool asareportbarline(std::string_view line, barline& out, std::int32_t& membercount);
+// The bar-line parse of one report line; `membercount` carries the running member count. A
+// quantity past the limits of a bar line (importcountfault) is said in `refused` when given,
+// and the line is then not taken (false); without it the line is taken with no quantity.
+bool asareportbarline(std::string_view line, barline& out, std::int32_t& membercount,
+                      std::string* refused = nullptr);
 
 // True when the line has a bar line's count and quantity but a size the materials do not
 // know: such a line is not read, and importasareport names it in out.notread.

@@ -43,14 +43,13 @@ struct rowcheck {
     // A length text, refused when it is longer than a bar line takes.
     std::int32_t length(const std::string& raw, std::string text) {
         const std::int32_t v = parselength(text);
-        if (std::fabs(importnumber(raw)) > 999999 || !importlengthfits(v, app.imperialmode))
-            refuse("the length " + trimvalue(raw) + " is longer than a bar line takes");
+        if (std::string why = importlengthfault(raw, v, app.imperialmode); !why.empty()) refuse(std::move(why));
         return v;
     }
-    // A count (the quantity, a multiplier), refused past the 16 bits of a line.
+    // A count (the quantity, a multiplier), refused past the limits of a line.
     std::int16_t count(double value, const char* what) {
-        if (!(value >= -32000 && value <= 32000)) {
-            refuse(std::string("the ") + what + " " + numtext(value) + " does not fit a bar line");
+        if (std::string why = importcountfault(value, what); !why.empty()) {
+            refuse(std::move(why));
             return 0;
         }
         return smallintfromtext(value);

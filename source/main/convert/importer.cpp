@@ -1,7 +1,15 @@
 // The registry of the other systems' bar-list readers and the shared line splitting.
 #include "convert/importer.h"
 
+#include "barlist/fcnlines.h"
+#include "common/dimletters.h"
+#include "common/number.h"
+#include "common/text.h"
+#include "convert/importnumber.h"
+#include "core/state.h"
+
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace tlv {
@@ -117,6 +125,55 @@ bool splitimportfields(std::string_view line, std::vector<std::string>& fields) 
         }
     }
     return true;
+}
+
+std::string importcountfault(double value, std::string_view what) {
+    if (value >= 0 && value <= 32000) return "";
+    return "the " + std::string(what) + " " + numtext(value) + " does not fit a bar line";
+}
+
+std::string importlengthfault(std::string_view raw, std::int64_t length, bool imperial) {
+    if (std::fabs(importnumber(raw)) <= 999999 && importlengthfits(length, imperial)) return "";
+    return "the length " + trimvalue(raw) + " is longer than a bar line takes";
+}
+
+namespace {
+
+// Why a converted line holds a figure past the limits of a bar line ("" when it does not).
+std::string importer_linefault(const barline& line) {
+    for (const auto& [value, what] : {std::pair{line.qty, "quantity"}, std::pair{line.req, "required count"},
+                                      std::pair{line.times, "times count"}})
+        if (std::string why = importcountfault(value, what); !why.empty()) return why;
+    const bool imperial = app.imperialmode;
+    const auto length = [imperial](std::int32_t v, const std::string& what) -> std::string {
+        if (v >= 0 && importlengthfits(v, imperial)) return "";
+        return "the " + what + " " + std::to_string(v) + (imperial ? " (quarter inches)" : " (mm)") +
+               (v < 0 ? " is below 0" : " is longer than a bar line takes");
+    };
+    if (std::string why = length(line.taglen, "tag length"); !why.empty()) return why;
+    if (std::string why = length(line.cutlen, "cut length"); !why.empty()) return why;
+    if (std::string why = length(line.rcshoplen, "ship length"); !why.empty()) return why;
+    barline probe = line;
+    if (hasfcncode(probe)) return "";
+    for (std::int16_t k = 1; k <= 12; ++k)
+        if (std::string why = length(line.dim[k], "dimension " + dimletter(k)); !why.empty()) return why;
+    return "";
+}
+
+} // namespace
+
+void importkeepwithinlimits(import_output& out) {
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < out.lines.size(); ++k) {
+        if (std::string why = importer_linefault(out.lines[k]); !why.empty()) {
+            const std::string mark = trimvalue(out.lines[k].mark.view());
+            out.notread.push_back("converted line " + std::to_string(k) + (mark.empty() ? "" : " (mark " + mark + ")") +
+                                  ": " + why);
+            continue;
+        }
+        if (++kept != k) out.lines[kept] = out.lines[k];
+    }
+    out.lines.resize(kept + 1);
 }
 
 std::string importlinename(std::size_t number) { return "line " + std::to_string(number); }

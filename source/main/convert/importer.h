@@ -76,6 +76,24 @@ inline bool importlengthfits(std::int64_t length, bool imperial) {
     return imperial ? length < 1000 * 48 : length <= 999999;
 }
 
+// The limits of a bar line every importer applies, in one place: why an imported value does
+// not fit a line ("" when it does), as the readers name it in `notread`. A line holding such a
+// value is not taken.
+// A count of bars (a quantity, a multiplier, or their product): a number from 0 to 32000 ("the
+// quantity 40000 does not fit a bar line"); a number that is not finite does not fit either.
+std::string importcountfault(double value, std::string_view what);
+// A length read from the text `raw` as `length` in the unit given: at most 999999 as the text
+// gives it, and what importlengthfits takes ("the length 99999 is longer than a bar line
+// takes").
+std::string importlengthfault(std::string_view raw, std::int64_t length, bool imperial);
+
+// The last check of every import, over the lines a reader converted (a binary reader's values
+// come as the file holds them): a line holding a count past importcountfault, or a length that
+// is negative or that importlengthfits does not take, is taken out and named in `notread`
+// ("converted line 3 (mark 4A1): the quantity 40000 does not fit a bar line"). The dimensions of
+// a function-code line hold its inputs, and are not looked at.
+void importkeepwithinlimits(import_output& out);
+
 // "line 12" for the messages of the readers.
 std::string importlinename(std::size_t number);
 

@@ -7,8 +7,11 @@
 #include "common/dates.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
+#include "common/prompts.h"
 #include "common/text.h"
+#include "convert/importer.h"
 #include "convert/importnumber.h"
+#include "core/state.h"
 #include "convert/precastcodes.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
@@ -32,20 +35,9 @@ bool sameloose(std::string_view a, std::string_view b) { return ucase(trimvalue(
 bool flagset(const std::string& t) { return sameloose(t, "True"); }
 bool weldon(const std::string& t) { return !sameloose(t, "False"); }
 
-std::int32_t quantity(const std::string& t) { return to_int32(round_half_even(importnumber(t))); }
 std::string numericsize(const std::string& t) { return numtext(importnumber(t)); }
-std::int32_t lengthof(const std::string& t) {
-    std::string s = t;
-    return parselength(s);
-}
-
 // The letters of dim 1..12 as the plant's column names spell them.
 constexpr std::array<const char*, 12> dimletters{"A", "B", "C", "D", "E", "F", "G", "J", "O", "H", "K", "R"};
-
-void readdims(barline& b, const plantrow& row, const std::string& before, const std::string& after) {
-    for (int k = 1; k <= 12; ++k)
-        b.dim[k] = lengthof(plantvalue(row, before + dimletters[static_cast<std::size_t>(k - 1)] + after));
-}
 
 void addnote(barline& b, const std::string& add) { b.comment = leftchars(trimvalue(b.comment.view()) + add, 30); }
 
@@ -77,11 +69,58 @@ struct run {
     std::vector<plantrow> ofpiece(std::string_view table, const piece& p) {
         return lookup(table, {{"JobId", p.jobid, true}, {"PieceMark", p.mark}});
     }
+    // The lines holding a value past the limits of a bar line (importcountfault,
+    // importlengthfault), with the first reason of each: taken out once the import ends.
+    std::vector<std::pair<std::size_t, std::string>> refusals;
+
     barline& append() {
         ++count;
         if (lines.size() < count + 1) lines.resize(count + 1);
         lines[count] = barline{};
         return lines[count];
+    }
+    void refuse(std::string why) {
+        if (refusals.empty() || refusals.back().first != count) refusals.emplace_back(count, std::move(why));
+    }
+    // The quantity of the line being read (the plant's count times `times`, rounded).
+    std::int32_t quantity(const std::string& t, double times = 1) {
+        const double v = round_half_even(importnumber(t) * times);
+        if (std::string why = importcountfault(v, "quantity"); !why.empty()) {
+            refuse(std::move(why));
+            return 0;
+        }
+        return static_cast<std::int32_t>(v);
+    }
+    std::int32_t lengthof(const std::string& t) {
+        std::string s = t;
+        const std::int32_t v = parselength(s);
+        if (std::string why = importlengthfault(t, v, app.imperialmode); !why.empty()) refuse(std::move(why));
+        return v;
+    }
+    void readdims(barline& b, const plantrow& row, const std::string& before, const std::string& after) {
+        for (int k = 1; k <= 12; ++k)
+            b.dim[k] = lengthof(plantvalue(row, before + dimletters[static_cast<std::size_t>(k - 1)] + after));
+    }
+    // Takes the refused lines out, each named by its note and mark ("RE,1047-P1 (mark A12)"), the
+    // others closing up.
+    std::vector<std::string> takeoutrefused() {
+        std::vector<std::string> said;
+        if (refusals.empty()) return said;
+        std::size_t next = 0, kept = 0;
+        for (std::size_t i = 1; i <= count && i < lines.size(); ++i) {
+            if (next < refusals.size() && refusals[next].first == i) {
+                const std::string mark = trimvalue(lines[i].mark.view());
+                said.push_back(trimvalue(lines[i].comment.view()) + (mark.empty() ? "" : " (mark " + mark + ")") + ": " +
+                               refusals[next].second);
+                ++next;
+                continue;
+            }
+            lines[++kept] = lines[i];
+        }
+        count = kept;
+        lines.resize(std::max<std::size_t>(count, 1) + 1);
+        if (count == 0) lines[1] = barline{};
+        return said;
     }
     static std::string pieceref(const piece& p) { return p.jobid + "-" + p.mark; }
     void productcode(barline& b, const piece& p) const {
@@ -166,7 +205,7 @@ struct run {
                          lookup("SpecialPlateRebarItems", {{"JobId", p.jobid, true}, {"SpclPlateId", id}})) {
                         if (stopped) return;
                         barline& b = append();
-                        b.qty = to_int32(round_half_even(importnumber(plantvalue(r, "SpclPLRebarQty")) * plateqty));
+                        b.qty = quantity(plantvalue(r, "SpclPLRebarQty"), plateqty);
                         b.szgr = numericsize(plantvalue(r, "SpclPLRebarSize"));
                         b.mark = "";
                         b.taglen = lengthof(plantvalue(r, "SpclPLRebarLength"));
@@ -285,8 +324,14 @@ void precastbedandpour(std::string_view releasenumber, std::string& bed, std::st
 void importprecastdb(plantdb& db, relline& release, std::vector<barline>& lines,
                      const std::function<bool(const std::string&)>& onerror) {
     if (lines.empty()) lines.resize(1);
-    precastimports::run r{db, release, lines, onerror, {}, 0, false};
+    precastimports::run r{db, release, lines, onerror, {}, 0, false, {}};
     r.go();
+    import_output refused;
+    refused.notread = r.takeoutrefused();
+    if (refused.notread.empty()) return;
+    playerrorsound();
+    msgbox("The precast import did not take every item: " + importproblemstext(refused), vbOKOnly + vbExclamation,
+           "Precast Import");
 }
 
 std::string precasterrortext(const std::string& description) {

@@ -126,16 +126,18 @@ void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
         return;
     }
     if (k == vk_end) {
+        const int last = last_line_with_data(count(), [&](int i) {
+            return !isblank(jobarray[static_cast<std::size_t>(i)].Jobnumber);
+        });
         if (home_end_reaches_list(k, shift, lastkeycode)) {
             // The last job on the last row, whatever page is shown; Down goes on to the empty
             // line after it.
-            const int last = last_line_with_data(count(), [&](int i) {
-                return !isblank(jobarray[static_cast<std::size_t>(i)].Jobnumber);
-            });
             settop(std::max(1, last - n + 1));
             zactivaterowcol(gridrowforjobline(last), 1);
         } else {
-            zactivaterowcol(n, 1);
+            // The last row of the page, or the last job where the page reaches past it: the
+            // empty line after it is reached by Down only.
+            zactivaterowcol(last >= top() && last < top() + n ? gridrowforjobline(last) : n, 1);
         }
         k = 0;
         return;

@@ -152,8 +152,38 @@ std::string jtmbarlistpath(std::string_view jobno, std::string_view relno) {
     return "barlists/" + jtmsegment(jobno) + "/" + jtmsegment(relno);
 }
 
+bool jtmpointsonly(std::string_view number) {
+    const std::string t = trimvalue(number);
+    return !t.empty() && t.find_first_not_of('.') == std::string::npos;
+}
+
+std::string jtmaddressfault(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    if (start == std::string_view::npos) return "";
+    std::string_view path = url.substr(start + 1);
+    path = path.substr(0, std::min(path.find('?'), path.find('#')));
+    for (std::size_t from = 0; from <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        const std::string_view segment = path.substr(from, slash - from);
+        const bool last = slash == path.size();
+        if (segment == "." || segment == ".." || (segment.empty() && !last))
+            return "the address " + std::string(url) + " holds " +
+                   (segment.empty() ? std::string("an empty part") : "the part \"" + std::string(segment) + "\"") +
+                   ", which would send the request to another address";
+        from = slash + 1;
+    }
+    return "";
+}
+
 jtm_reply jtmrequest(std::string_view method, std::string_view url, std::string_view body, bool login) {
     using namespace jtmclient_detail;
+    // An address whose path a client or server would resolve to another one is not sent.
+    if (std::string why = jtmaddressfault(url); !why.empty()) {
+        jtm_reply refused;
+        refused.error = std::move(why);
+        return refused;
+    }
     jtm_reply r = sendwithretry(method, url, body, login);
     if (!login && r.transported && r.status == 401) {
         // The token was refused: one new login, then the request once more.
@@ -172,11 +202,22 @@ bool jtmprecheck(std::string_view jobno, bool needjob, std::string_view jobmessa
     const bool notoken = isblank(app.jobtrackerauth);
     const bool nojob = needjob && isblank(jobno);
     const bool norel = needrel && isblank(relno);
-    if (!notoken && !nojob && !norel) return true;
+    const bool dotjob = jtmpointsonly(jobno), dotrel = jtmpointsonly(relno);
+    if (!notoken && !nojob && !norel && !dotjob && !dotrel) return true;
     playerrorsound();
     if (notoken) msgbox(tokenmessage, vbExclamation | vbOKOnly, "Talvern");
     if (nojob && !jobmessage.empty()) msgbox(jobmessage, vbExclamation | vbOKOnly, "Talvern");
     if (norel && !relmessage.empty()) msgbox(relmessage, vbExclamation | vbOKOnly, "Talvern");
+    // Typing cannot make such a number; a record of another workstation, an import or the SQL
+    // store can.
+    const auto pointsmessage = [](std::string_view what, std::string_view number) {
+        msgbox(std::string(what) + " number \"" + trimvalue(number) +
+                   "\" is made of points only: it cannot be sent to the Rez Izadeda service, where it would "
+                   "name another address. Nothing was sent.",
+               vbExclamation | vbOKOnly, "Talvern");
+    };
+    if (!notoken && dotjob) pointsmessage("Job", jobno);
+    if (!notoken && dotrel) pointsmessage("Release", relno);
     return false;
 }
 
@@ -194,7 +235,7 @@ void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
     if (pendingtold) return;
     pendingtold = true;
     std::string why;
-    if (!failed.sent) why = "nothing could be sent";
+    if (!failed.sent) why = failed.error.empty() ? std::string("nothing could be sent") : failed.error;
     else if (!failed.transported) why = failed.error;
     else why = "it answered with status " + std::to_string(failed.status);
     playerrorsound();
@@ -281,7 +322,7 @@ bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool whol
     why.clear();
     const std::string job = trimvalue(jobno), rel = trimvalue(relno);
     if (!jtmprecheck(job, true, "Job number empty", rel, !wholejob, "Release number empty")) {
-        why = "Nothing was sent (no login token, or a number is empty).";
+        why = "Nothing was sent (no login token, or a number is empty or made of points only).";
         return false;
     }
     const jtm_reply r = jtmrequest("DELETE", fullurl(wholejob ? jtmjobpath(job) : jtmrelpath(job, rel)), "");

@@ -39,6 +39,12 @@ jtm_settings& jtmsettings();
 // A record number as one path segment: trimmed, UTF-8, percent-encoded outside the unreserved
 // characters of RFC 3986.
 std::string jtmsegment(std::string_view number);
+// True when the trimmed number is made of points only ("." or ".."): as a path segment an
+// address resolves it away, so such a number is never sent.
+bool jtmpointsonly(std::string_view number);
+// Why the path of a full address would reach another address ("" when it would not): a part
+// "." or "..", or an empty part before the last (the query is not looked at).
+std::string jtmaddressfault(std::string_view url);
 // Resource paths (without the base address).
 std::string jtmjobpath(std::string_view jobno);
 std::string jtmrelpath(std::string_view jobno, std::string_view relno);
@@ -56,7 +62,8 @@ struct jtm_reply {
     bool ok() const { return transported && status >= 200 && status < 300; }
 };
 
-// Request steps on the full address: the Authorization header (the held token; none with
+// Request steps on the full address (an address jtmaddressfault refuses is not sent: the
+// reply is not sent and its error says why): the Authorization header (the held token; none with
 // `login`), "content-type: application/json", the body (none for GET). Retries GET, PUT and
 // DELETE once after a transport failure; on 401 (not for the login) logs in again and repeats
 // once.
@@ -64,7 +71,8 @@ jtm_reply jtmrequest(std::string_view method, std::string_view url, std::string_
 
 // The checks before a request: the login step, then the token and the needed numbers. On a
 // failure plays the error sound and shows the token message, then `jobmessage` when the job
-// number is needed and blank, then `relmessage` likewise; false.
+// number is needed and blank, then `relmessage` likewise, then (with a token) one message
+// for each number made of points only; false.
 bool jtmprecheck(std::string_view jobno, bool needjob, std::string_view jobmessage, std::string_view relno,
                  bool needrel, std::string_view relmessage);
 

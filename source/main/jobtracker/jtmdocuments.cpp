@@ -5,6 +5,7 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/materials.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -173,6 +174,8 @@ jtm_reply jtmputfile(std::string_view path, std::string_view urlpath, std::strin
         }
         return {};
     }
+    // A number made of points only is said by the checks, and nothing is sent.
+    if ((jtmpointsonly(jobno) || jtmpointsonly(relno)) && !jtmprecheck(jobno, false, "", relno, false, "")) return {};
     const std::string suffix = url.find("loadlists/") != std::string::npos ? "?tracking=false" : "";
     return jtmcreateorreplace(url, jtmdocumentjson(relno, jobno, urlpath, data), jobno, suffix);
 }

@@ -11,6 +11,7 @@
 #include "records/osrunrec.h"
 #include "store/barlistfile.h"
 #include "store/osrunfiles.h"
+#include "store/wholefile.h"
 
 namespace tlv {
 
@@ -56,6 +57,9 @@ bool splitrun(const std::string& folder, const std::string& archive, const std::
 bool handoverfile(handover_pass pass, const std::string& folder, const std::string& archive, const std::string& name,
                   bool& restart) {
     const std::string path = folder + name;
+    // An empty file is a PDF its printer could not write (a full drive) or is still writing:
+    // it is neither sent nor split nor deleted.
+    if (file_length(path).value_or(0) <= 0) return true;
     if (pass == handover_pass::tags && sametext(leftchars(name, 3), "RID")) {
         restart = splitrun(folder, archive, name);
         return true;

@@ -4,6 +4,7 @@
 #include "barlist/dimtexts.h"
 #include "barlist/linecategories.h"
 #include "barlist/linepredicates.h"
+#include "common/lengthconv.h"
 #include "common/lengthforms.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
@@ -31,7 +32,7 @@ bool isspiraltype(const std::string& bt) { return bt == "SP" || bt == "SPS" || b
 // The text of one value in feet-inch from millimetres: quarter inches, the odd eighth or the
 // fraction of the quarter digit.
 std::string metricvalueinfeet(std::int32_t mm, bool spiral, bool eighthswanted, std::int32_t& eighth) {
-    const std::int32_t v = spiral ? mm * 48 : static_cast<std::int32_t>(round_half_even(mm * 0.03937 * 4));
+    const std::int32_t v = spiral ? mm * 48 : exactquartersofmm(mm, unitround::nearest);
     std::string s;
     const bool eighths = v > 0 && eighthswanted && cfg.eighthsoption;
     if (eighths) {

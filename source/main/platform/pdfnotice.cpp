@@ -15,10 +15,12 @@ std::vector<std::string>& noted() {
 }
 } // namespace
 
-void notepdffile(const std::filesystem::path& file) {
+std::string pdffilename(const std::filesystem::path& file) {
     const std::string name = windows_path(file);
-    noted().push_back(name.empty() ? qstring_to_ansi(QString::fromStdString(file.string())) : name);
+    return name.empty() ? qstring_to_ansi(QString::fromStdString(file.string())) : name;
 }
+
+void notepdffile(const std::filesystem::path& file) { noted().push_back(pdffilename(file)); }
 
 const std::vector<std::string>& notedpdffiles() { return noted(); }
 

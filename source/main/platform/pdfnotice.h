@@ -12,6 +12,8 @@ namespace tlv {
 
 // A file the PDF printer wrote (native path).
 void notepdffile(const std::filesystem::path& file);
+// The name the user is told for a PDF file: its Windows name, else the native one.
+std::string pdffilename(const std::filesystem::path& file);
 // The files noted and not told yet, by their Windows names (the native name when the file lies
 // in no mapped drive).
 const std::vector<std::string>& notedpdffiles();

@@ -613,14 +613,21 @@ bool printdoc::newpage() {
     return true;
 }
 
-void printdoc::enddoc() {
-    if (!started_) return;
+bool printdoc::enddoc() {
+    if (!started_) return true;
     started_ = false;
-    if (!preview_ && !pages_.empty()) {
-        printdoc_range(1, pagecount());
-        tellpdffiles();
-        title_.clear(); // the next printout on this document names itself again
-    }
+    if (preview_ || pages_.empty()) return true;
+    // A refusal of the print gate has told the user already; a printer that failed is said here.
+    const bool printed = printdoc_range(1, pagecount());
+    tellpdffiles();
+    if (!printed && printerfailed_)
+        msgbox(failure_.empty() ? "The printout could not be printed on " +
+                                      (device_.empty() ? std::string("the printer") : device_) +
+                                      ".\r\n\r\nNothing of it is counted as printed."
+                                : failure_,
+               vbCritical, device_ == talvern_pdf_printer ? std::string(talvern_pdf_printer) : "Printing");
+    title_.clear(); // the next printout on this document names itself again
+    return printed;
 }
 
 bool printdoc::set_previewpage(int page) {
@@ -636,6 +643,8 @@ bool printdoc::set_previewpage(int page) {
 bool printdoc::printdoc_range(int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, pagecount());
+    printerfailed_ = false;
+    failure_.clear();
     if (first > last || !print_allowed()) {
         status_ = 1;
         return false;
@@ -646,7 +655,10 @@ bool printdoc::printdoc_range(int first, int last) {
     job.copies = copies_;
     job.collate = collate_;
     job.colormode = colormode_;
+    failure_.clear();
     const bool ok = printers().print(device_, job);
+    printerfailed_ = !ok;
+    if (!ok) failure_ = printers().failure();
     status_ = ok ? 0 : 1;
     return ok;
 }

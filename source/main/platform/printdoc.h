@@ -95,8 +95,10 @@ public:
     void startdoc();
     // Ends the current page and begins the next (false outside a document).
     bool newpage();
-    // Ends the document. With preview off its pages go to the current printer.
-    void enddoc();
+    // Ends the document. With preview off its pages go to the current printer: false when the
+    // printer did not take them, which the user is told here (the reason, the file not written),
+    // so the caller counts nothing of the document as printed. True otherwise.
+    bool enddoc();
     bool docstarted() const { return started_; }
     bool preview() const { return preview_; }
     void set_preview(bool on) { preview_ = on; }
@@ -113,6 +115,9 @@ public:
 
     // Prints pages first..last (1-based, brought into the document) on the current printer
     // in `copies` copies; false when refused (no pages, no right to print, printer failure).
+    // After a printer failure printfailure() holds the printer's own words for the user
+    // (a PDF file not written and why), "" when it gave none.
+    const std::string& printfailure() const { return failure_; }
     bool printdoc_range(int first, int last);
     // Writes pages first..last into a file that loaddoc reads; loaddoc replaces the pages by
     // those of the file and refuses (false, pages unchanged) a file it did not write whole. A
@@ -272,6 +277,8 @@ private:
     int previewpage_ = 0;
     std::string device_;
     std::string title_;
+    std::string failure_;
+    bool printerfailed_ = false;
     std::string port_;
     std::int16_t orientation_ = 0;
     std::int16_t copies_ = 1;

@@ -5,6 +5,7 @@
 #include "platform/drives.h"
 #include "platform/pdfnotice.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPageLayout>
@@ -14,21 +15,21 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tlv {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QString qpath(const fs::path& p) {
-    const std::u8string u8 = p.u8string();
-    return QString::fromUtf8(reinterpret_cast<const char*>(u8.data()), static_cast<qsizetype>(u8.size()));
-}
 
 // The paper of a page: its standard size when it has one, so a printer picks the right tray.
 QPageLayout page_layout(const print_page& page) {
@@ -98,6 +99,43 @@ std::optional<QPrinter::PaperSource> paper_source(std::int16_t bin) {
     return std::nullopt;
 }
 
+// The bytes into a temporary file beside `file`, flushed to the disk, then renamed over it:
+// the file is there whole or not at all. On failure the temporary file is removed and
+// `reason` gets the system's words.
+bool write_whole_file(const fs::path& file, const QByteArray& bytes, std::string* reason) {
+    static int serial = 0;
+    const fs::path temp = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                                                std::to_string(++serial) + ".part");
+    const auto failed = [&](int code, bool made) {
+        if (made) ::unlink(temp.c_str());
+        if (reason) *reason = std::strerror(code);
+        return false;
+    };
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return failed(errno, false);
+    const char* at = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : EIO;
+            ::close(fd);
+            return failed(code, true);
+        }
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return failed(code, true);
+    }
+    if (::close(fd) != 0) return failed(errno, true);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return failed(errno, true);
+    return true;
+}
+
 fs::path& pdf_folder_setting() {
     static fs::path folder;
     return folder;
@@ -157,14 +195,21 @@ public:
         return false;
     }
     bool print(std::string_view printer, const print_job& job) override {
+        failure_.clear();
         if (printer == talvern_pdf_printer) {
             const fs::path folder = pdf_folder();
             std::error_code ec;
             fs::create_directories(folder, ec);
             const fs::path file = unique_pdf_name(folder);
-            if (!write_pdf(file, job)) return false;
-            notepdffile(file);
-            return true;
+            std::string reason;
+            if (ec && !fs::is_directory(folder)) reason = ec.message();
+            else if (write_pdf(file, job, &reason)) {
+                notepdffile(file);
+                return true;
+            }
+            failure_ = "The printout could not be written to the PDF file\r\n\r\n" + pdffilename(file) + "\r\n\r\n" +
+                       reason + ". No file was left; nothing of the printout is counted as printed.";
+            return false;
         }
         const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.data(), static_cast<qsizetype>(printer.size())));
         if (info.isNull()) return false;
@@ -172,6 +217,7 @@ public:
         p.setOutputFormat(QPrinter::NativeFormat);
         return render_to_printer(p, job);
     }
+    std::string failure() override { return failure_; }
 
 private:
     // The queue list, read again when it is older than ten seconds.
@@ -183,6 +229,7 @@ private:
         default_ = QPrinterInfo::defaultPrinterName().toStdString();
     }
     QElapsedTimer read_;
+    std::string failure_;
     std::vector<std::string> queues_;
     std::string default_;
 };
@@ -218,12 +265,23 @@ bool render_to_printer(QPrinter& printer, const print_job& job) {
     return paint_pages(printer, job, [&] { return printer.newPage(); });
 }
 
-bool write_pdf(const fs::path& file, const print_job& job) {
-    QPdfWriter pdf(qpath(file));
-    pdf.setResolution(1440);
-    pdf.setCreator("Talvern");
-    if (job.doc) pdf.setTitle(ansi_to_qstring(job.doc->title()));
-    return paint_pages(pdf, job, [&] { return pdf.newPage(); });
+bool write_pdf(const fs::path& file, const print_job& job, std::string* reason) {
+    auto fail = [reason](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) return fail("The PDF could not be drawn");
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1440);
+        pdf.setCreator("Talvern");
+        if (job.doc) pdf.setTitle(ansi_to_qstring(job.doc->title()));
+        if (!paint_pages(pdf, job, [&] { return pdf.newPage(); })) return fail("The pages could not be drawn");
+    }
+    if (bytes.isEmpty()) return fail("The PDF could not be drawn");
+    return write_whole_file(file, bytes, reason);
 }
 
 } // namespace tlv

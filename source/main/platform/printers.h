@@ -38,6 +38,9 @@ public:
     virtual bool supports_paper(std::string_view printer, std::int16_t code) = 0;
     // Sends the job to the printer; false when it could not be printed.
     virtual bool print(std::string_view printer, const print_job& job) = 0;
+    // Why the last print that failed did not print, in words for the user ("" when the
+    // printer gave no reason).
+    virtual std::string failure() { return {}; }
 };
 
 printer_system& printers();
@@ -56,7 +59,10 @@ std::filesystem::path pdf_folder();
 // page, each page's paper and orientation, the copies done here. False when the printer
 // could not be started.
 bool render_to_printer(QPrinter& printer, const print_job& job);
-// Writes the job's pages as a PDF file (QPdfWriter). False when the file could not be written.
-bool write_pdf(const std::filesystem::path& file, const print_job& job);
+// Writes the job's pages as a PDF file (QPdfWriter): drawn whole first, then written into a
+// temporary file beside it, flushed to the disk and renamed, so the file is there whole or not
+// at all. False when it could not be written, with the system's reason in `reason` ("No space
+// left on device"); no file, empty or partial, is left then.
+bool write_pdf(const std::filesystem::path& file, const print_job& job, std::string* reason = nullptr);
 
 } // namespace tlv

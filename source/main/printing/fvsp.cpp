@@ -251,8 +251,12 @@ void FVSP::cmdPrint_Click() {
             tagdocument = false;
         } else {
             playerrorsound();
-            msgbox("The pages could not be printed on " + (isblank(doc.device()) ? std::string("the printer") : doc.device()) +
-                       ".\r\n\r\nNothing is counted as printed; Print Page(s) tries again.",
+            // The printer's own reason when it gave one (a PDF file that could not be written).
+            const std::string why = doc.printfailure();
+            msgbox(!why.empty() ? why + "\r\n\r\nPrint Page(s) tries again."
+                          : "The pages could not be printed on " +
+                                (isblank(doc.device()) ? std::string("the printer") : doc.device()) +
+                                ".\r\n\r\nNothing is counted as printed; Print Page(s) tries again.",
                    vbExclamation, "Print Page(s)");
         }
     }

@@ -93,6 +93,7 @@ void getschedulelinefields(barlistprintrun& run) {
     s.cutlen = line.cutlen;
     s.bent = isblank(s.typ) ? 0 : 1;
     s.weight = lineweightmarkup(line) * (app.metricmode ? 0.4536 : 1.0) * printwtfactor;
+    s.unworked = isunworkedline(line);
     s.dims.fill(0);
     if (s.bent != 0)
         for (int k = 1; k <= 12; ++k) s.dims[static_cast<std::size_t>(k)] = line.dim[k];
@@ -182,9 +183,10 @@ void printstraightblockrow(barlistprintrun& run) {
             t = name;
         }
         texts[2] = linecoatingtext(t, l);
-        texts[3] = lengthtext(s.printlength);
+        texts[3] = s.unworked ? std::string(unworkedfigure) : lengthtext(s.printlength);
         texts[4] = isblank(s.mark) ? std::string(8, ' ') : padcut(ltrimnul(s.mark) + labcodeinparens(l), 12);
-        if (!weightshidden123()) texts[5] = numbertowidth(wholeweight(s.weight), 6);
+        if (!weightshidden123())
+            texts[5] = s.unworked ? std::string(6 - 2, ' ') + unworkedfigure : numbertowidth(wholeweight(s.weight), 6);
     }
     printbarlistblockrow(texts, shift, line);
     drawblockrowbox(line, shift, !printpending);

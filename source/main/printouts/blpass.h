@@ -37,6 +37,7 @@ struct blpassstate {
     std::string mark, typ;
     std::int32_t qty = 0, sizenumber = 0, printlength = 0, cutlen = 0, bent = 0;
     double weight = 0;
+    bool unworked = false; // the line's length could not be worked out: "??" for length and weight
     std::array<std::int32_t, 13> dims{}; // 1 to 12, A B C D E F G J O H K R
     // The schedules' group state.
     std::string prevsize;     // size-grade of the last line the schedule printed

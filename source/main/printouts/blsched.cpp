@@ -258,6 +258,10 @@ void printscheduleline(barlistprintrun& run, std::int32_t i) {
                 s.texts[3] = lengthtotextother(s.printlength, printweightunits[0]);
             s.texts[3] = imperialforms(s.texts[3]);
             if (style(5) && cfg.parmline410) s.texts[0] = lengthtotextother(s.printlength, !printweightunits[0]);
+            if (s.unworked) {
+                s.texts[3] = unworkedfigure;
+                if (style(5) && cfg.parmline410) s.texts[0] = unworkedfigure;
+            }
         }
         std::string mark = ltrimnul(s.mark);
         mark.resize(8, ' ');
@@ -271,7 +275,9 @@ void printscheduleline(barlistprintrun& run, std::int32_t i) {
             if (s.dims[static_cast<std::size_t>(k)] != 0)
                 s.texts[static_cast<std::size_t>(k) + 5] = dimensiontext(s, line, k);
         if (!printlaserlayout && !printbendschedule && !printdotschedule) {
-            std::string weight = weightshidden123() ? std::string() : numbertowidth(s.weight, 6);
+            std::string weight = weightshidden123() ? std::string()
+                                 : s.unworked        ? std::string(6 - 2, ' ') + unworkedfigure
+                                                     : numbertowidth(s.weight, 6);
             if (style125() && line.dim[6] > 0 && line.dim[12] > 0) {
                 std::string r = trimvalue(lengthtotextother(s.dims[12], printweightunits[0]));
                 if (dimsimperial()) r = trimvalue(imperialforms(r));

@@ -4,6 +4,7 @@
 // longest and widest bars, the release notes and the received-by block.
 #include "printouts/blpass.h"
 
+#include "barlist/barlinelist.h"
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "common/altsize.h"
@@ -103,6 +104,24 @@ struct summaryleftoffset {
     summaryleftoffset& operator=(const summaryleftoffset&) = delete;
 };
 
+// Under the summary, each line whose length could not be worked out, by its number and mark:
+// its bars are in the counts above, its weight is in no weight.
+void unworkednotes(barlistprintrun& run) {
+    blpassstate& s = blstate(run);
+    for (std::size_t k = 1; k < run.worklist.size(); ++k) {
+        const barline& l = run.worklist[k];
+        if (!isunworkedline(l)) continue;
+        s.offset += 2;
+        const double line = rowline(s);
+        const std::string mark = trimvalue(l.mark.str());
+        printtextat(std::string(unworkedfigure) + " Line " + trimvalue(std::to_string(l.line)) +
+                        (mark.empty() ? std::string() : " (" + mark + ")") + ": its length cannot be worked out; its " +
+                        trimvalue(numtext(linetotalpieces(l))) + " bars are counted, their weight is in no total.",
+                    1, line, false);
+        breakafter(run, line);
+    }
+}
+
 } // namespace blsummary_detail
 
 void printweightsummary(barlistprintrun& run) {
@@ -186,6 +205,7 @@ void printweightsummary(barlistprintrun& run) {
             breakafter(run, line);
         }
     }
+    unworkednotes(run);
     if (!cfg.sitecode101 && app.metricmode && !printweightunits[1] && matcount >= 1 && matcount <= chart.materials()) {
         s.offset += 6;
         double line = rowline(s);

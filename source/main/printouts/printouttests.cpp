@@ -5,6 +5,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linepredicates.h"
 #include "bending/bendtypecodes.h"
+#include "common/materials.h"
 #include "common/printsettings.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -16,6 +17,13 @@
 namespace tlv {
 
 bool barliststyleis235() { return cfg.barliststyle == 2 || cfg.barliststyle == 3 || cfg.barliststyle == 5; }
+
+bool isunworkedline(const barline& line) {
+    if (line.taglen != 0 || line.cutlen != 0 || !rebarsizeonline(line)) return false;
+    barline probe = line; // the same line with a length is a bar line
+    probe.taglen = 1;
+    return isrealbarline(probe);
+}
 
 bool isaccorweightedline(const barline& line) {
     barline copy = line; // isaccline normalises the code of the line it is given

@@ -16,6 +16,11 @@ bool barliststyleis235();
 // An accessory line, or a plain bar line with a quantity, a size and a length (or a
 // non-rebar material).
 bool isaccorweightedline(const barline& line);
+// A bar line of a rebar size with a quantity and no length, tag or cut (its bend could not be
+// worked out): it is printed, named and counted, its length and weight shown as unknown.
+bool isunworkedline(const barline& line);
+// What such a line shows where its length and its weight would stand.
+inline constexpr const char* unworkedfigure = "??";
 // A new page when the count is above 0, unless page breaks are held (printpageflags[1]) or a
 // counting pass runs.
 void newpageunlessheld(std::int16_t count);

@@ -66,15 +66,16 @@ bool stocklength(int group, std::int32_t taglen) {
 } // namespace
 
 chart_options barlistchartoptions(bool coatingsplit) {
+    chart_options o = currentchartoptions(false);
+    // A line whose length could not be worked out is on the list: its bars are counted.
+    o.countunworked = true;
     if (cfg.sitecode101 || (style125() && cfg.parmline380)) {
-        chart_options o = currentchartoptions(false);
         o.estimating = true;
         o.prodlines = true;
         o.nostockrule = true;
         o.twelvecoatings = coatingsplit;
-        return o;
     }
-    return currentchartoptions(false);
+    return o;
 }
 
 void totalschartstep(barlistprintrun& run) {

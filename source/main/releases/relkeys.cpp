@@ -44,18 +44,20 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
         return;
     }
     if (keycode == vk_end) {
+        const int last = last_line_with_data(count(), [&](int i) {
+            return !isblank(rellines[static_cast<std::size_t>(i)].Releasenumber);
+        });
         if (home_end_reaches_list(keycode, shift, lastgridkey)) {
             // The last release on the last row, whatever page is shown; Down goes on to the
             // empty line after it.
-            const int last = last_line_with_data(count(), [&](int i) {
-                return !isblank(rellines[static_cast<std::size_t>(i)].Releasenumber);
-            });
             const int t = last - screenlines + 1;
             if (t < 1) showpage(1);
             else settop(t);
             zactivaterowcol(gridrow(last), 1);
         } else {
-            zactivaterowcol(screenlines, 1);
+            // The last row of the page, or the last release where the page reaches past it:
+            // the empty line after it is reached by Down only.
+            zactivaterowcol(last >= top() && last < top() + screenlines ? gridrow(last) : screenlines, 1);
         }
         keycode = 0;
         return;
@@ -69,6 +71,8 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
         return;
     case vk_down: {
         keycode = 0;
+        // Down past the first empty line stays there (its new-release offer was made once).
+        if (recordofrow(row) == count() && isblank(rellines[static_cast<std::size_t>(count())].Releasenumber)) return;
         if (row == screenlines) {
             // The typed text is stored before the cell is shown again from its record.
             g.commitpendingedit();

@@ -49,9 +49,11 @@ bool release_links::showbarlist() {
     return false;
 }
 
-// The text viewer takes its own place on the screen.
-bool release_links::showtextviewer(std::string_view caption, std::string_view text, int, int, int, int) {
-    ::tlv::showtextviewer(caption, text);
+// The text viewer at the place and size asked for; with none, at its own.
+bool release_links::showtextviewer(std::string_view caption, std::string_view text, int left, int top, int width,
+                                   int height) {
+    if (width > 0 && height > 0) show_frmViewfile(caption, text, left, top, width, height);
+    else ::tlv::showtextviewer(caption, text);
     return true;
 }
 

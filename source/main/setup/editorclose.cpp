@@ -7,12 +7,33 @@
 
 namespace tlv {
 
-bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view title) {
+bool editorcloseafterfailedsave(const store_result& saved, std::string_view what, std::string_view stay,
+                                std::string_view title) {
     if (saved) return true;
-    playerrorsound();
-    return msgbox(std::string(what) + " could not be saved: " + saved.error +
-                      "\r\n\r\nClose anyway and lose the changes?",
-                  vbYesNo + vbCritical + vbDefaultButton2, title) == vbYes;
+    return leaveunsaved(what, saved.error, stay, title);
+}
+
+void held_editor_files::take(const std::vector<std::string>& paths) {
+    files_.clear();
+    for (const std::string& path : paths) {
+        files_.push_back(std::make_unique<held_file>());
+        files_.back()->take(path);
+    }
+}
+
+void held_editor_files::release() { files_.clear(); }
+
+store_result held_editor_files::save(std::string_view what, const std::function<store_result()>& write) {
+    for (const auto& held : files_)
+        if (store_result same = checkbeforesave(*held, what); !same) return same;
+    store_result written;
+    {
+        const held_save ownsave;
+        written = write();
+    }
+    // What this save left (also of a file it wrote only in part) is this holder's.
+    for (const auto& held : files_) held->saved();
+    return written;
 }
 
 void showsetupeditor(form& f) {

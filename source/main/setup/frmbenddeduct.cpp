@@ -116,6 +116,7 @@ void frmBenddeduct::Form_Load() {
     option("optAlternate")->setEnabled(!viewonly || app.altbenddatafiles);
     // The set in use, as its files hold it.
     fgetpinsizes();
+    held_.take({pinsizefilepath("PINSIZES"), pinsizefilepath("PINSIZ90")});
     datatogrid();
 }
 
@@ -231,7 +232,7 @@ void frmBenddeduct::vaSpread1_Change(int col, int row) {
 bool frmBenddeduct::savetables() {
     if (viewonly) return true;
     gridtodata();
-    const store_result stored = fputpinsizes();
+    const store_result stored = held_.save("the Bend Deductions", [] { return fputpinsizes(); });
     if (stored) return true;
     playerrorsound();
     msgbox("The Bend Deductions could not be saved: " + stored.error + "\r\nThe changes are still on the screen.",
@@ -247,6 +248,7 @@ void frmBenddeduct::switchset(bool alternate) {
     }
     app.altbenddatafiles = alternate;
     fgetpinsizes();
+    held_.take({pinsizefilepath("PINSIZES"), pinsizefilepath("PINSIZ90")});
     datatogrid();
     backtogrid();
 }
@@ -269,7 +271,9 @@ void frmBenddeduct::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!viewonly) {
             gridtodata();
-            if (!editorcloseafterfailedsave(fputpinsizes(), "The Bend Deductions", "Bend Deductions File")) {
+            if (!editorcloseafterfailedsave(held_.save("the Bend Deductions", [] { return fputpinsizes(); }),
+                                            "The Bend Deductions", "the Bend Deductions screen",
+                                            "Bend Deductions File")) {
                 e->ignore();
                 return;
             }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/storeresult.h"
 
 #include <array>
@@ -64,6 +65,7 @@ class frmBenddeduct : public form {
     // The texts shown, to put back an entry that cannot be stored.
     std::array<std::array<std::string, 5>, 13> shown_{};
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
     bool savedimperialmode = true, savedmetricmode = false;
 };
 

@@ -188,6 +188,7 @@ void frmBundling::newfile() {
     bundlingtable.reset(bundlingrows, bundlingvalues);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fgetbundlingfile(currentbundlingfile, bundlingtable);
+    held_.take({bundlingfilepath(currentbundlingfile)});
     if (bundlingtable.rows() != bundlingrows || bundlingtable.fields() != bundlingvalues)
         bundlingtable.reset(bundlingrows, bundlingvalues);
     datatogrid();
@@ -229,7 +230,8 @@ void frmBundling::gridtodata() {
 store_result frmBundling::savetofile() {
     if (!loaded_ || viewonly) return {};
     gridtodata();
-    return fputbundlingfile(currentbundlingfile, bundlingtable);
+    return held_.save(currentbundlingfile + ": the bundling file",
+                      [this] { return fputbundlingfile(currentbundlingfile, bundlingtable); });
 }
 
 bool frmBundling::savebeforeswitch() {
@@ -367,7 +369,7 @@ void frmBundling::showEvent(QShowEvent* e) {
 void frmBundling::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!editorcloseafterfailedsave(savetofile(), currentbundlingfile + ": the bundling file",
-                                        bundlingeditor::filetitle)) {
+                                        "the Bundling screen", bundlingeditor::filetitle)) {
             e->ignore();
             return;
         }

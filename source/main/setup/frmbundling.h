@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/setuptables.h"
 #include "store/storeresult.h"
 
@@ -74,6 +75,7 @@ class frmBundling : public form {
     std::shared_ptr<spreadgrid_listener> events_;
     bool loaded_ = false;
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
     bool savedimperialmode = true, savedmetricmode = false;
 };
 

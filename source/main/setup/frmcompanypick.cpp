@@ -1,6 +1,8 @@
 // The company letterheads editor.
 #include "setup/frmcompanypick.h"
 
+#include "setup/editorclose.h"
+
 #include "common/readonlynotice.h"
 #include "common/files.h"
 #include "common/number.h"
@@ -97,10 +99,16 @@ frmCompanypick::frmCompanypick()
 
 frmCompanypick::~frmCompanypick() = default;
 
+std::string frmCompanypick::companyarraypath() {
+    const std::string path = cfg.datadrive + "\\TALVERN\\DATA\\MISC\\companyx.TXT";
+    return fileexists(path) ? path : cfg.miscfolder + "companyx.TXT";
+}
+
 void frmCompanypick::Form_Load() {
     viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     if (viewonly) set_caption("Talvern - Select Company Name - VIEW ONLY");
     fgetcompanyfile();
+    held_.take({companyarraypath()});
     setupgrid();
 }
 
@@ -134,15 +142,16 @@ void frmCompanypick::savegridtoarray() {
         for (int c = 1; c <= 5; ++c) comptable(r, c) = grid_->text(r, c);
 }
 
-store_result frmCompanypick::writecompanyarrayfile() {
+store_result frmCompanypick::writecompanyarrayfile(bool sayfailure) {
     if (viewonly) return {};
-    std::string path = cfg.datadrive + "\\TALVERN\\DATA\\MISC\\companyx.TXT";
-    if (!fileexists(path)) path = cfg.miscfolder + "companyx.TXT";
+    const std::string path = companyarraypath();
     std::vector<std::string> lines;
     for (int r = 1; r <= 200; ++r)
         for (int c = 1; c <= 5; ++c) lines.push_back(comptable(r, c));
-    const store_result written = writetextlines(path, lines, write_gate::data_file, file_retry::retry);
-    if (!written) {
+    const store_result written = held_.save("the Company Names", [&] {
+        return writetextlines(path, lines, write_gate::data_file, file_retry::retry);
+    });
+    if (!written && sayfailure) {
         playerrorsound();
         msgbox("The Company Names could not be saved: " + written.error + "\r\nThe changes are still on the screen.",
                vbOKOnly + vbCritical, companyeditor::title);
@@ -213,9 +222,8 @@ bool frmCompanypick::eventFilter(QObject* watched, QEvent* event) {
 void frmCompanypick::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         savegridtoarray();
-        if (!writecompanyarrayfile() &&
-            msgbox("Close anyway and lose the changes?", vbYesNo + vbQuestion + vbDefaultButton2, companyeditor::title) !=
-                vbYes) {
+        if (!editorcloseafterfailedsave(writecompanyarrayfile(false), "The list of company names", "the Company Names screen",
+                                        companyeditor::title)) {
             e->ignore();
             return;
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/storeresult.h"
 
 #include <memory>
@@ -30,8 +31,11 @@ class frmCompanypick : public form {
     void Form_Load();
     void setupgrid();
     void savegridtoarray();
-    // comptable to companyx.TXT (the data drive's when it exists, else the misc folder's).
-    store_result writecompanyarrayfile();
+    // comptable to companyx.TXT (the data drive's when it exists, else the misc folder's); a
+    // failure is said unless `sayfailure` is false (the caller says it).
+    store_result writecompanyarrayfile(bool sayfailure = true);
+    // companyx.TXT: the data drive's when it exists, else the misc folder's.
+    static std::string companyarraypath();
     void txtWhichone_GotFocus();
     // The Enter key in the number box.
     void txtWhichone_Enter();
@@ -48,6 +52,7 @@ class frmCompanypick : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
 };
 
 // The lines of the company list printout of companies first to last (1 to 200) of comptable.

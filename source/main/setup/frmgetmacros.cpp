@@ -235,9 +235,11 @@ void frmGetmacros::gridtodata() {
 store_result frmGetmacros::savetofile() {
     if (!loaded_ || viewonly) return {};
     gridtodata();
-    const store_result saved = savemacrosfile(currentmacrofile);
+    const store_result saved = held_.save(currentmacrofile + ": the Macro Formulas file",
+                                          [this] { return savemacrosfile(currentmacrofile); });
     if (saved) {
         fgetmacrosfile(currentmacrofile);
+        held_.take({filepath(currentmacrofile)});
         pauseseconds(0.5f);
     }
     return saved;
@@ -261,6 +263,7 @@ void frmGetmacros::newfile() {
         readmacrosfile(currentmacrofile);
     else
         fgetmacrosfile(currentmacrofile);
+    held_.take({filepath(currentmacrofile)});
     datatogrid();
     loaded_ = true;
     grid_->set_focus();
@@ -385,7 +388,7 @@ void frmGetmacros::showEvent(QShowEvent* e) {
 void frmGetmacros::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         if (!editorcloseafterfailedsave(savetofile(), currentmacrofile + ": the Macro Formulas file",
-                                        macroeditor::filetitle)) {
+                                        "the Macro Formulas screen", macroeditor::filetitle)) {
             e->ignore();
             return;
         }

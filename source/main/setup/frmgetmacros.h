@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/storeresult.h"
 
 #include <memory>
@@ -44,6 +45,8 @@ class frmGetmacros : public form {
 
     spreadgrid& grid() { return *grid_; }
     std::string currentmacrofile;
+    // The path of a file of this editor's folder.
+    std::string filepath(std::string_view name) const;
     bool viewonly = false;
 
   protected:
@@ -53,7 +56,6 @@ class frmGetmacros : public form {
   private:
     void createnewfile(const std::string& name);
     bool savebeforeswitch();
-    std::string filepath(std::string_view name) const;
     void backtogrid();
 
     spreadgrid* grid_ = nullptr;
@@ -61,6 +63,7 @@ class frmGetmacros : public form {
     std::string macrosfolder;
     bool loaded_ = false;
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
     bool savedimperialmode = true, savedmetricmode = false;
 };
 

@@ -19,6 +19,7 @@
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
 #include "setup/materialmerge.h"
+#include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
 
@@ -238,7 +239,9 @@ void frmMaterial::setnewmasmode() {
     // A table that was not saved is not read over.
     if (!savemateriallst()) return;
     snapshottaken = true;
-    fgetahmaterials();
+    const bool read = static_cast<bool>(fgetahmaterials());
+    if (read && !EDBinuse()) heldmaterials_.take(materialfilepath());
+    else heldmaterials_.release();
     if (mattable.size() < static_cast<std::size_t>(materiallines) + 1)
         mattable.resize(static_cast<std::size_t>(materiallines) + 1);
     setupgrid();
@@ -525,7 +528,14 @@ store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
     ensureaccmaterial();
     setmathashcodes();
     setmaterialcount();
-    const store_result stored = fputahmaterials();
+    // A file another workstation saved since this screen read it is not written over unasked.
+    store_result stored = heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File")
+                                                   : store_result{};
+    if (stored) {
+        const held_save ownsave;
+        stored = fputahmaterials();
+    }
+    if (stored && heldmaterials_.holding()) heldmaterials_.saved();
     if (!stored) {
         // The table in memory keeps the changes; closing or the next save tries again.
         if (!sayfailure) return stored;

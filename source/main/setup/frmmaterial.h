@@ -11,6 +11,7 @@
 
 #include "platform/form.h"
 #include "records/matline.h"
+#include "store/fileversion.h"
 #include "store/storeresult.h"
 
 #include <array>
@@ -104,6 +105,7 @@ class frmMaterial : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool closed_ = false;
+    held_file heldmaterials_; // MATERIAL.TXT as read for the screen (not with the SQL store)
 };
 
 // Shows the screen modally.

@@ -143,6 +143,8 @@ void frmStocklap::Form_Load() {
     viewonly = cfg.readonlymode || (EDBinuse() && !userrights.ALLOWSETUPPREF);
     if (viewonly) set_caption("Talvern - Stock and Lap File - VIEW ONLY");
     fgetstkla3file();
+    // The three sets and the table in use, which a save writes.
+    held_.take({cfg.systemfolder + "Stockla3.TXT", cfg.systemfolder + "Stocklap.TXT"});
     std::string remembered;
     fgetlaststklap(remembered);
     activatedset = static_cast<int>(stocklapeditor::wholevalue(remembered));
@@ -286,11 +288,13 @@ store_result frmStocklap::savefile() {
                                              " cannot be kept in the file so that it reads back the same");
             stkla3table(r, (c - 1) % 2 + 1, (c - 1) / 2 + 1) = length;
         }
-    const store_result sets = fputstkla3file();
-    if (!sets) return sets;
     int set = static_cast<int>(stocklapeditor::wholevalue(textbox("txtWhichone")->text().toStdString()));
     if (set < 1 || set > 3) set = activatedset;
-    return saveandreloadactivated(set);
+    return held_.save("the Stock and Lap File", [this, set] {
+        const store_result sets = fputstkla3file();
+        if (!sets) return sets;
+        return saveandreloadactivated(set);
+    });
 }
 
 store_result frmStocklap::saveandreloadactivated(int set) {
@@ -470,7 +474,7 @@ void frmStocklap::cmdPrintscreen_Click() {
 
 void frmStocklap::closeEvent(QCloseEvent* e) {
     if (!closed_) {
-        if (!editorcloseafterfailedsave(savefile(), "The Stock and Lap File", "Stock and Lap")) {
+        if (!editorcloseafterfailedsave(savefile(), "The Stock and Lap File", "the Stock and Lap screen", "Stock and Lap")) {
             e->ignore();
             return;
         }

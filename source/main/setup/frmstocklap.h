@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/storeresult.h"
 
 #include <cstdint>
@@ -73,6 +74,7 @@ class frmStocklap : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
     // The units mode at opening, put back at closing.
     bool savedimperialmode = true, savedmetricmode = false;
     bool savedimperialsizes = true, savedsoftmetricsizes = false, savedhardmetricsizes = false;

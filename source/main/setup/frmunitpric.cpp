@@ -1,6 +1,8 @@
 // The unit pricing files screen.
 #include "setup/frmunitpric.h"
 
+#include "setup/editorclose.h"
+
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/prompts.h"
@@ -202,6 +204,7 @@ void frmUnitPric::newfile() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fgetunitpricfile(unitpricname, unitpricetable);
+    held_.take({filepath(unitpricname)});
     if (unitpricetable.rows() != matcount) unitpricetable.reset(matcount, unitpricvalues);
     datatogrid();
     QApplication::restoreOverrideCursor();
@@ -221,11 +224,13 @@ void frmUnitPric::gridtodata() {
         for (int c = 1; c <= 10; ++c) unitpricetable(r, c) = rtrimnul(grid_->text(r, c));
 }
 
-void frmUnitPric::savetofile() {
-    if (!loaded_) return;
+store_result frmUnitPric::savetofile(bool sayfailure) {
+    if (!loaded_) return {};
     gridtodata();
-    const store_result saved = fputunitpricfile(unitpricname, unitpricetable);
-    if (!saved) msgbox(unitpricname + ": the unit pricing file was not saved: " + saved.error, vbExclamation, unitpricscreen::filetitle);
+    const store_result saved = held_.save(unitpricname + ": the unit pricing file",
+                                          [this] { return fputunitpricfile(unitpricname, unitpricetable); });
+    if (!saved && sayfailure) saynotsaved(unitpricname + ": the unit pricing file", saved.error, unitpricscreen::filetitle);
+    return saved;
 }
 
 void frmUnitPric::createnewfile(std::string_view name) {
@@ -433,7 +438,14 @@ void frmUnitPric::showEvent(QShowEvent* e) {
 }
 
 void frmUnitPric::closeEvent(QCloseEvent* e) {
-    savetofile();
+    if (!closed_) {
+        if (!editorcloseafterfailedsave(savetofile(false), unitpricname + ": the unit pricing file",
+                                        "the Unit Pricing screen", unitpricscreen::filetitle)) {
+            e->ignore();
+            return;
+        }
+        closed_ = true;
+    }
     form::closeEvent(e);
 }
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include "platform/form.h"
+#include "setup/editorclose.h"
 #include "store/setuptables.h"
+#include "store/storeresult.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +37,8 @@ class frmUnitPric : public form {
     void newfile();
     void datatogrid();
     void gridtodata();
-    void savetofile();
+    // The grid to the file; a failure is said unless `sayfailure` is false (the caller says it).
+    store_result savetofile(bool sayfailure = true);
     void createnewfile(std::string_view name);
     void File1_Click(std::string_view entry);
     void cmdCreateandeditnewbundling_Click();
@@ -51,6 +54,8 @@ class frmUnitPric : public form {
 
     spreadgrid& grid() { return *grid_; }
     std::string unitpricname;
+    // The path of a file of this editor's folder.
+    std::string filepath(std::string_view name) const;
     std::string unitpricfolder;
     text_table unitpricetable;
     bool matliston = false;
@@ -63,7 +68,6 @@ class frmUnitPric : public form {
     void setupgrid();
     void setmatlistonorofftitle();
     void backtogrid();
-    std::string filepath(std::string_view name) const;
     // The typed name upper-cased, trimmed, checked as a file name, without blanks, cut to 8;
     // "" when blank or refused.
     static std::string typedname(std::string_view answer);
@@ -71,6 +75,8 @@ class frmUnitPric : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool loaded_ = false;
+    bool closed_ = false;
+    held_editor_files held_; // the files as read for the editor
 };
 
 // Shows the screen modally.

@@ -425,28 +425,38 @@ void zzzcert::zgrid_KeyDown(int& keycode, int shift) {
         const int from = g.active_row();
         if (leavecellchecks(g.active_col(), from, newcol, row)) zactivaterowcol(row, newcol);
     };
+    // A jump to another page: the cell left is checked while its page still stands.
+    auto leavingforpage = [&] {
+        keycode = 0;
+        g.commitpendingedit();
+        const int from = g.active_row();
+        return leavecellchecks(g.active_col(), from, 1, from == 1 ? 2 : 1);
+    };
+    const int last = last_line_with_data(count(), [&](int i) {
+        return !isblank(certrecs[static_cast<std::size_t>(i)].certfld[2]);
+    });
     switch (key) {
     case vk_return:
         if (col == certgridcols) moveto(g.active_row() + 1, 1);
         return;
     case vk_home:
         if (whole) {
-            g.commitpendingedit();
+            if (!leavingforpage()) return;
             showcertrecpage(1);
+            return zactivaterowcol(1, 1);
         }
         return moveto(1, 1);
     case vk_end:
         if (whole) {
             // The last heat on its page, whatever page is shown; Down goes on to the empty
             // line after it.
-            g.commitpendingedit();
-            const int last = last_line_with_data(count(), [&](int i) {
-                return !isblank(certrecs[static_cast<std::size_t>(i)].certfld[2]);
-            });
+            if (!leavingforpage()) return;
             showcertrecpage(last);
-            return moveto(gridrowforcertrec(last), 1);
+            return zactivaterowcol(gridrowforcertrec(last), 1);
         }
-        return moveto(25, 1);
+        // The last row of the page, or the last heat where the page reaches past it: the
+        // empty line after it is reached by Down only.
+        return moveto(pagetopforcertrec(last) == certpagetop ? gridrowforcertrec(last) : 25, 1);
     case vk_up: {
         keycode = 0;
         g.commitpendingedit();
@@ -459,13 +469,13 @@ void zzzcert::zgrid_KeyDown(int& keycode, int shift) {
         keycode = 0;
         g.commitpendingedit();
         if (count() > certpagetop + 24) {
+            if (!leavingforpage()) return;
             showcertrecpage(certpagetop + 25);
             zactivaterowcol(1, 1);
         }
         return;
     case vk_prior:
-        keycode = 0;
-        g.commitpendingedit();
+        if (!leavingforpage()) return;
         if (certpagetop > 25) showcertrecpage(certpagetop - 25);
         zactivaterowcol(1, 1);
         return;

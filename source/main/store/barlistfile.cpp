@@ -145,11 +145,51 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
     return true;
 }
 
+// Why a record read as a bar line is none ("" when it may be one): a line number no list has
+// (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
+// place), or a text field of two characters or more holding a control byte (a tab or a line
+// end, which a paste may leave, is let through; the one-character flags, which the earlier
+// product's conversion copies as its files hold them, are not looked at). Random bytes show
+// both at once; a line any version wrote, neither.
+std::string not_a_bar_line(const barline& line) {
+    if (line.line < 0 || line.line > barlistfileformat.most)
+        return "its line number " + std::to_string(line.line) + " is no line of a list";
+    for (const field_desc& f : record_layout<barline>::fields()) {
+        if (f.kind != field_kind::text || f.width < 2) continue;
+        const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
+        for (int i = 0; i < f.bytes(); ++i) {
+            const unsigned char c = chars[i];
+            if ((c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127)
+                return "its field " + std::string(f.name) + " holds the control byte " + std::to_string(c);
+        }
+    }
+    return "";
+}
+
 // The failure of a list file its format does not hold whole (its lines as far as they were read
-// stay): more lines than a list holds, a last line cut short, a header cut short.
-store_result problem_of(const std::string& path, std::int64_t length) {
+// stay): more lines than a list holds, a last line cut short, a header cut short; or records
+// that are no bar lines (not_a_bar_line), which are kept as they were read. Either stops every
+// write into the file until it reads whole.
+store_result problem_of(const std::string& path, std::int64_t length, const std::vector<barline>& lines) {
     std::string problem = formatproblem(barlistfileformat, path, length);
-    return problem.empty() ? store_result{} : store_result::failure(std::move(problem));
+    if (!problem.empty()) return store_result::failure(std::move(problem));
+    std::size_t foreign = 0, first = 0;
+    std::string why;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        std::string fault = not_a_bar_line(lines[k]);
+        if (fault.empty()) continue;
+        if (foreign++ == 0) {
+            first = k;
+            why = std::move(fault);
+        }
+    }
+    if (foreign == 0) return {};
+    problem = path + " holds " + (foreign == 1 ? std::string("a record") : std::to_string(foreign) + " records") +
+              " that " + (foreign == 1 ? "is" : "are") + " no bar line" + (foreign == 1 ? "" : "s") +
+              (foreign == 1 ? ", line " : ", the first line ") + std::to_string(first) + " (" + why +
+              "): it is read as it stands and not saved over";
+    notereadfailed(path, problem, true);
+    return store_result::failure(std::move(problem));
 }
 
 // Loads a list file's lines (and with `header` its header into curjobline and currelline).
@@ -175,7 +215,7 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
             read_record_at(head, barlist_rel_offset, currelline);
             repairrelline(currelline);
         }
-        return problem_of(path, length);
+        return problem_of(path, length, lines);
     }
     opened_file opened = openzipstorefile(path, barlistfileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
@@ -188,7 +228,7 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         }
     }
     discard_work_file(opened);
-    return opened.missing ? store_result{} : problem_of(path, opened.length);
+    return opened.missing ? store_result{} : problem_of(path, opened.length, lines);
 }
 
 // Line images 1.. of the array, back to back, written at `out`.

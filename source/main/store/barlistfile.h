@@ -33,7 +33,10 @@ std::int16_t barlistlinecount(std::string_view name);
 // the end of a short file are not read. A read that fails leaves the targets as they were.
 // No more of a file is read than the largest list (32,767 lines); a longer file, one ending
 // inside a line and one ending inside its header give the lines they could read and a failure
-// that says so (fileformat.h). The header readers read the header only.
+// that says so (fileformat.h). So does a file holding records that are no bar lines (a line
+// number below 0 or past 32,767, or a control byte other than a tab or a line end in a text
+// field of two characters or more, as random bytes give): its lines are given as read, and
+// nothing is written into it until it reads whole. The header readers read the header only.
 
 // The lines of a list (SQL twin unless `forcefile`).
 store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines,

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "platform/drives.h"
 #include "store/sqltwin.h"
+#include "store/wholefile.h"
 
 #include <cerrno>
 #include <system_error>
@@ -31,8 +32,9 @@ std::string probedatadrive() {
     for (const std::string& folder : {drive + "\\TALVERN\\DATA", drive + "\\"}) {
         const native_path r = resolve_path(folder);
         if (!r.ok) continue;
-        if (::access(r.path.c_str(), W_OK) == 0) return {};
-        const int error = errno;
+        const int injected = io_fault_injection().probe_error;
+        if (injected == 0 && ::access(r.path.c_str(), W_OK) == 0) return {};
+        const int error = injected != 0 ? injected : errno;
         if (error == ENOENT || error == ENOTDIR) continue;
         if (error == EROFS || error == EACCES || error == EPERM) {
             drivereadonly = true;

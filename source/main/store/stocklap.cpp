@@ -6,9 +6,12 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "store/textlines.h"
+#include "platform/dialogs.h"
 
+#include <set>
 #include <vector>
 
 namespace tlv {
@@ -18,9 +21,17 @@ array3d<std::int32_t, 21, 2, 3> stkla3table;
 
 namespace {
 
+// The refusals said in this run (path and what was refused), so a table loaded with every
+// bar list is not said again each time.
+std::set<std::string>& stocklap_said() {
+    static std::set<std::string> said;
+    return said;
+}
+
 const bool stocklap_reset_registered = register_state_reset([] {
     stklaptable = {};
     stkla3table = {};
+    stocklap_said().clear();
 });
 
 bool imperialrow(int row) {
@@ -35,21 +46,37 @@ std::string threesetspath() {
 }
 
 // Reads the lengths of an existing file in file order: element k the k-th line parsed in the
-// unit of its row. `sets` tables of 21 rows x 2 values follow each other.
+// unit of its row. `sets` tables of 21 rows x 2 values follow each other. A line whose length
+// the writer could not write back (a negative one) is taken as 0, and the lines so taken are
+// said once in the run, naming the file, each line and its row.
 std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
     std::vector<std::int32_t> values;
     const text_file in = readtextlines(path, file_retry::retry);
     std::size_t next = 0;
+    std::string refused;
     for (int s = 1; s <= sets; ++s)
         for (int r = 1; r <= stocklaprows; ++r)
             for (int v = 1; v <= 2; ++v) {
                 std::int32_t length = 0;
                 if (next < in.lines.size()) {
-                    std::string text = in.lines[next++];
+                    const std::string& line = in.lines[next++];
+                    std::string text = line;
                     length = parselengthunits(text, imperialrow(r));
+                    if (!stocklaplengthtext(length, imperialrow(r))) {
+                        refused += "\r\nline " + std::to_string(next) + " \"" + trimvalue(line) + "\" (" +
+                                   (v == 1 ? "stock" : "lap") + " length of " + stocklaprowlabel(r) + ", read as " +
+                                   std::to_string(length) + (imperialrow(r) ? " quarter inches)" : " mm)");
+                        length = 0;
+                    }
                 }
                 values.push_back(length);
             }
+    if (!refused.empty() && stocklap_said().insert(path + refused).second) {
+        playerrorsound();
+        msgbox("The stock and lap file " + path + " holds lengths that cannot be kept:" + refused +
+                   "\r\n\r\nThey are taken as blank. Mend them in the Stock and Lap File.",
+               vbOKOnly | vbExclamation, "Stock and Lap File");
+    }
     return values;
 }
 

@@ -35,12 +35,15 @@ std::string stklapfilepath(std::string_view name);
 // Stocklap.c<company> in `systemfolder` when the company is not 0 and that file exists, else
 // from Stocklap.TXT; with none of them the table stays 0. Rows 1-13 are read as imperial
 // lengths and rows 14-21 as metric ones, whatever the job's unit. Failing reads go through
-// the retry policy.
+// the retry policy. A line whose length no line text reads back as (a negative one, so the
+// writer could not keep it) is taken as 0: such lines are said once in the run ("The stock
+// and lap file … holds lengths that cannot be kept:" and each line, its text and its row).
 void fgetstklapfile(std::int16_t company, std::string_view jobname);
 // fgetstklapfile(0, ""): the shop's default table.
 void loadstklapdefault();
 // Fills stkla3table from Stockla3.TXT (126 lines: set 1, 2, 3); without that file each set
-// becomes the default table (and stklaptable is loaded with it).
+// becomes the default table (and stklaptable is loaded with it). Lengths the writer could
+// not keep are taken as 0 and said, as above.
 void fgetstkla3file();
 
 // The line text of a length that reads back as the same length in the row's unit: the text

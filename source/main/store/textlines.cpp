@@ -25,7 +25,8 @@ std::string settingstextfault(std::string_view bytes, std::size_t maxlines, std:
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c == '\n' || (c == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) ++line;
-        if (c >= 32 || c == '\t' || c == '\r' || c == '\n') continue;
+        // DEL (127) is a control byte as those below 32 are.
+        if ((c >= 32 && c != 127) || c == '\t' || c == '\r' || c == '\n') continue;
         const std::string where = " (byte " + std::to_string(i + 1) + ", line " + std::to_string(line) + ")";
         if (c == 0) return "it holds a NUL byte" + where;
         return "it holds the control byte " + std::to_string(c) + where;

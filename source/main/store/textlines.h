@@ -34,7 +34,7 @@ std::vector<std::string> splittextlines(std::string_view bytes);
 std::string jointextlines(const std::vector<std::string>& lines);
 
 // Why the bytes are not a settings text of lines ("" when they are one): a settings file holds
-// characters of the code page, tabs and line ends only (no NUL or other control byte), at most
+// characters of the code page, tabs and line ends only (no NUL or other control byte, DEL 127 included), at most
 // `maxlines` lines that are not blank (blank lines after them are let through), and at most
 // `maxbytes` bytes. The reason names the byte and its line ("it holds a NUL byte (byte 17,
 // line 1)"). An empty file holds no line: it is refused when `emptyrefused`.

@@ -67,6 +67,10 @@ struct chart_options {
     bool stockrule = false;      // the stock-length rule is wanted (preference line 397)
     bool rebaronly = false;      // the estimating total row adds rebar weights only (line 398)
     bool countlabor = false;     // labor codes that name a material count their pieces there
+    // A line of a rebar size with pieces and no length (its bend could not be worked out)
+    // counts its pieces and weighs nothing, and is counted in the outcome's `unworked`;
+    // otherwise it is no bar line and counts nothing.
+    bool countunworked = false;
 };
 // The options of the working mode: the mode and unit flags, report options 2 to 4 and the
 // two preference lines.
@@ -77,6 +81,7 @@ struct chart_outcome {
     int notexpanded = 0; // function-code lines whose bars could not be generated
     int incomplete = 0;  // function-code lines whose generation lost failed steps
     std::string error;   // a file the run needed could not be read
+    int unworked = 0;    // with countunworked: lines counted whose length could not be worked out
     bool complete() const { return notexpanded == 0 && incomplete == 0 && error.empty(); }
     // The text for the user; "" when complete.
     std::string message() const;

@@ -84,6 +84,7 @@ struct io_faults {
     std::size_t fail_after_bytes = 0; // ... once this many bytes of it are written
     int failing_renames = 0;          // the next n renames over the target fail
     int error = 0;                    // the error number they fail with (EIO when 0)
+    int probe_error = 0;              // the data drive's write probe fails with this error
 };
 io_faults& io_fault_injection();
 

@@ -1,5 +1,6 @@
 #include "tags/straightcut.h"
 
+#include "common/lengthconv.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/dates.h"
@@ -102,7 +103,7 @@ void addkrbsctrecord(const barline& line, const tagfieldarray& fields, std::stri
     // Record numbers run 1 to 999 within each file of the material.
     const std::size_t number = list.size() % krbsctfilerecords + 1;
     std::int64_t length = line.cutlen != 0 ? line.cutlen : line.taglen;
-    if (app.imperialmode) length = static_cast<std::int64_t>(std::floor(length * 25.4 / 4));
+    if (app.imperialmode) length = exactmmofquarters(length, unitround::down);
     const std::string quantity = numtext(val(tagfield(fields, 2)));
     krbsctrecord r;
     r.line1 = rightaligned(std::to_string(number), 3, '0') + "," + rightaligned(std::to_string(length), 5, ' ') +
@@ -113,7 +114,7 @@ void addkrbsctrecord(const barline& line, const tagfieldarray& fields, std::stri
     barline scratch{};
     scratch.qty = static_cast<std::int32_t>(val(quantity));
     scratch.szgr = line.szgr.str();
-    scratch.taglen = static_cast<std::int32_t>(app.imperialmode ? round_half_even(length * 4 * 0.03937) : length);
+    scratch.taglen = app.imperialmode ? exactquartersofmm(length, unitround::nearest) : static_cast<std::int32_t>(length);
     weight += lineweight(scratch);
 }
 

@@ -22,13 +22,19 @@ namespace {
 const bool tagbarcode_reset_registered = register_state_reset([] { barcodewithheld = {}; });
 
 // True when a flat bar's record bends at a leg of length 0 ("l@" or "l0@" followed by a
-// bend): the machine would bend twice at one point. Two half turns around an empty leg are
-// how the leg table writes a hooked bar whose middle leg is not given; they pass.
+// bend): the machine would bend twice at one point; or bends through no angle between two
+// straight legs ("w0@l" of an offset typed without its offset). Two half turns around an
+// empty leg are how the leg table writes a hooked bar whose middle leg is not given; they pass.
 bool bendsatemptyleg(std::string_view record) {
     if (!record.starts_with("BF2D@")) return false;
     const std::size_t g = record.find("@G");
     if (g == std::string_view::npos) return false;
-    std::vector<std::pair<std::string, int>> legs; // length text, angle
+    struct leg {
+        std::string length;
+        int angle = 0;
+        bool straight = true;
+    };
+    std::vector<leg> legs;
     std::size_t at = g + 2;
     while (at < record.size()) {
         const std::size_t end = record.find('@', at);
@@ -36,14 +42,16 @@ bool bendsatemptyleg(std::string_view record) {
         const std::string_view field = record.substr(at, end - at);
         at = end + 1;
         if (field.empty()) continue;
-        if (field[0] == 'l' || field[0] == 'r') legs.emplace_back(std::string(field.substr(1)), 0);
-        else if (field[0] == 'w' && !legs.empty()) legs.back().second = static_cast<int>(val(field.substr(1)));
+        if (field[0] == 'l' || field[0] == 'r') legs.push_back({std::string(field.substr(1)), 0, field[0] == 'l'});
+        else if (field[0] == 'w' && !legs.empty()) legs.back().angle = static_cast<int>(val(field.substr(1)));
         else break; // the check block or a test block: the geometry has ended
     }
+    for (std::size_t i = 0; i + 1 < legs.size(); ++i)
+        if (legs[i].straight && legs[i + 1].straight && legs[i].angle == 0) return true;
     for (std::size_t i = 1; i < legs.size(); ++i) {
-        const bool empty = legs[i].first.empty() || val(legs[i].first) == 0;
-        if (!empty || legs[i].second == 0) continue;
-        const bool halfturns = std::abs(legs[i].second) == 180 && std::abs(legs[i - 1].second) == 180;
+        const bool empty = legs[i].length.empty() || val(legs[i].length) == 0;
+        if (!empty || legs[i].angle == 0) continue;
+        const bool halfturns = std::abs(legs[i].angle) == 180 && std::abs(legs[i - 1].angle) == 180;
         if (!halfturns) return true;
     }
     return false;

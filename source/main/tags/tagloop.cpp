@@ -4,6 +4,7 @@
 #include "tags/tagpass.h"
 
 #include "barlist/barlinestatus.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlist/missingdim.h"
 #include "barlist/recut.h"
@@ -21,6 +22,7 @@
 #include "records/matline.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "printouts/printouttests.h"
 #include "printing/fvsp.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
@@ -60,7 +62,12 @@ bool isrecut(const barline& line) {
 
 // The files written back once printing is confirmed (the preview-at-end modes).
 std::vector<tagfilewriteback> pendingfiles;
-const bool tagloop_reset_registered = register_state_reset([] { pendingfiles.clear(); });
+// The files whose tags are in the document still open, written back once it printed.
+std::vector<tagfilewriteback> openfiles;
+const bool tagloop_reset_registered = register_state_reset([] {
+    pendingfiles.clear();
+    openfiles.clear();
+});
 
 store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
     store_result result = fputahbarlst(path, lines);
@@ -169,8 +176,17 @@ void tagpass::enddocument() {
     printdoc& doc = VSPrinter();
     tagpagepending = false;
     if (!doc.docstarted()) return;
-    doc.enddoc();
+    if (!finishdocument()) return;
     if (doc.preview() && cfg.parmline168) showFVSP();
+}
+
+bool tagpass::finishdocument() {
+    const bool printed = VSPrinter().enddoc();
+    settleopenfiles(printed);
+    // The printer did not take the document (said by the document): none of its tags printed,
+    // so the run ends here, no line of them marked and no summary counting them.
+    if (!printed) endrun();
+    return printed;
 }
 
 // --- The tag loop of a file -------------------------------------------------------------------
@@ -193,6 +209,30 @@ bool tagpass::linewanted(barline& line) {
                    "This MUST be fixed - TAG SKIPPED!!",
                vbCritical, linetesttitle(v.currentline));
         ++v.recutskipped;
+        return false;
+    }
+    // A line holding a figure its tag cannot print whole (a length past the tag's width, as a
+    // list saved before typed lengths were checked can hold) gets no tag: printed cut, its
+    // length and weight would not be of one bar. Said once a run, in the pass that prints.
+    if (const std::string why = barlinefigurenotshown(line, app.imperialmode); !why.empty()) {
+        if (!r.firstpass) {
+            const std::string mark = trimvalue(line.mark.view());
+            playerrorsound();
+            msgbox("Line " + trimvalue(v.currentline) + (mark.empty() ? "" : " (mark " + mark + ")") + " of " +
+                       v.listpath + " holds a figure its tag cannot print whole: " + why + "." + crlf + crlf +
+                       "TAG NOT PRINTED: mend the line in the bar list.",
+                   vbCritical, linetesttitle(v.currentline));
+        }
+        return false;
+    }
+    if (r.tagspass && isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line is named and gets none.
+        playerrorsound();
+        const std::string mark = trimvalue(line.mark.view());
+        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
+                   ": a tag would carry no length and no weight." + crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
+               vbCritical, linetesttitle(v.currentline));
+        ++v.unworkedskipped;
         return false;
     }
     if (recutvariant() && line.rccode.view() == "R") return false;
@@ -453,6 +493,7 @@ void tagpass::aftertag() {
             // What was drawn so far goes to the printer before the question; the run goes on
             // in a new document.
             enddocument();
+            if (r.ended) return; // the printer did not take the tags so far
             startdocument();
             const std::string first = reprintfirsttag ? "Do you need to re-print the first tag ?"
                                                       : "Do you need to re-print the first 2 tags ?";
@@ -500,7 +541,7 @@ void tagpass::endoffile() {
     if (tagruncheck1) {
         if (last) {
             printcolourbandpage();
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             if (cfg.parmline385) {
                 tagprintpreview = true;
                 showFVSP();
@@ -511,7 +552,7 @@ void tagpass::endoffile() {
     }
     if (cfg.parmline411) {
         if (last) {
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             const bool savedoc = app.custswitch04 && ucase(cfg.tagdocmode).find("TAGSSAVEDOC") != std::string::npos;
             if (savedoc) {
                 tagprintmode = true;
@@ -528,7 +569,7 @@ void tagpass::endoffile() {
     }
     if (barcodesheetsrun) {
         if (last) {
-            VSPrinter().enddoc();
+            if (!finishdocument()) return;
             if (cfg.parmline168) showFVSP();
         }
         return;
@@ -609,6 +650,12 @@ void tagpass::writebacklines() {
         return;
     }
     if (v.listunread) return;
+    if (r.tagspass && !labelprinterflag && VSPrinter().docstarted() && !VSPrinter().preview()) {
+        // The file's tags are in the document still open: its lines are marked as tagged
+        // once that document printed, and not at all when it did not.
+        openfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+        return;
+    }
     const store_result result = writefile(v.listpath, lines, r.tagspass);
     if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
 }
@@ -656,6 +703,7 @@ std::string tagsummarytext(const tagsummarycounts& c) {
         line("CUSTOMER TAGS PRINTED =", c.tagsprinted - own);
     }
     if (c.recutskipped > 0) line("ERROR: RECUTTING TAGS SKIPPED =", c.recutskipped);
+    if (c.unworkedskipped > 0) line("ERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED =", c.unworkedskipped);
     if (c.zeroqtylines != 0) line("ERROR: Line(s) with Quantity Zero =", c.zeroqtylines);
     return text;
 }
@@ -669,6 +717,7 @@ std::string tagpass::runsummarytext() const {
     c.tagsprinted = v.counters.tagsprinted;
     c.talverntagsprinted = v.talverntagsprinted;
     c.recutskipped = v.recutskipped;
+    c.unworkedskipped = v.unworkedskipped;
     c.zeroqtylines = v.zeroqtylines;
     return tagsummarytext(c);
 }
@@ -676,6 +725,12 @@ std::string tagpass::runsummarytext() const {
 void tagpass::runsummary() {
     const std::string text = runsummarytext();
     if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
+}
+
+void settleopenfiles(bool printed) {
+    std::vector<tagfilewriteback> files = std::move(openfiles);
+    openfiles.clear();
+    if (printed) writebacktagfiles(files, true);
 }
 
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) {

@@ -297,6 +297,9 @@ void tagpass::startdocument() {
     settagpage();
     doc.set_preview(cfg.parmline168);
     if (sheetmode()) doc.set_preview(true);
+    // Every document of the run carries its name (the PDF's title, the printer job's name):
+    // a document printed at its end forgets the name it had.
+    nameprintout("Tags", currentlistname());
     doc.startdoc();
     ++v.documentsstarted;
     v.counters.documenttags = 0;

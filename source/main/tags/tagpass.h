@@ -64,6 +64,7 @@ struct tagpassvalues {
     std::int32_t supplyruns = 0;
     std::int32_t recordsscanned = 0;
     std::int32_t recutskipped = 0;
+    std::int32_t unworkedskipped = 0; // lines whose length could not be worked out: no tag
     std::int32_t zeroqtylines = 0;
     bool printingcancelled = false;
 
@@ -126,6 +127,9 @@ private:
     void setupfileprinter();
     void startdocument();
     void enddocument();
+    // Ends the run's document: true when it printed (or went to the preview); false when the
+    // printer did not take it, the run then ended.
+    bool finishdocument();
     bool openlabelport();
     void closefiles();
     void closelabelport();
@@ -146,6 +150,7 @@ struct tagsummarycounts {
     std::int32_t tagsprinted = 0;
     std::int32_t talverntagsprinted = 0;
     std::int32_t recutskipped = 0;
+    std::int32_t unworkedskipped = 0;
     std::int32_t zeroqtylines = 0;
 };
 std::string tagsummarytext(const tagsummarycounts& counts);
@@ -167,6 +172,9 @@ struct tagfilewriteback {
 // write and put back after), with `totals` also its release's totals into the job master. A
 // failed write is reported and the other files are still written.
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals);
+// The files whose tags went into the run's document before it ended: written back (with
+// their totals) when it printed, dropped unmarked when it did not.
+void settleopenfiles(bool printed);
 
 // The pass of a run (what tagrunlinks().runpass does by default).
 void runtagpass(tagrun& run);

@@ -1,5 +1,6 @@
 #include "tags/tagpasssetup.h"
 
+#include "common/lengthconv.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/datapaths.h"
@@ -39,8 +40,7 @@ std::size_t addtesttaglines(std::vector<barline>& lines, const testtagoptions& o
     const std::int32_t asked = parselengthunits(lengthtext, true);
     std::int32_t length = options.imperialmode ? 96 : 610;
     if (asked >= 24)
-        length = options.imperialmode ? asked
-                                      : static_cast<std::int32_t>(round_half_even(asked * 25.4 / 4));
+        length = options.imperialmode ? asked : exactmmofquarters(asked, unitround::nearest);
     for (int size = 1; size <= 18; ++size) {
         if (!wanted[static_cast<std::size_t>(size)]) continue;
         barline test{};

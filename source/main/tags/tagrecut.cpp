@@ -50,7 +50,7 @@ void recuttagfields(const tagfillrun& run, const barline& line, std::int32_t ful
     std::string shoptext;
     if (rebar) {
         std::int32_t s = line.rcshoplen;
-        if (app.metricmode) s = roundtoinch(to_int32(round_half_even(s * 0.03937 * 4)), true, false);
+        if (app.metricmode) s = roundtoinch(exactquartersofmm(s, unitround::nearest), true, false);
         shoptext = quarterslabeltext(s);
     }
     const std::optional<std::int32_t> finished = splitpiececount(line, fullpieces, pieces, k);

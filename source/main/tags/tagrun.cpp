@@ -248,9 +248,11 @@ void endofrun(tagrun& run) {
     run.ended = true;
     tagpagepending = false;
     if (VSPrinter().docstarted()) {
-        VSPrinter().enddoc();
-        if (VSPrinter().preview() && cfg.parmline168) showFVSP();
+        const bool printed = VSPrinter().enddoc();
+        settleopenfiles(printed);
+        if (printed && VSPrinter().preview() && cfg.parmline168) showFVSP();
     }
+    settleopenfiles(true); // a document ended before: its files were settled then
     if (run.closefiles) run.closefiles();
     run.closefiles = nullptr;
     restoretagprinter();

@@ -1,6 +1,7 @@
 // Tag style 16: a heading block of four bold lines, the large quantity line, the bend picture
 // and a PDF417 symbol turned 90 degrees, the job and release, mark, grade and bundle lines, and
 // four very large foot characters; four arrangements (preference line 283).
+#include "common/lengthconv.h"
 #include "common/dates.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
@@ -92,7 +93,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
             metric = trimvalue(tagfield(f, 38));
         } else {
             std::string length = tagfield(f, 4);
-            const auto mm = static_cast<std::int32_t>(round_half_even(parselength(length) * 25.4 / 4));
+            const std::int32_t mm = exactmmofquarters(parselength(length), unitround::nearest);
             metric = trimvalue(lengthtotextunits(mm, false));
         }
         tagtextxy(metric, x0 + 28.5, row(14.5));

@@ -3,6 +3,7 @@
 // tag number and converted length row; quantity, size and mark in very large type; then the
 // bend picture (reduced when a symbol was drawn) or the item lines. Variations 2, 1802, 1803
 // and 1804 and customer switches 4 and 18 change single elements.
+#include "common/lengthconv.h"
 #include "common/lengthtext.h"
 #include "common/printprims.h"
 #include "common/text.h"
@@ -41,7 +42,7 @@ std::string millimetretext(const std::string& field38) {
             text = text.substr(0, start) + digit;
     }
     const std::int32_t quarters = parselength(text);
-    const auto mm = static_cast<std::int32_t>(std::nearbyint(quarters * 25.4 * 0.25));
+    const std::int32_t mm = exactmmofquarters(quarters, unitround::nearest);
     return trimvalue(lengthtotextunits(mm, false));
 }
 

@@ -1,6 +1,7 @@
 // Tag style 22: the job line, a large code of up to three letters ("EPOXY" under it on coated
 // bars), the mark line, the customer lines and the bend picture; at the end of a run the
 // totals tag of bars and weights per size.
+#include "common/lengthconv.h"
 #include "common/dates.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
@@ -24,8 +25,8 @@ namespace {
 void bold22(std::string_view text, double x, double y, float points) { printboldtextat(text, x, y, points, 0); }
 
 // Millimetres of a quarter-inch count as metres ("6.24").
-std::string metresofquarters(double quarters) {
-    const auto mm = static_cast<std::int32_t>(round_half_even(quarters * 25.4 / 4));
+std::string metresofquarters(std::int32_t quarters) {
+    const std::int32_t mm = exactmmofquarters(quarters, unitround::nearest);
     return decimalpointtext(trimvalue(lengthtotextunits(mm, false)));
 }
 
@@ -59,7 +60,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         const std::string d = system_date_text(); // MM/DD/YYYY
         weight = d.size() == 10 ? d.substr(0, 2) + "-" + d.substr(3, 2) + "-" + d.substr(6) : d;
     } else if (app.imperialmode) {
-        weight = std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35))))));
+        weight = std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35)))));
     } else {
         weight = trimvalue(tagfield(f, 35));
     }
@@ -95,7 +96,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         if (two) {
             const std::string second = app.metricmode
                                            ? decimalpointtext(tagfield(f, 38))
-                                           : metresofquarters(round_half_even(val(replaceall(tagfield(f, 38), ".", ""))));
+                                           : metresofquarters(to_int32(val(replaceall(tagfield(f, 38), ".", ""))));
             bold22(second, x0 + 44, ym, 14);
         }
         tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);

@@ -3,6 +3,7 @@
 // under them on epoxy bars), the customer block, a turned PDF417 symbol and a KRB console
 // record; and the run's summary tags of bars and weights per size.
 #include "bvbs/bvbsrecord.h"
+#include "common/lengthconv.h"
 #include "common/coating.h"
 #include "common/dates.h"
 #include "common/lengthtext.h"
@@ -62,7 +63,7 @@ std::string style25tagnumber(const tagfieldarray& f) {
 std::string style25metres(const tagfieldarray& f) {
     std::string length = tagfield(f, 4);
     const std::int32_t quarters = parselength(length);
-    const auto mm = static_cast<std::int32_t>(round_half_even(quarters * 25.4 / 4));
+    const std::int32_t mm = exactmmofquarters(quarters, unitround::nearest);
     return decimalpointtext(trimvalue(lengthtotextunits(mm, false)));
 }
 
@@ -97,7 +98,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (summary)
         weight = fab;
     else if (app.imperialmode)
-        weight = std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35)))))) + "kg";
+        weight = std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35))))) + "kg";
     else
         weight = replaceall(trimvalue(tagfield(f, 35)), "KG", "kg");
     tagtextxy(weight, X0 + 57, Y0 + 2.5005);

@@ -1,5 +1,6 @@
 // Style 37: one tag a page on 3.5 x 8 inch stock, a main part and a tear-off part about 4.8
 // inches lower, each with its own vertical offset (lines 203 and 209).
+#include "common/lengthconv.h"
 #include "common/dates.h"
 #include "common/lengthtext.h"
 #include "common/printprims.h"
@@ -40,7 +41,7 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
         } else {
             std::string feetinch = tagfield(f, 38);
             const std::int32_t quarters = parselengthunits(feetinch, true);
-            second = lengthtotextunits(static_cast<std::int32_t>(quarters * 0.25 * 25.4), false);
+            second = lengthtotextunits(exactmmofquarters(quarters, unitround::down), false);
         }
     }
 

@@ -2,6 +2,7 @@
 // body with a stub to its right: heading, release symbols and colour bands, the data rows,
 // the ruled form with its captions and the firm name column, then the bar's BVBS symbol, the
 // QR code or a second PDF417 symbol, and the bend picture.
+#include "common/lengthconv.h"
 #include "common/colour.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
@@ -260,7 +261,7 @@ void millnames(const form38& g, std::string& mill, std::string& heat) {
 std::string centimetres(std::string_view length) {
     std::string text(length);
     const std::int32_t quarters = parselength(text);
-    const std::int32_t mm = static_cast<std::int32_t>(std::nearbyint(25.4 * 0.25 * quarters + 5));
+    const std::int32_t mm = exactmmofquarters(quarters, unitround::nearest) + 5;
     std::string t = trimvalue(lengthtotextunits(mm, false));
     if (!t.empty()) t.pop_back();
     return t;
@@ -539,7 +540,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     d.set_currenty(0);
 
     if (app.custswitch59 && tagfield(f, 35).find("LB") != std::string::npos)
-        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(wholeweight(poundstokg(val(tagfield(f, 35))))))) + "KG");
+        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35)))))) + "KG");
 
     keepprintfontsettings(true);
     heading(g);

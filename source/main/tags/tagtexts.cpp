@@ -20,8 +20,8 @@ namespace tlv {
 
 namespace {
 
-std::int32_t quarters_to_mm(std::int32_t quarters) { return to_int32(round_half_even(quarters * 25.4 / 4)); }
-std::int32_t mm_to_quarters(std::int32_t mm) { return to_int32(round_half_even(mm * 4 * 0.03937)); }
+std::int32_t quarters_to_mm(std::int32_t quarters) { return exactmmofquarters(quarters, unitround::nearest); }
+std::int32_t mm_to_quarters(std::int32_t mm) { return exactquartersofmm(mm, unitround::nearest); }
 
 std::string feet_inch_text(std::int32_t quarters) {
     std::string t = lengthtotextunits(quarters, true);

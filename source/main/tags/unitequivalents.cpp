@@ -1,6 +1,7 @@
 #include "tags/unitequivalents.h"
 
 #include "common/barsize.h"
+#include "common/lengthconv.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
 #include "common/number.h"
@@ -51,18 +52,19 @@ std::string metricsizeline(const tagfieldarray& f) {
 
 std::string otherunitlengthofjob(std::string& text) {
     const std::int32_t length = parselength(text);
-    if (app.imperialmode)
-        return trimvalue(lengthtotextunits(to_int32(round_half_even(length * 25.4 / 4)), false));
-    return trimvalue(lengthtotextunits(to_int32(whole_part(length / 25.4) * 4), true));
+    if (app.imperialmode) return trimvalue(lengthtotextunits(exactmmofquarters(length, unitround::nearest), false));
+    // Whole inches: the whole part of the quarters, a whole part of whole parts.
+    const std::int32_t quarters = exactquartersofmm(length, unitround::down);
+    return trimvalue(lengthtotextunits(quarters - ((quarters % 4) + 4) % 4, true));
 }
 
 std::string otherunitlengthofform(std::string& text) {
     if (text.find('-') != std::string::npos) {
         const std::int32_t quarters = parselengthunits(text, true);
-        return lengthtotextunits(to_int32(whole_part(quarters * 0.25 * 25.4)), false);
+        return lengthtotextunits(exactmmofquarters(quarters, unitround::down), false);
     }
     const std::int32_t mm = parselengthunits(text, false);
-    return lengthtotextunits(to_int32(whole_part(mm * 4 * 0.03937)), true);
+    return lengthtotextunits(exactquartersofmm(mm, unitround::down), true);
 }
 
 // The large code and the coating word of a coating text (field 33), the code starting from the

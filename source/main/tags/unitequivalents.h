@@ -34,7 +34,8 @@ std::string metricsizeline(const tagfieldarray& fields);
 std::string otherunitlengthofjob(std::string& text);
 // A length text in the other unit by its own form, whatever the job: a text with "-" is
 // feet-inches and gives whole millimetres ("20-06" is 6248), any other is millimetres and
-// gives whole quarter inches as a feet-inch text ("6000" is 19-08); "" for 0. The texts are
+// gives whole quarter inches as a feet-inch text ("6000" is 19-08, "3175" exactly 10-05); ""
+// for 0. Both ways at 25.4 mm to the inch exactly. The texts are
 // those of the length writer, right-aligned as it writes them.
 std::string otherunitlengthofform(std::string& text);
 

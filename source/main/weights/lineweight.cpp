@@ -98,6 +98,17 @@ double lineweightplain(const barline& line) { return accunitscompute(line, !app.
 
 double wholeweight(double weight) { return round_half_away(weight); }
 
+namespace {
+
+// The whole part of a product of a weight and a factor of 4 decimals: the product is first
+// taken to 6 decimals, which the figures of a printed weight never pass.
+double wholeproduct(double weight, double factor) { return std::floor(std::nearbyint(weight * factor * 1e6) / 1e6); }
+
+} // namespace
+
+double wholepoundsofkg(double kilograms) { return wholeproduct(kilograms, 2.2046); }
+double wholekgofpounds(double pounds) { return wholeproduct(pounds, 0.4536); }
+
 void loadmarkuppersize() {
     if (markupfilesought) return;
     markupfilesought = true;

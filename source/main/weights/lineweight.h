@@ -92,6 +92,12 @@ double linemultiplier(const barline& line);
 double wholeweight(double weight);
 // Pounds in kilograms, the factor every paper uses.
 inline double poundstokg(double pounds) { return pounds * 0.4536; }
+// A printed weight in the other unit as the tags that print it give it: kilograms x 2.2046 in
+// pounds, or pounds x 0.4536 in kilograms, cut down to a whole number (toward minus infinity;
+// 115 kg is 253 lb, not the 254 a rounding gives). Worked on the product's decimal figures, so
+// that a product that is whole (5000 kg is 11023 lb) is never cut a unit short.
+double wholepoundsofkg(double kilograms);
+double wholekgofpounds(double pounds);
 
 // value - 0.5 (the value itself with parmline295); with the second rounding option
 // (preference line 16) then, in imperial mode, 0.25 less, 0.5 less or 0.25 more for a length

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "detailing/accunits.h"
+#include "records/jobline.h"
 #include "platform/busypointer.h"
 #include "records/matline.h"
 #include "weights/bundlingtable.h"
@@ -38,7 +39,7 @@ class chart_run {
         : chart_(chart), o_(options), columns_(options.twelvecoatings ? 12 : 5) {
         chart_.resize(matcount, columns_);
         if (o_.estimating && o_.stockrule && !o_.nostockrule) {
-            outcome_.error = refreshbundling("");
+            outcome_.error = refreshbundling(curjobline.Jobnumber.view());
             stockrule_ = outcome_.error.empty();
         }
     }
@@ -139,7 +140,10 @@ class chart_run {
             lastsizeform_ = &found->second;
         }
         if (lastsizeform_->blank) return false;
-        return !lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0;
+        if (!lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0) return true;
+        if (!o_.countunworked) return false;
+        ++outcome_.unworked;
+        return true;
     }
 
     // The bend class of a line, which rests on its size and bend type alone while the tables
@@ -303,7 +307,7 @@ chart_outcome totalschartrebar(const std::vector<barline>& lines, totals_chart& 
                                bool stockonly, const chart_options& options) {
     std::vector<barline> work(lines.size());
     std::string error;
-    if (stockonly) error = refreshbundling("");
+    if (stockonly) error = refreshbundling(curjobline.Jobnumber.view());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (!isrebarmaterial(lines[i].szgr.view())) continue;
         if (stockonly && (!error.empty() || stockbundlequantity(lines[i]) == 0)) continue;

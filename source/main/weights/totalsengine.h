@@ -34,7 +34,8 @@ chart_outcome totalschartaccumulate(std::int32_t first, std::int32_t last,
 chart_outcome totalschartfromlines(const std::vector<barline>& lines, totals_chart& chart,
                                    const chart_options& options);
 // The chart of the rebar lines only (isrebarmaterial), and with `stockonly` only of those the
-// default bundling table holds a stock bundle quantity for; labor not counted.
+// bundling table of the current job (its own file, else "default") holds a stock bundle
+// quantity for; labor not counted.
 chart_outcome totalschartrebar(const std::vector<barline>& lines, totals_chart& chart,
                                bool stockonly, const chart_options& options);
 

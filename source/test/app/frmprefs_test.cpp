@@ -6,8 +6,11 @@
 #include "core/settings.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "store/fileversion.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "store/sqltwin.h"
+#include "store/wholefile.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -19,7 +22,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <memory>
 
 namespace tlv {
 namespace {
@@ -130,15 +135,110 @@ TEST_F(frmprefs_test, only_changed_lines_go_over_the_file_as_it_is_now) {
     lines[20] = padded("Prompt of line 20", 40) + "FROM ELSEWHERE";
     lines[21] = padded("Relabelled line 21", 40) + "21 ELSEWHERE";
     write();
-    edit(f, 21, "mine");
+    edit(f, 22, "mine");
     edit(f, 6, "yes"); // typed as it was: not a change
     f.Saveandrefresh();
     EXPECT_EQ(fileline(20), padded("Prompt of line 20", 40) + "FROM ELSEWHERE");
-    EXPECT_EQ(fileline(21), padded("Relabelled line 21", 40) + "mine");
+    EXPECT_EQ(fileline(21), padded("Relabelled line 21", 40) + "21 ELSEWHERE");
+    EXPECT_EQ(fileline(22), padded(lines[22], 40) + "mine");
     EXPECT_EQ(fileline(6), lines[6]);
+    EXPECT_FALSE(drives.exists(keptcopyfolder() + "PARMS.TXT")) << "nothing of theirs was saved over";
     // The grid now shows the lines as saved.
     EXPECT_EQ(f.grid().text(20, 2), "FROM ELSEWHERE");
     EXPECT_EQ(f.grid().text(21, 1), "Relabelled line 21");
+}
+
+// A line another workstation saved since the screen read the file, and changed here too, is
+// not written over unasked: No keeps the file theirs and the typed value on the screen; Yes
+// keeps their file byte for byte in KEPT, then saves.
+TEST_F(frmprefs_test, a_line_another_workstation_saved_meanwhile_is_asked_about_and_theirs_kept) {
+    frmGetparms f;
+    f.show();
+    lines[21] = padded(lines[21], 40) + "21 ELSEWHERE";
+    write();
+    const std::string theirs = drives.read_file(parmsfile);
+    edit(f, 21, "mine");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Another workstation saved the setup preferences (C:\\TALVERN\\SYSTEM\\PARMS.TXT)", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The Setup Preferences file was not saved: another workstation saved", vbNo,
+                           std::string("Preferences Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(drives.read_file(parmsfile), theirs);
+    EXPECT_EQ(f.grid().text(21, 2), "mine");
+    EXPECT_EQ(trimvalue(parmslines.value(21)), "") << "the typed value holds nowhere but on the screen";
+
+    const std::string kept = keptcopyfolder() + "PARMS.TXT";
+    dialogs.expect_message("Another workstation saved the setup preferences", vbYes)
+        .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(fileline(21), padded(lines[21], 40).substr(0, 40) + "mine");
+    EXPECT_EQ(drives.read_file(kept), theirs);
+}
+
+// A save that fails (a full or read-only drive, the SQL store stopped) is said once, with
+// "Leave it anyway?" and No first: No stays with the typed value, which then holds nowhere
+// else; once the store takes the write, closing saves it.
+TEST_F(frmprefs_test, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_value) {
+    struct stopped_store : sql_twin {
+        store_result EDBgetparms(std::string_view) override { return store_result::failure("the server is gone"); }
+        store_result EDBputparms(std::string_view) override {
+            return store_result::failure("Error during EDBputparms: the server is gone");
+        }
+        std::string username() override { return "ANNA"; }
+    };
+    const struct {
+        const char* name;
+        int error; // 0: the SQL store is stopped
+        const char* reason;
+    } cases[] = {
+        {"a full drive", ENOSPC, "No space left on device"},
+        {"a read-only drive", EROFS, "Read-only file system"},
+        {"the SQL store stopped", 0, "Error during EDBputparms"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stopped_store store;
+        const std::string typed = "TYPED " + std::to_string(++round);
+        auto f = std::make_unique<frmGetparms>();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        f->grid().set_focus();
+        edit(*f, 7, typed);
+        if (c.error == 0) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+        } else {
+            io_fault_injection().failing_writes = -1;
+            io_fault_injection().error = c.error;
+        }
+        const std::string before = drives.read_file(parmsfile);
+        scripted_dialogs dialogs;
+        dialogs.expect_message(std::string("The Setup Preferences file was not saved: ") + (c.error ? "" : c.reason), vbNo,
+                               std::string("Preferences Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << "one failed save, one message";
+        EXPECT_NE(dialogs.messages()[0].find(c.reason), std::string::npos) << dialogs.messages()[0];
+        EXPECT_NE(dialogs.messages()[0].find("Leave it anyway?"), std::string::npos);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->grid().text(7, 2), typed);
+        EXPECT_EQ(drives.read_file(parmsfile), before);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), f.get());
+        io_fault_injection() = {};
+        if (c.error == 0) {
+            cfg.sqlstore = false;
+            install_sql_twin(nullptr);
+        }
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(fileline(7), padded(lines[7], 40).substr(0, 40) + typed);
+    }
 }
 
 TEST_F(frmprefs_test, nothing_changed_writes_nothing) {

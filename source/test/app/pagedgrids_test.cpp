@@ -68,6 +68,8 @@ struct paged_screen {
     // The questions closing asks about the new line.
     virtual void expect_close_with_new_line(scripted_dialogs&) {}
     virtual std::string newfield(int line) = 0;
+    // The number of records the screen holds (-1 for a table of fixed size).
+    virtual int count() { return -1; }
     // A text column, what is typed into it with the letters of the code page, and the field of
     // a line as the screen holds it and as it reads back from the file the screen saves to
     // ("" where the screen has no such test).
@@ -134,6 +136,7 @@ struct jobs_screen : paged_screen {
     std::string newfield(int line) override {
         return trimvalue(f->jobarray[static_cast<std::size_t>(line)].Jobnumber);
     }
+    int count() override { return f->count(); }
     int textcol() const override { return 2; }
     std::string textfield(int line) override { return trimvalue(f->jobarray[static_cast<std::size_t>(line)].Jobname); }
     std::string savedtextfield(int line) override {
@@ -195,6 +198,7 @@ struct releases_screen : paged_screen {
     std::string newfield(int line) override {
         return trimvalue(f->rellines[static_cast<std::size_t>(line)].Releasenumber);
     }
+    int count() override { return f->count(); }
     int textcol() const override { return 4; } // Material Usage
     std::string textfield(int line) override {
         return trimvalue(f->rellines[static_cast<std::size_t>(line)].Materialusage);
@@ -269,6 +273,7 @@ struct millcert_screen : paged_screen {
     int movecol() const override { return 3; }
     std::string typed() const override { return "M"; }
     std::string newfield(int line) override { return trimvalue(f->certrecs[static_cast<std::size_t>(line)].certfld[1]); }
+    int count() override { return f->count(); }
 };
 
 // ---- the bar-list screen, list 1234-1: lines of #5 bars, 25 a page
@@ -314,6 +319,7 @@ struct barlist_screen : paged_screen {
     int downcol(int) const override { return f->Leftmostcolpermode(); }
     std::string typed() const override { return "7"; }
     std::string newfield(int line) override { return std::to_string(f->barlines[static_cast<std::size_t>(line)].qty); }
+    int count() override { return f->linecount(); }
     int textcol() const override { return markcolindex(); }
     std::string letters() const override { return "CAF\xC9"; }
     std::string textfield(int line) override { return trimvalue(f->barlines[static_cast<std::size_t>(line)].mark); }
@@ -397,6 +403,79 @@ TEST_F(PagedGrids, CtrlEndThenDownReachesTheFirstEmptyLineAndTypingThereMakesANe
             s->close();
             EXPECT_EQ(dialogs.remaining(), 0u);
         }
+    }
+}
+
+// Down on the first empty line stays there: no second empty line is made, and what is typed
+// there is the next line, with no blank record before it.
+TEST_F(PagedGrids, DownPastTheFirstEmptyLineStaysOnIt) {
+    for (const screen_maker& make : screens()) {
+        std::unique_ptr<paged_screen> s = make();
+        SCOPED_TRACE(s->name());
+        scripted_dialogs dialogs;
+        const int n = 60;
+        s->open(n, drive.drive);
+        if (HasFatalFailure()) return;
+        if (s->count() < 0) { // a table of fixed size: every line of it is there to go to
+            s->close();
+            continue;
+        }
+        s->showtop(1);
+        key(Qt::Key_End, Qt::ControlModifier);
+        s->expect_new_line(dialogs, n + 1);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        EXPECT_EQ(s->cursorline(), n + 1);
+        if (s->count() >= 0) EXPECT_EQ(s->count(), n + 1) << "one empty line, not more";
+        type(s->typed());
+        key(Qt::Key_Tab);
+        EXPECT_NE(s->newfield(n + 1).find(s->typed()), std::string::npos) << "the typed line is line " << n + 1;
+        if (s->count() >= 0) EXPECT_EQ(s->count(), n + 1);
+        s->expect_close_with_new_line(dialogs);
+        s->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+}
+
+// End on a page that reaches past the list goes to its last line, never onto the empty line
+// after it (which Down alone reaches): no new line, no new-line question; End End and Ctrl+Home
+// then do what they always do.
+TEST_F(PagedGrids, EndOnTheLastPageStopsAtTheLastLine) {
+    for (const screen_maker& make : screens()) {
+        std::unique_ptr<paged_screen> s = make();
+        SCOPED_TRACE(s->name());
+        scripted_dialogs dialogs;
+        const int n = 28;
+        s->open(n, drive.drive);
+        if (HasFatalFailure()) return;
+        if (s->count() < 0) {
+            s->close();
+            continue;
+        }
+        s->showtop(1);
+        key(Qt::Key_PageDown);
+        EXPECT_EQ(s->cursorline(), 26);
+        key(Qt::Key_End);
+        EXPECT_EQ(s->cursorline(), n);
+        key(Qt::Key_End);
+        EXPECT_EQ(s->cursorline(), n);
+        EXPECT_EQ(s->count(), n);
+        // With the empty line made by Down, End from above it still stops at the last line.
+        s->expect_new_line(dialogs, n + 1);
+        key(Qt::Key_Down);
+        EXPECT_EQ(s->cursorline(), n + 1);
+        key(Qt::Key_Up);
+        key(Qt::Key_Up);
+        key(Qt::Key_End);
+        EXPECT_EQ(s->cursorline(), n);
+        key(Qt::Key_End);
+        EXPECT_EQ(s->cursorline(), n);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(s->cursorline(), 1);
+        EXPECT_FALSE(s->grid().editing());
+        s->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/other_copy_lock.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "store/wholefile.h"
 #include "records/matline.h"
 
 #include <QApplication>
@@ -122,6 +123,23 @@ TEST_F(menu_test, read_only_mode_disables_the_buttons_that_change_data) {
     setpreference(133, "Y");
     TlvMain& m = startmenu();
     EXPECT_EQ(enabledbuttons(m), (std::vector<std::string>{"cmdBarlisting", "cmdManual", "cmdTALVERNEDB", "cmdExit"}));
+}
+
+// A data drive that cannot be written: the one start-up message names the buttons that are off,
+// and DATABASE (whose creation writes to the drive) is off with them.
+TEST_F(menu_test, a_read_only_data_drive_says_which_buttons_are_off_and_greys_database) {
+    markallnoticesseen();
+    setpreference(469, "XEDBONETIMECREATE"); // DATABASE would be on for the one-time creation
+    io_fault_injection().probe_error = EROFS;
+    dialogs.expect_message("The data drive C: cannot be written: Read-only file system.\r\n\r\nTalvern runs "
+                           "read-only: bar lists, releases and jobs can be viewed from BARLISTING, but nothing "
+                           "is saved. TAGGING, DETAILING, ESTIMATING, OPTIMIZE, INVOICE, KURVATA, SETUP, "
+                           "PLENDRIX and DATABASE write to the drive and are off.",
+                           vbOK, "Talvern Startup", vbExclamation);
+    TlvMain& m = startmenu();
+    EXPECT_EQ(enabledbuttons(m), (std::vector<std::string>{"cmdBarlisting", "cmdManual", "cmdExit"}));
+    m.refreshdatabasebutton(); // as on every activation of the menu
+    EXPECT_FALSE(m.button("cmdTALVERNEDB")->isEnabled());
 }
 
 TEST_F(menu_test, outside_read_only_mode_only_database_waits_for_the_one_time_creation) {

@@ -115,7 +115,7 @@ TEST_F(services_test, AccessoryMaterialAfterTheLastAccessoryLine) {
     EXPECT_EQ(mattable[46].mathashcode, computemathash("ACC"));
     EXPECT_EQ(trimvalue(mattable[47].mat6), "M46");
     EXPECT_EQ(trimvalue(mattable[61].mat6), "M60");
-    EXPECT_TRUE(drive.exists("X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.TXT"));
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\MATERIAL\\MATERIAL.TXT")) << "the caller saves the table";
     // Already there: nothing changes.
     const auto before = mattable;
     ASSERT_TRUE(ensureaccmaterial());

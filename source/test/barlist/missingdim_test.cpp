@@ -48,8 +48,22 @@ TEST_F(Missingdim, RunsInTheRequiredList) {
         {"3E", "A10 C10", true},                      // leading number 3: A B C D E F G
         {"2D", "A10 G10", true},                      // leading number 2: A B G
         {"17", "A12 B-3 C24", false},                 // a negative value is not missing
+        // Type 19 bends at angles worked from B and H, D and K: a leg without its offset would
+        // bend through no angle.
+        {"19", "B48 C96 D48 H12 K12", false},
+        {"19", "B48 C96 D48 K12", true},
+        {"19", "B48 C96 D48 H12", true},
+        {"19", "C96", false},
     };
     for (const auto& c : cases) EXPECT_EQ(hasmissingbenddim(missingbent(c.type, c.dims)), c.missing) << c.type << " " << c.dims;
+}
+
+// At site 101 both bends of type 19 take their angle from H.
+TEST_F(Missingdim, OffsetOfType19AtSite101) {
+    cfg.sitecode101 = true;
+    EXPECT_FALSE(hasmissingbenddim(missingbent("19", "B48 C96 D48 H12")));
+    EXPECT_TRUE(hasmissingbenddim(missingbent("19", "B48 C96 D48")));
+    cfg.sitecode101 = false;
 }
 
 TEST_F(Missingdim, OffStraightAndUnchanged) {

@@ -52,8 +52,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -1043,6 +1045,87 @@ TEST_F(frmbarlst_test, AListTheFormatCannotHoldWholeOpensReadOnlyAndIsNeverSaved
         screen.reset();
     }
     std::filesystem::remove(drive.drive.path(path));
+}
+
+// A list whose file holds what its cells cannot show (a quantity of 2147483647 shows blank, a
+// length past the cell's width shows cut), or records that are no bar lines (a whole header
+// before random bytes): said at opening, shown read-only, and Escape leaves the file as it
+// was, byte for byte.
+TEST_F(frmbarlst_test, AListHoldingWhatItsCellsCannotShowOpensReadOnlyAndEscapeKeepsItsBytes) {
+    const auto notshown = [](const std::string& why) {
+        return "The bar list " + barlistfilepath("1234-1") + " holds a figure its cells cannot show whole: " + why +
+               ".\r\n\r\nIt is shown read-only, so that it is not saved over.";
+    };
+    const auto unread = [](const std::string& why) {
+        const std::string p = barlistfilepath("1234-1");
+        return "The bar list " + p + " could not be read: " + p + why +
+               ": it is read as it stands and not saved over\r\n\r\nIt is shown read-only, so that it is not "
+               "saved over.";
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::vector<barline>&)> stored; // what the file's lines hold
+        bool randomtail;                                   // lines 2 and 3 are random bytes
+        std::string says;
+    } cases[] = {
+        {"whole quantity", [](auto& l) { l[1].qty = 2147483647; }, false,
+         notshown("line 1: its quantity 2147483647 is not a count a cell shows (0 to 99999)")},
+        {"negative quantity", [](auto& l) { l[2].qty = -12; }, false,
+         notshown("line 2: its quantity -12 is not a count a cell shows (0 to 99999)")},
+        {"times past a count", [](auto& l) { l[3].times = 100000; }, false,
+         notshown("line 3: its times count 100000 is not a count a cell shows (0 to 99999)")},
+        {"tag length of 1000 feet on two lines",
+         [](auto& l) {
+             l[2].taglen = 1000 * 48;
+             l[3].dim[1] = 1000 * 48;
+         },
+         false,
+         notshown("line 2: its tag length 48000 (quarter inches) is longer than a cell shows whole (lengths up to "
+                  "999-11, and quarter inches below 100 feet) (and 1 more line so)")},
+        {"a control byte in a comment", [](auto& l) { l[2].comment = "BEAM\x07"; }, false,
+         unread(" holds a record that is no bar line, line 2 (its field comment holds the control byte 7)")},
+        {"random records", [](auto& l) { l[1].line = 812345678; }, true,
+         unread(" holds 3 records that are no bar lines, the first line 1 (its line number 812345678 is no line of "
+                "a list)")},
+    };
+    mode(1);
+    path = barlistfilepath("1234-1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<barline> lines = screenlines(3);
+        c.stored(lines);
+        ASSERT_TRUE(fputahbarlstwithheader(path, lines));
+        if (c.randomtail) {
+            std::string bytes = read_file_head(path, 1 << 20).bytes;
+            std::mt19937 random(128);
+            for (std::size_t k = 3500; k < bytes.size(); ++k) bytes[k] = static_cast<char>(random() & 0xff);
+            test::write_at(drive.drive.path(path), 0, bytes);
+        }
+        const std::string before = read_file_head(path, 1 << 20).bytes;
+        dialogs.expect_message(c.says, vbOK, std::string("Bar List"));
+        frmBarlst& s = open(1, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(s.listreadonly());
+        EXPECT_EQ(s.linecount(), 3);
+        // What is typed is not taken, and the notice says why.
+        s.zactivaterowcol(1, 15);
+        dialogs.expect_message(c.randomtail || c.says.find("could not be read") != std::string::npos
+                                   ? "Nothing typed here is taken: the list could not be read"
+                                   : "Nothing typed here is taken: a figure of the list cannot be shown whole",
+                               vbOK, std::string("Read Only"));
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        key(Qt::Key_Return);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        key(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(s.hasclosed());
+        EXPECT_TRUE(read_file_head(path, 1 << 20).bytes == before) << "the file is as it was, byte for byte";
+        EXPECT_FALSE(fputahbarlstwithheader(path, s.barlines).ok) << "nor does the store write it";
+        EXPECT_TRUE(read_file_head(path, 1 << 20).bytes == before);
+        screen.reset();
+        std::filesystem::remove(drive.drive.path(path));
+        std::filesystem::remove(drive.drive.path(barlstbackuppath(path)));
+    }
 }
 
 // A release name from another workstation's release file that is no file name: the list

@@ -9,7 +9,9 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
+#include "store/fileversion.h"
 #include "store/pricingfiles.h"
+#include "store/wholefile.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -23,7 +25,10 @@
 #include <QTest>
 #include <QApplication>
 #include <QPushButton>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace tlv::test {
 namespace {
@@ -169,6 +174,101 @@ TEST(pricing_parameters, limits_and_labels) {
     EXPECT_EQ(pricparmlabel(40), "    SIZE EXTRA SZ 18");
     EXPECT_EQ(pricparmlabel(69), "$/CWT MILL/STK SZ2  ");
     EXPECT_EQ(pricparmlabel(25), std::string(20, ' '));
+}
+
+// Pricing parameters and bend unit prices on a full and a read-only drive: closing says once
+// what was not saved, asks "Leave it anyway?" with No first, and No stays with the typed value;
+// once the drive takes the write, closing saves it.
+TEST(pricing_parameters, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_value) {
+    temp_drive drive{"C", temp_drive::fill::install};
+    cfg.datadrive = "C:";
+    cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\";
+    recording_sound sound;
+    const struct {
+        const char* name;
+        int error;
+        const char* reason;
+    } faults[] = {{"a full drive", ENOSPC, "No space left on device"}, {"a read-only drive", EROFS, "Read-only file system"}};
+    struct screen_case {
+        const char* name;
+        std::function<std::unique_ptr<form>()> open;
+        std::function<spreadgrid&(form&)> grid;
+        int row, col;
+        std::string path;
+        const char* title;
+    };
+    const screen_case screens[] = {
+        {"pricing parameters", [] { return std::unique_ptr<form>(new frmPricparm); },
+         [](form& f) -> spreadgrid& { return static_cast<frmPricparm&>(f).grid(); }, 7, 2,
+         pricparmfolder() + "pricparm.TXT", "Pricing Parameters Not Saved"},
+        {"bend unit prices", [] { return std::unique_ptr<form>(new frmGetbups); },
+         [](form& f) -> spreadgrid& { return static_cast<frmGetbups&>(f).grid(); }, 3, 2,
+         "C:\\TALVERN\\SYSTEM\\bupS.TXT", "Bend Unit Prices Not Saved"},
+    };
+    int round = 0;
+    for (const screen_case& c : screens) {
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(std::string(c.name) + " on " + fault.name);
+            const std::string typed = std::to_string(30 + ++round);
+            std::unique_ptr<form> f = c.open();
+            f->show();
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+            spreadgrid& g = c.grid(*f);
+            g.set_focus();
+            g.set_text(c.row, c.col, typed);
+            const std::string before = drive.read_file(c.path);
+            io_fault_injection().failing_writes = -1;
+            io_fault_injection().error = fault.error;
+            scripted_dialogs dialogs;
+            dialogs.expect_message("was not saved", vbNo, std::string(c.title), vbYesNo + vbExclamation + vbDefaultButton2);
+            f->close();
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            ASSERT_EQ(dialogs.messages().size(), 1u) << "one failed save, one message";
+            EXPECT_NE(dialogs.messages()[0].find(fault.reason), std::string::npos) << dialogs.messages()[0];
+            EXPECT_NE(dialogs.messages()[0].find("Leave it anyway?"), std::string::npos);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(trimvalue(g.text(c.row, c.col)), typed);
+            EXPECT_EQ(drive.read_file(c.path), before);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->window(), f.get());
+            io_fault_injection() = {};
+            f->close();
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_NE(drive.read_file(c.path).find(typed), std::string::npos) << "saved once the drive takes it";
+        }
+    }
+}
+
+// Two workstations on the pricing parameters: what the other saved after the screen read the
+// file is asked about; No keeps their file, Yes keeps it byte for byte in KEPT and saves.
+TEST(pricing_parameters, a_file_another_workstation_saved_meanwhile_is_asked_about_and_kept) {
+    temp_drive drive{"C", temp_drive::fill::install};
+    cfg.datadrive = "C:";
+    cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\";
+    recording_sound sound;
+    const std::string path = pricparmfolder() + "pricparm.TXT";
+    frmPricparm f;
+    f.show();
+    drive.write_file(path, std::string("THEIRS\r\n"));
+    const std::string theirs = drive.read_file(path);
+    f.grid().set_text(7, 2, "26");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Another workstation saved the pricing parameters (" + path + ")", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2)
+        .expect_message("The pricing parameters file was not saved: another workstation saved " + path, vbNo,
+                        std::string("Pricing Parameters Not Saved"));
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(drive.read_file(path), theirs);
+    EXPECT_EQ(trimvalue(f.grid().text(7, 2)), "26");
+    const std::string kept = keptcopyfolder() + "pricparm.TXT";
+    dialogs.expect_message("Another workstation saved the pricing parameters", vbYes)
+        .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(drive.read_file(kept), theirs);
+    EXPECT_EQ(trimvalue(pricparms(7, 1)), "26");
 }
 
 TEST(pricing_parameters, the_active_column_box) {

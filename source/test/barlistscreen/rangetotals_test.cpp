@@ -59,6 +59,18 @@ TEST_F(rangetotals_test, TotalsBaseBidsAndAverages) {
               "104 lbs = 0.1 tons\n\n( 47 kg = 0.0 metric tons )\r\n\r\n\r\n104 lbs = 0.1 tons (REBAR Only, Base Bid)\r\n\r\n");
 }
 
+// Whole weights are rounded, not cut: 7,583.2 lb are 3,439.7 kg, so 3,440 kg.
+TEST_F(rangetotals_test, TheWholeWeightsAreRounded) {
+    std::vector<barline> lines(1);
+    lines.push_back(bar("#5", 18, 960));   // 360 ft at 1.043: 375.48 lbs
+    lines.push_back(bar("#4", 260, 1992)); // 10,790 ft at 0.668: 7,207.72 lbs
+    std::string text, title;
+    estimateweighttext(lines, parselinerange("", 2), text, title);
+    EXPECT_EQ(text.substr(0, text.find("\r\nAverage")),
+              "7,583 lbs = 3.8 tons\n\n( 3,440 kg = 3.4 metric tons )\r\n\r\n\r\n"
+              "7,583 lbs = 3.8 tons (REBAR Only, Base Bid)\r\n\r\n");
+}
+
 TEST_F(rangetotals_test, AlternateStructuresAreNamedAndExcluded) {
     std::vector<barline> lines(1);
     lines.push_back(structured("BASE", "", 10));

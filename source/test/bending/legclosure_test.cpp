@@ -18,6 +18,12 @@ namespace {
 void add_shape(const char* name, std::initializer_list<const char*> triangles,
                std::initializer_list<const char*> formulas) {
     if (shapetable.empty()) shapetable.resize(1);
+    // The record holds five triangles and five formulas: a case past them would land in the
+    // next field and never be checked.
+    if (triangles.size() > 5 || formulas.size() > 5) {
+        ADD_FAILURE() << name << ": a shape holds five triangles and five formulas";
+        return;
+    }
     shaperec s{};
     s.shapetype = name;
     int k = 1;
@@ -123,8 +129,13 @@ TEST(LegClosure, CustomShapes) {
     EXPECT_EQ(dimstext(solve("s24", "A10 B20 H30 K40").dims), "A10 B20 E50 O30 H30 K40")
         << "custom shapes are found in any case";
 
-    // Two passes: a formula may use a value set by a later one; a zero value, a bad formula
-    // and a triangle of other than three letters set nothing; letters read in any case.
-    add_shape("ZQ", {"EH", "ehk"}, {"A=G*2", "G=B+1", "C=B-B", "DA+B", "X=B", "F"});
+    // Two passes: a formula may use a value set by a later one; a zero value, a formula with no
+    // "=" after its letter, a letter no dimension has and a triangle of other than three
+    // letters set nothing; letters read in any case.
+    add_shape("ZQ", {"EH", "ehk"}, {"A=G*2", "G=B+1", "C=B-B", "DA+B", "X=B"});
     EXPECT_EQ(dimstext(solve("ZQ", "B4 H30 K40").dims), "A10 B4 E50 G5 H30 K40");
+    // A formula of a letter alone, or of a letter and "=" with nothing after, sets nothing
+    // either, while the shape's sound formula is worked out.
+    add_shape("ZR", {}, {"F", "F=", "D=B*3"});
+    EXPECT_EQ(dimstext(solve("ZR", "B4 F7").dims), "B4 D12 F7");
 }

@@ -194,6 +194,31 @@ TEST_F(insertfile_test, TruncatedEarlierFileIsSaidAndItsWholeRecordsInserted) {
     EXPECT_EQ(marks(), (std::vector<std::string>{"A", "Q1"}));
 }
 
+// Whatever the reader, a converted line past the limits of a bar line is not inserted and is
+// named: the earlier product's records keep their counts and lengths as the file holds them.
+TEST_F(insertfile_test, ConvertedLinesPastTheLimitsOfABarLineAreNamedAndNotInserted) {
+    const auto record = [](std::int16_t qty, std::int16_t taglen, const char* mark) {
+        olddetline r{};
+        r.oldnums[1] = qty;
+        r.oldnums[2] = 5;
+        r.oldnums[3] = taglen;
+        r.oldmark = mark;
+        return encode_record(r);
+    };
+    drive.drive.write_file("C:\\Orvanel\\DATA\\OLD.DAT", record(-12, 480, "Q1") + record(32767, 480, "Q2") +
+                                                               record(4, -48, "Q3") + record(32000, 480, "Q4"));
+    frmBarlst& s = open(1, marked({"A"}));
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("3 lines were not read: converted line 1 (mark Q1): the quantity -12 does not fit a bar "
+                           "line; converted line 2 (mark Q2): the quantity 32767 does not fit a bar line; converted "
+                           "line 3 (mark Q3): the tag length -48 (quarter inches) is below 0.",
+                           vbOK, std::string("Insert File"));
+    insertfileatlinexold(s, "OLD", 9, false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"A", "Q4"}));
+    EXPECT_EQ(s.barlines[2].qty, 32000);
+}
+
 TEST_F(insertfile_test, KindWithoutItsReaderSaysSo) {
     drive.drive.write_file("C:\\IMPORT\\J", "6R x\r\n");
     frmBarlst& s = open(1, marked({"A"}));

@@ -28,6 +28,41 @@ TEST(Lengthconv, FixedFactorsRoundedHalfToEven) {
     EXPECT_EQ(mmtoquarters(INT_MAX), 338185725); // computed in double, no int overflow
 }
 
+// The other unit worked from 25.4 mm to the inch in whole numbers: lengths exact in both units
+// keep their figure where a short factor or a floating-point product loses a unit.
+TEST(Lengthconv, ExactOtherUnitBothWays) {
+    const struct {
+        std::int64_t quarters;
+        unitround rounding;
+        std::int32_t mm;
+    } tomm[] = {
+        {500, unitround::down, 3175},      // 10-05 exactly
+        {2580, unitround::down, 16383},    // 16383.0 exactly; 2580 x 0.25 x 25.4 falls just short
+        {1, unitround::down, 6},           // 6.35
+        {1, unitround::nearest, 6},
+        {10, unitround::nearest, 64},      // 63.5, halves to even
+        {30, unitround::nearest, 190},     // 190.5
+        {-1, unitround::down, -7},         // toward minus infinity
+        {-267, unitround::nearest, -1695}, // -1695.45
+        {std::int64_t{INT_MAX}, unitround::nearest, 0}, // beyond 32 bits
+    };
+    for (const auto& c : tomm) EXPECT_EQ(exactmmofquarters(c.quarters, c.rounding), c.mm) << c.quarters;
+    const struct {
+        std::int64_t mm;
+        unitround rounding;
+        std::int32_t quarters;
+    } toquarters[] = {
+        {3175, unitround::down, 500},       // 0.03937 gives 499.99
+        {127, unitround::down, 20},         // 5 inches
+        {6000, unitround::down, 944},       // 944.88
+        {6000, unitround::nearest, 945},
+        {12500, unitround::nearest, 1969},  // 1968.503; 0.03937 gives 1968.5, to even 1968
+        {-3175, unitround::down, -500},
+        {-1, unitround::down, -1},
+    };
+    for (const auto& c : toquarters) EXPECT_EQ(exactquartersofmm(c.mm, c.rounding), c.quarters) << c.mm;
+}
+
 TEST(Lengthconv, CurrentUnit) {
     EXPECT_EQ(lengthtoquarters(267), 267);
     EXPECT_EQ(quarterstolength(267), 267);

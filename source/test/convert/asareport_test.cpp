@@ -100,6 +100,24 @@ TEST_F(asareport_test, ABarLineOfAnUnknownSizeIsNamed) {
     EXPECT_EQ(importproblemstext(out), "1 line was not read: line 2: the size 7 is not in the materials.");
 }
 
+// A multiplier times a quantity past the limits of a bar line (40,000 or 999,890,001) or below
+// 0 is not taken and is named; the lines before and after come as before.
+TEST_F(asareport_test, AQuantityPastTheLimitsOfABarLineIsNamed) {
+    const import_output out = run(asafile({
+        reportbar("", "", "3", "5", "10-00", ""),
+        reportbar("", "  10X", "4000", "5", "10-00", ""),
+        reportbar("", "9999X", "99999", "5", "10-00", ""),
+        reportbar("", "", "-12", "5", "10-00", ""),
+        reportbar("", "   8X", "4000", "4", "12-00", ""),
+    }));
+    ASSERT_EQ(out.count(), 2u);
+    EXPECT_EQ(out.lines[1].qty, 3);
+    EXPECT_EQ(out.lines[2].qty, 32000);
+    EXPECT_EQ(importproblemstext(out),
+              "3 lines were not read: line 2: the quantity 40000 does not fit a bar line; line 3: the quantity "
+              "999890001 does not fit a bar line; line 4: the quantity -12 does not fit a bar line.");
+}
+
 TEST_F(asareport_test, ExactlyEighteenNeedsAMarkAndMarksMatchOnSixCharacters) {
     const import_output out = run(asafile({
         reportbar("", "", "1", "5", "0-042", ""),

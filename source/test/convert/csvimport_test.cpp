@@ -125,15 +125,16 @@ TEST_F(csvimport_test, HostileRowsAreNamed) {
     import_output fixed;
     importcsvbarlines(tekfile({"BARLINE,,,Q1,,5,1,99999999,10", "BARLINE,,,Q2,,5,1,2,99999",
                                "BARLINE,,,LONGMARK12,,5,1,3,10", "BARLINE,,,Q4,,5,1,4,999-11",
-                               "BARLINE,,,Q5,,5,1,5,10,2,100000"}),
+                               "BARLINE,,,Q5,,5,1,5,10,2,100000", "BARLINE,,,Q6,,5,1,-12,10"}),
                       fixed, r);
     ASSERT_EQ(fixed.count(), 2u);
     EXPECT_EQ(trimvalue(fixed.lines[1].mark.view()), "LONGMARK");
     EXPECT_EQ(fixed.lines[1].qty, 3);
     EXPECT_EQ(fixed.lines[2].taglen, 999 * 48 + 44) << "the longest length a line shows";
     EXPECT_EQ(importproblemstext(fixed),
-              "3 lines were not read: line 31: the quantity 99999999 does not fit a bar line; line 32: the length "
-              "99999 is longer than a bar line takes; line 35: the length 100000 is longer than a bar line takes."
+              "4 lines were not read: line 31: the quantity 99999999 does not fit a bar line; line 32: the length "
+              "99999 is longer than a bar line takes; line 35: the length 100000 is longer than a bar line takes; "
+              "line 36: the quantity -12 does not fit a bar line."
               "\r\n\r\n1 value was changed: line 33: the mark LONGMARK12 was cut to LONGMARK.");
 
     import_output mapped;

@@ -131,6 +131,42 @@ std::vector<std::string> kinds(const std::vector<barline>& lines) {
     return k;
 }
 
+// Values past the limits of a bar line (a quantity of 32001 or more, below 0, or past 32 bits;
+// a length of 1000 feet or more) are not taken: each item is named with its reason, in one
+// message, and the other items come as before.
+TEST_F(precastdb_test, ItemsPastTheLimitsOfABarLineAreNamedAndNotTaken) {
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "precast_limits");
+        d.setDatabaseName(QString::fromStdString(file));
+        ASSERT_TRUE(d.open());
+        for (const char* sql :
+             {"INSERT INTO PieceItemsScheduling VALUES (1047, 'P4', 'L5', 'B2', '4000')",
+              "INSERT INTO PiecemarkRebarItems VALUES (1047, 'P4', '99999999', '5', '10-00', 'Q1', '', ''), "
+              "(1047, 'P4', '40000', '5', '10-00', 'Q2', '', ''), (1047, 'P4', '-12', '5', '10-00', 'Q3', '', ''), "
+              "(1047, 'P4', '3000000000', '5', '10-00', 'Q4', '', ''), (1047, 'P4', '2', '5', '1500-00', 'Q5', '', ''), "
+              "(1047, 'P4', '2', '5', '99999-00', 'Q6', '', ''), (1047, 'P4', '32000', '5', '999-11', 'Q7', '', '')"}) {
+            QSqlQuery q(d);
+            EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase("precast_limits");
+    dialogs.expect_message(
+        "The precast import did not take every item: 6 lines were not read: RE,1047-P4 (mark Q1): the quantity "
+        "99999999 does not fit a bar line; RE,1047-P4 (mark Q2): the quantity 40000 does not fit a bar line; "
+        "RE,1047-P4 (mark Q3): the quantity -12 does not fit a bar line; RE,1047-P4 (mark Q4): the quantity "
+        "3000000000 does not fit a bar line; RE,1047-P4 (mark Q5): the length 1500-00 is longer than a bar line "
+        "takes; RE,1047-P4 (mark Q6): the length 99999-00 is longer than a bar line takes.",
+        vbOK, std::string("Precast Import"));
+    const imported r = run("B2_4000");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(note(r.lines[1]).substr(0, 3), "PM,");
+    EXPECT_EQ(trimvalue(r.lines[2].mark.view()), "Q7");
+    EXPECT_EQ(r.lines[2].qty, 32000);
+    EXPECT_EQ(r.lines[2].taglen, 999 * 48 + 44);
+}
+
 TEST_F(precastdb_test, PiecesThenItemsByKindWithNotesMarksAndCodes) {
     const imported r = run("B2_1047");
     EXPECT_EQ(r.errors, 0);

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -376,6 +377,92 @@ TEST_F(jtmclient_test, deleting_a_whole_job_needs_no_release_number) {
     ASSERT_EQ(peer.requests.size(), 2u);
     EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path + "|" + peer.requests[0].body, "DELETE /jobs/12%2F3|");
     EXPECT_EQ(peer.requests[1].method + " " + peer.requests[1].path, "DELETE /releases/123/R%201");
+}
+
+// A job or release number made of points only, from a record typing cannot make: every
+// request that would carry it is refused with one message naming it, and nothing is sent
+// (an address resolves "." and ".." away, so DELETE /releases/2468/.. would reach the whole
+// collection).
+TEST_F(jtmclient_test, a_number_of_points_only_is_refused_and_nothing_is_sent) {
+    const auto release = [](std::string_view number) {
+        relline r;
+        r.Releasenumber = number;
+        return r;
+    };
+    const std::string relmessage = " is made of points only: it cannot be sent to the Rez Izadeda service, where it "
+                                   "would name another address. Nothing was sent.";
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        const char* message;
+    } cases[] = {
+        {"delete release ..",
+         [] {
+             std::string why;
+             EXPECT_FALSE(jtmdeletejoborrel("..", "2468", false, why));
+             EXPECT_EQ(why, "Nothing was sent (no login token, or a number is empty or made of points only).");
+         },
+         "Release number \"..\""},
+        {"delete job .",
+         [] {
+             std::string why;
+             EXPECT_FALSE(jtmdeletejoborrel("", " . ", true, why));
+         },
+         "Job number \".\""},
+        {"bar list of release ..", [&] { jtmputbarlst(std::vector<barline>(2), release(".."), job("2468")); },
+         "Release number \"..\""},
+        {"release .", [&] { jtmputrel(release("."), job("2468")); }, "Release number \".\""},
+        {"release of job ..", [&] { jtmputrel(release("1A"), job("..")); }, "Job number \"..\""},
+        {"job ..", [] { jtmputjob(job("..")); }, "Job number \"..\""},
+        {"lookup of release ..", [] { EXPECT_EQ(jtmgetrel("..", "2468"), ""); }, "Release number \"..\""},
+        {"lookup of job .", [] { EXPECT_EQ(jtmgetjob("."), ""); }, "Job number \".\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expect_message(std::string(c.message) + relmessage, vbOK, "Talvern", vbExclamation);
+        c.send();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(peer.requests.empty()) << log();
+        EXPECT_EQ(pending(), "");
+    }
+    // A number holding points beside other characters is one segment and is sent.
+    peer.script = {https_peer::json(204, "")};
+    std::string why;
+    EXPECT_TRUE(jtmdeletejoborrel("1.2", "2468", false, why));
+    ASSERT_EQ(peer.requests.size(), 1u);
+    EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path, "DELETE /releases/2468/1.2");
+}
+
+// The request core's last check: an address with a part "." or ".." or an empty part before
+// the last is not sent, whoever built it.
+TEST_F(jtmclient_test, an_address_that_would_resolve_to_another_is_not_sent) {
+    const std::string base = peer.url();
+    const struct {
+        std::string path;
+        std::string fault; // "" when sent
+    } cases[] = {
+        {"releases/2468/..", "the part \"..\""},
+        {"millcerts/A/.", "the part \".\""},
+        {"releases//5", "an empty part"},
+        {"barlists/", ""},
+        {"releases/2468/1.2?x=/../", ""},
+        {"jobs/...", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        peer.requests.clear();
+        peer.script = {https_peer::json(200, "{}")};
+        const jtm_reply r = jtmrequest("GET", base + c.path, "");
+        if (c.fault.empty()) {
+            EXPECT_TRUE(r.ok()) << r.error;
+            EXPECT_EQ(peer.requests.size(), 1u);
+        } else {
+            EXPECT_FALSE(r.sent);
+            EXPECT_EQ(r.error, "the address " + base + c.path + " holds " + c.fault +
+                                   ", which would send the request to another address");
+            EXPECT_TRUE(peer.requests.empty());
+        }
+    }
 }
 
 TEST_F(jtmclient_test, a_lookup_by_address_and_base64) {

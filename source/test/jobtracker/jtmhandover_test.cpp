@@ -175,6 +175,23 @@ TEST_F(jtmhandover_test, a_failed_upload_leaves_the_pdf_and_the_next_sweep_sends
     EXPECT_TRUE(std::filesystem::is_empty(drive.path(std::string(jt) + "PDFMILLCERTS")));
 }
 
+// An empty PDF (its printer met a full drive) is not sent, split or deleted; the others are.
+TEST_F(jtmhandover_test, an_empty_pdf_stays_unsent) {
+    drive.write_file(pdf("PDFMILLCERTS", "A--1.PDF"), "");
+    drive.write_file(pdf("PDFMILLCERTS", "B--2.PDF"), "2");
+    drive.write_file(pdf("PDFTAGS", "RID77.PDF"), "");
+    cfg.jobtrackerused = true;
+    peer.responder = [](const https_peer_request& r) {
+        return r.method == "GET" ? https_peer::json(404, "") : https_peer::json(201, "{}");
+    };
+    jtmpdffoldersupload();
+    EXPECT_EQ(sent(), (std::vector<std::string>{"GET /millcerts/B/2", "POST /millcerts/B/2"}));
+    EXPECT_TRUE(drive.exists(pdf("PDFMILLCERTS", "A--1.PDF")));
+    EXPECT_FALSE(drive.exists(pdf("PDFMILLCERTSARCHIVE", "A--1.PDF")));
+    EXPECT_TRUE(drive.exists(pdf("PDFTAGS", "RID77.PDF")));
+    EXPECT_FALSE(drive.exists(pdf("PDFMILLCERTS", "B--2.PDF")));
+}
+
 TEST_F(jtmhandover_test, a_held_load_list_is_put_without_tracking_and_a_tag_pdf_of_no_bar_list_stays) {
     barlist("LL-8", "55");
     drive.write_file(pdf("PDFLOADLISTS", "LL-8.PDF"), "x");

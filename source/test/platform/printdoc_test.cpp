@@ -5,6 +5,7 @@
 
 #include "platform/pdfnotice.h"
 #include "platform/printers.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -501,6 +503,74 @@ TEST(PrintDocPdf, TheBuiltInPdfPrinterWritesOneFileAPrintJobAndSaysWhere) {
     tellpdffiles();
     tellpdffiles(); // told once
     EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
+// The files of a folder, by name.
+std::set<std::string> files_in(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// A PDF the drive cannot take, full or with the PDF folder read-only, is said once with the
+// file's name and the system's reason; it leaves no file, empty, partial or temporary, and is
+// neither told as printed nor taken as printed. With room again the same document prints whole.
+TEST(PrintDocPdf, APdfTheDriveCannotTakeIsSaidOnceAndLeavesNoFile) {
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full drive" : "read-only PDF folder");
+        temp_drive drive("C");
+        install_printer_system(&qt_printers());
+        const std::filesystem::path folder = drive.path("C:\\TALVERN\\PDF");
+        std::filesystem::create_directories(folder);
+        printdoc doc;
+        ASSERT_TRUE(doc.set_device("Talvern PDF"));
+        doc.set_title("Tags 1234-2");
+        scripted_dialogs dialogs;
+        bool printed = true;
+        std::string reason;
+        {
+            std::unique_ptr<full_drive> nospace;
+            std::unique_ptr<read_only_folder> readonly;
+            if (full) {
+                nospace = std::make_unique<full_drive>();
+                reason = full_drive::reason();
+            } else {
+                readonly = std::make_unique<read_only_folder>(folder);
+                reason = readonly->reason();
+                if (reason.empty()) {
+                    install_printer_system(nullptr);
+                    GTEST_SKIP() << "no read-only folder can be made on this file system";
+                }
+            }
+            dialogs.expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK,
+                                   std::string("Talvern PDF"), vbCritical);
+            doc.startdoc();
+            doc.text("one");
+            printed = doc.enddoc();
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(doc.status(), 1);
+        ASSERT_EQ(dialogs.messages().size(), 1u) << "one message, no \"Printed to the PDF file\"";
+        const std::string told = dialogs.messages()[0];
+        const std::string end = "\r\n\r\n" + reason + ". No file was left; nothing of the printout is counted as printed.";
+        ASSERT_GE(told.size(), end.size());
+        EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+        EXPECT_TRUE(files_in(folder).empty()) << *files_in(folder).begin();
+        EXPECT_TRUE(notedpdffiles().empty());
+
+        dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+        doc.startdoc();
+        doc.text("one");
+        doc.set_title("Tags 1234-2");
+        EXPECT_TRUE(doc.enddoc());
+        install_printer_system(nullptr);
+        const std::set<std::string> written = files_in(folder);
+        ASSERT_EQ(written.size(), 1u);
+        const pdf_contents pdf = read_pdf(folder / *written.begin());
+        EXPECT_EQ(pdf.pages, 1);
+        EXPECT_EQ(pdf.title, "Tags 1234-2");
+    }
 }
 
 // A fresh program state prints to C:\TALVERN\PDF with nothing left to tell, whatever an

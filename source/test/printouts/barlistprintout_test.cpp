@@ -18,6 +18,7 @@
 #include "printouts/printsession.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "common/material_fixture.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -252,6 +253,56 @@ TEST_F(BarlistPrintout, StandardLinksPrintTheSchedule) {
     const std::vector<std::string> texts = all_texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "**** BAR SCHEDULE ****"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "IMPERIAL WEIGHT SUMMARY (LBS)"), texts.end());
+}
+
+// Three sizes, one #8 line whose bend could not be worked out (type 15 with A 1-6, B 7-10,
+// C 1-8 is no right triangle: no tag length): 500 #4, 101 #5 and 62 #8 bars on the list.
+std::vector<barline> unworkedlist() {
+    put_material(6, "R", "I", "#8", "", 2.670).wtfactor = "F";
+    std::vector<barline> lines = list({bar("#4", 500, 480), bar("#5", 101, 960, "1"), bar("#8", 55, 1920),
+                                       bar("#8", 7, 0, "15")});
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        lines[k].line = static_cast<std::int16_t>(k + 20);
+        lines[k].mark = ("6A" + std::to_string(k + 20)).c_str();
+    }
+    lines[2].dim[1] = 96;
+    lines[2].dim[2] = 768;
+    lines[4].dim[1] = 72;
+    lines[4].dim[2] = 376;
+    lines[4].dim[3] = 80;
+    return lines;
+}
+
+// A line whose length could not be worked out stays on the list with its count: "??" where
+// its length and weight would stand, its bars in the size's and the list's counts, and a note
+// naming it under the summary, its weight in no total.
+TEST_F(BarlistPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
+    install_barlistprintout_links(nullptr);
+    print(unworkedlist());
+    ASSERT_FALSE(barlistprintoutfailed());
+    const std::vector<std::string> texts = all_texts();
+    std::string all;
+    for (const std::string& t : texts) all += "[" + t + "]";
+    SCOPED_TRACE(all);
+    // The schedule row of 6A24: its quantity, size, "??" for the length, its mark and type,
+    // its dimensions, "??" for the weight.
+    const auto row = std::find(texts.begin(), texts.end(), "6A24    ");
+    ASSERT_NE(row, texts.end());
+    EXPECT_EQ(std::vector<std::string>(row - 3, row + 5),
+              (std::vector<std::string>{"7", "##8", "??", "6A24    ", " 15", "1-06", "7-10", "1-08"}));
+    EXPECT_EQ(*(row + 5), "??");
+    // The summary: #8 counts 62 bars (55 straight, 7 bent of no known weight), the list 663.
+    const auto size8 = std::find(texts.begin(), texts.end(), "#8");
+    ASSERT_NE(size8, texts.end());
+    EXPECT_EQ(std::vector<std::string>(size8 + 1, size8 + 7),
+              (std::vector<std::string>{"62", "5874", "  2200.0 LnFt.", "55", "5874", "7"}));
+    const auto totals = std::find(texts.begin(), texts.end(), "TOTALS");
+    ASSERT_NE(totals, texts.end());
+    EXPECT_EQ(std::vector<std::string>(totals + 1, totals + 8),
+              (std::vector<std::string>{"663", "11321", "555", "9214", "7", "101", "2107"}));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                         "?? Line 24 (6A24): its length cannot be worked out; its 7 bars are counted, their weight is in no total."),
+              1);
 }
 
 TEST_F(BarlistPrintout, StraightOnlyQueuesNoBendSheet) {

@@ -16,6 +16,7 @@
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "support/modal_driver.h"
 #include "support/recording_launcher.h"
 #include "support/scripted_dialogs.h"
 
@@ -32,6 +33,7 @@ namespace {
 
 struct quiet_links : release_links {
     std::string viewercaption, viewertext;
+    int viewerleft = 0, viewertop = 0, viewerwidth = 0, viewerheight = 0;
     int totals20shown = 0;
     bool showtotals20() override {
         ++totals20shown;
@@ -39,9 +41,14 @@ struct quiet_links : release_links {
     }
     bool showjobmaster() override { return true; }
     bool showbarlist() override { return true; }
-    bool showtextviewer(std::string_view caption, std::string_view text, int, int, int, int) override {
+    bool showtextviewer(std::string_view caption, std::string_view text, int left, int top, int width,
+                        int height) override {
         viewercaption = caption;
         viewertext = text;
+        viewerleft = left;
+        viewertop = top;
+        viewerwidth = width;
+        viewerheight = height;
         return true;
     }
     std::string widereport;
@@ -407,9 +414,28 @@ TEST_F(relcommands_test, TheVerticalView) {
     EXPECT_EQ(links.viewertext.find("DESC"), std::string::npos);
     EXPECT_EQ(links.viewercaption, "View RELEASE 1234-1   . . . . . .     (Click on X to EXIT) > > > > ");
     EXPECT_EQ(f.grid().active_col(), 4);
+    // At the right of the screen: 0.52 of its width, 0.8 of its height, 0.7 inch from the top.
+    const int sw = pixels_to_twips(available_area().width()), sh = pixels_to_twips(available_area().height());
+    EXPECT_EQ(links.viewerwidth, static_cast<int>(0.52 * sw));
+    EXPECT_EQ(links.viewerheight, static_cast<int>(0.8 * sh));
+    EXPECT_EQ(links.viewerleft, sw - links.viewerwidth - 108);
+    EXPECT_EQ(links.viewertop, 1008);
     const int before = drive.errorsounds();
     f.zgrid_RightClick(4, 2);
     EXPECT_EQ(drive.errorsounds(), before + 1);
+}
+
+// The standard link shows the viewer where it is asked to, not over the whole screen.
+TEST_F(relcommands_test, TheViewerIsPlacedWhereTheScreenAsks) {
+    QRect shown;
+    modal_driver driver;
+    driver.expect("frmViewfile", [&](form& v) {
+        shown = v.frameGeometry();
+        v.close();
+    });
+    release_links standard;
+    EXPECT_TRUE(standard.showtextviewer("View RELEASE 1234-1", "REL. #", 4320, 1008, 7200, 5760));
+    EXPECT_EQ(shown, QRect(twips_to_pixels(4320), twips_to_pixels(1008), twips_to_pixels(7200), twips_to_pixels(5760)));
 }
 
 TEST_F(relcommands_test, TheReportsWorkOnACopyAndExportThroughTheSaveDialog) {

@@ -150,8 +150,8 @@ TEST_F(CompanyPick, AFailedSaveKeepsTheWindowOpen) {
     open();
     screen->grid().set_text(1, 1, "CHANGED");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("could not be saved", vbOK)
-        .expect_message("Close anyway and lose the changes?", vbNo);
+    // One failed save, one question.
+    dialogs.expect_message("The list of company names was not saved", vbNo, std::nullopt, vbYesNo + vbExclamation + vbDefaultButton2);
     screen->close();
     io_fault_injection() = {};
     EXPECT_EQ(screen->grid().text(1, 1), "CHANGED");

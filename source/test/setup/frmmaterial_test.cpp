@@ -5,6 +5,7 @@
 
 #include "app/menulinks.h"
 #include "common/files.h"
+#include "common/materials.h"
 #include "common/passwordhash.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -13,6 +14,7 @@
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
+#include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -493,41 +496,124 @@ struct stopping_material_store : sql_twin {
     }
 };
 
-// A save that fails on closing (a file that cannot be written, the SQL store lost) says so and
-// asks: No (the default) keeps the screen open with the change; the next close saves it.
+// A save that fails on closing (a full or read-only drive, the SQL store lost) says so once and
+// asks: No (the default) keeps the screen open with what was typed and the file as it was; the
+// next close saves it. The table has no ACC line, as the installation's has not: the screen
+// adds it, and that step must not read the file over the typed change.
 TEST_F(MaterialScreen, AFailedSaveOnClosingKeepsTheChangesAndAsks) {
-    for (bool sql : {false, true}) {
-        SCOPED_TRACE(sql ? "the SQL store lost" : "the file not written");
+    std::vector<matline> noacc = test::rebarmaterials();
+    noacc[10] = matline{};
+    const struct {
+        const char* name;
+        int error; // of the file writes; 0: the SQL store is lost
+        const char* reason;
+    } cases[] = {
+        {"a full drive", ENOSPC, "No space left on device"},
+        {"a read-only drive", EROFS, "Read-only file system"},
+        {"the SQL store lost", 0, "Error during EDBfputahmaterials"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writematerials(drive, noacc);
+        const std::string before = storedfile();
         stopping_material_store store;
-        const std::string typed = sql ? "LONG NAME 6" : "LONG NAME 5";
         open();
-        type(3, 4, typed);
-        if (sql) {
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->grid().set_focus();
+        if (c.error == 0) {
             install_sql_twin(&store);
             cfg.sqlstore = true;
         } else {
             io_fault_injection().failing_writes = -1;
+            io_fault_injection().error = c.error;
         }
-        dialogs.expect_message(sql ? "The material file was not saved: Error during EDBfputahmaterials"
-                                   : "The material file was not saved: ",
-                               vbNo, std::string("Material File Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
-        screen->close();
+        // Tab three times reaches the long name of line 1; the typed text goes over "#3".
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "LONGNAMEX");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        dialogs.expect_message(std::string("The material file was not saved: ") + (c.error ? "" : c.reason), vbNo,
+                               std::string("Material File Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+        const std::size_t shown = dialogs.messages().size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(dialogs.remaining(), 0u);
-        EXPECT_EQ(trimvalue(mattable[3].mat12), typed);
+        ASSERT_EQ(dialogs.messages().size(), shown + 1) << "one failed save, one message";
+        const std::string said = dialogs.messages()[shown];
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find("Leave it anyway?"), std::string::npos);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(trimvalue(mattable[1].mat12), "LONGNAMEX");
+        EXPECT_EQ(trimvalue(screen->grid().text(1, 4)), "LONGNAMEX") << "and shown";
+        EXPECT_EQ(storedfile(), before);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->window(), screen.get());
         io_fault_injection() = {};
         store.down = false;
         dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
         screen->close();
         EXPECT_EQ(dialogs.remaining(), 0u);
-        if (sql) {
+        if (c.error == 0) {
             EXPECT_EQ(store.saves, 1);
             cfg.sqlstore = false;
             install_sql_twin(nullptr);
+            EXPECT_EQ(storedfile(), before) << "the SQL store's save leaves the file alone";
+        } else {
+            fgetahmaterials();
+            EXPECT_EQ(trimvalue(mattable[1].mat12), "LONGNAMEX");
+            EXPECT_NE(materialindex("ACC"), 0);
         }
-        fgetahmaterials();
-        EXPECT_EQ(trimvalue(mattable[3].mat12), "LONG NAME 5") << "the SQL store's save leaves the file alone";
         screen.reset();
     }
+}
+
+// Two workstations on one materials file: what the other saved after this screen read the file
+// is not written over unasked. No keeps their file and the typed change; Yes keeps their file
+// byte for byte in KEPT, then saves.
+TEST_F(MaterialScreen, AFileAnotherWorkstationSavedMeanwhileIsAskedAboutAndKept) {
+    open();
+    std::vector<matline> theirs = test::rebarmaterials();
+    theirs[1].mat12 = "AMAT";
+    drive.write_file(materialfilepath(), test::materialbytes(theirs));
+    const std::string theirbytes = storedfile();
+    type(2, 4, "BMAT");
+    const std::string path = materialfilepath();
+    dialogs.expect_message("Another workstation saved the Material File (" + path + ")", vbNo,
+                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2)
+        .expect_message("The material file was not saved: another workstation saved " + path, vbNo,
+                        std::string("Material File Not Saved"));
+    screen->show();
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(storedfile(), theirbytes);
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+
+    const std::string kept = keptcopyfolder() + "MATERIAL.TXT";
+    dialogs.expect_message("Another workstation saved the Material File", vbYes)
+        .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK)
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(drive.read_file(kept), theirbytes);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+}
+
+// The screen's own earlier save is no other workstation's: the next save asks nothing.
+TEST_F(MaterialScreen, TheScreensOwnEarlierSaveIsNoOtherWorkstations) {
+    open();
+    type(2, 4, "FIRST");
+    dialogs.expect_message("have been Saved", vbOK);
+    EXPECT_TRUE(screen->savemateriallst());
+    type(3, 4, "SECOND");
+    dialogs.expect_message("have been Saved", vbOK);
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[2].mat12), "FIRST");
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "SECOND");
 }
 
 TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {

@@ -355,7 +355,7 @@ TEST_F(StockLapEditor, AFailedSaveKeepsTheEditsAndSaysSo) {
     open();
     type(4, 1, "30-00");
     io_fault_injection().failing_writes = -1;
-    dialogs.expect_message("could not be saved", vbNo, std::string("Stock and Lap"));
+    dialogs.expect_message("was not saved", vbNo, std::string("Stock and Lap"), vbYesNo + vbExclamation + vbDefaultButton2);
     screen->close();
     EXPECT_EQ(cell(4, 1), "30-00") << "the edit is still on the screen";
     io_fault_injection() = {};

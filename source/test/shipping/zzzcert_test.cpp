@@ -146,6 +146,32 @@ TEST_F(MillCertScreen, DownOnRow25AppendsRecord26OnPage2AndPagingKeysMoveByPages
     EXPECT_EQ(s.zgrid().active_row(), 25);
 }
 
+// Leaving an empty coating cell stamps today's date on the heat left, also when the key jumps to
+// another page: never on the heat the new page shows on that row.
+TEST_F(MillCertScreen, APageJumpStampsTheHeatLeftAndNoOther) {
+    struct jump_case {
+        const char* what;
+        int from, key, shift, to, untouched;
+    };
+    const jump_case cases[] = {
+        {"Ctrl+Home", 55, vk_home, ctrl_mask, 1, 5},
+        {"Ctrl+End", 5, vk_end, ctrl_mask, 60, 55},
+        {"Page Down", 5, vk_next, 0, 26, 30},
+        {"Page Up", 30, vk_prior, 0, 1, 5},
+    };
+    for (const jump_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writecount(60);
+        zzzcert& s = open();
+        s.zactivateindex(c.from, 4);
+        int k = c.key;
+        s.zgrid_KeyDown(k, c.shift);
+        EXPECT_EQ(s.certrecforgridrow(s.zgrid().active_row()), c.to);
+        EXPECT_EQ(certhalf(s.certrecs[static_cast<std::size_t>(c.from)], 4, 1), "06/15/26") << "the heat left";
+        EXPECT_EQ(certhalf(s.certrecs[static_cast<std::size_t>(c.untouched)], 4, 1), "01/02/19");
+    }
+}
+
 // A heat number typed and ended by a key the screen moves with itself is stored first, on the
 // first, a middle and the last row of a page.
 TEST_F(MillCertScreen, TextTypedThenAMovingKeyIsKeptOnEveryRowOfAPage) {

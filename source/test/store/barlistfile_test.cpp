@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 namespace tlv::test {
 namespace {
 
@@ -349,6 +352,78 @@ TEST_F(barlistfile_test, header_getters_give_one_trimmed_field) {
     EXPECT_EQ(getbarlstmatcode(list_path), "E");
     EXPECT_EQ(getbarlstmatusage(list_path), "Deck");
     EXPECT_EQ(getbarlstepoxylbs(list_path), 812);
+}
+
+// Records that are no bar lines (a whole header before random bytes, a line number no list
+// has, a control byte in a text) make the read a failure naming the first one: the lines come
+// as read, and no writer writes into the file until it reads whole. Lines any version wrote
+// (line numbers 0, never-set texts of NULs, Latin-1 letters, a pasted tab, a one-byte flag as
+// the earlier product's conversion copies it) read whole.
+TEST_F(barlistfile_test, records_that_are_no_bar_lines_fail_the_read_and_stop_the_writers) {
+    const struct {
+        const char* name;
+        std::function<void(std::vector<barline>&)> change;
+        const char* says; // "" when the list reads whole
+    } cases[] = {
+        {"as written", [](auto&) {}, ""},
+        {"line numbers 0, NUL texts, Latin-1, a tab and an earlier product's flag byte",
+         [](auto& l) {
+             l[1].line = 0;
+             l[2] = barline{};
+             l[3].comment = "B\xc9TON\tARM\xc9";
+             l[3].markexists = "\x01";
+         },
+         ""},
+        {"line number past a list", [](auto& l) { l[2].line = 32768; },
+         " holds a record that is no bar line, line 2 (its line number 32768 is no line of a list)"},
+        {"negative line number", [](auto& l) { l[3].line = -1; },
+         " holds a record that is no bar line, line 3 (its line number -1 is no line of a list)"},
+        {"control byte in a mark", [](auto& l) { l[1].mark = "5A\x01"; },
+         " holds a record that is no bar line, line 1 (its field mark holds the control byte 1)"},
+        {"DEL in the long comment", [](auto& l) { l[3].commentexpanded = "A\x7f"; },
+         " holds a record that is no bar line, line 3 (its field commentexpanded holds the control byte 127)"},
+        {"random records",
+         [](auto& l) {
+             std::mt19937 random(128);
+             for (std::size_t k = 1; k < l.size(); ++k) {
+                 std::string bytes(500, '\0');
+                 for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+                 decode_record(bytes, l[k]);
+             }
+         },
+         nullptr},
+    };
+    for (bool zipstore : {false, true}) {
+        cfg.zipstoreon = zipstore;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (zipstore ? ", zip store" : ""));
+            std::vector<barline> lines = sample_lines(3);
+            c.change(lines);
+            std::string image = sample_list_image(0, "TALVRNX").bytes;
+            for (std::size_t k = 1; k < lines.size(); ++k) image += encode_record(lines[k]);
+            drive.write_file(list_path, image);
+            std::vector<barline> read;
+            const store_result r = fgetahbarlstwithheader(list_path, read);
+            ASSERT_EQ(read.size(), 4u);
+            for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(encode_record(read[k]), encode_record(lines[k])) << k;
+            if (c.says && !*c.says) {
+                EXPECT_TRUE(r.ok) << r.error;
+                EXPECT_TRUE(fputahbarlstwithheader(list_path, read));
+                continue;
+            }
+            EXPECT_FALSE(r.ok);
+            if (c.says) EXPECT_EQ(r.error, list_path + c.says + ": it is read as it stands and not saved over");
+            else {
+                const std::string start = list_path + " holds 3 records that are no bar lines, the first line 1 (";
+                EXPECT_EQ(r.error.substr(0, start.size()), start);
+            }
+            EXPECT_FALSE(fputahbarlstwithheader(list_path, read).ok);
+            EXPECT_FALSE(fputahbarlst(list_path, read).ok);
+            EXPECT_FALSE(updatebarlstheaders(curjobline, currelline).ok);
+            EXPECT_TRUE(drive.read_file(list_path) == image) << "the file is as it was";
+        }
+    }
+    cfg.zipstoreon = false;
 }
 
 TEST(BarListLineCount, FromTheFileSizeByName) {

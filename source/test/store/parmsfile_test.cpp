@@ -278,36 +278,47 @@ INSTANTIATE_TEST_SUITE_P(
         refused_parms_case{"nul_byte", pref("System drive", "C:") + "\r\n" + pref("Data", std::string("D\0:", 3)),
                            "it holds a NUL byte (byte 86, line 2)"},
         refused_parms_case{"control_byte", pref("System drive", "C:\x1b"), "it holds the control byte 27 (byte 43, line 1)"},
+        refused_parms_case{"del_byte", pref("System drive", "C:\x7f"), "it holds the control byte 127 (byte 43, line 1)"},
         refused_parms_case{"line_past_800", eight_hundred_lines_and("Line 801\r\n"),
                            "it has a line 801, past the last line 800 such a file holds"},
         refused_parms_case{"too_large", std::string(400000, 'x'), "it is 400000 bytes long, more than the 326400"},
         refused_parms_case{"empty", "", "it is empty"}),
     [](const ::testing::TestParamInfo<refused_parms_case>& i) { return std::string(i.param.name); });
 
-// A queue holding a control byte beside a sound file: said once, kept, not merged; the file
-// stays as it was and is taken at the next start too.
+// A queue holding a control byte (in a value, or DEL in a label) beside a sound file: said
+// once, kept, not merged; the file stays as it was and is taken at the next start too.
 TEST_F(parmsfile_test, a_queue_the_check_refuses_is_kept_and_not_merged) {
     write_ten_lines();
     const std::string before = drive.read_file(parms_path);
-    std::vector<std::string> queue;
-    for (int k = 1; k <= 30; ++k) queue.push_back(pref("Queued " + std::to_string(k), "Q" + std::to_string(k)));
-    queue[21] = pref("Queued 22", "A\x02" "B");
-    const std::string queued = text_file(queue);
-    drive.write_file(queue_path, queued);
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
-        reset_all_state(); // a new start
-        cfg.datadrive = "X:";
-        dialogs.expect_message("The queued setup preferences " + queue_path +
-                                   " are not preference lines: it holds the control byte 2 (byte 978, line 22).",
-                               vbOK, std::string("Setup Preferences"));
-        EXPECT_TRUE(getparms().ok) << "the file is sound";
-        EXPECT_EQ(dialogs.remaining(), 0u);
-        EXPECT_EQ(parmslines.label(1), padded("System drive", 40)) << "nothing of the queue is merged";
-        EXPECT_EQ(parmslines.line(11), std::string(100, ' '));
-        EXPECT_EQ(drive.read_file(parms_path), before);
-        EXPECT_EQ(drive.read_file(queue_path), queued) << "kept";
-        EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.quf"));
+    const struct {
+        std::string line22;
+        const char* reason;
+    } cases[] = {
+        {pref("Queued 22", "A\x02" "B"), "it holds the control byte 2 (byte 978, line 22)"},
+        {pref("Queued\x7f" "22", "Q22"), "it holds the control byte 127 (byte 943, line 22)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> queue;
+        for (int k = 1; k <= 30; ++k) queue.push_back(pref("Queued " + std::to_string(k), "Q" + std::to_string(k)));
+        queue[21] = c.line22;
+        const std::string queued = text_file(queue);
+        drive.write_file(queue_path, queued);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            reset_all_state(); // a new start
+            cfg.datadrive = "X:";
+            dialogs.expect_message("The queued setup preferences " + queue_path + " are not preference lines: " +
+                                       c.reason + ".",
+                                   vbOK, std::string("Setup Preferences"));
+            EXPECT_TRUE(getparms().ok) << "the file is sound";
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            EXPECT_EQ(parmslines.label(1), padded("System drive", 40)) << "nothing of the queue is merged";
+            EXPECT_EQ(parmslines.line(11), std::string(100, ' '));
+            EXPECT_EQ(drive.read_file(parms_path), before);
+            EXPECT_EQ(drive.read_file(queue_path), queued) << "kept";
+            EXPECT_FALSE(drive.exists("X:\\TALVERN\\SYSTEM\\PARMS.quf"));
+        }
     }
 }
 

@@ -158,6 +158,53 @@ TEST_F(stocklap_test, LengthsOfAHundredFeetAndMoreAreWrittenWhole) {
     EXPECT_EQ(stkla3table, sets);
 }
 
+// A garbled table (the shop's file, or set 2 of the three sets): the lines whose length the
+// writer could not write back (negative feet and inches) are said once at loading and taken
+// as 0, so the table read is one the writer keeps; the other lines are read as before, a
+// negative millimetre length too, which its line keeps.
+TEST_F(stocklap_test, LinesTheWriterCouldNotKeepAreSaidAtLoadingAndTakenAsBlank) {
+    std::vector<std::string> lines = splittextlines(tablefile(0));
+    lines[8] = "-7.0";         // stock length of Imperial Size 6
+    lines[9] = "40'-0 1/2\""; // read as 40 feet
+    lines[25] = " --7 ";       // lap length of Imperial Size 18
+    lines[29] = "-600";        // lap length of Metric Size 15
+    std::string garbled;
+    for (const auto& l : lines) garbled += l + "\r\n";
+    const auto message = [](const std::string& path, int first) {
+        return "The stock and lap file " + path + " holds lengths that cannot be kept:\r\nline " +
+               std::to_string(first + 9) +
+               " \"-7.0\" (stock length of Imperial Size 6, read as -336 quarter inches)\r\nline " +
+               std::to_string(first + 26) +
+               " \"--7\" (lap length of Imperial Size 18, read as -28 quarter inches)\r\n\r\n"
+               "They are taken as blank. Mend them in the Stock and Lap File.";
+    };
+
+    drive.write_file(shop, garbled);
+    dialogs.expect_message(message(shop, 0), vbOK, std::string("Stock and Lap File"));
+    loadstklapdefault();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(stklaptable(5, 1), 0);
+    EXPECT_EQ(stklaptable(5, 2), 40 * 48);
+    EXPECT_EQ(stklaptable(13, 2), 0);
+    EXPECT_EQ(stklaptable(13, 1), 13 * 48);
+    EXPECT_EQ(stklaptable(15, 2), -600);
+    loadstklapdefault(); // with the next bar list: not said again
+    const auto taken = stklaptable;
+    ASSERT_TRUE(fputstklapfile("")) << "what the reader took, the writer keeps";
+    stklaptable = {};
+    loadstklapdefault();
+    EXPECT_EQ(stklaptable, taken);
+
+    drive.write_file(threesets, tablefile(0) + garbled + tablefile(0));
+    dialogs.expect_message(message(threesets, 42), vbOK, std::string("Stock and Lap File"));
+    fgetstkla3file();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(stkla3table(5, 1, 2), 0);
+    EXPECT_EQ(stkla3table(5, 1, 1), 5 * 48);
+    EXPECT_EQ(stkla3table(13, 2, 2), 0);
+    EXPECT_TRUE(fputstkla3file());
+}
+
 TEST_F(stocklap_test, ALengthNoLineCanHoldFailsTheWriteAndLeavesTheFile) {
     drive.write_file(shop, tablefile(0));
     stklaptable = {};

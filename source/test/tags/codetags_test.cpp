@@ -105,7 +105,7 @@ TEST_F(CodeTags, Style25LengthsAndWeights) {
     EXPECT_EQ(find("20-06 FT")->fontsize, 14);
     ASSERT_TRUE(find("6.24m"));
     EXPECT_EQ(find("6.24m")->x1, boldtwips(48));
-    EXPECT_TRUE(find("454kg")); // 1000 lb are 453.6 kg
+    EXPECT_TRUE(find("453kg")); // 1000 lb are 453.6 kg, cut down to the whole kilogram
     EXPECT_TRUE(find("5")); // the size without "#", 24 points
     EXPECT_EQ(find("5")->fontsize, 24);
     // The straight bar's lengths in the picture area.
@@ -235,7 +235,7 @@ TEST_F(CodeTags, Style22Arrangements) {
             ASSERT_TRUE(find(text)) << text;
             EXPECT_DOUBLE_EQ(find(text)->x1, twips(x)) << text;
         }
-        EXPECT_EQ(find("454") != nullptr, a != 2);
+        EXPECT_EQ(find("453") != nullptr, a != 2); // 1000 lb are 453.6 kg, cut down
     }
 }
 

@@ -10,6 +10,8 @@
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
+#include "common/lengthtext.h"
+#include "common/materials.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,8 @@ struct fullnamejob {
     listheader header;
     symbolfitrelease release;
     std::vector<barline> lines;
+    // What the run tells before its end in a style that draws a bender's symbol.
+    std::vector<std::string> symbolmessages;
 };
 
 fullnamejob fullnamejobof(bool metric) {
@@ -139,6 +143,85 @@ fullnamejob fullnamejobof(bool metric) {
     return j;
 }
 
+// A second job as a shop keys it, of the bend types the first leaves out: the numbered types
+// 1, 3, 4, 5, 6, 8, 11, 12, 13, 16, 19, 22 and 26, the hoop T3 and the radius bar (the arc 9),
+// over every size from #3 to #18 (soft metric 10 to 57), quantities 1 to 480 (the heaviest
+// line split into bundles), the metric job
+// named as its Norwegian customer keys it (in capitals). Imperial
+// lengths in quarter inches, metric in millimetres.
+fullnamejob everybendjobof(bool metric) {
+    fullnamejob j;
+    j.metric = metric;
+    j.header.matcode = "B";
+    if (metric) {
+        j.header.jobnumber = "W5830";
+        j.header.jobname = "VESTERHAVN KAIWALL RESERVOIR BLOCK C";
+        j.header.customer = "LINDKVIST-ODEGAARD ANLEGG & BETONG";
+        j.header.lenim = "M";
+        j.release = {"W5830-1", "RESERVOIR WALLS, PIERS AND BASE", "S"};
+    } else {
+        j.header.jobnumber = "H2076";
+        j.header.jobname = "HOLLISTER CREEK BRIDGE APPROACH SPANS";
+        j.header.customer = "KELLERMAN-GRUENWALD STRUCTURAL STEEL CO";
+        j.release = {"H2076-1", "ABUTMENTS PIER CAPS AND APPROACH SLABS", ""};
+    }
+    auto size = [metric](int n) -> const char* {
+        switch (n) {
+        case 3: return metric ? "10" : "3";
+        case 4: return metric ? "13" : "4";
+        case 5: return metric ? "16" : "5";
+        case 6: return metric ? "19" : "6";
+        case 7: return metric ? "22" : "7";
+        case 8: return metric ? "25" : "8";
+        case 9: return metric ? "29" : "9";
+        case 10: return metric ? "32" : "10";
+        case 11: return metric ? "36" : "11";
+        case 14: return metric ? "43" : "14";
+        default: return metric ? "57" : "18";
+        }
+    };
+    // Each dimension (dim number, quarter inches, millimetres): A 1, B 2, C 3, D 4, E 5, F 6,
+    // G 7, O 9, H 10, K 11, R 12.
+    using dim = std::tuple<int, std::int32_t, std::int32_t>;
+    auto d = [metric](std::initializer_list<dim> given) {
+        std::vector<std::pair<int, std::int32_t>> out;
+        for (const auto& [n, q, mm] : given) out.emplace_back(n, metric ? mm : q);
+        return out;
+    };
+    const symbolfitunits units(metric, metric ? "S" : "");
+    j.lines = {barline{},
+               symbolfitbar(480, size(3), "1", "10B101WS", d({{1, 48, 300}, {2, 288, 1830}})),
+               symbolfitbar(1, size(18), "3", "57B302WS", d({{1, 96, 600}, {2, 480, 3050}, {3, 96, 600}})),
+               symbolfitbar(24, size(4), "4", "13B403WS",
+                            d({{1, 48, 300}, {2, 144, 900}, {3, 192, 1200}, {4, 48, 300}})),
+               symbolfitbar(36, size(5), "5", "16B504WS",
+                            d({{1, 36, 230}, {2, 96, 600}, {3, 240, 1500}, {4, 96, 600}, {7, 36, 230}})),
+               symbolfitbar(60, size(6), "6", "19B605WS",
+                            d({{1, 48, 300}, {2, 120, 750}, {3, 288, 1800}, {4, 120, 750}, {7, 48, 300}})),
+               symbolfitbar(12, size(7), "8", "22B806WS", d({{1, 60, 380}, {2, 384, 2400}, {7, 60, 380}})),
+               symbolfitbar(18, size(8), "11", "25B1107W",
+                            d({{1, 72, 450}, {2, 336, 2100}, {3, 48, 300}, {4, 72, 450}})),
+               symbolfitbar(8, size(9), "12", "29B1208W",
+                            d({{1, 72, 450}, {2, 144, 900}, {3, 240, 1500}, {4, 144, 900}, {5, 72, 450}})),
+               symbolfitbar(4, size(10), "13", "32B1309W",
+                            d({{2, 288, 1800}, {3, 240, 1500}, {4, 96, 600}, {7, 72, 450}, {12, 96, 600}})),
+               symbolfitbar(30, size(11), "16", "36B1610W",
+                            d({{1, 96, 600}, {2, 192, 1200}, {3, 96, 600}, {4, 192, 1200}, {5, 96, 600}})),
+               symbolfitbar(20, size(14), "19", "43B1911W",
+                            d({{2, 240, 1500}, {3, 96, 600}, {4, 240, 1500}, {10, 48, 300}, {11, 48, 300}})),
+               symbolfitbar(160, size(5), "22", "16B2212W",
+                            d({{1, 24, 150}, {2, 72, 450}, {3, 96, 600}, {4, 144, 900}, {5, 96, 600}, {6, 72, 450},
+                               {7, 24, 150}})),
+               symbolfitbar(10, size(6), "26", "19B2613W",
+                            d({{2, 48, 300}, {3, 144, 900}, {4, 240, 1500}, {5, 144, 900}, {6, 48, 300}})),
+               // The hoop: O its diameter, G and K the laps.
+               symbolfitbar(40, size(4), "T3", "13T314WS", d({{9, 192, 1200}, {7, 48, 300}, {11, 48, 300}})),
+               // The radius bar: B its arc, R the radius.
+               symbolfitbar(6, size(8), "9", "25A915WS", d({{2, 480, 3000}, {12, 1440, 9000}}))};
+    j.symbolmessages = {"Line 14 (bend type T3, mark 13T314WS) bends an arc past a full turn"};
+    return j;
+}
+
 // The jobs' lines have the lengths the bar-list screen gives the same typed dimensions at the
 // first-start installation: the stirrup 7-09 out to out and 7-06 cut (2330 and 2254 mm), the
 // 10-turn spiral 62-11¾ (18897 mm).
@@ -155,7 +238,7 @@ TEST_F(tagfullnamejob, LinesHaveTheLengthsTheBarListGivesThem) {
 }
 
 fullnamejob firstjobof(bool metric) {
-    return {metric, fullnameheader(metric), fullnamerelease(metric), fullnamelines(metric)};
+    return {metric, fullnameheader(metric), fullnamerelease(metric), fullnamelines(metric), {}};
 }
 
 // Every style whose layout draws on the page (style 5 only sends commands to a label
@@ -252,6 +335,102 @@ std::vector<std::string> cuttext_faults(const print_page& page, const std::vecto
     return faults;
 }
 
+// The figures a tag prints in the other unit, worked here in whole numbers from their rules:
+// a length at 25.4 mm to the inch exactly, a weight at 2.2046 lb to the kilogram (0.4536 kg to
+// the pound), cut down or rounded as each style's rule says.
+
+// The leading number of a field as the program reads it (blanks skipped, digits with one
+// point), in ten-thousandths; none when the field holds no number.
+std::optional<std::int64_t> tenthousandths(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return std::nullopt;
+    std::int64_t whole = 0, fraction = 0;
+    int decimals = 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            if (!point) whole = whole * 10 + (c - '0');
+            else if (decimals < 4) fraction = fraction * 10 + (c - '0'), ++decimals;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    for (; decimals < 4; ++decimals) fraction *= 10;
+    return whole * 10000 + fraction;
+}
+
+// a / b toward minus infinity, or to the nearest with halves to even; b above 0.
+std::int64_t ratiodown(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+std::int64_t rationearest(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = ratiodown(a, b), r = a - q * b;
+    return 2 * r > b || (2 * r == b && q % 2 != 0) ? q + 1 : q;
+}
+
+// The texts a tag of the style prints in the other unit, each with how many times it prints
+// it: style 13 the kilograms of a metric tag in pounds (x 2.2046 cut down, "LB" after it);
+// style 22 and 25 the pounds of an imperial tag in kilograms (x 0.4536 cut down, "kg" after it
+// on 25); style 28 the cut length of a rebar size in the other unit of the job (millimetres
+// rounded, or whole inches cut down); style 34 the tag and cut lengths by their own form (whole millimetres of a
+// feet-inch text, whole quarter inches of a millimetre one), each in the main row and the
+// right column.
+std::vector<std::pair<std::string, int>> otherunittexts(const tagfieldarray& f, int style, bool metric) {
+    std::vector<std::pair<std::string, int>> out;
+    auto field = [&](std::size_t n) { return tagfield(f, n); };
+    const std::optional<std::int64_t> weight = tenthousandths(field(35));
+    if (weight && style == 13 && metric)
+        out.emplace_back(std::to_string(ratiodown(*weight * 22046, 100000000)) + "LB", 1);
+    if (weight && (style == 22 || style == 25) && !metric)
+        out.emplace_back(std::to_string(ratiodown(*weight * 4536, 100000000)) + (style == 25 ? "kg" : ""), 1);
+    auto text = [](std::int64_t length, bool imperial) {
+        return trimvalue(lengthtotextunits(static_cast<std::int32_t>(length), imperial));
+    };
+    if (style == 28 && !isblank(field(38)) && isrebarmaterial(trimvalue(replaceall(field(3), "#", "")))) {
+        std::string t = field(38);
+        const std::int32_t length = parselengthunits(t, !metric);
+        out.emplace_back(metric ? text(ratiodown(length * std::int64_t{5}, 127) * 4, true)
+                                : text(rationearest(length * std::int64_t{127}, 20), false),
+                         1);
+    }
+    if (style == 34)
+        for (std::size_t n : {std::size_t{4}, std::size_t{38}}) {
+            std::string t = field(n);
+            if (isblank(t)) continue;
+            const bool feet = t.find('-') != std::string::npos;
+            const std::int64_t length = parselengthunits(t, feet);
+            const std::string e = feet ? text(ratiodown(length * 127, 20), false) : text(ratiodown(length * 20, 127), true);
+            if (!e.empty()) out.emplace_back(e, 2);
+        }
+    return out;
+}
+
+// Every figure in the other unit a tag of the page should print and does not, as often as
+// its style prints it.
+std::vector<std::string> otherunit_faults(const print_page& page, const std::vector<const symbolfitdrawntag*>& tags,
+                                          int style, bool metric) {
+    std::vector<std::pair<std::string, int>> wanted;
+    for (const symbolfitdrawntag* t : tags)
+        for (const auto& [text, times] : otherunittexts(t->fields, style, metric)) {
+            const auto known = std::find_if(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == text; });
+            if (known == wanted.end()) wanted.emplace_back(text, times);
+            else known->second += times;
+        }
+    std::vector<std::string> faults;
+    for (const auto& [text, times] : wanted) {
+        const auto printed = std::count_if(page.items.begin(), page.items.end(), [&](const print_item& it) {
+            return (it.kind == item_kind::text || it.kind == item_kind::textbox) && trimvalue(it.text) == text;
+        });
+        if (printed < times)
+            faults.push_back("\"" + text + "\" prints " + std::to_string(printed) + " times, not " +
+                             std::to_string(times) + ", in the other unit");
+    }
+    return faults;
+}
+
 // The white a reader needs between two texts, or a text and a rule: a dot at 300 dpi.
 constexpr double textwhite = 5;
 // How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
@@ -283,7 +462,7 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
             const std::vector<barline>& list = job.lines;
             for (std::size_t i = 1; i < list.size(); ++i)
                 ASSERT_FALSE(lacksbenddimension(list[i])) << "line " << i << " lacks a bend dimension";
-            printrun(list, job.header, job.release);
+            printrun(list, job.header, job.release, s.records ? job.symbolmessages : std::vector<std::string>{});
             // A heavy line is split into bundles of a tag each: every line has a tag at least.
             for (std::size_t i = 1; i < list.size(); ++i)
                 EXPECT_TRUE(std::any_of(drawn.tags.begin(), drawn.tags.end(), [&](const symbolfitdrawntag& t) {
@@ -296,7 +475,8 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                 for (const std::vector<std::string>& more :
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
-                      touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin)})
+                      touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin),
+                      otherunit_faults(page, tags, s.style, c.metric)})
                     faults.insert(faults.end(), more.begin(), more.end());
                 return faults;
             });
@@ -312,7 +492,43 @@ TEST_P(tagfullnamefit, EveryLineKindPrintsInTheJobsUnitsWithTextsClearAndWhole) 
     printjobs(GetParam(), fullnamejobof);
 }
 
+TEST_P(tagfullnamefit, EveryBendTypePrintsInTheJobsUnitsWithTextsClearAndWhole) {
+    printjobs(GetParam(), everybendjobof);
+}
+
 INSTANTIATE_TEST_SUITE_P(bystyle, tagfullnamefit, ::testing::ValuesIn(pagestyles()), symbolstylename);
+
+// The second job's names with lines whose lengths are exact in both units, where a short
+// factor or a floating-point product loses a unit: 3175 mm is 10-05, 1905 mm 6-03 and 16383
+// mm 53-09 to the quarter; 10-05 is 3175 mm, 53-09 16383 mm and 26-10 1/2 (1290 quarters)
+// 8191.5 mm, rounded to 8192.
+fullnamejob otherunitjobof(bool metric) {
+    fullnamejob j = fullnamejobof(metric);
+    auto len = [metric](std::int32_t quarters, std::int32_t mm) { return metric ? mm : quarters; };
+    const symbolfitunits units(metric, metric ? "S" : "");
+    j.lines = {barline{},
+               symbolfitbar(24, metric ? "13" : "4", "", "13ST01EQ", {}, len(500, 3175)),
+               symbolfitbar(12, metric ? "16" : "5", "", "16ST02EQ", {}, len(2580, 16383)),
+               symbolfitbar(40, metric ? "10" : "3", "", "10ST03EQ", {}, len(1290, 1905)),
+               symbolfitbar(16, metric ? "19" : "6", "17", "191704EQ",
+                            {{2, len(500, 3175)}, {3, len(48, 305)}, {4, len(36, 229)}})};
+    return j;
+}
+
+// The styles that print a figure in the other unit: on the pages of the second job and of
+// lines whose lengths are exact in both units, each figure is the one its rule gives.
+class tagotherunitfit : public tagfullnamefit {};
+TEST_P(tagotherunitfit, FiguresInTheOtherUnitAreWorkedExactly) {
+    printjobs(GetParam(), otherunitjobof);
+}
+
+std::vector<symbolstyle> otherunitstyles() {
+    std::vector<symbolstyle> out;
+    for (const symbolstyle& s : pagestyles())
+        if (s.style == 13 || s.style == 22 || s.style == 25 || s.style == 28 || s.style == 34) out.push_back(s);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(otherunitstyles()), symbolstylename);
 
 } // namespace
 } // namespace tlv::test

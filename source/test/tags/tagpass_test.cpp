@@ -16,8 +16,10 @@
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
+#include "support/pdf_reader.h"
 #include "tags/satocommands.h"
 #include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 namespace tlv::test {
@@ -190,6 +193,59 @@ TEST_F(tagpass_test, ARecutLineWithoutShipQuantityIsSkippedWithItsWarning) {
     EXPECT_EQ(errorsounds(), 1);
 }
 
+// A line holding a figure its tag cannot print whole (a length past the tag's width, saved
+// before typed lengths were checked; a quantity no count shows) gets no tag, never a cut one:
+// each such line is named, with its mark and list, and keeps its mark unset; the others print.
+TEST_F(tagpass_test, ALineWhoseFiguresItsTagCannotPrintIsRefusedNamingIt) {
+    barline longbar = rebar();
+    longbar.mark = "SP1";
+    longbar.taglen = 1000 * 48;
+    barline many = rebar("", 2147483647);
+    writebarlistlines("A1", listof({rebar(), longbar, many, rebar()}));
+    const std::string list = barlistfilepath("A1");
+    start();
+    dialogs.expect_message("Line 2 (mark SP1) of " + list +
+                               " holds a figure its tag cannot print whole: its tag length 48000 (quarter inches) is "
+                               "longer than a cell shows whole (lengths up to 999-11, and quarter inches below 100 "
+                               "feet).\r\n\r\nTAG NOT PRINTED: mend the line in the bar list.",
+                           vbOK, std::string("Line  2 CRITICAL WARNING!"), vbCritical);
+    dialogs.expect_message("Line 3 of " + list +
+                               " holds a figure its tag cannot print whole: its quantity 2147483647 is not a count a "
+                               "cell shows (0 to 99999).\r\n\r\nTAG NOT PRINTED: mend the line in the bar list.",
+                           vbOK, std::string("Line  3 CRITICAL WARNING!"), vbCritical);
+    summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"1 OF 4", "4 OF 4"}));
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "", "", "T"}));
+    EXPECT_EQ(errorsounds(), 2);
+}
+
+// A bent line whose length could not be worked out gets no tag without a length: it is named
+// with the run's critical warning, left unmarked and counted in the summary; the others print.
+TEST_F(tagpass_test, ALineWhoseLengthCannotBeWorkedOutIsNamedAndGetsNoTag) {
+    barline unworked = rebar("", 7);
+    unworked.szgr = "5";
+    unworked.taglen = 0;
+    unworked.typ = "15";
+    unworked.mark = "6A24";
+    unworked.dim[1] = 72;
+    unworked.dim[2] = 376;
+    unworked.dim[3] = 80;
+    writebarlistlines("A1", listof({rebar(), unworked, rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", ""});
+    start();
+    dialogs.expect_message("The length of this line cannot be worked out (mark 6A24): a tag would carry no length and "
+                           "no weight.\r\n\r\nThis MUST be fixed - TAG SKIPPED!!",
+                           vbOK, std::string("Line  2 CRITICAL WARNING!"), vbCritical);
+    dialogs.expect_message("RECORDS SCANNED = 3\r\nTAGS PRINTED = 2\r\nERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED = 1\r\n",
+                           vbOK, std::string("Tag Printing"));
+    runfiles({"A1"});
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"1 OF 3", "3 OF 3"}));
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "", "T"}));
+    EXPECT_EQ(errorsounds(), 1);
+}
+
 TEST_F(tagpass_test, WithoutRecuttingTheSameLinePrints) {
     barline recut = rebar();
     recut.rccode = "I";
@@ -330,6 +386,115 @@ TEST_F(tagpass_test, CancelOfTheAlignmentQuestionMarksTheLineWritesBackAndEnds) 
     EXPECT_EQ(drawn.tags.size(), 1u);
     EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", ""}));
     EXPECT_TRUE(run.ended);
+}
+
+// A run to the PDF printer on a drive that is full by the time the tags print: the document
+// that could not be written is said once, the run ends there with no summary counting its tags,
+// no line of them is marked, and no PDF file, empty or partial, is left. The same whether the
+// first document ends at the alignment question or one document holds the tags of two files.
+struct fullpdfcase {
+    const char* name;
+    bool alignment;
+    std::vector<std::string> files;
+    bool readonly = false; // the PDF folder read-only, not the drive full
+};
+void PrintTo(const fullpdfcase& c, std::ostream* os) { *os << c.name; }
+class tagpassfullpdf : public tagpass_test, public ::testing::WithParamInterface<fullpdfcase> {};
+
+TEST_P(tagpassfullpdf, TagsThePdfPrinterCouldNotWriteAreSaidOnceCountedNowhereAndMarkNoLine) {
+    const fullpdfcase& c = GetParam();
+    for (const std::string& f : c.files) writebarlist(f, {"", "", ""});
+    const std::filesystem::path folder = drive.path("C:\\TALVERN\\PDF");
+    std::filesystem::create_directories(folder);
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    cfg.asktagalignment = c.alignment;
+    start();
+    dialogs.expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK,
+                           std::string("Talvern PDF"), vbCritical);
+    std::string reason = full_drive::reason();
+    if (c.readonly) {
+        read_only_folder readonly(folder);
+        reason = readonly.reason();
+        if (reason.empty()) {
+            install_printer_system(&printers);
+            GTEST_SKIP() << "no read-only folder can be made on this file system";
+        }
+        runfiles(c.files);
+    } else {
+        full_drive full;
+        runfiles(c.files);
+    }
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(dialogs.messages().size(), 1u) << "no \"Printed to the PDF file\", no question, no summary";
+    const std::string told = dialogs.messages()[0];
+    const std::string end =
+        "\r\n\r\n" + reason + ". No file was left; nothing of the printout is counted as printed.";
+    ASSERT_GE(told.size(), end.size());
+    EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+    EXPECT_TRUE(run.ended);
+    for (const std::string& f : c.files) EXPECT_EQ(fabsof(f), (std::vector<std::string>{"", "", ""})) << f;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(notedpdffiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, tagpassfullpdf,
+                         ::testing::Values(fullpdfcase{"AlignmentQuestion", true, {"A1"}},
+                                           fullpdfcase{"OneDocumentForTwoFiles", false, {"A1", "B2"}},
+                                           fullpdfcase{"ReadOnlyPdfFolder", false, {"A1", "B2"}, true}),
+                         [](const ::testing::TestParamInfo<fullpdfcase>& i) { return std::string(i.param.name); });
+
+// The same two files with room on the drive: one PDF, both files' lines marked, all six tags
+// counted.
+TEST_F(tagpass_test, TagsOfTwoFilesInOnePdfMarkBothFilesOnceItPrinted) {
+    writebarlist("A1", {"", "", ""});
+    writebarlist("B2", {"", "", ""});
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    start();
+    dialogs.expect_message("Printed to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK, std::string("Talvern PDF"));
+    summary("RECORDS SCANNED = 6\r\nTAGS PRINTED = 6\r\n");
+    runfiles({"A1", "B2"});
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_EQ(fabsof("B2"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// Each document of a run carries the run's name: the first tags ended at the alignment
+// question and the rest make two PDFs, both titled, and each printer job is named.
+TEST_F(tagpass_test, EveryDocumentOfARunCarriesItsTitle) {
+    writebarlist("A1", {"", "", ""});
+    cfg.asktagalignment = true;
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    start();
+    dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    dialogs.expect_message("Printed to the PDF file", vbOK, std::string("Talvern PDF"));
+    summary("RECORDS SCANNED = 3\r\nTAGS PRINTED = 3\r\n");
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    std::vector<std::string> titles;
+    for (const auto& e : std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")))
+        titles.push_back(read_pdf(e.path()).title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Tags A1", "Tags A1"}));
+
+    // The same run on a printer queue: each job gets the name.
+    writebarlist("B2", {"", ""});
+    run = tagrun{};
+    ASSERT_TRUE(VSPrinter().set_device("Office Laser"));
+    start();
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
+    runfiles({"B2"});
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs[0].title, "Tags B2");
+    EXPECT_EQ(printers.jobs[1].title, "Tags B2");
 }
 
 // --- The end of a file -------------------------------------------------------------------------

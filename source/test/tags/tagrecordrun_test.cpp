@@ -4,7 +4,9 @@
 // and the run names each such line once with what went wrong. The bar list holds a stirrup
 // whose last bend the formula puts past 180 degrees (S9L), a hoop with a lap (an arc past a
 // full turn), a ladder whose dimensions make no loop (two tags), a type that had a leg row but
-// no bar code (GU), a type with no bar-code shape (80), a hooked bar and a straight bar.
+// no bar code (GU), a type with no bar-code shape (80), a hooked bar, a straight bar, and two
+// offset bars (19) whose bends take their angles from the offsets H and K: one typed without H,
+// which would bend through no angle at its first bend, and one with both.
 #include "tags/tagrun.h"
 
 #include "app/defaultinstall.h"
@@ -87,9 +89,11 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
         line("80", 10, "EIGHTY", {{B, 96}, {O, 240}, {H, 48}}),
         line("1", 10, "HOOK1", {{A, 480}, {G, 40}}),
         line("", 10, "STR1", {}),
+        line("19", 10, "OFFS1", {{B, 48}, {C, 96}, {D, 48}, {K, 12}}),
+        line("19", 10, "OFFS2", {{B, 48}, {C, 96}, {D, 48}, {H, 12}, {K, 12}}),
     };
     std::vector<barline> written = lines;
-    written.back().taglen = written.back().cutlen = len(960);
+    written[7].taglen = written[7].cutlen = len(960);
     curjobline = jobline{};
     currelline = relline{};
     curjobline.Jobnumber = "J117";
@@ -109,13 +113,16 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
          "Line 3 (bend type 3A, mark LAD1): its dimensions make no shape of its bend type that a bar code describes: its "
          "tags print \"NO BAR CODE\" in place of the bar code.",
          "Line 5 (bend type 80, mark EIGHTY): its bend type has no bar-code shape: its tags print \"NO BAR CODE\" in "
-         "place of the bar code."});
+         "place of the bar code.",
+         "Line 8 (bend type 19, mark OFFS1) lacks a bend dimension: its tags print \"NO BAR CODE\" in place of the bar "
+         "code."});
     ASSERT_EQ(documents.size(), 2u);
 
     // One tag a page, in the order of the lines (the ladder's 300 bars in two bundles).
     const std::vector<std::pair<const char*, bool>> tags = {{"S9L1", true},  {"HOOP1", false}, {"LAD1", false},
                                                             {"LAD1", false}, {"GU1", true},    {"EIGHTY", false},
-                                                            {"HOOK1", true}, {"STR1", false}};
+                                                            {"HOOK1", true}, {"STR1", false},  {"OFFS1", false},
+                                                            {"OFFS2", true}};
     std::vector<std::pair<const print_page*, std::pair<int, const printeddocument*>>> pages;
     for (const printeddocument& d : documents)
         for (std::size_t p = 0; p < d.pages.size(); ++p) pages.push_back({&d.pages[p], {static_cast<int>(p), &d}});
@@ -146,6 +153,8 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
         // S9L's fourth bend, 270 less its slope of 25 to the right, is 115 to the left.
         if (std::string_view(mark) == "S9L1") EXPECT_NE(read.front().find("@w155@"), std::string::npos) << read.front();
         if (std::string_view(mark) == "S9L1") EXPECT_NE(read.front().find("@w115@"), std::string::npos) << read.front();
+        // Only the last leg bends through no angle: a bend of 0 degrees is none a bender makes.
+        EXPECT_EQ(read.front().find("@w0@l"), std::string::npos) << read.front();
     }
 }
 

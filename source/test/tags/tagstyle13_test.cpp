@@ -122,6 +122,26 @@ TEST_F(TagStyle13, CoatingWordsAndMetricPounds) {
     EXPECT_TRUE(has("220LB"));
 }
 
+// The pounds of a metric tag are its printed kilograms x 2.2046 cut down, never rounded up.
+TEST_F(TagStyle13, MetricPoundsAreThePrintedKilogramsCutDown) {
+    app.metricmode = true;
+    app.imperialmode = false;
+    const struct {
+        const char *kilograms, *pounds;
+    } rows[] = {{"115", "253LB"},     // 253.53
+                {"154", "339LB"},     // 339.51
+                {"161KG", "354LB"},   // 354.94
+                {"213", "469LB"},     // 469.58
+                {"228 KG", "502LB"},  // 502.65
+                {"5000", "11023LB"}}; // 11023 exactly
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kilograms);
+        f[35] = r.kilograms;
+        redraw();
+        EXPECT_TRUE(has(r.pounds));
+    }
+}
+
 TEST_F(TagStyle13, BarCodeAndPicture) {
     draw13();
     ASSERT_EQ(count(item_kind::bars), 1u);

@@ -129,7 +129,7 @@ TEST_F(TagStyle38, KilogramWeights) {
     app.custswitch59 = true;
     settagfield(f, 35, "1000 LB");
     one();
-    const auto both = texts("454KG"); // the body's weight and the stub's: 1000 lb are 453.6 kg
+    const auto both = texts("453KG"); // the body's weight and the stub's: 1000 lb are 453.6 kg, cut down
     ASSERT_EQ(both.size(), 2u);
     const print_item* w = both[1];
     EXPECT_EQ(w->x1, twips(0.25 + 5.25 + 67));

@@ -81,6 +81,11 @@ TEST_F(UnitEquivalents, LengthsInTheOtherUnit) {
         {"20-06", true, "6248", "  6248"}, // 984 quarters: 6248.4 mm
         {"6000", false, "19-08", "19-08 "}, // 6000 mm: 236 whole inches; 944.88 quarters
         {"19-08", true, "5994", "  5994"}, // 944 quarters: 5994.4 mm
+        // Lengths exact in both units keep their figure: 3175 mm is 10 feet 5 inches to the
+        // quarter (0.03937 to the millimetre gave 499.99 quarters, 10-04 3/4, cut down).
+        {"3175", false, "10-05", "10-05 "},
+        {"10-05", true, "3175", "  3175"},
+        {"53-09", true, "16383", " 16383"}, // 2580 quarters: 16383 mm, one short in floating point
         {"", true, "", ""},
         {"0", false, "", ""},
     };

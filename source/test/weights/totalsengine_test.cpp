@@ -1,6 +1,6 @@
 // The totals chart engine: the chart cells a small list gives in each mode (a table of cases),
-// function-code lines with and without their generator, the stock-length rule with the
-// default bundling file, the longest tag lengths, line ranges and the installed engine.
+// function-code lines with and without their generator, the stock-length rule with the job's
+// own bundling file or the default one, the longest tag lengths, line ranges and the installed engine.
 #include "weights/totalsengine.h"
 
 #include "core/settings.h"
@@ -8,6 +8,8 @@
 #include "store/datafile_fixture.h"
 #include "weights/chart_fixture.h"
 #include "weights/lineweight.h"
+
+#include "records/jobline.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,40 @@ TEST_F(stock_rule_test, no_bundling_file_at_all_leaves_no_stock_and_no_error) {
     std::filesystem::remove(drive.path("X:\\TALVERN\\DATA\\BUNDLING\\default"));
     EXPECT_DOUBLE_EQ(stockpieces(bar("#5", 7, 1920)), 0);
     EXPECT_TRUE(outcome.complete());
+}
+
+// The stock lengths are those of the job's own bundling file, the default one only for a job
+// without a file: job 1234's file lists #5 at 40-0 where the default lists 30-0. Both the
+// estimating stock rule and the stock chart of the rebar lines (the cut sheet's) read it.
+TEST_F(stock_rule_test, the_stock_lengths_are_those_of_the_jobs_own_bundling_file) {
+    auto bundlingfile = [](const char* length) {
+        std::string file;
+        for (int r = 1; r <= 30; ++r)
+            for (int v = 1; v <= 18; ++v)
+                file += (r == 4 && v == 9 ? "25" : r == 4 && v == 10 ? length : "") + std::string("\r\n");
+        return file;
+    };
+    drive.write_file("X:\\TALVERN\\DATA\\BUNDLING\\default", bundlingfile("30-0"));
+    drive.write_file("X:\\TALVERN\\DATA\\BUNDLING\\1234", bundlingfile("40-0"));
+    const struct {
+        const char* job;
+        std::int32_t taglen;
+        double stock;
+    } cases[] = {
+        {"1234", 1920, 10}, {"1234", 1440, 0}, // the job's own file
+        {"5678", 1920, 0},  {"5678", 1440, 10}, // no file of its own: the default
+        {"", 1440, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.job) + " " + std::to_string(c.taglen));
+        curjobline.Jobnumber = c.job;
+        EXPECT_DOUBLE_EQ(stockpieces(bar("#5", 10, c.taglen)), c.stock) << "estimating stock rule";
+        totals_chart chart;
+        chart_options plain;
+        EXPECT_TRUE(totalschartrebar(list({bar("#5", 10, c.taglen)}), chart, true, plain).complete());
+        EXPECT_DOUBLE_EQ(chart(1, 5, 1, 1, 1), c.stock) << "stock chart";
+    }
+    curjobline = jobline{};
 }
 
 TEST(chart_engine, estimating_raises_the_longest_tag_lengths_of_material_rows_below_100) {

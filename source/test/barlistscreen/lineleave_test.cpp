@@ -1,0 +1,190 @@
+// The checks made when the cursor leaves a line, on a list of 60 lines (more than two pages of
+// 25 rows) driven by real keys and the mouse: each check is about the line left, whatever paged
+// the grid, its boxes name that line, no other line is checked, and moving saves nothing new.
+#include "barlistscreen/lineproc_fixture.h"
+
+#include "common/files.h"
+#include "records/fieldtable.h"
+#include "store/wholefile.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+// Sixty lines of #4, #5 and #6 bars, straight but for sound type 17 lines every tenth line
+// from line 5 on, and four that rightly warn when left: 16 and 26 (type 17 with an E), 36 and
+// 37 (T1 with A to E and no G).
+std::vector<barline> shoplist() {
+    std::vector<barline> lines(1);
+    const char* sizes[] = {"4", "5", "6"};
+    for (int i = 1; i <= 60; ++i) {
+        const char* size = sizes[i % 3];
+        barline b = test::bar(size, i % 9 + 1);
+        b.taglen = 480 + 4 * i;
+        b.cutlen = b.taglen;
+        b.mark = (std::string(size) + "A" + std::to_string(i)).c_str();
+        if (i % 10 == 5) {
+            b.typ = "17";
+            b.dim = test::dims_of("B24 C12 D24");
+        }
+        lines.push_back(b);
+    }
+    for (int i : {16, 26}) {
+        lines[static_cast<std::size_t>(i)].typ = "17";
+        lines[static_cast<std::size_t>(i)].dim = test::dims_of("B24 C12 D24 E6");
+    }
+    for (int i : {36, 37}) {
+        lines[static_cast<std::size_t>(i)].typ = "T1";
+        lines[static_cast<std::size_t>(i)].dim = test::dims_of("A8 B48 C72 D48 E72");
+    }
+    return lines;
+}
+
+class lineleave_test : public test::lineproc_screen {
+  protected:
+    std::string path;
+    std::string before; // the list file as the screen saves it on opening
+
+    lineleave_test() {
+        cfg.parmlen343 = 352; // the widest bent bar the shop bends
+        cfg.parmline69 = -1;  // no automatic save in the middle of a test
+    }
+    void openlist() {
+        open(1, shoplist());
+        path = barlistfilepath("1234-1");
+        EXPECT_TRUE(screen->savebarlst(false));
+        before = read_whole_file(path).bytes;
+        showscreen();
+    }
+    // The boxes leaving line n raises, in order.
+    static void expect_left(scripted_dialogs& dialogs, int n) {
+        const std::string title = "Line " + std::to_string(n) + " WARNING!";
+        if (n == 16 || n == 26) {
+            dialogs.expect_message("Warning: Bend dimension letter E is not appropriate for bend type 17", vbOK, title);
+        } else if (n == 36 || n == 37) {
+            dialogs.expect_message("Warning: Type T1, Missing Hook Dimension. A or G is missing!", vbOK, title)
+                .expect_message("Turn OFF checking of lines with a Short Hook Length?", vbNo,
+                                std::string("Short Hook Length"));
+        }
+    }
+    std::int32_t cursorline() { return screen->barlineforgridrow(screen->zgrid().active_row()); }
+    static void key(int qt_key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(qt_key), mods);
+    }
+    static void type(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+    void click(int row, int col) {
+        spreadgrid& g = screen->zgrid();
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, g.mapTo(screen.get(), g.cell_rect(row, col).center()));
+    }
+    static std::vector<std::string> titles(const scripted_dialogs& d) {
+        std::vector<std::string> out;
+        for (const auto& p : d.shown()) out.push_back(p.title);
+        return out;
+    }
+};
+
+TEST_F(lineleave_test, EveryWayOfLeavingALineChecksThatLineAndNoOther) {
+    using keys = std::function<void()>;
+    struct leave_case {
+        const char* what;
+        int from;              // the line the cursor is put on first
+        keys moves;
+        std::vector<int> left; // the lines whose checks raise boxes, in order
+        int to;                // the line the cursor ends on
+    };
+    const leave_case cases[] = {
+        {"Ctrl+End from line 1", 1, [] { key(Qt::Key_End, Qt::ControlModifier); }, {}, 60},
+        {"End End from line 1", 1, [] { key(Qt::Key_End), key(Qt::Key_End); }, {}, 60},
+        {"Ctrl+End from line 26", 26, [] { key(Qt::Key_End, Qt::ControlModifier); }, {26}, 60},
+        {"Ctrl+Home from line 51", 51, [] { key(Qt::Key_Home, Qt::ControlModifier); }, {}, 1},
+        {"Home Home from line 51", 51, [] { key(Qt::Key_Home), key(Qt::Key_Home); }, {}, 1},
+        {"Ctrl+Home from line 36", 36, [] { key(Qt::Key_Home, Qt::ControlModifier); }, {36}, 1},
+        {"Page Down from line 11", 11, [] { key(Qt::Key_PageDown); }, {}, 26},
+        {"Page Down from line 16", 16, [] { key(Qt::Key_PageDown); }, {16}, 26},
+        {"Page Up from line 37", 37, [] { key(Qt::Key_PageUp); }, {37}, 1},
+        {"Page Up from line 51", 51, [] { key(Qt::Key_PageUp); }, {}, 26},
+        {"Down on the last row, twice", 25, [] { key(Qt::Key_Down), key(Qt::Key_Down); }, {26}, 27},
+        {"Up on the first row", 26, [] { key(Qt::Key_Up); }, {26}, 25},
+        {"the mouse on another page, the page scrolled by the bar", 37,
+         [this] {
+             screen->vsbCurrenttopindex()->triggerAction(QAbstractSlider::SliderPageStepSub);
+             ASSERT_EQ(screen->top(), 1);
+             click(3, 15);
+         },
+         {37}, 3},
+    };
+    for (const leave_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scripted_dialogs d;
+        openlist();
+        if (HasFatalFailure()) return;
+        screen->zactivateindex(c.from, screen->Leftmostcolpermode());
+        ASSERT_EQ(cursorline(), c.from);
+        ASSERT_TRUE(d.shown().empty()) << "line 1 is sound";
+        for (int n : c.left) expect_left(d, n);
+        c.moves();
+        EXPECT_EQ(cursorline(), c.to);
+        EXPECT_EQ(d.remaining(), 0u) << "the line left was checked";
+        std::vector<std::string> want;
+        for (int n : c.left) {
+            want.push_back("Line " + std::to_string(n) + " WARNING!");
+            if (n == 36 || n == 37) want.push_back("Short Hook Length");
+        }
+        EXPECT_EQ(titles(d), want);
+        // Nothing was typed: the list saves as it was read, byte for byte.
+        EXPECT_EQ(screen->linecount(), 60);
+        EXPECT_TRUE(screen->savebarlst(true));
+        const std::string after = read_whole_file(path).bytes;
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(std::mismatch(after.begin(), after.end(), before.begin(), before.end()).first - after.begin(),
+                  static_cast<std::ptrdiff_t>(after.size()))
+            << "the first byte saved differently";
+        screen->hide();
+        screen.reset();
+    }
+}
+
+// New lines typed at the foot of the list: each Down leaves the line just typed, which is
+// sound, so no box comes; Down past the first empty line stays on it, and what is typed there
+// is the next line, with no blank line saved before it.
+TEST_F(lineleave_test, LinesTypedAtTheFootCheckOnlyThemselvesAndLeaveNoBlankLine) {
+    openlist();
+    if (HasFatalFailure()) return;
+    std::vector<barline> list(1);
+    ASSERT_TRUE(fgetahbarlst(path, list, true));
+    key(Qt::Key_End, Qt::ControlModifier);
+    for (const char* qty : {"7", "8", "9"}) {
+        key(Qt::Key_Down);
+        type(qty);
+    }
+    key(Qt::Key_Down);
+    EXPECT_EQ(cursorline(), 64);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(cursorline(), 64) << "Down past the first empty line stays there";
+    EXPECT_EQ(screen->linecount(), 64);
+    type("4");
+    key(Qt::Key_Up);
+    EXPECT_EQ(titles(dialogs), std::vector<std::string>{});
+    EXPECT_TRUE(screen->savebarlst(true));
+    std::vector<barline> saved(1);
+    ASSERT_TRUE(fgetahbarlst(path, saved, true));
+    ASSERT_EQ(saved.size(), 65u) << "61..64 typed, no blank line between";
+    for (int i = 1; i <= 60; ++i)
+        EXPECT_EQ(encode_record(saved[static_cast<std::size_t>(i)]), encode_record(list[static_cast<std::size_t>(i)]))
+            << "line " << i;
+    const int qty[] = {7, 8, 9, 4};
+    for (int i = 61; i <= 64; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)].qty, qty[i - 61]) << "line " << i;
+}
+
+} // namespace
+} // namespace tlv
