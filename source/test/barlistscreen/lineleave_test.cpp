@@ -8,6 +8,7 @@
 #include "store/wholefile.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -151,6 +152,18 @@ TEST_F(lineleave_test, EveryWayOfLeavingALineChecksThatLineAndNoOther) {
         screen->hide();
         screen.reset();
     }
+}
+
+// Ctrl+End typed before the list has opened: line 1 is left, which is sound, so no box comes
+// (not the warning of the line the last page shows on its first row).
+TEST_F(lineleave_test, CtrlEndTypedAheadOfTheOpeningChecksOnlyLineOne) {
+    open(1, shoplist());
+    QCoreApplication::postEvent(screen->zgrid().focusProxy() ? screen->zgrid().focusProxy() : &screen->zgrid(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
+    showscreen();
+    QTest::qWait(50);
+    EXPECT_EQ(cursorline(), 60);
+    EXPECT_EQ(titles(dialogs), std::vector<std::string>{});
 }
 
 // New lines typed at the foot of the list: each Down leaves the line just typed, which is
