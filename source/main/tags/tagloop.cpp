@@ -222,6 +222,7 @@ bool tagpass::linewanted(barline& line) {
                        v.listpath + " holds a figure its tag cannot print whole: " + why + "." + crlf + crlf +
                        "TAG NOT PRINTED: mend the line in the bar list.",
                    vbCritical, linetesttitle(v.currentline));
+            ++v.unprintableskipped;
         }
         return false;
     }
@@ -704,6 +705,8 @@ std::string tagsummarytext(const tagsummarycounts& c) {
     }
     if (c.recutskipped > 0) line("ERROR: RECUTTING TAGS SKIPPED =", c.recutskipped);
     if (c.unworkedskipped > 0) line("ERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED =", c.unworkedskipped);
+    if (c.unprintableskipped > 0)
+        line("ERROR: LINES WITH FIGURES A TAG CANNOT PRINT, TAGS SKIPPED =", c.unprintableskipped);
     if (c.zeroqtylines != 0) line("ERROR: Line(s) with Quantity Zero =", c.zeroqtylines);
     return text;
 }
@@ -718,6 +721,7 @@ std::string tagpass::runsummarytext() const {
     c.talverntagsprinted = v.talverntagsprinted;
     c.recutskipped = v.recutskipped;
     c.unworkedskipped = v.unworkedskipped;
+    c.unprintableskipped = v.unprintableskipped;
     c.zeroqtylines = v.zeroqtylines;
     return tagsummarytext(c);
 }
