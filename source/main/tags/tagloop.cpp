@@ -226,8 +226,10 @@ bool tagpass::linewanted(barline& line) {
         }
         return false;
     }
-    if (r.tagspass && isunworkedline(line)) {
-        // A tag without a length cannot be cut or bent to: the line is named and gets none.
+    if (isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line gets none, and is named
+        // once a run (the counting pass of a two-pass run leaves it out without a word).
+        if (r.firstpass) return false;
         playerrorsound();
         const std::string mark = trimvalue(line.mark.view());
         msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +

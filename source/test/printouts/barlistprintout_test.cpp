@@ -305,6 +305,30 @@ TEST_F(BarlistPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
               1);
 }
 
+// Style 1 prints its straight bars in blocks of their own: a straight line without a length
+// shows "??" there too and is named with the bent one.
+TEST_F(BarlistPrintout, AStraightLineWithoutALengthIsListedInTheStraightBlocksAndNamed) {
+    install_barlistprintout_links(nullptr);
+    cfg.barliststyle = 1;
+    tagprintchoices[10] = 1;
+    std::vector<barline> lines = unworkedlist();
+    barline straight = bar("#4", 9, 0);
+    straight.line = 30;
+    straight.mark = "S30";
+    lines.push_back(straight);
+    print(lines);
+    const std::vector<std::string> texts = all_texts();
+    const auto row = std::find(texts.begin(), texts.end(), "S30");
+    ASSERT_NE(row, texts.end());
+    EXPECT_EQ(std::vector<std::string>(row - 3, row + 2), (std::vector<std::string>{"9", "##4", "??", "S30", "??"}));
+    const auto totals = std::find(texts.begin(), texts.end(), "TOTALS");
+    ASSERT_NE(totals, texts.end());
+    EXPECT_EQ(*(totals + 1), "672");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(),
+                         "?? Line 30 (S30): its length cannot be worked out; its 9 bars are counted, their weight is in no total."),
+              1);
+}
+
 TEST_F(BarlistPrintout, StraightOnlyQueuesNoBendSheet) {
     setchoice(15, true);
     bendtypelist.assign(3, "stale");

@@ -60,7 +60,11 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
     if (c.metric) header.lenim = "M";
     freshrun();
     choose(c.style);
+    // The lengths are worked out in the job's units, as the bar list works them out.
+    app.metricmode = c.metric;
+    app.imperialmode = !c.metric;
     const std::vector<barline> lines = bundlecountlines(c.metric);
+    for (std::size_t k = 1; k < lines.size(); ++k) ASSERT_GT(lines[k].taglen, 0) << lines[k].mark.str();
     printrun(lines, header, {header.jobnumber + "-1", "PODIUM SLABS", c.metric ? "S" : ""});
     // The tags that carry a count, and the row it stands on (its Part's place under the top line).
     const double row = tagrowy(0, c.style == 2 ? 5 : 4) * 144;
