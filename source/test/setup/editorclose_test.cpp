@@ -7,6 +7,7 @@
 #include "setup/frmcompanypick.h"
 #include "setup/frmgetmacros.h"
 #include "setup/frmstocklap.h"
+#include "setup/frmmaterial.h"
 #include "setup/frmunitpric.h"
 
 #include "bending/pinsizes.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -206,6 +208,49 @@ TEST_F(SetupEditorOnAFailingDrive, AFileAnotherWorkstationSavedMeanwhileIsAskedA
                 kept = true;
         EXPECT_TRUE(kept) << "their file is kept byte for byte";
     }
+}
+
+// Each editor shown from the setup menu is the top modal window from its first showing: a box
+// closing over it gives the keyboard back to it, not to the menu behind (which the window
+// manager and Qt otherwise hand the activation to, and which then takes no key).
+TEST_F(SetupEditorOnAFailingDrive, EachEditorIsTheTopModalWindowOverTheMenu) {
+    const struct {
+        const char* name;
+        void (*show)();
+    } shows[] = {
+        {"frmMaterial", show_frmMaterial},   {"frmBundling", show_frmBundling},   {"frmBenddeduct", show_frmBenddeduct},
+        {"frmCompanypick", show_frmCompanypick}, {"frmStocklap", show_frmStocklap}, {"frmGetmacros", show_frmGetmacros},
+        {"frmUnitPric", show_frmUnitPric},
+    };
+    form menu("frmSetup", "Talvern Setup Menu", 6000, 6000, {});
+    menu.setWindowModality(Qt::ApplicationModal);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    const modal_hook previous = install_modal_hook({});
+    for (const auto& s : shows) {
+        SCOPED_TRACE(s.name);
+        if (std::string(s.name) == "frmUnitPric")
+            dialogs.expect_message("Initialize it with Size/Gr Short Names", vbYes)
+                .expect_input("Enter Size Mode: I or S or H", "I");
+        std::string topmodal;
+        QTimer poll;
+        poll.setInterval(20);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++rounds < 200 && (!modal || modal == &menu)) return;
+            poll.stop();
+            topmodal = modal ? modal->objectName().toStdString() : "";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &menu && w->isVisible() && w->objectName() == s.name) w->hide();
+        });
+        poll.start();
+        s.show();
+        EXPECT_EQ(topmodal, s.name);
+    }
+    install_modal_hook(previous);
+    menu.hide();
 }
 
 } // namespace editorclosetest
