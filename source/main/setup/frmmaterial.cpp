@@ -19,6 +19,7 @@
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
 #include "setup/materialmerge.h"
+#include "sql/edbconnect.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -533,6 +534,8 @@ store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
                                                    : store_result{};
     if (stored) {
         const held_save ownsave;
+        // A refused save is said once, by this screen.
+        const edb_caller_says_failure saying;
         stored = fputahmaterials();
     }
     if (stored && heldmaterials_.holding()) heldmaterials_.saved();

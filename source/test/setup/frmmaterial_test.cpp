@@ -14,6 +14,7 @@
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
+#include "sql/edbtwin.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -614,6 +615,29 @@ TEST_F(MaterialScreen, TheScreensOwnEarlierSaveIsNoOtherWorkstations) {
     fgetahmaterials();
     EXPECT_EQ(trimvalue(mattable[2].mat12), "FIRST");
     EXPECT_EQ(trimvalue(mattable[3].mat12), "SECOND");
+}
+
+// The SQL store's server stopped (nobody listens on its port): the refused save is said once,
+// by the screen, naming the store's operation; the store shows no box of its own.
+TEST_F(MaterialScreen, AStoppedSqlServerIsSaidOnceOnClosing) {
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    drive.write_file(cfg.miscfolder + "EDBconnectstring.txt",
+                     "PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2\r\n");
+    open();
+    type(1, 4, "LONGNAMEX");
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    dialogs.expect_message("The material file was not saved: Error during EDBfputahmaterials", vbNo,
+                           std::string("Material File Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    screen->show();
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one refused save, one message";
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(trimvalue(mattable[1].mat12), "LONGNAMEX");
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
 }
 
 TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {
