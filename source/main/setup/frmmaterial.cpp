@@ -625,14 +625,27 @@ void frmMaterial::cmdCopytofloppy_Click() {
 void frmMaterial::cmdCopyfromfloppy_Click() {
     grid_->commitpendingedit();
     if (!refuseviewonly("no Material File can be copied in"))
-        copymaterialsfromdrive([this] { restart(); });
+        copymaterialsfromdrive([this] {
+            // The file copied in, asked twice, is the one the screen now holds.
+            heldmaterials_.release();
+            restart();
+        });
     backtogrid();
 }
 
 void frmMaterial::cmdImportandmergematerialfile_Click() {
     grid_->commitpendingedit();
-    if (!refuseviewonly("no Material File can be imported"))
-        importandmergematerials([this] { restart(); });
+    if (!refuseviewonly("no Material File can be imported")) {
+        // The merge is stored over the file: not over one another workstation saved unasked.
+        const store_result same =
+            heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File") : store_result{};
+        if (!same) {
+            saynotsaved("Nothing was imported; the Material File", same.error, std::string(materialscreen::filetitle));
+        } else {
+            // The merge's store is a step of this program: the screen's next save follows it.
+            importandmergematerials([this] { restart(); });
+        }
+    }
     backtogrid();
 }
 
