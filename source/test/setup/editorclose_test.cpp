@@ -73,7 +73,9 @@ editor_case editor(const char* name, std::function<void(F&)> after, int row, int
             row,
             col,
             typed,
-            title};
+            title,
+            {},
+            {}};
 }
 
 editor_case holding(editor_case e, std::function<std::string(form&)> path) {
