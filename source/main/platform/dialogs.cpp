@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -41,6 +42,25 @@ QWidget* dialog_parent() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
+
+// When a box closes and no window of the program has the activation (a window system that
+// gives it back to none), the window it was asked over gets it again, with the control that had
+// the focus: the keyboard stays on the screen that asked.
+class dialogs_focus_return {
+  public:
+    explicit dialogs_focus_return(QWidget* over) : window_(over), focus_(QApplication::focusWidget()) {}
+    ~dialogs_focus_return() {
+        if (!window_ || !window_->isVisible() || QApplication::activeWindow()) return;
+        window_->activateWindow();
+        if (focus_ && focus_->isVisible() && focus_->window() == window_) focus_->setFocus(Qt::OtherFocusReason);
+    }
+    dialogs_focus_return(const dialogs_focus_return&) = delete;
+    dialogs_focus_return& operator=(const dialogs_focus_return&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 // A prompt's text for a Qt label: the Windows line break (CR LF) and a lone CR become LF.
 QString prompt_text(std::string_view prompt) {
@@ -239,6 +259,7 @@ public:
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
         {
+            const dialogs_focus_return back(parent);
             nested_events waiting;
             box.exec();
         }

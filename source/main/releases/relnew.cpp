@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "platform/dialogs.h"
 #include "releases/relcommon.h"
+#include "sql/edbconnect.h"
 #include "store/barlistfile.h"
 
 #include <QTimer>
@@ -61,6 +62,8 @@ void frmRelmaster::replaytyped(const std::string& typed, int waits) {
 
 void frmRelmaster::updaterelinfo() {
     const jobline job = curjobline;
+    // A store that cannot be reached is said once, by the save of the releases that follows.
+    const edb_caller_says_failure saying;
     for (std::size_t i = 1; i < editedrows.size(); ++i) {
         if (!editedrows[i] || static_cast<int>(i) > count()) continue;
         // A header that could not be written keeps its flag and is tried again next time.
