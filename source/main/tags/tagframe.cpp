@@ -147,13 +147,14 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
     settagfont();
     const double tagsize = d.fontsize();
     constexpr double white = 20, smallest = 8;
-    // Below the ink over its letters.
+    // Below the ink over its letters, 0.03 inch of white between.
     if (const std::optional<printdoc::inkbox> ink = d.textink(shown); ink && !above.empty()) {
+        constexpr double abovewhite = 43;
         const double x1 = x * 144 + ink->x1, x2 = x * 144 + ink->x2;
         double lowest = -1e18;
         for (const tagframeinkbox& b : above)
-            if (b.x1 < x2 + white && x1 < b.x2 + white) lowest = std::max(lowest, b.y2);
-        if (y * 144 + ink->y1 < lowest + white) y = (lowest + white - ink->y1) / 144;
+            if (b.x1 < x2 + abovewhite && x1 < b.x2 + abovewhite) lowest = std::max(lowest, b.y2);
+        if (y * 144 + ink->y1 < lowest + abovewhite) y = (lowest + abovewhite - ink->y1) / 144;
     }
     // The size at which the text starting at `from` ends inside the tag and its letters clear
     // of the picture's ink under them; 0 when ink reaches up to its letters' top.

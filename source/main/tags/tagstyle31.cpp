@@ -24,9 +24,9 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     };
     const bool epoxy = epoxytag(f);
 
-    // Main area: job, release, mark, weight and tag number in one row that ends half a tenth
-    // before the stub column, each at its size, a text moved along where the one before runs
-    // into it; the stub column's texts inside the tag.
+    // Main area: job, release, mark, weight and tag number in one row that ends 1.5 tenths
+    // before the stub column, each at its size and half a tenth of white between, a text moved
+    // along where the one before runs into it; the stub column's texts inside the tag.
     setboldarialfont(24, 0);
     const std::string tag = tagnumberdigits(tagfield(f, 32));
     const double stub = tagrightinside() - (X + 55);
@@ -36,7 +36,7 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
                 {trimvalue(tagfield(f, 5)), X + 25, 24},
                 {tagfield(f, 35), X + 32, 24},
                 {tag, X + 45, 24}},
-               row(2.25), X + 55 - 0.5);
+               row(2.25), X + 55 - 1.5);
     tagboldfit(tagfield(f, 37), X + 55, row(11.25), 24, stub);
     tagboldfit(trimvalue(tagfield(f, 5)), X + 55, row(13.5), 24, stub);
     tagboldfit(tag, X + 55, row(19.25), 24, stub);
