@@ -335,7 +335,7 @@ TEST_F(frmremap_test, a_write_that_fails_asks_no_first_and_stays_with_the_edits)
             .expect_message(said, vbNo, "Column Rearrangement", leavestyle);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_TRUE(f->grid().isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &f->grid());
+        EXPECT_TRUE(f->grid().has_focus());
         dialogs.expect_message("Save changes to file", vbYes)
             .expect_message(said, vbNo, "Column Rearrangement", leavestyle);
         f->option("optRel")->click();
