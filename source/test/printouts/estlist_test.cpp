@@ -15,6 +15,7 @@
 #include "printouts/frmzelinputs.h"
 #include "records/jobline.h"
 #include "store/smallsettings.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/recording_launcher.h"
@@ -147,6 +148,31 @@ TEST_F(EstimatingList, CancelLeavesCancelledAndSkipsTheCoverSheet) {
     EXPECT_TRUE(estchoices.estcancelled);
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_EQ(drive.read_file(cfg.systemfolder + "parmelis.TXT"), "F\r\nF\r\nF\r\nF\r\nF\r\nF\r\nF\r\nT\r\nF\r\nT\r\n");
+}
+
+// Choices that cannot be kept for the next printout (a full or read-only drive) are said once;
+// the printout goes on with them.
+TEST_F(EstimatingList, ChoicesThatCannotBeKeptAreSaidOnceAndStillUsed) {
+    const std::string path = cfg.systemfolder + "parmelis.TXT";
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        std::filesystem::remove(drive.path(path));
+        frmzELinputs f;
+        f.checkbox("chkTotalspageonly")->setChecked(true);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The estimating list printout choices was not saved: " + path, vbOK,
+                               std::string("Estimating List Printout Choices"));
+        {
+            const test::failing_drive full(r);
+            f.cmdOkay_Click();
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_NE(dialogs.messages()[0].find(r.reason), std::string::npos) << dialogs.messages()[0];
+        EXPECT_FALSE(estchoices.estcancelled);
+        EXPECT_TRUE(estchoices.esttotalsonly);
+        EXPECT_FALSE(drive.exists(path));
+    }
 }
 
 TEST_F(EstimatingList, CoverSheetPresentOpensOnFirstOkayClosesOnSecond) {
