@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/drives.h"
 #include "platform/form.h"
+#include "platform/typeahead.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,6 +171,12 @@ public:
     using QMessageBox::QMessageBox;
     bool escape_allowed = true;
 
+    // Answered: until the window under the box has the focus again, keys typed wait for it.
+    void done(int r) override {
+        window_went_away(this, false);
+        QMessageBox::done(r);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (!escape_allowed && e->key() == Qt::Key_Escape) {
@@ -184,6 +191,16 @@ protected:
             return;
         }
         QMessageBox::closeEvent(e);
+    }
+};
+
+// An input box that, answered, keeps the keys typed next for the window under it.
+class typeahead_input_dialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+    void done(int r) override {
+        window_went_away(this, false);
+        QInputDialog::done(r);
     }
 };
 
@@ -240,6 +257,8 @@ public:
         qApp->installEventFilter(&typeahead);
         {
             nested_events waiting;
+            // Keys typed while the box comes up are its own, in order, once it is up.
+            expect_window(&box);
             box.exec();
         }
         qApp->removeEventFilter(&typeahead);
@@ -261,7 +280,7 @@ public:
                     bool hidden) {
         if (cancelled) *cancelled = true;
         if (!have_widgets()) return "";
-        QInputDialog dlg(dialog_parent());
+        typeahead_input_dialog dlg(dialog_parent());
         if (hidden) dlg.setTextEchoMode(QLineEdit::Password);
         dlg.setWindowTitle(title_text(title));
         dlg.setLabelText(prompt_text(prompt));
@@ -280,6 +299,7 @@ public:
         int shown;
         {
             nested_events waiting;
+            expect_window(&dlg);
             shown = dlg.exec();
         }
         if (shown != QDialog::Accepted) return "";
