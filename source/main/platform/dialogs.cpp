@@ -173,7 +173,7 @@ public:
 
     // Answered: until the window under the box has the focus again, keys typed wait for it.
     void done(int r) override {
-        window_went_away(this, false);
+        window_went_away(this, true);
         QMessageBox::done(r);
     }
 
@@ -199,7 +199,7 @@ class typeahead_input_dialog : public QInputDialog {
 public:
     using QInputDialog::QInputDialog;
     void done(int r) override {
-        window_went_away(this, false);
+        window_went_away(this, true);
         QInputDialog::done(r);
     }
 };

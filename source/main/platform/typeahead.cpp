@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <cstdio>
+#include <cstdlib>
 
 // Qt's own way of giving a key to a widget as the window system does: the widget first sees
 // whether it overrides a shortcut, then the shortcuts (a button's Alt letter) are tried. True
@@ -163,6 +165,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (getenv("TA_LOG") && (e->type()==QEvent::FocusIn || e->type()==QEvent::FocusOut || e->type()==QEvent::WindowActivate|| e->type()==QEvent::ShortcutOverride) && watched->isWindowType()) fprintf(stderr, "ev %d at %s\n", int(e->type()), qPrintable(watched->objectName()));
+        if (getenv("TA_LOG") && e->type()==QEvent::KeyPress && watched->isWindowType()) fprintf(stderr, "key %s at %s coming=%zu held=%zu active=%s\n", qPrintable(static_cast<QKeyEvent*>(e)->text()), qPrintable(watched->objectName()), coming_.size(), held_.size(), QApplication::activeWindow()?qPrintable(QApplication::activeWindow()->objectName()):"-");
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -176,6 +180,7 @@ protected:
                 return true;
             }
             if (held_.empty() && (coming_.empty() || ready())) return false;
+            if (getenv("TA_LOG") && e->type()==QEvent::KeyPress) fprintf(stderr, "hold %s to %s\n", qPrintable(static_cast<QKeyEvent*>(e)->text()), qPrintable(watched->objectName()));
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
@@ -218,11 +223,13 @@ private:
 
     void make_keeper() {
         if (keeper_) return;
-        keeper_ = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        keeper_ = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         keeper_->setObjectName(QStringLiteral("typeahead_keeper"));
         keeper_->setFocusPolicy(Qt::StrongFocus);
         keeper_->setGeometry(0, 0, 1, 1);
-        keeper_->winId(); // its X window stays while the program runs
+        // Shown from the start and while the program runs, so that it can take the focus at
+        // once, before the window that has it goes.
+        keeper_->show();
     }
 
     void hold(QKeyEvent* k) {
@@ -298,9 +305,17 @@ private:
         if (rescue_) rescue_->send();
 #endif
         resolve();
-        if (keeper_ && keeper_->isVisible() &&
-            std::none_of(coming_.begin(), coming_.end(), [](const coming& c) { return c.gap; }))
-            keeper_->hide();
+        // Keys wait with the focus nowhere else (the keeper has it, or no window of the program):
+        // the screen last used takes them.
+        if (!held_.empty() && coming_.empty() && !QApplication::activeModalWidget()) {
+            QWidget* active = QApplication::activeWindow();
+            if (!active || active == keeper_)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w != keeper_ && w->isVisible() && w->windowType() == Qt::Window) {
+                        w->activateWindow();
+                        break;
+                    }
+        }
         while (!held_.empty() && ready()) {
             const typed_key k = held_.front();
             held_.pop_front();
@@ -322,16 +337,20 @@ private:
     // the window that had them is unmapped: until the next window is mapped, a window of one
     // pixel of our own keeps them in the program, where they are held.
     void keep_focus() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-        make_keeper();
-        keeper_->show();
-        keeper_->raise();
-        keeper_->activateWindow();
-        keeper_->setFocus();
+#ifdef TLV_TYPEAHEAD_XCB
+        if (!keeper_ || !keeper_->isVisible()) return;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection()) return;
+        // Straight to the X server, ahead of the window's unmapping: no moment without a focus.
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(keeper_->winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+#endif
     }
 
     static void give(const typed_key& k) {
         QWidget* w = input_window();
+        if (getenv("TA_LOG") && k.type==QEvent::KeyPress) fprintf(stderr, "give %s to %s\n", qPrintable(k.text), w?qPrintable(w->objectName()):"-");
         if (!w) return;
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != w) target = w->focusWidget();
