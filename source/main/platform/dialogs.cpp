@@ -128,7 +128,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) seen_ = nullptr;
+        if (e->type() == QEvent::KeyRelease) {
+            seen_ = nullptr;
+            // The release of a blank kept as text presses no button either.
+            if (blank_kept_ && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) blank_kept_ = false;
+                return true;
+            }
+        }
         if (e->type() != QEvent::KeyPress) return false;
         // A key goes to the box's focus widget, then up to the box when not taken: noted once.
         if (watched == &box_ && e == seen_) {
@@ -150,6 +157,13 @@ protected:
             return false;
         }
         const QString text = k->text();
+        // A blank between typed characters is one of them ("BLOCK C WALLS" typed on while the
+        // box came up), not the Space that presses a button.
+        if (text == QStringLiteral(" ") && !typed.empty() && typed.back() != '\r') {
+            typed += ' ';
+            blank_kept_ = true;
+            return true;
+        }
         if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
         for (QAbstractButton* b : box_.buttons()) {
             const QKeySequence letter = QKeySequence::mnemonic(b->text());
@@ -162,6 +176,7 @@ protected:
 private:
     QMessageBox& box_;
     const QEvent* seen_ = nullptr;
+    bool blank_kept_ = false;
 };
 
 // A message box that, like the Windows one, ignores Escape and its close box when it has no
