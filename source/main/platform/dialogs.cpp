@@ -153,7 +153,12 @@ protected:
             return false;
         }
         if (k->key() == Qt::Key_Tab) {
-            if (!typed.empty() && typed.back() != '\r') typed += '\t';
+            // After typed characters a Tab is the typist's way to the next cell, not to the next
+            // button: the button chosen at first stays chosen.
+            if (!typed.empty() && typed.back() != '\r') {
+                typed += '\t';
+                return true;
+            }
             return false;
         }
         const QString text = k->text();

@@ -1,6 +1,8 @@
 // Keys typed ahead of a window: held while a window of the program is coming, then given to it.
 #include "platform/typeahead.h"
 
+#include "platform/ansi.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
@@ -387,6 +389,28 @@ void window_went_away(QWidget* window, bool keep_focus) {
 }
 
 void keep_keys_ahead(std::vector<typed_key> keys) { typeahead_holder::instance().keep(std::move(keys)); }
+
+std::vector<typed_key> keys_of_typed_text(std::string_view typed) {
+    std::vector<typed_key> keys;
+    for (const char c : typed) {
+        typed_key k;
+        if (c == '\r') {
+            k.key = Qt::Key_Return;
+            k.text = QStringLiteral("\r");
+        } else if (c == '\t') {
+            k.key = Qt::Key_Tab;
+            k.text = QStringLiteral("\t");
+        } else {
+            const QChar ch(ansi_to_unicode(static_cast<unsigned char>(c)));
+            k.key = ch.toUpper().unicode();
+            k.text = QString(ch);
+        }
+        keys.push_back(k);
+        k.type = QEvent::KeyRelease;
+        keys.push_back(k);
+    }
+    return keys;
+}
 
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
 

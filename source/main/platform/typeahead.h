@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -46,6 +47,9 @@ bool is_typeahead_keeper(const QWidget* w);
 // Keys that were typed ahead and are still to be given, the oldest first, put before any held
 // now (a grid whose handler opened another screen hands on the keys it held meanwhile).
 void keep_keys_ahead(std::vector<typed_key> keys);
+// The keys of a text typed into a box ahead of its answer (take_message_typeahead: "\t" a Tab,
+// "\r" a Return), to be kept with keep_keys_ahead.
+std::vector<typed_key> keys_of_typed_text(std::string_view typed);
 // True while keys are held or a window is coming.
 bool keys_held_ahead();
 

@@ -151,6 +151,36 @@ TEST_F(TypeAhead, AQuestionAsTheScreenOpensTakesItsAnswerAndTheRestGoesOn) {
     EXPECT_EQ(take_message_typeahead(), "") << "nothing typed twice from the box";
 }
 
+// The same keys typed into the question once it is up, the Return last: the box keeps what it
+// does not answer, and the screen hands it on; the line gets it once.
+TEST_F(TypeAhead, KeysTypedIntoTheQuestionGoIntoTheLineOnce) {
+    int answer = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return;
+        poll.stop();
+        typeahead_typed("1\tBLOCK C WALLS\r");
+    });
+    poll.start(1);
+    keys_for_next_window(&opener);
+    opener.hide();
+    screen = new typeahead_screen({}, [&](typeahead_screen& s) {
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        std::string ahead = take_message_typeahead();
+        if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
+        s.grid->set_text(1, 1, "6101-");
+        s.grid->set_edit_mode(edit_mode::append);
+        keep_keys_ahead(keys_of_typed_text(ahead));
+    });
+    screen->show();
+    ASSERT_TRUE(typeahead_settled());
+    EXPECT_EQ(answer, vbYes);
+    EXPECT_EQ(screen->grid->text(1, 1), "6101-1");
+    EXPECT_EQ(screen->grid->text(1, 2), "BLOCK C WALLS");
+    EXPECT_EQ(screen->grid->text(2, 1), "");
+}
+
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
 // more; the next edit says it again.
 TEST_F(TypeAhead, AFullCellSoundsOnceAnEdit) {
