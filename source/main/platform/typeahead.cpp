@@ -21,8 +21,6 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
-#include <cstdio>
-#include <cstdlib>
 
 // Qt's own way of giving a key to a widget as the window system does: the widget first sees
 // whether it overrides a shortcut, then the shortcuts (a button's Alt letter) are tried. True
@@ -37,6 +35,9 @@ namespace {
 // How long a window shown without the focus may keep the keys waiting: the window manager gives
 // a new window the focus within a moment; after this the keys go where the focus is.
 constexpr int typeahead_focus_wait_ms = 1500;
+// How long a window that has the focus may keep the keys while waits that began after it was
+// expected still run (its opening's pauses; a screen shown and then waited on takes them then).
+constexpr int typeahead_settle_ms = 300;
 
 #ifdef TLV_TYPEAHEAD_XCB
 // Under X11 a key goes to the window that has the X focus when it is typed. While a box comes
@@ -73,10 +74,9 @@ public:
     // Sends the keys taken again once a window of the program has the focus (checked often).
     void send() {
         if (outstanding_ > 0 && since_.isValid() && since_.elapsed() > typeahead_resend_ms) outstanding_ = 0;
-        if (queue_.empty() || misrouted()) {
-            if (!queue_.empty() && since_.elapsed() > typeahead_resend_ms * 4) queue_.clear();
-            return;
-        }
+        // Keys that wait too long for the box to take the focus go on all the same (the holder
+        // keeps them for the window that takes the typing).
+        if (queue_.empty() || (misrouted() && since_.elapsed() <= typeahead_resend_ms * 4)) return;
         if (!via_ || !connection_) {
             queue_.clear();
             return;
@@ -107,7 +107,8 @@ private:
     // A box is up and does not have the focus yet: Qt would drop the key.
     static bool misrouted() {
         QWindow* modal = QGuiApplication::modalWindow();
-        return modal && QGuiApplication::focusWindow() != modal;
+        QWindow* focus = QGuiApplication::focusWindow();
+        return modal && focus != modal && !(focus && modal->isAncestorOf(focus, QWindow::IncludeTransients));
     }
 
     QPointer<QWidget> via_;
@@ -167,8 +168,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (getenv("TA_LOG") && (e->type()==QEvent::FocusIn || e->type()==QEvent::FocusOut || e->type()==QEvent::WindowActivate|| e->type()==QEvent::ShortcutOverride) && watched->isWindowType()) fprintf(stderr, "ev %d at %s\n", int(e->type()), qPrintable(watched->objectName()));
-        if (getenv("TA_LOG") && e->type()==QEvent::KeyPress && watched->isWindowType()) fprintf(stderr, "key %s at %s coming=%zu held=%zu active=%s\n", qPrintable(static_cast<QKeyEvent*>(e)->text()), qPrintable(watched->objectName()), coming_.size(), held_.size(), QApplication::activeWindow()?qPrintable(QApplication::activeWindow()->objectName()):"-");
         switch (e->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -182,7 +181,6 @@ protected:
                 return true;
             }
             if (held_.empty() && (coming_.empty() || ready())) return false;
-            if (getenv("TA_LOG") && e->type()==QEvent::KeyPress) fprintf(stderr, "hold %s to %s\n", qPrintable(static_cast<QKeyEvent*>(e)->text()), qPrintable(watched->objectName()));
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
@@ -276,19 +274,22 @@ private:
         std::vector<coming> still;
         for (coming& c : coming_) {
             const bool settled = depth_ <= c.depth;
+            const qint64 age = c.since.elapsed();
             if (c.gap) {
                 // Another window has the focus, or none came in the time a new window takes.
                 QWidget* active = QApplication::activeWindow();
                 if ((active && active != c.from && active != keeper_ && active->isVisible()) ||
-                    c.since.elapsed() > typeahead_focus_wait_ms)
+                    age > typeahead_focus_wait_ms)
                     continue;
             } else if (!c.window) {
                 continue; // closed
+            } else if (age > typeahead_focus_wait_ms) {
+                continue; // keys never wait longer than a new window takes to come
             } else if (settled && !c.window->isVisible()) {
                 continue; // hidden, or loaded and not shown
-            } else if (settled && c.window->isActiveWindow()) {
-                continue; // it has the focus and its opening has ended
-            } else if (settled && c.since.elapsed() > typeahead_focus_wait_ms) {
+            } else if (c.window->isActiveWindow() && (settled || age > typeahead_settle_ms)) {
+                // It has the focus and its opening has ended (or it waits on, as a screen does
+                // that is shown and waited for until it closes).
                 continue;
             } else if (settled && !held_.empty() && !c.activated &&
                        (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == c.window)) {
@@ -352,7 +353,6 @@ private:
 
     static void give(const typed_key& k) {
         QWidget* w = input_window();
-        if (getenv("TA_LOG") && k.type==QEvent::KeyPress) fprintf(stderr, "give %s to %s\n", qPrintable(k.text), w?qPrintable(w->objectName()):"-");
         if (!w) return;
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != w) target = w->focusWidget();
