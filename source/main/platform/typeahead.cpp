@@ -35,9 +35,6 @@ namespace {
 // How long a window shown without the focus may keep the keys waiting: the window manager gives
 // a new window the focus within a moment; after this the keys go where the focus is.
 constexpr int typeahead_focus_wait_ms = 1500;
-// How long a window that has the focus may keep the keys while waits that began after it was
-// expected still run (its opening's pauses; a screen shown and then waited on takes them then).
-constexpr int typeahead_settle_ms = 300;
 
 #ifdef TLV_TYPEAHEAD_XCB
 // Under X11 a key goes to the window that has the X focus when it is typed. While a box comes
@@ -284,13 +281,11 @@ private:
             } else if (!c.window) {
                 continue; // closed
             } else if (age > typeahead_focus_wait_ms) {
-                continue; // keys never wait longer than a new window takes to come
+                continue; // keys never wait longer than a new window takes to come and open
             } else if (settled && !c.window->isVisible()) {
                 continue; // hidden, or loaded and not shown
-            } else if (c.window->isActiveWindow() && (settled || age > typeahead_settle_ms)) {
-                // It has the focus and its opening has ended (or it waits on, as a screen does
-                // that is shown and waited for until it closes).
-                continue;
+            } else if (settled && c.window->isActiveWindow()) {
+                continue; // it has the focus and its opening (the waits of its showing) has ended
             } else if (settled && !held_.empty() && !c.activated &&
                        (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == c.window)) {
                 // Shown and not given the focus (a box above it has gone): the keys typed are
