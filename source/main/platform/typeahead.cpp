@@ -5,8 +5,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -331,9 +331,9 @@ private:
 #endif
     }
 
-    // Under X11 the window manager gives the keys to another program's window (or to none) once
-    // the window that had them is unmapped: until the next window is mapped, a window of one
-    // pixel of our own keeps them in the program, where they are held.
+    // Under X11, once the window that has the focus is unmapped, the keys typed go to no window
+    // of the program until the window manager gives the focus to another: the program's own
+    // one-pixel window takes the X focus first, and what reaches it is held.
     void keep_focus() {
 #ifdef TLV_TYPEAHEAD_XCB
         if (!keeper_ || !keeper_->isVisible()) return;

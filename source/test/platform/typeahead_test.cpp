@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/keys.h"
 #include "platform/spreadgrid.h"
 #include "support/recording_sound.h"
 
@@ -179,6 +180,39 @@ TEST_F(TypeAhead, KeysTypedIntoTheQuestionGoIntoTheLineOnce) {
     EXPECT_EQ(screen->grid->text(1, 1), "6101-1");
     EXPECT_EQ(screen->grid->text(1, 2), "BLOCK C WALLS");
     EXPECT_EQ(screen->grid->text(2, 1), "");
+}
+
+// F1 on a list opens the next screen from the grid's KeyDown (as the releases screen opens a
+// bar list): the keys that reached the grid while its handler ran are the new screen's.
+TEST_F(TypeAhead, KeysHeldByAGridWhoseHandlerOpenedAScreenAreThatScreens) {
+    typeahead_screen list({});
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    struct opens_on_f1 : spreadgrid_listener {
+        std::function<void()> open;
+        void on_key_down(spreadgrid&, int& keycode, int) override {
+            if (keycode != vk_f1) return;
+            keycode = 0;
+            open();
+        }
+    } listener;
+    QWidget* typed_into = list.grid->focusProxy();
+    listener.open = [&] {
+        screen = new typeahead_screen({});
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        QTest::keyClicks(typed_into, "10\t5"); // typed while the handler still runs
+    };
+    list.grid->set_listener(&listener);
+    QTest::keyClick(typed_into, Qt::Key_F1);
+    ASSERT_TRUE(typeahead_settled());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->grid->text(1, 1), "10");
+    EXPECT_EQ(screen->grid->text(1, 2), "5");
+    EXPECT_EQ(list.grid->text(1, 1), "");
+    list.grid->set_listener(nullptr);
 }
 
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
