@@ -273,6 +273,7 @@ TEST_F(SetupEditorOnAFailingDrive, AfterNoTheKeyboardIsOnTheScreenThatAsked) {
     QTimer poll;
     poll.setInterval(20);
     int rounds = 0;
+    int settling = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* screen = qobject_cast<frmMaterial*>(modal);
@@ -295,7 +296,9 @@ TEST_F(SetupEditorOnAFailingDrive, AfterNoTheKeyboardIsOnTheScreenThatAsked) {
         } else if (stage == 1 && modal && modal->inherits("QMessageBox")) {
             stage = 2;
             QTimer::singleShot(0, [modal] { QTest::keyClick(modal, Qt::Key_N); });
-        } else if (stage == 2 && screen) {
+        } else if (stage == 2 && screen && (QApplication::focusWidget() || ++settling > 25)) {
+            // The activation the box gives back arrives as a window-system event: it is waited
+            // for a moment (a focus on the wrong window still fails below).
             stage = 3;
             io_fault_injection() = {};
             QWidget* focus = QApplication::focusWidget();
