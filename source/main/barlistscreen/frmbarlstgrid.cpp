@@ -169,7 +169,6 @@ void frmBarlst::vsbCurrenttopindex_Change() {
     showbarlinepage(v);
     if (!byuser) return;
     // The user's scroll leaves the cursor on the line it stood on, not on the row's new line.
-    if (activeline >= 1) line = activeline;
     const bool shown = line >= v && line < v + linesperpage && line <= linecount() + 1;
     scrolledcursor.follow(line, shown ? gridrowforbarline(line) : 0);
     if (shown) zactivaterowcolsetbackgroundcolormaybe(grid_->active_row());

@@ -244,7 +244,9 @@ TEST_F(lineleave_test, ScrollBarMovesThePageNotTheLineTyped) {
         QScrollBar& bar = *screen->vsbCurrenttopindex();
         c.scroll(bar);
         EXPECT_EQ(screen->top(), c.top);
-        if (c.top == 4) EXPECT_EQ(cursorline(), 11) << "the cursor follows its line";
+        if (c.top == 4) {
+            EXPECT_EQ(cursorline(), 11) << "the cursor follows its line";
+        }
         for (const char* k = c.keys; *k; ++k) {
             if (*k == 't') key(Qt::Key_Tab);
             else if (*k == 'd') key(Qt::Key_Down);
@@ -259,9 +261,10 @@ TEST_F(lineleave_test, ScrollBarMovesThePageNotTheLineTyped) {
         ASSERT_EQ(saved.size(), 61u);
         EXPECT_EQ(saved[11].qty, 7);
         for (int i = 1; i <= 60; ++i)
-            if (i != 11)
+            if (i != 11) {
                 EXPECT_EQ(encode_record(saved[static_cast<std::size_t>(i)]), encode_record(list[static_cast<std::size_t>(i)]))
                     << "line " << i;
+            }
         screen->hide();
         screen.reset();
     }
