@@ -162,6 +162,7 @@ frmBarlst::frmBarlst() : form("frmBarlst", "Barlist Screen", form_width, form_he
     vsb_->setRange(1, 1);
     vsb_->setFocusPolicy(Qt::NoFocus);
     connect(vsb_, &QScrollBar::valueChanged, this, [this](int) { vsbCurrenttopindex_Change(); });
+    scrolledcursor.attach(*vsb_, *grid_);
     textbox("txtWhichline")->setEnabled(false);
     textbox("txtDDE")->setVisible(false);
     textbox("FieldPrompt")->setReadOnly(true);

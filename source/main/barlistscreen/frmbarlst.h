@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/pagedcursor.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
 #include "store/fileversion.h"
@@ -269,6 +270,10 @@ public:
     // The line the cursor stands on, as placed by zactivaterowcol (0: none yet). The checks
     // on leaving a line are about this line, whatever scrolled the page meanwhile.
     std::int32_t activeline = 0;
+    // Keeps the cursor on its line when the user scrolls the page with the scroll bar.
+    paged_cursor scrolledcursor;
+    // A key into the grid after such a scroll: the page of the cursor's line comes back first.
+    void bringbackscrolledline();
     std::int32_t pendingnewline = 0;
     bool skipnextcellactivate = false;
     std::int32_t forceleaveline = 0;

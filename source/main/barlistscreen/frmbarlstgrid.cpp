@@ -164,7 +164,26 @@ void frmBarlst::vsbCurrenttopindex_Change() {
         return;
     }
     if (isVisible()) grid_->set_focus();
+    std::int32_t line = 0;
+    const bool byuser = scrolledcursor.userscroll(line);
     showbarlinepage(v);
+    if (!byuser) return;
+    // The user's scroll leaves the cursor on the line it stood on, not on the row's new line.
+    const bool shown = line >= v && line < v + linesperpage && line <= linecount() + 1;
+    scrolledcursor.follow(line, shown ? gridrowforbarline(line) : 0);
+    if (shown) zactivaterowcolsetbackgroundcolormaybe(grid_->active_row());
+}
+
+void frmBarlst::bringbackscrolledline() {
+    const std::int32_t line = scrolledcursor.offline();
+    if (line == 0) return;
+    const int pagetop = scrolledcursor.offtop();
+    scrolledcursor.placed();
+    vsb_->setValue(pagetop);
+    const int row = gridrowforbarline(line);
+    if (row < 1 || row > linesperpage) return;
+    grid_->setactivecell(row, grid_->active_col());
+    zactivaterowcolsetbackgroundcolormaybe(row);
 }
 
 void frmBarlst::setvsbrange() {
@@ -210,6 +229,7 @@ void frmBarlst::syncactiveline() {
 }
 
 void frmBarlst::zactivaterowcol(int row, int column) {
+    scrolledcursor.placed();
     if (skipnextcellactivate) {
         skipnextcellactivate = false;
         return;
@@ -435,6 +455,7 @@ void frmBarlst::zgrid_DblClick(int column, int row) {
 }
 
 void frmBarlst::zgrid_KeyDown(int& keycode, int shift) {
+    bringbackscrolledline(); // a key after a scroll goes into the line the cursor stood on
     const int row = grid_->active_row(), col = grid_->active_col();
     if (cfg.gridcolour > 0 && col == 9 && keycode >= 48 && keycode <= 90) {
         errorbeep();
@@ -676,6 +697,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
 }
 
 void frmBarlst::zgrid_KeyPress(int& keyascii) {
+    bringbackscrolledline();
     lastgridkey = 0;
     if (keyascii != '+') return;
     const int col = grid_->active_col();

@@ -104,6 +104,7 @@ frmJobmaster::frmJobmaster() : form("frmJobmaster", "", 12300, 8700, controls) {
     vsb_->setMaximum(1);
     vsb_->setPageStep(25);
     connect(vsb_, &QScrollBar::valueChanged, this, [this](int) { vsbCurrenttopindex_Change(); });
+    scrolledcursor.attach(*vsb_, *grid_);
     settwipsrect(grid_, grid_left, grid_top, grid_width, grid_height);
     settwipsrect(vsb_, grid_left + grid_width, grid_top, vsb_width, grid_height);
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/pagedcursor.h"
 #include "platform/spreadgrid.h"
 #include "records/jobline.h"
 #include "store/fileversion.h"
@@ -255,6 +256,10 @@ private:
     grid_events events_{*this};
     spreadgrid* grid_ = nullptr;
     QScrollBar* vsb_ = nullptr;
+    // Keeps the cursor on its line when the user scrolls the page with the scroll bar; a key
+    // into the grid after such a scroll brings the page of the cursor's line back first.
+    paged_cursor scrolledcursor;
+    void bringbackscrolledline();
     int pointers_ = 0;
     bool unloaded_ = false;
     int vsb_nesting_ = 0;

@@ -98,6 +98,7 @@ void frmJobmaster::zgrid_RightClick(int col, int row) {
 }
 
 void frmJobmaster::zgrid_KeyPress(int& a) {
+    bringbackscrolledline();
     const int r = grid_->active_row();
     if (!validindex(static_cast<std::int16_t>(r), linesperscreen)) return;
     lastkeycode = 0;
@@ -108,6 +109,7 @@ void frmJobmaster::zgrid_KeyPress(int& a) {
 }
 
 void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
+    bringbackscrolledline(); // a key after a scroll goes into the job the cursor stood on
     const int R = grid_->active_row(), C = grid_->active_col();
     const int n = linesperscreen;
     if (!validindex(static_cast<std::int16_t>(R), n)) return;

@@ -432,9 +432,29 @@ void frmJobmaster::vsbCurrenttopindex_Change() {
         vsb_->setValue(v);
     } else {
         focusgrid();
+        std::int32_t line = 0;
+        const bool byuser = scrolledcursor.userscroll(line);
         showjoblinepage(v);
+        // The user's scroll leaves the cursor on the job it stood on.
+        if (byuser) {
+            const bool shown = line >= v && line < v + linesperscreen && line <= count() + 1;
+            scrolledcursor.follow(line, shown ? gridrowforjobline(line) : 0);
+            if (shown) zactivaterowcolsetbackgroundcolormaybejobscreen(grid_->active_row());
+        }
     }
     --vsb_nesting_;
+}
+
+void frmJobmaster::bringbackscrolledline() {
+    const std::int32_t line = scrolledcursor.offline();
+    if (line == 0) return;
+    const int pagetop = scrolledcursor.offtop();
+    scrolledcursor.placed();
+    settop(pagetop);
+    const int row = gridrowforjobline(line);
+    if (row < 1 || row > linesperscreen) return;
+    grid_->setactivecell(row, grid_->active_col());
+    zactivaterowcolsetbackgroundcolormaybejobscreen(row);
 }
 
 // --- Active cell ----------------------------------------------------------------------------
@@ -442,6 +462,7 @@ void frmJobmaster::vsbCurrenttopindex_Change() {
 void frmJobmaster::leftmostcolpermodeset() { grid_->setleftcol(grid_->frozen_cols() + 1); }
 
 void frmJobmaster::zactivaterowcol(int r, int c) {
+    scrolledcursor.placed();
     const int n = linesperscreen;
     if (r < 1) r = 1;
     if (c < 1) c = 1;

@@ -128,6 +128,7 @@ frmRelmaster::frmRelmaster() : form("frmRelmaster", " RELEASES SCREEN", design_w
     vsb_->setObjectName(QStringLiteral("vsbCurrenttopindex"));
     vsb_->setRange(1, 1);
     connect(vsb_, &QScrollBar::valueChanged, this, [this] { vsbCurrenttopindex_Change(); });
+    scrolledcursor.attach(*vsb_, *grid_);
     textbox("txtWhichline")->setEnabled(false);
     textbox("FieldPrompt")->setReadOnly(true);
     textbox("txtJobRelInfo")->setReadOnly(true);
@@ -522,7 +523,24 @@ void frmRelmaster::vsbCurrenttopindex_Change() {
         return;
     }
     if (isVisible()) grid_->set_focus();
+    std::int32_t line = 0;
+    const bool byuser = scrolledcursor.userscroll(line);
     showpage(v);
+    // The user's scroll leaves the cursor on the release it stood on.
+    if (byuser) {
+        const bool shown = line >= v && line < v + screenlines && line <= count() + 1;
+        scrolledcursor.follow(line, shown ? gridrow(line) : 0);
+    }
+}
+
+void frmRelmaster::bringbackscrolledline() {
+    const std::int32_t line = scrolledcursor.offline();
+    if (line == 0) return;
+    const int pagetop = scrolledcursor.offtop();
+    scrolledcursor.placed();
+    settop(pagetop);
+    const int row = gridrow(line);
+    if (row >= 1 && row <= screenlines) grid_->setactivecell(row, grid_->active_col());
 }
 
 void frmRelmaster::zactivateindex(int record, int col) {
@@ -535,6 +553,7 @@ void frmRelmaster::zactivateindex(int record, int col) {
 }
 
 void frmRelmaster::zactivaterowcol(int row, int col) {
+    scrolledcursor.placed();
     // A pending edit is stored while its page is still shown (rewriting the page would
     // cancel it).
     grid_->commitpendingedit();

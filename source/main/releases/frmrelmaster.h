@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/pagedcursor.h"
 #include "platform/spreadgrid.h"
 #include "records/jobline.h"
 #include "store/fileversion.h"
@@ -204,6 +205,10 @@ private:
     grid_events events_{*this};
     spreadgrid* grid_ = nullptr;
     QScrollBar* vsb_ = nullptr;
+    // Keeps the cursor on its line when the user scrolls the page with the scroll bar; a key
+    // into the grid after such a scroll brings the page of the cursor's line back first.
+    paged_cursor scrolledcursor;
+    void bringbackscrolledline();
     bool activated_once_ = false;
     bool activate_pending_ = false;
     bool closing_ = false;

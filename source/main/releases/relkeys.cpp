@@ -19,6 +19,7 @@
 namespace tlv {
 
 void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
+    bringbackscrolledline(); // a key after a scroll goes into the release the cursor stood on
     spreadgrid& g = *grid_;
     const int row = g.active_row();
     if (row < 1 || row > screenlines) return;
@@ -133,6 +134,7 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
 }
 
 void frmRelmaster::zgrid_KeyPress(int& charcode) {
+    bringbackscrolledline();
     spreadgrid& g = *grid_;
     const int row = g.active_row();
     if (row < 1 || row > screenlines) return;

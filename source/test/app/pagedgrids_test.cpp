@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,12 @@ struct paged_screen {
     virtual std::string letters() const { return "CAF\xC9 \xDC"; }
     virtual std::string textfield(int /*line*/) { return {}; }
     virtual std::string savedtextfield(int /*line*/) { return {}; }
+    // The screen's own scroll bar (nullptr: the grid scrolls itself).
+    virtual QScrollBar* bar() { return nullptr; }
+    virtual bool ownbar() const { return false; }
+    // A column the scroll test types into, and the field of a line it changes.
+    virtual int scrollcol() const { return textcol(); }
+    virtual std::string scrollfield(int line) { return textfield(line); }
 };
 
 void activate(form& f, spreadgrid& g) {
@@ -137,6 +144,10 @@ struct jobs_screen : paged_screen {
         return trimvalue(f->jobarray[static_cast<std::size_t>(line)].Jobnumber);
     }
     int count() override { return f->count(); }
+    QScrollBar* bar() override { return &f->scrollbar(); }
+    bool ownbar() const override { return true; }
+    int scrollcol() const override { return 3; } // Customer (the job name fills its field)
+    std::string scrollfield(int line) override { return trimvalue(f->jobarray[static_cast<std::size_t>(line)].customer); }
     int textcol() const override { return 2; }
     std::string textfield(int line) override { return trimvalue(f->jobarray[static_cast<std::size_t>(line)].Jobname); }
     std::string savedtextfield(int line) override {
@@ -199,6 +210,8 @@ struct releases_screen : paged_screen {
         return trimvalue(f->rellines[static_cast<std::size_t>(line)].Releasenumber);
     }
     int count() override { return f->count(); }
+    QScrollBar* bar() override { return f->scrollbar(); }
+    bool ownbar() const override { return true; }
     int textcol() const override { return 4; } // Material Usage
     std::string textfield(int line) override {
         return trimvalue(f->rellines[static_cast<std::size_t>(line)].Materialusage);
@@ -320,6 +333,8 @@ struct barlist_screen : paged_screen {
     std::string typed() const override { return "7"; }
     std::string newfield(int line) override { return std::to_string(f->barlines[static_cast<std::size_t>(line)].qty); }
     int count() override { return f->linecount(); }
+    QScrollBar* bar() override { return f->vsbCurrenttopindex(); }
+    bool ownbar() const override { return true; }
     int textcol() const override { return markcolindex(); }
     std::string letters() const override { return "CAF\xC9"; }
     std::string textfield(int line) override { return trimvalue(f->barlines[static_cast<std::size_t>(line)].mark); }
@@ -562,6 +577,77 @@ TEST_F(PagedGrids, CodePageLettersAreKeptThroughTypingSavingAndLoading) {
         EXPECT_EQ(s->textfield(2), s->letters()) << "held by the line";
         EXPECT_EQ(s->savedtextfield(2), s->letters()) << "and read back from the file";
         s->close();
+    }
+}
+
+// The page scrolled by the user with the screen's scroll bar (the wheel, its trough), then keys
+// typed: they go into the line the cursor stood on, which the cursor follows while the page
+// shows it and whose page the first key brings back where it does not; an edit pending when
+// the page moves is stored in its own line first. Every other line stays as it was.
+TEST_F(PagedGrids, KeysAfterTheScrollBarMovedThePageGoIntoTheLineStoodOn) {
+    using action = std::function<void(QScrollBar&)>;
+    const action wheel_down = [](QScrollBar& bar) {
+        QWheelEvent w(QPointF(4, 40), bar.mapToGlobal(QPointF(4, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &w);
+    };
+    const action trough_down = [](QScrollBar& bar) { // two pages down
+        for (int n = 0; n < 2; ++n)
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - bar.width() - 4));
+    };
+    struct scroll_case {
+        const char* what;
+        const char* before; // typed into line 11 before the scroll
+        action scroll;
+        bool shown;         // line 11 is still on the page after it
+        const char* after;  // typed after it
+    };
+    const scroll_case cases[] = {
+        {"no scroll: what typing makes of the field", "", nullptr, true, "ZQ"},
+        {"the wheel", "", wheel_down, true, "ZQ"},
+        {"the trough", "", trough_down, false, "ZQ"},
+        {"typed, then the trough", "ZQ", trough_down, false, ""},
+    };
+    for (const screen_maker& make : screens()) {
+        std::string want; // line 11's field typed into with no scroll
+        for (const scroll_case& c : cases) {
+            std::unique_ptr<paged_screen> s = make();
+            if (!s->ownbar()) break;
+            SCOPED_TRACE(s->name() + ", " + c.what);
+            scripted_dialogs dialogs;
+            const int n = 60;
+            s->open(n, drive.drive);
+            if (HasFatalFailure()) return;
+            s->showtop(1);
+            std::vector<std::string> before;
+            for (int i = 1; i <= n; ++i) before.push_back(s->record(i));
+            s->grid().setactivecell(11, s->scrollcol());
+            type(c.before);
+            const int top = s->bar()->value();
+            if (c.scroll) c.scroll(*s->bar());
+            if (c.scroll) {
+                ASSERT_NE(s->bar()->value(), top) << "the page moved";
+                if (!c.shown) {
+                    ASSERT_GT(s->bar()->value(), 11) << "line 11 is off the page";
+                }
+            }
+            if (c.shown) {
+                EXPECT_EQ(s->cursorline(), 11) << "the cursor follows its line";
+            }
+            type(c.after);
+            key(Qt::Key_Tab);
+            EXPECT_EQ(s->cursorline(), 11);
+            if (!c.scroll) want = s->scrollfield(11);
+            EXPECT_NE(want.find("ZQ"), std::string::npos) << want;
+            EXPECT_EQ(s->scrollfield(11), want);
+            for (int i = 1; i <= n; ++i)
+                if (i != 11) {
+                    EXPECT_EQ(s->record(i), before[static_cast<std::size_t>(i - 1)]) << "line " << i << " unchanged";
+                }
+            s->close();
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            EXPECT_EQ(dialogs.shown().size(), 0u);
+        }
     }
 }
 

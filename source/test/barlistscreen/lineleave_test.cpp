@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -197,6 +198,76 @@ TEST_F(lineleave_test, LinesTypedAtTheFootCheckOnlyThemselvesAndLeaveNoBlankLine
             << "line " << i;
     const int qty[] = {7, 8, 9, 4};
     for (int i = 61; i <= 64; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)].qty, qty[i - 61]) << "line " << i;
+}
+
+// The page scrolled by the user with the scroll bar (its trough, the wheel), then keys typed:
+// the cursor stays on the line it stood on. It follows that line while the page shows it;
+// where the page no longer shows it, the first key brings its page back. What is typed goes
+// into that line only, a pending edit is stored before the page moves, and no line is checked
+// that the cursor did not leave (line 36, a warning line, stands on row 11 of the next page).
+TEST_F(lineleave_test, ScrollBarMovesThePageNotTheLineTyped) {
+    using action = std::function<void(QScrollBar&)>;
+    const action wheel_down = [](QScrollBar& bar) {
+        QWheelEvent w(QPointF(4, 40), bar.mapToGlobal(QPointF(4, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &w);
+    };
+    const action trough_down = [](QScrollBar& bar) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - bar.width() - 4));
+    };
+    struct scroll_case {
+        const char* what;
+        const char* before; // typed on line 11 before the scroll, not yet stored
+        action scroll;
+        int top;            // the page's first line after the scroll
+        const char* keys;   // typed after it: digits, t for Tab, d for Down
+        int to;             // the line the cursor ends on
+        int top_after;      // the page's first line then
+    };
+    const scroll_case cases[] = {
+        {"the wheel: the line stays on the page", "", wheel_down, 4, "7t", 11, 4},
+        {"the trough: the line leaves the page, the first key brings it back", "", trough_down, 26, "7t", 11, 1},
+        {"the trough, then Down: from the line stood on", "", trough_down, 26, "7d", 12, 1},
+        {"typed, then the wheel: the edit is stored first", "7", wheel_down, 4, "t", 11, 4},
+        {"typed, then the trough", "7", trough_down, 26, "t", 11, 1},
+    };
+    for (const scroll_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scripted_dialogs d;
+        openlist();
+        if (HasFatalFailure()) return;
+        std::vector<barline> list(1);
+        ASSERT_TRUE(fgetahbarlst(path, list, true));
+        screen->zactivateindex(11, screen->Leftmostcolpermode());
+        ASSERT_EQ(cursorline(), 11);
+        type(c.before);
+        QScrollBar& bar = *screen->vsbCurrenttopindex();
+        c.scroll(bar);
+        EXPECT_EQ(screen->top(), c.top);
+        if (c.top == 4) {
+            EXPECT_EQ(cursorline(), 11) << "the cursor follows its line";
+        }
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 't') key(Qt::Key_Tab);
+            else if (*k == 'd') key(Qt::Key_Down);
+            else type(std::string(1, *k).c_str());
+        }
+        EXPECT_EQ(cursorline(), c.to);
+        EXPECT_EQ(screen->top(), c.top_after);
+        EXPECT_EQ(titles(d), std::vector<std::string>{}) << "line 11 is sound and no other line was left";
+        EXPECT_TRUE(screen->savebarlst(true));
+        std::vector<barline> saved(1);
+        ASSERT_TRUE(fgetahbarlst(path, saved, true));
+        ASSERT_EQ(saved.size(), 61u);
+        EXPECT_EQ(saved[11].qty, 7);
+        for (int i = 1; i <= 60; ++i)
+            if (i != 11) {
+                EXPECT_EQ(encode_record(saved[static_cast<std::size_t>(i)]), encode_record(list[static_cast<std::size_t>(i)]))
+                    << "line " << i;
+            }
+        screen->hide();
+        screen.reset();
+    }
 }
 
 } // namespace
