@@ -535,6 +535,31 @@ TEST_F(EstimatingList, KilogramsGiveMetricTons) {
     EXPECT_FALSE(text_item("** TOTALS PAGE (KG) **").text.empty());
 }
 
+// A line whose length could not be worked out: "??" for its length and weight in its row, its
+// bars in the totals, and a note naming it under the grand totals.
+TEST_F(EstimatingList, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
+    put_material(6, "R", "I", "8", "#8 GR60", 2.67).wtfactor = "L";
+    materials_changed();
+    run(unworkedlines("4", "5", "8"));
+    std::string all;
+    for (const std::string& t : all_texts()) all += "[" + t + "]";
+    SCOPED_TRACE(all);
+    print_item number;
+    for (const print_item& it : items_of(item_kind::text, 1))
+        if (it.text == "24") number = it;
+    ASSERT_FALSE(number.text.empty());
+    std::vector<std::string> row;
+    for (const print_item& it : items_of(item_kind::text, 1))
+        if (it.y1 == number.y1) row.push_back(it.text);
+    EXPECT_EQ(row, (std::vector<std::string>{"7", "#8 Gr60", "??", "15", "??", "24"}));
+    // The totals weigh the three known lines (11,321 lb); the note stands below them.
+    const int totals = pagewithtext("GRAND TOTALS");
+    ASSERT_GT(totals, 1);
+    EXPECT_FALSE(text_item("Total 5.661 Tons", totals).text.empty());
+    EXPECT_EQ(count_starting(unworkednote24), 1);
+    EXPECT_GT(text_item(unworkednote24, totals).y1, text_item("Total 5.661 Tons", totals).y1);
+}
+
 TEST_F(EstimatingList, NotComputedFunctionLinesSaidOnTheTotalsPage) {
     install_fcnbars_generator(nullptr);
     install_fcnweight_generator(nullptr);
