@@ -215,6 +215,21 @@ class ShipmentScreen : public ::testing::Test {
 
 // ---- numbers ------------------------------------------------------------------------------------
 
+// Opened over another window (the bar-list screen's menu), the shipment screen is modal from its
+// first showing, so a box closing over it gives the keyboard back to it, not to the window behind.
+TEST_F(ShipmentScreen, OpenedOverAnotherWindowItIsModalFromItsFirstShowing) {
+    bool modal = false, shown = false;
+    const modal_hook previous = install_modal_hook([&](form& f) {
+        shown = f.isVisible();
+        modal = f.windowModality() == Qt::ApplicationModal;
+        f.hide();
+    });
+    show_zzzship_modal();
+    install_modal_hook(previous);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(modal);
+}
+
 TEST_F(ShipmentScreen, NextNumberAfterTheHighestIsClaimedAtOnce) {
     scripted_dialogs dialogs;
     drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "A1234\r\n");
