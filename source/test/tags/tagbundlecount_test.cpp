@@ -107,6 +107,34 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
               }));
 }
 
+// Style 24's bar-code labels are one to a line, each carrying the line's pieces in its text and
+// its record (the run gives this style one bundle of all the line's pieces), where the same
+// heavy lines print several bundle tags on the other styles.
+class tagbundlelabels : public tagsymbolfit {};
+TEST_F(tagbundlelabels, Style24LabelsCarryTheWholeLine) {
+    listheader header;
+    header.jobnumber = "Q4417";
+    header.matcode = "B";
+    const std::vector<barline> lines = bundlecountlines(false);
+    freshrun();
+    choose(24);
+    printrun(lines, header, {"Q4417-1", "PODIUM SLABS", ""});
+    ASSERT_EQ(drawn.tags.size(), lines.size() - 1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const symbolfitdrawntag& t = drawn.tags[i - 1];
+        SCOPED_TRACE(lines[i].mark.str());
+        EXPECT_EQ(trimvalue(tagfield(t.fields, 5)), trimvalue(lines[i].mark.str()));
+        EXPECT_EQ(trimvalue(tagfield(t.fields, 2)), std::to_string(lines[i].qty));
+        ASSERT_EQ(t.records.size(), 1u);
+        if (isblank(lines[i].typ.str())) continue; // a straight bar gets no symbol
+        EXPECT_NE(t.records[0].find("@n" + std::to_string(lines[i].qty) + "@"), std::string::npos) << t.records[0];
+    }
+    freshrun();
+    choose(13);
+    printrun(lines, header, {"Q4417-1", "PODIUM SLABS", ""});
+    EXPECT_GT(drawn.tags.size(), lines.size() - 1) << "the heavy lines are split into bundles on style 13";
+}
+
 INSTANTIATE_TEST_SUITE_P(bystyle, tagbundlecount,
                          ::testing::Values(bundlecountcase{2, false}, bundlecountcase{2, true}, bundlecountcase{7, false},
                                            bundlecountcase{7, true}),

@@ -582,6 +582,37 @@ std::vector<std::string> figuresize_faults(const print_page& page, const std::ve
     return faults;
 }
 
+// The white a text keeps from a rule of its form: 0.6 point, more than a dot of a 203-dpi tag
+// printer (7 twips), so that the rule and the letters, each rounded to whole dots, still leave
+// white between.
+constexpr double rulewhite = 12;
+
+// Every text whose letters come within `white` twips of the pen of a straight rule or a frame
+// edge (or under it), but for the pairs `skip` holds true for.
+std::vector<std::string> ruledtext_faults(const print_page& page, double white, const text_fault_skip& skip) {
+    std::vector<std::string> faults;
+    for (const print_item& rule : page.items) {
+        const bool line = rule.kind == item_kind::line &&
+                          (std::abs(rule.x1 - rule.x2) < 0.5 || std::abs(rule.y1 - rule.y2) < 0.5);
+        const bool frame = (rule.kind == item_kind::rectangle || rule.kind == item_kind::roundrect) &&
+                           !(rule.filled && !(rule.penwidth > 0));
+        if (!line && !frame) continue;
+        print_page one;
+        one.items.push_back(rule);
+        for (const page_box& pen : rule_boxes(one))
+            for (const print_item& text : page.items) {
+                if (text.kind != item_kind::text && text.kind != item_kind::textbox) continue;
+                const std::optional<page_box> ink = ink_box(text);
+                if (!ink || box_gap(pen, *ink) >= white || (skip && skip(text, rule))) continue;
+                auto n = [](double v) { return std::to_string(std::lround(v)); };
+                faults.push_back("\"" + trimvalue(text.text) + "\" keeps " + n(box_gap(pen, *ink)) +
+                                 " twips from the rule [" + n(pen.x1) + "," + n(pen.y1) + " - " + n(pen.x2) + "," +
+                                 n(pen.y2) + "]");
+            }
+    }
+    return faults;
+}
+
 // The white a reader needs between two texts, or a text and a rule: a dot at 300 dpi.
 constexpr double textwhite = 5;
 // How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
@@ -627,7 +658,8 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
                       touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin),
-                      otherunit_faults(page, tags, s.style, c.metric), figuresize_faults(page, areas, tags)})
+                      otherunit_faults(page, tags, s.style, c.metric), figuresize_faults(page, areas, tags),
+                      ruledtext_faults(page, rulewhite, picturepairs(tags))})
                     faults.insert(faults.end(), more.begin(), more.end());
                 return faults;
             });
