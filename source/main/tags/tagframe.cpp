@@ -147,9 +147,9 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
     settagfont();
     const double tagsize = d.fontsize();
     constexpr double white = 20, smallest = 8;
-    // Below the ink over its letters, 0.03 inch of white between.
+    // Below the ink over its letters, the same white between.
     if (const std::optional<printdoc::inkbox> ink = d.textink(shown); ink && !above.empty()) {
-        constexpr double abovewhite = 43;
+        constexpr double abovewhite = white;
         const double x1 = x * 144 + ink->x1, x2 = x * 144 + ink->x2;
         double lowest = -1e18;
         for (const tagframeinkbox& b : above)

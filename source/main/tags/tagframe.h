@@ -61,7 +61,7 @@ std::size_t tagpageitemcount();
 // texts alike). When that would leave it under 8 points, it starts after the picture's ink that
 // reaches into its first letters from the left (the type label beside the picture's first row)
 // instead. Nothing for a blank text. With `abovefrom` below `picturefrom`, the items from
-// `abovefrom` that start above the text (the large top line over it) keep 0.03 inch of white
+// `abovefrom` that start above the text (the large top line over it) keep 20 twips of white
 // over its letters too: the text moves down to clear their ink first.
 void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom,
                         std::size_t abovefrom = static_cast<std::size_t>(-1));

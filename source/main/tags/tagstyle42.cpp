@@ -26,6 +26,9 @@ namespace {
 
 constexpr float T = 1.667f;
 constexpr float CS = 6.5f;
+// The counts a shop reads in the bottom band's cells (tag number, pieces, bundles): never
+// below 8 points.
+constexpr float FS = 8.0f;
 
 struct form42 {
     form42(tagfieldarray& fields, tagbendset& b) : f(fields), bend(b) {}
@@ -76,10 +79,10 @@ void textspart(form42& g) {
     bold42in(g.t(54), XB + 37.5, YB + 20.75, CS, 5);
     bold42in(g.t(57), XB + 37.5, YB + 22.75, CS, 5);
     if (!hideweights) bold42in(g.t(35), XB + 37.5, YB + 24.75, CS, 5);
-    bold42in(tagnumbertext(g), XB + 6, YB + 22.75, CS, 5.5);
-    bold42in(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, CS, 3.5);
+    bold42in(tagnumbertext(g), XB + 6, YB + 22.75, FS, 5.5);
+    bold42in(replaceall(ucase(g.fld(52)), "PCS", ""), XB + 14, YB + 22.75, FS, 3.5);
     bold42in(trimvalue(replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", "")), XB + 20, YB + 22.75,
-             CS, 2.5);
+             FS, 2.5);
     boldright(g.t(33), XB + 42, YB + 9.5, 9, printcolourvalue("RED"));
     if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold42(g.t(4), XB + 15, YB + 13.5, 12);
     if (cfg.parmline238) boldright(g.fld(68), XB + 42, YB + 11, CS);

@@ -480,6 +480,7 @@ struct figuretext {
     const print_item* item;
     const char* figure;
     std::size_t area;
+    std::vector<const char*> figures; // every figure it could be ("60" a quantity and a grade)
 };
 std::vector<figuretext> figuretexts(const print_page& page, const std::vector<page_box>& areas,
                                     const std::vector<const symbolfitdrawntag*>& tags) {
@@ -500,10 +501,16 @@ std::vector<figuretext> figuretexts(const print_page& page, const std::vector<pa
         if (picture) continue;
         const char* found = nullptr;
         std::size_t longest = 0;
+        std::vector<const char*> all;
+        auto take = [&](const char* name, std::size_t size) {
+            if (size > longest) found = name, longest = size, all = {name};
+            else if (size == longest && std::find(all.begin(), all.end(), std::string_view(name)) == all.end())
+                all.push_back(name);
+        };
         // A form of blanks ("TAG # 8") is taken out whole.
         for (const auto& [name, form] : forms)
             if (form.find(' ') != std::string::npos && text.find(form) != std::string::npos) {
-                if (form.size() > longest) found = name, longest = form.size();
+                take(name, form.size());
                 text = replaceall(text, form, " ");
             }
         bool others = false;
@@ -517,11 +524,11 @@ std::vector<figuretext> figuretexts(const print_page& page, const std::vector<pa
             for (const auto& [name, form] : forms)
                 if (form.find(' ') == std::string::npos && wordshowsfigure(word, form)) {
                     figure = true;
-                    if (form.size() > longest) found = name, longest = form.size();
+                    take(name, form.size());
                 }
             if (!figure && !std::regex_match(word, captionword)) others = true;
         }
-        if (found && !others) out.push_back({&it, found, areas.empty() ? 0 : owning_area(*b, areas)});
+        if (found && !others) out.push_back({&it, found, areas.empty() ? 0 : owning_area(*b, areas), all});
     }
     return out;
 }
@@ -543,11 +550,14 @@ std::vector<std::string> smallfigure_faults(const std::vector<figuretext>& figur
 // Every figure that one tag of a pair (two tags side by side on a page, or a row of a sheet)
 // prints smaller than the tag beside it, each figure's largest print on each: a text that is
 // no wider than the other's at the same size is set smaller only for the tag it stands on.
+// Where the largest print on either could be another figure too, the two are not compared.
 std::vector<std::string> pairsize_faults(const std::vector<figuretext>& figures, const std::vector<page_box>& areas) {
     auto largest = [&](std::size_t area, std::string_view figure) {
         const figuretext* big = nullptr;
         for (const figuretext& f : figures)
-            if (f.area == area && f.figure == figure && (!big || f.item->fontsize > big->item->fontsize)) big = &f;
+            if (f.area == area && std::find(f.figures.begin(), f.figures.end(), figure) != f.figures.end() &&
+                (!big || f.item->fontsize > big->item->fontsize))
+                big = &f;
         return big;
     };
     auto width = [](const print_item& it, double points) {
@@ -561,6 +571,7 @@ std::vector<std::string> pairsize_faults(const std::vector<figuretext>& figures,
                 const figuretext* small = largest(a, figure);
                 const figuretext* big = largest(b, figure);
                 if (!small || !big || small->item->fontsize >= big->item->fontsize - 0.05) continue;
+                if (small->figures.size() > 1 || big->figures.size() > 1) continue;
                 const print_item &s = *small->item, &l = *big->item;
                 if (width(s, l.fontsize) <= width(l, l.fontsize) + 1)
                     faults.push_back(std::string("the ") + figure + " \"" + trimvalue(s.text) + "\" prints at " +
