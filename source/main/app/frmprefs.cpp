@@ -12,6 +12,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "sql/edbconnect.h"
 #include "store/fileversion.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -214,6 +215,8 @@ store_result frmGetparms::Saveandrefresh(bool sayfailure) {
         }
         if (saved) {
             const held_save ownsave;
+            // A refused save is said once, by this screen.
+            const edb_caller_says_failure saying;
             saved = putparms();
         }
         if (!saved) {

@@ -130,7 +130,14 @@ void frmRemap::OptCustom_Click() {
 }
 
 void frmRemap::newscreen(remap_screen screen) {
-    if (changed_) savefilemaybe();
+    if (changed_ && !savefilemaybe()) {
+        // The table shown stays with its edits: its own screen's option again.
+        option(screen_ == remap_screen::jobs       ? "optJobmas"
+               : screen_ == remap_screen::releases ? "optRel"
+                                                   : "optEst")
+            ->setChecked(true);
+        return;
+    }
     screen_ = screen;
     chosen_ = true;
     const char* heading = "JOBMASTER Screen (Detailing and Barlisting)";
@@ -146,6 +153,7 @@ void frmRemap::newscreen(remap_screen screen) {
     table_.reset(n, remap_fields);
     mode_.clear();
     fgetremapfile(path_, table_, mode_);
+    heldremap_.take(path_);
     for (int r = 1; r <= n; ++r)
         if (isblank(table_(r, remap_stdcol))) mode_.clear();
     if (isblank(mode_)) {
@@ -257,26 +265,38 @@ void frmRemap::vaspread1formatcell(int col, int row, const std::string& text) {
     }
 }
 
-void frmRemap::savefilemaybe() {
-    if (!changed_) return;
+bool frmRemap::savefilemaybe() {
+    if (!changed_) return true;
     gridtodata();
     checkremaparray(table_, true);
     if (msgbox("Save changes to file", vbYesNo + vbEscapeYes, dialog_title) == vbYes) {
         if (cfg.readonlymode) {
             msgbox("Read-only mode: your changes have NOT been saved to file", vbOKOnly, dialog_title);
-        } else if (store_result r = fputremapfile(path_, table_, mode_); !r) {
-            playerrorsound();
-            msgbox("Your changes could NOT be saved to file " + path_ + "\r\n\r\n" + r.error, vbCritical, dialog_title);
         } else {
-            msgbox("Your changes have been save to file", vbOKOnly, dialog_title);
+            store_result r = checkbeforesave(heldremap_, "the column arrangement");
+            if (r) {
+                const held_save ownsave;
+                r = fputremapfile(path_, table_, mode_);
+            }
+            if (!r) {
+                if (!leaveunsaved("The column arrangement " + path_, r.error,
+                                  "the Column Rearrangement screen", dialog_title)) {
+                    grid_->set_focus();
+                    return false;
+                }
+            } else {
+                heldremap_.saved();
+                msgbox("Your changes have been save to file", vbOKOnly, dialog_title);
+            }
         }
     } else {
         msgbox("Any changes have been discarded", vbOKOnly, dialog_title);
     }
     changed_ = false;
+    return true;
 }
 
-void frmRemap::Form_QueryUnload() { savefilemaybe(); }
+bool frmRemap::Form_QueryUnload() { return savefilemaybe(); }
 
 void frmRemap::Form_Unload() {}
 
@@ -292,7 +312,11 @@ void frmRemap::showEvent(QShowEvent* e) {
 void frmRemap::closeEvent(QCloseEvent* e) {
     if (!closing_) {
         closing_ = true;
-        Form_QueryUnload();
+        if (!Form_QueryUnload()) {
+            closing_ = false;
+            e->ignore();
+            return;
+        }
         Form_Unload();
     }
     form::closeEvent(e);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/columnarrange.h"
+#include "store/fileversion.h"
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 
@@ -28,8 +29,9 @@ public:
     // The first activation picks the screen of the working mode: estimating jobs in
     // estimating mode, else the jobs screen.
     void Form_Activate();
-    // Offers to save unsaved changes; the form closes in any case.
-    void Form_QueryUnload();
+    // Offers to save unsaved changes; false (the form stays) when they could not be saved and
+    // the user stays on the screen.
+    bool Form_QueryUnload();
     void Form_Unload();
 
     // Screen choices: offer to save the table shown, then show the chosen screen's table.
@@ -53,8 +55,11 @@ public:
     void datatogrid();
     void gridtodata();
     // When the table changed: takes the grid, runs the check with messages, asks whether to
-    // save, writes the file on Yes (nothing in read-only mode, which says so).
-    void savefilemaybe();
+    // save, writes the file on Yes (nothing in read-only mode, which says so). A file another
+    // workstation saved since it was read here is asked about first (kept as a copy on Yes). A
+    // save that failed asks "Leave it anyway?", No first: false on No, the table and its edits
+    // stay on the screen, still changed.
+    bool savefilemaybe();
     // Loads the screen's file (or its standard table) into the grid.
     void newscreen(remap_screen screen);
     // The standard table of the current screen.
@@ -98,6 +103,7 @@ private:
     bool chosen_ = false;
     text_table table_;
     std::string path_;
+    held_file heldremap_; // the arrangement file as read for the screen
     std::string mode_;
     bool changed_ = false;
     bool activated_ = false;

@@ -15,6 +15,7 @@
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
+#include "platform/typeahead.h"
 #include "store/parmslines.h"
 #include "store/dispatch.h"
 #include "store/sqltwin.h"
@@ -137,6 +138,8 @@ TlvMain::TlvMain(QWidget* parent) : form("TlvMain", "TALVERN MASTER MENU", 6615,
 // --- Mode buttons -----------------------------------------------------------------------
 
 void TlvMain::modebutton(std::int16_t index) {
+    // What is typed from the key that pressed the button on is the jobs screen's.
+    keys_for_next_window(this);
     pauseseconds(0.1f);
     if (index == 0) {
         setbarlistingmode();
@@ -155,6 +158,7 @@ void TlvMain::cmdDetailing_Click() { modebutton(3); }
 void TlvMain::cmdEstimating_Click() { modebutton(4); }
 
 void TlvMain::cmdShipper_Click() {
+    keys_for_next_window(this);
     pauseseconds(0.1f);
     setbarlistingmode();
     lastcommandput(6);

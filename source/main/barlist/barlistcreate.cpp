@@ -70,7 +70,9 @@ void barlistcreationallowed(std::string_view path) {
             b.commentexpanded = "";
         }
     }
-    fputahbarlstwithheader(datpath, production);
+    // A production list that could not be written is said: its tags would print from the old one.
+    if (const store_result written = fputahbarlstwithheader(datpath, production); !written)
+        saynotsaved("The production bar list " + datpath, written.error, "Barlist Not Created");
 }
 
 } // namespace tlv

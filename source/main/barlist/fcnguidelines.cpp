@@ -6,6 +6,7 @@
 #include "common/formshow.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "store/textlines.h"
 
@@ -90,7 +91,14 @@ void showfcnguidelines(std::string& code) {
     std::vector<std::string> text{title, ""};
     for (std::string& line : fcnguidelinelines(code)) text.push_back(std::move(line));
     text.emplace_back();
-    writetextlines(cfg.temptxtpath, text, write_gate::always, file_retry::once);
+    // The viewer shows the report file: one that could not be written would show an older report.
+    if (const store_result written = writetextlines(cfg.temptxtpath, text, write_gate::always, file_retry::once);
+        !written) {
+        playerrorsound();
+        msgbox("The guidelines for function code " + code + " are not shown: " + written.error,
+               vbOKOnly + vbExclamation, "Function Code Guidelines");
+        return;
+    }
 
     viewfile.viewfilegrid = true;
     viewfile.viewfilewidthtw = 0.9 * screen_width_twips();

@@ -498,7 +498,11 @@ void frmzALinputs::Publicvariablesset() {
 
 void frmzALinputs::leavingform() {
     Publicvariablesset();
-    fputstddetalc();
+    // The choices hold for this run; a file that could not keep them for the next one is said.
+    if (const store_result kept = fputstddetalc(); !kept && !choicesunkeptsaid_) {
+        choicesunkeptsaid_ = true;
+        saynotsaved("The Autocad callout choices", kept.error, "Autocad Callout Choices");
+    }
 }
 
 void frmzALinputs::cmdOkay_Click() {

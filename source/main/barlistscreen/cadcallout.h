@@ -64,6 +64,7 @@ protected:
 private:
     bool cancelpressed_ = false;
     bool closing_ = false;
+    bool choicesunkeptsaid_ = false; // a choices file that could not be written is said once
 };
 
 } // namespace tlv

@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "records/jobline.h"
 #include "releases/frmrelselect.h"
+#include "sql/edbconnect.h"
 #include "store/barlistfile.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
@@ -650,6 +651,8 @@ bool frmBarlst::savebarlst(bool final) {
         }
     }
     const held_save ownsave;
+    // A refused save is said once, by this screen.
+    const edb_caller_says_failure saying;
     for (int tries = 1;; ++tries) {
         trace("a6");
         const store_result written = fputahbarlstwithheader(barlistpath, barlines);

@@ -22,6 +22,7 @@
 #include "pricing/pricingreport.h"
 #include "printing/printtext.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -103,7 +104,14 @@ frmPricing::frmPricing(std::string_view jobrelinfo, QWidget* parent)
     fgetahbarlst(trimvalue(currelline.Releasenumber), s_.lines);
     if (s_.lines.empty()) s_.lines.resize(1);
     std::vector<std::string> values;
-    fgetbarlstpri(pricingfilepath_, values);
+    if (const store_result read = fgetbarlstpri(pricingfilepath_, values); !read) {
+        unreadable_ = true;
+        msgbox("The pricing file " + pricingfilepath_ + " could not be read: " + read.error +
+                   "\r\n\r\nThe pricing is shown from the defaults and is not saved over the file.",
+               vbOKOnly | vbExclamation, "Pricing Not Read");
+    } else {
+        heldpri_.take(pricingfilepath_);
+    }
     for (int n = 1; n <= 50 && static_cast<std::size_t>(n) < values.size(); ++n)
         s_.settext(n, values[static_cast<std::size_t>(n)]);
     totalschartsandvarsforpricing(s_, 1, static_cast<std::int32_t>(s_.lines.size()) - 1, true);
@@ -335,11 +343,34 @@ void frmPricing::bendunitreport() {
     grid_->set_focus();
 }
 
-void frmPricing::unload() {
-    if (!loaded_ || cfg.readonlymode) return;
+bool frmPricing::unload() {
+    if (!loaded_ || cfg.readonlymode || unreadable_) return true;
     std::vector<std::string> values(s_.pv.begin(), s_.pv.end());
-    const store_result r = fputbarlstpri(pricingfilepath_, values);
-    if (!r.ok) msgbox("The pricing file " + pricingfilepath_ + " could not be written.", vbOKOnly | vbCritical, "Pricing");
+    store_result r = checkbeforesave(heldpri_, "the pricing of list " + trimvalue(currelline.Releasenumber));
+    if (r) {
+        const held_save ownsave;
+        r = fputbarlstpri(pricingfilepath_, values);
+    }
+    if (r) {
+        heldpri_.saved();
+        return true;
+    }
+    if (leaveunsaved("The pricing file " + pricingfilepath_, r.error, "the Pricing screen", "Pricing Not Saved"))
+        return true;
+    grid_->set_focus();
+    return false;
+}
+
+void frmPricing::closeEvent(QCloseEvent* e) {
+    if (!closing_) {
+        closing_ = true;
+        if (!unload()) {
+            closing_ = false;
+            e->ignore();
+            return;
+        }
+    }
+    form::closeEvent(e);
 }
 
 bool show_frmPricing() {
@@ -351,8 +382,7 @@ bool show_frmPricing() {
         }
     frmPricing f(info);
     show_modal(f);
-    f.unload();
-    f.close();
+    f.close(); // the save, unless closing saved already
     return true;
 }
 

@@ -7,8 +7,11 @@
 #include "platform/form.h"
 #include "platform/spreadgrid.h"
 #include "pricing/pricingcalc.h"
+#include "store/fileversion.h"
 
 #include <array>
+
+class QCloseEvent;
 #include <string>
 
 namespace tlv {
@@ -17,8 +20,11 @@ class frmPricing : public form, public spreadgrid_listener {
   public:
     // Opens on the current release's list (the caption names `jobrelinfo`).
     explicit frmPricing(std::string_view jobrelinfo, QWidget* parent = nullptr);
-    // Writes the pricing file (not in read-only mode).
-    void unload();
+    // Writes the pricing file (not in read-only mode, nor over a file that could not be read at
+    // opening). A file another workstation saved since it was read here is asked about first. A
+    // write that failed asks "Leave it anyway?", No first: false on No (the screen stays, what
+    // was typed with it). Closing the screen calls it once.
+    bool unload();
 
     spreadgrid& grid() { return *grid_; }
     pricing_state& state() { return s_; }
@@ -37,6 +43,7 @@ class frmPricing : public form, public spreadgrid_listener {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void cmdInitializepricing_Click();
@@ -49,7 +56,10 @@ class frmPricing : public form, public spreadgrid_listener {
     pricing_state s_;
     std::array<std::string, 51> pvlabels_;
     std::string pricingfilepath_;
+    held_file heldpri_;       // the pricing file as read at opening
+    bool unreadable_ = false; // the pricing file could not be read: nothing is written over it
     bool loaded_ = false;
+    bool closing_ = false;
 };
 
 // Shows the pricing screen modally over the bar-list screen and writes its file at closing.

@@ -173,7 +173,12 @@ void Importallbentlines(const std::string& zfilename, bool& zsucceed, bool allba
         if (kept.size() < 2) kept.push_back(barline{});
         c.swap(kept);
     }
-    fputahbarlstwithheader(zfilename, c, false);
+    // Lines that could not be written are not imported: said once, and the list is not read
+    // again for them.
+    if (const store_result written = fputahbarlstwithheader(zfilename, c, false); !written) {
+        zsucceed = false;
+        saynotsaved("The bar list " + zfilename + " with the imported lines", written.error, "Lines Not Imported");
+    }
 }
 
 // --- Mark update -----------------------------------------------------------------------------

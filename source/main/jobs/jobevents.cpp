@@ -44,8 +44,10 @@ void frmJobmaster::jobviewvertically(int r) {
         line.replace(valuecol - 1, value.size(), value);
         file += line + "\r\n";
     }
-    replace_file(cfg.temptxtpath, file, write_gate::always);
-    const std::string text = readtextfile(cfg.temptxtpath);
+    // A report file that could not be written (a full drive) would show an older report: the
+    // job's lines are shown as made.
+    const std::string text =
+        replace_file(cfg.temptxtpath, file, write_gate::always) ? readtextfile(cfg.temptxtpath) : file;
     const QRect a = available_area();
     const double sw = pixels_to_twips(a.width()), sh = pixels_to_twips(a.height());
     const double width = 0.52 * sw;

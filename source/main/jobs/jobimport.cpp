@@ -188,7 +188,10 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             fgetbarlstheaderfile(folder + name, jobarray[static_cast<std::size_t>(old) + i], rel);
             if (i % 100 == 0) showdisplaybox(str(static_cast<long long>(i)) + " Jobs . . .", 0.1f);
         }
-        fputahjoblst(jobarray);
+        if (const store_result saved = fputahjoblst(jobarray); !saved) {
+            saynotsaved("The Estimating Job file", saved.error, title);
+            return enda();
+        }
         playdonesound();
         msgbox("Estimating Job file updated.", vbOKOnly, "Estimating Job file updated.");
         setnewmasmode();

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/dispatch.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
@@ -289,6 +290,8 @@ void frmJobmaster::cmdmenubutton_Click() {
     curjobline = jobarray[static_cast<std::size_t>(k)];
     const std::string job = trimvalue(curjobline.Jobnumber);
     if (job.empty()) return;
+    // What is typed from Releases on is the releases screen's.
+    keys_for_next_window(this);
     fputlastjob(job);
     // A list that was not saved is left for the job's releases only when the user says so.
     if (!sqlinuse() && !cfg.locksjobmas && !savejoblstorleave()) return focusgrid();
@@ -317,7 +320,10 @@ void frmJobmaster::gotoestlist() {
     if (k > count()) k = count();
     curjobline = jobarray[static_cast<std::size_t>(k)];
     const std::string job = trimvalue(curjobline.Jobnumber);
-    if (!job.empty()) fputlastjob(job);
+    if (!job.empty()) {
+        fputlastjob(job);
+        keys_for_next_window(this);
+    }
     setunitsfromjob();
     currelline = relline{};
     currelline.Releasenumber = job;

@@ -96,11 +96,13 @@ void crashlog_on_terminate() {
 
 void crashlog_on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        std::signal(SIGABRT, SIG_DFL); // the report is written here, not again by the abort
+        // The report says the message; the abort that follows writes nothing more.
+        std::signal(SIGABRT, SIG_DFL);
         crashlog_report("a fatal Qt message", message.toLocal8Bit().constData());
+        return;
     }
     if (crashlog_previous_qt) crashlog_previous_qt(type, context, message);
-    else if (type != QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    else std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/drives.h"
 #include "platform/form.h"
+#include "platform/typeahead.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -41,6 +43,25 @@ QWidget* dialog_parent() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
     return QApplication::activeWindow();
 }
+
+// When a box closes and no window of the program has the activation (a window system that
+// gives it back to none), the window it was asked over gets it again, with the control that had
+// the focus: the keyboard stays on the screen that asked.
+class dialogs_focus_return {
+  public:
+    explicit dialogs_focus_return(QWidget* over) : window_(over), focus_(QApplication::focusWidget()) {}
+    ~dialogs_focus_return() {
+        if (!window_ || !window_->isVisible() || QApplication::activeWindow()) return;
+        window_->activateWindow();
+        if (focus_ && focus_->isVisible() && focus_->window() == window_) focus_->setFocus(Qt::OtherFocusReason);
+    }
+    dialogs_focus_return(const dialogs_focus_return&) = delete;
+    dialogs_focus_return& operator=(const dialogs_focus_return&) = delete;
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 // A prompt's text for a Qt label: the Windows line break (CR LF) and a lone CR become LF.
 QString prompt_text(std::string_view prompt) {
@@ -127,7 +148,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease) seen_ = nullptr;
+        if (e->type() == QEvent::KeyRelease) {
+            seen_ = nullptr;
+            // The release of a blank kept as text presses no button either.
+            if (blank_kept_ && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) blank_kept_ = false;
+                return true;
+            }
+        }
         if (e->type() != QEvent::KeyPress) return false;
         // A key goes to the box's focus widget, then up to the box when not taken: noted once.
         if (watched == &box_ && e == seen_) {
@@ -145,10 +173,22 @@ protected:
             return false;
         }
         if (k->key() == Qt::Key_Tab) {
-            if (!typed.empty() && typed.back() != '\r') typed += '\t';
+            // After typed characters a Tab is the typist's way to the next cell, not to the next
+            // button: the button chosen at first stays chosen.
+            if (!typed.empty() && typed.back() != '\r') {
+                typed += '\t';
+                return true;
+            }
             return false;
         }
         const QString text = k->text();
+        // A blank between typed characters is one of them ("BLOCK C WALLS" typed on while the
+        // box came up), not the Space that presses a button.
+        if (text == QStringLiteral(" ") && !typed.empty() && typed.back() != '\r') {
+            typed += ' ';
+            blank_kept_ = true;
+            return true;
+        }
         if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
         for (QAbstractButton* b : box_.buttons()) {
             const QKeySequence letter = QKeySequence::mnemonic(b->text());
@@ -161,6 +201,7 @@ protected:
 private:
     QMessageBox& box_;
     const QEvent* seen_ = nullptr;
+    bool blank_kept_ = false;
 };
 
 // A message box that, like the Windows one, ignores Escape and its close box when it has no
@@ -169,6 +210,12 @@ class windows_message_box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
     bool escape_allowed = true;
+
+    // Answered: until the window under the box has the focus again, keys typed wait for it.
+    void done(int r) override {
+        window_went_away(this, true);
+        QMessageBox::done(r);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -184,6 +231,16 @@ protected:
             return;
         }
         QMessageBox::closeEvent(e);
+    }
+};
+
+// An input box that, answered, keeps the keys typed next for the window under it.
+class typeahead_input_dialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+    void done(int r) override {
+        window_went_away(this, true);
+        QInputDialog::done(r);
     }
 };
 
@@ -239,7 +296,10 @@ public:
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
         {
+            const dialogs_focus_return back(parent);
             nested_events waiting;
+            // Keys typed while the box comes up are its own, in order, once it is up.
+            expect_window(&box);
             box.exec();
         }
         qApp->removeEventFilter(&typeahead);
@@ -261,7 +321,7 @@ public:
                     bool hidden) {
         if (cancelled) *cancelled = true;
         if (!have_widgets()) return "";
-        QInputDialog dlg(dialog_parent());
+        typeahead_input_dialog dlg(dialog_parent());
         if (hidden) dlg.setTextEchoMode(QLineEdit::Password);
         dlg.setWindowTitle(title_text(title));
         dlg.setLabelText(prompt_text(prompt));
@@ -280,6 +340,7 @@ public:
         int shown;
         {
             nested_events waiting;
+            expect_window(&dlg);
             shown = dlg.exec();
         }
         if (shown != QDialog::Accepted) return "";

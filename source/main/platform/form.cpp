@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/screen.h"
 #include "platform/spreadgrid.h"
+#include "platform/typeahead.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -325,6 +326,8 @@ form::form(std::string_view name, std::string_view caption, int width, int heigh
            std::span<const control_spec> controls, QWidget* parent)
     : QWidget(parent, Qt::Window), name_(name) {
     keep_unused_alt_letters_out();
+    // The keys typed from now until the form is up are its own (unless it is never shown).
+    expect_window(this);
     setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(ansi_to_qstring(caption));
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -681,8 +684,9 @@ void form_schedule_window_check() {
 void form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    expect_window(this);
     QWidget* active = QApplication::activeWindow();
-    if (active == this) active = nullptr;
+    if (active == this || is_typeahead_keeper(active)) active = nullptr;
     if (!active)
         for (form* f : registry())
             if (f != this && f->isVisible()) {
@@ -703,7 +707,12 @@ void form::hideEvent(QHideEvent* e) {
         // The window this one was opened from has the focus again.
         QWidget* back = opener_;
         QWidget* active = QApplication::activeWindow();
-        if (back && back != this && back->isVisible() && (!active || active == this || !active->isVisible())) {
+        if (is_typeahead_keeper(active)) active = nullptr;
+        const bool reactivate =
+            back && back != this && back->isVisible() && (!active || active == this || !active->isVisible());
+        // Keys typed from now wait for the window that takes the focus next.
+        window_went_away(this, !reactivate);
+        if (reactivate) {
             back->raise();
             back->activateWindow();
         }
@@ -790,6 +799,7 @@ bool form_loaded(std::string_view name) {
 std::vector<form*> loaded_forms() { return registry(); }
 
 nested_events::nested_events() {
+    typeahead_wait_begins();
     const std::vector<form*>& forms = registry();
     held_.reserve(forms.size());
     for (form* f : forms) {
@@ -799,6 +809,7 @@ nested_events::nested_events() {
 }
 
 nested_events::~nested_events() {
+    typeahead_wait_ends();
     for (QPointer<form>& f : held_) {
         if (!f || --f->deletion_holds_ > 0 || !f->deletion_held_) continue;
         f->deletion_held_ = false;
@@ -836,7 +847,7 @@ std::function<void()> install_no_window_left(std::function<void()> link) {
 
 bool program_window_shown() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || !w->isWindow()) continue;
+        if (!w->isVisible() || !w->isWindow() || is_typeahead_keeper(w)) continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop) continue;
         return true;

@@ -11,6 +11,8 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/sound.h"
+#include "platform/typeahead.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -501,6 +503,7 @@ bool spreadgrid::open_editor(bool keep_text) {
     const cell& c = at(active_row_, active_col_);
     if (c.locked || c.kind == cell_kind::check) return false;
     edit_start_ = display_text(c);
+    full_said_ = false;
     view_->edit(model_->index(active_row_ - 1, active_col_ - 1));
     if (!editor_) return false;
 
@@ -554,11 +557,18 @@ void spreadgrid::commitpendingedit() {
 }
 
 void spreadgrid::insert_char(int charcode) {
-    const QString ch(QChar(ansi_to_unicode(static_cast<unsigned char>(charcode))));
-    if (auto* line = qobject_cast<QLineEdit*>(editor_))
-        line->insert(ch);
-    else if (auto* box = qobject_cast<QComboBox*>(editor_); box && box->lineEdit())
-        box->lineEdit()->insert(ch);
+    QLineEdit* line = editor_line();
+    if (!line) return;
+    // A cell that holds all it takes says so once an edit, by the error sound: the key is not
+    // taken, and the typist hears it.
+    if (line->text().size() - line->selectedText().size() >= line->maxLength()) {
+        if (!full_said_) {
+            full_said_ = true;
+            sounds().beep();
+        }
+        return;
+    }
+    line->insert(QString(QChar(ansi_to_unicode(static_cast<unsigned char>(charcode)))));
 }
 
 QLineEdit* spreadgrid::editor_line() const {
@@ -679,7 +689,12 @@ void spreadgrid::replay_held_keys() {
         QWidget* target = QApplication::focusWidget();
         if (!target || target == this || isAncestorOf(target)) target = editor_ ? editor_ : view_;
         else if (target->window() != window()) {
-            held_keys_.clear(); // another window took the keys' place
+            // Another window took the keys' place (a screen the handler opened): they are its.
+            std::vector<typed_key> ahead{{QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat}};
+            for (const held_key& h : held_keys_)
+                ahead.push_back({QEvent::Type(h.type), h.key, h.mods, h.text, h.autorepeat});
+            held_keys_.clear();
+            keep_keys_ahead(std::move(ahead));
             break;
         }
         QKeyEvent event(QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat);

@@ -376,6 +376,7 @@ class spreadgrid : public QWidget {
     bool home_end_move_cursor_ = false;
     std::string readonly_notice_;
     bool readonly_said_ = false;
+    bool full_said_ = false; // the edit reached the cell's length and said so
     unsigned message_serial_ = 0; // the message boxes shown when the user action began
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;

@@ -122,8 +122,16 @@ void frmViewfile::resizeEvent(QResizeEvent* e) {
 }
 
 void frmViewfile::entrytips() {
-    writetextlines(cfg.temptxtpath, entrytipslines(), write_gate::always, file_retry::once);
-    set_text(readtextfile(cfg.temptxtpath));
+    const std::vector<std::string> tips = entrytipslines();
+    if (writetextlines(cfg.temptxtpath, tips, write_gate::always, file_retry::once)) {
+        set_text(readtextfile(cfg.temptxtpath));
+    } else {
+        // The report file could not be written (a full drive): the tips are shown as they are,
+        // never what an older report left in the file.
+        std::string text;
+        for (const std::string& line : tips) text += line + "\r\n";
+        set_text(text);
+    }
     set_locked(true);
     const double w = screen_width_twips(), h = screen_height_twips();
     place(w / 8, h / 16, w * 3 / 4, h * 7 / 8);

@@ -152,10 +152,6 @@ class barlistdriver {
         r.pagelength = 72;
     }
 
-    // A line the list prints: an accessory or weighed line, or a bar line whose length could
-    // not be worked out (shown as such and counted, never left out).
-    static bool listed(const barline& line) { return isaccorweightedline(line) || isunworkedline(line); }
-
     void select() {
         const std::vector<barline>& lines = *c().lines;
         r.worklist.assign(1, barline{});
@@ -164,12 +160,12 @@ class barlistdriver {
         if ((isstyle(2) || isstyle(5)) && cfg.parmline271) {
             for (int round = 0; round < 2; ++round)
                 for (std::size_t k = 1; k < lines.size(); ++k)
-                    if (listed(lines[k]) && rebarsizeonline(lines[k]) == (round == 1)) r.worklist.push_back(lines[k]);
+                    if (islistedline(lines[k]) && rebarsizeonline(lines[k]) == (round == 1)) r.worklist.push_back(lines[k]);
             return;
         }
         const bool all = cfg.sitecode101 && app.detailingmode;
         for (std::size_t k = 1; k < lines.size(); ++k)
-            if (all || listed(lines[k])) r.worklist.push_back(lines[k]);
+            if (all || islistedline(lines[k])) r.worklist.push_back(lines[k]);
     }
 
     void choices() {

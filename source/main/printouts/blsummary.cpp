@@ -113,11 +113,7 @@ void unworkednotes(barlistprintrun& run) {
         if (!isunworkedline(l)) continue;
         s.offset += 2;
         const double line = rowline(s);
-        const std::string mark = trimvalue(l.mark.str());
-        printtextat(std::string(unworkedfigure) + " Line " + trimvalue(std::to_string(l.line)) +
-                        (mark.empty() ? std::string() : " (" + mark + ")") + ": its length cannot be worked out; its " +
-                        trimvalue(numtext(linetotalpieces(l))) + " bars are counted, their weight is in no total.",
-                    1, line, false);
+        printtextat(unworkednote(l), 1, line, false);
         breakafter(run, line);
     }
 }

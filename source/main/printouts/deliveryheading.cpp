@@ -18,6 +18,7 @@
 #include "platform/printdoc.h"
 #include "printouts/deliverylayout.h"
 #include "printouts/listprims.h"
+#include "printouts/printouttests.h"
 #include "printouts/printsession.h"
 #include "printouts/receivedby.h"
 #include "printouts/scrapallowance.h"
@@ -352,6 +353,8 @@ void layout::totalscharts() {
     chart = totals_chart();
     stockchart = totals_chart();
     chart_options options = currentchartoptions(false);
+    // A line whose length could not be worked out is on the list: its bars are counted.
+    options.countunworked = true;
     if (cfg.parmline535) {
         // The estimating rules with production lines and twelve coating columns, for this chart only.
         options.estimating = true;
@@ -578,6 +581,12 @@ void layout::totalsnote() {
     else
         printtextatcolif(printdrawing, note, 99, deliveryrowline(), true);
     row = static_cast<std::int16_t>(row + 1);
+    for (std::int32_t i = 1; i <= ub; ++i) {
+        const barline& line = lines[static_cast<std::size_t>(i)];
+        if (!isunworkedline(line)) continue;
+        printtextatcolif(printdrawing, unworkednote(line), 1, deliveryrowline(), false);
+        row = static_cast<std::int16_t>(row + 1);
+    }
 }
 
 } // namespace tlv::delivery

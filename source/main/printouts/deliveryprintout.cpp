@@ -329,7 +329,7 @@ void layout::prepare() {
     bentcount = straightcount = laborcount = othercount = 0;
     for (std::int32_t i = 1; i <= ub; ++i) {
         barline& line = lines[static_cast<std::size_t>(i)];
-        if (!isaccorweightedline(line)) continue;
+        if (!islistedline(line)) continue;
         if (labourline(i)) {
             ++laborcount;
             lastlabor = i;

@@ -191,7 +191,8 @@ void layout::printedline(std::int32_t i) {
     std::string len = app.metricmode && other && roundlengthsoption() ? mmtofeetinchtext(v.printedlen)
                                                                       : lengthtotextother(v.printedlen, other);
     if (cfg.parmline143) len = quartertofraction(len);
-    t.e[3] = len;
+    const bool unworked = isunworkedline(line);
+    t.e[3] = unworked ? std::string(unworkedfigure) : len;
     t.e[4] = trimvalue(line.mark.str());
     std::string typ = rtrimnul(line.typ.str());
     if (typ.size() < 3) typ.insert(0, 3 - typ.size(), ' ');
@@ -220,7 +221,9 @@ void layout::printedline(std::int32_t i) {
             t.e[k] = text;
         }
     }
-    t.e[17] = weightshidden() ? std::string() : numbertowidth(v.weight, 6);
+    t.e[17] = weightshidden() ? std::string()
+              : unworked       ? std::string(6 - 2, ' ') + unworkedfigure
+                               : numbertowidth(v.weight, 6);
     row = static_cast<std::int16_t>(row + 1);
     ++rowssince;
     printrow(t);

@@ -20,6 +20,7 @@
 #include "platform/drives.h"
 #include "platform/printdoc.h"
 #include "printouts/estlistframe.h"
+#include "printouts/printouttests.h"
 #include "store/smallsettings.h"
 #include "store/textlines.h"
 #include "weights/lineweight.h"
@@ -85,6 +86,7 @@ bool isgrave2(std::string_view t) { return t.size() >= 2 && t[0] == '`' && t[1] 
 // The printed weight of a line, or "Not Calc" when the bars of its function are not known.
 std::string weighttext(barline& line) {
     if (cfg.parmline511) return "";
+    if (isunworkedline(line)) return std::string(8 - 2, ' ') + unworkedfigure;
     const std::optional<double> known = lineweightknown(line, app.imperialmode);
     if (!known) return "Not Calc";
     double w = *known;
@@ -254,7 +256,7 @@ void estlinerow(barline& line, const estlist_listing& how) {
     if (cfg.estlistnograde)
         for (const char* g : {"Gr60", "Gr420", "Gr400"}) sz = replaceall(sz, g, "");
     t[10] = sz;
-    t[11] = lengthtotextother(line.taglen, estlist().lenconverted);
+    t[11] = isunworkedline(line) ? std::string(unworkedfigure) : lengthtotextother(line.taglen, estlist().lenconverted);
     t[12] = trimvalue(line.typ);
     t[13] = line.comment.str();
     const std::string code = trimvalue(line.code);

@@ -16,6 +16,7 @@
 #include "platform/printdoc.h"
 #include "printouts/estlistframe.h"
 #include "printouts/estlistlines.h"
+#include "printouts/printouttests.h"
 #include "printouts/printsession.h"
 #include "records/jobline.h"
 #include "records/matline.h"
@@ -449,6 +450,7 @@ void groupblock(std::vector<barline>& lines, std::int32_t first, std::int32_t la
     if (bystructure && ltrimnul(lines[static_cast<std::size_t>(first)].structure.str()).starts_with("<")) return;
     chart_options options = currentchartoptions(true);
     options.twelvecoatings = true;
+    options.countunworked = true;
     totalschartaccumulate(first, last, lines, chart, options);
     const int height = totalsblockheight(chart);
     if (height == 6) return;
@@ -554,6 +556,8 @@ void esttotalspart(std::vector<barline>& lines, const std::vector<barline>* orig
     group_counts counts{};
     chart_options options = currentchartoptions(true);
     options.twelvecoatings = true;
+    // A line whose length could not be worked out is on the list: its bars are counted.
+    options.countunworked = true;
     chart.resize(matcount, 12);
     addchart.resize(matcount, 12);
     dedchart.resize(matcount, 12);
@@ -566,6 +570,18 @@ void esttotalspart(std::vector<barline>& lines, const std::vector<barline>* orig
     if (!estchoices.estnograndtotals) {
         s.chart = &chart;
         printtotalsblock();
+    }
+    // Each line whose length could not be worked out, named under the totals.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!isunworkedline(lines[i])) continue;
+        if (s.printline + 2 >= e.lastline) {
+            e.pagepending = true;
+            estnewpage();
+            esttotalsheading();
+            s.printline = e.firstline;
+        }
+        s.printline += 2;
+        estprintat(unworkednote(lines[i]), 2, s.printline, false);
     }
     if (estchoices.estcommentsafter) {
         e.row = static_cast<std::int32_t>(round_half_even((s.printline - e.firstline + 2) / 2.0));

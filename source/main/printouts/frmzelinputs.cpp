@@ -213,7 +213,9 @@ void frmzELinputs::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     Publicvariablesset();
-    fputparmelis();
+    // The choices hold for this printout; a file that could not keep them for the next one is said.
+    if (const store_result kept = fputparmelis(); !kept)
+        saynotsaved("The estimating list printout choices", kept.error, "Estimating List Printout Choices");
 }
 
 void frmzELinputs::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,7 @@
 // The list printouts' shared tests and the bend-type sheet request.
 #include "printouts/printouttests.h"
 
+#include "barlist/barlinelist.h"
 #include "barlist/barlinestatus.h"
 #include "barlist/fcnlines.h"
 #include "barlist/linepredicates.h"
@@ -23,6 +24,15 @@ bool isunworkedline(const barline& line) {
     barline probe = line; // the same line with a length is a bar line
     probe.taglen = 1;
     return isrealbarline(probe);
+}
+
+bool islistedline(const barline& line) { return isaccorweightedline(line) || isunworkedline(line); }
+
+std::string unworkednote(const barline& line) {
+    const std::string mark = trimvalue(line.mark.str());
+    return std::string(unworkedfigure) + " Line " + trimvalue(std::to_string(line.line)) +
+           (mark.empty() ? std::string() : " (" + mark + ")") + ": its length cannot be worked out; its " +
+           trimvalue(numtext(linetotalpieces(line))) + " bars are counted, their weight is in no total.";
 }
 
 bool isaccorweightedline(const barline& line) {

@@ -21,6 +21,11 @@ bool isaccorweightedline(const barline& line);
 bool isunworkedline(const barline& line);
 // What such a line shows where its length and its weight would stand.
 inline constexpr const char* unworkedfigure = "??";
+// A line a list of the bars prints: an accessory or weighed line, or an unworked bar line.
+bool islistedline(const barline& line);
+// The note a printout prints under its totals for an unworked line, naming it by its number
+// and mark: its bars are counted, its weight is in no total.
+std::string unworkednote(const barline& line);
 // A new page when the count is above 0, unless page breaks are held (printpageflags[1]) or a
 // counting pass runs.
 void newpageunlessheld(std::int16_t count);

@@ -19,6 +19,7 @@
 #include "platform/linebox.h"
 #include "releases/relcommon.h"
 #include "releases/rellinks.h"
+#include "sql/edbconnect.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
 #include "store/filelocks.h"
@@ -322,6 +323,8 @@ bool frmRelmaster::saverellst() {
     store_result r;
     {
         const held_save ownsave;
+        // A refused save is said once, by this screen.
+        const edb_caller_says_failure saying;
         r = fputahrellst(trimvalue(curjobline.Jobnumber), copy);
     }
     if (r.ok) {

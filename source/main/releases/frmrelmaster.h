@@ -103,7 +103,6 @@ public:
     // ---- new releases, bar-list headers, lock -------------------------------------------------
     void addrelsubnew();
     // Sends keys typed ahead of the new-release question to the grid, as typed there.
-    void replaytyped(const std::string& typed, int waits);
     void updaterelinfo();
     void Locunloczgrid(bool lock);
 

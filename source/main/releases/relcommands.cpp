@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "printing/printtext.h"
 #include "releases/frmrelselect.h"
 #include "releases/relcommon.h"
@@ -84,6 +85,8 @@ void frmRelmaster::cmdGotolist_Click() {
     if (r > count()) r = count();
     currelline = rellines[static_cast<std::size_t>(r)];
     if (isblank(currelline.Releasenumber)) return;
+    // What is typed from Barlist on is the bar-list screen's.
+    keys_for_next_window(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     updaterelinfo();
     QApplication::restoreOverrideCursor();

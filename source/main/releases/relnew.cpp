@@ -8,10 +8,11 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "releases/relcommon.h"
+#include "sql/edbconnect.h"
 #include "store/barlistfile.h"
 
-#include <QTimer>
 
 namespace tlv {
 
@@ -42,25 +43,14 @@ void frmRelmaster::addrelsubnew() {
     if (r == 1 && (!isblank(grid_->text(at, grid_->active_col())) || !isblank(rellines[1].Releasenumber))) return;
     grid_->set_text(at, grid_->active_col(), prefix);
     pauseseconds(0.02f);
-    if (!ahead.empty()) QTimer::singleShot(0, this, [this, ahead] { replaytyped(ahead, 50); });
-}
-
-void frmRelmaster::replaytyped(const std::string& typed, int waits) {
-    if (!isVisible()) return;
-    // The keys go in once the screen is active again (half a second at most), so the focus
-    // the window takes on activation does not take them.
-    if (!isActiveWindow() && waits > 0) {
-        activateWindow();
-        QTimer::singleShot(10, this, [this, typed, waits] { replaytyped(typed, waits - 1); });
-        return;
-    }
-    // The keys were meant for the cell, and so is what the user types next.
-    grid_->set_focus();
-    grid_->type_keys(typed);
+    // They go in once the screen has the focus again, ahead of any typed after the answer.
+    if (!ahead.empty()) keep_keys_ahead(keys_of_typed_text(ahead));
 }
 
 void frmRelmaster::updaterelinfo() {
     const jobline job = curjobline;
+    // A store that cannot be reached is said once, by the save of the releases that follows.
+    const edb_caller_says_failure saying;
     for (std::size_t i = 1; i < editedrows.size(); ++i) {
         if (!editedrows[i] || static_cast<int>(i) > count()) continue;
         // A header that could not be written keeps its flag and is tried again next time.

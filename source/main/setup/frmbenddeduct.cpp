@@ -290,6 +290,9 @@ void show_frmBenddeduct() {
     frmBenddeduct f;
     if (QWidget* over = QApplication::activeWindow())
         f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Modal from its first showing: the modality of a window already shown takes no effect,
+    // and a box closing over it would hand the keyboard to the modal window behind it.
+    f.setWindowModality(Qt::ApplicationModal);
     f.showMaximized();
     f.grid().set_focus();
     show_modal(f);

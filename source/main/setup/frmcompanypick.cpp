@@ -184,16 +184,18 @@ void frmCompanypick::txtWhichone_Enter() {
                companyeditor::title);
         return;
     }
-    msgbox("Company File # " + std::to_string(company) + " - " + comptable(company, 1) + " has just been activated.",
-           vbOKOnly, companyeditor::title);
-    grid_->setactivecell(company, 1);
-    grid_->set_focus();
+    // Said activated only once the letterhead is written.
     const store_result stored = fputcompfile(comptable.companies[static_cast<std::size_t>(company)]);
     if (!stored) {
         playerrorsound();
-        msgbox("The own company's letterhead could not be saved: " + stored.error, vbOKOnly + vbCritical,
-               companyeditor::title);
+        msgbox("Company File # " + std::to_string(company) + " was not activated: the own company's letterhead could "
+               "not be saved: " + stored.error, vbOKOnly + vbCritical, companyeditor::title);
+    } else {
+        msgbox("Company File # " + std::to_string(company) + " - " + comptable(company, 1) + " has just been activated.",
+               vbOKOnly, companyeditor::title);
     }
+    grid_->setactivecell(company, 1);
+    grid_->set_focus();
 }
 
 void frmCompanypick::cmdPrint_Click() {
@@ -236,6 +238,9 @@ void show_frmCompanypick() {
     frmCompanypick f;
     if (QWidget* over = QApplication::activeWindow())
         f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Modal from its first showing: the modality of a window already shown takes no effect,
+    // and a box closing over it would hand the keyboard to the modal window behind it.
+    f.setWindowModality(Qt::ApplicationModal);
     f.showMaximized();
     f.grid().set_focus();
     show_modal(f);

@@ -19,6 +19,7 @@
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
 #include "setup/materialmerge.h"
+#include "sql/edbconnect.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -533,6 +534,8 @@ store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
                                                    : store_result{};
     if (stored) {
         const held_save ownsave;
+        // A refused save is said once, by this screen.
+        const edb_caller_says_failure saying;
         stored = fputahmaterials();
     }
     if (stored && heldmaterials_.holding()) heldmaterials_.saved();
@@ -622,14 +625,27 @@ void frmMaterial::cmdCopytofloppy_Click() {
 void frmMaterial::cmdCopyfromfloppy_Click() {
     grid_->commitpendingedit();
     if (!refuseviewonly("no Material File can be copied in"))
-        copymaterialsfromdrive([this] { restart(); });
+        copymaterialsfromdrive([this] {
+            // The file copied in, asked twice, is the one the screen now holds.
+            heldmaterials_.release();
+            restart();
+        });
     backtogrid();
 }
 
 void frmMaterial::cmdImportandmergematerialfile_Click() {
     grid_->commitpendingedit();
-    if (!refuseviewonly("no Material File can be imported"))
-        importandmergematerials([this] { restart(); });
+    if (!refuseviewonly("no Material File can be imported")) {
+        // The merge is stored over the file: not over one another workstation saved unasked.
+        const store_result same =
+            heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File") : store_result{};
+        if (!same) {
+            saynotsaved("Nothing was imported; the Material File", same.error, std::string(materialscreen::filetitle));
+        } else {
+            // The merge's store is a step of this program: the screen's next save follows it.
+            importandmergematerials([this] { restart(); });
+        }
+    }
     backtogrid();
 }
 
@@ -654,6 +670,9 @@ void show_frmMaterial() {
     if (QWidget* over = QApplication::activeWindow())
         f.setParent(over, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
                               Qt::WindowCloseButtonHint);
+    // Modal from its first showing: the modality of a window already shown takes no effect,
+    // and a box closing over it would hand the keyboard to the modal window behind it.
+    f.setWindowModality(Qt::ApplicationModal);
     f.showMaximized();
     f.grid().set_focus();
     show_modal(f);

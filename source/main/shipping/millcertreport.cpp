@@ -396,10 +396,10 @@ certreport_result printcertreport(const shiprec& rec, const std::vector<certrec>
             longdatetime(system_date_text() + " " + QTime::currentTime().toString("HH:mm").toStdString());
         // Two rows below the signature line, which stands on the last row.
         printlisttextat("Printed " + now, 3, last_row + 2, false);
-        d.enddoc();
+        // Printed only when the printer took the document (a refusal is said by enddoc).
+        result.printed = d.enddoc();
         if (cfg.parmline168) showFVSP();
         keepprintsettings(false);
-        result.printed = true;
     }
     shipdocpage = 0;
     result.heats = r.heats;

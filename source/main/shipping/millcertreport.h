@@ -15,7 +15,7 @@ namespace tlv {
 
 // What one run printed: the heats of the table rows in print order (every section).
 struct certreport_result {
-    bool printed = false; // the printer dialog was not cancelled
+    bool printed = false; // the printer took the report (not cancelled, not refused)
     std::vector<std::string> heats;
 };
 

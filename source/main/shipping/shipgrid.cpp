@@ -162,6 +162,7 @@ void ship_links::viewbarlist(zzzship& screen) {
         frmBarlst f;
         f.setParent(&screen, f.windowFlags() | Qt::Window);
         f.Form_Load();
+        f.setWindowModality(Qt::ApplicationModal); // modal from its first showing, as the shipment screen
         f.showMaximized();
         show_modal(f);
     }

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,35 +43,68 @@ namespace {
 constexpr const char* crlf = "\r\n";
 
 // Creates the shipper's file with the record, only when no file of that name exists yet.
-// `existed` tells a file that was there first.
-bool createshipperfile(std::string_view number, const shiprec& rec, bool& existed) {
+// `existed` tells a file that was there first. A file that could not be written whole (a full
+// drive) is taken away again: no empty or torn shipper is left to be opened.
+store_result createshipperfile(std::string_view number, const shiprec& rec, bool& existed) {
     existed = false;
     const std::string path = shipperfilepath(number);
-    if (path.empty()) return false;
+    if (path.empty()) return store_result::failure(std::string(number) + ": no shipper file name");
     const native_path p = resolve_path(path);
-    if (!p.ok) return false;
+    if (!p.ok) return store_result::failure(path + ": " + p.error);
     const int fd = ::open(p.path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
-        existed = errno == EEXIST;
-        return false;
+        const int error = errno;
+        existed = error == EEXIST;
+        return store_result::failure(path + ": " + std::strerror(error), error);
     }
     const std::string bytes = encode_record(rec);
     std::size_t done = 0;
+    int error = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
         done += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    return done == bytes.size();
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (done == bytes.size() && error == 0) return {};
+    ::unlink(p.path.c_str());
+    return store_result::failure(path + ": " + std::strerror(error), error);
 }
+
+// Writes the highest shipper number `number`; the number held stays as it was when its file
+// could not be written, so that the next save tries again.
+store_result raiseshiphighto(const std::string& number) {
+    const std::string before = cfg.highestshipperno;
+    cfg.highestshipperno = number;
+    store_result r = fputshiphigh();
+    if (!r) cfg.highestshipperno = before;
+    return r;
+}
+
+// The shipper number files that could not be written during one step, said once at its end.
+struct unkeptnumbers {
+    std::string why;
+    void add(const store_result& r) {
+        if (r || why.find(r.error) != std::string::npos) return;
+        why += (why.empty() ? "" : crlf) + r.error;
+    }
+    void say(std::string_view number) {
+        if (why.empty()) return;
+        saynotsaved("The number of shipper " + std::string(number), why, "Shipper Number Not Saved");
+        why.clear();
+    }
+};
 
 // The number of a new shipper, claimed under the lock of shiphigh.TXT so that two workstations
 // never take the same one: its file is made at once and the highest number raised. With
 // `next` the number is the next free one after the highest; a typed number whose file
-// appeared meanwhile is opened as it is. False when nothing could be claimed.
-bool claimshippernumber(std::string& number, bool next) {
-    if (write_blocked(write_gate::data_file)) return false;
+// appeared meanwhile is opened as it is. A failure when nothing could be claimed (said by the
+// caller); a highest number that could not be written goes to `unkept`.
+store_result claimshippernumber(std::string& number, bool next, unkeptnumbers& unkept) {
+    if (write_blocked(write_gate::data_file)) return store_result::failure(shipperfilepath(number) + ": read-only mode");
     shipperfilepath("X"); // makes the folders
     const native_path high = resolve_path(shiphighpath());
     std::unique_ptr<QLockFile> lock;
@@ -80,7 +114,7 @@ bool claimshippernumber(std::string& number, bool next) {
         lock->tryLock(10000);
     }
     fgetshiphigh();
-    bool created = false;
+    store_result created = store_result::failure("");
     for (int tries = 0; tries < 1000; ++tries) {
         if (next && tries == 0) number = nextshippernumber(cfg.highestshipperno);
         shiprec rec{};
@@ -90,11 +124,9 @@ bool claimshippernumber(std::string& number, bool next) {
         if (created || !existed || !next) break;
         number = std::to_string(numberfromdigits(number) + 1);
     }
-    if (created && raiseshiphigh(number, cfg.highestshipperno)) {
-        cfg.highestshipperno = number;
-        fputshiphigh();
-    }
-    return created || fileexists(shipperfilepath(number));
+    if (created && raiseshiphigh(number, cfg.highestshipperno)) unkept.add(raiseshiphighto(number));
+    if (created || fileexists(shipperfilepath(number))) return {};
+    return created;
 }
 
 } // namespace
@@ -158,7 +190,8 @@ void zzzship::txtShipperno_LostFocus() {
     hourglass(true);
     // The workstation's last shipper file exactly as it was, for a refusal below.
     const file_bytes keptlast = read_whole_file(lastshippath());
-    if (!zshipperno.empty()) fputlastship(zshipperno);
+    unkeptnumbers unkept;
+    store_result last = fputlastship(zshipperno);
     if (!changed) {
         if (box->text().trimmed().isEmpty()) {
             hourglass(false);
@@ -174,10 +207,12 @@ void zzzship::txtShipperno_LostFocus() {
         bool claimed = false;
         if (answer == vbYes) {
             std::string number = zshipperno;
-            claimed = claimshippernumber(number, next);
+            const store_result claim = claimshippernumber(number, next, unkept);
+            claimed = claim.ok;
             zshipperno = number;
             box->setText(ansi_to_qstring(number));
-            if (claimed) fputlastship(zshipperno);
+            if (claimed) last = fputlastship(zshipperno);
+            else saynotsaved("The new shipper " + number, claim.error, "Shipper Not Added");
         }
         if (!claimed) {
             if (keptlast.status == read_status::ok) replace_file(lastshippath(), keptlast.bytes, write_gate::always);
@@ -211,6 +246,10 @@ void zzzship::txtShipperno_LostFocus() {
     }
     loadingshipper = true;
     const bool opened = getnewshipper(false);
+    if (opened) {
+        unkept.add(last);
+        unkept.say(zshipperno);
+    }
     list("lstContractorjobjobno")->clear();
     pauseseconds(0.5f);
     loadingshipper = false;
@@ -303,8 +342,9 @@ bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
         updatejobandrelfilesshippersub(mustwaitiflocked, "", 0);
         pauseseconds(0.05f);
         if (raiseshiphigh(zshipperno, cfg.highestshipperno)) {
-            cfg.highestshipperno = zshipperno;
-            fputshiphigh();
+            unkeptnumbers unkept;
+            unkept.add(raiseshiphighto(zshipperno));
+            unkept.say(zshipperno);
         }
         pauseseconds(0.05f);
     }
@@ -376,8 +416,9 @@ void zzzship::cmdDeleteshipper_Click() {
         return;
     }
     if (isnumeric(answer) && numberfromdigits(answer) == numberfromdigits(cfg.highestshipperno)) {
-        cfg.highestshipperno = std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1);
-        fputshiphigh();
+        unkeptnumbers unkept;
+        unkept.add(raiseshiphighto(std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1)));
+        unkept.say(answer);
     }
     // The deleted shipper's job and load number, taken off its releases.
     const shiprec current = zshiprec;

@@ -794,6 +794,9 @@ void show_zzzship_modal() {
     // Held over the window it was opened from (the bar-list screen's menu), which the window
     // manager would otherwise keep above it.
     if (QWidget* over = QApplication::activeWindow()) f.setParent(over, f.windowFlags() | Qt::Window);
+    // Modal from its first showing: the modality of a window already shown takes no effect, and
+    // a box closing over it would hand the keyboard to the window behind.
+    f.setWindowModality(Qt::ApplicationModal);
     f.showMaximized();
     show_modal(f);
 }

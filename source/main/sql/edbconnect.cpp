@@ -96,7 +96,22 @@ std::int32_t EDBbarestvalue() {
     return app.estimatingmode ? 2 : 0;
 }
 
+namespace {
+int edbconnect_callers_saying = 0;
+} // namespace
+
+edb_caller_says_failure::edb_caller_says_failure() { ++edbconnect_callers_saying; }
+edb_caller_says_failure::~edb_caller_says_failure() { --edbconnect_callers_saying; }
+
 edb_operation::edb_operation(std::string_view name, std::string_view title) : name_(name), title_(title) {}
+
+bool edb_operation::goon_unconnected() {
+    if (edbconnect_callers_saying > 0) {
+        if (first_error_.empty()) first_error_ = connect_error_.empty() ? "database error" : connect_error_;
+        return false;
+    }
+    return goon(connect_error_);
+}
 
 void edb_operation::connect() {
     if (!EDBopenconnection(connection_, connect_error_) && connect_error_.empty())
@@ -119,7 +134,7 @@ bool edb_operation::goon(const QSqlError& error) {
         return goon(description);
     lost_ = true;
     if (first_error_.empty()) first_error_ = "the connection to the database was lost: " + description;
-    if (!sqlskiperrors)
+    if (!sqlskiperrors && edbconnect_callers_saying == 0)
         msgbox("The connection to the database was lost during " + name_ +
                    ". The rest was not stored; the rows stored before are kept.\r\n" + description,
                vbExclamation | vbOKOnly, title_);

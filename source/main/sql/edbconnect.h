@@ -40,6 +40,18 @@ bool EDBopenconnection(sql_connection& connection, std::string& error);
 std::int32_t EDBbardetestvalue();
 std::int32_t EDBbarestvalue();
 
+// While one lives, a failure that ends an operation at once (the server could not be reached,
+// or the connection was lost) shows no box of the operation's own: the caller, a screen's save,
+// says it once with the result (which names the operation and why). Statement errors still ask
+// whether to continue.
+class edb_caller_says_failure {
+  public:
+    edb_caller_says_failure();
+    ~edb_caller_says_failure();
+    edb_caller_says_failure(const edb_caller_says_failure&) = delete;
+    edb_caller_says_failure& operator=(const edb_caller_says_failure&) = delete;
+};
+
 // One operation's connection and failure handling. A failing step calls `goon`: unless
 // `sqlskiperrors` is on it shows "Error during <name>. Continue anyway? ", CR LF and the
 // description (Yes/No, No the default, titled `title`). No (false) ends the operation; the
@@ -62,8 +74,9 @@ class edb_operation {
     // operation; what the server held before the transaction stays. Otherwise as above.
     bool goon(const QSqlError& error);
     bool lost() const { return lost_; }
-    // A step that needs the connection fails at once when it is not open.
-    bool goon_unconnected() { return goon(connect_error_); }
+    // A step that needs the connection fails at once when it is not open (said as goon says a
+    // failure; nothing is shown while the caller says the failure: the operation ends).
+    bool goon_unconnected();
 
     bool failed() const { return !first_error_.empty(); }
     store_result result() const;

@@ -37,14 +37,14 @@ std::string readvalue(const std::string& path, file_retry how, item what = item:
     return what == item::first ? firstinputitem(in.lines[0]) : in.lines[0];
 }
 
-bool writevalue(const std::string& path, std::string_view value) {
-    return writetextlines(path, {std::string(value)}, write_gate::always, file_retry::once).ok;
+store_result writevalue(const std::string& path, std::string_view value) {
+    return writetextlines(path, {std::string(value)}, write_gate::always, file_retry::once);
 }
 
 // The writers of the C-misc members: the trimmed value, nothing for a blank one.
-void writetrimmed(const std::string& path, std::string_view value) {
-    if (isblank(value)) return;
-    writevalue(path, trimvalue(value));
+store_result writetrimmed(const std::string& path, std::string_view value) {
+    if (isblank(value)) return {};
+    return writevalue(path, trimvalue(value));
 }
 
 std::string lastjobname() {
@@ -92,8 +92,8 @@ void fputlastimpo(std::string_view value) {
 void fgetlastship(std::string& value) {
     value = readvalue(cmisc("lastship.TXT"), file_retry::once);
 }
-void fputlastship(std::string_view value) {
-    writetrimmed(cmisc("lastship.TXT"), value);
+store_result fputlastship(std::string_view value) {
+    return writetrimmed(cmisc("lastship.TXT"), value);
 }
 
 std::string lastshippath() { return cmisc("lastship.TXT"); }
@@ -142,8 +142,8 @@ void fgetshiphigh() {
     putparms();
 }
 
-void fputshiphigh() {
-    writevalue(shipperfolder("shiphigh.TXT"), cfg.highestshipperno);
+store_result fputshiphigh() {
+    return writevalue(shipperfolder("shiphigh.TXT"), cfg.highestshipperno);
 }
 
 std::string fgetacrobatpath() {

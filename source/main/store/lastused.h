@@ -7,9 +7,12 @@
 // Readers give the first item of the first line as delimited input reads it (the whole line
 // for the PDF reader path) and "" when the file is missing or holds no value. Writers replace
 // the file with the one value; every writer but fputshiphigh leaves the file alone for a
-// blank value. Failures give no value or write nothing, without a message; the readers of
-// lasttcn, lastlist, lastadtf, lastcptf and lastimpo retry a failing read.
+// blank value. Failures give no value or write nothing, without a message (the shipper's two
+// writers give the failure to their screen, which says it); the readers of lasttcn, lastlist,
+// lastadtf, lastcptf and lastimpo retry a failing read.
 #pragma once
+
+#include "store/storeresult.h"
 
 #include <string>
 #include <string_view>
@@ -35,9 +38,9 @@ void fputlastcptf(std::string_view value);
 // lastimpo.TXT: the place last used by the import and merge of bar-list files.
 void fgetlastimpo(std::string& value);
 void fputlastimpo(std::string_view value);
-// lastship.TXT: the shipper number last used.
+// lastship.TXT: the shipper number last used. A blank number writes nothing and succeeds.
 void fgetlastship(std::string& value);
-void fputlastship(std::string_view value);
+store_result fputlastship(std::string_view value);
 // The path of lastship.TXT (misc folder on C:), for callers that put its bytes back exactly.
 std::string lastshippath();
 // lastjob.TXT (lastest.TXT in estimating mode): the job last opened.
@@ -60,7 +63,7 @@ void fputcontrolcodelast(std::string_view value);
 // line become blanks and the preferences are saved.
 void fgetshiphigh();
 // Writes highestshipperno as it is, also when blank.
-void fputshiphigh();
+store_result fputshiphigh();
 // The path of shiphigh.TXT on the data drive.
 std::string shiphighpath();
 

@@ -10,6 +10,7 @@
 #include "tags/taghelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -103,7 +104,25 @@ std::optional<tagframeinkbox> tagframeitemink(printdoc& d, const print_item& it)
 
 } // namespace
 
-void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom) {
+std::optional<double> taginktop(std::size_t from, double x1, double x2) {
+    printdoc& d = VSPrinter();
+    if (d.pages().empty()) return std::nullopt;
+    const std::string keptname = d.fontname();
+    const double keptsize = d.fontsize();
+    const bool keptbold = d.fontbold(), keptitalic = d.fontitalic();
+    std::optional<double> top;
+    const std::vector<print_item>& items = d.pages().back().items;
+    for (std::size_t i = from; i < items.size(); ++i)
+        if (const std::optional<tagframeinkbox> b = tagframeitemink(d, items[i]); b && b->x1 < x2 * 144 && x1 * 144 < b->x2)
+            top = std::min(top.value_or(b->y1 / 144), b->y1 / 144);
+    d.set_fontname(keptname);
+    d.set_fontsize(keptsize);
+    d.set_fontbold(keptbold);
+    d.set_fontitalic(keptitalic);
+    return top;
+}
+
+void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom, std::size_t abovefrom) {
     if (isblank(text)) return;
     printdoc& d = VSPrinter();
     const std::string shown = rtrimnul(text);
@@ -111,11 +130,14 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
     const std::string keptname = d.fontname();
     const double keptsize = d.fontsize();
     const bool keptbold = d.fontbold(), keptitalic = d.fontitalic();
-    std::vector<tagframeinkbox> picture;
+    std::vector<tagframeinkbox> picture, above;
     if (!d.pages().empty()) {
         const std::vector<print_item>& items = d.pages().back().items;
         for (std::size_t i = picturefrom; i < items.size(); ++i)
             if (const std::optional<tagframeinkbox> b = tagframeitemink(d, items[i])) picture.push_back(*b);
+        for (std::size_t i = abovefrom; i < picturefrom && i < items.size(); ++i)
+            if (const std::optional<tagframeinkbox> b = tagframeitemink(d, items[i]); b && b->y1 < y * 144)
+                above.push_back(*b);
     }
     d.set_fontname(keptname);
     d.set_fontsize(keptsize);
@@ -125,6 +147,15 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
     settagfont();
     const double tagsize = d.fontsize();
     constexpr double white = 20, smallest = 8;
+    // Below the ink over its letters, 0.03 inch of white between.
+    if (const std::optional<printdoc::inkbox> ink = d.textink(shown); ink && !above.empty()) {
+        constexpr double abovewhite = 43;
+        const double x1 = x * 144 + ink->x1, x2 = x * 144 + ink->x2;
+        double lowest = -1e18;
+        for (const tagframeinkbox& b : above)
+            if (b.x1 < x2 + abovewhite && x1 < b.x2 + abovewhite) lowest = std::max(lowest, b.y2);
+        if (y * 144 + ink->y1 < lowest + abovewhite) y = (lowest + abovewhite - ink->y1) / 144;
+    }
     // The size at which the text starting at `from` ends inside the tag and its letters clear
     // of the picture's ink under them; 0 when ink reaches up to its letters' top.
     auto widthfit = [&](double from) {
@@ -176,6 +207,50 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
     d.set_textcolor(0);
     d.text(shown);
     d.set_fontsize(tagsize);
+}
+
+void tagboldrow(const std::vector<tagrowtext>& texts, double y, double end, double gap) {
+    std::vector<const tagrowtext*> shown;
+    for (const tagrowtext& t : texts)
+        if (!isblank(t.text)) shown.push_back(&t);
+    if (shown.empty()) return;
+    const std::size_t n = shown.size();
+    auto widths = [&](double scale) {
+        std::vector<double> w(n);
+        for (std::size_t i = 0; i < n; ++i) w[i] = boldwidth(rtrimnul(shown[i]->text), shown[i]->points * scale);
+        resetprintfont();
+        return w;
+    };
+    // Places: from the left, each at its own or after the one before; then from the right,
+    // each before the next or the row's end; never before the first text's place.
+    auto place = [&](const std::vector<double>& w) {
+        std::vector<double> x(n);
+        for (std::size_t i = 0; i < n; ++i) x[i] = i == 0 ? shown[0]->x : std::max(shown[i]->x, x[i - 1] + w[i - 1] + gap);
+        double limit = end;
+        for (std::size_t i = n; i-- > 0;) {
+            x[i] = std::min(x[i], limit - w[i]);
+            limit = x[i] - gap;
+        }
+        return x;
+    };
+    double scale = 1;
+    std::vector<double> w = widths(scale);
+    std::vector<double> x = place(w);
+    if (x[0] < shown[0]->x) {
+        // Too wide for its room: all smaller alike, to fit between the first place and the end.
+        double total = 0, smallest = 1e9;
+        for (std::size_t i = 0; i < n; ++i) total += w[i], smallest = std::min(smallest, shown[i]->points);
+        const double room = end - shown[0]->x - gap * static_cast<double>(n - 1);
+        scale = room > 0 ? std::floor(room / total * 1000) / 1000 : 0;
+        scale = std::min(1.0, std::max(scale, 8.0 / smallest));
+        w = widths(scale);
+        x = place(w);
+        x[0] = std::max(x[0], shown[0]->x);
+        for (std::size_t i = 1; i < n; ++i) x[i] = std::max(x[i], x[i - 1] + w[i - 1] + gap);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        printboldtextat(shown[i]->text, x[i], y, static_cast<float>(shown[i]->points * scale),
+                        shown[i]->colour);
 }
 
 void tagfield68(const tagfieldarray& fields, double x, double y) {

@@ -7,11 +7,15 @@
 // times the setting.
 #pragma once
 
+#include "platform/printdoc.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagfields.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -56,11 +60,33 @@ std::size_t tagpageitemcount();
 // within 20 twips of the ink drawn under them since `picturefrom` (dots, frame lines and picture
 // texts alike). When that would leave it under 8 points, it starts after the picture's ink that
 // reaches into its first letters from the left (the type label beside the picture's first row)
-// instead. Nothing for a blank text.
-void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom);
+// instead. Nothing for a blank text. With `abovefrom` below `picturefrom`, the items from
+// `abovefrom` that start above the text (the large top line over it) keep 0.03 inch of white
+// over its letters too: the text moves down to clear their ink first.
+void tagtextoverpicture(std::string_view text, double x, double y, std::size_t picturefrom,
+                        std::size_t abovefrom = static_cast<std::size_t>(-1));
+
+// The top of the highest ink (tenths) that the page's items from `from` on draw between x1
+// and x2 tenths; none when they draw none there.
+std::optional<double> taginktop(std::size_t from, double x1, double x2);
 
 // The twips of a picture corner in tenths: rounded to the nearest, halves to even.
 std::int32_t tagpicturetwips(double tenths);
+
+// One text of a row of bold figures: its place (tenths), size and colour.
+struct tagrowtext {
+    std::string text;
+    double x = 0;
+    double points = 0;
+    printcolour colour = 0;
+};
+
+// A row of bold Arial texts at y (tenths), each at its place and size where they clear each
+// other by `gap` tenths and the last ends by `end`. Where a text would run into the next, the
+// next starts `gap` after it; where the row would then run past `end`, texts move left of
+// their places (not before the first's place); only a row that is still too wide is set
+// smaller, all its texts alike and none below 8 points. Blank texts take no room.
+void tagboldrow(const std::vector<tagrowtext>& texts, double y, double end, double gap = 0.5);
 
 // Field 68 (the bend-angle text) trimmed, in the tag font at (x, y), when line 238 is set.
 void tagfield68(const tagfieldarray& fields, double x, double y);

@@ -273,10 +273,10 @@ void tagboldfit(std::string_view text, double x, double y, double points, double
     printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
 }
 
-double fittagfontsize(std::string_view text, double start, double step, double width) {
+double fittagfontsize(std::string_view text, double start, double step, double width, double smallest) {
     double size = start;
-    while (size > 4 && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;
-    return size < 4 ? 4 : size;
+    while (size > smallest && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;
+    return size < smallest ? smallest : size;
 }
 
 } // namespace tlv

@@ -106,8 +106,8 @@ void tagboldfit(std::string_view text, double x, double y, double points, double
 // The size tagboldfit prints the text at.
 double tagboldfitsize(std::string_view text, double points, double room);
 
-// The largest size from `start` down by `step` (not below 4 points) at which the text fits
-// `width` tenths in bold Arial; 4 when none does.
-double fittagfontsize(std::string_view text, double start, double step, double width);
+// The largest size from `start` down by `step` (not below `smallest` points) at which the
+// text fits `width` tenths in bold Arial; `smallest` when none does.
+double fittagfontsize(std::string_view text, double start, double step, double width, double smallest = 4);
 
 } // namespace tlv

@@ -1,10 +1,13 @@
 #include "tags/taglistoptions.h"
 
+#include "common/prompts.h"
+
 #include "common/colour.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/numbers.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "records/barline.h"
@@ -81,37 +84,43 @@ void load_row(int row, tagfiletable& list) {
     for (int c = 3; c <= last; ++c) list(row, c) = columns[static_cast<std::size_t>(c - 3)];
 }
 
-void save_row(int row, const tagfiletable& list) {
+store_result save_row(int row, const tagfiletable& list) {
     std::array<std::string, 6> columns;
     bool any = false;
     for (int c = 3; c <= 8; ++c) {
         columns[static_cast<std::size_t>(c - 3)] = list(row, c);
         any = any || !isblank(list(row, c));
     }
-    if (!any) return;
+    if (!any) return {};
     const std::string path = list_path(trimvalue(list(row, 1)));
-    if (path.empty()) return;
+    if (path.empty()) return {};
     jobline job{};
     relline rel{};
-    if (!fgetahbarlstheaderonly(path, job, rel)) return;
+    if (!fgetahbarlstheaderonly(path, job, rel)) return {};
     const auto [note9, note8] = notesfromtaglistoptions(columns);
     rel.notes[9] = note9;
     if (cfg.installcode == 38) rel.notes[8] = note8;
-    fputahbarlstheaderonly(path, job, rel);
+    return fputahbarlstheaderonly(path, job, rel);
 }
 
 } // namespace
 
 void loadsavetaglistoptions(bool load, std::int32_t row, tagfiletable& list) {
     if (!cfg.parmline587) return;
+    // The lists whose options could not be written, said once for the whole save.
+    std::string unsaved, why;
     for (int r = 1; r <= tagfiletable::rows; ++r) {
         if (isblank(list(r, 1))) continue;
         if (load) {
             load_row(r, list);
         } else if (row == 0 || row == r) {
-            save_row(r, list);
+            if (const store_result saved = save_row(r, list); !saved) {
+                unsaved += (unsaved.empty() ? "" : ", ") + trimvalue(list(r, 1));
+                if (why.empty()) why = saved.error;
+            }
         }
     }
+    if (!unsaved.empty()) saynotsaved("The tag colours and symbols of " + unsaved, why, "Tag Options Not Saved");
 }
 
 std::array<std::string, 6> taglistoptionsfromnotes(std::string_view note9, std::string_view note8) {

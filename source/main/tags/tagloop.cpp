@@ -222,11 +222,14 @@ bool tagpass::linewanted(barline& line) {
                        v.listpath + " holds a figure its tag cannot print whole: " + why + "." + crlf + crlf +
                        "TAG NOT PRINTED: mend the line in the bar list.",
                    vbCritical, linetesttitle(v.currentline));
+            ++v.unprintableskipped;
         }
         return false;
     }
-    if (r.tagspass && isunworkedline(line)) {
-        // A tag without a length cannot be cut or bent to: the line is named and gets none.
+    if (isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line gets none, and is named
+        // once a run (the counting pass of a two-pass run leaves it out without a word).
+        if (r.firstpass) return false;
         playerrorsound();
         const std::string mark = trimvalue(line.mark.view());
         msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
@@ -704,6 +707,8 @@ std::string tagsummarytext(const tagsummarycounts& c) {
     }
     if (c.recutskipped > 0) line("ERROR: RECUTTING TAGS SKIPPED =", c.recutskipped);
     if (c.unworkedskipped > 0) line("ERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED =", c.unworkedskipped);
+    if (c.unprintableskipped > 0)
+        line("ERROR: LINES WITH FIGURES A TAG CANNOT PRINT, TAGS SKIPPED =", c.unprintableskipped);
     if (c.zeroqtylines != 0) line("ERROR: Line(s) with Quantity Zero =", c.zeroqtylines);
     return text;
 }
@@ -718,6 +723,7 @@ std::string tagpass::runsummarytext() const {
     c.talverntagsprinted = v.talverntagsprinted;
     c.recutskipped = v.recutskipped;
     c.unworkedskipped = v.unworkedskipped;
+    c.unprintableskipped = v.unprintableskipped;
     c.zeroqtylines = v.zeroqtylines;
     return tagsummarytext(c);
 }

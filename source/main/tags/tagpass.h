@@ -65,6 +65,7 @@ struct tagpassvalues {
     std::int32_t recordsscanned = 0;
     std::int32_t recutskipped = 0;
     std::int32_t unworkedskipped = 0; // lines whose length could not be worked out: no tag
+    std::int32_t unprintableskipped = 0; // lines holding a figure a tag cannot print whole: no tag
     std::int32_t zeroqtylines = 0;
     bool printingcancelled = false;
 
@@ -151,6 +152,7 @@ struct tagsummarycounts {
     std::int32_t talverntagsprinted = 0;
     std::int32_t recutskipped = 0;
     std::int32_t unworkedskipped = 0;
+    std::int32_t unprintableskipped = 0;
     std::int32_t zeroqtylines = 0;
 };
 std::string tagsummarytext(const tagsummarycounts& counts);

@@ -53,7 +53,8 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string usage = cs10 ? field(8) : trimvalue(field(8));
     const bool usagebold = !cs10 && usage.size() >= 22;
     const std::string mark = trimvalue(field(5));
-    const float marksize = fittagfontsize(mark, 14, 1, 6);
+    // The mark a shop reads at the bender: from 14 points down to fit 0.6 inch, not below 8.
+    const float marksize = fittagfontsize(mark, 14, 1, 6, 8);
     const std::string weight = replaceall(field(35), "LB", "");
     auto sizetext = [&](double y, double ytail) {
         bold17(size.head, x0 + 19, y, 16);

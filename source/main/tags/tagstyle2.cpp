@@ -27,13 +27,15 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
-    // The left tag ends where the right one begins.
-    if (newtag) settagrightedge(round_half_even(xright - shift));
+    // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
+    // it), so its figures print at their own sizes.
+    if (newtag) settagrightedge(round_half_even(xright - shift) + 11.5);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
 
     // Large texts.
+    const std::size_t topfrom = tagpageitemcount();
     if (!item) strip::largetopline(f, x0, row(3), 4);
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(13), 18.4);
     const std::string tail = " " + trimvalue(curjobline.mtrrequired.str());
@@ -57,8 +59,9 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     if (tagisstraight(bendset)) tagtextxy(field(4), x0 + 23, row(8.5));
     tagtextxy(" " + field(41), x0 + 35, row(15.5));
     tagtextxy(" " + field(42), x0 + 35, row(16.5));
-    // The bundle count stands where the picture's box begins: set smaller, clear of its ink.
-    tagtextoverpicture(field(51), x0 + 19, row(5), picturefrom);
+    // The bundle count stands where the picture's box begins: under the large top line and
+    // clear of the picture's ink, set smaller where it would not be.
+    tagtextoverpicture(field(51), x0 + 19, row(5), picturefrom, topfrom);
     double r = 4.7;
     if (cfg.parmline149 && !isblank(field(67))) {
         r = isblank(field(51)) ? 5.1 : 5.9;

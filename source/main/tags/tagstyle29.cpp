@@ -76,6 +76,21 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     const double S = -10 * cfg.tagscale;
     const bool item = !isblank(tagfield(f, 58));
     auto t = [&](int i) { return trimvalue(tagfield(f, static_cast<std::size_t>(i))); };
+    // The stub's rows, shifted by S. The ticket form's heading (bold 18), size line (bold 16),
+    // job-release row and mark row (bold 18) would run into each other at the rows the form
+    // gives them (61.18, 63.35, 65.43, 67.10): they stand higher, in the white under the
+    // release description, with white between each.
+    enum class stubline { heading, sizes, coating, details, marks };
+    auto stubrow = [&](stubline line) {
+        switch (line) {
+        case stubline::heading: return Y0 + 59.2 + S;
+        case stubline::sizes: return Y0 + (jobform ? 63.346 : 61.9) + S;
+        case stubline::coating: return Y0 + (jobform ? 63.7628 : 62.3) + S;
+        case stubline::details: return Y0 + (jobform ? 65.4297 : 64.3) + S;
+        case stubline::marks: break;
+        }
+        return Y0 + (jobform ? 67.0968 : 66.3) + S;
+    };
 
     doc.set_currentx(0);
     doc.set_currenty(0);
@@ -86,7 +101,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(t(37) + "-" + tagfield(f, 1), X0 + 8, Y0 + 9.5015, 22);
     } else {
         bold("SLSTKT", X0 + 1, Y0 + 7.8345, 22);
-        if (stub) bold("SLSTKT # " + tagfield(f, 77), X0 + 1, Y0 + 61.1785 + S, 18);
+        if (stub) bold("SLSTKT # " + tagfield(f, 77), X0 + 1, stubrow(stubline::heading), 18);
         if (!isblank(tagfield(f, 77))) {
             const std::string order = "#" + t(77);
             double size = 48, row = 3.5;
@@ -123,20 +138,20 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         }
         bold(line, X0 + 1, Y0 + 15.003, size);
         // The stub's line ends half a tenth before the stub's coating text.
-        if (stub) tagboldfit(line, X0 + 1, Y0 + 63.346 + S, 16, stubcoatingx(f) - 0.5 - (X0 + 1));
+        if (stub) tagboldfit(line, X0 + 1, stubrow(stubline::sizes), 16, stubcoatingx(f) - 0.5 - (X0 + 1));
         // The second lengths end just inside the tag's right edge.
         const std::string second = swaplengths ? t(4) : t(38);
         secondx = tagrightinside() - widthinches(second, 18) * 10;
         bold(second, secondx, Y0 + 20.503, 18);
         if (stub) {
             stubsecondx = tagrightinside() - widthinches(t(38), 18) * 10;
-            bold(t(38), stubsecondx, Y0 + 67.0968 + S, 18);
+            bold(t(38), stubsecondx, stubrow(stubline::marks), 18);
         }
     }
     // The marks end half a tenth before the second length beside them.
     if (!isblank(tagfield(f, 5))) {
         tagboldfit("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28, secondx - 0.5 - (X0 + 1));
-        if (stub) tagboldfit("MK" + tagfield(f, 5), X0 + 8, Y0 + 67.0968 + S, 16, stubsecondx - 0.5 - (X0 + 8));
+        if (stub) tagboldfit("MK" + tagfield(f, 5), X0 + 8, stubrow(stubline::marks), 16, stubsecondx - 0.5 - (X0 + 8));
     }
     if (cfg.parmline149 && !isblank(tagfield(f, 67))) bold(tagfield(f, 67), X0, Y0 + 39.1745, 12);
     if (!jobform) {
@@ -154,7 +169,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(tagfield(f, 58), X0 + 4, Y0 + 16.67);
         tagtextxy(tagfield(f, 59), X0 + 4, Y0 + 20.004);
         tagtextxy(tagfield(f, 60), X0 + 4, Y0 + 23.338);
-        if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, Y0 + 63.346 + S);
+        if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, stubrow(stubline::sizes));
     } else {
         const tagbendset saved = bendset;
         const auto B = static_cast<std::int32_t>(std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440));
@@ -172,17 +187,17 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         bendset = saved;
         if (stub) {
             // The stub's picture ends at the tag's foot: its eleven rows of 160 twips and the
-            // values below its last leg are drawn smaller when they would run past it. Its dots
-            // begin below the stub's mark row (bold 18 at row 67.0968), which a straight bar's
-            // frame would cross.
+            // values below its last leg are drawn smaller when they would run past it. It
+            // begins below the stub's mark row (bold 18), which a straight bar's frame or the
+            // values over its first leg, set from the picture's top row, would cross.
             double top = std::nearbyint(((S + Y0) / 10 + 6.8) * 1440);
             auto fitting = [&] { return std::clamp((tagbottominside() * 144 - top) / (11 * 160 + 140), 0.65, 1.0); };
             double scale = fitting();
             setboldarialfont(18, 0);
-            const double marksfoot = (Y0 + 67.0968 + S) * 144 + VSPrinter().textheight();
+            const double marksfoot = stubrow(stubline::marks) * 144 + VSPrinter().textheight();
             resetprintfont();
-            if (const auto dots = bendpicturedotbox(t(14), scale); dots && top + dots->y1 < marksfoot + 20) {
-                top = marksfoot + 20 - dots->y1;
+            if (top < marksfoot + 20) {
+                top = marksfoot + 20;
                 scale = fitting();
             }
             drawbendshape(bendset, static_cast<std::int32_t>(X0 * 144 + 144), static_cast<std::int32_t>(top), scale,
@@ -199,9 +214,9 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 13.336);
     tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 13.336);
     if (stub) {
-        if (!jobform) tagtextfit(jobrel, X0 + 1, Y0 + 65.4297 + S, 10.5);
-        tagtextxy(tagfield(f, 35), X0 + 12, Y0 + 65.4297 + S);
-        tagtextxy(tagfield(f, 32), X0 + 22, Y0 + 65.4297 + S);
+        if (!jobform) tagtextfit(jobrel, X0 + 1, stubrow(stubline::details), 10.5);
+        tagtextxy(tagfield(f, 35), X0 + 12, stubrow(stubline::details));
+        tagtextxy(tagfield(f, 32), X0 + 22, stubrow(stubline::details));
     }
     const double names = jobform ? 48.343 : 51.677;
     tagtextxy(tagfield(f, 6).substr(0, 26), X0, Y0 + names);
@@ -219,11 +234,11 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
             if (c.size() > 15) c = replaceallof(replaceall(replaceall(c, " COATED", ""), "LABOR:", ""), "  ", " ");
             const double w = tagfontwidth(c);
             tagtextxy(c, X0 + 30 - w, Y0 + 26.672);
-            if (stub) tagtextxy(c, X0 + 30 - w, Y0 + (item ? 68.7638 : 63.7628) + S);
+            if (stub) tagtextxy(c, X0 + 30 - w, item ? Y0 + 68.7638 + S : stubrow(stubline::coating));
         } else {
             const std::string c = replaceall(t(33), " LABOR:", "");
             bold(c, X0 + 1, Y0 + 20.371, 12);
-            if (stub) tagtextxy(c, X0 + 12, Y0 + 63.7617 + S);
+            if (stub) tagtextxy(c, X0 + 12, stubrow(stubline::coating));
         }
     }
     if (jobform) {

@@ -24,20 +24,21 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     };
     const bool epoxy = epoxytag(f);
 
-    // Main area.
-    // Each large text ends half a tenth before the next of its row, the stub column's inside
-    // the tag: set smaller in its place when it would not.
+    // Main area: job, release, mark, weight and tag number in one row that ends 1.5 tenths
+    // before the stub column, each at its size and half a tenth of white between, a text moved
+    // along where the one before runs into it; the stub column's texts inside the tag.
     setboldarialfont(24, 0);
     const std::string tag = tagnumberdigits(tagfield(f, 32));
     const double stub = tagrightinside() - (X + 55);
     const double relx = tagfield(f, 1).size() <= 4 ? X + 17 : X + 15;
-    tagboldfit(tagfield(f, 37), X + 4, row(2.25), 24, relx - 0.5 - (X + 4));
+    tagboldrow({{tagfield(f, 37), X + 4, 24},
+                {tagfield(f, 1), relx, tagfield(f, 1).size() <= 4 ? 24.0 : 16.0},
+                {trimvalue(tagfield(f, 5)), X + 25, 24},
+                {tagfield(f, 35), X + 32, 24},
+                {tag, X + 45, 24}},
+               row(2.25), X + 55 - 1.5);
     tagboldfit(tagfield(f, 37), X + 55, row(11.25), 24, stub);
-    tagboldfit(tagfield(f, 1), relx, row(2.25), tagfield(f, 1).size() <= 4 ? 24 : 16, X + 25 - 0.5 - relx);
-    tagboldfit(trimvalue(tagfield(f, 5)), X + 25, row(2.25), 24, 6.5);
     tagboldfit(trimvalue(tagfield(f, 5)), X + 55, row(13.5), 24, stub);
-    tagboldfit(tagfield(f, 35), X + 32, row(2.25), 24, 12.5);
-    tagboldfit(tag, X + 45, row(2.25), 24, 9.5);
     tagboldfit(tag, X + 55, row(19.25), 24, stub);
 
     // Bar data.

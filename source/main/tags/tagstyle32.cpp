@@ -181,7 +181,8 @@ void form(form32& g) {
     }
     ruledcaption("TAG NO", X0 + 9, g.row(18.4));
     ruledcaption("TOTAL PIECES", X0 + 14.75, g.row(18.4));
-    ruledcaption("TOTAL BUNDLES", X0 + 22.25, g.row(18.4));
+    // The caption all but fills its cell: centred in it, with 0.7 point of white to either rule.
+    ruledcaption("TOTAL BUNDLES", X0 + 22.19, g.row(18.4));
     ruledcaption("COMMENTS", X0 + 31, g.row(18.4));
     ruledcaption("CUSTOMER JOB NO", X0 + 55, g.row(18.4));
     if (wide) ruledcaption("RELEASE", X0 + 67, g.row(18.4));

@@ -101,18 +101,20 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     for (const auto& b : bottom)
         if (!millimetres || (b.x2 != 1.9 && b.x2 != 2.3375) || b.y1 != 2.05)
             tagboxthick(b.x1, b.y1, b.x2, b.y2, X, Y);
-    bold("WEIGHT", X + 30, Y + 19.7, 5);
-    // The captions stand high enough in their cells for a "Q"'s tail to clear the rule.
-    bold("QUANTITY", X + 2, Y + 20.6, 8);
-    bold("SIZE", X + 9.5, Y + 20.6, 8);
+    // The captions stand high enough in their cells for a "Q"'s tail to keep 0.7 point of white
+    // above the rule, the weight's caption as far above its own.
+    bold("WEIGHT", X + 30, Y + 19.6, 5);
+    const double captions = Y + 20.55;
+    bold("QUANTITY", X + 2, captions, 8);
+    bold("SIZE", X + 9.5, captions, 8);
     if (millimetres) {
-        bold("MM", X + 19.5, Y + 20.6, 8);
+        bold("MM", X + 19.5, captions, 8);
     } else {
-        bold("FEET", X + 15, Y + 20.6, 8);
-        bold("INCH", X + 20, Y + 20.6, 8);
-        bold("QTR", X + 24, Y + 20.6, 8);
+        bold("FEET", X + 15, captions, 8);
+        bold("INCH", X + 20, captions, 8);
+        bold("QTR", X + 24, captions, 8);
     }
-    bold("MARK", X + 30, Y + 20.6, 8);
+    bold("MARK", X + 30, captions, 8);
 
     // Item lines or the bend picture. The dimension lines below print the texts the tag
     // brought, not the picture's.
@@ -154,13 +156,15 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     // Inside its cell, which ends at 3.65 inches.
     tagboldfit(trimvalue(replaceall(tagfield(f, 35), "LB", "")), X + 30, Y + 18, 12, 6, c);
     bold(trimvalue(tagfield(f, 32)), X + 31, Y + 16.75, 8);
+    // The values' row: the 24-point figures keep 0.7 point of white under the captions' rule.
+    const double values = Y + 21.55;
     const std::string qty = trimvalue(tagfield(f, 2));
     setboldarialfont(24, 0);
-    bold(qty, X + 2, Y + 21.5, currentwidth(qty) > 6 ? 14 : 24);
+    bold(qty, X + 2, values, currentwidth(qty) > 6 ? 14 : 24);
     const std::string size = trimvalue(replaceall(tagfield(f, 3), "#", ""));
     setboldarialfont(24, 0);
     if (currentwidth(size) <= 4.5)
-        bold(size, X + 9.5, Y + 21.5, 24);
+        bold(size, X + 9.5, values, 24);
     else // inside its cell, which ends at 1.35 inches
         tagboldfit(size, size.size() > 4 ? X + 8.5 : X + 9.5, Y + 22.5, 12, X + 13 - (size.size() > 4 ? X + 8.5 : X + 9.5), c);
 
@@ -168,11 +172,11 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::string length = trimvalue(tagfield(f, 4));
     const std::size_t dash = length.find('-');
     const bool feetinch = dash != std::string::npos && dash >= 1;
-    if (millimetres) tagboldfit(length, X + 14, Y + 21.5, 24, 13.25, c); // across the one cell to 2.775 in
+    if (millimetres) tagboldfit(length, X + 14, values, 24, 13.25, c); // across the one cell to 2.775 in
     const std::string feet = feetinch ? length.substr(0, dash) : std::string();
     const std::string rest = feetinch ? length.substr(dash + 1) : std::string();
     setboldarialfont(24, 0);
-    bold(feet, X + 14, Y + 21.5, currentwidth(feet) > 4.5 ? 14 : 24);
+    bold(feet, X + 14, values, currentwidth(feet) > 4.5 ? 14 : 24);
     std::string quarter = rest.size() > 2 ? rest.substr(2, 1) : std::string();
     if (!quarter.empty()) {
         if (quarter == cfg.labelstring1) quarter = "2";
@@ -180,9 +184,10 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
         else if (quarter == cfg.labelstring3) quarter = "3";
     }
     setboldarialfont(24, 0);
-    if (quarter == "1" || quarter == "2" || quarter == "3") bold(quarter, X + 24, Y + 21.5, 24);
+    if (quarter == "1" || quarter == "2" || quarter == "3") bold(quarter, X + 24, values, 24);
     const std::string inches = rest.substr(0, 2);
-    bold(inches, X + 19.5, Y + 21.5, currentwidth(inches) > 4.5 ? 14 : 24);
+    // Two figures of the inches stand clear of both rules of their cell (1.9 to 2.3375 inches).
+    bold(inches, X + 19.3, values, currentwidth(inches) > 4.5 ? 14 : 24);
     tagboldfit(trimvalue(tagfield(f, 5)), X + 28.5, Y + 22.25, 14, 7.5, c); // inside the cell's right side
 
     // Bend type and the dimension lines.

@@ -275,10 +275,10 @@ void bodyrows(form38& g) {
         printboldtextat(printed, Xt + 63 - boldwidth(printed, 6), g.row(6.3), 6, 0);
     }
     // The job number stands a little above its row so the tail of a letter under the line
-    // ("Q", "J") keeps clear of the cell's rule.
+    // ("Q", "J") keeps 0.7 point of white above the cell's rule.
     const std::string job = g.t(37);
     if (job.size() <= 4) printboldtextat(job, Xt + 9, g.row(16.15) - 2.55, 20, 0);
-    else if (job.size() <= 6) printboldtextat(job, Xt + 9, g.row(16.15) - 2.3, 18, 0);
+    else if (job.size() <= 6) printboldtextat(job, Xt + 9, g.row(16.15) - 2.35, 18, 0);
     else printboldtextat(job, Xt + 9, g.row(16.15) - 1.7, 12, 0);
     if (v == 385) {
         const std::string jr = trimvalue(g.t(37) + "-" + g.t(1));
@@ -408,7 +408,8 @@ void form(form38& g) {
     const double y184 = g.row(18.4) - 3;
     ruledcaption("TAG NO", Xt + 9, y184);
     ruledcaption("TOTAL PIECES", Xt + 14.75, y184);
-    ruledcaption(cfg.parmline92 ? "BUNDLES/TAGS" : "TOTAL BUNDLES", Xt + 22.25, y184);
+    // The caption all but fills its cell: centred in it, with 0.7 point of white to either rule.
+    ruledcaption(cfg.parmline92 ? "BUNDLES/TAGS" : "TOTAL BUNDLES", Xt + 22.19, y184);
     ruledcaption("COMMENTS", Xt + 31, y184);
     ruledcaption(v == 385 ? "BED" : (app.custswitch22 ? "INSPECTED BY" : "CUSTOMER JOB NO"), Xt + 55, y184);
     ruledcaption("QUANTITY", Xt + 9, g.row(18.4));

@@ -130,10 +130,12 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         double dx, dy;
     };
     const double top = rows(0.1), mid = rows(3.1);
+    // PLACEMENT LOC all but fills its cell: a fiftieth of an inch further left, it keeps 0.7
+    // point of white to either rule.
     const caption captions[] = {
         {"SIZE", 2, top},           {"LENGTH", 10.5, top},           {"MARK", 24, top},
         {"QTY", 35.75, top},        {"TAG#", 42.75, top},            {"RELEASE", 49, top},
-        {"COMMENTS", 29.5, mid},    {"PLACEMENT LOC", 29.5, mid + 8}, {"JOB#", 29.5, mid + 13},
+        {"COMMENTS", 29.5, mid},    {"PLACEMENT LOC", 29.3, mid + 8}, {"JOB#", 29.5, mid + 13},
         {"GRADE", 29.5, mid + 18},  {"DWG#", 36.5, mid + 18},         {"JOB NAME", 2, mid + 23},
         {"PO#", 29.5, mid + 23},    {"TOT PCS", 36.5, mid + 23},      {"CONTRACTOR", 2, mid + 28},
         {"TOTAL BUNDLES", 29.5, mid + 28}, {"WEIGHT", 47.5, mid + 28},

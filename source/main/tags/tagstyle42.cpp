@@ -100,13 +100,15 @@ void headerpart(form42& g) {
         bold42(g.fld(64), XB + 33 + w62, ysym, 44, c);
         bold42(g.fld(64), XB + XR + 46.25, ysym, 9, c);
     }
-    // The printed date and the job number at 14 points stand a little above their rules,
+    // The printed date and the job number at 13 points stand a little above their rules,
     // clear of them (the tail of a "Q" or "J" too); at 11 points the job number keeps its
     // row's place, its letters clear of the cell's top rule.
     boldright(ruledprintedtext(), XB + 42, YB + 8.4, 6);
     // Each value ends half a tenth inside its cell.
     const bool longjob = g.t(37).size() > 6;
-    bold42in(g.t(37), XB + 8, YB + (longjob ? 20 : 19.75), longjob ? 11.0f : 14.0f, 6.5);
+    // Up to 6 characters at 13 points, 0.22 tenth above its row: at 14 a "Q"'s tail would stand
+    // on the rule below with no white between; so its letters keep white under the rule above.
+    bold42in(g.t(37), XB + 8, YB + (longjob ? 20 : 19.78), longjob ? 11.0f : 13.0f, 6.5);
     bold42in(g.t(1), XB + 20, YB + 20, 11, 4.5);
     bold42in(g.t(5), XB + 28, YB + 20, 11, 8.5, printcolourvalue("Blue"));
 
@@ -153,7 +155,9 @@ void rulespart(form42& g) {
     for (int k = 1; k <= 4; ++k)
         for (double x : lefts[k - 1]) box(x, 2.6 - 0.2 * k, 4.3, 2.8 - 0.2 * k);
 
-    auto cap = [](std::string_view text, double x, double y) { printboldtextat(text, x, y, 5, 0); };
+    // Each caption stands a fiftieth of a tenth below the top of its cell, so that 0.7 point of
+    // white keeps it off the cell's rule.
+    auto cap = [](std::string_view text, double x, double y) { printboldtextat(text, x, y + 0.02, 5, 0); };
     cap("JOB NAME", XB + 6, YB + 0.7 * T);
     cap("RELEASE/LOAD SYMBOL", XB + 32.5, YB + 0.7 * T);
     cap("CUSTOMER", XB + 6, YB + (2.5 / 9) * 10 + 0.7 * T);
@@ -173,7 +177,7 @@ void rulespart(form42& g) {
     cap("COMMENTS", XB + 23.5, YB + 22);
     cap("QUANTITY", XB + 5.5, YB + 24);
     cap("SIZE", XB + 15.5, YB + 24);
-    cap("LEN", XB + 23.1, YB + 24);
+    cap("LEN", XB + 23.17, YB + 24); // 0.7 point of white after the rule that starts its cell
     cap("GRADE", XB + 30.5, YB + 24);
 
     // The firm name, centred on the column's middle, no wider than 2.2 inches.

@@ -11,6 +11,10 @@
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace tlv {
 
 void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
@@ -20,21 +24,38 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
-    // The left tag ends where the right one begins.
-    if (newtag) settagrightedge(round_half_even(half + 46));
+    // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
+    // it), so its figures print at their own sizes.
+    if (newtag) settagrightedge(round_half_even(half + 46) + 11.5);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
 
-    if (!item) strip::largetopline(f, x0, row(2.25), 4);
+    // The picture first: where its values reach up under the large top line (a crank's rise
+    // over its top leg), the line stands higher by as much, 20 twips of white between.
+    const std::size_t picturefrom = tagpageitemcount();
+    tagpictureblock(f, bendset, x0 + 13, 6.8, x0 + 12, row(7));
+    double top = row(2.25);
+    if (!item) {
+        if (const std::optional<double> ink = taginktop(picturefrom, x0 + 12, tagrightinside())) {
+            setboldarialfont(26.4f, 0);
+            double below = 0; // the line's lowest ink under its y, tenths
+            for (const std::string& t : {field(2), strip::sizewithoutmm(field(3)), field(4)})
+                if (const std::optional<printdoc::inkbox> b = doc.textink(rtrimnul(t))) below = std::max(below, b->y2 / 144);
+            resetprintfont();
+            top = std::min(top, *ink - 20.0 / 144 - below);
+        }
+        strip::largetopline(f, x0, top, 4);
+    }
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(0.5), 18.4);
-    // Just under the picture's lowest labels.
-    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", x0 + 30, row(11.4), 16);
+    // Just under the picture's lowest labels, and a blank after the weight below it (x0 + 25
+    // in the tag font), so the two read apart.
+    const double weightend = isblank(field(35)) ? x0 + 25 : x0 + 25 + tagfontwidth(rtrimnul(field(35))) + 1;
+    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", std::max(x0 + 30, weightend),
+                row(11.4), 16);
     strip::bold(field(37), x0 + 34, row(0.5), 18.4);
     // Set a little higher than its row so its letters keep clear of the customer below.
     strip::bold(field(1), x0 + 12, row(11.8), trimvalue(field(1)).size() > 9 ? 14 : 18.4);
-
-    tagpictureblock(f, bendset, x0 + 13, 6.8, x0 + 12, row(7));
 
     resetprintfont();
     if (sametext(field(14), "STR")) tagtextxy(field(4), x0 + 24, row(7.5));

@@ -12,6 +12,8 @@
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
@@ -32,14 +34,16 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const bool item = tagisitem(f);
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
-    // The left tag ends where the right one begins.
-    if (newtag) settagrightedge(41);
+    // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
+    // it), so its figures print at their own sizes.
+    if (newtag) settagrightedge(41 + 11.5);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
 
     symbol(field(61), field(62), xs, row(1));
     symbol(field(63), field(64), xs, row(10));
+    const std::size_t topfrom = tagpageitemcount();
     if (!item) {
         // A metric size with its imperial number in front: 4/13mm becomes #4 and (13).
         std::string bracket;
@@ -75,15 +79,23 @@ void printtagstyle7(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     // The texts of the first row end before the next one begins (the second length's leading
     // blank is its own gap), set smaller in their place when they would not.
     tagtextfit(jobrel, x0 + 12, row(1), jobrel.size() > 8 ? 11.5 : 7.5);
+    // The tag number, the weight and the second length keep the tag font's size: where one
+    // would run into the next, the next starts a blank after it.
+    double end = x0 + 36;
     if (jobrel.size() > 8) {
-        tagtextfit(field(32) + "  " + field(35), x0 + 24, row(1), 12);
+        const std::string tagweight = field(32) + "  " + field(35);
+        tagtextxy(tagweight, x0 + 24, row(1));
+        if (!isblank(tagweight)) end = std::max(end, x0 + 24 + tagfontwidth(rtrimnul(tagweight)) + 0.5);
     } else {
-        tagtextfit(field(32), x0 + 20, row(1), 8.5);
-        tagtextfit(field(35), x0 + 29, row(1), 7);
+        tagtextxy(field(32), x0 + 20, row(1));
+        const double weightx = isblank(field(32)) ? x0 + 29 : std::max(x0 + 29, x0 + 20 + tagfontwidth(rtrimnul(field(32))) + 0.5);
+        tagtextxy(field(35), weightx, row(1));
+        if (!isblank(field(35))) end = std::max(end, weightx + tagfontwidth(rtrimnul(field(35))));
     }
-    tagtextxy(" " + field(38), x0 + 36, row(1));
-    // The bundle count stands where the picture's box begins: set smaller, clear of its ink.
-    tagtextoverpicture(field(51), x0 + 19, row(4), picturefrom);
+    tagtextxy(" " + field(38), end, row(1));
+    // The bundle count stands where the picture's box begins: under the large top line and
+    // clear of the picture's ink, set smaller where it would not be.
+    tagtextoverpicture(field(51), x0 + 19, row(4), picturefrom, topfrom);
     tagtextxy(leftchars(field(6), 26), x0 + 12, row(13.5));
     tagtextxy(field(7), x0 + 12, row(14.5));
     tagtextxy(field(8), x0 + 12, row(15.5));

@@ -16,8 +16,9 @@ void printtagstyle8(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     const double x0 = newtag ? 0 : 40;
     auto field = [&](int i) -> const std::string& { return tagfield(f, static_cast<std::size_t>(i)); };
     using strip::row;
-    // The left tag ends where the right one begins.
-    if (newtag) settagrightedge(40);
+    // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
+    // it), so its figures print at their own sizes.
+    if (newtag) settagrightedge(40 + 11.5);
 
     doc.set_currentx(0);
     doc.set_currenty(0);

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "support/drive_faults.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,28 @@ TEST_F(barlistcreate_test, RealBarLinesWithTheirPiecesMultipliedOut) {
     fgetahbarlstheaderonly(dat_path, job, rel);
     EXPECT_EQ(trimvalue(rel.Releasenumber), "1234-2");
     EXPECT_EQ(drive.errorsounds(), 0);
+}
+
+// On a full or read-only drive the production list is not made: said once, the list there
+// before left as it was.
+TEST_F(barlistcreate_test, AProductionListThatCannotBeWrittenIsSaidOnce) {
+    fputahbarlstwithheader(det_path, {barline{}, bar("5", 3)});
+    fputahbarlstwithheader(dat_path, {barline{}, bar("5", 9)});
+    const std::string before = drive.drive.read_file(dat_path);
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        scripted_dialogs dialogs;
+        dialogs.expect_message(std::string("The production bar list ") + dat_path + " was not saved: ", vbOK,
+                               std::string("Barlist Not Created"));
+        {
+            const test::failing_drive full(r);
+            barlistcreationallowed(dat_path);
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_NE(dialogs.messages()[0].find(r.reason), std::string::npos) << dialogs.messages()[0];
+        EXPECT_EQ(drive.drive.read_file(dat_path), before);
+    }
 }
 
 TEST_F(barlistcreate_test, NoRealLineGivesOneClearedLine) {

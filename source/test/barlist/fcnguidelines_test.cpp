@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "barlist/line_fixture.h"
 #include "common/formshow.h"
+#include "support/drive_faults.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST_F(fcnguidelines_test, CodeWithoutSectionShowsTheTitleAlone) {
     EXPECT_EQ(drive.drive.read_file("C:\\TEMP.TXT"),
               "*****************  NONE: Guidelines from the Talvern Manual for Function Code NONE "
               "*****************\r\n\r\n\r\n");
+}
+
+// A report file that cannot be written (a full or read-only drive) is said once and the viewer
+// is not opened on the older report the file holds.
+TEST_F(fcnguidelines_test, AReportFileThatCannotBeWrittenIsSaidAndNotShown) {
+    write_manual(manual);
+    cfg.temptxtpath = "C:\\TEMP.TXT";
+    drive.drive.write_file(cfg.temptxtpath, "old");
+    int shown = 0;
+    formshowtargets().showviewfilebig = [&] { ++shown; };
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        scripted_dialogs d;
+        d.expect_message("The guidelines for function code PANL are not shown: C:\\TEMP.TXT", vbOK,
+                         std::string("Function Code Guidelines"));
+        std::string code = "PANL";
+        {
+            const test::failing_drive full(r);
+            showfcnguidelines(code);
+        }
+        EXPECT_EQ(d.remaining(), 0u);
+        ASSERT_EQ(d.messages().size(), 1u);
+        EXPECT_NE(d.messages()[0].find(r.reason), std::string::npos) << d.messages()[0];
+    }
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(drive.errorsounds(), 2);
+    EXPECT_EQ(drive.drive.read_file(cfg.temptxtpath), "old");
 }
 
 TEST_F(fcnguidelines_test, WithoutTheViewerTheUserIsTold) {

@@ -145,6 +145,7 @@ TEST_F(barlstbuttons_test, CadCallCancelledAtTheReminderExportsNothing) {
 }
 
 TEST_F(barlstbuttons_test, CadCallTakesTheClickedLines) {
+    makefolder("C:\\TALVERN\\SYSTEM\\MISC"); // where the callout choices are kept
     fputahbarlstwithheader(dat, buttonlines(3));
     open(false);
     test_clock clock(1000, 0.5);

@@ -263,14 +263,15 @@ TEST_F(cadexport_test, AReleaseNameThatLeavesTheFolderGetsNoCopy) {
 TEST_F(cadexport_test, AFailedWriteIsReportedAndKeepsTheLastFile) {
     makefolder(cfg.acadfolder);
     EXPECT_TRUE(replace_file(cfg.acadfolder + "ACADLIST.TXT", "OLD", write_gate::always));
-    io_fault_injection().failing_renames = -1; // the settings file's writes fail too, silently
+    io_fault_injection().failing_renames = -1; // the choices file's writes fail too: said first
     modals.expect("frmzALinputs", [](form& f) { press(f, "cmdOkay"); });
+    dialogs.expect_message("The Autocad callout choices was not saved: ", vbOK, std::string("Autocad Callout Choices"));
     dialogs.expect_message("could not be written", vbOK, std::string("Autocad Callout"));
     std::string activate;
     screen->zacadexport(activate);
     io_fault_injection() = {};
     EXPECT_EQ(acadlist(), "OLD");
-    EXPECT_EQ(drive.errorsounds(), 1);
+    EXPECT_EQ(drive.errorsounds(), 2);
 }
 
 TEST_F(cadexport_test, CancelWritesNothingAndNoBarsSaysSo) {

@@ -1192,6 +1192,35 @@ struct stopping_store : edb_twin {
     }
 };
 
+// The SQL store's server stopped for real (nobody listens on its port): leaving says the refused
+// save once, by the screen; the store shows no box of its own.
+TEST_F(frmbarlst_test, AStoppedSqlServerIsSaidOnceOnLeaving) {
+    edb_twin store;
+    ASSERT_TRUE(listinsqlstore(store));
+    frmBarlst& s = open(1, 0);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    ASSERT_EQ(s.linecount(), 4);
+    drive.drive.write_file(cfg.miscfolder + "EDBconnectstring.txt",
+                           "PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2\r\n");
+    const std::size_t before = dialogs.messages().size();
+    dialogs.expect_message("The list was not saved: Error during ", vbNo, std::string("Bar List Not Saved"),
+                           vbYesNo + vbExclamation + vbDefaultButton2);
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), before + 1) << "one refused save, one message";
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.linecount(), 4);
+    std::filesystem::remove(drive.drive.path(cfg.miscfolder + "EDBconnectstring.txt"));
+    s.zgrid().set_focus();
+    key(Qt::Key_Escape);
+    screen.reset();
+    install_sql_twin(nullptr);
+}
+
 TEST_F(frmbarlst_test, AListWhoseSaveFailedIsNotLeftWithoutAsking) {
     stopping_store store;
     ASSERT_TRUE(listinsqlstore(store));

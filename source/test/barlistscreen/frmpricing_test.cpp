@@ -9,9 +9,11 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"
+#include "store/barlistfile.h"
 #include "store/fileversion.h"
 #include "store/pricingfiles.h"
 #include "store/wholefile.h"
+#include "support/drive_faults.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -160,6 +162,89 @@ TEST_F(pricing_screen_test, initialize_gives_a_fresh_pricing) {
     EXPECT_EQ(value(f, pvix::miscellaneous), "");
     EXPECT_EQ(value(f, pvix::taxrate), ".0825");
     EXPECT_EQ(value(f, pvix::listprovided), "N");
+}
+
+// The screen shown and active, as a user has it, with miles typed on its input row 15.
+void showandtypemiles(frmPricing& f, const char* miles) {
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grid().set_text(15, 2, miles);
+    f.on_change(f.grid(), 2, 15);
+    f.grid().set_focus();
+}
+
+// Closing on a full or read-only drive: said once, "Leave it anyway?" with No first; No keeps
+// the screen, the typed value and the keys on the grid; once the drive takes the write, Esc
+// saves it.
+TEST_F(pricing_screen_test, a_failed_write_on_closing_asks_and_no_stays_with_the_typed_value) {
+    frmPricing f("E1-01");
+    const std::string path = f.pricingfilepath();
+    showandtypemiles(f, "10");
+    scripted_dialogs dialogs;
+    for (const drive_fault& r : drive_faults) {
+        SCOPED_TRACE(r.reason);
+        {
+            const failing_drive full(r);
+            dialogs.expect_message("The pricing file " + path + " was not saved: " + path, vbNo,
+                                   std::string("Pricing Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_NE(dialogs.shown().back().text.find(r.reason), std::string::npos) << dialogs.shown().back().text;
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.grid().has_focus());
+        EXPECT_EQ(value(f, pvix::miles), "10");
+        EXPECT_FALSE(drive.exists(path));
+    }
+    EXPECT_EQ(dialogs.shown().size(), 2u) << "one message a failed save";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(drive.read_file(path).substr(140, 10), "  10      ");
+}
+
+// Another workstation saved the list's pricing after it was opened here: asked before the save;
+// No saves nothing and (asked to leave, No) stays; Yes keeps its file in KEPT first.
+TEST_F(pricing_screen_test, a_pricing_another_workstation_saved_is_not_written_over_unasked) {
+    frmPricing f("E1-01");
+    const std::string path = f.pricingfilepath();
+    showandtypemiles(f, "10");
+    const std::string theirs(500, '7');
+    drive.write_file(path, theirs);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Another workstation saved the pricing of list E1-01", vbNo, "Saved on Another Workstation")
+        .expect_message("The pricing file " + path + " was not saved: another workstation", vbNo, "Pricing Not Saved");
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(drive.read_file(path), theirs);
+    dialogs.expect_message("Another workstation saved the pricing of list E1-01", vbYes)
+        .expect_message("What the other workstation saved is kept as C:\\TALVERN\\DATA\\KEPT\\", vbOK);
+    f.close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(drive.read_file(path).substr(140, 10), "  10      ");
+    const std::string kept = dialogs.shown().back().text;
+    const std::string name = kept.substr(kept.rfind('\\') + 1);
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\KEPT\\" + name.substr(0, name.size() - 1)), theirs);
+}
+
+// A pricing file that cannot be read is said at opening and never written over.
+TEST_F(pricing_screen_test, a_pricing_file_that_cannot_be_read_is_said_and_not_written_over) {
+    const std::string path = pricingfilepathfor(barlistfilepath("E1-01"));
+    std::filesystem::create_directories(drive.path(path));
+    scripted_dialogs dialogs;
+    dialogs.expect_message("File error", vbNo).expect_message("File error", vbNo); // the store's own question
+    dialogs.expect_message("The pricing file " + path + " could not be read: ", vbOK, "Pricing Not Read");
+    frmPricing f("E1-01");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    const std::size_t shown = dialogs.shown().size();
+    showandtypemiles(f, "10");
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(dialogs.shown().size(), shown) << "said once, at opening";
+    EXPECT_TRUE(std::filesystem::is_directory(drive.path(path)));
 }
 
 TEST(pricing_parameters, limits_and_labels) {

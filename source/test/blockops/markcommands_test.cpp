@@ -8,7 +8,9 @@
 #include "store/releasefile.h"
 #include "store/retry.h"
 #include "store/wholefile.h"
+#include "support/drive_faults.h"
 #include "support/modal_driver.h"
+#include "support/scripted_dialogs.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -133,6 +135,29 @@ TEST_F(markcommands_test, AllBarLinesComeInReleaseOrderUntaggedWithTheirQuantiti
     EXPECT_EQ(got[2].qty, 7);
     EXPECT_EQ(trimvalue(got[2].fab), "");
     EXPECT_EQ(trimvalue(got[3].comment), "A NOTE");
+}
+
+// On a full or read-only drive the imported lines are not written: said once, not taken as
+// imported (the screen would read the list again and offer the import again), no file left.
+TEST_F(markcommands_test, ImportedLinesThatCannotBeWrittenAreSaidOnceAndNotImported) {
+    putrelease("1234-2", {bent("4A1", "A24"), bent("4A2", "A30")});
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        pick({"1234-2"});
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The bar list " + dat + " with the imported lines was not saved: ", vbOK,
+                               std::string("Lines Not Imported"));
+        bool ok = true;
+        {
+            const test::failing_drive full(r);
+            Importallbentlines(dat, ok, false);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_NE(dialogs.shown()[0].text.find(r.reason), std::string::npos) << dialogs.shown()[0].text;
+        EXPECT_FALSE(fileexists(dat));
+    }
 }
 
 TEST_F(markcommands_test, NothingCollectedWritesNothing) {

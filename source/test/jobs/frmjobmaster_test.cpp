@@ -29,6 +29,7 @@
 #include "sql/edbtwin.h"
 #include "support/pg_cluster.h"
 #include "support/moving_keys.h"
+#include "support/drive_faults.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 
@@ -566,6 +567,27 @@ TEST_F(frmjobmaster_test, AnEstimateJobOpensItsListScreenLoadedForTheJob) {
     QTRY_COMPARE(calls.size(), 2u);
     EXPECT_EQ(calls, (std::vector<std::string>{"load 1004", "show"}));
     EXPECT_EQ(loadedjobmaster(), nullptr);
+}
+
+// On a drive that takes no write the view shows the job clicked, never the older report file.
+TEST_F(frmjobmaster_test, TheVerticalViewOnADriveThatTakesNoWriteShowsTheJobNotTheOldFile) {
+    drive.drive.write_file(cfg.temptxtpath, "OLD REPORT\r\n");
+    frmJobmaster& f = open();
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        std::string text;
+        modal_driver driver;
+        driver.expect("frmViewfile", [&](form& v) {
+            text = static_cast<frmViewfile&>(v).text();
+            v.close();
+        });
+        {
+            const test::failing_drive full(r);
+            QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, at(f, 2, 3));
+        }
+        EXPECT_EQ(text.rfind("JOB #" + std::string(14, '.') + "1002", 0), 0u) << text;
+        EXPECT_EQ(drive.drive.read_file(cfg.temptxtpath), "OLD REPORT\r\n");
+    }
 }
 
 TEST_F(frmjobmaster_test, RightClickShowsTheJobVertically) {

@@ -19,10 +19,12 @@
 #include "store/deletefiles.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"
 #include "store/wholefile.h"
+#include "support/drive_faults.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -632,6 +634,40 @@ TEST_F(jobfiles_test, ImportingAFolderMergesNewJobsAndReleases) {
     EXPECT_FALSE(exists("E:\\IMPORT\\3300-1.DAT")) << "emptied";
     EXPECT_TRUE(exists("E:\\IMPORT\\NOTES.TXT")) << "only the listed files go";
     EXPECT_EQ(removable.read_file("E:\\IMPORT\\NOTES.TXT"), "not a bar list");
+}
+
+// The estimating job file rebuilt from the bar lists of an import folder, on a full or
+// read-only drive: said once, never "updated".
+TEST_F(jobfiles_test, AnEstimatingRebuildThatCannotBeSavedIsSaidOnceAndNeverSaidUpdated) {
+    makefolder("E:\\IMPORT");
+    curjobline = jobrec("3300");
+    currelline = relline{};
+    currelline.Releasenumber = "3300-1";
+    fputahbarlstwithheader("E:\\IMPORT\\3300-1.DAT", {barline{}, test::bar("#4", 2)});
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    parmslines.setvalue(3, "REBUILDDATABASENOCOPY");
+    frmJobmaster& f = open();
+    const std::string title = "Import and Merge Estimating Barlist Files";
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+        dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+        dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+        dialogs.expect_message("Files to be Imported = 1", vbOK);
+        dialogs.expect_message("The Estimating Job file was not saved: ", vbOK, title);
+        {
+            const test::failing_drive full(r);
+            f.cmdImportmergedatdetfiles_Click();
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::vector<std::string> said = dialogs.messages();
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.back().find(r.reason), std::string::npos) << said.back();
+        for (const std::string& m : said) EXPECT_EQ(m.find("updated"), std::string::npos) << m;
+    }
+    parmslines.setvalue(3, "");
 }
 
 TEST_F(jobfiles_test, AnImportThatCannotBeCopiedIsNeitherMergedNorEmptied) {

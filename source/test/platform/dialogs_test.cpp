@@ -318,7 +318,8 @@ TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {
 }
 
 // Keys typed into a message box ahead of its answer are kept for the screen that asked: the
-// box's own answers (a button's letter, Space, Escape) are not, nor what comes with Ctrl.
+// box's own answers (a button's letter, Space, Escape) are not, nor what comes with Ctrl; a
+// blank between typed characters is one of them.
 TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
     // Keys go to the focused button, or to the box while it has no focus (an inactive window).
     static const auto at = [](QWidget* box) {
@@ -353,6 +354,13 @@ TEST_F(QtDialogs, KeysTypedAheadOfTheAnswerAreKept) {
              QTest::keyClick(at(w), Qt::Key_Enter);
          },
          vbOK, "s3cr#t\r"},
+        {"blanks between typed words stay theirs", vbOKOnly,
+         [](QWidget* w) {
+             QTest::keyClicks(at(w), "BLOCK C WALLS");
+             QTest::keyClick(at(w), Qt::Key_Return);
+         },
+         vbOK, "BLOCK C WALLS\r"},
+        {"Space alone answers", vbYesNo, [](QWidget* w) { QTest::keyClick(at(w), Qt::Key_Space); }, vbYes, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

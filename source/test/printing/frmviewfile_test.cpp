@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "support/drive_faults.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -233,6 +234,26 @@ protected:
     temp_drive drive;
     modal_driver driver;
 };
+
+// A report file that cannot be written (a full or read-only drive): the tips are shown all the
+// same, never the older report the file holds.
+TEST_F(SmallViewer, EntryTipsOnADriveThatTakesNoWriteAreShownNotTheOldFile) {
+    drive.write_file(cfg.temptxtpath, "old");
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        std::string shown;
+        driver.expect("frmViewfile", [&](form& f) {
+            shown = static_cast<frmViewfile&>(f).text();
+            f.close();
+        });
+        {
+            const test::failing_drive full(r);
+            showentrytips();
+        }
+        EXPECT_EQ(shown.rfind("Entry Tips:\n\n", 0), 0u) << shown;
+        EXPECT_EQ(drive.read_file(cfg.temptxtpath), "old");
+    }
+}
 
 TEST_F(SmallViewer, EntryTipsHoldThePartsTexts) {
     drive.write_file(cfg.temptxtpath, "old"); // the misc folder

@@ -9,6 +9,7 @@
 #include "platform/printdoc.h"
 #include "platform/printview.h"
 #include "records/jobline.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
@@ -239,6 +240,42 @@ TEST_F(PreviewWindow, APrintThePrinterDoesNotTakeIsSaidAndNotConfirmed) {
     showFVSP();
     EXPECT_EQ(printers.jobs.size(), 2u);
     EXPECT_EQ(sound.played.size(), 1u);
+}
+
+// The built-in PDF printer on a full drive: the preview's Print says the file and the reason,
+// leaves no file and confirms nothing; with room again the same Print writes the PDF.
+TEST_F(PreviewWindow, APdfTheDriveCannotTakeIsSaidWithItsReasonAndNotConfirmed) {
+    document(2);
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    const std::filesystem::path folder = drive.path("C:\\TALVERN\\PDF");
+    std::filesystem::create_directories(folder);
+    scripted_dialogs dialogs;
+    dialogs.expect_input("Enter Starting page number", "1, 2")
+        .expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK,
+                        std::string("Print Page(s)"), vbExclamation)
+        .expect_input("Enter Starting page number", "1, 2")
+        .expect_message("Printed to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-", vbOK, std::string("Talvern PDF"));
+    modal_driver driver;
+    driver.expect("FVSP", [&](form& f) {
+        {
+            full_drive full;
+            QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        }
+        EXPECT_FALSE(printerok);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
+        EXPECT_TRUE(printerok);
+        f.close();
+    });
+    showFVSP();
+    install_printer_system(&printers);
+    const std::string told = dialogs.messages().at(0);
+    const std::string end = "\r\n\r\n" + full_drive::reason() +
+                            ". No file was left; nothing of the printout is counted as printed.\r\n\r\nPrint Page(s) tries again.";
+    ASSERT_GE(told.size(), end.size());
+    EXPECT_EQ(told.substr(told.size() - end.size()), end) << told;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(PreviewWindow, ACancelledRangePrintsNothing) {

@@ -255,22 +255,10 @@ TEST_F(BarlistPrintout, StandardLinksPrintTheSchedule) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "IMPERIAL WEIGHT SUMMARY (LBS)"), texts.end());
 }
 
-// Three sizes, one #8 line whose bend could not be worked out (type 15 with A 1-6, B 7-10,
-// C 1-8 is no right triangle: no tag length): 500 #4, 101 #5 and 62 #8 bars on the list.
+// The three sizes with the unworked 6A24: 500 #4, 101 #5 and 62 #8 bars on the list.
 std::vector<barline> unworkedlist() {
     put_material(6, "R", "I", "#8", "", 2.670).wtfactor = "F";
-    std::vector<barline> lines = list({bar("#4", 500, 480), bar("#5", 101, 960, "1"), bar("#8", 55, 1920),
-                                       bar("#8", 7, 0, "15")});
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        lines[k].line = static_cast<std::int16_t>(k + 20);
-        lines[k].mark = ("6A" + std::to_string(k + 20)).c_str();
-    }
-    lines[2].dim[1] = 96;
-    lines[2].dim[2] = 768;
-    lines[4].dim[1] = 72;
-    lines[4].dim[2] = 376;
-    lines[4].dim[3] = 80;
-    return lines;
+    return unworkedlines();
 }
 
 // A line whose length could not be worked out stays on the list with its count: "??" where
@@ -300,8 +288,30 @@ TEST_F(BarlistPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
     ASSERT_NE(totals, texts.end());
     EXPECT_EQ(std::vector<std::string>(totals + 1, totals + 8),
               (std::vector<std::string>{"663", "11321", "555", "9214", "7", "101", "2107"}));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), unworkednote24), 1);
+}
+
+// Style 1 prints its straight bars in blocks of their own: a straight line without a length
+// shows "??" there too and is named with the bent one.
+TEST_F(BarlistPrintout, AStraightLineWithoutALengthIsListedInTheStraightBlocksAndNamed) {
+    install_barlistprintout_links(nullptr);
+    cfg.barliststyle = 1;
+    tagprintchoices[10] = 1;
+    std::vector<barline> lines = unworkedlist();
+    barline straight = bar("#4", 9, 0);
+    straight.line = 30;
+    straight.mark = "S30";
+    lines.push_back(straight);
+    print(lines);
+    const std::vector<std::string> texts = all_texts();
+    const auto row = std::find(texts.begin(), texts.end(), "S30");
+    ASSERT_NE(row, texts.end());
+    EXPECT_EQ(std::vector<std::string>(row - 3, row + 2), (std::vector<std::string>{"9", "##4", "??", "S30", "??"}));
+    const auto totals = std::find(texts.begin(), texts.end(), "TOTALS");
+    ASSERT_NE(totals, texts.end());
+    EXPECT_EQ(*(totals + 1), "672");
     EXPECT_EQ(std::count(texts.begin(), texts.end(),
-                         "?? Line 24 (6A24): its length cannot be worked out; its 7 bars are counted, their weight is in no total."),
+                         "?? Line 30 (S30): its length cannot be worked out; its 9 bars are counted, their weight is in no total."),
               1);
 }
 

@@ -752,6 +752,30 @@ TEST_F(DeliveryPrintout, AccessoriesOnlyCountInTheTotalWithTheirNote) {
     }
 }
 
+// A line whose length could not be worked out is on the delivery list: "??" for its length and
+// weight in its bent row, its bars in the summary's counts and a note naming it.
+TEST_F(DeliveryPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
+    print(unworkedlines("4", "5", "8"));
+    ASSERT_FALSE(barlistprintoutfailed());
+    std::string all;
+    for (const placed& p : placedtexts()) all += "[" + std::to_string(p.page) + ":" + p.text + "]";
+    SCOPED_TRACE(all);
+    const auto mark = find_text("6A24");
+    ASSERT_TRUE(mark);
+    std::vector<std::string> row;
+    for (const placed& p : placedtexts())
+        if (p.page == mark->page && p.y == mark->y) row.push_back(trimvalue(p.text));
+    EXPECT_EQ(row, (std::vector<std::string>{"7", "#8 Gr60", "??", "6A24", "15", "1-06", "7-10", "1-08", "??"}));
+    const auto totals = find_text("TOTALS", 1);
+    ASSERT_TRUE(totals);
+    std::vector<std::string> cells;
+    for (const placed& p : placedtexts())
+        if (p.page == 1 && p.y == totals->y && p.x > totals->x) cells.push_back(trimvalue(p.text));
+    // 7 bent #8 of no known weight beside 101 bent #5; 555 straight; 663 bars, 11321 lb.
+    EXPECT_EQ(cells, (std::vector<std::string>{"101", "2107", "7", "555", "9214", "663", "11321"}));
+    EXPECT_EQ(find_all(unworkednote24).size(), 1u);
+}
+
 TEST_F(DeliveryPrintout, TheFirmsCopiesPreviewOnceEach) {
     comptable.companies[1] = {"", "PORLEX FABRICATORS", "", "", "", ""};
     curjobline.companyindex = 1;

@@ -15,6 +15,7 @@
 #include "printouts/frmzelinputs.h"
 #include "records/jobline.h"
 #include "store/smallsettings.h"
+#include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/recording_launcher.h"
@@ -147,6 +148,31 @@ TEST_F(EstimatingList, CancelLeavesCancelledAndSkipsTheCoverSheet) {
     EXPECT_TRUE(estchoices.estcancelled);
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_EQ(drive.read_file(cfg.systemfolder + "parmelis.TXT"), "F\r\nF\r\nF\r\nF\r\nF\r\nF\r\nF\r\nT\r\nF\r\nT\r\n");
+}
+
+// Choices that cannot be kept for the next printout (a full or read-only drive) are said once;
+// the printout goes on with them.
+TEST_F(EstimatingList, ChoicesThatCannotBeKeptAreSaidOnceAndStillUsed) {
+    const std::string path = cfg.systemfolder + "parmelis.TXT";
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        std::filesystem::remove(drive.path(path));
+        frmzELinputs f;
+        f.checkbox("chkTotalspageonly")->setChecked(true);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The estimating list printout choices was not saved: " + path, vbOK,
+                               std::string("Estimating List Printout Choices"));
+        {
+            const test::failing_drive full(r);
+            f.cmdOkay_Click();
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_NE(dialogs.messages()[0].find(r.reason), std::string::npos) << dialogs.messages()[0];
+        EXPECT_FALSE(estchoices.estcancelled);
+        EXPECT_TRUE(estchoices.esttotalsonly);
+        EXPECT_FALSE(drive.exists(path));
+    }
 }
 
 TEST_F(EstimatingList, CoverSheetPresentOpensOnFirstOkayClosesOnSecond) {
@@ -507,6 +533,31 @@ TEST_F(EstimatingList, KilogramsGiveMetricTons) {
     // 104 lb x 0.4536 = 47 kg, 47 / 1000; no leading zero below 1.
     EXPECT_FALSE(text_item("Total .047 MTons").text.empty());
     EXPECT_FALSE(text_item("** TOTALS PAGE (KG) **").text.empty());
+}
+
+// A line whose length could not be worked out: "??" for its length and weight in its row, its
+// bars in the totals, and a note naming it under the grand totals.
+TEST_F(EstimatingList, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
+    put_material(6, "R", "I", "8", "#8 GR60", 2.67).wtfactor = "L";
+    materials_changed();
+    run(unworkedlines("4", "5", "8"));
+    std::string all;
+    for (const std::string& t : all_texts()) all += "[" + t + "]";
+    SCOPED_TRACE(all);
+    print_item number;
+    for (const print_item& it : items_of(item_kind::text, 1))
+        if (it.text == "24") number = it;
+    ASSERT_FALSE(number.text.empty());
+    std::vector<std::string> row;
+    for (const print_item& it : items_of(item_kind::text, 1))
+        if (it.y1 == number.y1) row.push_back(it.text);
+    EXPECT_EQ(row, (std::vector<std::string>{"7", "#8 Gr60", "??", "15", "??", "24"}));
+    // The totals weigh the three known lines (11,321 lb); the note stands below them.
+    const int totals = pagewithtext("GRAND TOTALS");
+    ASSERT_GT(totals, 1);
+    EXPECT_FALSE(text_item("Total 5.661 Tons", totals).text.empty());
+    EXPECT_EQ(count_starting(unworkednote24), 1);
+    EXPECT_GT(text_item(unworkednote24, totals).y1, text_item("Total 5.661 Tons", totals).y1);
 }
 
 TEST_F(EstimatingList, NotComputedFunctionLinesSaidOnTheTotalsPage) {

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "releases/rellinks.h"
+#include "sql/edbtwin.h"
 #include "store/barlistfile.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
@@ -344,6 +345,33 @@ TEST_F(frmrelmaster_test, TheSqlStoreLostWhileClosingKeepsTheTypedRelease) {
     EXPECT_EQ(trimvalue(store.stored[2].Materialusage), "LEVEL 2X");
     cfg.sqlstore = false;
     install_sql_twin(nullptr);
+}
+
+// The SQL store's server stopped (nobody listens on its port) while a typed release waits: the
+// refused save is said once, by the screen; the store shows no box of its own.
+TEST_F(frmrelmaster_test, AStoppedSqlServerIsSaidOnceOnClosing) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.zactivaterowcol(2, 4);
+    f.grid().set_focus();
+    type("X");
+    key(Qt::Key_Return);
+    drive.drive.write_file(cfg.miscfolder + "EDBconnectstring.txt",
+                           "PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2\r\n");
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    scripted_dialogs dialogs;
+    dialogs.expect_message("The release list of job 1234 was not saved: Error during ", vbNo,
+                           std::string("Releases Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    f.close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one refused save, one message";
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(trimvalue(f.rellines[2].Materialusage), "LEVEL 2X");
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+    ASSERT_TRUE(closescreen());
 }
 
 // A release file another workstation saved after this screen read it is not written over

@@ -7,6 +7,7 @@
 #include "setup/frmcompanypick.h"
 #include "setup/frmgetmacros.h"
 #include "setup/frmstocklap.h"
+#include "setup/frmmaterial.h"
 #include "setup/frmunitpric.h"
 
 #include "bending/pinsizes.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -71,7 +73,9 @@ editor_case editor(const char* name, std::function<void(F&)> after, int row, int
             row,
             col,
             typed,
-            title};
+            title,
+            {},
+            {}};
 }
 
 editor_case holding(editor_case e, std::function<std::string(form&)> path) {
@@ -206,6 +210,124 @@ TEST_F(SetupEditorOnAFailingDrive, AFileAnotherWorkstationSavedMeanwhileIsAskedA
                 kept = true;
         EXPECT_TRUE(kept) << "their file is kept byte for byte";
     }
+}
+
+// Each editor shown from the setup menu is the top modal window from its first showing: a box
+// closing over it gives the keyboard back to it, not to the menu behind (which the window
+// manager and Qt otherwise hand the activation to, and which then takes no key).
+TEST_F(SetupEditorOnAFailingDrive, EachEditorIsTheTopModalWindowOverTheMenu) {
+    const struct {
+        const char* name;
+        void (*show)();
+    } shows[] = {
+        {"frmMaterial", show_frmMaterial},   {"frmBundling", show_frmBundling},   {"frmBenddeduct", show_frmBenddeduct},
+        {"frmCompanypick", show_frmCompanypick}, {"frmStocklap", show_frmStocklap}, {"frmGetmacros", show_frmGetmacros},
+        {"frmUnitPric", show_frmUnitPric},
+    };
+    form menu("frmSetup", "Talvern Setup Menu", 6000, 6000, {});
+    menu.setWindowModality(Qt::ApplicationModal);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    const modal_hook previous = install_modal_hook({});
+    for (const auto& s : shows) {
+        SCOPED_TRACE(s.name);
+        if (std::string(s.name) == "frmUnitPric")
+            dialogs.expect_message("Initialize it with Size/Gr Short Names", vbYes)
+                .expect_input("Enter Size Mode: I or S or H", "I");
+        std::string topmodal;
+        QTimer poll;
+        poll.setInterval(20);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (++rounds < 200 && (!modal || modal == &menu)) return;
+            poll.stop();
+            topmodal = modal ? modal->objectName().toStdString() : "";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &menu && w->isVisible() && w->objectName() == s.name) w->hide();
+        });
+        poll.start();
+        s.show();
+        EXPECT_EQ(topmodal, s.name);
+    }
+    install_modal_hook(previous);
+    menu.hide();
+}
+
+// With the program's own message boxes: after No to the question of a failed save, the
+// keyboard is on the materials screen that asked (not on the menu behind it), and keys work
+// there.
+TEST_F(SetupEditorOnAFailingDrive, AfterNoTheKeyboardIsOnTheScreenThatAsked) {
+    tlv::dialogs* scripted = &ui();
+    install_dialogs(&qt_dialogs());
+    form menu("frmSetup", "Talvern Setup Menu", 6000, 6000, {});
+    menu.setWindowModality(Qt::ApplicationModal);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    const modal_hook previous = install_modal_hook({});
+    int stage = 0;
+    std::string focusedwindow;
+    int linebefore = 0, lineafter = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    int rounds = 0;
+    int settling = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* screen = qobject_cast<frmMaterial*>(modal);
+        if (++rounds > 250) { // the screen never came up as the top modal window: end, the test fails
+            poll.stop();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmMaterial" && w->isVisible()) w->hide();
+            return;
+        }
+        if (stage == 0 && screen && QApplication::activeWindow() == screen) {
+            stage = 1;
+            QTimer::singleShot(0, [] {
+                io_fault_injection().failing_writes = -1;
+                io_fault_injection().error = ENOSPC;
+                for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), "LONGNAMEX");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        } else if (stage == 1 && modal && modal->inherits("QMessageBox")) {
+            stage = 2;
+            QTimer::singleShot(0, [modal] { QTest::keyClick(modal, Qt::Key_N); });
+        } else if (stage == 2 && screen && (QApplication::focusWidget() || ++settling > 25)) {
+            // The activation the box gives back arrives as a window-system event: it is waited
+            // for a moment (a focus on the wrong window still fails below).
+            stage = 3;
+            io_fault_injection() = {};
+            QWidget* focus = QApplication::focusWidget();
+            focusedwindow = focus ? focus->window()->objectName().toStdString() : "";
+            linebefore = screen->matlineforgridrow(screen->grid().active_row());
+            if (focus) QTest::keyClick(focus, Qt::Key_Down);
+            lineafter = screen->matlineforgridrow(screen->grid().active_row());
+            poll.stop();
+            // Leaving without the change: Yes to the question the next close asks is not needed,
+            // the drive takes the write again.
+            io_fault_injection() = {};
+            QTimer::singleShot(0, [screen] {
+                QTimer::singleShot(50, [] {
+                    if (QWidget* box = QApplication::activeModalWidget(); box && box->inherits("QMessageBox"))
+                        QTest::keyClick(box, Qt::Key_Return);
+                });
+                screen->close();
+            });
+        }
+    });
+    poll.start();
+    show_frmMaterial();
+    install_modal_hook(previous);
+    install_dialogs(scripted);
+    io_fault_injection() = {};
+    menu.hide();
+    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(focusedwindow, "frmMaterial");
+    EXPECT_EQ(lineafter, linebefore + 1) << "Down reaches the screen";
 }
 
 } // namespace editorclosetest

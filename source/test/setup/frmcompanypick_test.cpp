@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace tlv {
@@ -144,6 +145,21 @@ TEST_F(CompanyPick, ViewOnlyWritesNothing) {
     cfg.readonlymode = false;
     EXPECT_FALSE(drive.exists(compfile));
     EXPECT_EQ(drive.read_file(miscfile), companies(10));
+}
+
+// On a full drive the letterhead is not written: the company is said not activated, once,
+// never "activated".
+TEST_F(CompanyPick, AnActivationThatCouldNotBeWrittenIsNotSaidActivated) {
+    open();
+    io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
+    const std::size_t before = dialogs.messages().size();
+    dialogs.expect_message("Company File # 7 was not activated", vbOK, std::string("Company "));
+    enter("7");
+    io_fault_injection() = {};
+    EXPECT_EQ(dialogs.messages().size(), before + 1);
+    EXPECT_EQ(dialogs.messages().back().find("has just been activated"), std::string::npos);
+    EXPECT_FALSE(drive.exists(compfile));
 }
 
 TEST_F(CompanyPick, AFailedSaveKeepsTheWindowOpen) {

@@ -14,6 +14,7 @@
 #include "setup/material_files.h"
 #include "setup/materialedit.h"
 #include "setup/materiallock.h"
+#include "sql/edbtwin.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -614,6 +615,69 @@ TEST_F(MaterialScreen, TheScreensOwnEarlierSaveIsNoOtherWorkstations) {
     fgetahmaterials();
     EXPECT_EQ(trimvalue(mattable[2].mat12), "FIRST");
     EXPECT_EQ(trimvalue(mattable[3].mat12), "SECOND");
+}
+
+// Import & Merge stores the merge over the file: over one another workstation saved since the
+// screen read it only when the user says so; No imports nothing and leaves their file.
+TEST_F(MaterialScreen, ImportOverAFileAnotherWorkstationSavedIsAskedFirst) {
+    open();
+    std::vector<matline> theirs = test::rebarmaterials();
+    theirs[1].mat12 = "AMAT";
+    drive.write_file(materialfilepath(), test::materialbytes(theirs));
+    const std::string theirbytes = storedfile();
+    dialogs.expect_message("Another workstation saved the Material File", vbNo)
+        .expect_message("Nothing was imported; the Material File was not saved: another workstation saved", vbOK);
+    screen->cmdImportandmergematerialfile_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(storedfile(), theirbytes);
+}
+
+// A file copied in from a drive, after both questions, is the screen's own: the save that
+// follows asks nothing of another workstation.
+TEST_F(MaterialScreen, AFileCopiedInIsNoOtherWorkstations) {
+    temp_drive usb{"F"};
+    open();
+    std::vector<matline> fromusb = test::rebarmaterials();
+    fromusb[4].mat12 = "FROM F";
+    usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(fromusb));
+    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+        .expect_message("Are you SURE", vbYes)
+        .expect_message("Are you SURE you are SURE", vbYes)
+        .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
+        .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->cmdCopyfromfloppy_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    type(5, 4, "TYPED");
+    dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    fgetahmaterials();
+    EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F");
+    EXPECT_EQ(trimvalue(mattable[5].mat12), "TYPED");
+}
+
+// The SQL store's server stopped (nobody listens on its port): the refused save is said once,
+// by the screen, naming the store's operation; the store shows no box of its own.
+TEST_F(MaterialScreen, AStoppedSqlServerIsSaidOnceOnClosing) {
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    drive.write_file(cfg.miscfolder + "EDBconnectstring.txt",
+                     "PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2\r\n");
+    open();
+    type(1, 4, "LONGNAMEX");
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    dialogs.expect_message("The material file was not saved: Error during EDBfputahmaterials", vbNo,
+                           std::string("Material File Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
+    screen->show();
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one refused save, one message";
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(trimvalue(mattable[1].mat12), "LONGNAMEX");
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
 }
 
 TEST_F(MaterialScreen, TheSetupMenuLinkOpensTheScreenModally) {

@@ -228,6 +228,21 @@ TEST_F(MillCertReport, ACancelledDialogDrawsNothingAndTheFolderIsExplainedWhenMi
     EXPECT_EQ(driver.shown().size(), 1u) << "no preview window after a cancel";
 }
 
+// A report the printer does not take is said by the printer and not reported as printed;
+// taken, the same report is.
+TEST_F(MillCertReport, AReportThePrinterRefusesIsNotPrinted) {
+    certs.push_back(certheat("MILL", "H1"));
+    size(2, "#5", {"H1"});
+    drive.write_file("C:\\TALVERN\\DATA\\SHIPPER\\MILLCERTPDF\\H1.PDF", "%PDF");
+    dialogs.expect_message("could not be printed", vbOK)
+        .expect_message("View/Print mill cert pdf files for heats: task completed", vbOK)
+        .expect_message("View/Print mill cert pdf files for heats: task completed", vbOK);
+    printers->succeed = false;
+    EXPECT_FALSE(run().printed);
+    printers->succeed = true;
+    EXPECT_TRUE(run().printed);
+}
+
 TEST_F(MillCertReport, TheReportPrintsToThePdfPrinter) {
     printers.reset(); // the real built-in PDF printer
     QTemporaryDir folder;

@@ -215,6 +215,21 @@ class ShipmentScreen : public ::testing::Test {
 
 // ---- numbers ------------------------------------------------------------------------------------
 
+// Opened over another window (the bar-list screen's menu), the shipment screen is modal from its
+// first showing, so a box closing over it gives the keyboard back to it, not to the window behind.
+TEST_F(ShipmentScreen, OpenedOverAnotherWindowItIsModalFromItsFirstShowing) {
+    bool modal = false, shown = false;
+    const modal_hook previous = install_modal_hook([&](form& f) {
+        shown = f.isVisible();
+        modal = f.windowModality() == Qt::ApplicationModal;
+        f.hide();
+    });
+    show_zzzship_modal();
+    install_modal_hook(previous);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(modal);
+}
+
 TEST_F(ShipmentScreen, NextNumberAfterTheHighestIsClaimedAtOnce) {
     scripted_dialogs dialogs;
     drive.write_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT", "A1234\r\n");
@@ -322,6 +337,76 @@ TEST_F(ShipmentScreen, RefusedNewShipperPutsTheLastShipperFileBackExactly) {
     dialogs.expect_message("Add It To File?", vbNo);
     typeshipper("778");
     EXPECT_EQ(drive.read_file(lastshippath()), "55\r\n");
+}
+
+// A new shipper whose file cannot be made (a full drive, a read-only shipper folder) is said
+// once, is not opened, and leaves no empty file to be opened later; the highest number stays.
+TEST_F(ShipmentScreen, ANewShipperThatCannotBeWrittenIsSaidOnceAndLeavesNoFile) {
+    scripted_dialogs dialogs;
+    highestis1234();
+    open();
+    const std::filesystem::path folder = drive.path(shipperfilepath("1235")).parent_path();
+    for (const bool readonly : {false, true}) {
+        SCOPED_TRACE(readonly ? "read-only folder" : "full drive");
+        const std::size_t shown = dialogs.shown().size();
+        dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1235"));
+        std::string reason = full_drive::reason();
+        {
+            std::unique_ptr<read_only_folder> locked;
+            std::unique_ptr<full_drive> full;
+            if (readonly) {
+                locked = std::make_unique<read_only_folder>(folder);
+                reason = locked->reason();
+                if (reason.empty()) GTEST_SKIP() << "no read-only folder can be made on this file system";
+            } else {
+                full = std::make_unique<full_drive>();
+            }
+            dialogs.expect_message("The new shipper 1235 was not saved: " + shipperfilepath("1235") + ": " + reason,
+                                   vbOK, std::string("Shipper Not Added"));
+            typeshipper("N");
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.shown().size(), shown + 2) << "one message";
+        EXPECT_FALSE(fileexists(shipperfilepath("1235")));
+        EXPECT_EQ(screen->zshipperno, "");
+        EXPECT_EQ(screen->boxtext("txtShipperno"), "");
+        EXPECT_EQ(cfg.highestshipperno, "1234");
+        EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "1234\r\n");
+    }
+}
+
+// The shipper was made but the highest number (shared) and the workstation's last number could
+// not be written: said once, naming both files; the highest number is not taken as raised, so
+// the shipper's next save raises it.
+TEST_F(ShipmentScreen, ShipperNumbersThatCannotBeWrittenAreSaidOnceAndWrittenAtTheNextSave) {
+    scripted_dialogs dialogs;
+    highestis1234();
+    open();
+    int number = 1235;
+    for (const test::drive_fault& r : test::drive_faults) {
+        SCOPED_TRACE(r.reason);
+        const std::string n = std::to_string(number);
+        const std::string unwritten = " could not be written: " + std::string(r.reason);
+        const std::string before = drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT");
+        dialogs.expect_message("Add It To File?", vbYes, n);
+        const std::size_t shown = dialogs.shown().size();
+        {
+            const test::failing_drive full(r);
+            dialogs.expect_message("The number of shipper " + n + " was not saved: " + shiphighpath() + unwritten +
+                                       "\r\n" + lastshippath() + unwritten,
+                                   vbOK, std::string("Shipper Number Not Saved"));
+            typeshipper("N");
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.shown().size(), shown + 2) << "one message";
+        EXPECT_EQ(screen->zshipperno, n);
+        EXPECT_TRUE(fileexists(shipperfilepath(n)));
+        EXPECT_EQ(cfg.highestshipperno, std::to_string(number - 1));
+        EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), before);
+        ASSERT_TRUE(screen->saveshippermaybe(false, false));
+        EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), n + "\r\n");
+        ++number;
+    }
 }
 
 // After a shipper of job J1, a new number refused at "Add It To File?" (or at the next-number

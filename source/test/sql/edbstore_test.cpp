@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "sql/edbcreate.h"
+#include "store/materialfile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -705,6 +706,33 @@ class EdbUnreachable : public ::testing::Test, public edb_test {
         set_connect_text("PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2");
     }
 };
+
+// A screen's save says a refused save itself: while it does, the unreachable store shows no
+// box of its own, and each write's failure names its operation and why.
+TEST_F(EdbUnreachable, WritesForACallerThatSaysTheFailureShowNoBox) {
+    const edb_caller_says_failure saying;
+    std::vector<barline> lines = numbered_list(2, "OLD");
+    mattable.assign(3, fixture_material("#4", 1));
+    setmaterialcount();
+    std::vector<relline> rels(2);
+    rels[1].Releasenumber = "J1-1";
+    const struct {
+        const char* name;
+        std::function<store_result()> write;
+    } writes[] = {
+        {"EDBfputahbarlst", [&] { return twin.EDBfputahbarlst(barlist_path, lines); }},
+        {"EDBfputahbarlstheaderonly", [&] { return twin.EDBfputahbarlstheaderonly(barlist_path, fixture_job("J1"), rels[1]); }},
+        {"EDBfputahrellst", [&] { return twin.EDBfputahrellst("J1", rels); }},
+        {"EDBfputahmaterials", [&] { return twin.EDBfputahmaterials(); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        const store_result r = w.write();
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(std::string("Error during ") + w.name), std::string::npos) << r.error;
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+}
 
 TEST_F(EdbUnreachable, ReadersSayTheyFailedAndKeepWhatTheCallerHad) {
     dialogs.expect_message("Error during EDBfgetahbarlst. Continue anyway? \r\n", vbNo, std::string("File Conversion Error"),

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "support/drive_faults.h"
 #include "support/modal_driver.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
@@ -18,6 +19,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace tlv {
 namespace {
@@ -300,16 +304,82 @@ TEST_F(frmremap_test, discarding_and_read_only_mode_write_nothing) {
     }
 }
 
-TEST_F(frmremap_test, a_write_that_fails_is_not_reported_as_saved) {
-    std::filesystem::remove_all(drives.path(cfg.miscfolder));
+// A save that fails (a missing folder, a full or read-only drive) is said once and asks to
+// leave, No first: No keeps the screen, its edits and the keys on the grid, both on closing
+// and on choosing another screen; Yes leaves without the edits.
+TEST_F(frmremap_test, a_write_that_fails_asks_no_first_and_stays_with_the_edits) {
+    const std::string path = remapfilepath(remap_screen::jobs);
+    const std::string said = "The column arrangement " + path + " was not saved: " + path;
+    constexpr int leavestyle = vbYesNo + vbExclamation + vbDefaultButton2;
+    struct fault {
+        const char* name;
+        std::optional<test::drive_fault> drive; // none: the folder is gone
+        const char* reason;
+    };
+    const fault faults[] = {{"no folder", std::nullopt, ""},
+                            {"full drive", test::drive_faults[0], test::drive_faults[0].reason},
+                            {"read-only drive", test::drive_faults[1], test::drive_faults[1].reason}};
+    for (const fault& c : faults) {
+        SCOPED_TRACE(c.name);
+        makefolder(cfg.miscfolder);
+        auto f = open();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        edit(*f, 6, 7, "OFF");
+        if (!c.drive) std::filesystem::remove_all(drives.path(cfg.miscfolder));
+        std::optional<test::failing_drive> failing;
+        if (c.drive) failing.emplace(*c.drive);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Save changes to file", vbYes)
+            .expect_message(said, vbNo, "Column Rearrangement", leavestyle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->grid().has_focus());
+        dialogs.expect_message("Save changes to file", vbYes)
+            .expect_message(said, vbNo, "Column Rearrangement", leavestyle);
+        f->option("optRel")->click();
+        EXPECT_EQ(f->screen(), remap_screen::jobs);
+        EXPECT_TRUE(f->option("optJobmas")->isChecked());
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.shown().size(), 4u) << "one message a save";
+        EXPECT_NE(dialogs.shown()[1].text.find(c.reason), std::string::npos) << dialogs.shown()[1].text;
+        EXPECT_TRUE(f->changed());
+        EXPECT_EQ(f->grid().text(6, 7), "OFF");
+        EXPECT_FALSE(drives.exists(path));
+        dialogs.expect_message("Save changes to file", vbYes).expect_message(said, vbYes);
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(drives.exists(path));
+        EXPECT_EQ(errorsounds(), 3 * (&c - faults + 1));
+    }
+}
+
+// Another workstation saved the arrangement after it was opened here: asked before the save;
+// Yes keeps its file in KEPT first, No writes nothing and (asked to leave, No) stays.
+TEST_F(frmremap_test, an_arrangement_another_workstation_saved_is_not_written_over_unasked) {
+    const std::string path = remapfilepath(remap_screen::jobs);
+    const std::string theirs = file_image(standardremaptable(remap_screen::jobs), "Standard");
     auto f = open();
     edit(*f, 6, 7, "OFF");
+    drives.write_file(path, theirs);
     scripted_dialogs dialogs;
     dialogs.expect_message("Save changes to file", vbYes)
-        .expect_message("Your changes could NOT be saved to file C:\\TALVERN\\SYSTEM\\misc\\rmjob.dat", vbOK,
+        .expect_message("Another workstation saved the column arrangement", vbNo, "Saved on Another Workstation")
+        .expect_message("The column arrangement " + path + " was not saved: another workstation", vbNo,
                         "Column Rearrangement");
     f->close();
-    EXPECT_EQ(errorsounds(), 1);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(f->changed());
+    EXPECT_EQ(drives.read_file(path), theirs);
+    dialogs.expect_message("Save changes to file", vbYes)
+        .expect_message("Another workstation saved the column arrangement", vbYes)
+        .expect_message("What the other workstation saved is kept as C:\\TALVERN\\DATA\\KEPT\\rmjob.dat.", vbOK)
+        .expect_message("Your changes have been save to file", vbOK);
+    f->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drives.read_file("C:\\TALVERN\\DATA\\KEPT\\rmjob.dat"), theirs);
+    EXPECT_NE(drives.read_file(path).find("Ctons\r\n6\r\n5\r\nON\r\n6\r\n5\r\nOFF\r\n"), std::string::npos);
 }
 
 TEST_F(frmremap_test, choosing_another_screen_offers_to_save_first) {

@@ -60,7 +60,11 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
     if (c.metric) header.lenim = "M";
     freshrun();
     choose(c.style);
+    // The lengths are worked out in the job's units, as the bar list works them out.
+    app.metricmode = c.metric;
+    app.imperialmode = !c.metric;
     const std::vector<barline> lines = bundlecountlines(c.metric);
+    for (std::size_t k = 1; k < lines.size(); ++k) ASSERT_GT(lines[k].taglen, 0) << lines[k].mark.str();
     printrun(lines, header, {header.jobnumber + "-1", "PODIUM SLABS", c.metric ? "S" : ""});
     // The tags that carry a count, and the row it stands on (its Part's place under the top line).
     const double row = tagrowy(0, c.style == 2 ? 5 : 4) * 144;
@@ -101,6 +105,34 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
     EXPECT_EQ(counted, std::count_if(drawn.tags.begin(), drawn.tags.end(), [](const symbolfitdrawntag& t) {
                   return !isblank(tagfield(t.fields, 51));
               }));
+}
+
+// Style 24's bar-code labels are one to a line, each carrying the line's pieces in its text and
+// its record (the run gives this style one bundle of all the line's pieces), where the same
+// heavy lines print several bundle tags on the other styles.
+class tagbundlelabels : public tagsymbolfit {};
+TEST_F(tagbundlelabels, Style24LabelsCarryTheWholeLine) {
+    listheader header;
+    header.jobnumber = "Q4417";
+    header.matcode = "B";
+    const std::vector<barline> lines = bundlecountlines(false);
+    freshrun();
+    choose(24);
+    printrun(lines, header, {"Q4417-1", "PODIUM SLABS", ""});
+    ASSERT_EQ(drawn.tags.size(), lines.size() - 1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const symbolfitdrawntag& t = drawn.tags[i - 1];
+        SCOPED_TRACE(lines[i].mark.str());
+        EXPECT_EQ(trimvalue(tagfield(t.fields, 5)), trimvalue(lines[i].mark.str()));
+        EXPECT_EQ(trimvalue(tagfield(t.fields, 2)), std::to_string(lines[i].qty));
+        ASSERT_EQ(t.records.size(), 1u);
+        if (isblank(lines[i].typ.str())) continue; // a straight bar gets no symbol
+        EXPECT_NE(t.records[0].find("@n" + std::to_string(lines[i].qty) + "@"), std::string::npos) << t.records[0];
+    }
+    freshrun();
+    choose(13);
+    printrun(lines, header, {"Q4417-1", "PODIUM SLABS", ""});
+    EXPECT_GT(drawn.tags.size(), lines.size() - 1) << "the heavy lines are split into bundles on style 13";
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagbundlecount,

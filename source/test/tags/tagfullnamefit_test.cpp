@@ -2,11 +2,13 @@
 // that fill their fields, and a release of fourteen lines of four sizes and nine bent shapes
 // with straight bars, printed at the first-start installation in every tag style that draws
 // on the page, imperial and metric, with and without the job tracker and the straight bars'
-// symbols; then a second pair of jobs of every line kind a shop bends. On every page as
-// printed every symbol decodes to the bytes built; no symbol comes within 0.04 inch of a text
-// or a rule; no text lies over another or is crossed by a rule; nothing runs past its tag; no
-// text is cut short; a metric tag prints no imperial unit; no two texts, nor a text and a
-// rule, touch, and every text starts inside its tag's edge.
+// symbols; then a second pair of jobs of every line kind a shop bends, and a third of the
+// other bend types. On every page as printed every symbol decodes to the bytes built; no
+// symbol comes within 0.04 inch of a text or a rule; no text lies over another or is crossed
+// by a rule; nothing runs past its tag; no text is cut short; a metric tag prints no imperial
+// unit; no two texts, nor a text and a rule, touch; every text starts inside its tag's edge;
+// every figure a shop reads is 8 points at least, and no smaller on one tag of a pair than
+// on the other.
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <regex>
 #include <tuple>
@@ -431,6 +434,185 @@ std::vector<std::string> otherunit_faults(const print_page& page, const std::vec
     return faults;
 }
 
+// The figures a shop reads off a tag at the shear and the bender, each as the tag's fields
+// give it and in the forms the layouts print it ("#5" as 5, "15mm" as 15, "TAG # 4" as 4).
+struct tagfigure {
+    const char* name;
+    std::vector<std::string> forms;
+};
+std::vector<tagfigure> shopfigures(const tagfieldarray& f) {
+    auto field = [&](std::size_t n) { return trimvalue(tagfield(f, n)); };
+    auto forms = [](std::initializer_list<std::string> given) {
+        std::vector<std::string> out;
+        for (const std::string& g : given)
+            if (!g.empty() && std::find(out.begin(), out.end(), g) == out.end()) out.push_back(g);
+        return out;
+    };
+    const std::string size = field(3);
+    const std::string bare = trimvalue(replaceall(replaceall(size, "mm", ""), "#", ""));
+    return {{"quantity", forms({field(2)})},
+            {"size", forms({size, bare, bare.substr(0, bare.find('/'))})},
+            {"tag length", forms({field(4)})},
+            {"cut length", forms({field(38)})},
+            {"mark", forms({field(5)})},
+            {"grade", forms({field(36)})},
+            {"tag number",
+             forms({field(32), trimvalue(replaceall(replaceall(tagfield(f, 32), "TAG", ""), "#", ""))})}};
+}
+
+// True when the word is the figure form with at most a caption in front ("MK", "GR", "#",
+// "TAG#", each perhaps with ":") and a unit or "/count" after ("KG", "mm", "/40").
+bool wordshowsfigure(const std::string& word, const std::string& form) {
+    static const std::regex caption(R"(^(|#|MK|GR|Gr|TAG#?|NO\.?|QTY|L)[:=]?$)");
+    static const std::regex unit(R"(^(|mm|m|M|PCS|FT|'|"|/\d+)$)");
+    for (std::size_t p = word.find(form); p != std::string::npos; p = word.find(form, p + 1))
+        if (std::regex_match(word.substr(0, p), caption) && std::regex_match(word.substr(p + form.size()), unit))
+            return true;
+    return false;
+}
+
+// The upright texts of a page that show figures of its tags and nothing else (captions and
+// weights aside: "MK 13T314WS", "TAG # 8   176LB", "10  #5  20-06"), with the figure's name
+// and the tag area each stands in; the figure whose form the text holds longest names it
+// ("TAG # 3" is the tag number, not the size 3). A bend picture's own dimension texts are
+// left out.
+struct figuretext {
+    const print_item* item;
+    const char* figure;
+    std::size_t area;
+};
+std::vector<figuretext> figuretexts(const print_page& page, const std::vector<page_box>& areas,
+                                    const std::vector<const symbolfitdrawntag*>& tags) {
+    static const std::regex captionword(R"(^(#|MK|GR|Gr:?|TAG|TAG#|QTY:?|OF|@|x|X|-|/|\d+(KG|LB|LBS))$)");
+    std::vector<std::pair<const char*, std::string>> forms; // each figure's forms on the page's tags
+    for (const symbolfitdrawntag* t : tags)
+        for (const tagfigure& fig : shopfigures(t->fields))
+            for (const std::string& form : fig.forms) forms.emplace_back(fig.name, form);
+    std::vector<figuretext> out;
+    for (const print_item& it : page.items) {
+        if (it.kind != item_kind::text || it.angle != 0) continue;
+        const std::optional<page_box> b = item_box(it);
+        if (!b) continue;
+        std::string text = trimvalue(it.text);
+        const bool picture = std::any_of(tags.begin(), tags.end(), [&](const symbolfitdrawntag* t) {
+            return std::find(t->picturetexts.begin(), t->picturetexts.end(), text) != t->picturetexts.end();
+        });
+        if (picture) continue;
+        const char* found = nullptr;
+        std::size_t longest = 0;
+        // A form of blanks ("TAG # 8") is taken out whole.
+        for (const auto& [name, form] : forms)
+            if (form.find(' ') != std::string::npos && text.find(form) != std::string::npos) {
+                if (form.size() > longest) found = name, longest = form.size();
+                text = replaceall(text, form, " ");
+            }
+        bool others = false;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            const std::string word = text.substr(at, end - at);
+            at = end + 1;
+            if (word.empty()) continue;
+            bool figure = false;
+            for (const auto& [name, form] : forms)
+                if (form.find(' ') == std::string::npos && wordshowsfigure(word, form)) {
+                    figure = true;
+                    if (form.size() > longest) found = name, longest = form.size();
+                }
+            if (!figure && !std::regex_match(word, captionword)) others = true;
+        }
+        if (found && !others) out.push_back({&it, found, areas.empty() ? 0 : owning_area(*b, areas)});
+    }
+    return out;
+}
+
+// The smallest a figure a shop reads prints: 8 points, about 23 dots high at a tag printer's
+// 203 dpi.
+constexpr double smallestfigure = 8;
+
+// Every figure a shop reads printed smaller than 8 points.
+std::vector<std::string> smallfigure_faults(const std::vector<figuretext>& figures) {
+    std::vector<std::string> faults;
+    for (const figuretext& f : figures)
+        if (f.item->fontsize < smallestfigure - 0.05)
+            faults.push_back(std::string("the ") + f.figure + " \"" + trimvalue(f.item->text) + "\" prints at " +
+                             std::to_string(f.item->fontsize) + " pt");
+    return faults;
+}
+
+// Every figure that one tag of a pair (two tags side by side on a page, or a row of a sheet)
+// prints smaller than the tag beside it, each figure's largest print on each: a text that is
+// no wider than the other's at the same size is set smaller only for the tag it stands on.
+std::vector<std::string> pairsize_faults(const std::vector<figuretext>& figures, const std::vector<page_box>& areas) {
+    auto largest = [&](std::size_t area, std::string_view figure) {
+        const figuretext* big = nullptr;
+        for (const figuretext& f : figures)
+            if (f.area == area && f.figure == figure && (!big || f.item->fontsize > big->item->fontsize)) big = &f;
+        return big;
+    };
+    auto width = [](const print_item& it, double points) {
+        return print_text_width(trimvalue(it.text), it.fontname, points, it.bold, it.italic);
+    };
+    std::vector<std::string> faults;
+    for (std::size_t a = 0; a < areas.size(); ++a)
+        for (std::size_t b = 0; b < areas.size(); ++b) {
+            if (a == b || areas[a].y1 != areas[b].y1) continue; // one under the other: not a pair
+            for (const char* figure : {"quantity", "size", "tag length", "cut length", "mark", "grade", "tag number"}) {
+                const figuretext* small = largest(a, figure);
+                const figuretext* big = largest(b, figure);
+                if (!small || !big || small->item->fontsize >= big->item->fontsize - 0.05) continue;
+                const print_item &s = *small->item, &l = *big->item;
+                if (width(s, l.fontsize) <= width(l, l.fontsize) + 1)
+                    faults.push_back(std::string("the ") + figure + " \"" + trimvalue(s.text) + "\" prints at " +
+                                     std::to_string(s.fontsize) + " pt on one tag of the pair, \"" +
+                                     trimvalue(l.text) + "\" at " + std::to_string(l.fontsize) + " pt on the other");
+            }
+        }
+    return faults;
+}
+
+// The figures of a page a shop could not read: under 8 points, or smaller on one tag of a
+// pair than on the other.
+std::vector<std::string> figuresize_faults(const print_page& page, const std::vector<page_box>& areas,
+                                           const std::vector<const symbolfitdrawntag*>& tags) {
+    const std::vector<figuretext> figures = figuretexts(page, areas, tags);
+    std::vector<std::string> faults = smallfigure_faults(figures);
+    const std::vector<std::string> pairs = pairsize_faults(figures, areas);
+    faults.insert(faults.end(), pairs.begin(), pairs.end());
+    return faults;
+}
+
+// The white a text keeps from a rule of its form: 0.6 point, more than a dot of a 203-dpi tag
+// printer (7 twips), so that the rule and the letters, each rounded to whole dots, still leave
+// white between.
+constexpr double rulewhite = 12;
+
+// Every text whose letters come within `white` twips of the pen of a straight rule or a frame
+// edge (or under it), but for the pairs `skip` holds true for.
+std::vector<std::string> ruledtext_faults(const print_page& page, double white, const text_fault_skip& skip) {
+    std::vector<std::string> faults;
+    for (const print_item& rule : page.items) {
+        const bool line = rule.kind == item_kind::line &&
+                          (std::abs(rule.x1 - rule.x2) < 0.5 || std::abs(rule.y1 - rule.y2) < 0.5);
+        const bool frame = (rule.kind == item_kind::rectangle || rule.kind == item_kind::roundrect) &&
+                           !(rule.filled && !(rule.penwidth > 0));
+        if (!line && !frame) continue;
+        print_page one;
+        one.items.push_back(rule);
+        for (const page_box& pen : rule_boxes(one))
+            for (const print_item& text : page.items) {
+                if (text.kind != item_kind::text && text.kind != item_kind::textbox) continue;
+                const std::optional<page_box> ink = ink_box(text);
+                if (!ink || box_gap(pen, *ink) >= white || (skip && skip(text, rule))) continue;
+                auto n = [](double v) { return std::to_string(std::lround(v)); };
+                faults.push_back("\"" + trimvalue(text.text) + "\" keeps " + n(box_gap(pen, *ink)) +
+                                 " twips from the rule [" + n(pen.x1) + "," + n(pen.y1) + " - " + n(pen.x2) + "," +
+                                 n(pen.y2) + "]");
+            }
+    }
+    return faults;
+}
+
 // The white a reader needs between two texts, or a text and a rule: a dot at 300 dpi.
 constexpr double textwhite = 5;
 // How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
@@ -476,7 +658,8 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
                       touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin),
-                      otherunit_faults(page, tags, s.style, c.metric)})
+                      otherunit_faults(page, tags, s.style, c.metric), figuresize_faults(page, areas, tags),
+                      ruledtext_faults(page, rulewhite, picturepairs(tags))})
                     faults.insert(faults.end(), more.begin(), more.end());
                 return faults;
             });

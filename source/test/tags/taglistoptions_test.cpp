@@ -9,6 +9,8 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/datafile_fixture.h"
+#include "support/drive_faults.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,34 @@ class taglistoptions : public datafile_test {
         list.cells(1, 1) = "1234-1";
     }
 };
+
+// Options that cannot be written (a full or read-only drive) are said once for all the lists
+// of the save, naming them; each list stays as it was.
+TEST_F(taglistoptions, OptionsThatCannotBeWrittenAreSaidOnceNamingTheLists) {
+    const std::string second = barlistfilepath("1234-2");
+    std::vector<barline> lines(2);
+    lines[1].qty = 5;
+    ASSERT_TRUE(fputahbarlstwithheader(second, lines));
+    list.cells(2, 1) = "1234-2";
+    list.options(1, {"5", "4", "1", "12", "", ""});
+    list.options(2, {"1", "12", "", "", "", ""});
+    const std::string before1 = drive.read_file(path), before2 = drive.read_file(second);
+    for (const drive_fault& r : drive_faults) {
+        SCOPED_TRACE(r.reason);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The tag colours and symbols of 1234-1, 1234-2 was not saved: ", vbOK,
+                               std::string("Tag Options Not Saved"));
+        {
+            const failing_drive full(r);
+            loadsavetaglistoptions(false, 0, list.access());
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_NE(dialogs.messages()[0].find(r.reason), std::string::npos) << dialogs.messages()[0];
+        EXPECT_EQ(drive.read_file(path), before1);
+        EXPECT_EQ(drive.read_file(second), before2);
+    }
+}
 
 TEST_F(taglistoptions, NotesNineAndEightMatchAHandMadeImageAndLoadBack) {
     cfg.installcode = 38;

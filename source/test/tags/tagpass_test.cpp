@@ -213,7 +213,7 @@ TEST_F(tagpass_test, ALineWhoseFiguresItsTagCannotPrintIsRefusedNamingIt) {
                                " holds a figure its tag cannot print whole: its quantity 2147483647 is not a count a "
                                "cell shows (0 to 99999).\r\n\r\nTAG NOT PRINTED: mend the line in the bar list.",
                            vbOK, std::string("Line  3 CRITICAL WARNING!"), vbCritical);
-    summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 2\r\n");
+    summary("RECORDS SCANNED = 4\r\nTAGS PRINTED = 2\r\nERROR: LINES WITH FIGURES A TAG CANNOT PRINT, TAGS SKIPPED = 2\r\n");
     runfiles({"A1"});
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"1 OF 4", "4 OF 4"}));

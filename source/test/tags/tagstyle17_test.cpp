@@ -94,6 +94,14 @@ TEST_F(TagStyle17, MarkAndDrawingNumberShrinkToFit) {
     EXPECT_LE(boldwide("S-1001-A", dwg.fontsize), 7);
     EXPECT_GT(boldwide("S-1001-A", dwg.fontsize + 1), 7);
     EXPECT_EQ(dwg.x1, boldtw(26)); // one tenth left at 11 points or less
+
+    // A mark of the field's whole width stops at 8 points, the smallest a bender reads,
+    // wider than 0.6 inch though it is.
+    f[5] = "WWMWWMWW";
+    redraw();
+    const print_item wide = texts("WWMWWMWW").at(0);
+    EXPECT_EQ(wide.fontsize, 8);
+    EXPECT_GT(boldwide("WWMWWMWW", 8), 6);
 }
 
 TEST_F(TagStyle17, StraightBarLength) {

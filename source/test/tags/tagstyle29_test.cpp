@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
+#include "support/page_boxes.h"
 #include "support/temp_drive.h"
 #include "support/wmf_fixture.h"
 #include "tags/tagpage.h"
@@ -77,6 +78,50 @@ TEST_F(TagStyle29, TicketFormHeadingAndOrderNumber) {
     EXPECT_TRUE(size->bold);
     ASSERT_TRUE(find("FS"));
     EXPECT_FALSE(find("JOB"));
+}
+
+// The ticket form's stub holds its heading, size line, coating, job-release row and mark row
+// one under the other with white between, and its picture starts below the mark row: at the
+// form's own rows they ran into each other, and the values over a picture's first leg ran into
+// the mark.
+TEST_F(TagStyle29, StubRowsKeepWhiteBetween) {
+    settagfield(f, 2, "20");
+    settagfield(f, 3, "43mm");
+    settagfield(f, 4, "3600");
+    settagfield(f, 5, "43B1911W");
+    settagfield(f, 14, "19");
+    settagfield(f, 32, "TAG # 13");
+    settagfield(f, 33, "BLACK");
+    settagfield(f, 35, "820KG");
+    settagfield(f, 38, "3540");
+    settagfield(f, 37, "W5830");
+    settagfield(f, 1, "1");
+    bend = emptybendfields();
+    bend[1] = "1500";
+    bend[2] = "600";
+    bend[3] = "1500";
+    bend[12] = "19";
+    draw();
+    print_page stub;
+    for (const print_item& it : items())
+        if (it.y1 > 58 * 144) stub.items.push_back(it);
+    ASSERT_TRUE(find("SLSTKT # 12"));
+    ASSERT_TRUE(find("MK43B1911W"));
+    for (const std::string& fault : text_faults(stub)) ADD_FAILURE() << fault;
+    for (const std::string& fault : touching_text_faults(stub, 12)) ADD_FAILURE() << fault;
+    // Each row under the one before, with 0.05 inch of white between, ten dots at 203 dpi.
+    const char* rows[] = {"SLSTKT # 12", "20 43mm  3600", "W5830-1", "MK43B1911W"};
+    double above = 0;
+    for (const char* row : rows) {
+        const print_item* it = nullptr;
+        for (const auto& t : items())
+            if (t.kind == item_kind::text && t.y1 > 58 * 144 && std::string_view(t.text).starts_with(row)) it = &t;
+        ASSERT_TRUE(it) << row;
+        const std::optional<page_box> ink = ink_box(*it);
+        ASSERT_TRUE(ink) << row;
+        EXPECT_GE(ink->y1, above + 72) << row;
+        above = ink->y2;
+    }
 }
 
 TEST_F(TagStyle29, OrderNumberSteppedDownToFit) {

@@ -88,9 +88,10 @@ TEST_F(TagStyle2, SizeMarkAndGradeLine) {
         ASSERT_TRUE(grade);
         EXPECT_EQ(grade->x1, 35 * 144);
         EXPECT_EQ(grade->y1, 3120); // row 13: 21.671 tenths
-        // 18.4 points, or smaller to end inside the left tag (the right one begins at 40).
-        EXPECT_LE(grade->fontsize, 18.4f);
-        EXPECT_LE(text_end(*grade), 40 * 144 - 72);
+        // 18.4 points on the left tag too, ending before the right tag's first texts (its
+        // origin at 40, its texts 12 tenths further).
+        EXPECT_EQ(grade->fontsize, 18.4f);
+        EXPECT_LE(text_end(*grade), (40 + 12) * 144 - 72);
     }
     ASSERT_TRUE(at("MKA1"));
     settagfield(f, 5, "");

@@ -66,8 +66,8 @@ TEST_F(TagStyle31, MainAreaAndStubColumn) {
         const char* text;
         double x, y, pt;
     } rows[] = {
-        // The mark is set smaller to end before the weight's column (X + 32).
-        {"B501", 38, 3.75075, -45}, {"B501", 68, 22.5045, 24}, {"560", 45, 3.75075, 24},
+        // The mark at its 24 points; the weight after it (below).
+        {"B501", 38, 3.75075, 24}, {"B501", 68, 22.5045, 24},
         {"7", 58, 3.75075, 24},     {"7", 68, 32.08975, 24},   {"24", 15, 8.75175, 24},
         {"24", 68, 13.75275, 24},   {"19-11", 46, 8.75175, 24}, {"19-11", 68, 3.75075, 24},
         {"T1", 58, 8.75175, 24},    {"NORTH PLANT", 24, 30.006, 12}, {"RIVER BUILDERS", 24, 31.673, 12},
@@ -88,6 +88,16 @@ TEST_F(TagStyle31, MainAreaAndStubColumn) {
         EXPECT_TRUE(found) << r.text << " at " << r.x << ", " << r.y;
     }
     EXPECT_EQ(text("NORTH PLANT")->fontname, "courier");
+    // The mark runs past the weight's place (X + 32): the weight keeps its 24 points and
+    // starts half a tenth after the mark.
+    const print_item* mark = nullptr;
+    for (const print_item* it : texts("B501"))
+        if (it->x1 == twipsdown(38)) mark = it;
+    const print_item* weight = text("560");
+    ASSERT_TRUE(mark && weight);
+    EXPECT_EQ(weight->fontsize, 24);
+    EXPECT_GT(weight->x1, twipsdown(45));
+    EXPECT_NEAR(weight->x1, text_end(*mark) + 72, 2);
 }
 
 TEST_F(TagStyle31, ReleaseNumberSizeByItsLength) {

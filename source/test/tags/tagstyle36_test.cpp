@@ -55,12 +55,12 @@ TEST_F(TagStyle36, EightTagsToASheetInTwoColumns) {
         const double X = 0.25 + (t % 2 == 0 ? 42.5 : 0);
         const double Y = 0.3 + ((t - 1) / 2) * 27.5;
         EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->x1, twipsdown(X + 2)) << t;
-        EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->y1, twipsdown(Y + 20.6)) << t;
+        EXPECT_EQ(labels[static_cast<std::size_t>(t - 1)]->y1, twipsdown(Y + 20.55)) << t;
     }
     EXPECT_EQ(labels[3]->x1, twipsdown(42.75 + 2));
-    EXPECT_EQ(labels[3]->y1, twipsdown(27.8 + 20.6));
+    EXPECT_EQ(labels[3]->y1, twipsdown(27.8 + 20.55));
     ASSERT_EQ(texts("QUANTITY", 1).size(), 1u);
-    EXPECT_EQ(texts("QUANTITY", 1)[0]->y1, twipsdown(0.3 + 20.6));
+    EXPECT_EQ(texts("QUANTITY", 1)[0]->y1, twipsdown(0.3 + 20.55));
 }
 
 TEST_F(TagStyle36, FeetInchesAndQuarter) {
@@ -86,9 +86,9 @@ TEST_F(TagStyle36, FeetInchesAndQuarter) {
         draw();
         std::string cells[3];
         for (const auto& it : items()) {
-            if (it.kind != item_kind::text || it.y1 != twipsdown(0.3 + 21.5)) continue;
+            if (it.kind != item_kind::text || it.y1 != twipsdown(0.3 + 21.55)) continue;
             if (it.x1 == twipsdown(0.25 + 14)) cells[0] = it.text;
-            if (it.x1 == twipsdown(0.25 + 19.5)) cells[1] = it.text;
+            if (it.x1 == twipsdown(0.25 + 19.3)) cells[1] = it.text;
             if (it.x1 == twipsdown(0.25 + 24)) cells[2] = it.text;
         }
         EXPECT_EQ(cells[0], r.feet) << r.length;
@@ -101,8 +101,8 @@ TEST_F(TagStyle36, BottomRowAndWeight) {
     set(3, "#10M/30M");
     draw();
     const double X = 0.25, Y = 0.3;
-    ASSERT_TRUE(at("24", X + 2, Y + 21.5));
-    EXPECT_EQ(at("24", X + 2, Y + 21.5)->fontsize, 24);
+    ASSERT_TRUE(at("24", X + 2, Y + 21.55));
+    EXPECT_EQ(at("24", X + 2, Y + 21.55)->fontsize, 24);
     // A size wider than 4.5 tenths at 24 points drops to 12, a tenth further left past 4
     // characters, and smaller still to end inside its cell (1.35 in).
     ASSERT_TRUE(at("10M/30M", X + 8.5, Y + 22.5));
@@ -117,7 +117,7 @@ TEST_F(TagStyle36, BottomRowAndWeight) {
     set(2, "1200");
     draw();
     ASSERT_GT(boldtenths("1200", 24), 6);
-    EXPECT_EQ(at("1200", X + 2, Y + 21.5)->fontsize, 14);
+    EXPECT_EQ(at("1200", X + 2, Y + 21.55)->fontsize, 14);
 }
 
 TEST_F(TagStyle36, BendTypeAndSevenDimensions) {

@@ -69,8 +69,8 @@ TEST_F(TagStyle42, JobNumberSize) {
     struct row {
         const char* job;
         double size;
-        double y; // the 14-point number a quarter tenth above its row, clear of the rule below
-    } rows_[] = {{"123456", 14, 19.75}, {"1234567", 11, 20}};
+        double y; // the 13-point number 0.22 tenth above its row, clear of the rules above and below
+    } rows_[] = {{"123456", 13, 19.78}, {"1234567", 11, 20}};
     for (const auto& r : rows_) {
         SCOPED_TRACE(r.job);
         SetUp();
@@ -120,9 +120,10 @@ TEST_F(TagStyle42, HideWeights) {
         SetUp();
         hideweights = hide;
         one();
-        EXPECT_EQ(static_cast<bool>(at("WEIGHT", 0.25 + 37.25, 1 + 24)), !hide);
+        // The captions stand a fiftieth of a tenth below their cells' tops.
+        EXPECT_EQ(static_cast<bool>(at("WEIGHT", 0.25 + 37.25, 1 + 24 + 0.02)), !hide);
         EXPECT_EQ(static_cast<bool>(at("410 LB", 0.25 + 37.5, 1 + 24.75)), !hide);
-        EXPECT_TRUE(at("WEIGHT", 0.25 + 45.5, 1 + ((2.5 / 9) * 8 + 0.1) * 10));
+        EXPECT_TRUE(at("WEIGHT", 0.25 + 45.5, 1 + ((2.5 / 9) * 8 + 0.1) * 10 + 0.02));
         EXPECT_TRUE(at("410 LB", 0.25 + 5.25 + 40.5, 1 + ((2.5 / 9) * 8 + 0.1) * 10 + 1));
     }
 }

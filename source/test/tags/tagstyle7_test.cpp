@@ -101,9 +101,10 @@ TEST_F(TagStyle7, SizeSplitAndTopTexts) {
             const print_item* line = boldat(c.line);
             ASSERT_TRUE(line);
             EXPECT_EQ(line->x1, 13 * 144);
-            // 26.4 points, or smaller to end inside the left tag (where the right one begins).
-            EXPECT_LE(line->fontsize, 26.4f);
-            EXPECT_LE(text_end(*line), 41 * 144 - 72);
+            // 26.4 points on the left tag too, ending before the right tag's first texts (its
+            // origin at 41, its texts 12 tenths further).
+            EXPECT_EQ(line->fontsize, 26.4f);
+            EXPECT_LE(text_end(*line), (41 + 12) * 144 - 72);
             continue;
         }
         const print_item* main = boldat(c.main);

@@ -298,8 +298,10 @@ class tagsymbolfit : public tagrun_test_base {
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }
 
-    // The tags' areas on a page of the style: the page, the two tags side by side of a pair,
-    // or the slots of a sheet (columns split at `across`, rows `down` twips high).
+    // The tags' areas on a page of the style: the page, the two tags side by side of a pair
+    // (of styles 2, 6, 7 and 8 split half a tenth before the right tag's first texts, 12 tenths
+    // from its origin), or the slots of a sheet (columns split at `across`, rows `down` twips
+    // high).
     static std::vector<page_box> tagareas(const print_page& page, int style) {
         const double w = page.width, h = page.height;
         auto sheet = [&](std::vector<double> across, double down) {
@@ -315,11 +317,11 @@ class tagsymbolfit : public tagrun_test_base {
         case 2: {
             const double half = 10.0 * static_cast<double>(cfg.parmline95) / 2.0;
             const double shift = 10.0 * static_cast<double>(cfg.parmline93);
-            return sheet({(round_half_even(round_half_even(half + 40.0) - shift)) * 144}, h);
+            return sheet({(round_half_even(round_half_even(half + 40.0) - shift) + 11.5) * 144}, h);
         }
-        case 6: return sheet({round_half_even(10.0 * static_cast<double>(cfg.parmline96) / 2.0 + 46) * 144}, h);
-        case 7: return sheet({41 * 144}, h);
-        case 8: return sheet({40 * 144}, h);
+        case 6: return sheet({(round_half_even(10.0 * static_cast<double>(cfg.parmline96) / 2.0 + 46) + 11.5) * 144}, h);
+        case 7: return sheet({(41 + 11.5) * 144}, h);
+        case 8: return sheet({(40 + 11.5) * 144}, h);
         case 31:
         case 104: return sheet({}, cfg.tagvariation == 3851 ? h : 1440.0 * 11 / 3);
         case 36: return sheet({42.5 * 144}, 1440.0 * 11 / 4);

@@ -10,6 +10,7 @@
 #include "records/barline.h"
 #include "records/matline.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,5 +43,29 @@ inline std::vector<barline> list(std::vector<barline> lines) {
     lines.insert(lines.begin(), barline{});
     return lines;
 }
+
+// Three sizes, one bent line of them whose length could not be worked out: lines 21 to 24
+// marked 6A21 to 6A24, 500 straight #4 of 40", 101 #5 type 1 of 80" (A 8", B 64"), 55
+// straight #8 of 160" and 6A24, 7 #8 type 15 with A 1-6, B 7-10, C 1-8 (no right triangle,
+// so no tag length). The size texts are the materials table's codes.
+inline std::vector<barline> unworkedlines(std::string_view four = "#4", std::string_view five = "#5",
+                                          std::string_view eight = "#8") {
+    std::vector<barline> lines = list({bar(four, 500, 480), bar(five, 101, 960, "1"), bar(eight, 55, 1920),
+                                       bar(eight, 7, 0, "15")});
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        lines[k].line = static_cast<std::int16_t>(k + 20);
+        lines[k].mark = ("6A" + std::to_string(k + 20)).c_str();
+    }
+    lines[2].dim[1] = 96;
+    lines[2].dim[2] = 768;
+    lines[4].dim[1] = 72;
+    lines[4].dim[2] = 376;
+    lines[4].dim[3] = 80;
+    return lines;
+}
+
+// The note a printout prints for 6A24 of those lines.
+inline constexpr const char* unworkednote24 =
+    "?? Line 24 (6A24): its length cannot be worked out; its 7 bars are counted, their weight is in no total.";
 
 } // namespace tlv::test

@@ -1,0 +1,416 @@
+// Keys typed ahead of a window: held while a window of the program is coming, then given to it.
+#include "platform/typeahead.h"
+
+#include "platform/ansi.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define TLV_TYPEAHEAD_XCB 1
+#endif
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+// Qt's own way of giving a key to a widget as the window system does: the widget first sees
+// whether it overrides a shortcut, then the shortcuts (a button's Alt letter) are tried. True
+// when a shortcut took the key. (Exported by Qt's GUI library; its test library uses it.)
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace tlv {
+
+namespace {
+
+// How long a window shown without the focus may keep the keys waiting: the window manager gives
+// a new window the focus within a moment; after this the keys go where the focus is.
+constexpr int typeahead_focus_wait_ms = 1500;
+
+#ifdef TLV_TYPEAHEAD_XCB
+// Under X11 a key goes to the window that has the X focus when it is typed. While a box comes
+// up, that is still the window under it, which the box blocks: Qt drops such keys before any
+// of the program sees them. They are taken here from the X connection instead and sent again,
+// in the order typed, once the box has the focus, to `via` (a window of the program that
+// stays): Qt then gives them to the window with the focus, or, when none has it, to `via`,
+// where the holder keeps them for the next window. Keys that come meanwhile wait behind them.
+class typeahead_x11_rescue final : public QAbstractNativeEventFilter {
+public:
+    typeahead_x11_rescue(QWidget* via, std::function<void()> taken) : via_(via), taken_(std::move(taken)) {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) connection_ = x11->connection();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (!connection_ || type != "xcb_generic_event_t") return false;
+        auto* ev = static_cast<xcb_generic_event_t*>(message);
+        const std::uint8_t kind = ev->response_type & 0x7f;
+        if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+        if (ev->response_type & 0x80) { // one sent again, back in its place
+            if (outstanding_ > 0) --outstanding_;
+            return false;
+        }
+        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(ev);
+        if (queue_.empty() && outstanding_ == 0 && !misrouted() && known(key->event)) return false;
+        if (queue_.empty()) since_.start();
+        queue_.push_back(*reinterpret_cast<xcb_key_press_event_t*>(ev));
+        taken_();
+        return true;
+    }
+
+    bool waiting() const { return !queue_.empty() || outstanding_ > 0; }
+
+    // Sends the keys taken again once a window of the program has the focus (checked often).
+    void send() {
+        if (outstanding_ > 0 && since_.isValid() && since_.elapsed() > typeahead_resend_ms) outstanding_ = 0;
+        // Keys that wait too long for the box to take the focus go on all the same (the holder
+        // keeps them for the window that takes the typing).
+        if (queue_.empty() || (misrouted() && since_.elapsed() <= typeahead_resend_ms * 4)) return;
+        if (!via_ || !connection_) {
+            queue_.clear();
+            return;
+        }
+        const xcb_window_t to = static_cast<xcb_window_t>(via_->winId());
+        for (xcb_key_press_event_t e : queue_) {
+            e.event = to;
+            e.child = XCB_NONE;
+            xcb_send_event(connection_, false, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+            ++outstanding_;
+        }
+        queue_.clear();
+        since_.start();
+        xcb_flush(connection_);
+    }
+
+private:
+    static constexpr int typeahead_resend_ms = 500;
+
+    // A window of the program now: a key typed into a box that has gone since is dropped by Qt.
+    static bool known(xcb_window_t w) {
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::any_of(windows.begin(), windows.end(), [w](const QWindow* q) {
+            return q->handle() && static_cast<xcb_window_t>(q->winId()) == w;
+        });
+    }
+
+    // A box is up and does not have the focus yet: Qt would drop the key.
+    static bool misrouted() {
+        QWindow* modal = QGuiApplication::modalWindow();
+        QWindow* focus = QGuiApplication::focusWindow();
+        return modal && focus != modal && !(focus && modal->isAncestorOf(focus, QWindow::IncludeTransients));
+    }
+
+    QPointer<QWidget> via_;
+    std::function<void()> taken_;
+    xcb_connection_t* connection_ = nullptr;
+    std::vector<xcb_key_press_event_t> queue_;
+    int outstanding_ = 0;
+    QElapsedTimer since_;
+};
+#endif
+
+class typeahead_holder final : public QObject {
+public:
+    static typeahead_holder& instance() {
+        static typeahead_holder* holder = new typeahead_holder;
+        return *holder;
+    }
+
+    void expect(QWidget* w, bool gap, bool keep) {
+        if (!qApp || !w) return;
+        install();
+        w = w->window();
+        for (coming& c : coming_)
+            if (c.gap == gap && (gap ? c.from : c.window) == w) {
+                c.depth = depth_;
+                c.since.start();
+                if (keep) keep_focus();
+                post_check();
+                return;
+            }
+        coming c;
+        (gap ? c.from : c.window) = w;
+        c.gap = gap;
+        c.depth = depth_;
+        c.since.start();
+        coming_.push_back(c);
+        if (keep) keep_focus();
+        post_check();
+    }
+
+    void keep(std::vector<typed_key> keys) {
+        if (keys.empty() || !qApp) return;
+        install();
+        held_.insert(held_.begin(), keys.begin(), keys.end());
+        post_check();
+    }
+
+    bool holding() const { return !held_.empty() || !coming_.empty(); }
+
+    bool is_keeper(const QWidget* w) const { return w && w == keeper_; }
+
+    void wait_begins() { ++depth_; }
+    void wait_ends() {
+        if (depth_ > 0) --depth_;
+        if (holding()) post_check();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            // Keys from the window system reach a window first; keys sent to a widget (by the
+            // program, by a test, by this holder) pass as they are.
+            if (!watched->isWindowType()) return false;
+            // The keeper takes no key of its own: what reaches it waits for a window.
+            if (keeper_ && watched == keeper_->windowHandle()) {
+                hold(static_cast<QKeyEvent*>(e));
+                return true;
+            }
+            if (held_.empty() && (coming_.empty() || ready())) return false;
+            hold(static_cast<QKeyEvent*>(e));
+            return true;
+        case QEvent::WindowActivate:
+        case QEvent::Hide:
+        case QEvent::Show:
+            if (holding()) post_check();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct coming {
+        QPointer<QWidget> window;
+        bool gap = false; // the window that had the keys went away; the next one is awaited
+        QPointer<QWidget> from; // for a gap: the window that went away
+        int depth = 0;          // the waits running when it was expected
+        bool activated = false;
+        QElapsedTimer since;
+    };
+
+    typeahead_holder() {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] { check(); });
+    }
+
+    void install() {
+        if (installed_) return;
+        installed_ = true;
+        qApp->installEventFilter(this);
+#ifdef TLV_TYPEAHEAD_XCB
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            make_keeper();
+            rescue_ = new typeahead_x11_rescue(keeper_, [this] { post_check(); });
+            qApp->installNativeEventFilter(rescue_);
+        }
+#endif
+    }
+
+    void make_keeper() {
+        if (keeper_) return;
+        keeper_ = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        keeper_->setObjectName(QStringLiteral("typeahead_keeper"));
+        keeper_->setFocusPolicy(Qt::StrongFocus);
+        keeper_->setGeometry(0, 0, 1, 1);
+        // Shown from the start and while the program runs, so that it can take the focus at
+        // once, before the window that has it goes.
+        keeper_->show();
+    }
+
+    void hold(QKeyEvent* k) {
+        // A shortcut must not act on the key now: the window it was meant for is not there yet.
+        if (k->type() == QEvent::ShortcutOverride) {
+            k->accept();
+            return;
+        }
+        if (k->type() == QEvent::KeyRelease && k->isAutoRepeat()) return;
+        held_.push_back({k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat()});
+        post_check();
+    }
+
+    void post_check() {
+        if (!timer_.isActive()) timer_.start();
+        if (check_posted_) return;
+        check_posted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            check_posted_ = false;
+            check();
+        });
+    }
+
+    // The window that takes the user's typing now: the box on top, else the active window.
+    static QWidget* input_window() {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        return QApplication::activeWindow();
+    }
+
+    bool ready() const {
+        QWidget* w = input_window();
+        if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
+        for (const coming& c : coming_) {
+            if (c.window == w) return false;
+            // A screen on its way: the keys are its own, not the one they reach meanwhile.
+            if (!QApplication::activeModalWidget()) return false;
+        }
+        return true;
+    }
+
+    void resolve() {
+        std::vector<coming> still;
+        for (coming& c : coming_) {
+            const bool settled = depth_ <= c.depth;
+            const qint64 age = c.since.elapsed();
+            if (c.gap) {
+                // Another window has the focus, or none came in the time a new window takes.
+                QWidget* active = QApplication::activeWindow();
+                if ((active && active != c.from && active != keeper_ && active->isVisible()) ||
+                    age > typeahead_focus_wait_ms)
+                    continue;
+            } else if (!c.window) {
+                continue; // closed
+            } else if (age > typeahead_focus_wait_ms) {
+                continue; // keys never wait longer than a new window takes to come and open
+            } else if (settled && !c.window->isVisible()) {
+                continue; // hidden, or loaded and not shown
+            } else if (settled && c.window->isActiveWindow()) {
+                continue; // it has the focus and its opening (the waits of its showing) has ended
+            } else if (settled && !held_.empty() && !c.activated &&
+                       (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == c.window)) {
+                // Shown and not given the focus (a box above it has gone): the keys typed are
+                // for it, so it takes the focus as the window manager would give it.
+                c.activated = true;
+                c.window->activateWindow();
+            }
+            still.push_back(c);
+        }
+        coming_ = std::move(still);
+    }
+
+    void check() {
+#ifdef TLV_TYPEAHEAD_XCB
+        if (rescue_) rescue_->send();
+#endif
+        resolve();
+        // Keys wait with the focus nowhere else (the keeper has it, or no window of the program):
+        // the screen last used takes them.
+        if (!held_.empty() && coming_.empty() && !QApplication::activeModalWidget()) {
+            QWidget* active = QApplication::activeWindow();
+            if (!active || active == keeper_)
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w != keeper_ && w->isVisible() && w->windowType() == Qt::Window) {
+                        w->activateWindow();
+                        break;
+                    }
+        }
+        while (!held_.empty() && ready()) {
+            const typed_key k = held_.front();
+            held_.pop_front();
+            give(k);
+            resolve();
+        }
+        if (!holding() && !rescue_waiting()) timer_.stop();
+    }
+
+    bool rescue_waiting() const {
+#ifdef TLV_TYPEAHEAD_XCB
+        return rescue_ && (rescue_->waiting() || QGuiApplication::modalWindow());
+#else
+        return false;
+#endif
+    }
+
+    // Under X11, once the window that has the focus is unmapped, the keys typed go to no window
+    // of the program until the window manager gives the focus to another: the program's own
+    // one-pixel window takes the X focus first, and what reaches it is held.
+    void keep_focus() {
+#ifdef TLV_TYPEAHEAD_XCB
+        if (!keeper_ || !keeper_->isVisible()) return;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection()) return;
+        // Straight to the X server, ahead of the window's unmapping: no moment without a focus.
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(keeper_->winId()),
+                            XCB_CURRENT_TIME);
+        xcb_flush(x11->connection());
+#endif
+    }
+
+    static void give(const typed_key& k) {
+        QWidget* w = input_window();
+        if (!w) return;
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != w) target = w->focusWidget();
+        if (!target) target = w;
+        if (k.type == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(target, 0, k.key, k.modifiers, k.text, k.autorepeat, 1))
+            return;
+        QKeyEvent event(k.type, k.key, k.modifiers, k.text, k.autorepeat);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    std::vector<coming> coming_;
+    std::deque<typed_key> held_;
+    QTimer timer_;
+    QPointer<QWidget> keeper_;
+#ifdef TLV_TYPEAHEAD_XCB
+    typeahead_x11_rescue* rescue_ = nullptr;
+#endif
+    int depth_ = 0;
+    bool installed_ = false;
+    bool check_posted_ = false;
+};
+
+} // namespace
+
+void expect_window(QWidget* window) { typeahead_holder::instance().expect(window, false, false); }
+
+void keys_for_next_window(QWidget* from) { typeahead_holder::instance().expect(from, true, true); }
+
+bool is_typeahead_keeper(const QWidget* w) { return typeahead_holder::instance().is_keeper(w); }
+
+void window_went_away(QWidget* window, bool keep_focus) {
+    if (window && window->isActiveWindow()) typeahead_holder::instance().expect(window, true, keep_focus);
+}
+
+void keep_keys_ahead(std::vector<typed_key> keys) { typeahead_holder::instance().keep(std::move(keys)); }
+
+std::vector<typed_key> keys_of_typed_text(std::string_view typed) {
+    std::vector<typed_key> keys;
+    for (const char c : typed) {
+        typed_key k;
+        if (c == '\r') {
+            k.key = Qt::Key_Return;
+            k.text = QStringLiteral("\r");
+        } else if (c == '\t') {
+            k.key = Qt::Key_Tab;
+            k.text = QStringLiteral("\t");
+        } else {
+            const QChar ch(ansi_to_unicode(static_cast<unsigned char>(c)));
+            k.key = ch.toUpper().unicode();
+            k.text = QString(ch);
+        }
+        keys.push_back(k);
+        k.type = QEvent::KeyRelease;
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
+
+void typeahead_wait_begins() { typeahead_holder::instance().wait_begins(); }
+
+void typeahead_wait_ends() { typeahead_holder::instance().wait_ends(); }
+
+} // namespace tlv

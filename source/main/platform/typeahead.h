@@ -1,0 +1,61 @@
+// Keys typed ahead of a window. A user who knows the program types on while a screen opens or
+// a box comes up; the window system hands those keys to whichever window has the focus at that
+// moment: the screen that opened the next one, a window on its way out, or none. From the
+// moment a window of the program is coming (a form loaded or shown, a message or input box
+// shown) until it has the focus and its opening has ended, the keys the window system delivers
+// are held; then they go to the window that takes the user's typing (the box on top, else the
+// active window), in the order typed, each once. Keys a window takes while it is there and
+// ready are never held.
+//
+// Only keys that come from the window system are held (they reach a window of the program
+// first); keys a test or the program sends to a widget itself pass as they are.
+#pragma once
+
+#include <QKeyEvent>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace tlv {
+
+// One key as typed.
+struct typed_key {
+    QEvent::Type type = QEvent::KeyPress;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool autorepeat = false;
+};
+
+// A window of the program is coming: keys wait for it. Forms call it when loaded and when
+// shown, the boxes when shown. A window that is not shown once the code that loaded it has
+// returned to its events, or that is closed, holds nothing any more.
+void expect_window(QWidget* window);
+// A window that had the focus was hidden: until another one has it (the next screen, the one
+// it was opened from), keys wait. `keep_focus`: no window of the program is given the focus
+// now, so the program keeps it meanwhile (see is_typeahead_keeper).
+void window_went_away(QWidget* window, bool keep_focus);
+// A command of `from` leaves it for another window: the keys typed from now on wait for that
+// one (called first by a command that opens another screen, before anything lets events in).
+void keys_for_next_window(QWidget* from);
+// The program's own one-pixel window that keeps the keys while no other window has them (it
+// is never a window of the program to the rest of it).
+bool is_typeahead_keeper(const QWidget* w);
+// Keys that were typed ahead and are still to be given, the oldest first, put before any held
+// now (a grid whose handler opened another screen hands on the keys it held meanwhile).
+void keep_keys_ahead(std::vector<typed_key> keys);
+// The keys of a text typed into a box ahead of its answer (take_message_typeahead: "\t" a Tab,
+// "\r" a Return), to be kept with keep_keys_ahead.
+std::vector<typed_key> keys_of_typed_text(std::string_view typed);
+// True while keys are held or a window is coming.
+bool keys_held_ahead();
+
+// A wait inside a handler (a pause, a modal window) begins or ends; the keys typed ahead of a
+// window are given only once the waits begun after it have ended (see nested_events).
+void typeahead_wait_begins();
+void typeahead_wait_ends();
+
+} // namespace tlv

@@ -1,0 +1,238 @@
+// Keys typed ahead of a window: typed while a screen opens (its opener still has the focus, or
+// no window has it), while a box of the screen's opening comes and goes; each reaches the cell
+// it was typed for, once, in order.
+#include "platform/typeahead.h"
+
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/keys.h"
+#include "platform/spreadgrid.h"
+#include "support/recording_sound.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace tlv;
+
+namespace {
+
+constexpr control_spec typeahead_opener_controls[] = {
+    {"txtNote", control_kind::text_box, "", 120, 120, 2400, 400},
+};
+
+// The screen that opens others: the focus in its text box, where stray keys would land.
+struct typeahead_opener : form {
+    typeahead_opener() : form("frmOpener", "Opener", 3000, 1200, typeahead_opener_controls) {}
+};
+
+// A grid screen such as the jobs or releases screen: `loading` runs while it is made (its
+// files are read then, with waits that let keys in), `opening` once it is shown (its first
+// question).
+struct typeahead_screen : form {
+    explicit typeahead_screen(const std::function<void()>& loading, std::function<void(typeahead_screen&)> opening = {})
+        : form("frmScreen", "Screen", 6000, 3000, {}), opening_(std::move(opening)) {
+        grid = new spreadgrid(this, 5, 3);
+        grid->setGeometry(8, 8, 360, 160);
+        for (int col = 1; col <= 3; ++col) grid->set_max_length(col, 25);
+        grid->set_focus();
+        if (loading) loading();
+    }
+    void showEvent(QShowEvent* e) override {
+        form::showEvent(e);
+        if (opening_ && !opened_) {
+            opened_ = true;
+            opening_(*this);
+        }
+        grid->set_focus();
+    }
+    spreadgrid* grid = nullptr;
+
+private:
+    std::function<void(typeahead_screen&)> opening_;
+    bool opened_ = false;
+};
+
+// Keys as the window system gives them: each to the window that has the focus when it comes
+// (none when no window of the program has it). "\t" is Tab, "\r" Return.
+void typeahead_typed(const QString& keys) {
+    for (const QChar c : keys) {
+        const int key = c == u'\t' ? int(Qt::Key_Tab) : c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+        const QString text(c);
+        qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, Qt::NoModifier, text);
+        qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, Qt::NoModifier, text);
+    }
+}
+
+// Events run until the keys held have been given (the windows come up meanwhile).
+bool typeahead_settled() {
+    return QTest::qWaitFor([] { return !keys_held_ahead(); }, 5000);
+}
+
+struct TypeAhead : testing::Test {
+    void SetUp() override {
+        previous = &ui();
+        install_dialogs(&qt_dialogs());
+        opener.show();
+        opener.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        opener.textbox("txtNote")->setFocus();
+        ASSERT_TRUE(typeahead_settled());
+    }
+    void TearDown() override {
+        delete screen;
+        install_dialogs(previous);
+        typeahead_settled();
+    }
+    dialogs* previous = nullptr;
+    typeahead_opener opener;
+    typeahead_screen* screen = nullptr;
+};
+
+// However the screen comes (shown at once by the command that made it, with its opener hidden
+// first, or only after the command has returned), what was typed meanwhile is its first keys.
+TEST_F(TypeAhead, KeysTypedWhileAScreenOpensAreItsFirstKeys) {
+    struct way {
+        const char* name;
+        bool opener_hides;
+        bool shown_later;
+    };
+    for (const way w : {way{"shown at once", false, false}, way{"opener hidden first", true, false},
+                        way{"shown after the command", true, true}}) {
+        SCOPED_TRACE(w.name);
+        opener.show();
+        opener.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        opener.textbox("txtNote")->setFocus();
+        // The command: the key that pressed it is followed at once by the job line.
+        keys_for_next_window(&opener);
+        if (w.opener_hides) opener.hide();
+        typeahead_typed("W58"); // while the command runs
+        screen = new typeahead_screen([] { typeahead_typed("30\tVesterhavn"); });
+        if (w.shown_later) QTimer::singleShot(0, screen, [s = screen] { s->show(); });
+        else screen->show();
+        typeahead_typed("\tLindqvist"); // the screen is there, without the focus yet
+        ASSERT_TRUE(typeahead_settled());
+        typeahead_typed(" &");
+        EXPECT_EQ(screen->grid->text(1, 1), "W5830");
+        EXPECT_EQ(screen->grid->text(1, 2), "Vesterhavn");
+        EXPECT_EQ(screen->grid->text(1, 3), "Lindqvist &");
+        EXPECT_EQ(screen->grid->text(2, 1), "");
+        EXPECT_EQ(opener.textbox("txtNote")->text(), "") << "nothing went to the opener";
+        delete screen;
+        screen = nullptr;
+    }
+}
+
+// The releases screen asks "Add New Release" as it opens: the Return typed ahead answers the
+// question, and the keys after it go into the new line, once each, blanks and all.
+TEST_F(TypeAhead, AQuestionAsTheScreenOpensTakesItsAnswerAndTheRestGoesOn) {
+    int answer = 0, asked = 0;
+    keys_for_next_window(&opener);
+    opener.hide();
+    screen = new typeahead_screen([] { typeahead_typed("\r1\tBLOCK C WALLS"); }, [&](typeahead_screen& s) {
+        ++asked;
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        if (answer != vbYes) return;
+        s.grid->set_text(1, 1, "6101-");
+        s.grid->set_edit_mode(edit_mode::append);
+    });
+    screen->show();
+    ASSERT_TRUE(typeahead_settled());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(answer, vbYes);
+    EXPECT_EQ(screen->grid->text(1, 1), "6101-1");
+    EXPECT_EQ(screen->grid->text(1, 2), "BLOCK C WALLS");
+    EXPECT_EQ(take_message_typeahead(), "") << "nothing typed twice from the box";
+}
+
+// The same keys typed into the question once it is up, the Return last: the box keeps what it
+// does not answer, and the screen hands it on; the line gets it once.
+TEST_F(TypeAhead, KeysTypedIntoTheQuestionGoIntoTheLineOnce) {
+    int answer = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return;
+        poll.stop();
+        typeahead_typed("1\tBLOCK C WALLS\r");
+    });
+    poll.start(1);
+    keys_for_next_window(&opener);
+    opener.hide();
+    screen = new typeahead_screen({}, [&](typeahead_screen& s) {
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        std::string ahead = take_message_typeahead();
+        if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
+        s.grid->set_text(1, 1, "6101-");
+        s.grid->set_edit_mode(edit_mode::append);
+        keep_keys_ahead(keys_of_typed_text(ahead));
+    });
+    screen->show();
+    ASSERT_TRUE(typeahead_settled());
+    EXPECT_EQ(answer, vbYes);
+    EXPECT_EQ(screen->grid->text(1, 1), "6101-1");
+    EXPECT_EQ(screen->grid->text(1, 2), "BLOCK C WALLS");
+    EXPECT_EQ(screen->grid->text(2, 1), "");
+}
+
+// F1 on a list opens the next screen from the grid's KeyDown (as the releases screen opens a
+// bar list): the keys that reached the grid while its handler ran are the new screen's.
+TEST_F(TypeAhead, KeysHeldByAGridWhoseHandlerOpenedAScreenAreThatScreens) {
+    typeahead_screen list({});
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    struct opens_on_f1 : spreadgrid_listener {
+        std::function<void()> open;
+        void on_key_down(spreadgrid&, int& keycode, int) override {
+            if (keycode != vk_f1) return;
+            keycode = 0;
+            open();
+        }
+    } listener;
+    QWidget* typed_into = list.grid->focusProxy();
+    listener.open = [&] {
+        screen = new typeahead_screen({});
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        QTest::keyClicks(typed_into, "10\t5"); // typed while the handler still runs
+    };
+    list.grid->set_listener(&listener);
+    QTest::keyClick(typed_into, Qt::Key_F1);
+    ASSERT_TRUE(typeahead_settled());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->grid->text(1, 1), "10");
+    EXPECT_EQ(screen->grid->text(1, 2), "5");
+    EXPECT_EQ(list.grid->text(1, 1), "");
+    list.grid->set_listener(nullptr);
+}
+
+// A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
+// more; the next edit says it again.
+TEST_F(TypeAhead, AFullCellSoundsOnceAnEdit) {
+    recording_sound sound;
+    screen = new typeahead_screen({});
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QWidget* grid = screen->grid->focusProxy();
+    QTest::keyClicks(grid, "Fjord Crete Facade Oel Anlegg");
+    EXPECT_EQ(screen->grid->text(1, 1), "Fjord Crete Facade Oel An");
+    EXPECT_EQ(sound.beeps, 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QTest::keyClicks(grid, "Lindqvist Anlegg & Betong AS");
+    EXPECT_EQ(screen->grid->text(1, 2), "Lindqvist Anlegg & Betong");
+    EXPECT_EQ(sound.beeps, 2);
+    QTest::keyClicks(grid, "xyz");
+    EXPECT_EQ(sound.beeps, 2) << "said once an edit";
+}
+
+} // namespace
