@@ -456,9 +456,10 @@ class detailrunner {
             if (k == detailkind::bendingdetails) {
                 barline one = line;
                 if (withzero) one.qty = std::max(one.qty, 1);
-                if (!isbentline(one) || !isrealbarline(one)) continue;
+                if (!isbentline(one) || !(isrealbarline(one) || isunworkedline(one))) continue;
             }
-            if (k == detailkind::labellist && !isrealbarline(line) && !iscommentline(line)) continue;
+            if (k == detailkind::labellist && !isrealbarline(line) && !isunworkedline(line) && !iscommentline(line))
+                continue;
             if (sametext(trimvalue(line.code.str()), "NONE")) line.code = "";
             if (isemptybarline(line)) {
                 line = barline{};
