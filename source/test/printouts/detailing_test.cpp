@@ -626,6 +626,33 @@ TEST_F(DetailPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
     }
 }
 
+// Bending details and the label list, which print no totals, keep 6A24: bending details with
+// "??" for its length, the label list with its 7 bars under its mark.
+TEST_F(DetailPrintout, ALineThatCannotBeWorkedOutStaysOnTheBendingDetailsAndTheLabelList) {
+    put_material(2, "R", "I", "4", "#4", 0.668).wtfactor = "L";
+    put_material(6, "R", "I", "8", "#8", 2.67).wtfactor = "L";
+    for (bool labels : {false, true}) {
+        detopts = detailing_options{};
+        scripted_dialogs dialogs;
+        if (labels) {
+            detopts.detlabellist = true;
+            dialogs.expect_input("Label List Title", "LABEL LIST")
+                .expect_message("Print Release # in Label List Heading", vbNo)
+                .expect_message("Include Notes", vbYes)
+                .expect_input("indent", "");
+        } else {
+            detopts.detbendingdetails = true;
+        }
+        run(unworkedlines("4", "5", "8"));
+        std::vector<std::string> texts;
+        for (const std::string& t : all_texts()) texts.push_back(trimvalue(t));
+        const std::vector<std::string> row = labels ? std::vector<std::string>{"1", "7", "#8", "6A24"}
+                                                    : std::vector<std::string>{"#8", "??", "6A24", "15", "1-06", "7-10", "1-08"};
+        EXPECT_NE(std::search(texts.begin(), texts.end(), row.begin(), row.end()), texts.end())
+            << (labels ? "label list" : "bending details");
+    }
+}
+
 } // namespace
 } // namespace tlv::test
 
