@@ -13,6 +13,7 @@
 #include "platform/printdoc.h"
 #include "printouts/dettext.h"
 #include "printouts/printoutstate.h"
+#include "printouts/printouttests.h"
 #include "records/jobline.h"
 #include "weights/lineweight.h"
 
@@ -121,7 +122,11 @@ void printplacingextra(detailing_run& r) {
     if (!(top > 0)) return;
     const bool online = r.curline >= 1 && r.curline < static_cast<std::int32_t>(r.printlines.size());
     if (r.printlineweights) {
-        if (online) dettextat(std::to_string(static_cast<long long>(wholeweight(r.lineweightout))), x + 4, line, true);
+        if (online)
+            dettextat(isunworkedline(r.printlines[static_cast<std::size_t>(r.curline)])
+                          ? std::string(unworkedfigure)
+                          : std::to_string(static_cast<long long>(wholeweight(r.lineweightout))),
+                      x + 4, line, true);
         return;
     }
     if (r.printrelfield) {

@@ -32,6 +32,7 @@
 #include "platform/printdoc.h"
 #include "printouts/dettext.h"
 #include "printouts/printoutstate.h"
+#include "printouts/printouttests.h"
 #include "records/jobline.h"
 #include "store/letterheads.h"
 #include "weights/lineweight.h"
@@ -695,6 +696,7 @@ void detailing_run::barrow(barline& line) {
         length = mmtofeetinchtext(linefields[5]);
     else
         length = detailrows_detail::markforprint(lengthtotextother(linefields[5], unitsconverted));
+    if (isunworkedline(line)) length = unworkedfigure;
     if (kind == detailkind::labellist) {
         t[5] = isblank(line.mark.str()) ? length : trimvalue(line.mark.str());
         t[6] = detailrows_detail::notetext(line);

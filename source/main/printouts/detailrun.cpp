@@ -456,9 +456,10 @@ class detailrunner {
             if (k == detailkind::bendingdetails) {
                 barline one = line;
                 if (withzero) one.qty = std::max(one.qty, 1);
-                if (!isbentline(one) || !isrealbarline(one)) continue;
+                if (!isbentline(one) || !(isrealbarline(one) || isunworkedline(one))) continue;
             }
-            if (k == detailkind::labellist && !isrealbarline(line) && !iscommentline(line)) continue;
+            if (k == detailkind::labellist && !isrealbarline(line) && !isunworkedline(line) && !iscommentline(line))
+                continue;
             if (sametext(trimvalue(line.code.str()), "NONE")) line.code = "";
             if (isemptybarline(line)) {
                 line = barline{};
@@ -499,7 +500,16 @@ class detailrunner {
             for (std::size_t i = 1; i < w.size(); ++i)
                 if (!rebarsizeonline(w[i])) r.printlines.push_back(w[i]);
         }
-        if (k == detailkind::bendingdetails) sortandcut();
+        if (k == detailkind::bendingdetails) {
+            // The sort keeps bar lines with a length; a line whose length could not be worked
+            // out follows them, so it is shown and named, never left out.
+            std::vector<barline> unworked;
+            for (std::size_t i = 1; i < r.printlines.size(); ++i)
+                if (isunworkedline(r.printlines[i])) unworked.push_back(r.printlines[i]);
+            sortandcut();
+            if (!unworked.empty() && lastusedbarline(r.printlines) < 1) r.printlines.resize(1);
+            r.printlines.insert(r.printlines.end(), unworked.begin(), unworked.end());
+        }
     }
 
     void sortandcut() {

@@ -17,6 +17,7 @@
 #include "printouts/detailtexts.h"
 #include "printouts/dettext.h"
 #include "printouts/printoutstate.h"
+#include "printouts/printouttests.h"
 #include "records/jobline.h"
 #include "records/matline.h"
 #include "weights/summarylines.h"
@@ -106,6 +107,10 @@ std::pair<int, int> chartslots(const totals_chart& chart, bool breakout, int m) 
     return {1, 1};
 }
 
+template <class Headings> bool chartroom(detailing_run& r, double extra, Headings headings);
+
+// Under a totals chart: the longest bar, the widest arc, and each line whose length could not
+// be worked out, named.
 void chartsummarylines(detailing_run& r) {
     const double x = r.sheetkind() ? r.sheetoffset() + 1 : 1;
     r.chartline += 3;
@@ -115,6 +120,12 @@ void chartsummarylines(detailing_run& r) {
     r.chartline += 2;
     dettextat(widestandarcsummary(r.printlines, detopts.detimperialsizes && app.metricmode), x,
               wholeline(r.chartline, r.bodytop), false);
+    for (std::size_t i = 1; i < r.printlines.size(); ++i) {
+        if (!isunworkedline(r.printlines[i])) continue;
+        chartroom(r, 0, [] {});
+        r.chartline += 2;
+        dettextat(unworkednote(r.printlines[i]), x, wholeline(r.chartline, r.bodytop), false);
+    }
 }
 
 // A chart that reaches the bottom of the paper goes on to a new page under its heading rows.
@@ -298,6 +309,8 @@ std::int32_t countchartentries(const totals_chart& chart, bool breakout) {
 
 void accumulatetotalschart(detailing_run& r) {
     chart_options options = currentchartoptions(false);
+    // A line whose length could not be worked out is on the list: its bars are counted.
+    options.countunworked = true;
     if (r.coatingbreakout) {
         // The estimating form with the bend-rule classes, no stock-length test, and the
         // totals broken out by twelve coating groups; nothing outside this call sees it.

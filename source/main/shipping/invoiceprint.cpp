@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "records/jobline.h"
+#include "printouts/printouttests.h"
 #include "shipping/invoiceclassing.h"
 #include "shipping/shipbolreport.h"
 #include "shipping/shipdocprint.h"
@@ -166,6 +167,15 @@ bool printshipinvoice(const shiprec& rec) {
         for (std::size_t i = 1; i < list.size(); ++i) {
             barline b = list[i];
             if (isblank(b.szgr.str())) continue;
+            // A line whose length could not be worked out has no weight to price: it is named
+            // and left off the invoice, never dropped unsaid.
+            if (isunworkedline(b)) {
+                const std::string mark = trimvalue(b.mark.str());
+                const std::int32_t number = b.line > 0 ? b.line : static_cast<std::int32_t>(i);
+                missing += release + ": line " + std::to_string(number) + (mark.empty() ? "" : " (" + mark + ")") +
+                           " not invoiced, its length cannot be worked out\r\n";
+                continue;
+            }
             if (app.qbactive && cfg.qbmode == 1) {
                 if (rebarsizeonline(b) && isblank(b.ep.str())) b.ep = matcode.empty() ? "B" : matcode;
             } else {

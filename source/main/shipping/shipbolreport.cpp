@@ -242,10 +242,10 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     r.pagecount = doc.pagecount();
     bolreport::body(r);
     bolreport::current = nullptr;
-    doc.enddoc();
+    const bool printed = doc.enddoc(); // a refusal is said by enddoc
     if (cfg.parmline168) showFVSP();
     keepprintsettings(false);
-    return true;
+    return printed;
 }
 
 bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight) {
@@ -314,7 +314,7 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     bolreport::current = nullptr;
     bool created = false;
     if (app.qbactive && handover) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
-    doc.enddoc();
+    const bool printed = doc.enddoc(); // a refusal is said by enddoc
     if (qbdocument) {
         const std::string kind = invoicelink().kindname();
         if (created && handover) {
@@ -328,7 +328,7 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
         showFVSP();
     }
     keepprintsettings(false);
-    return true;
+    return printed;
 }
 
 } // namespace tlv

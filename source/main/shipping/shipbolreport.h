@@ -15,7 +15,8 @@
 namespace tlv {
 
 // Kind 1 the loading report, 2 the bill of lading. The record is only read. False when the
-// printer dialog was cancelled (nothing printed) or the kind is not one of the two.
+// printer dialog was cancelled (nothing printed), the printer did not take the document, or the
+// kind is not one of the two.
 bool printbolreport(const shiprec& rec, std::int32_t kind);
 
 // The footer's page text: "Page", the page with one leading blank, " of ", the count with one
@@ -25,7 +26,7 @@ std::string bolpagetext(int page, int count);
 // The invoice per release of the lines: heading, invoice-line table with page breaks, total,
 // footer; the lines go to the accounting export (or, with the QuickBooks interface on, to its
 // document) when the user agrees. In the QuickBooks invoice modes no printer dialog and no
-// preview, a closing message instead. False when cancelled.
+// preview, a closing message instead. False when cancelled or the printer did not take it.
 bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight);
 
 } // namespace tlv

@@ -576,6 +576,83 @@ TEST_F(DetailPrintout, TotalsPageFollowsTheList) {
     for (const print_item& box : items_of(item_kind::rectangle)) EXPECT_FALSE(box.filled);
 }
 
+// The three sizes with 6A24, whose length could not be worked out, in a run of each kind that
+// lists bent bars: 6A24's row shows "??" for its length, its 7 bars are in the totals chart
+// (62 #8, 663 in all, the weights of the other lines alone) and a note under the chart names it.
+TEST_F(DetailPrintout, ALineThatCannotBeWorkedOutIsListedCountedAndNamed) {
+    put_material(2, "R", "I", "4", "#4", 0.668).wtfactor = "L";
+    put_material(6, "R", "I", "8", "#8", 2.67).wtfactor = "L";
+    cfg.parmline237 = false;
+    const struct {
+        const char* name;
+        const char* kind; // as the kind of the next run is kept
+        std::vector<std::string> row;
+    } cases[] = {
+        {"shipping list", "N", {"1", "7", "#8", "??", "6A24", "15", "1-06", "7-10", "1-08"}},
+        {"placement list", "     Y", {"1", "7", "#8", "??", "6A24", "15", "1-06", "7-10", "1-08"}},
+        {"cut sheet", "C", {"1", "7", "#8", "??", "6A24", "15", "1-06", "7-10", "1-08"}},
+        {"11x17 sheet", "11X17", {"7", "#8", "??", "6A24", "15", "1-06", "7-10", "1-08", "1", "4"}},
+    };
+    cfg.parmline611 = "N"; // the totals chart on a page of its own
+    for (const auto& c : cases) {
+        detopts = detailing_options{};
+        storekind(c.kind);
+        scripted_dialogs none;
+        run(unworkedlines("4", "5", "8"));
+        std::string all;
+        for (int p = 1; p <= VSPrinter().pagecount(); ++p)
+            for (const print_item& it : items_of(item_kind::text, p)) all += "[" + std::to_string(p) + ":" + it.text + "]";
+        SCOPED_TRACE(std::string(c.name) + " " + all);
+        int page = 0;
+        print_item mark;
+        for (int p = 1; p <= VSPrinter().pagecount() && mark.text.empty(); ++p)
+            if (!(mark = text_item("6A24", p)).text.empty()) page = p;
+        ASSERT_GT(page, 0);
+        std::vector<std::string> row;
+        for (const print_item& it : items_of(item_kind::text, page))
+            if (it.y1 == mark.y1 && !trimvalue(it.text).empty()) row.push_back(trimvalue(it.text));
+        EXPECT_EQ(row, c.row);
+        const int totals = VSPrinter().pagecount();
+        std::vector<std::string> size8, total;
+        const print_item eight = text_item("#8", totals), sum = text_item("Total", totals);
+        for (const print_item& it : items_of(item_kind::text, totals)) {
+            if (it.y1 == eight.y1 && it.x1 > eight.x1) size8.push_back(trimvalue(it.text));
+            if (it.y1 == sum.y1 && it.x1 > sum.x1) total.push_back(trimvalue(it.text));
+        }
+        EXPECT_EQ(size8, (std::vector<std::string>{"62", "5874", "55", "5874", "7"}));
+        EXPECT_EQ(total, (std::vector<std::string>{"663", "11321", "555", "9214", "7", "101", "2107"}));
+        EXPECT_FALSE(text_item(unworkednote24, totals).text.empty());
+        EXPECT_EQ(std::count(all.begin(), all.end(), '?'), 2 + 2) << "the row's ?? and the note's";
+    }
+}
+
+// Bending details and the label list, which print no totals, keep 6A24: bending details with
+// "??" for its length, the label list with its 7 bars under its mark.
+TEST_F(DetailPrintout, ALineThatCannotBeWorkedOutStaysOnTheBendingDetailsAndTheLabelList) {
+    put_material(2, "R", "I", "4", "#4", 0.668).wtfactor = "L";
+    put_material(6, "R", "I", "8", "#8", 2.67).wtfactor = "L";
+    for (bool labels : {false, true}) {
+        detopts = detailing_options{};
+        scripted_dialogs dialogs;
+        if (labels) {
+            detopts.detlabellist = true;
+            dialogs.expect_input("Label List Title", "LABEL LIST")
+                .expect_message("Print Release # in Label List Heading", vbNo)
+                .expect_message("Include Notes", vbYes)
+                .expect_input("indent", "");
+        } else {
+            detopts.detbendingdetails = true;
+        }
+        run(unworkedlines("4", "5", "8"));
+        std::vector<std::string> texts;
+        for (const std::string& t : all_texts()) texts.push_back(trimvalue(t));
+        const std::vector<std::string> row = labels ? std::vector<std::string>{"1", "7", "#8", "6A24"}
+                                                    : std::vector<std::string>{"#8", "??", "6A24", "15", "1-06", "7-10", "1-08"};
+        EXPECT_NE(std::search(texts.begin(), texts.end(), row.begin(), row.end()), texts.end())
+            << (labels ? "label list" : "bending details");
+    }
+}
+
 } // namespace
 } // namespace tlv::test
 

@@ -180,6 +180,22 @@ TEST_F(BolReport, PerReleaseChartHasTheReleasesOwnLongestBarAndHeats) {
     EXPECT_EQ(cfg.shippertable[1][1], 1920);
 }
 
+// A document the printer does not take is said by the printer and not reported as printed.
+TEST_F(BolReport, ADocumentThePrinterRefusesIsNotPrinted) {
+    printers.succeed = false;
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo)
+        .expect_message("could not be printed", vbOK);
+    EXPECT_FALSE(printbolreport(ship, 2)) << "the bill of lading";
+    okay();
+    dialogs.expect_message("could not be printed", vbOK);
+    EXPECT_FALSE(printinvoicereport(ship, {invoiceline{}}, 0)) << "the invoice";
+    printers.succeed = true;
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+    EXPECT_TRUE(printbolreport(ship, 2));
+}
+
 TEST_F(BolReport, CancelledDialogPrintsNothing) {
     driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdCancel"), Qt::LeftButton); });
     printdoc& d = VSPrinter();

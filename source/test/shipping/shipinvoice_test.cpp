@@ -20,6 +20,7 @@
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "weights/chart_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +100,22 @@ TEST_F(ShipInvoice, MissingBarListIsNamedAndTheRestIsInvoiced) {
     EXPECT_TRUE(printed("213.20"));
     EXPECT_TRUE(printed("$ 213.20"));
     EXPECT_TRUE(printed("Page 1 of  1"));
+}
+
+// Three sizes with 6A24, whose length could not be worked out: it has no weight to price, so
+// it is named as not invoiced and the other lines are invoiced.
+TEST_F(ShipInvoice, ALineThatCannotBeWorkedOutIsNamedAsNotInvoiced) {
+    test::put_material(2, "R", "I", "4", "#4-60", 0.668).wtfactor = "L";
+    test::put_material(3, "R", "I", "8", "#8-60", 2.67).wtfactor = "L";
+    std::vector<barline> lines = test::unworkedlines("4", "5", "8");
+    lines.erase(lines.begin());
+    writelist("R1", lines);
+    ship.shiprels(1, 1) = "R1";
+    dialogs.expect_message("R1: line 24 (6A24) not invoiced, its length cannot be worked out\r\n", vbOK);
+    driver.expect("frmPrinterdialogbox", [](form& f) { QTest::mouseClick(f.button("cmdOkay"), Qt::LeftButton); });
+    ASSERT_TRUE(printshipinvoice(ship));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(printed("INVOICE"));
 }
 
 TEST_F(ShipInvoice, LikeLinesAreMergedBeforeTheyAreClassed) {
