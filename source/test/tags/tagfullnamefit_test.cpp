@@ -602,6 +602,11 @@ constexpr double rulewhite = 12;
 // edge (or under it), but for the pairs `skip` holds true for.
 std::vector<std::string> ruledtext_faults(const print_page& page, double white, const text_fault_skip& skip) {
     std::vector<std::string> faults;
+    // The ink of each text, measured once for all the rules.
+    std::vector<std::pair<const print_item*, page_box>> inks;
+    for (const print_item& text : page.items)
+        if (text.kind == item_kind::text || text.kind == item_kind::textbox)
+            if (const std::optional<page_box> ink = ink_box(text)) inks.emplace_back(&text, *ink);
     for (const print_item& rule : page.items) {
         const bool line = rule.kind == item_kind::line &&
                           (std::abs(rule.x1 - rule.x2) < 0.5 || std::abs(rule.y1 - rule.y2) < 0.5);
@@ -611,10 +616,10 @@ std::vector<std::string> ruledtext_faults(const print_page& page, double white, 
         print_page one;
         one.items.push_back(rule);
         for (const page_box& pen : rule_boxes(one))
-            for (const print_item& text : page.items) {
-                if (text.kind != item_kind::text && text.kind != item_kind::textbox) continue;
-                const std::optional<page_box> ink = ink_box(text);
-                if (!ink || box_gap(pen, *ink) >= white || (skip && skip(text, rule))) continue;
+            for (const auto& [textitem, inkbox] : inks) {
+                const print_item& text = *textitem;
+                const std::optional<page_box> ink = inkbox;
+                if (box_gap(pen, *ink) >= white || (skip && skip(text, rule))) continue;
                 auto n = [](double v) { return std::to_string(std::lround(v)); };
                 faults.push_back("\"" + trimvalue(text.text) + "\" keeps " + n(box_gap(pen, *ink)) +
                                  " twips from the rule [" + n(pen.x1) + "," + n(pen.y1) + " - " + n(pen.x2) + "," +
