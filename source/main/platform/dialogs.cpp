@@ -293,13 +293,16 @@ public:
         else box.setWindowFlag(Qt::WindowCloseButtonHint, false);
         message_typeahead_buffer().clear();
         ++message_box_count();
+        // A button pressed hides the box without done(): the keys typed next wait all the same.
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { window_went_away(&box, true); });
         message_typeahead_filter typeahead(box);
         qApp->installEventFilter(&typeahead);
         {
             const dialogs_focus_return back(parent);
             nested_events waiting;
-            // Keys typed while the box comes up are its own, in order, once it is up.
-            expect_window(&box);
+            // Keys typed while the box comes up are its own, in order, once it is up; over a
+            // screen that was ready, those typed before it could be seen are the screen's.
+            expect_box(&box);
             box.exec();
         }
         qApp->removeEventFilter(&typeahead);

@@ -5,6 +5,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QEvent>
@@ -53,12 +54,19 @@ public:
         if (!connection_ || type != "xcb_generic_event_t") return false;
         auto* ev = static_cast<xcb_generic_event_t*>(message);
         const std::uint8_t kind = ev->response_type & 0x7f;
+        if (kind == XCB_FOCUS_IN) {
+            // The keys typed until now came before this window had the focus.
+            focus_in_window_ = reinterpret_cast<const xcb_focus_in_event_t*>(ev)->event;
+            focus_in_at_ = latest_;
+            return false;
+        }
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
         if (ev->response_type & 0x80) { // one sent again, back in its place
             if (outstanding_ > 0) --outstanding_;
             return false;
         }
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(ev);
+        latest_ = std::max<quint64>(latest_, key->time);
         if (queue_.empty() && outstanding_ == 0 && !misrouted() && known(key->event)) return false;
         if (queue_.empty()) since_.start();
         queue_.push_back(*reinterpret_cast<xcb_key_press_event_t*>(ev));
@@ -67,6 +75,15 @@ public:
     }
 
     bool waiting() const { return !queue_.empty() || outstanding_ > 0; }
+
+    // The time of the last key typed before `w` took the X focus (0: not known), else of the
+    // last key typed so far.
+    quint64 keys_until_focus_of(const QWidget* w) const {
+        if (w && w->windowHandle() && w->windowHandle()->handle() &&
+            focus_in_window_ == static_cast<xcb_window_t>(w->winId()))
+            return focus_in_at_;
+        return latest_;
+    }
 
     // Sends the keys taken again once a window of the program has the focus (checked often).
     void send() {
@@ -113,6 +130,9 @@ private:
     xcb_connection_t* connection_ = nullptr;
     std::vector<xcb_key_press_event_t> queue_;
     int outstanding_ = 0;
+    quint64 latest_ = 0;
+    xcb_window_t focus_in_window_ = XCB_NONE;
+    quint64 focus_in_at_ = 0;
     QElapsedTimer since_;
 };
 #endif
@@ -146,6 +166,29 @@ public:
         post_check();
     }
 
+    void expect_box(QWidget* box) {
+        if (!qApp || !box) return;
+        install();
+        // A box that is a screen's first question (the screen, or the window it is opened from,
+        // still coming) takes the keys typed ahead of it, its answer among them.
+        const bool opening = std::any_of(coming_.begin(), coming_.end(), [](const coming& c) {
+            return c.gap ? c.from && !qobject_cast<QDialog*>(c.from.data()) : !c.window.isNull();
+        });
+        if (!opening && !aside_.box && !QApplication::activeModalWidget()) {
+            aside_ = set_aside{};
+            aside_.box = box->window();
+        }
+        expect(box, false, false);
+    }
+
+    // The box was answered or closed: the keys set aside go on to the screen under it first.
+    void box_gone(QWidget* box) {
+        if (!aside_.box || aside_.box != box->window()) return;
+        std::vector<typed_key> keys = std::move(aside_.keys);
+        aside_ = set_aside{};
+        keep(std::move(keys));
+    }
+
     void keep(std::vector<typed_key> keys) {
         if (keys.empty() || !qApp) return;
         install();
@@ -177,11 +220,28 @@ protected:
                 hold(static_cast<QKeyEvent*>(e));
                 return true;
             }
+            if (e->type() != QEvent::ShortcutOverride)
+                latest_key_ = std::max(latest_key_, static_cast<QKeyEvent*>(e)->timestamp());
+            // Typed before the box could be seen, given to it only now (the X connection's
+            // keys sent again): the screen's.
+            if (aside_.shown && aside_.box && watched == aside_.box->windowHandle() &&
+                typed_before_box(static_cast<QKeyEvent*>(e)->timestamp())) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (k->type() == QEvent::ShortcutOverride) k->accept();
+                else if (k->type() == QEvent::KeyPress || !k->isAutoRepeat())
+                    aside_.keys.push_back(typed_of(k));
+                return true;
+            }
             if (held_.empty() && (coming_.empty() || ready())) return false;
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
+            if (aside_.box && watched == aside_.box) box_shown();
+            if (holding()) post_check();
+            return false;
         case QEvent::Hide:
+            if (aside_.box && watched == aside_.box) box_gone(aside_.box);
+            [[fallthrough]];
         case QEvent::Show:
             if (holding()) post_check();
             return false;
@@ -199,6 +259,30 @@ private:
         bool activated = false;
         QElapsedTimer since;
     };
+
+    // The keys typed before a box over a ready screen was seen, for that screen.
+    struct set_aside {
+        QPointer<QWidget> box;
+        bool shown = false; // the box has been activated
+        quint64 shown_at = 0; // the time of the last key typed before that
+        std::vector<typed_key> keys;
+    };
+
+    static typed_key typed_of(const QKeyEvent* k) {
+        return {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp()};
+    }
+
+    void box_shown() {
+        if (aside_.shown) return;
+        aside_.shown = true;
+        aside_.shown_at = latest_key_;
+#ifdef TLV_TYPEAHEAD_XCB
+        // Every key passes the X connection first: there, what came before the box's focus.
+        if (rescue_) aside_.shown_at = rescue_->keys_until_focus_of(aside_.box);
+#endif
+    }
+
+    bool typed_before_box(quint64 timestamp) const { return aside_.shown && timestamp <= aside_.shown_at; }
 
     typeahead_holder() {
         timer_.setInterval(10);
@@ -236,7 +320,7 @@ private:
             return;
         }
         if (k->type() == QEvent::KeyRelease && k->isAutoRepeat()) return;
-        held_.push_back({k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat()});
+        held_.push_back(typed_of(k));
         post_check();
     }
 
@@ -314,10 +398,18 @@ private:
                         break;
                     }
         }
+        // A box whose keys were set aside and that went without an answer: they go on all the same.
+        if (!aside_.box && !aside_.keys.empty()) {
+            std::vector<typed_key> keys = std::move(aside_.keys);
+            aside_ = set_aside{};
+            keep(std::move(keys));
+        }
+        if (aside_.box && aside_.box->isActiveWindow()) box_shown();
         while (!held_.empty() && ready()) {
             const typed_key k = held_.front();
             held_.pop_front();
-            give(k);
+            if (aside_.box && input_window() == aside_.box && typed_before_box(k.timestamp)) aside_.keys.push_back(k);
+            else give(k);
             resolve();
         }
         if (!holding() && !rescue_waiting()) timer_.stop();
@@ -353,9 +445,10 @@ private:
         if (!target || target->window() != w) target = w->focusWidget();
         if (!target) target = w;
         if (k.type == QEvent::KeyPress &&
-            qt_sendShortcutOverrideEvent(target, 0, k.key, k.modifiers, k.text, k.autorepeat, 1))
+            qt_sendShortcutOverrideEvent(target, k.timestamp, k.key, k.modifiers, k.text, k.autorepeat, 1))
             return;
         QKeyEvent event(k.type, k.key, k.modifiers, k.text, k.autorepeat);
+        event.setTimestamp(k.timestamp);
         QCoreApplication::sendEvent(target, &event);
     }
 
@@ -366,6 +459,8 @@ private:
 #ifdef TLV_TYPEAHEAD_XCB
     typeahead_x11_rescue* rescue_ = nullptr;
 #endif
+    set_aside aside_;
+    quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
     int depth_ = 0;
     bool installed_ = false;
     bool check_posted_ = false;
@@ -379,7 +474,10 @@ void keys_for_next_window(QWidget* from) { typeahead_holder::instance().expect(f
 
 bool is_typeahead_keeper(const QWidget* w) { return typeahead_holder::instance().is_keeper(w); }
 
+void expect_box(QWidget* box) { typeahead_holder::instance().expect_box(box); }
+
 void window_went_away(QWidget* window, bool keep_focus) {
+    if (window) typeahead_holder::instance().box_gone(window);
     if (window && window->isActiveWindow()) typeahead_holder::instance().expect(window, true, keep_focus);
 }
 

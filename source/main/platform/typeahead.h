@@ -28,12 +28,18 @@ struct typed_key {
     Qt::KeyboardModifiers modifiers;
     QString text;
     bool autorepeat = false;
+    quint64 timestamp = 0; // the window system's time of the key; 0 not known
 };
 
 // A window of the program is coming: keys wait for it. Forms call it when loaded and when
 // shown, the boxes when shown. A window that is not shown once the code that loaded it has
 // returned to its events, or that is closed, holds nothing any more.
 void expect_window(QWidget* window);
+// A message box is coming. Shown over a screen that was there and ready (not one on its way,
+// whose first question it is), the keys typed before the box could be seen (their time is at or
+// before its activation) were typed for the screen, not for the box: they are set aside and
+// given to the screen once the box is answered, in order, before the keys typed after it.
+void expect_box(QWidget* box);
 // A window that had the focus was hidden: until another one has it (the next screen, the one
 // it was opened from), keys wait. `keep_focus`: no window of the program is given the focus
 // now, so the program keeps it meanwhile (see is_typeahead_keeper).

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,6 +68,16 @@ void typeahead_typed(const QString& keys) {
         const QString text(c);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, Qt::NoModifier, text);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, Qt::NoModifier, text);
+    }
+}
+
+// One key, pressed and released, as the window system gives it to `window`, typed at `at` (the
+// window system's clock).
+void typeahead_typed_at(QWindow* window, int key, const QString& text, quint64 at) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, key, Qt::NoModifier, text);
+        e.setTimestamp(at);
+        QCoreApplication::sendEvent(window, &e);
     }
 }
 
@@ -213,6 +224,77 @@ TEST_F(TypeAhead, KeysHeldByAGridWhoseHandlerOpenedAScreenAreThatScreens) {
     EXPECT_EQ(screen->grid->text(1, 2), "5");
     EXPECT_EQ(list.grid->text(1, 1), "");
     list.grid->set_listener(nullptr);
+}
+
+// Going Up past a line that warns when left, the typist goes on (Up, Up, a dimension) while the
+// warning comes up: those keys were typed before the box could be seen, so they are not its
+// own; once the Return typed after it has answered it, they move the grid on from the line it
+// went to and the dimension lands in the line they reach. No other line changes.
+TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
+    screen = new typeahead_screen({});
+    spreadgrid& grid = *screen->grid;
+    for (int row = 1; row <= 5; ++row) {
+        grid.set_text(row, 1, "S" + std::to_string(row));
+        grid.set_text(row, 2, "8");
+    }
+    grid.setactivecell(5, 1);
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QWindow* const typed_into = screen->windowHandle();
+
+    struct warns_on_leaving_5 : spreadgrid_listener {
+        int warned = 0, answer = 0;
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 5 || newrow == row) return;
+            ++warned;
+            answer = msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 5 WARNING!");
+        }
+    } listener;
+    grid.set_listener(&listener);
+
+    // The keys that follow the Up at once reach the program while the box comes up.
+    struct types_on_while_box_comes : QObject {
+        QWindow* into = nullptr;
+        bool typed = false;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) && !typed) {
+                typed = true;
+                quint64 at = 1040;
+                for (const int key : {int(Qt::Key_Up), int(Qt::Key_Up)}) typeahead_typed_at(into, key, {}, at += 40);
+                for (const QChar c : QStringLiteral("1-6")) typeahead_typed_at(into, c.unicode(), QString(c), at += 40);
+            }
+            return false;
+        }
+    } ahead;
+    ahead.into = typed_into;
+    qApp->installEventFilter(&ahead);
+    // Once the box is up, the typist sees it and answers it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return;
+        answer.stop();
+        typeahead_typed_at(box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5000);
+    });
+    answer.start(1);
+    typeahead_typed_at(typed_into, Qt::Key_Up, {}, 1000);
+    ASSERT_TRUE(typeahead_settled());
+    qApp->removeEventFilter(&ahead);
+
+    EXPECT_TRUE(ahead.typed);
+    EXPECT_EQ(listener.warned, 1);
+    EXPECT_EQ(listener.answer, vbOK) << "the Return answered the box";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(grid.active_row(), 2) << "both Ups moved the grid, after the box";
+    EXPECT_EQ(grid.text(2, 1), "1-6");
+    for (int row : {1, 3, 4, 5}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.text(row, 1), "S" + std::to_string(row));
+    }
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid.text(row, 2), "8");
+    EXPECT_EQ(take_message_typeahead(), "") << "nothing of it typed into the box";
+    grid.set_listener(nullptr);
 }
 
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
