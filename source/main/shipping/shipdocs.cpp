@@ -330,11 +330,12 @@ void unworkednotesblock(const shiprec& rec) {
                 rows.push_back("   " + rows[0].substr(cut + 2));
                 rows[0].resize(cut + 1);
             }
+            // A note's lines stay on one page.
+            if (shipdocline + 2 * static_cast<int>(rows.size() - 1) >= shipdocpagelines) {
+                if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
+                else shipdocnewpage();
+            }
             for (const std::string& row : rows) {
-                if (shipdocline >= shipdocpagelines) {
-                    if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
-                    else shipdocnewpage();
-                }
                 printlisttextat(row, shipdoc.leftmargin, shipdocline, false);
                 shipdocline += 2;
             }
