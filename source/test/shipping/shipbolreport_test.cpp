@@ -217,8 +217,11 @@ TEST_F(BolReport, ALineThatCannotBeWorkedOutIsNamedUnderTheReleaseTable) {
         EXPECT_EQ(notes, (std::vector<std::string>{first, second})) << c.kind << " " << c.single;
         EXPECT_GT(at, total) << c.kind;
         EXPECT_EQ(next, at + 360) << c.kind;
-        if (c.pages == 2)
-            for (const print_item& it : VSPrinter().pages().back().items) EXPECT_FALSE(it.text.starts_with("??")) << it.text;
+        if (c.pages == 2) {
+            for (const print_item& it : VSPrinter().pages().back().items) {
+                EXPECT_FALSE(it.text.starts_with("??")) << it.text;
+            }
+        }
     }
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
