@@ -108,6 +108,7 @@ void releasebody(run& r) {
         releaserowblock(rec, i);
     }
     releasetotalsblock(rec);
+    unworkednotesblock(rec);
     if (r.kind == 2) {
         if (shipdocline + 28 >= shipdocpagelines) pagebreak(rec);
         signatureblock(rec);

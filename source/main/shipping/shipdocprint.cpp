@@ -2,14 +2,17 @@
 // the weights and size chart of a shipper.
 #include "shipping/shipdocprint.h"
 
+#include "barlist/barlinelist.h"
 #include "common/altsize.h"
 #include "common/coating.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
+#include "printouts/printouttests.h"
 #include "records/matline.h"
 #include "store/barlistfile.h"
 #include "store/wholefile.h"
@@ -194,9 +197,44 @@ bool textholdsfilterword(std::string_view text) {
     return false;
 }
 
-bool relweightfromfile(std::string_view release, bool add, std::string& materialtext, totals_chart& chart) {
+namespace shipweights {
+
+// The bar-list path of a release that is weighed on a shipper; "" for one that is not (no
+// file, a filter word, no name a file can have).
+std::string weighedpath(std::string_view release) {
     const std::string path = barlistfilepath(release);
-    if (path.empty() || textholdsfilterword(path) || !fileexists(path)) return false;
+    if (path.empty() || textholdsfilterword(path) || !fileexists(path)) return {};
+    return path;
+}
+
+void addunworked(std::string_view release, const std::vector<barline>& lines, std::vector<std::string>& out) {
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        if (isunworkedline(lines[k])) out.push_back(unworkedreleasetext(release, lines[k], static_cast<std::int32_t>(k)));
+}
+
+} // namespace shipweights
+
+std::string unworkedreleasetext(std::string_view release, const barline& line, std::int32_t index) {
+    const std::string mark = trimvalue(line.mark.str());
+    const std::int32_t number = line.line > 0 ? line.line : index;
+    return "Release " + trimvalue(release) + " Line " + std::to_string(number) + (mark.empty() ? std::string() : " (" + mark + ")") +
+           ": its length cannot be worked out; its " + trimvalue(numtext(linetotalpieces(line))) +
+           " bars are in no weight total.";
+}
+
+std::vector<std::string> unworkedreleaselines(std::string_view release) {
+    std::vector<std::string> out;
+    const std::string path = shipweights::weighedpath(release);
+    std::vector<barline> lines(2);
+    if (path.empty() || !fgetahbarlst(path, lines).ok) return out;
+    shipweights::addunworked(release, lines, out);
+    return out;
+}
+
+bool relweightfromfile(std::string_view release, bool add, std::string& materialtext, totals_chart& chart,
+                       std::vector<std::string>* unworked) {
+    const std::string path = shipweights::weighedpath(release);
+    if (path.empty()) return false;
     jobline job{};
     relline rel{};
     if (!fgetahbarlstheaderonly(path, job, rel).ok) return false;
@@ -222,6 +260,7 @@ bool relweightfromfile(std::string_view release, bool add, std::string& material
     }
     if (chart.materials() == 0) chart.resize(own.materials(), own.coatings());
     addtotalsarray5d(own, chart, add);
+    if (unworked) shipweights::addunworked(release, lines, *unworked);
     return true;
 }
 

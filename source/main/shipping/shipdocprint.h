@@ -10,6 +10,7 @@
 // twips, two lines high.
 #pragma once
 
+#include "records/barline.h"
 #include "records/shiprec.h"
 #include "store/totalschart.h"
 
@@ -84,8 +85,18 @@ bool textholdsfilterword(std::string_view text);
 // be a file name, changes nothing. The lines are totalled in estimating form (bend classes,
 // twelve coating columns, no stock-length rule, labour not counted), and every other
 // material from row 100 on that is not labour is folded into row 99 ("OTHER"). The longest
-// bars are raised in cfg.shippertable. False when nothing was added.
-bool relweightfromfile(std::string_view release, bool add, std::string& materialtext, totals_chart& chart);
+// bars are raised in cfg.shippertable. False when nothing was added. A line whose length
+// cannot be worked out weighs nothing: with `unworked` its text (unworkedreleasetext) is added
+// there, so that the caller can say it.
+bool relweightfromfile(std::string_view release, bool add, std::string& materialtext, totals_chart& chart,
+                       std::vector<std::string>* unworked = nullptr);
+// The text that names a line of a release whose length cannot be worked out, by its line
+// number (its place in the list, `index`, when it has none) and mark: "Release R1 Line 24
+// (6A24): its length cannot be worked out; its 7 bars are in no weight total."
+std::string unworkedreleasetext(std::string_view release, const barline& line, std::int32_t index);
+// Those texts for every such line of a release relweightfromfile weighs (none for one it
+// does not weigh or whose bar list cannot be read).
+std::vector<std::string> unworkedreleaselines(std::string_view release);
 
 // The size chart of the shipper from the chart: 35 names and weights cleared (heats kept),
 // row 1 the totals (named after material 100, the chart's total row), then one row per

@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "platform/picture.h"
 #include "platform/printdoc.h"
+#include "printouts/printouttests.h"
 #include "shipping/shipdocprint.h"
 #include "records/barline.h"
 #include "records/matline.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace tlv {
 
@@ -312,6 +314,33 @@ void releasetotalsblock(const shiprec& rec) {
     shipdocline += 1;
     releaserowprintblock();
     shipdocline += 1;
+}
+
+void unworkednotesblock(const shiprec& rec) {
+    printdoc& doc = VSPrinter();
+    const double room = (76 - shipdoc.leftmargin) * 144; // the tables' width, twips
+    for (int i = 1; i <= shipdoc.releasecount; ++i) {
+        for (const std::string& text : unworkedreleaselines(trimvalue(rec.shiprels(i, 1)))) {
+            std::vector<std::string> rows{std::string(unworkedfigure) + " " + text};
+            // A note wider than the table goes on two lines, after its "; ".
+            doc.set_fontname(shipdocfontname());
+            doc.set_fontsize(shipdocfontsize());
+            const std::size_t cut = rows[0].find("; ");
+            if (doc.textwidth(rows[0]) > room && cut != std::string::npos) {
+                rows.push_back("   " + rows[0].substr(cut + 2));
+                rows[0].resize(cut + 1);
+            }
+            // A note's lines stay on one page.
+            if (shipdocline + 2 * static_cast<int>(rows.size() - 1) >= shipdocpagelines) {
+                if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
+                else shipdocnewpage();
+            }
+            for (const std::string& row : rows) {
+                printlisttextat(row, shipdoc.leftmargin, shipdocline, false);
+                shipdocline += 2;
+            }
+        }
+    }
 }
 
 std::string signaturedeliveryline(const shiprec& rec) {

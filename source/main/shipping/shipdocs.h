@@ -78,6 +78,10 @@ void releasetablestart(const shiprec& rec);
 void releasetableheadingblock();
 void releaserowblock(const shiprec& rec, int slot);
 void releasetotalsblock(const shiprec& rec);
+// Under the release table: a note for each line of the releases in the table whose length
+// cannot be worked out ("?? " and unworkedreleasetext), so that none is missing from the
+// weights unsaid.
+void unworkednotesblock(const shiprec& rec);
 // The non-blank cells of rowcells on the current line at the columns of the document.
 void releaserowprintblock();
 // The x (tenths) and right alignment of table column k of the current document.

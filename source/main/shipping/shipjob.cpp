@@ -363,8 +363,10 @@ void zzzship::lstRels_DblClick() {
     // A chart that came from the record alone is made again from every release's bar list.
     if (chartfrombarlists) {
         std::string usage;
-        relweightfromfile(number, true, usage, totalchartshipper);
+        std::vector<std::string> unworked;
+        relweightfromfile(number, true, usage, totalchartshipper, &unworked);
         updategridX();
+        nameunworked(unworked);
     } else {
         rebuildweightsfrombarlists();
     }

@@ -296,11 +296,12 @@ void zzzship::rebuildweightsfrombarlists() {
     chartfrombarlists = true;
     for (auto& row : cfg.shippertable) row.fill(0);
     Recomputetxttonsandtotaltags();
+    std::vector<std::string> unworked;
     for (int s = 1; s <= 30; ++s) {
         const std::string number = trimvalue(zshiprec.shiprels(s, 1));
         if (number.empty()) continue;
         std::string usage;
-        if (relweightfromfile(number, true, usage, totalchartshipper)) zshiprec.shiprels(s, 3) = usage;
+        if (relweightfromfile(number, true, usage, totalchartshipper, &unworked)) zshiprec.shiprels(s, 3) = usage;
         const int at = relsptr(number);
         double total = 0;
         if (!textholdsfilterword(number) && at >= 1 && at < static_cast<int>(zreleases.size()))
@@ -309,6 +310,14 @@ void zzzship::rebuildweightsfrombarlists() {
         arraytogrid1line(s);
     }
     updategridX();
+    nameunworked(unworked);
+}
+
+void zzzship::nameunworked(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& t : texts)
+        if (unworkednamed_.insert(t).second) text += t + "\r\n";
+    if (!text.empty()) msgbox(text, vbExclamation | vbOKOnly, "Lines Not Weighed");
 }
 
 bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperlocked) {

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,10 @@ class zzzship : public form {
     // not saved until releasesread() reads them.
     bool releasesunread_ = false;
     bool jobsunread_ = false; // the job master could not be read at the last activation
+    // The lines of the shipper's releases whose length cannot be worked out, said while the
+    // screen lives: each is named once, the first time its release is weighed.
+    std::set<std::string> unworkednamed_;
+    void nameunworked(const std::vector<std::string>& texts);
     store_result releasesread();
     void wiregrids();
     void wireheader();

@@ -20,6 +20,7 @@
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "weights/chart_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -178,6 +179,51 @@ TEST_F(BolReport, PerReleaseChartHasTheReleasesOwnLongestBarAndHeats) {
     EXPECT_NE(std::find(r2.begin(), r2.end(), "20-00"), r2.end());
     // The shipment screen's table of the whole shipper is as it was.
     EXPECT_EQ(cfg.shippertable[1][1], 1920);
+}
+
+// R1 holds 6A24, whose length could not be worked out: the bill of lading, the loading report
+// and its page for R1 name it once, under the release table's totals, on two lines; R2 has no such line and its page names none.
+TEST_F(BolReport, ALineThatCannotBeWorkedOutIsNamedUnderTheReleaseTable) {
+    test::put_material(1, "R", "I", "4", "#4", 0.668).wtfactor = "L";
+    test::put_material(2, "R", "I", "5", "#5", 1.043).wtfactor = "L";
+    test::put_material(3, "R", "I", "8", "#8", 2.67).wtfactor = "L";
+    curjobline = jobline{};
+    curjobline.Jobnumber = "J1";
+    for (const char* release : {"R1", "R2"}) {
+        currelline = relline{};
+        currelline.Releasenumber = release;
+        std::vector<barline> lines = test::unworkedlines("4", "5", "8");
+        if (std::string(release) == "R2") lines.pop_back();
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(release), lines).ok);
+    }
+    const std::string first = "?? Release R1 Line 24 (6A24): its length cannot be worked out;";
+    const std::string second = "   its 7 bars are in no weight total.";
+    struct { int kind; int single; int pages; } cases[] = {{2, 0, 1}, {1, vbYes, 1}, {1, vbNo, 2}};
+    for (const auto& c : cases) {
+        okay();
+        dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+        if (c.kind == 1) dialogs.expect_message(": Do you want a single page report combining all releases?", c.single);
+        ASSERT_TRUE(printbolreport(ship, c.kind));
+        ASSERT_EQ(VSPrinter().pagecount(), c.pages) << c.kind;
+        std::vector<std::string> notes;
+        double total = 0, at = 0, next = 0;
+        for (const print_item& it : VSPrinter().pages().front().items) {
+            if (it.kind != item_kind::text) continue;
+            if (it.text == "TOTAL") total = it.y1;
+            if (it.text.starts_with("??") || it.text == second) notes.push_back(it.text);
+            if (it.text == first) at = it.y1;
+            if (it.text == second) next = it.y1;
+        }
+        EXPECT_EQ(notes, (std::vector<std::string>{first, second})) << c.kind << " " << c.single;
+        EXPECT_GT(at, total) << c.kind;
+        EXPECT_EQ(next, at + 360) << c.kind;
+        if (c.pages == 2) {
+            for (const print_item& it : VSPrinter().pages().back().items) {
+                EXPECT_FALSE(it.text.starts_with("??")) << it.text;
+            }
+        }
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 // A document the printer does not take is said by the printer and not reported as printed.

@@ -13,6 +13,7 @@
 #include "records/shiprec.h"
 #include "shipping/invoicetable.h"
 #include "shipping/shipdocprint.h"
+#include "store/barlistfile.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/text.h"
@@ -87,6 +88,44 @@ TEST_F(ShipDocFit, LoadingReportFitsItsPaper) {
     ASSERT_TRUE(printbolreport(ship, 1));
     ASSERT_GE(VSPrinter().pagecount(), 2);
     EXPECT_EQ(faultsof(VSPrinter()), "");
+}
+
+// The last two releases each hold a line whose length could not be worked out, its number,
+// mark and count filling their fields: their notes under the release table run onto the next
+// page, each note whole on its page, and fit the table, on both documents.
+TEST_F(ShipDocFit, NotesOfLinesThatCannotBeWorkedOutFitTheirPaper) {
+    for (int r = 23; r <= 24; ++r) {
+        barline l = fitbar("6", 99999, 0, "15", "W6B" + std::to_string(r) + "XYZ");
+        l.line = 9999;
+        l.dim[1] = 72;
+        l.dim[2] = 376;
+        l.dim[3] = 80;
+        std::vector<barline> lines = fitlines();
+        lines.push_back(l);
+        currelline.Releasenumber = ship.shiprels(r, 1).str();
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(trimvalue(ship.shiprels(r, 1))), lines).ok);
+    }
+    const std::string first = " ?? Release 24-1187-23 Line 9999 (W6B23XYZ): its length cannot be worked out;\n";
+    const std::string second = " ?? Release 24-1187-24 Line 9999 (W6B24XYZ): its length cannot be worked out;\n";
+    const std::string rest = "    its 99999 bars are in no weight total.\n";
+    // On the bill of lading the table ends low on page 1: the second note begins page 2.
+    const std::string expected[] = {
+        "0@75" + first + "0@77" + rest + "1@22" + second + "1@24" + rest,
+        "1@42" + first + "1@44" + rest + "1@46" + second + "1@48" + rest,
+    };
+    for (int kind : {2, 1}) {
+        okay();
+        dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+        if (kind == 1) dialogs.expect_message(": Do you want a single page report combining all releases?", vbYes);
+        ASSERT_TRUE(printbolreport(ship, kind));
+        std::string notes;
+        for (std::size_t p = 0; p < VSPrinter().pages().size(); ++p)
+            for (const print_item& it : VSPrinter().pages()[p].items)
+                if (it.kind == item_kind::text && (it.text.starts_with("??") || it.text.starts_with("   its ")))
+                    notes += std::to_string(p) + "@" + numtext(it.y1 / 180) + " " + it.text + "\n";
+        EXPECT_EQ(notes, expected[2 - kind]) << kind;
+        EXPECT_EQ(faultsof(VSPrinter()), "") << kind;
+    }
 }
 
 TEST_F(ShipDocFit, InvoiceFitsItsPaper) {

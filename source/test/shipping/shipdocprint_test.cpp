@@ -17,6 +17,7 @@
 #include "support/fake_printers.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "weights/chart_fixture.h"
 #include "weights/totalsengine.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,36 @@ TEST_F(ShipperWeights, FilterWordOrMissingListChangesNothing) {
     EXPECT_FALSE(relweightfromfile("..\\R1", true, usage, chart));
     EXPECT_EQ(usage, "kept");
     EXPECT_EQ(chart.materials(), 0);
+}
+
+// Three sizes with 6A24, whose length could not be worked out: it is named by its release,
+// line and mark, and every weight is what the list without it gives. A release that is not
+// weighed names nothing.
+TEST_F(ShipperWeights, ALineThatCannotBeWorkedOutIsNamedAndTheOtherWeightsStand) {
+    test::put_material(3, "R", "I", "#8", "#8-60", 2.67).wtfactor = "L";
+    std::vector<barline> lines = test::unworkedlines();
+    lines.erase(lines.begin());
+    writelist("R1", lines);
+    lines.pop_back();
+    writelist("R2", lines);
+    const std::vector<std::string> named{
+        "Release R1 Line 24 (6A24): its length cannot be worked out; its 7 bars are in no weight total."};
+    totals_chart with, without;
+    std::string usage;
+    std::vector<std::string> unworked;
+    ASSERT_TRUE(relweightfromfile("R1", true, usage, with, &unworked));
+    EXPECT_EQ(unworked, named);
+    ASSERT_TRUE(relweightfromfile("R2", true, usage, without, &unworked));
+    EXPECT_EQ(unworked, named);
+    EXPECT_EQ(with.cells(), without.cells());
+    // 500 #4 of 10 ft, 101 #5 of 20 ft, 55 #8 of 40 ft.
+    EXPECT_EQ(with(1, 5, 2, 1, 1), 3340);
+    EXPECT_EQ(with(2, 5, 2, 1, 1), 2107);
+    EXPECT_EQ(with(3, 5, 2, 1, 1), 5874);
+    EXPECT_EQ(unworkedreleaselines("R1"), named);
+    EXPECT_EQ(unworkedreleaselines("R2"), std::vector<std::string>{});
+    cfg.filterword1 = "R1";
+    EXPECT_EQ(unworkedreleaselines("R1"), std::vector<std::string>{});
 }
 
 TEST_F(ShipperWeights, SizeChartOfBlackAndEpoxyBarsAndOther) {

@@ -7,6 +7,7 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -32,6 +33,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "support/test_clock.h"
+#include "weights/chart_fixture.h"
 #include "weights/totalsengine.h"
 
 #include <QApplication>
@@ -971,6 +973,41 @@ TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {
     fgetahbarlstheaderonly("R1", hj, hr);
     EXPECT_EQ(trimvalue(hr.shipperno), "1235");
     EXPECT_EQ(web.sent, (std::vector<std::string>{"R1", "R2"}));
+}
+
+// R1 holds 6A24, whose length could not be worked out: adding R1 names it once, with its
+// release, line and mark; the size chart holds the other lines' weights as they are; opening
+// the shipper again weighs R1 again and does not say it twice.
+TEST_F(ShipmentScreen, ALineThatCannotBeWorkedOutIsNamedOnceWhenItsReleaseIsWeighed) {
+    test::put_material(2, "R", "I", "#4", "#4-60", 0.668).wtfactor = "L";
+    test::put_material(3, "R", "I", "#8", "#8-60", 2.67).wtfactor = "L";
+    curjobline = jobline{};
+    curjobline.Jobnumber = "J1";
+    currelline = relline{};
+    currelline.Releasenumber = "R1";
+    ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("R1"), test::unworkedlines()).ok);
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    const std::string named =
+        "Release R1 Line 24 (6A24): its length cannot be worked out; its 7 bars are in no weight total.\r\n";
+    dialogs.expect_message(named, vbOK, std::string("Lines Not Weighed"));
+    ASSERT_TRUE(addrelease("R1"));
+    ASSERT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().back(), named);
+    const std::size_t shown = dialogs.messages().size();
+    // 500 #4 of 10 ft, 101 #5 of 20 ft, 55 #8 of 40 ft: the #5 first, row 1 the totals.
+    const auto rows = [&] {
+        std::string out;
+        for (int r = 1; r <= 4; ++r)
+            out += trimvalue(screen->zshiprec.shipsizes[r]) + "=" + numtext(screen->zshiprec.shipsizewts(r, 4)) + " ";
+        return out;
+    };
+    const std::string chart = rows();
+    EXPECT_EQ(chart, "=11321 #5=2107 #4=3340 #8=5874 ");
+    ASSERT_TRUE(screen->saveshippermaybe(false, false));
+    ASSERT_TRUE(screen->getnewshipper(false));
+    EXPECT_EQ(dialogs.messages().size(), shown);
+    EXPECT_EQ(rows(), chart);
 }
 
 // A shipper whose file cannot be written is said on leaving, and No stays with it; nothing is
