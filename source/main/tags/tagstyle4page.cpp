@@ -85,7 +85,14 @@ void printtagstyle4page(tagfieldarray& f, tagbendset&, bool newtag) {
 
     // Dimension grid (A B C D E F G H J K O R), then the eighths beside the dimensions.
     const double columnx[2] = {static_cast<float>(G + 8.5 + leftgrid), static_cast<float>(G + 18.5 + rightgrid)};
-    for (const labeldimcell& c : labeldimgrid) tagtextxy(field(c.field), columnx[c.column], row(c.row));
+    // A dimension with its quarter digit is 11 characters, wider than its column: each is set
+    // smaller in its place to end half a tenth before the next column across (on the left
+    // tag's right column, the right tag's left column; on the right tag's, the page's edge).
+    const double rightleftcolumn =
+        static_cast<float>(round_half_even(base + 13.25) + 8.5 + leftgrid);
+    const double columnend[2] = {columnx[1], newtag ? rightleftcolumn : tagrightinside() + 0.5};
+    for (const labeldimcell& c : labeldimgrid)
+        tagtextfit(field(c.field), columnx[c.column], row(c.row), columnend[c.column] - 0.5 - columnx[c.column]);
     for (int i = 1; i <= 12; ++i) {
         const std::int32_t n = tagrunlist4[static_cast<std::size_t>(i)];
         if (n <= 0) continue;

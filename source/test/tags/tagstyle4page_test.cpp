@@ -152,6 +152,29 @@ TEST_F(TagStyle4Page, BendCaptionAndEighths) {
     EXPECT_EQ(find("8")->fontsize, 6.5);
 }
 
+// A dimension with its quarter digit (11 characters, 11 tenths in the tag font) is set smaller
+// in its place to end half a tenth before the next column across, and a whole-inch one (7)
+// keeps the tag font: the left column has 10 tenths, the left tag's right column 11 up to the
+// right tag's left column, the right tag's right column the page.
+TEST_F(TagStyle4Page, DimensionsWithQuartersKeepClearOfTheNextColumn) {
+    struct { bool left; int field; const char* text; double x, points; } cases[] = {
+        {true, 24, "  9  11   2", 0.5, 10.2},   // O, left column: 9.5 tenths of room
+        {true, 26, "  9  11   2", 10.5, 11.3},  // R, right column: 10.5 tenths
+        {true, 24, " 30  00", 0.5, 12},
+        {false, 26, "  9  11   2", 31.5, 12},
+    };
+    for (const auto& c : cases) {
+        settagfield(f, static_cast<std::size_t>(c.field), c.text);
+        draw(false, c.left);
+        const std::string what = std::string(c.left ? "left " : "right ") + std::to_string(c.field) + " " + c.text;
+        const print_item* it = find(c.text);
+        ASSERT_TRUE(it) << what;
+        EXPECT_NEAR(it->x1, c.x * 144, 0.01) << what;
+        EXPECT_NEAR(it->fontsize, c.points, 1e-6) << what;
+        settagfield(f, static_cast<std::size_t>(c.field), c.field == 26 ? "DIMR" : "");
+    }
+}
+
 TEST_F(TagStyle4Page, APdfPageOfAPair) {
     release_VSPrinter();
     VSPrinter().startdoc();
