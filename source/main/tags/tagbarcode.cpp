@@ -150,8 +150,10 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
     drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrowbar());
 }
 
+bool nobarcodeshown(nobarcode why) { return !cfg.parmline377 && why != nobarcode::none && why != nobarcode::notdue; }
+
 void drawnobarcode(printdoc& doc, double x, double y, nobarcode why) {
-    if (cfg.parmline377 || why == nobarcode::none || why == nobarcode::notdue) return;
+    if (!nobarcodeshown(why)) return;
     notewithheld(why);
     nobarcodetext(doc, x * 1440, y * 1440);
 }

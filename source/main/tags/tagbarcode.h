@@ -50,6 +50,8 @@ extern withheldbarcodes barcodewithheld;
 // "NO BAR CODE" at (x, y) inches, in the place of a symbol, counted for the run (nothing with
 // preference line 377).
 void drawnobarcode(printdoc& doc, double x, double y, nobarcode why);
+// True when drawnobarcode prints the text for `why`: the tag was due a symbol and has none.
+bool nobarcodeshown(nobarcode why);
 // The width in inches of that text.
 double nobarcodewidth();
 

@@ -168,11 +168,12 @@ tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeop
     r.record = tagbarcoderecord(fields, o, &r.geometry, &r.why);
     std::string text = r.record;
     r.drawn = drawtagrecord(text, r.why, o.x, o.y, o.rotation, o.rowroom);
+    r.held = r.drawn || (r.record.empty() && nobarcodeshown(r.why));
     return r;
 }
 
-void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool drawn) {
-    if (drawn)
+void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool held) {
+    if (held)
         drawbendshape(bend, x, tagpicoffset(y), tagpicscale(), false, true, "");
     else
         drawbendshapedefault(bend, x, y);

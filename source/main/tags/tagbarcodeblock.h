@@ -48,6 +48,7 @@ struct tagbarcodeoptions {
 struct tagbarcoderesult {
     bool geometry = false; // the geometry had more than 5 characters
     bool drawn = false;    // the symbol was drawn
+    bool held = false;     // the symbol or "NO BAR CODE" stands in the symbol's place
     std::string record;    // the record drawn, CR LF at its end; empty when none
     nobarcode why = nobarcode::none; // why there is no record
 };
@@ -98,9 +99,11 @@ double tagbarcodewidth(const tagfieldarray& fields, const tagbarcodeoptions& opt
 // Builds the record and draws the symbol on the current print document.
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& options);
 
-// The bend picture after the block (styles 13 and 18): reduced (the picture scale, moved up as
-// the scale asks) when the symbol was drawn, else the default picture, at (x, y) twips.
-void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool drawn);
+// The bend picture after the block (styles 13, 18 and 41): reduced (the picture scale, moved up
+// as the scale asks) when the block held the symbol's place (the result's `held`: a symbol, or
+// "NO BAR CODE" in its place, which the full picture would run into), else the default
+// picture, at (x, y) twips.
+void tagbarcodepicture(tagbendset& bend, std::int32_t x, std::int32_t y, bool held);
 
 // The job tracker's QR code (job, release, tag number) at (x, y) tenths, when the tracker is
 // in use.

@@ -2,7 +2,7 @@
 // the release symbol and the bar data in a narrow column; the upper part the heading, three
 // rows of bar data, the note, the coating text, the bin numbers and the release symbol in very
 // large letters in the release colour; then the item lines, or the bar code and the picture
-// (reduced when a symbol was drawn). Variations 20 and 1302 change single elements.
+// (reduced when a symbol, or "NO BAR CODE" in its place, was drawn). Variations 20 and 1302 change single elements.
 #include "common/colour.h"
 #include "common/number.h"
 #include "common/printprims.h"
@@ -186,18 +186,18 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         bc.x = 0.13 - cfg.tagheight;
         bc.y = 3.56 - cfg.tagwidth;
         bc.rowroom = y0 / 10 + 4.46 - bc.y; // the coating text stands at row 27
-        const bool drawn = tagbarcodeblock(f, bc).drawn;
-        if (drawn) {
-            // The picture beside the symbol takes the room the tag has above it: the largest
-            // scale up to full at which its last row of values (10 rows of 160 twips down, a
-            // line of the tag font under it) ends a quarter of a tenth above the symbol, never
-            // smaller than the reduced scale of the settings.
+        const tagbarcoderesult code = tagbarcodeblock(f, bc);
+        if (code.held) {
+            // The picture beside the symbol (or "NO BAR CODE" in its place) takes the room the
+            // tag has above it: the largest scale up to full at which its last row of values (10
+            // rows of 160 twips down, a line of the tag font under it) ends a quarter of a tenth
+            // above the symbol, never smaller than the reduced scale of the settings.
             const std::int32_t top = tagpicoffset(tagpicturetwips(y0 + 23));
             const double room = bc.y * 1440 - top - 300 - 72;
             const double scale = std::clamp(room / (10 * 160), tagpicscale(), 1.0);
             drawbendshape(bend, tagpicturetwips(x0 + 2), top, scale, false, true, "");
         } else {
-            tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), drawn);
+            tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), false);
         }
     }
 

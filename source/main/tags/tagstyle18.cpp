@@ -1,8 +1,9 @@
 // Style 18: a bar tag with the bar code beside the picture. From the top: contractor, job name
 // and material usage in bold; the job, drawing number, grade and weight row; the length, mark,
 // tag number and converted length row; quantity, size and mark in very large type; then the
-// bend picture (reduced when a symbol was drawn) or the item lines. Variations 2, 1802, 1803
-// and 1804 and customer switches 4 and 18 change single elements.
+// bend picture (reduced when a symbol, or "NO BAR CODE" in its place, was drawn) or the item
+// lines. Variations 2, 1802, 1803 and 1804 and customer switches 4 and 18 change single
+// elements.
 #include "common/lengthconv.h"
 #include "common/lengthtext.h"
 #include "common/printprims.h"
@@ -76,7 +77,8 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     bc.x = x0 / 10 + 2.25;
     bc.y = y0 / 10 + 3.1;
     bc.length = tagbclength::field4direct;
-    const bool drawn = tagbarcodeblock(f, bc).drawn;
+    const tagbarcoderesult code = tagbarcodeblock(f, bc);
+    const bool drawn = code.drawn;
 
     // The texts.
     resetprintfont();
@@ -172,7 +174,8 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     } else {
         const auto x = static_cast<std::int32_t>(std::nearbyint((x0 / 10 + 0.5) * 1440));
         const auto y = static_cast<std::int32_t>(std::nearbyint((y0 / 10 + 2.95) * 1440));
-        tagbarcodepicture(bend, x, y, drawn);
+        // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
+        tagbarcodepicture(bend, x, y, code.held);
     }
 
     tagframehome();

@@ -470,8 +470,7 @@ void picturepart(form38& g) {
         if (qr) qrstep(g);
         return;
     }
-    printdoc& d = VSPrinter();
-    bool drawn = false;
+    bool drawn = false, held = false; // held: a symbol, or "NO BAR CODE" in its place
     if (!cfg.parmline377 && !hidebarcodes) {
         ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), true), false);
         // Upright in the picture cell in the default variation: turned, the symbol is as tall
@@ -484,7 +483,9 @@ void picturepart(form38& g) {
             y = g.Yt / 10 + 3.46 - cfg.tagwidth;
             rotation = 90;
         }
+        held = r.text.empty() && nobarcodeshown(r.why);
         drawn = drawtagrecord(r.text, r.why, x, y, rotation);
+        held = held || drawn;
         if (drawn && g.v383 && sametext(g.fld(69), "welbrobender2")) {
             const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
             const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
@@ -492,7 +493,8 @@ void picturepart(form38& g) {
         }
     }
     if (qr) qrstep(g);
-    if (!drawn) {
+    // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
+    if (!held) {
         drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(g.Xt * 144 + 1872)),
                              static_cast<std::int32_t>(std::nearbyint(g.Yt * 144 + 1620)));
     } else {

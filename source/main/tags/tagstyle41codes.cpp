@@ -30,18 +30,19 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
         return;
     }
 
-    bool drawn = false;
+    bool held = false; // a symbol, or "NO BAR CODE" in its place
     if (!cfg.parmline377 && !hidebarcodes)
         cardstep([&] {
             // In the picture cell, clear of the caption column and its rule at 1.3 inches.
             const double x = cx / 10 + (v4105 ? 4.2 : 4.01) - cfg.tagheight;
             const double y = cy / 10 + (v4105 ? 0.9 : 0.55) - cfg.tagwidth;
-            drawn = tagbarcodeblock(f, cardbarcodeoptions(x, y)).drawn;
+            held = tagbarcodeblock(f, cardbarcodeoptions(x, y)).held;
         });
 
     cardstep([&] {
-        // Beside the symbol the picture is the reduced one; alone (or in 4105) the default one.
-        if (!drawn || v4105)
+        // Beside the symbol (or "NO BAR CODE" in its place) the picture is the reduced one; alone
+        // (or in 4105) the default one.
+        if (!held || v4105)
             tagbarcodepicture(bend, tagpicturetwips(cx + (v4105 ? 30 : 24)), tagpicturetwips(cy + 7.5), false);
         else
             tagbarcodepicture(bend, tagpicturetwips(cx + 22), tagpicturetwips(cy + 12.5), true);
@@ -50,7 +51,7 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
     // A straight bar's length, inside the frame its picture draws, clear of the frame's dots.
     cardstep([&] {
         if (!tagisstraight(bend)) return;
-        const bool reduced = drawn && !v4105;
+        const bool reduced = held && !v4105;
         const bool inframe =
             reduced ? tagtextinpicture(tagfield(f, 4), "STR", tagpicturetwips(cx + 22),
                                        tagpicoffset(tagpicturetwips(cy + 12.5)), tagpicscale())

@@ -180,6 +180,9 @@ TEST_F(TagBarcodeBlock, ATagDueARecordWithoutOneSaysNoBarCode) {
         const tagbarcoderesult r = tagbarcodeblock(t, {});
         EXPECT_EQ(r.why, c.why);
         EXPECT_EQ(r.drawn, c.why == nobarcode::none);
+        // The symbol's place is held (the layouts keep their picture out of it) by the symbol
+        // or by "NO BAR CODE", not by a tag that is due none.
+        EXPECT_EQ(r.held, c.why != nobarcode::notdue);
         const auto& items = VSPrinter().pages().back().items;
         const bool says = items.size() == 1 && items.front().text == "NO BAR CODE";
         EXPECT_EQ(says, c.why != nobarcode::none && c.why != nobarcode::notdue);
@@ -194,6 +197,7 @@ TEST_F(TagBarcodeBlock, ATagDueARecordWithoutOneSaysNoBarCode) {
     cfg.bcsizelist = "";
     hidebarcodes = true;
     EXPECT_EQ(tagbarcodeblock(t, {}).why, nobarcode::notdue);
+    EXPECT_FALSE(tagbarcodeblock(t, {}).held);
     hidebarcodes = false;
     cfg.parmline377 = true;
     tagbarcodeblock(t, {});
