@@ -55,6 +55,11 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
             if (t < 1) showpage(1);
             else settop(t);
             zactivaterowcol(gridrow(last), 1);
+        } else if (recordofrow(row) == count() && isblank(rellines[static_cast<std::size_t>(count())].Releasenumber) &&
+                   !isblank(g.text(row, 1))) {
+            // The new line that holds the offered release prefix: End stays on it, so what is
+            // typed next follows the prefix.
+            zactivaterowcol(row, 1);
         } else {
             // The last row of the page, or the last release where the page reaches past it:
             // the empty line after it is reached by Down only.

@@ -515,6 +515,32 @@ TEST_F(frmrelmaster_test, StandardColumns) {
     EXPECT_EQ(f.textbox("FieldPrompt")->text().toStdString().substr(0, 20), "Release Total Imperi");
 }
 
+// The manual's road to the next release: Down from the last one, Enter to the question, then End
+// and the release's own number: End stays on the new line holding the offered prefix, so the
+// number follows it and the releases above are left as they were.
+TEST_F(frmrelmaster_test, EndAfterTheNewReleaseQuestionStaysOnTheNewLine) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.zactivaterowcol(3, 1);
+    const std::string third = trimvalue(f.rellines[3].Materialusage);
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Do you want to continue ?", vbYes, std::string("Add New Release 1234-   (At Line 4)"));
+    key(Qt::Key_Down);
+    key(Qt::Key_End);
+    EXPECT_EQ(f.grid().active_row(), 4);
+    type("4");
+    key(Qt::Key_Tab);
+    type("SOUTH WALL");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), "1234-4");
+    EXPECT_EQ(trimvalue(f.rellines[4].Materialusage), "SOUTH WALL");
+    EXPECT_EQ(trimvalue(f.rellines[3].Materialusage), third);
+    // End from a release with data still stops at the last release, never the empty line.
+    f.zactivaterowcol(1, 1);
+    key(Qt::Key_End);
+    EXPECT_EQ(f.grid().active_row(), 4);
+}
+
 TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
     writejob(3);
     // The bar list of the new release exists already (made by another workstation).
