@@ -273,6 +273,56 @@ void tagboldfit(std::string_view text, double x, double y, double points, double
     printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
 }
 
+namespace {
+
+// The span down the page of the text's letters in the document's current font.
+std::optional<taginkspan> taginkincurrentfont(std::string_view text, double y) {
+    const std::optional<printdoc::inkbox> ink = VSPrinter().textink(rtrimnul(text));
+    if (!ink) return std::nullopt;
+    return taginkspan{y + ink->y1 / 144, y + ink->y2 / 144};
+}
+
+// The document's font, put back when the measure is done.
+struct tagkeptfont {
+    printdoc& d = VSPrinter();
+    std::string name = d.fontname();
+    double size = d.fontsize();
+    bool bold = d.fontbold(), italic = d.fontitalic();
+    ~tagkeptfont() {
+        d.set_fontname(name);
+        d.set_fontsize(size);
+        d.set_fontbold(bold);
+        d.set_fontitalic(italic);
+    }
+};
+
+} // namespace
+
+std::optional<taginkspan> tagboldink(std::string_view text, double y, double points) {
+    const tagkeptfont kept;
+    setboldarialfont(static_cast<float>(points), 0);
+    return taginkincurrentfont(text, y);
+}
+
+std::optional<taginkspan> tagfontink(std::string_view text, double y) {
+    const tagkeptfont kept;
+    settagfont();
+    return taginkincurrentfont(text, y);
+}
+
+double tagboldsizeabove(std::string_view text, double points, double y, double floor) {
+    constexpr double smallest = 4;
+    double size = points;
+    for (int round = 0; round < 8 && size > smallest; ++round) {
+        const std::optional<taginkspan> ink = tagboldink(text, y, size);
+        if (!ink || ink->bottom <= floor) return size;
+        if (floor <= y) return smallest;
+        // The letters' foot moves up with the size, measured from the text's top.
+        size = std::max(smallest, std::floor(size * (floor - y) / (ink->bottom - y) * 10) / 10);
+    }
+    return size;
+}
+
 double fittagfontsize(std::string_view text, double start, double step, double width, double smallest) {
     double size = start;
     while (size > smallest && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;

@@ -10,6 +10,7 @@
 #include "tags/tagfields.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,25 @@ bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour = 0);
 // The size tagboldfit prints the text at.
 double tagboldfitsize(std::string_view text, double points, double room);
+
+// Where the letters of a text set at y tenths begin and end down the page (tenths): from the
+// top of its highest letter (an accent or ring over a capital reaches above the capitals) to
+// the foot of its lowest (the descenders of g, p, q and y, the tail of Q and the stroke of a
+// slashed O reach below the line the capitals stand on). In bold Arial of `points`, or in the
+// tag font; none for a blank text. The font in use is left as it was.
+struct taginkspan {
+    double top = 0, bottom = 0;
+};
+std::optional<taginkspan> tagboldink(std::string_view text, double y, double points);
+std::optional<taginkspan> tagfontink(std::string_view text, double y);
+// The white (tenths) a text's letters keep from the letters or rule under them: two dots of
+// a 203-dpi tag printer.
+inline constexpr double taginkwhite = 0.1;
+// The largest size from `points` down (not below 4) at which the letters of the text, set in
+// bold Arial at y tenths, end above `floor` tenths down the page: a text's top stays where it
+// is and its letters grow down with the size, so a name of small letters with descenders is
+// set smaller where a name of capitals keeps its size.
+double tagboldsizeabove(std::string_view text, double points, double y, double floor);
 
 // The largest size from `start` down by `step` (not below `smallest` points) at which the
 // text fits `width` tenths in bold Arial; `smallest` when none does.

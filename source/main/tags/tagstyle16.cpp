@@ -19,6 +19,10 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace tlv {
 
 namespace {
@@ -75,16 +79,32 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     const std::string site1 = trimvalue(curjobline.location1.str());
     // The group starts just inside the tag's left edge, where a printer still prints.
     const double xt = x0 + taginsideleft;
-    bold(contractor, xt, row(b), fitto(contractor, 15, xt, 3.5));
-    bold(jobname, xt, row(b + 1.25), fitto(jobname, 15, xt, 3.5));
-    bold(site1, xt, row(b + 2.5), fitto(site1, 15, xt, 3.5));
     const std::string usage = trimvalue(tagfield(f, 8));
     float usagesize = usage.size() > 25 ? 14 : 15;
     if (doc.textwidth(usage) / 1440.0 > 2.5) usagesize = 10; // measured in the reset print font
-    bold(usage, xt, row(site1.empty() ? b + 2.75 : b + 3.75), usagesize);
-
     const std::string quantity = style16quantityline(f, bend);
-    bold(quantity, x0 + 1, row(12), widthinches(quantity, 28) > 3.3 ? 20 : 28);
+    const float quantitysize = widthinches(quantity, 28) > 3.3 ? 20 : 28;
+    struct headline {
+        const std::string& text;
+        double y;
+        double size;
+    };
+    std::array<headline, 4> heading{{{contractor, row(b), fitto(contractor, 15, xt, 3.5)},
+                                     {jobname, row(b + 1.25), fitto(jobname, 15, xt, 3.5)},
+                                     {site1, row(b + 2.5), fitto(site1, 15, xt, 3.5)},
+                                     {usage, row(site1.empty() ? b + 2.75 : b + 3.75), usagesize}}};
+    // From the foot up, each line is set smaller where its letters (descenders, accents) would
+    // come down to the letters of the line under it, or to the quantity line under the block.
+    std::optional<taginkspan> under = lower ? std::nullopt : tagboldink(quantity, row(12), quantitysize);
+    double limit = under ? under->top : tagbottominside();
+    for (std::size_t i = heading.size(); i-- > 0;) {
+        headline& l = heading[i];
+        l.size = tagboldsizeabove(l.text, l.size, l.y, limit - taginkwhite);
+        if (const std::optional<taginkspan> ink = tagboldink(l.text, l.y, l.size)) limit = ink->top;
+    }
+    for (const headline& l : heading) bold(l.text, xt, l.y, static_cast<float>(l.size));
+
+    bold(quantity, x0 + 1, row(12), quantitysize);
     if (!straight) {
         tagtextxy(site ? trimvalue(tagfield(f, 38)) : tagfield(f, 4), x0 + 28.5, row(14.5));
     } else if (site && !app.metricmode) {
@@ -136,8 +156,12 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         } else {
             foot = {character(tagfield(f, 6), 0), character(tagfield(f, 7), 0), tagfield(f, 62), tagfield(f, 64)};
         }
+        // At their places, or, where a wide one (W, M, O) would come within a fortieth of an
+        // inch of the next, the next that far after it.
         const double xs[4] = {1, 7.5, 16.5, 24};
-        for (std::size_t i = 0; i < 4; ++i) bold(foot[i], x0 + xs[i], row(a == 2 ? 6.5 : 30), 60);
+        std::vector<tagrowtext> letters;
+        for (std::size_t i = 0; i < 4; ++i) letters.push_back({foot[i], x0 + xs[i], 60});
+        tagboldrow(letters, row(a == 2 ? 6.5 : 30), tagrightinside(), 0.25);
     }
     if (a == 3) {
         letterhead lh{};

@@ -16,6 +16,9 @@
 #include "tags/taghelpers.h"
 #include "tags/unitequivalents.h"
 
+#include <optional>
+#include <string>
+
 namespace tlv {
 
 void printtagstyle28(tagfieldarray& f, tagbendset& bendset, bool) {
@@ -43,8 +46,14 @@ void printtagstyle28(tagfieldarray& f, tagbendset& bendset, bool) {
     tagboldfit(field(37) + "-" + t(1), xa + 27, row(2) - 0.5, 12, 10.5); // before "Tag#"
     bold("Tag#", xa + 38, row(2), 7.5);
     tagtextxy(replaceall(field(91), " OF ", "/"), xa + 41, row(2) - 0.5);
-    bold(field(6), xa + 2, row(2.85), 12);
-    bold(t(7) + "  " + t(8), xa + 2, row(3.7), 10);
+    // The contractor and the names line over the table, each set smaller in its place where
+    // its letters (descenders, accents) would come down to the line or the rule under it.
+    const std::string names = t(7) + "  " + t(8);
+    const double namessize = tagboldsizeabove(names, 10, row(3.7), ya + 8 - doc.penwidth() / 288 - taginkwhite);
+    const std::optional<taginkspan> namesink = tagboldink(names, row(3.7), namessize);
+    const double under = namesink ? namesink->top : ya + 8;
+    bold(field(6), xa + 2, row(2.85), tagboldsizeabove(field(6), 12, row(2.85), under - taginkwhite));
+    bold(names, xa + 2, row(3.7), namessize);
     bold("QTY", xa + 4, row(4.9), 8.5);
     bold("SIZE", xa + 14, row(4.9), 8.5);
     bold("GRADE", xa + 21, row(4.9), 8.5);

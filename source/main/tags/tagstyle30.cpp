@@ -10,7 +10,11 @@
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -37,23 +41,46 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     job += "  " + tagfield(f, 32);
 
     resetprintfont();
-    // The names start a fifth of an inch in, as the texts under them do, and end inside the
-    // tag, set smaller in their place when they would not.
-    const double room = tagrightinside() - (X0 + 2);
-    tagboldfit(t(6), X0 + 2, Y0 + U(6), t(6).size() > 25 ? 14 : 15, room);
-    tagboldfit(t(7), X0 + 2, Y0 + U(7.25), t(7).size() > 25 ? 14 : 15, room);
-    // Measured in the Courier 12 the text before left behind.
+    // Measured in the Courier 12 the reset left behind.
     const std::string d = t(8);
-    resetprintfont();
-    tagboldfit(d, X0 + 2, Y0 + U(8.5), currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15, room);
+    const float dsize = currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15;
+    setboldarialfont(24, 0);
+    const float qsize = currentwidth(quantity) > 33 ? 20 : 24;
+    const std::string mark = isblank(tagfield(f, 5)) ? std::string() : "MARK  " + t(5);
+
+    // The names start a fifth of an inch in, as the texts under them do, and end inside the
+    // tag; each is set smaller in its place where it would not, or where its letters would
+    // come down to the letters of the text under it.
+    const double room = tagrightinside() - (X0 + 2);
+    auto top = [](const std::optional<taginkspan>& ink, double otherwise) { return ink ? ink->top : otherwise; };
+    struct nameline {
+        std::string text;
+        double y;
+        double size;
+    };
+    // Each fitted from the foot up, so that the one above clears the size the one under it prints at.
+    auto stack = [&](std::vector<nameline> lines, double floor) {
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            nameline& l = lines[i];
+            l.size = tagboldsizeabove(l.text, tagboldfitsize(l.text, l.size, room), l.y, floor - taginkwhite);
+            floor = top(tagboldink(l.text, l.y, l.size), floor);
+        }
+        return lines;
+    };
+    const double under = top(tagfontink(tagfield(f, 67), Y0 + U(9.75)),
+                             top(tagfontink(mark, Y0 + U(10.75)), top(tagboldink(quantity, Y0 + U(12), qsize), 1e9)));
+    const std::vector<nameline> names = stack({{t(6), Y0 + U(6), t(6).size() > 25 ? 14.0 : 15.0},
+                                               {t(7), Y0 + U(7.25), t(7).size() > 25 ? 14.0 : 15.0},
+                                               {d, Y0 + U(8.5), dsize}},
+                                              under);
+    for (const nameline& l : names) bold(l.text, X0 + 2, l.y, static_cast<float>(l.size));
     tagtextxy(tagfield(f, 67), X0 + 2, Y0 + U(9.75));
-    if (!isblank(tagfield(f, 5))) {
-        tagtextxy("MARK  " + t(5), X0 + 2, Y0 + U(10.75));
+    if (!mark.empty()) {
+        tagtextxy(mark, X0 + 2, Y0 + U(10.75));
         // Between the job line above and the stub picture's type label below.
         bold(code, X0 + 2, Y1 + U(38.1), 10);
     }
-    setboldarialfont(24, 0);
-    bold(quantity, X0 + 1, Y0 + U(12), currentwidth(quantity) > 33 ? 20 : 24);
+    bold(quantity, X0 + 1, Y0 + U(12), qsize);
     bold(quantity, X0 + 1, Y1 + U(35.5), 16);
     if (!straightcase) {
         tagtextxy(tagfield(f, 4), X0 + 22.5, Y0 + U(14.5));
@@ -67,13 +94,21 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     }
     bold(job, X0 + 2, Y0 + U(25.25), 10);
     bold(job, X0 + 2, Y1 + U(37), 10);
-    bold(leftchars(tagfield(f, 6), 1), X0 + 1, Y0 + U(27), 60);
-    bold(leftchars(tagfield(f, 7), 1), X0 + 7.5, Y0 + U(27), 60);
-    bold(tagfield(f, 62), X0 + 16.5, Y0 + U(27), 60);
-    bold(tagfield(f, 64), X0 + 24, Y0 + U(27), 60);
-    bold(tagfield(f, 6), X0 + 2, Y1 + U(33.25), 10);
-    bold(tagfield(f, 7), X0 + 2, Y1 + U(34), 10);
-    bold(tagfield(f, 8), X0 + 2, Y1 + U(34.75), 10);
+    // The large letters at their places, or, where a wide one (W, M, O) would come within a
+    // fortieth of an inch of the next, the next that far after it.
+    tagboldrow({{leftchars(tagfield(f, 6), 1), X0 + 1, 60},
+                {leftchars(tagfield(f, 7), 1), X0 + 7.5, 60},
+                {tagfield(f, 62), X0 + 16.5, 60},
+                {tagfield(f, 64), X0 + 24, 60}},
+               Y0 + U(27), tagrightinside(), 0.25);
+    // The stub's names over its quantity line and length.
+    const double stubunder = std::min(top(tagboldink(quantity, Y1 + U(35.5), 16), 1e9),
+                                      straightcase ? 1e9 : top(tagfontink(tagfield(f, 4), Y1 + U(35.75)), 1e9));
+    for (const nameline& l : stack({{tagfield(f, 6), Y1 + U(33.25), 10},
+                                    {tagfield(f, 7), Y1 + U(34), 10},
+                                    {tagfield(f, 8), Y1 + U(34.75), 10}},
+                                   stubunder))
+        bold(l.text, X0 + 2, l.y, static_cast<float>(l.size));
     tagfield68(f, X0 + 2, Y1 + U(46.5));
 
     // Item lines or the two bend pictures, both from the same texts.

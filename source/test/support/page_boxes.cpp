@@ -1,5 +1,7 @@
 #include "support/page_boxes.h"
 
+#include "platform/ansi.h"
+
 #include <QFont>
 #include <QList>
 #include <QRawFont>
@@ -204,7 +206,7 @@ std::optional<page_box> line_band(const print_item& it, std::string_view line, c
     if (m.raw.isValid()) {
         const std::string_view letters = line.substr(first, last + 1 - first);
         const QList<quint32> glyphs =
-            m.raw.glyphIndexesForString(QString::fromLatin1(letters.data(), static_cast<qsizetype>(letters.size())));
+            m.raw.glyphIndexesForString(ansi_to_qstring(letters)); // the code page's letters, as printed
         double high = 1e18, low = -1e18;
         for (quint32 g : glyphs) {
             const QRectF r = m.raw.boundingRect(g);

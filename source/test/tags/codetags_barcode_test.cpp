@@ -12,6 +12,7 @@
 #include "platform/printers.h"
 #include "records/jobline.h"
 #include "support/fake_printers.h"
+#include "support/page_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/symbol_reader.h"
 #include "support/temp_drive.h"
@@ -128,6 +129,35 @@ TEST_F(BarcodeTags, Style16Arrangements) {
     EXPECT_FALSE(find("W"));
     EXPECT_FALSE(find("A"));
     EXPECT_TRUE(find("  Grade 60"));
+}
+
+// The heading block and the foot as an office types them: descenders, a slashed O, the tail
+// of Q and a ring over a capital keep white from the line under or over them, and the 60-point
+// foot letters, W and M the widest, keep white between them, in every arrangement with a foot.
+TEST_F(BarcodeTags, Style16HeadingOfSmallLettersAndWideFootLetters) {
+    f[6] = "Wellerman-\xD8stby Quay";
+    f[7] = "Morgan Jetty Approach";
+    f[8] = "Piers and Quay Slabs";
+    f[62] = "W";
+    f[64] = "M";
+    f[93] = "WMWM";
+    curjobline.location1 = "\xC5sgate Yard";
+    for (const int arrangement : {1, 2, 4}) {
+        SCOPED_TRACE(arrangement);
+        fresh();
+        cfg.parmline283 = arrangement;
+        draw(16);
+        const print_page& page = VSPrinter().pages().back();
+        for (const std::string& fault : touching_text_faults(page, 5)) ADD_FAILURE() << fault;
+        for (const std::string& fault : text_faults(page)) ADD_FAILURE() << fault;
+        std::vector<const print_item*> foot;
+        for (const auto& it : items())
+            if (it.kind == item_kind::text && it.fontsize == 60) foot.push_back(&it);
+        ASSERT_EQ(foot.size(), 4u);
+        EXPECT_EQ(foot[0]->x1, std::floor(1 * 144.0)); // the first at its place
+        for (std::size_t i = 1; i < foot.size(); ++i)
+            EXPECT_GE(foot[i]->x1, text_end(*foot[i - 1]) + 0.25 * 144 - 1) << foot[i]->text;
+    }
 }
 
 TEST_F(BarcodeTags, Style16FittingAndQuantityLine) {

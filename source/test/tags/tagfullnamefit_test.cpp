@@ -149,24 +149,27 @@ fullnamejob fullnamejobof(bool metric) {
 // A second job as a shop keys it, of the bend types the first leaves out: the numbered types
 // 1, 3, 4, 5, 6, 8, 11, 12, 13, 16, 19, 22 and 26, the hoop T3 and the radius bar (the arc 9),
 // over every size from #3 to #18 (soft metric 10 to 57), quantities 1 to 480 (the heaviest
-// line split into bundles), the metric job
-// named as its Norwegian customer keys it (in capitals). Imperial
-// lengths in quarter inches, metric in millimetres.
+// line split into bundles). The names are as an office types them, in capitals and small
+// letters: descenders (g, p, q, y), the tail of Q where a style prints a name in capitals,
+// and the Norwegian customer's O with a stroke (byte D8 of the code page the program keeps
+// its texts in), which reach below and above the capitals; and a customer beginning with W,
+// the widest of the large first letters. Imperial lengths in quarter inches, metric
+// in millimetres.
 fullnamejob everybendjobof(bool metric) {
     fullnamejob j;
     j.metric = metric;
     j.header.matcode = "B";
     if (metric) {
         j.header.jobnumber = "W5830";
-        j.header.jobname = "VESTERHAVN KAIWALL RESERVOIR BLOCK C";
-        j.header.customer = "LINDKVIST-ODEGAARD ANLEGG & BETONG";
+        j.header.jobname = "Vesterhavn Kaiwall Reservoir Block C";
+        j.header.customer = "Lindqvist-\xD8" "degaard Anlegg & Betong";
         j.header.lenim = "M";
-        j.release = {"W5830-1", "RESERVOIR WALLS, PIERS AND BASE", "S"};
+        j.release = {"W5830-1", "Reservoir Walls, Piers and Base", "S"};
     } else {
         j.header.jobnumber = "H2076";
-        j.header.jobname = "HOLLISTER CREEK BRIDGE APPROACH SPANS";
-        j.header.customer = "KELLERMAN-GRUENWALD STRUCTURAL STEEL CO";
-        j.release = {"H2076-1", "ABUTMENTS PIER CAPS AND APPROACH SLABS", ""};
+        j.header.jobname = "Hollister Creek Bridge Approach Spans";
+        j.header.customer = "Wellerman-Gruenwald Structural Steel Co";
+        j.release = {"H2076-1", "Abutments Pier Caps and Approach Slabs", ""};
     }
     auto size = [metric](int n) -> const char* {
         switch (n) {

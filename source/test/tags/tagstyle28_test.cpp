@@ -5,6 +5,7 @@
 #include "common/dates.h"
 #include "common/material_fixture.h"
 #include "tags/striptag_fixture.h"
+#include "support/page_boxes.h"
 
 using namespace tlv;
 using namespace tlv::test;
@@ -79,6 +80,38 @@ TEST_F(TagStyle28, HeaderTexts) {
     EXPECT_EQ(jobrel->fontsize, 12);
     EXPECT_DOUBLE_EQ(tenthsx(plainat("3/9")), 5 + 41);
     EXPECT_TRUE(boldat("250"));
+}
+
+// The contractor and the names line as an office types them: their descenders, a slashed O
+// and the tail of Q keep white from the line and the table rule under them; a contractor of
+// capitals keeps its 12 points and the names line its 10.
+TEST_F(TagStyle28, NamesOfSmallLettersKeepWhiteOverTheTable) {
+    const struct {
+        const char* contractor;
+        const char* job;
+        const char* usage;
+        bool keepsize;
+    } cases[] = {
+        {"Lindqvist-\xD8" "degaard Anlegg", "Vesterhavn Kaiwall Reserv", "Piers and Quay", false},
+        {"QUIGLEY & SONS", "Hollister Creek Bridge Ap", "Approach Spans", false},
+        {"BRANTWOOD BUILDERS", "HARBOR DECK", "LEVEL 2 BEAMS", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contractor);
+        SetUp();
+        settagfield(f, 6, c.contractor);
+        settagfield(f, 7, c.job);
+        settagfield(f, 8, c.usage);
+        draw();
+        const print_page& page = VSPrinter().pages().back();
+        for (const std::string& fault : touching_text_faults(page, 12)) ADD_FAILURE() << fault;
+        for (const std::string& fault : text_faults(page)) ADD_FAILURE() << fault;
+        const print_item* contractor = boldat(c.contractor);
+        const print_item* names = boldat(std::string(c.job) + "  " + c.usage);
+        ASSERT_TRUE(contractor && names);
+        EXPECT_EQ(contractor->fontsize == 12, c.keepsize);
+        EXPECT_EQ(names->fontsize, 10);
+    }
 }
 
 TEST_F(TagStyle28, TestTag) {

@@ -124,6 +124,48 @@ TEST_F(TagStyle30, StraightBars) {
     }
 }
 
+// Names as an office types them, on the tag and the stub: small letters with descenders, a
+// slashed O, the tail of Q, and initials of the widest capitals. No name's letters come within
+// a dot of the text under them, the large letters keep white between them, and a name of
+// capitals whose letters leave that white keeps its size.
+TEST_F(TagStyle30, NamesOfSmallLettersAndWideInitialsKeepWhite) {
+    const struct {
+        const char* customer;
+        const char* job;
+        bool keepsize;
+    } cases[] = {
+        {"Lindqvist-\xD8" "degaard Anlegg", "Vesterhavn Kaiwall Reserv", false},
+        {"Wellerman-Gruenwald Struc", "Hollister Creek Bridge Ap", false},
+        {"QUIGLEY & SONS", "MARSH JETTY", false},
+        {"MORTON BUILDERS", "WAYPOINT HARBOR", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        SetUp();
+        set(6, c.customer);
+        set(7, c.job);
+        set(8, "Piers and Quay Slabs");
+        draw();
+        for (const std::string& fault : touching_text_faults(pages().at(0), 5)) ADD_FAILURE() << fault;
+        for (const std::string& fault : text_faults(pages().at(0))) ADD_FAILURE() << fault;
+        const print_item* first = at(std::string(1, c.customer[0]), 1, 45.009);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->fontsize, 60);
+        const print_item* second = text(std::string(1, c.job[0]));
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->fontsize, 60);
+        EXPECT_GE(second->x1, std::max(7.5 * 144, text_end(*first) + 0.25 * 144 - 1));
+        EXPECT_TRUE(at("2", 16.5, 45.009)); // the symbols keep their places
+        EXPECT_TRUE(at("K", 24, 45.009));
+        if (c.keepsize) {
+            ASSERT_TRUE(at(c.customer, 2, 10.002));
+            EXPECT_EQ(at(c.customer, 2, 10.002)->fontsize, 15);
+            ASSERT_TRUE(at(c.customer, 2, 33.25f * 1.667f));
+            EXPECT_EQ(at(c.customer, 2, 33.25f * 1.667f)->fontsize, 10);
+        }
+    }
+}
+
 TEST_F(TagStyle30, StubMovesWithLine209Only) {
     cfg.tagscale = -0.5;
     cfg.tagoffsety = 0.3;
