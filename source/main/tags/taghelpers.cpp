@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace tlv {
 
@@ -22,17 +24,65 @@ double tagrowy(double y0, double row) { return y0 + static_cast<double>(static_c
 
 namespace {
 
+// The span down the page of the text's letters set at y tenths in the document's current font.
+std::optional<taginkspan> taginkincurrentfont(std::string_view text, double y) {
+    const std::optional<printdoc::inkbox> ink = VSPrinter().textink(rtrimnul(text));
+    if (!ink) return std::nullopt;
+    return taginkspan{y + ink->y1 / 144, y + ink->y2 / 144};
+}
+
+// The largest size from `size` down (not below 4) at which the text's letters, set at y tenths
+// in the current font, end above `floor` tenths. The font's size is left changed.
+double taginksizeabove(std::string_view text, double size, double y, double floor) {
+    constexpr double smallest = 4;
+    printdoc& d = VSPrinter();
+    for (int round = 0; round < 8 && size > smallest; ++round) {
+        d.set_fontsize(size);
+        const std::optional<taginkspan> ink = taginkincurrentfont(text, y);
+        if (!ink || ink->bottom <= floor) return size;
+        if (floor <= y) return smallest;
+        // The letters' foot moves up with the size, measured from the text's top.
+        size = std::max(smallest, std::floor(size * (floor - y) / (ink->bottom - y) * 10) / 10);
+    }
+    return size;
+}
+
+// The document's font, put back when the measure is done.
+struct tagkeptfont {
+    printdoc& d = VSPrinter();
+    std::string name = d.fontname();
+    double size = d.fontsize();
+    bool bold = d.fontbold(), italic = d.fontitalic();
+    ~tagkeptfont() {
+        d.set_fontname(name);
+        d.set_fontsize(size);
+        d.set_fontbold(bold);
+        d.set_fontitalic(italic);
+    }
+};
+
+// The size of the tag font (set) at which the text at (x, y) tenths ends inside `room` tenths
+// and the tag's right edge, and its letters above `floor` tenths. The font's size is left
+// changed.
+double tagfontsizein(std::string_view shown, double x, double y, double room, double floor) {
+    printdoc& d = VSPrinter();
+    // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
+    if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
+    if (room > 0) d.set_fontsize(fittingfontsize(shown, d.fontsize(), room * 144));
+    if (floor < 1e9) d.set_fontsize(taginksizeabove(shown, d.fontsize(), y, floor));
+    return d.fontsize();
+}
+
 // The text in the tag font at (x, y) tenths, set smaller in its place when it is wider than
-// `room` tenths; the tag font's size is put back after.
-void tagtextinroom(printcolour colour, std::string_view text, double x, double y, double room) {
+// `room` tenths or its letters would reach below `floor` tenths; the tag font's size is put
+// back after.
+void tagtextinroom(printcolour colour, std::string_view text, double x, double y, double room, double floor = 1e9) {
     if (isblank(text)) return;
     printdoc& d = VSPrinter();
     settagfont();
     const std::string shown = rtrimnul(text);
     const double size = d.fontsize();
-    // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
-    if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
-    if (room > 0) d.set_fontsize(fittingfontsize(shown, size, room * 144));
+    tagfontsizein(shown, x, y, room, floor);
     d.set_currentx(x * 144);
     d.set_currenty(y * 144);
     d.set_textcolor(colour);
@@ -50,6 +100,31 @@ void tagtextxycolor(printcolour colour, std::string_view text, double x, double 
 void tagtextxy(std::string_view text, double x, double y) { tagtextxycolor(0, text, x, y); }
 
 void tagtextfit(std::string_view text, double x, double y, double room) { tagtextinroom(0, text, x, y, room); }
+
+void tagtextfitabove(std::string_view text, double x, double y, double room, double floor) {
+    tagtextinroom(0, text, x, y, room, floor);
+}
+
+std::optional<taginkspan> tagboldink(std::string_view text, double y, double points) {
+    const tagkeptfont kept;
+    setboldarialfont(static_cast<float>(points), 0);
+    return taginkincurrentfont(text, y);
+}
+
+std::optional<taginkspan> tagfontink(std::string_view text, double x, double y, double room, double floor) {
+    if (isblank(text)) return std::nullopt;
+    const tagkeptfont kept;
+    settagfont();
+    const std::string shown = rtrimnul(text);
+    tagfontsizein(shown, x, y, room, floor);
+    return taginkincurrentfont(shown, y);
+}
+
+double tagboldsizeabove(std::string_view text, double points, double y, double floor) {
+    const tagkeptfont kept;
+    setboldarialfont(static_cast<float>(points), 0);
+    return taginksizeabove(text, points, y, floor);
+}
 
 void tagbox(double x1, double y1, double x2, double y2, double x0, double y0) {
     printdoc& d = VSPrinter();
@@ -271,56 +346,6 @@ double tagboldfitsize(std::string_view text, double points, double room) {
 
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour) {
     printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
-}
-
-namespace {
-
-// The span down the page of the text's letters in the document's current font.
-std::optional<taginkspan> taginkincurrentfont(std::string_view text, double y) {
-    const std::optional<printdoc::inkbox> ink = VSPrinter().textink(rtrimnul(text));
-    if (!ink) return std::nullopt;
-    return taginkspan{y + ink->y1 / 144, y + ink->y2 / 144};
-}
-
-// The document's font, put back when the measure is done.
-struct tagkeptfont {
-    printdoc& d = VSPrinter();
-    std::string name = d.fontname();
-    double size = d.fontsize();
-    bool bold = d.fontbold(), italic = d.fontitalic();
-    ~tagkeptfont() {
-        d.set_fontname(name);
-        d.set_fontsize(size);
-        d.set_fontbold(bold);
-        d.set_fontitalic(italic);
-    }
-};
-
-} // namespace
-
-std::optional<taginkspan> tagboldink(std::string_view text, double y, double points) {
-    const tagkeptfont kept;
-    setboldarialfont(static_cast<float>(points), 0);
-    return taginkincurrentfont(text, y);
-}
-
-std::optional<taginkspan> tagfontink(std::string_view text, double y) {
-    const tagkeptfont kept;
-    settagfont();
-    return taginkincurrentfont(text, y);
-}
-
-double tagboldsizeabove(std::string_view text, double points, double y, double floor) {
-    constexpr double smallest = 4;
-    double size = points;
-    for (int round = 0; round < 8 && size > smallest; ++round) {
-        const std::optional<taginkspan> ink = tagboldink(text, y, size);
-        if (!ink || ink->bottom <= floor) return size;
-        if (floor <= y) return smallest;
-        // The letters' foot moves up with the size, measured from the text's top.
-        size = std::max(smallest, std::floor(size * (floor - y) / (ink->bottom - y) * 10) / 10);
-    }
-    return size;
 }
 
 double fittagfontsize(std::string_view text, double start, double step, double width, double smallest) {

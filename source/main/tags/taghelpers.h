@@ -111,20 +111,27 @@ double tagboldfitsize(std::string_view text, double points, double room);
 // top of its highest letter (an accent or ring over a capital reaches above the capitals) to
 // the foot of its lowest (the descenders of g, p, q and y, the tail of Q and the stroke of a
 // slashed O reach below the line the capitals stand on). In bold Arial of `points`, or in the
-// tag font; none for a blank text. The font in use is left as it was.
+// tag font at the size tagtextxy, tagtextfit or tagtextfitabove (with `room` and `floor`)
+// prints it at x; none for a blank text. The font in use is left as it was.
 struct taginkspan {
     double top = 0, bottom = 0;
 };
 std::optional<taginkspan> tagboldink(std::string_view text, double y, double points);
-std::optional<taginkspan> tagfontink(std::string_view text, double y);
-// The white (tenths) a text's letters keep from the letters or rule under them: two dots of
-// a 203-dpi tag printer.
-inline constexpr double taginkwhite = 0.1;
+std::optional<taginkspan> tagfontink(std::string_view text, double x, double y, double room = 1e9,
+                                     double floor = 1e9);
+// The white (tenths) a text's letters keep from the letters under them, a dot of a 203-dpi
+// tag printer; and from a rule under them, two dots, as the rule's pen too is printed in
+// whole dots.
+inline constexpr double taginkwhite = 0.05;
+inline constexpr double tagrulewhite = 0.1;
 // The largest size from `points` down (not below 4) at which the letters of the text, set in
 // bold Arial at y tenths, end above `floor` tenths down the page: a text's top stays where it
 // is and its letters grow down with the size, so a name of small letters with descenders is
 // set smaller where a name of capitals keeps its size.
 double tagboldsizeabove(std::string_view text, double points, double y, double floor);
+// The text in the tag font as tagtextfit sets it, set smaller in its place also where its
+// letters would reach below `floor` tenths.
+void tagtextfitabove(std::string_view text, double x, double y, double room, double floor);
 
 // The largest size from `start` down by `step` (not below `smallest` points) at which the
 // text fits `width` tenths in bold Arial; `smallest` when none does.

@@ -49,7 +49,7 @@ void printtagstyle28(tagfieldarray& f, tagbendset& bendset, bool) {
     // The contractor and the names line over the table, each set smaller in its place where
     // its letters (descenders, accents) would come down to the line or the rule under it.
     const std::string names = t(7) + "  " + t(8);
-    const double namessize = tagboldsizeabove(names, 10, row(3.7), ya + 8 - doc.penwidth() / 288 - taginkwhite);
+    const double namessize = tagboldsizeabove(names, 10, row(3.7), ya + 8 - doc.penwidth() / 288 - tagrulewhite);
     const std::optional<taginkspan> namesink = tagboldink(names, row(3.7), namessize);
     const double under = namesink ? namesink->top : ya + 8;
     bold(field(6), xa + 2, row(2.85), tagboldsizeabove(field(6), 12, row(2.85), under - taginkwhite));

@@ -11,6 +11,11 @@
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
+#include "tags/taghelpers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace tlv {
 
@@ -49,12 +54,19 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(release, xl + 12, row3(2));
     tagtextxy(field(35), xl + 25, row3(2));
     tagtextxy(field(32), xl + 35, row3(2));
-    tagtextxy(leftchars(field(6), 26), xl + 12, row3(15));
+    // The customer and the job name over the lines under them, each set smaller in its place
+    // where its letters (descenders, accents) would come within a dot of theirs.
+    auto top = [](const std::optional<taginkspan>& ink) { return ink ? ink->top : 1e9; };
+    const std::string detailer = " Det:" + field(55);
+    const double under17 = std::min(top(tagfontink(field(8), xl + 12, row3(17), 26)),
+                                    top(tagfontink(detailer, xl + 38, row3(17))));
+    const double under16 = top(tagfontink(field(7), xl + 12, row3(16), 1e9, under17 - taginkwhite));
+    tagtextfitabove(leftchars(field(6), 26), xl + 12, row3(15), 1e9, under16 - taginkwhite);
     tagtextxy(" " + field(38), xl + 38, row3(15));
-    tagtextxy(field(7), xl + 12, row3(16));
+    tagtextfitabove(field(7), xl + 12, row3(16), 1e9, under17 - taginkwhite);
     tagtextfit(field(8), xl + 12, row3(17), 26); // ends where " Det:" begins
     if (cfg.parmline238) tagtextxy(field(68), xl + 21, row3(5.4));
-    tagtextxy(" Det:" + field(55), xl + 38, row3(17));
+    tagtextxy(detailer, xl + 38, row3(17));
     tagtextfit(field(6), xr, row3(2), tagrightinside() - xr); // the customer whole, inside the stub
     tagtextxy("Detailer:" + field(55), xr, row3(5.5));
     tagtextxy("MK-" + field(5), xr, row3(7));

@@ -67,8 +67,9 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
         }
         return lines;
     };
-    const double under = top(tagfontink(tagfield(f, 67), Y0 + U(9.75)),
-                             top(tagfontink(mark, Y0 + U(10.75)), top(tagboldink(quantity, Y0 + U(12), qsize), 1e9)));
+    const double under =
+        top(tagfontink(tagfield(f, 67), X0 + 2, Y0 + U(9.75)),
+            top(tagfontink(mark, X0 + 2, Y0 + U(10.75)), top(tagboldink(quantity, Y0 + U(12), qsize), 1e9)));
     const std::vector<nameline> names = stack({{t(6), Y0 + U(6), t(6).size() > 25 ? 14.0 : 15.0},
                                                {t(7), Y0 + U(7.25), t(7).size() > 25 ? 14.0 : 15.0},
                                                {d, Y0 + U(8.5), dsize}},
@@ -102,8 +103,8 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
                 {tagfield(f, 64), X0 + 24, 60}},
                Y0 + U(27), tagrightinside(), 0.25);
     // The stub's names over its quantity line and length.
-    const double stubunder = std::min(top(tagboldink(quantity, Y1 + U(35.5), 16), 1e9),
-                                      straightcase ? 1e9 : top(tagfontink(tagfield(f, 4), Y1 + U(35.75)), 1e9));
+    const double stublength = straightcase ? 1e9 : top(tagfontink(tagfield(f, 4), X0 + 22.5, Y1 + U(35.75)), 1e9);
+    const double stubunder = std::min(top(tagboldink(quantity, Y1 + U(35.5), 16), 1e9), stublength);
     for (const nameline& l : stack({{tagfield(f, 6), Y1 + U(33.25), 10},
                                     {tagfield(f, 7), Y1 + U(34), 10},
                                     {tagfield(f, 8), Y1 + U(34.75), 10}},

@@ -15,7 +15,11 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -178,22 +182,39 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     // Names block.
     cardstep([&] {
         const int by = qorvin || v4105 ? 1 : 2;
+        struct nameline {
+            std::string text;
+            double dy, points;
+        };
+        std::vector<nameline> lines;
         for (int k = 6; k <= 8; k += by) {
             if (v4105 && k == 8) break;
-            const std::string text = v4105 ? "*" + trimvalue(ucase(bottom)) + "*" + " " + trimvalue(ucase(raw(6))) +
-                                                 " " + trimvalue(ucase(raw(8)))
-                                           : t(k);
+            std::string text = v4105 ? "*" + trimvalue(ucase(bottom)) + "*" + " " + trimvalue(ucase(raw(6))) + " " +
+                                           trimvalue(ucase(raw(8)))
+                                     : t(k);
             const double limit = v4105 ? 43 : 24;
             const double points =
                 cardfitsize(text, v4105 ? 25 : qorvin ? 9 : 12, [&](double w) { return w >= limit; });
             static constexpr double wide[] = {30.0, 30.7, 31.6}, close[] = {29.5, 30.75, 32.0};
             const double dy = v4105 ? 32.0 : by == 1 ? close[k - 6] : wide[k - 6];
-            at(text, 14, dy, points);
+            lines.push_back({std::move(text), dy, points});
             if (v4105 && k == 7) {
-                at(t(7), 14, 35.0, 18);
+                lines.push_back({t(7), 35.0, 18});
                 break;
             }
         }
+        // From the foot up, each name is set smaller where its letters (descenders, accents)
+        // would come within a dot of the letters of a name under it.
+        std::vector<double> tops(lines.size(), 1e9);
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            double under = 1e9;
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                if (lines[j].dy > lines[i].dy) under = std::min(under, tops[j]);
+            nameline& l = lines[i];
+            l.points = tagboldsizeabove(l.text, l.points, cy + l.dy, under - taginkwhite);
+            if (const std::optional<taginkspan> ink = tagboldink(l.text, cy + l.dy, l.points)) tops[i] = ink->top;
+        }
+        for (const nameline& l : lines) at(l.text, 14, l.dy, l.points);
     });
 
     // Stub.

@@ -104,7 +104,7 @@ TEST_F(TagStyle28, NamesOfSmallLettersKeepWhiteOverTheTable) {
         settagfield(f, 8, c.usage);
         draw();
         const print_page& page = VSPrinter().pages().back();
-        for (const std::string& fault : touching_text_faults(page, 12)) ADD_FAILURE() << fault;
+        for (const std::string& fault : touching_text_faults(page, 5)) ADD_FAILURE() << fault;
         for (const std::string& fault : text_faults(page)) ADD_FAILURE() << fault;
         const print_item* contractor = boldat(c.contractor);
         const print_item* names = boldat(std::string(c.job) + "  " + c.usage);

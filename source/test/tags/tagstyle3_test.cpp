@@ -2,6 +2,7 @@
 // release text with and without "REL ", the right column's literals, the item lines.
 #include "tags/striptags.h"
 
+#include "support/page_boxes.h"
 #include "tags/striptag_fixture.h"
 
 using namespace tlv;
@@ -61,6 +62,38 @@ TEST_F(TagStyle3, PartsPlacedByTheirSettings) {
         ASSERT_TRUE(corner);
         EXPECT_EQ(corner->first, c.left * 144 + 1872);
         EXPECT_EQ(corner->second, 1224);
+    }
+}
+
+// The customer, job name and material usage rows of the left part as an office types them:
+// descenders, a slashed O and the tail of Q keep white from the row under them, as the ring of
+// an A does from the row over it; names of capitals keep the tag font's size.
+TEST_F(TagStyle3, NamesOfSmallLettersKeepWhiteBetweenRows) {
+    const struct {
+        const char *customer, *job, *usage;
+        bool keepsize;
+    } cases[] = {
+        {"Lindqvist-\xD8" "degaard Anlegg", "Hollister Creek Bridge Ap", "Abutments Pier Caps and Approa", false},
+        {"Quigley Supply", "\xC5sgate Jetty", "Piers and Quay", false},
+        {"ACME STEEL", "MAIN BRIDGE", "FOOTINGS", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        SetUp();
+        settagfield(f, 6, c.customer);
+        settagfield(f, 7, c.job);
+        settagfield(f, 8, c.usage);
+        draw();
+        const print_item* rows[] = {nullptr, nullptr, nullptr};
+        const char* texts[] = {c.customer, c.job, c.usage};
+        for (int i = 0; i < 3; ++i)
+            for (const print_item* it : all(texts[i]))
+                if (it->x1 == 12 * 144) rows[i] = it;
+        ASSERT_TRUE(rows[0] && rows[1] && rows[2]);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_GE(ink_box(*rows[i + 1])->y1 - ink_box(*rows[i])->y2, 5) << rows[i]->text;
+            if (c.keepsize) EXPECT_EQ(rows[i]->fontsize, 12) << rows[i]->text;
+        }
     }
 }
 

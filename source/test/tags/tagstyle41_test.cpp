@@ -10,6 +10,7 @@
 #include "platform/printers.h"
 #include "store/letterheads.h"
 #include "support/fake_printers.h"
+#include "support/page_boxes.h"
 #include "support/symbol_reader.h"
 #include "tags/cardtag_fixture.h"
 #include "tags/tagbarcode.h"
@@ -339,6 +340,43 @@ TEST_F(TagStyle41, RunDateUnlessSwitch23Alone) {
         draw();
         EXPECT_EQ(!texts("RUN DATE:").empty(), shown);
         EXPECT_EQ(text("03/07/26", 8) != nullptr, shown);
+    }
+}
+
+// The names block as an office types it, three lines close or two apart: each name's
+// descenders, a slashed O and the tail of Q keep white from the name under it, as the ring of
+// an A does from the name over it, and names of capitals keep their size.
+TEST_F(TagStyle41, NamesOfSmallLettersKeepWhiteBetweenThem) {
+    const struct {
+        bool close;
+        const char* customer;
+        const char* job;
+        const char* usage;
+        double points; // of capitals
+    } cases[] = {
+        {false, "Lindqvist-\xD8" "degaard Anlegg", "Main Bridge", "Reservoir Walls, Piers and Bas", 0},
+        {true, "Quigley Supply", "\xC5sgate Jetty Approach", "Piers and Quay", 0},
+        {false, "ACME STEEL", "MAIN BRIDGE", "FOOTINGS", 12},
+        {true, "ACME STEEL", "MAIN BRIDGE", "FOOTINGS", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        SetUp();
+        app.custswitch56 = c.close;
+        settagfield(f, 6, c.customer);
+        settagfield(f, 7, c.job);
+        settagfield(f, 8, c.usage);
+        draw();
+        std::vector<const print_item*> names;
+        for (const char* name : c.close ? std::vector{c.customer, c.job, c.usage} : std::vector{c.customer, c.usage}) {
+            const auto found = texts(name);
+            ASSERT_FALSE(found.empty()) << name;
+            names.push_back(found.front());
+        }
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+            EXPECT_GE(ink_box(*names[i + 1])->y1 - ink_box(*names[i])->y2, 5) << names[i]->text;
+            if (c.points > 0) EXPECT_EQ(names[i]->fontsize, c.points) << names[i]->text;
+        }
     }
 }
 
