@@ -92,7 +92,9 @@ TEST_F(TagStyle3, NamesOfSmallLettersKeepWhiteBetweenRows) {
         ASSERT_TRUE(rows[0] && rows[1] && rows[2]);
         for (int i = 0; i < 2; ++i) {
             EXPECT_GE(ink_box(*rows[i + 1])->y1 - ink_box(*rows[i])->y2, 5) << rows[i]->text;
-            if (c.keepsize) EXPECT_EQ(rows[i]->fontsize, 12) << rows[i]->text;
+            if (c.keepsize) {
+                EXPECT_EQ(rows[i]->fontsize, 12) << rows[i]->text;
+            }
         }
     }
 }

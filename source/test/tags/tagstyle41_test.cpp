@@ -375,7 +375,9 @@ TEST_F(TagStyle41, NamesOfSmallLettersKeepWhiteBetweenThem) {
         }
         for (std::size_t i = 0; i + 1 < names.size(); ++i) {
             EXPECT_GE(ink_box(*names[i + 1])->y1 - ink_box(*names[i])->y2, 5) << names[i]->text;
-            if (c.points > 0) EXPECT_EQ(names[i]->fontsize, c.points) << names[i]->text;
+            if (c.points > 0) {
+                EXPECT_EQ(names[i]->fontsize, c.points) << names[i]->text;
+            }
         }
     }
 }
