@@ -81,6 +81,33 @@ std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
     return plan;
 }
 
+// Fit: y downwards, the whole scaled alike on both axes and centred in the box. `squash`
+// narrows the walked x before the fit (a dot column is 24 twips wide, a dot row 20 high, so
+// 5/6 draws a circle round on the page).
+void fitdrawing(bendpicturedrawing& d, double squash = 1) {
+    double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
+    auto each = [&](auto&& fn) {
+        for (drawnleg& l : d.legs)
+            for (dotpoint& p : l.points) fn(p);
+        for (auto& b : d.bends)
+            for (dotpoint& p : b) fn(p);
+    };
+    each([&](dotpoint& p) {
+        p.y = -p.y;
+        p.x *= squash;
+        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    });
+    const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
+    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
+    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
+    const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
+    each([&](dotpoint& p) {
+        p.x = ox + s * p.x;
+        p.y = oy + s * p.y;
+    });
+}
+
 // A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
 // (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90, one past
 // 180 as the same change of direction the other way). An
@@ -148,27 +175,42 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
         heading += side * angle;
         d.bends.push_back(arc);
     }
-    // Fit: y downwards, the whole scaled alike on both axes and centred in the box.
-    double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
-    auto each = [&](auto&& fn) {
-        for (drawnleg& l : d.legs)
-            for (dotpoint& p : l.points) fn(p);
-        for (auto& b : d.bends)
-            for (dotpoint& p : b) fn(p);
+    fitdrawing(d);
+    return d;
+}
+
+// The lapped hoop T3: the bar rings a full circle of diameter O and runs on past its start by
+// the lap K, the one arc of its bar code (a full turn and the lap's part of the circle); G is
+// the lap of its start, tucked inside the ring below the joint, K runs on outside above it, so
+// that both ends show. The joint is on the ring's right-hand side, the ring turning to the left.
+std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
+    if (type != "T3") return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, lap = 150, off = 0.16 * r;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    // A lap of 8 steps from angle a to b (radians), standing off the ring by `off` at its free
+    // end and meeting the ring over the half nearest the joint.
+    auto laparc = [&](char letter, double a, double b, bool start, double offset) {
+        drawnleg leg{letter, {}};
+        for (int k = 0; k <= 8; ++k) {
+            const double t = a + (b - a) * k / 8;
+            const double free = std::min(1.0, 2.0 * (start ? 8 - k : k) / 8);
+            const double radius = r + offset * free;
+            leg.points.push_back({radius * std::cos(t), radius * std::sin(t)});
+        }
+        return leg;
     };
-    each([&](dotpoint& p) {
-        p.y = -p.y;
-        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
-    });
-    const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
-    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
-    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
-    const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
-    each([&](dotpoint& p) {
-        p.x = ox + s * p.x;
-        p.y = oy + s * p.y;
-    });
+    d.legs.push_back(laparc('G', -lap / r, 0, true, -off));
+    drawnleg ring{'O', {}};
+    for (int k = 0; k <= 48; ++k) {
+        const double t = 2 * pi * k / 48;
+        ring.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(ring);
+    d.legs.push_back(laparc('K', 0, lap / r, false, off));
+    fitdrawing(d, 5.0 / 6.0);
     return d;
 }
 
@@ -341,6 +383,30 @@ std::string generatederase(const bendpicturedrawing& d) {
     return e;
 }
 
+// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
+// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
+// Its laps are parts of the ring, so nothing is erased when a lap is not given.
+std::string hooptemplate(const bendpicturedrawing& d) {
+    double left = columns, right = 0, top = dotrows, bottom = 0;
+    for (const drawnleg& l : d.legs)
+        for (const dotpoint& p : l.points)
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
+            bottom = std::max(bottom, p.y);
+    auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
+    auto middle = [&](char letter) {
+        for (const drawnleg& l : d.legs)
+            if (l.letter == letter) return l.points[l.points.size() / 2].y;
+        return (top + bottom) / 2;
+    };
+    const int o = std::clamp(rowat((top + bottom) / 2), 0, 10);
+    const int g = std::clamp(rowat(middle('G')), 2, 10);
+    const int k = std::min(std::clamp(rowat(middle('K')), 0, 10), g - 2);
+    const int endcolumn = std::clamp(static_cast<int>(std::floor((24 * left - 40) / 144)) + 1, 1, 28);
+    const int startcolumn = std::clamp(static_cast<int>(std::ceil((24 * right + 40) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('O')) + two(o) + two(endcolumn) + "E" + two(slotofletter('K')) + two(k) +
+           two(startcolumn) + "S" + two(slotofletter('G')) + two(g) + two(startcolumn) + "S";
+}
+
 // A type without a picture: its letters listed down the right of the frame.
 std::string listedtemplate(std::string_view type) {
     std::string t = keyof(type);
@@ -364,6 +430,7 @@ std::string cstring(std::string_view s) {
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
+    if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     return fromlegplan(type);
 }
 
@@ -437,6 +504,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
+    if (d->ring) return {hooptemplate(*d), {}};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 
