@@ -28,23 +28,10 @@ class tagstyle4eighths : public tagsymbolfit {
             const symbolfitunits units(true, "S");
             lines = {barline{}, symbolfitbar(12, "16", "17", "16B1701", {{2, 1000}, {3, 500}, {4, 1219}})};
         }
-        writebarlistlines("W5830-1", lines, header);
-        curjobline = jobline{};
-        currelline = relline{};
-        currelline.Releasenumber = "W5830-1";
-        tagfilelist.clear();
-        tagfilelist(1, 1) = "W5830-1";
-        tagfilelist(1, 2) = "Metric";
-        tagrun run;
-        run.filecount = 1;
-        run.tagspass = true;
-        run.savedjobline = curjobline;
-        run.savedrelline = currelline;
-        run.metricdimsimperial = true;
-        tagrunflags[1] = eighths;
-        run.lengthfieldformat = barcodestdformat;
-        expectrunprompts();
-        runtagpass(run);
+        tagrunflags[1] = eighths; // "Print eighths on these tags"
+        printrun(lines, header, {"W5830-1", "FOOTINGS", "S"}, {}, [](tagrun& run) {
+            run.metricdimsimperial = true; // "Imperial rather than Metric Bend Dimensions?" Yes
+        });
         EXPECT_EQ(dialogs.remaining(), 0u);
         EXPECT_EQ(drawn.tags.size(), 1u);
         std::vector<print_item> texts;
