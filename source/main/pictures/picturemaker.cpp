@@ -214,6 +214,31 @@ std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
     return d;
 }
 
+// The radius bar 9: one arc of the bar code (its angle the arc's part of the circle), drawn as
+// an arc B of a third of a circle with its radius R dashed from the centre to its right-hand
+// end, as a shop draws it; its chord O and rise H are placed without lines, so a bar that
+// gives only B and R shows nothing that has no value.
+std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
+    if (type != "9") return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, half = pi / 3; // the arc spans 120 degrees about the top
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    drawnleg arc{'B', {}};
+    for (int k = 0; k <= 24; ++k) {
+        const double t = pi / 2 + half - 2 * half * k / 24;
+        arc.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(arc);
+    // The radius: dashes from the centre to the arc's right-hand end, the last one meeting it.
+    const dotpoint end = arc.points.back();
+    for (int k = 0; k < 7; k += 2)
+        d.bends.push_back({{end.x * k / 7, end.y * k / 7}, {end.x * (k + 1) / 7, end.y * (k + 1) / 7}});
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
 // --- The given slots' layout -------------------------------------------------------------
 
 int field2(std::string_view t, std::size_t at) {
@@ -407,6 +432,26 @@ std::string hooptemplate(const bendpicturedrawing& d) {
            two(startcolumn) + "S" + two(slotofletter('G')) + two(g) + two(startcolumn) + "S";
 }
 
+// A radius bar's values: B above the top of its arc, R after the end its radius meets, the
+// chord O between the arc's ends ending before their middle, the rise H under the top.
+std::string radiusbartemplate(const bendpicturedrawing& d) {
+    const std::vector<dotpoint>& arc = d.legs.front().points;
+    const dotpoint top = arc[arc.size() / 2], left = arc.front(), right = arc.back();
+    const dotpoint centre = d.bends.front().front();
+    auto row = [](double doty) { return std::clamp(static_cast<int>(std::floor((160 + 20 * doty) / 160)), 0, 10); };
+    auto startcolumn = [](double dotx) { return std::clamp(static_cast<int>(std::lround(24 * dotx / 144)) + 2, 1, 28); };
+    auto endcolumn = [](double dotx) { return std::clamp(static_cast<int>(std::lround(24 * dotx / 144)) + 1, 1, 28); };
+    const int b = std::max(0, row(top.y) - 1);
+    const int r = row(right.y);
+    const int o = row(left.y);
+    // A column clear of the end's dots at half scale too (their size does not scale).
+    const int afterend = std::clamp(static_cast<int>(std::ceil((24 * right.x + 80) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('R')) + two(r) + two(afterend) + "S" +
+           two(slotofletter('B')) + two(b) + two(startcolumn(top.x - 4)) + "S" + two(slotofletter('H')) +
+           two(row(top.y) + 1) + two(startcolumn(top.x + 2)) + "S" + two(slotofletter('O')) + two(o) +
+           two(endcolumn(centre.x - 2)) + "E";
+}
+
 // A type without a picture: its letters listed down the right of the frame.
 std::string listedtemplate(std::string_view type) {
     std::string t = keyof(type);
@@ -431,6 +476,7 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
+    if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
     return fromlegplan(type);
 }
 
@@ -504,7 +550,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
-    if (d->ring) return {hooptemplate(*d), {}};
+    if (d->ring) return {d->type == "9" ? radiusbartemplate(*d) : hooptemplate(*d), {}};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 

@@ -12,6 +12,7 @@
 #include "pictures/picture_fixture.h"
 #include "pictures/picturemaker.h"
 #include "platform/wmf.h"
+#include "support/temp_drive.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace tlv::test {
@@ -288,6 +290,17 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
                 EXPECT_TRUE(r >= 0 && r <= 10 && c >= 1 && c <= 29) << type << " group " << g << " inside the box";
                 if (given) continue;
                 const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(slot)];
+                // A letter drawn as no leg (the radius bar's radius, chord and rise) lies within
+                // the drawing's box, or 0.2 inch from it.
+                if (std::none_of(d->legs.begin(), d->legs.end(), [letter](const drawnleg& l) { return l.letter == letter; })) {
+                    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+                    for (const auto& [dc, dr] : drawingdots(*d))
+                        left = std::min(left, dotx(dc)), right = std::max(right, dotx(dc)),
+                        top = std::min(top, doty(dr)), bottom = std::max(bottom, doty(dr));
+                    EXPECT_TRUE(ax >= left - 288 && ax <= right + 288 && ay >= top - 288 && ay <= bottom + 288)
+                        << type << " group " << g << " lies by the drawing";
+                    continue;
+                }
                 double best = 1e9;
                 for (const drawnleg& l : d->legs) {
                     if (l.letter != letter) continue;
@@ -441,6 +454,66 @@ TEST_F(shipped_picture_test, the_hoop_rings_a_full_circle_with_its_laps_and_thei
             EXPECT_GT(g.x, 24 * (cx + radius / 24));
             EXPECT_GE(g.y - k.y, 320);
         }
+    }
+
+    // As a tag draws it: the installation's picture file, its dots over the values.
+    temp_drive drive;
+    ASSERT_TRUE(writeshippedpictures());
+    app.imperialmode = true;
+    app.metricmode = false;
+    VSPrinter().startdoc();
+    bendfieldset f = fields_of("T3", {{10, "   4000"}, {9, "   1030"}, {7, "   0090"}});
+    drawbendshapedefault(f, 1440, 1440);
+    EXPECT_EQ(drawn_boxes().size(), drawingdots(*d).size()) << "every dot of the ring and its laps";
+    for (const char* want : {"4-0", "1-3", "9\""}) text_named(want);
+}
+
+// The radius bar 9 is one arc of its bar code: its picture is the arc B, a third of a circle
+// round on the page, with the radius R dashed from the centre to its end, and it prints B and
+// R, and the chord O and rise H where the bar gives them, clearing nothing.
+TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_values) {
+    install_shipped_dimtemplates();
+    const auto d = bendpicturedrawingfor("9");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->legs.size(), 1u);
+    const drawnleg& arc = d->legs[0];
+    EXPECT_EQ(arc.letter, 'B');
+    ASSERT_FALSE(d->bends.empty());
+    const dotpoint centre = d->bends.front().front();
+    auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
+    const double radius = twipsfrom(arc.points.front());
+    for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+    const dotpoint a = arc.points.front(), b = arc.points.back();
+    const double chord = std::hypot(24 * (a.x - b.x), 20 * (a.y - b.y));
+    EXPECT_NEAR(chord, 2 * radius * std::sin(std::numbers::pi / 3), 1e-6) << "an arc of 120 degrees";
+    EXPECT_NEAR(d->bends.back().back().x, b.x, 1e-9) << "the radius meets the arc's end";
+    EXPECT_EQ(shippedslottexts(dimtemplateslot("9")).erase, "");
+
+    picturerows full = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+    struct barcase {
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order: R, B, H, O
+    };
+    const barcase cases[] = {
+        {{{2, "3000"}, {0, "9000"}}, {"9000", "3000"}},
+        {{{2, "3000"}, {0, "9000"}, {8, "125"}, {10, "2960"}}, {"9000", "3000", "125", "2960"}},
+    };
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const barcase& c : cases) {
+        bendfieldset f = fields_of("9", {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full);
+        std::vector<std::string> values;
+        for (const drawn_text& t : drawn_texts())
+            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+        EXPECT_EQ(values, c.printed);
+        EXPECT_LT(text_named("3000").y, 20 * (std::min(a.y, b.y))) << "B above the arc";
     }
 }
 
