@@ -214,14 +214,17 @@ std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
     return d;
 }
 
-// The radius bar 9: one arc of the bar code (its angle the arc's part of the circle), drawn as
-// an arc B of a third of a circle with its radius R dashed from the centre to its right-hand
-// end, as a shop draws it; its chord O and rise H are placed without lines, so a bar that
-// gives only B and R shows nothing that has no value.
+// The radius bar 9 and the curved bars 9A and 37 (past half a circle): one arc of the bar
+// code (its angle the arc's part of the circle), drawn as an arc B (a third of a circle, or
+// two thirds past half) with its radius R dashed from the centre to its right-hand end, as a
+// shop draws it; O and H are placed without lines, so a bar that gives only B and R shows
+// nothing that has no value.
+bool isradiusbar(std::string_view type) { return type == "9" || type == "9A" || type == "37"; }
+
 std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
-    if (type != "9") return std::nullopt;
+    if (!isradiusbar(type)) return std::nullopt;
     constexpr double pi = std::numbers::pi;
-    const double r = 300, half = pi / 3; // the arc spans 120 degrees about the top
+    const double r = 300, half = type == "9" ? pi / 3 : 2 * pi / 3; // half the arc, about the top
     bendpicturedrawing d;
     d.type = std::string(type);
     d.ring = true;
@@ -550,7 +553,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
-    if (d->ring) return {d->type == "9" ? radiusbartemplate(*d) : hooptemplate(*d), {}};
+    if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 

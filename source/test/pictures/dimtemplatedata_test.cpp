@@ -469,25 +469,32 @@ TEST_F(shipped_picture_test, the_hoop_rings_a_full_circle_with_its_laps_and_thei
 }
 
 // The radius bar 9 is one arc of its bar code: its picture is the arc B, a third of a circle
-// round on the page, with the radius R dashed from the centre to its end, and it prints B and
-// R, and the chord O and rise H where the bar gives them, clearing nothing.
+// round on the page (the curved bars 9A and 37, past half a circle, two thirds), with the
+// radius R dashed from the centre to its end, and it prints B and R, and the chord O and rise
+// H where the bar gives them, clearing nothing.
 TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_values) {
     install_shipped_dimtemplates();
+    for (const auto& [type, half] : {std::pair{"9", 60.0}, std::pair{"9A", 120.0}, std::pair{"37", 120.0}}) {
+        SCOPED_TRACE(type);
+        const auto d = bendpicturedrawingfor(type);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->legs.size(), 1u);
+        const drawnleg& arc = d->legs[0];
+        EXPECT_EQ(arc.letter, 'B');
+        ASSERT_FALSE(d->bends.empty());
+        const dotpoint centre = d->bends.front().front();
+        auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
+        const double radius = twipsfrom(arc.points.front());
+        for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+        const dotpoint a = arc.points.front(), b = arc.points.back();
+        EXPECT_NEAR(std::hypot(24 * (a.x - b.x), 20 * (a.y - b.y)), 2 * radius * std::sin(half * std::numbers::pi / 180),
+                    1e-6)
+            << "an arc of " << 2 * half << " degrees";
+        EXPECT_NEAR(d->bends.back().back().x, b.x, 1e-9) << "the radius meets the arc's end";
+        EXPECT_EQ(shippedslottexts(dimtemplateslot(type)).erase, "");
+    }
     const auto d = bendpicturedrawingfor("9");
-    ASSERT_TRUE(d);
-    ASSERT_EQ(d->legs.size(), 1u);
-    const drawnleg& arc = d->legs[0];
-    EXPECT_EQ(arc.letter, 'B');
-    ASSERT_FALSE(d->bends.empty());
-    const dotpoint centre = d->bends.front().front();
-    auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
-    const double radius = twipsfrom(arc.points.front());
-    for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
-    const dotpoint a = arc.points.front(), b = arc.points.back();
-    const double chord = std::hypot(24 * (a.x - b.x), 20 * (a.y - b.y));
-    EXPECT_NEAR(chord, 2 * radius * std::sin(std::numbers::pi / 3), 1e-6) << "an arc of 120 degrees";
-    EXPECT_NEAR(d->bends.back().back().x, b.x, 1e-9) << "the radius meets the arc's end";
-    EXPECT_EQ(shippedslottexts(dimtemplateslot("9")).erase, "");
+    const dotpoint a = d->legs[0].points.front(), b = d->legs[0].points.back();
 
     picturerows full = emptypicturerows();
     bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
