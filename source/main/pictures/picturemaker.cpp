@@ -81,6 +81,33 @@ std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
     return plan;
 }
 
+// Fit: y downwards, the whole scaled alike on both axes and centred in the box. `squash`
+// narrows the walked x before the fit (a dot column is 24 twips wide, a dot row 20 high, so
+// 5/6 draws a circle round on the page).
+void fitdrawing(bendpicturedrawing& d, double squash = 1) {
+    double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
+    auto each = [&](auto&& fn) {
+        for (drawnleg& l : d.legs)
+            for (dotpoint& p : l.points) fn(p);
+        for (auto& b : d.bends)
+            for (dotpoint& p : b) fn(p);
+    };
+    each([&](dotpoint& p) {
+        p.y = -p.y;
+        p.x *= squash;
+        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    });
+    const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
+    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
+    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
+    const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
+    each([&](dotpoint& p) {
+        p.x = ox + s * p.x;
+        p.y = oy + s * p.y;
+    });
+}
+
 // A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
 // (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90, one past
 // 180 as the same change of direction the other way). An
@@ -148,27 +175,70 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
         heading += side * angle;
         d.bends.push_back(arc);
     }
-    // Fit: y downwards, the whole scaled alike on both axes and centred in the box.
-    double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
-    auto each = [&](auto&& fn) {
-        for (drawnleg& l : d.legs)
-            for (dotpoint& p : l.points) fn(p);
-        for (auto& b : d.bends)
-            for (dotpoint& p : b) fn(p);
+    fitdrawing(d);
+    return d;
+}
+
+// The lapped hoop T3: the bar rings a full circle of diameter O and runs on past its start by
+// the lap K, the one arc of its bar code (a full turn and the lap's part of the circle); G is
+// the lap of its start, tucked inside the ring below the joint, K runs on outside above it, so
+// that both ends show. The joint is on the ring's right-hand side, the ring turning to the left.
+std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
+    if (type != "T3") return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, lap = 150, off = 0.16 * r;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    // A lap of 8 steps from angle a to b (radians), standing off the ring by `off` at its free
+    // end and meeting the ring over the half nearest the joint.
+    auto laparc = [&](char letter, double a, double b, bool start, double offset) {
+        drawnleg leg{letter, {}};
+        for (int k = 0; k <= 8; ++k) {
+            const double t = a + (b - a) * k / 8;
+            const double free = std::min(1.0, 2.0 * (start ? 8 - k : k) / 8);
+            const double radius = r + offset * free;
+            leg.points.push_back({radius * std::cos(t), radius * std::sin(t)});
+        }
+        return leg;
     };
-    each([&](dotpoint& p) {
-        p.y = -p.y;
-        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
-    });
-    const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
-    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
-    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
-    const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
-    each([&](dotpoint& p) {
-        p.x = ox + s * p.x;
-        p.y = oy + s * p.y;
-    });
+    d.legs.push_back(laparc('G', -lap / r, 0, true, -off));
+    drawnleg ring{'O', {}};
+    for (int k = 0; k <= 48; ++k) {
+        const double t = 2 * pi * k / 48;
+        ring.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(ring);
+    d.legs.push_back(laparc('K', 0, lap / r, false, off));
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
+// The radius bar 9 and the curved bars 9A and 37 (past half a circle): one arc of the bar
+// code (its angle the arc's part of the circle), drawn as an arc B (a third of a circle, or
+// two thirds past half) with its radius R dashed from the centre to its right-hand end, as a
+// shop draws it; O and H are placed without lines, so a bar that gives only B and R shows
+// nothing that has no value.
+bool isradiusbar(std::string_view type) { return type == "9" || type == "9A" || type == "37"; }
+
+std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
+    if (!isradiusbar(type)) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, half = type == "9" ? pi / 3 : 2 * pi / 3; // half the arc, about the top
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    drawnleg arc{'B', {}};
+    for (int k = 0; k <= 24; ++k) {
+        const double t = pi / 2 + half - 2 * half * k / 24;
+        arc.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(arc);
+    // The radius: dashes from the centre to the arc's right-hand end, the last one meeting it.
+    const dotpoint end = arc.points.back();
+    for (int k = 0; k < 7; k += 2)
+        d.bends.push_back({{end.x * k / 7, end.y * k / 7}, {end.x * (k + 1) / 7, end.y * (k + 1) / 7}});
+    fitdrawing(d, 5.0 / 6.0);
     return d;
 }
 
@@ -341,6 +411,50 @@ std::string generatederase(const bendpicturedrawing& d) {
     return e;
 }
 
+// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
+// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
+// Its laps are parts of the ring, so nothing is erased when a lap is not given.
+std::string hooptemplate(const bendpicturedrawing& d) {
+    double left = columns, right = 0, top = dotrows, bottom = 0;
+    for (const drawnleg& l : d.legs)
+        for (const dotpoint& p : l.points)
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
+            bottom = std::max(bottom, p.y);
+    auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
+    auto middle = [&](char letter) {
+        for (const drawnleg& l : d.legs)
+            if (l.letter == letter) return l.points[l.points.size() / 2].y;
+        return (top + bottom) / 2;
+    };
+    const int o = std::clamp(rowat((top + bottom) / 2), 0, 10);
+    const int g = std::clamp(rowat(middle('G')), 2, 10);
+    const int k = std::min(std::clamp(rowat(middle('K')), 0, 10), g - 2);
+    const int endcolumn = std::clamp(static_cast<int>(std::floor((24 * left - 40) / 144)) + 1, 1, 28);
+    const int startcolumn = std::clamp(static_cast<int>(std::ceil((24 * right + 40) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('O')) + two(o) + two(endcolumn) + "E" + two(slotofletter('K')) + two(k) +
+           two(startcolumn) + "S" + two(slotofletter('G')) + two(g) + two(startcolumn) + "S";
+}
+
+// A radius bar's values: B above the top of its arc, R after the end its radius meets, the
+// chord O between the arc's ends ending before their middle, the rise H under the top.
+std::string radiusbartemplate(const bendpicturedrawing& d) {
+    const std::vector<dotpoint>& arc = d.legs.front().points;
+    const dotpoint top = arc[arc.size() / 2], left = arc.front(), right = arc.back();
+    const dotpoint centre = d.bends.front().front();
+    auto row = [](double doty) { return std::clamp(static_cast<int>(std::floor((160 + 20 * doty) / 160)), 0, 10); };
+    auto startcolumn = [](double dotx) { return std::clamp(static_cast<int>(std::lround(24 * dotx / 144)) + 2, 1, 28); };
+    auto endcolumn = [](double dotx) { return std::clamp(static_cast<int>(std::lround(24 * dotx / 144)) + 1, 1, 28); };
+    const int b = std::max(0, row(top.y) - 1);
+    const int r = row(right.y);
+    const int o = row(left.y);
+    // A column clear of the end's dots at half scale too (their size does not scale).
+    const int afterend = std::clamp(static_cast<int>(std::ceil((24 * right.x + 80) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('R')) + two(r) + two(afterend) + "S" +
+           two(slotofletter('B')) + two(b) + two(startcolumn(top.x - 4)) + "S" + two(slotofletter('H')) +
+           two(row(top.y) + 1) + two(startcolumn(top.x + 2)) + "S" + two(slotofletter('O')) + two(o) +
+           two(endcolumn(centre.x - 2)) + "E";
+}
+
 // A type without a picture: its letters listed down the right of the frame.
 std::string listedtemplate(std::string_view type) {
     std::string t = keyof(type);
@@ -364,6 +478,8 @@ std::string cstring(std::string_view s) {
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
+    if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
+    if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
     return fromlegplan(type);
 }
 
@@ -437,6 +553,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
+    if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 

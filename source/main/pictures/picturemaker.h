@@ -41,6 +41,7 @@ struct drawnleg {
 struct bendpicturedrawing {
     std::string type;
     bool handset = false;          // laid out from the given texts
+    bool ring = false;             // a hoop or a radius bar: placed by its own rules, nothing erased
     std::vector<drawnleg> legs;    // in bending order
     std::vector<std::vector<dotpoint>> bends; // the arcs between legs
 };

@@ -23,6 +23,7 @@
 #include "core/tagformatflags.h"
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "tags/labeltags.h"
 #include "tags/taglistoptions.h"
 #include "tags/tagtexts.h"
 
@@ -202,6 +203,9 @@ void filltaglinefields(const tagfillrun& run, const releasetexts& texts, barline
     fillbendfieldsforprint(app.imperialmode, barcodestdformat, run.pairstart, out.lengthtext, values.dims, line,
                            style == 4, fields, out.bendtypetext, out.fieldset1, out.fieldset2, out.eighths,
                            run.eighthswanted);
+    // Style 4 stacks the odd eighths beside its dimensions from the run's array.
+    for (std::size_t i = 0; i < tagrunlist4.size(); ++i)
+        tagrunlist4[i] = i < out.eighths.size() ? out.eighths[i] : 0;
     // 12. Accessory and mesh items.
     item_texts(run, line, fields, out, texts);
     // 13. The bend-angle note.

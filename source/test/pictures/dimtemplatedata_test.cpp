@@ -12,12 +12,15 @@
 #include "pictures/picture_fixture.h"
 #include "pictures/picturemaker.h"
 #include "platform/wmf.h"
+#include "support/temp_drive.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace tlv::test {
@@ -287,6 +290,17 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
                 EXPECT_TRUE(r >= 0 && r <= 10 && c >= 1 && c <= 29) << type << " group " << g << " inside the box";
                 if (given) continue;
                 const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(slot)];
+                // A letter drawn as no leg (the radius bar's radius, chord and rise) lies within
+                // the drawing's box, or 0.2 inch from it.
+                if (std::none_of(d->legs.begin(), d->legs.end(), [letter](const drawnleg& l) { return l.letter == letter; })) {
+                    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+                    for (const auto& [dc, dr] : drawingdots(*d))
+                        left = std::min(left, dotx(dc)), right = std::max(right, dotx(dc)),
+                        top = std::min(top, doty(dr)), bottom = std::max(bottom, doty(dr));
+                    EXPECT_TRUE(ax >= left - 288 && ax <= right + 288 && ay >= top - 288 && ay <= bottom + 288)
+                        << type << " group " << g << " lies by the drawing";
+                    continue;
+                }
                 double best = 1e9;
                 for (const drawnleg& l : d->legs) {
                     if (l.letter != letter) continue;
@@ -325,6 +339,7 @@ TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
         {"2", {{1, "  12000"}, {2, "   1060"}, {7, "   1000"}}, {{1, "3600"}, {2, "450"}, {7, "300"}}},
         {"20", {{2, "   6000"}, {3, "   2000"}, {4, "   2000"}}, {{2, "1800"}, {3, "600"}, {4, "600"}}},
         {"N", {{1, "   5000"}, {2, "   1060"}}, {{1, "1500"}, {2, "450"}}},
+        {"T3", {{10, "   4000"}, {9, "   1000"}, {7, "   1000"}}, {{10, "1200"}, {9, "300"}, {7, "300"}}},
     };
     for (const bool metric : {false, true}) {
         app.imperialmode = !metric;
@@ -369,6 +384,143 @@ TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
                             << " twips apart";
                     }
             }
+    }
+}
+
+// The lapped hoop T3 is one arc of a full turn and the lap K (its bar code's angle), G the lap
+// of its start: its picture rings the whole circle, runs the lap K on outside it and G inside,
+// and prints the diameter O and the laps K and G beside them, imperial and metric. A lap not
+// given (the "OK" letters of preference line 290 have no G) clears nothing of the ring.
+TEST_F(shipped_picture_test, the_hoop_rings_a_full_circle_with_its_laps_and_their_values) {
+    install_shipped_dimtemplates();
+    const auto d = bendpicturedrawingfor("T3");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->legs.size(), 3u);
+    const drawnleg &start = d->legs[0], &ring = d->legs[1], &lap = d->legs[2];
+    EXPECT_EQ(start.letter, 'G');
+    EXPECT_EQ(ring.letter, 'O');
+    EXPECT_EQ(lap.letter, 'K');
+    // The ring closes on itself and is round on the page (a dot column 24 twips, a row 20).
+    double cx = 0, cy = 0;
+    for (std::size_t i = 0; i + 1 < ring.points.size(); ++i) cx += ring.points[i].x, cy += ring.points[i].y;
+    cx /= static_cast<double>(ring.points.size() - 1), cy /= static_cast<double>(ring.points.size() - 1);
+    auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - cx), 20 * (p.y - cy)); };
+    const double radius = twipsfrom(ring.points[0]);
+    EXPECT_NEAR(ring.points.front().x, ring.points.back().x, 1e-9);
+    EXPECT_NEAR(ring.points.front().y, ring.points.back().y, 1e-9);
+    for (const dotpoint& p : ring.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+    EXPECT_GT(radius, 400) << "a ring that fills the picture's height";
+    // The laps meet the ring at its joint and end two dots or more off it, K out and G in.
+    EXPECT_NEAR(start.points.back().y, ring.points.front().y, 1e-9);
+    EXPECT_NEAR(lap.points.front().y, ring.points.back().y, 1e-9);
+    EXPECT_GE(twipsfrom(lap.points.back()) - radius, 40);
+    EXPECT_GE(radius - twipsfrom(start.points.front()), 40);
+    EXPECT_EQ(shippedslottexts(dimtemplateslot("T3")).erase, "") << "the laps are parts of the ring";
+
+    picturerows full = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+    struct hoopcase {
+        bool metric;
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // O, K, G
+    };
+    const hoopcase cases[] = {
+        {false, {{10, "   4000"}, {9, "   1030"}, {7, "   0090"}}, {"4-0", "1-3", "9\""}},
+        {true, {{10, "1200"}, {9, "380"}, {7, "230"}}, {"1200", "380", "230"}},
+        {false, {{10, "   4000"}, {9, "   1030"}}, {"4-0", "1-3"}},
+    };
+    for (const hoopcase& c : cases) {
+        SCOPED_TRACE(std::string(c.metric ? "metric" : "imperial") + (c.given.size() < 3 ? " without G" : ""));
+        app.imperialmode = !c.metric;
+        app.metricmode = c.metric;
+        bendfieldset f = fields_of("T3", {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
+        std::vector<std::string> texts;
+        for (const drawn_text& t : drawn_texts()) texts.push_back(t.text);
+        std::vector<std::string> values = texts;
+        values.erase(std::remove(values.begin(), values.end(), "TYPE T3 "), values.end());
+        EXPECT_EQ(values, c.printed);
+        // O to the left of the ring, K and G to its right, K above G.
+        const drawn_text o = text_named(c.printed[0]), k = text_named(c.printed[1]);
+        EXPECT_LT(o.x, 24 * (cx - radius / 24));
+        EXPECT_GT(k.x, 24 * (cx + radius / 24));
+        if (c.printed.size() == 3) {
+            const drawn_text g = text_named(c.printed[2]);
+            EXPECT_GT(g.x, 24 * (cx + radius / 24));
+            EXPECT_GE(g.y - k.y, 320);
+        }
+    }
+
+    // As a tag draws it: the installation's picture file, its dots over the values.
+    temp_drive drive;
+    ASSERT_TRUE(writeshippedpictures());
+    app.imperialmode = true;
+    app.metricmode = false;
+    VSPrinter().startdoc();
+    bendfieldset f = fields_of("T3", {{10, "   4000"}, {9, "   1030"}, {7, "   0090"}});
+    drawbendshapedefault(f, 1440, 1440);
+    EXPECT_EQ(drawn_boxes().size(), drawingdots(*d).size()) << "every dot of the ring and its laps";
+    for (const char* want : {"4-0", "1-3", "9\""}) text_named(want);
+}
+
+// The radius bar 9 is one arc of its bar code: its picture is the arc B, a third of a circle
+// round on the page (the curved bars 9A and 37, past half a circle, two thirds), with the
+// radius R dashed from the centre to its end, and it prints B and R, and the chord O and rise
+// H where the bar gives them, clearing nothing.
+TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_values) {
+    install_shipped_dimtemplates();
+    for (const auto& [type, half] : {std::pair{"9", 60.0}, std::pair{"9A", 120.0}, std::pair{"37", 120.0}}) {
+        SCOPED_TRACE(type);
+        const auto d = bendpicturedrawingfor(type);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(d->legs.size(), 1u);
+        const drawnleg& arc = d->legs[0];
+        EXPECT_EQ(arc.letter, 'B');
+        ASSERT_FALSE(d->bends.empty());
+        const dotpoint centre = d->bends.front().front();
+        auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
+        const double radius = twipsfrom(arc.points.front());
+        for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+        const dotpoint a = arc.points.front(), b = arc.points.back();
+        EXPECT_NEAR(std::hypot(24 * (a.x - b.x), 20 * (a.y - b.y)), 2 * radius * std::sin(half * std::numbers::pi / 180),
+                    1e-6)
+            << "an arc of " << 2 * half << " degrees";
+        EXPECT_NEAR(d->bends.back().back().x, b.x, 1e-9) << "the radius meets the arc's end";
+        EXPECT_EQ(shippedslottexts(dimtemplateslot(type)).erase, "");
+    }
+    const auto d = bendpicturedrawingfor("9");
+    const dotpoint a = d->legs[0].points.front(), b = d->legs[0].points.back();
+
+    picturerows full = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+    struct barcase {
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order: R, B, H, O
+    };
+    const barcase cases[] = {
+        {{{2, "3000"}, {0, "9000"}}, {"9000", "3000"}},
+        {{{2, "3000"}, {0, "9000"}, {8, "125"}, {10, "2960"}}, {"9000", "3000", "125", "2960"}},
+    };
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const barcase& c : cases) {
+        bendfieldset f = fields_of("9", {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full);
+        std::vector<std::string> values;
+        for (const drawn_text& t : drawn_texts())
+            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+        EXPECT_EQ(values, c.printed);
+        EXPECT_LT(text_named("3000").y, 20 * (std::min(a.y, b.y))) << "B above the arc";
     }
 }
 

@@ -242,9 +242,11 @@ class tagsymbolfit : public tagrun_test_base {
 
     // Tags of every line of the list, as the master menu's run prints them to the preview,
     // each preview printed to a PDF of its own; `messages` are the run's messages expected
-    // after the alignment question, each answered OK.
+    // after the alignment question, each answered OK; `answers` sets what the run's own
+    // questions would have set.
     void printrun(const std::vector<barline>& lines, const listheader& header, const symbolfitrelease& names = {},
-                  const std::vector<std::string>& messages = {}) {
+                  const std::vector<std::string>& messages = {},
+                  const std::function<void(tagrun&)>& answers = {}) {
         const std::string& name = names.name;
         listheader named = header;
         named.materialusage = names.materialusage;
@@ -264,6 +266,7 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedjobline = curjobline;
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
+        if (answers) answers(run);
         expectrunprompts(messages);
         runtagpass(run);
     }
