@@ -729,5 +729,40 @@ std::vector<symbolstyle> otherunitstyles() {
 }
 INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(otherunitstyles()), symbolstylename);
 
+// The second job's names as a shop keys them, in small letters with capitals: the letters
+// that reach under the line (g, j, p, q, y), a "Q"'s tail and the stroke of an "O" with a
+// stroke (0xD8 in code page 1252) stand lower than capitals do; a "W", as wide as any
+// letter, starts the imperial customer.
+fullnamejob mixedcasejobof(bool metric) {
+    fullnamejob j = everybendjobof(metric);
+    if (metric) {
+        j.header.jobname = "Vesterhavn Kaiwall Reservoir Block C";
+        j.header.customer = "Lindqvist-\xD8" "degaard Anlegg & Betong";
+        j.release.materialusage = "Reservoir walls, piers and base";
+    } else {
+        j.header.jobname = "Hollister Creek Bridge Approach Spans";
+        j.header.customer = "Wellmann-Gruenwald Structural Steel Co";
+        j.release.materialusage = "Abutments, pier caps and approach slabs";
+    }
+    return j;
+}
+
+// The ruled forms and the forms whose texts stand close under and over each other: names in
+// small letters keep white from every rule and from the text below them.
+class tagmixedcasefit : public tagfullnamefit {};
+TEST_P(tagmixedcasefit, NamesInSmallLettersKeepWhiteFromRulesAndTexts) {
+    printjobs(GetParam(), mixedcasejobof);
+}
+
+std::vector<symbolstyle> mixedcasestyles() {
+    std::vector<symbolstyle> out;
+    for (const symbolstyle& s : pagestyles())
+        if (s.style == 2 || s.style == 6 || s.style == 32 || s.style == 33 || s.style == 36 || s.style == 38 ||
+            s.style == 40 || s.style == 42)
+            out.push_back(s);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(mixedcase, tagmixedcasefit, ::testing::ValuesIn(mixedcasestyles()), symbolstylename);
+
 } // namespace
 } // namespace tlv::test
