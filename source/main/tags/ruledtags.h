@@ -66,12 +66,6 @@ void ruledband(printcolour colour, double x1, double y1, double x2, double y2);
 // A caption of the ruled form: bold 6.5 points, black, at (x, y) tenths.
 void ruledcaption(std::string_view text, double x, double y);
 
-// A name in a cell under its caption (the job name, customer and description of the forms'
-// heading): bold, fitted to `room` tenths from `points` down as tagboldfit fits it, standing
-// on the cell's bottom rule at `rule` tenths so that the foot of its lowest letters (a g, j,
-// p, q or y, a "Q"'s tail) keeps 1.25 points of white above the rule's pen.
-void ruledcellname(std::string_view text, double x, double rule, double points, double room, printcolour colour = 0);
-
 // The mill certificate records style 38 takes mill names from. `ruledcertlist` reads them
 // from the certificate file when `reload` is true or they were never read.
 const std::vector<certrec>& ruledcertlist(bool reload);

@@ -105,6 +105,11 @@ bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour = 0);
 // The size tagboldfit prints the text at.
 double tagboldfitsize(std::string_view text, double points, double room);
+// The text fitted as tagboldfit fits it, set from the rule under it at `rule` tenths rather
+// than from its top: the foot of its lowest letters (a g, j, p, q or y, a "Q"'s tail) keeps
+// 1.25 points of white above the rule's pen, whatever letters the text holds.
+void tagboldfitonrule(std::string_view text, double x, double rule, double points, double room,
+                      printcolour colour = 0);
 
 // The largest size from `start` down by `step` (not below `smallest` points) at which the
 // text fits `width` tenths in bold Arial; `smallest` when none does.

@@ -119,14 +119,4 @@ void ruledband(printcolour colour, double x1, double y1, double x2, double y2) {
 
 void ruledcaption(std::string_view text, double x, double y) { printboldtextat(text, x, y, 6.5f, 0); }
 
-void ruledcellname(std::string_view text, double x, double rule, double points, double room, printcolour colour) {
-    const double size = tagboldfitsize(text, points, room);
-    printdoc& d = VSPrinter();
-    const double pen = d.penwidth();
-    setboldarialfont(static_cast<float>(size), 0);
-    const double foot = d.textheight(); // the line's top to the foot of its lowest letters, twips
-    resetprintfont();
-    printboldtextat(text, x, rule - (pen / 2 + 25 + foot) / 144, static_cast<float>(size), colour);
-}
-
 } // namespace tlv
