@@ -52,9 +52,11 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(leftchars(field(6), 26), xl + 12, row3(15));
     tagtextxy(" " + field(38), xl + 38, row3(15));
     tagtextxy(field(7), xl + 12, row3(16));
-    tagtextfit(field(8), xl + 12, row3(17), 26); // ends where " Det:" begins
+    // The last row stands a tenth of a row lower than the rows above, so that the foot of a g,
+    // j, p, q or y in the job name keeps white above it.
+    tagtextfit(field(8), xl + 12, row3(17.1), 26); // ends where " Det:" begins
     if (cfg.parmline238) tagtextxy(field(68), xl + 21, row3(5.4));
-    tagtextxy(" Det:" + field(55), xl + 38, row3(17));
+    tagtextxy(" Det:" + field(55), xl + 38, row3(17.1));
     tagtextfit(field(6), xr, row3(2), tagrightinside() - xr); // the customer whole, inside the stub
     tagtextxy("Detailer:" + field(55), xr, row3(5.5));
     tagtextxy("MK-" + field(5), xr, row3(7));

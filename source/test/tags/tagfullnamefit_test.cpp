@@ -747,7 +747,7 @@ fullnamejob mixedcasejobof(bool metric) {
     return j;
 }
 
-// The ruled forms and the forms whose texts stand close under and over each other: names in
+// The ruled forms and the forms whose names stand close over a rule or another row: names in
 // small letters keep white from every rule and from the text below them.
 class tagmixedcasefit : public tagfullnamefit {};
 TEST_P(tagmixedcasefit, NamesInSmallLettersKeepWhiteFromRulesAndTexts) {
@@ -757,8 +757,8 @@ TEST_P(tagmixedcasefit, NamesInSmallLettersKeepWhiteFromRulesAndTexts) {
 std::vector<symbolstyle> mixedcasestyles() {
     std::vector<symbolstyle> out;
     for (const symbolstyle& s : pagestyles())
-        if (s.style == 2 || s.style == 6 || s.style == 32 || s.style == 33 || s.style == 36 || s.style == 38 ||
-            s.style == 40 || s.style == 42)
+        if (s.style == 2 || s.style == 3 || s.style == 6 || s.style == 32 || s.style == 33 || s.style == 36 ||
+            s.style == 38 || s.style == 40 || s.style == 41 || s.style == 42)
             out.push_back(s);
     return out;
 }
