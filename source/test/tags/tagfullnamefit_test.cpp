@@ -721,13 +721,15 @@ TEST_P(tagotherunitfit, FiguresInTheOtherUnitAreWorkedExactly) {
     printjobs(GetParam(), otherunitjobof);
 }
 
-std::vector<symbolstyle> otherunitstyles() {
+// The page styles of the numbers given.
+std::vector<symbolstyle> pagestylesof(std::initializer_list<int> styles) {
     std::vector<symbolstyle> out;
     for (const symbolstyle& s : pagestyles())
-        if (s.style == 13 || s.style == 22 || s.style == 25 || s.style == 28 || s.style == 34) out.push_back(s);
+        if (std::find(styles.begin(), styles.end(), s.style) != styles.end()) out.push_back(s);
     return out;
 }
-INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(otherunitstyles()), symbolstylename);
+INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(pagestylesof({13, 22, 25, 28, 34})),
+                         symbolstylename);
 
 // The second job's names as a shop keys them, in small letters with capitals: the letters
 // that reach under the line (g, j, p, q, y), a "Q"'s tail and the stroke of an "O" with a
@@ -754,15 +756,8 @@ TEST_P(tagmixedcasefit, NamesInSmallLettersKeepWhiteFromRulesAndTexts) {
     printjobs(GetParam(), mixedcasejobof);
 }
 
-std::vector<symbolstyle> mixedcasestyles() {
-    std::vector<symbolstyle> out;
-    for (const symbolstyle& s : pagestyles())
-        if (s.style == 2 || s.style == 3 || s.style == 6 || s.style == 32 || s.style == 33 || s.style == 36 ||
-            s.style == 38 || s.style == 40 || s.style == 41 || s.style == 42)
-            out.push_back(s);
-    return out;
-}
-INSTANTIATE_TEST_SUITE_P(mixedcase, tagmixedcasefit, ::testing::ValuesIn(mixedcasestyles()), symbolstylename);
+INSTANTIATE_TEST_SUITE_P(mixedcase, tagmixedcasefit,
+                         ::testing::ValuesIn(pagestylesof({2, 3, 6, 32, 33, 36, 38, 40, 41, 42})), symbolstylename);
 
 } // namespace
 } // namespace tlv::test
