@@ -348,6 +348,16 @@ void tagboldfit(std::string_view text, double x, double y, double points, double
     printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
 }
 
+void tagboldfitonrule(std::string_view text, double x, double rule, double points, double room, printcolour colour) {
+    const double size = tagboldfitsize(text, points, room);
+    printdoc& d = VSPrinter();
+    const double pen = d.penwidth();
+    setboldarialfont(static_cast<float>(size), 0);
+    const double foot = d.textheight(); // the line's top to the foot of its lowest letters, twips
+    resetprintfont();
+    printboldtextat(text, x, rule - (pen / 2 + 25 + foot) / 144, static_cast<float>(size), colour);
+}
+
 double fittagfontsize(std::string_view text, double start, double step, double width, double smallest) {
     double size = start;
     while (size > smallest && print_text_width(text, "Arial", size, true, false) / 144.0 > width) size -= step;

@@ -106,6 +106,11 @@ bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour = 0);
 // The size tagboldfit prints the text at.
 double tagboldfitsize(std::string_view text, double points, double room);
+// The text fitted as tagboldfit fits it, set from the rule under it at `rule` tenths rather
+// than from its top: the foot of its lowest letters (a g, j, p, q or y, a "Q"'s tail) keeps
+// 1.25 points of white above the rule's pen, whatever letters the text holds.
+void tagboldfitonrule(std::string_view text, double x, double rule, double points, double room,
+                      printcolour colour = 0);
 
 // Where the letters of a text set at y tenths begin and end down the page (tenths): from the
 // top of its highest letter (an accent or ring over a capital reaches above the capitals) to

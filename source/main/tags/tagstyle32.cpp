@@ -233,10 +233,11 @@ void picturepart(form32& g) {
 void lowerrows(form32& g) {
     const double X0 = g.X0, Y0 = g.Y0;
     resetprintfont();
-    // The job name, customer and description end half a tenth before the rule at 4.35 inches.
-    tagboldfit(g.fld(7), X0 + 9, g.row(1.5), 14, 43.5 - 0.5 - 9);
-    tagboldfit(g.fld(6), X0 + 9, g.row(3.5), 14, 43.5 - 0.5 - 9);
-    tagboldfit(g.fld(8), X0 + 9, g.row(5.5), 14, 43.5 - 0.5 - 9);
+    // The job name, customer and description end half a tenth before the rule at 4.35 inches,
+    // each standing on its cell's rule (0.45, 0.8 and 1.15 inches).
+    tagboldfitonrule(g.fld(7), X0 + 9, Y0 + 4.5, 14, 43.5 - 0.5 - 9);
+    tagboldfitonrule(g.fld(6), X0 + 9, Y0 + 8, 14, 43.5 - 0.5 - 9);
+    tagboldfitonrule(g.fld(8), X0 + 9, Y0 + 11.5, 14, 43.5 - 0.5 - 9);
     if (!g.narrow && !isblank(g.fld(65))) {
         const double bottom = g.v == 321 ? 3.8 : 1.2;
         ruledband(printcolourvalue(g.fld(65)), (X0 / 10 + 4.5) * 1440, (Y0 / 10 + 0.8 * tagrow / 6) * 1440,

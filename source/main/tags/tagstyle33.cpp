@@ -87,8 +87,9 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
         tagboldfit(text, x0 + x, y, points, room);
     };
     fit(tagfield(f, 8), 2, y0 + k * 5.5, usagesize, 36.5);
-    fit(tagfield(f, 6), 7, y0 + k * 5.5 + 5, 14, 31.5);
-    fit(tagfield(f, 7), 7, y0 + k * 5.5 + 7.5, 14, 31.5);
+    // The customer and the job name stand on their cells' rules (1.65 and 1.9 inches).
+    tagboldfitonrule(tagfield(f, 6), x0 + 7, y0 + 16.5, 14, 31.5);
+    tagboldfitonrule(tagfield(f, 7), x0 + 7, y0 + 19, 14, 31.5);
     fit(date, 7, y0 + k * 5.5 + 10, 14, 24.5);
     tagtextfit(trimvalue(tagfield(f, 35)), x0 + 32, y0 + k * 5.5 + 10, 6.5);
     fit(trimvalue(tagfield(f, 36)), 34, y0 + k * 5.5 + 13.25, 20, 4.5);

@@ -106,11 +106,12 @@ void heading(form38& g) {
     const std::int32_t v = g.v;
     const double Xt = g.Xt;
     // The job name and customer end half a tenth before their rows' rule (6.45 inches with the
-    // mill names, else 4.35), the description before 4.35.
+    // mill names, else 4.35), the description before 4.35; each stands on its cell's rule
+    // (0.45, 0.8 and 1.15 inches).
     const double right = g.mill ? 64.5 : 43.5;
-    tagboldfit(g.fld(7), Xt + 9, g.row(1.5), 14, right - 0.5 - 9);
-    tagboldfit(g.fld(6), Xt + 9, g.row(3.5), 14, right - 0.5 - 9);
-    tagboldfit(g.fld(8), Xt + 9, g.row(5.5), 14, 43.5 - 0.5 - 9, v == 384 ? printcolourvalue(g.fld(65)) : 0);
+    tagboldfitonrule(g.fld(7), Xt + 9, g.Yt + 4.5, 14, right - 0.5 - 9);
+    tagboldfitonrule(g.fld(6), Xt + 9, g.Yt + 8, 14, right - 0.5 - 9);
+    tagboldfitonrule(g.fld(8), Xt + 9, g.Yt + 11.5, 14, 43.5 - 0.5 - 9, v == 384 ? printcolourvalue(g.fld(65)) : 0);
     colourmarks(g);
 
     if (v == 382) tagtextxy(trimvalue(currelline.shipperno.str()), Xt + 56, g.row(11.1));

@@ -192,10 +192,13 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
             std::string text = v4105 ? "*" + trimvalue(ucase(bottom)) + "*" + " " + trimvalue(ucase(raw(6))) + " " +
                                            trimvalue(ucase(raw(8)))
                                      : t(k);
-            const double limit = v4105 ? 43 : 24;
+            // The names end half a tenth before the rule at 3.9 inches.
+            const double limit = v4105 ? 43 : 23.5;
             const double points =
                 cardfitsize(text, v4105 ? 25 : qorvin ? 9 : 12, [&](double w) { return w >= limit; });
-            static constexpr double wide[] = {30.0, 30.7, 31.6}, close[] = {29.5, 30.75, 32.0};
+            // The customer and the description stand high enough for the foot of a g, p, q or
+            // y to keep white above the description and the block's bottom rule.
+            static constexpr double wide[] = {29.7, 30.7, 31.4}, close[] = {29.5, 30.75, 32.0};
             const double dy = v4105 ? 32.0 : by == 1 ? close[k - 6] : wide[k - 6];
             lines.push_back({std::move(text), dy, points});
             if (v4105 && k == 7) {

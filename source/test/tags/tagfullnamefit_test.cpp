@@ -724,13 +724,43 @@ TEST_P(tagotherunitfit, FiguresInTheOtherUnitAreWorkedExactly) {
     printjobs(GetParam(), otherunitjobof);
 }
 
-std::vector<symbolstyle> otherunitstyles() {
+// The page styles of the numbers given.
+std::vector<symbolstyle> pagestylesof(std::initializer_list<int> styles) {
     std::vector<symbolstyle> out;
     for (const symbolstyle& s : pagestyles())
-        if (s.style == 13 || s.style == 22 || s.style == 25 || s.style == 28 || s.style == 34) out.push_back(s);
+        if (std::find(styles.begin(), styles.end(), s.style) != styles.end()) out.push_back(s);
     return out;
 }
-INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(otherunitstyles()), symbolstylename);
+INSTANTIATE_TEST_SUITE_P(otherunit, tagotherunitfit, ::testing::ValuesIn(pagestylesof({13, 22, 25, 28, 34})),
+                         symbolstylename);
+
+// The second job's names as a shop keys them, in small letters with capitals: the letters
+// that reach under the line (g, j, p, q, y), a "Q"'s tail and the stroke of an "O" with a
+// stroke (0xD8 in code page 1252) stand lower than capitals do; a "W", as wide as any
+// letter, starts the imperial customer.
+fullnamejob mixedcasejobof(bool metric) {
+    fullnamejob j = everybendjobof(metric);
+    if (metric) {
+        j.header.jobname = "Vesterhavn Kaiwall Reservoir Block C";
+        j.header.customer = "Lindqvist-\xD8" "degaard Anlegg & Betong";
+        j.release.materialusage = "Reservoir walls, piers and base";
+    } else {
+        j.header.jobname = "Hollister Creek Bridge Approach Spans";
+        j.header.customer = "Wellmann-Gruenwald Structural Steel Co";
+        j.release.materialusage = "Abutments, pier caps and approach slabs";
+    }
+    return j;
+}
+
+// The ruled forms and the forms whose names stand close over a rule or another row: names in
+// small letters keep white from every rule and from the text below them.
+class tagmixedcasefit : public tagfullnamefit {};
+TEST_P(tagmixedcasefit, NamesInSmallLettersKeepWhiteFromRulesAndTexts) {
+    printjobs(GetParam(), mixedcasejobof);
+}
+
+INSTANTIATE_TEST_SUITE_P(mixedcase, tagmixedcasefit,
+                         ::testing::ValuesIn(pagestylesof({2, 3, 6, 32, 33, 36, 38, 40, 41, 42})), symbolstylename);
 
 } // namespace
 } // namespace tlv::test
