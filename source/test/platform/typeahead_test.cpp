@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/spreadgrid.h"
 #include "support/recording_sound.h"
+#include "support/window_keys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,16 +69,6 @@ void typeahead_typed(const QString& keys) {
         const QString text(c);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, Qt::NoModifier, text);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, Qt::NoModifier, text);
-    }
-}
-
-// One key, pressed and released, as the window system gives it to `window`, typed at `at` (the
-// window system's clock).
-void typeahead_typed_at(QWindow* window, int key, const QString& text, quint64 at) {
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(type, key, Qt::NoModifier, text);
-        e.setTimestamp(at);
-        QCoreApplication::sendEvent(window, &e);
     }
 }
 
@@ -261,8 +252,8 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
             if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) && !typed) {
                 typed = true;
                 quint64 at = 1040;
-                for (const int key : {int(Qt::Key_Up), int(Qt::Key_Up)}) typeahead_typed_at(into, key, {}, at += 40);
-                for (const QChar c : QStringLiteral("1-6")) typeahead_typed_at(into, c.unicode(), QString(c), at += 40);
+                for (const int key : {int(Qt::Key_Up), int(Qt::Key_Up)}) test::window_key(into, key, {}, at += 40);
+                for (const QChar c : QStringLiteral("1-6")) test::window_key(into, c.unicode(), QString(c), at += 40);
             }
             return false;
         }
@@ -275,10 +266,10 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return;
         answer.stop();
-        typeahead_typed_at(box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5000);
+        test::window_key(box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5000);
     });
     answer.start(1);
-    typeahead_typed_at(typed_into, Qt::Key_Up, {}, 1000);
+    test::window_key(typed_into, Qt::Key_Up, {}, 1000);
     ASSERT_TRUE(typeahead_settled());
     qApp->removeEventFilter(&ahead);
 
@@ -295,6 +286,52 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid.text(row, 2), "8");
     EXPECT_EQ(take_message_typeahead(), "") << "nothing of it typed into the box";
     grid.set_listener(nullptr);
+}
+
+// Leaving a line raises two boxes in a row (a warning, then a question), and the typist goes on
+// meanwhile: keys typed while each box comes up, and into each box before it is answered (a Tab
+// at once after them, the next line's Down), were typed for the grid. Once both are answered
+// they go on, in the order typed, each once, from the line the leaving key went to; the Return
+// that answered each box stays the box's.
+TEST_F(TypeAhead, KeysTypedAcrossTwoBoxesInARowGoOnInOrderOnce) {
+    screen = new typeahead_screen({});
+    spreadgrid& grid = *screen->grid;
+    grid.set_text(1, 1, "T1");
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+
+    struct asks_twice_on_leaving_1 : spreadgrid_listener {
+        std::vector<int> answers;
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 1 || newrow == row) return;
+            answers.push_back(msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 1 WARNING!"));
+            answers.push_back(msgbox("Turn OFF checking?", vbYesNo + vbDefaultButton2, "Short Hook Length"));
+        }
+    } listener;
+    grid.set_listener(&listener);
+    {
+        test::fast_typist typist(screen->windowHandle(), {{"12", "\t4\t7\x1f" "9"}, {"\t5", "6\t8"}});
+        typist.type("\x1f");
+        ASSERT_TRUE(typeahead_settled());
+        EXPECT_EQ(typist.titles(), (std::vector<QString>{"Line 1 WARNING!", "Short Hook Length"}));
+        EXPECT_EQ(typist.answered(), 2);
+    }
+    grid.set_listener(nullptr);
+    EXPECT_EQ(listener.answers, (std::vector<int>{vbOK, vbNo})) << "each Return answered its box";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    grid.commitpendingedit();
+    const char* const want[5][3] = {
+        {"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"56", "8", ""}, {"", "", ""},
+    };
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= 3; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+            EXPECT_EQ(grid.text(row, col), want[row - 1][col - 1]);
+        }
+    EXPECT_EQ(grid.active_row(), 4);
+    EXPECT_EQ(grid.active_col(), 2);
+    EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
 }
 
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
