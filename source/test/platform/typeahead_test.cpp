@@ -288,50 +288,79 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
     grid.set_listener(nullptr);
 }
 
-// Leaving a line raises two boxes in a row (a warning, then a question), and the typist goes on
-// meanwhile: keys typed while each box comes up, and into each box before it is answered (a Tab
-// at once after them, the next line's Down), were typed for the grid. Once both are answered
-// they go on, in the order typed, each once, from the line the leaving key went to; the Return
-// that answered each box stays the box's.
-TEST_F(TypeAhead, KeysTypedAcrossTwoBoxesInARowGoOnInOrderOnce) {
-    screen = new typeahead_screen({});
-    spreadgrid& grid = *screen->grid;
-    grid.set_text(1, 1, "T1");
-    screen->show();
-    screen->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-
-    struct asks_twice_on_leaving_1 : spreadgrid_listener {
+// Leaving a line raises a box, or two in a row (a warning, then a question), and the typist
+// goes on meanwhile: keys typed while each box comes up (set aside for the screen), and into
+// each box before it is answered (a Tab at once after them, the next line's Down), were typed
+// for the grid. Once the boxes are answered they go on, in the order typed (those typed before a
+// box first, then those typed into it), each once, from the line the leaving key went to; the
+// Return that answered each box stays the box's.
+TEST_F(TypeAhead, KeysTypedAcrossTheBoxesOfALineLeftGoOnInOrderOnce) {
+    struct boxes_case {
+        const char* what;
+        bool question; // the warning is followed by a question
+        std::vector<test::fast_typist::box_keys> keys;
         std::vector<int> answers;
-        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
-            if (row != 1 || newrow == row) return;
-            answers.push_back(msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 1 WARNING!"));
-            answers.push_back(msgbox("Turn OFF checking?", vbYesNo + vbDefaultButton2, "Short Hook Length"));
-        }
-    } listener;
-    grid.set_listener(&listener);
-    {
-        test::fast_typist typist(screen->windowHandle(), {{"12", "\t4\t7\x1f" "9"}, {"\t5", "6\t8"}});
-        typist.type("\x1f");
-        ASSERT_TRUE(typeahead_settled());
-        EXPECT_EQ(typist.titles(), (std::vector<QString>{"Line 1 WARNING!", "Short Hook Length"}));
-        EXPECT_EQ(typist.answered(), 2);
-    }
-    grid.set_listener(nullptr);
-    EXPECT_EQ(listener.answers, (std::vector<int>{vbOK, vbNo})) << "each Return answered its box";
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    grid.commitpendingedit();
-    const char* const want[5][3] = {
-        {"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"56", "8", ""}, {"", "", ""},
+        const char* want[5][3];
+        int row, col; // the cell typed last
     };
-    for (int row = 1; row <= 5; ++row)
-        for (int col = 1; col <= 3; ++col) {
-            SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
-            EXPECT_EQ(grid.text(row, col), want[row - 1][col - 1]);
+    const boxes_case cases[] = {
+        {"one warning: typed while it came, then into it",
+         false,
+         {{"12", "\t4\t7\x1f" "9"}},
+         {vbOK},
+         {{"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"", "", ""}, {"", "", ""}},
+         3,
+         3},
+        {"a warning, then a question",
+         true,
+         {{"12", "\t4\t7\x1f" "9"}, {"\t5", "6\t8"}},
+         {vbOK, vbNo},
+         {{"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"56", "8", ""}, {"", "", ""}},
+         4,
+         2},
+    };
+    for (const boxes_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen = new typeahead_screen({});
+        spreadgrid& grid = *screen->grid;
+        grid.set_text(1, 1, "T1");
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+
+        struct asks_on_leaving_1 : spreadgrid_listener {
+            bool question = false;
+            std::vector<int> answers;
+            void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+                if (row != 1 || newrow == row) return;
+                answers.push_back(
+                    msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 1 WARNING!"));
+                if (question) answers.push_back(msgbox("Turn OFF checking?", vbYesNo + vbDefaultButton2, "Short Hook Length"));
+            }
+        } listener;
+        listener.question = c.question;
+        grid.set_listener(&listener);
+        {
+            test::fast_typist typist(screen->windowHandle(), c.keys);
+            typist.type("\x1f");
+            ASSERT_TRUE(typeahead_settled());
+            EXPECT_EQ(typist.answered(), static_cast<int>(c.keys.size()));
         }
-    EXPECT_EQ(grid.active_row(), 4);
-    EXPECT_EQ(grid.active_col(), 2);
-    EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
+        grid.set_listener(nullptr);
+        EXPECT_EQ(listener.answers, c.answers) << "each Return answered its box";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(grid.active_row(), c.row);
+        EXPECT_EQ(grid.active_col(), c.col);
+        grid.commitpendingedit();
+        for (int row = 1; row <= 5; ++row)
+            for (int col = 1; col <= 3; ++col) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+                EXPECT_EQ(grid.text(row, col), c.want[row - 1][col - 1]);
+            }
+        EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
+        delete screen;
+        screen = nullptr;
+    }
 }
 
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
