@@ -363,6 +363,27 @@ TEST_F(TypeAhead, KeysTypedAcrossTheBoxesOfALineLeftGoOnInOrderOnce) {
     }
 }
 
+// A character the files cannot keep, typed into a job name at a typist's pace: the grid's own
+// box says so, and the keys typed while it came up and into it go into the cell after the "x",
+// in order, with those typed after its answer.
+TEST_F(TypeAhead, KeysTypedAcrossTheBoxOfACharacterNotTakenGoIntoTheCell) {
+    screen = new typeahead_screen({});
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    {
+        test::fast_typist typist(screen->windowHandle(), {{"ab", "cd"}});
+        typist.type(QStringLiteral("x\u015d"));
+        ASSERT_TRUE(typeahead_settled());
+        EXPECT_EQ(typist.titles(), std::vector<QString>{"Character Not Taken"});
+        EXPECT_EQ(typist.answered(), 1);
+        typist.type("ef");
+    }
+    screen->grid->commitpendingedit();
+    EXPECT_EQ(screen->grid->text(1, 1), "xabcdef");
+    EXPECT_EQ(screen->grid->text(1, 2), "");
+}
+
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing
 // more; the next edit says it again.
 TEST_F(TypeAhead, AFullCellSoundsOnceAnEdit) {
