@@ -39,19 +39,29 @@ bool have_widgets() {
     return !unattended_run && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// The window a box is asked over: the box on top, else the active window. Just after another
+// box was answered no window may be active yet (or only the keeper of the keys typed, or the
+// box that went): the window that box was asked over, when it is still shown.
 QWidget* dialog_parent() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    static QPointer<QWidget> last;
+    const auto usable = [](QWidget* w) { return w && w->isVisible() && !is_typeahead_keeper(w); };
+    QWidget* w = QApplication::activeModalWidget();
+    if (!usable(w)) w = QApplication::activeWindow();
+    if (!usable(w)) w = usable(last) ? last.data() : nullptr;
+    last = w;
+    return w;
 }
 
 // When a box closes and no window of the program has the activation (a window system that
-// gives it back to none), the window it was asked over gets it again, with the control that had
-// the focus: the keyboard stays on the screen that asked.
+// gives it back to none, or it is still the box's, or only the keeper of the keys typed has
+// it), the window it was asked over gets it again, with the control that had the focus: the
+// keyboard stays on the screen that asked.
 class dialogs_focus_return {
   public:
     explicit dialogs_focus_return(QWidget* over) : window_(over), focus_(QApplication::focusWidget()) {}
     ~dialogs_focus_return() {
-        if (!window_ || !window_->isVisible() || QApplication::activeWindow()) return;
+        QWidget* active = QApplication::activeWindow();
+        if (!window_ || !window_->isVisible() || (active && active->isVisible() && !is_typeahead_keeper(active))) return;
         window_->activateWindow();
         if (focus_ && focus_->isVisible() && focus_->window() == window_) focus_->setFocus(Qt::OtherFocusReason);
     }
@@ -141,20 +151,32 @@ unsigned& message_box_count() {
 // Notes the characters typed into a message box that are none of its answers: a printable
 // key that is not a button's letter (Space presses the focused button). A Tab after such
 // characters is noted as "\t" (it went on to the next cell), and the Return or Enter that
-// answers after them as "\r": it ended the typing.
+// answers after them as "\r": it ended the typing. Each key noted, the keys that do nothing in
+// a box (Up, Down, Home, End, pages, BackSpace, Delete), and Left, Right and Shift+Tab typed on
+// as a Tab is, are kept as typed for the screen under the box (typed_into_box): the typist did
+// not see the box.
 class message_typeahead_filter : public QObject {
 public:
-    explicit message_typeahead_filter(QMessageBox& box) : box_(box) {}
+    message_typeahead_filter(QMessageBox& box, unsigned number) : box_(box), number_(number) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::KeyRelease) {
             seen_ = nullptr;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && (watched == &box_ || watched == box_.focusWidget())) {
+                const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
+                if (pressed != kept_.end()) {
+                    kept_.erase(pressed);
+                    keep(k);
+                }
+            }
             // The release of a blank kept as text presses no button either.
-            if (blank_kept_ && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
-                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) blank_kept_ = false;
+            if (blank_kept_ && k->key() == Qt::Key_Space) {
+                if (!k->isAutoRepeat()) blank_kept_ = false;
                 return true;
             }
+            return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
         // A key goes to the box's focus widget, then up to the box when not taken: noted once.
@@ -165,28 +187,42 @@ protected:
         if (watched != &box_ && (watched != box_.focusWidget() || !box_.focusWidget())) return false;
         if (watched != &box_) seen_ = e;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat() && k->text().isEmpty()) return false;
+        if (k->isAutoRepeat() && k->text().isEmpty() && !moves_in_lines(k->key())) return false;
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         std::string& typed = message_typeahead_buffer();
+        const bool after_text = !typed.empty() && typed.back() != '\r';
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (!typed.empty() && typed.back() != '\r') typed += '\r';
+            if (after_text) typed += '\r';
             return false;
         }
+        // After typed characters, or at once after the keys typed before the box could be
+        // seen, a Tab or an arrow is the typist's way to the next cell, not to the next button:
+        // the button chosen at first stays chosen.
+        const bool typing_on = after_text || typed_on_into_box(&box_, k->timestamp());
         if (k->key() == Qt::Key_Tab) {
-            // After typed characters a Tab is the typist's way to the next cell, not to the next
-            // button: the button chosen at first stays chosen.
-            if (!typed.empty() && typed.back() != '\r') {
-                typed += '\t';
-                return true;
-            }
-            return false;
+            if (!typing_on) return false;
+            typed += '\t';
+            press(k);
+            return true;
+        }
+        if (moves_about_buttons(k->key())) {
+            if (!typing_on) return false;
+            press(k);
+            return true;
+        }
+        // Keys that do nothing in a box (Up, Down, pages, Home, End, BackSpace, Delete) move
+        // about the screen's lines and cells.
+        if (moves_in_lines(k->key())) {
+            press(k);
+            return true;
         }
         const QString text = k->text();
         // A blank between typed characters is one of them ("BLOCK C WALLS" typed on while the
         // box came up), not the Space that presses a button.
-        if (text == QStringLiteral(" ") && !typed.empty() && typed.back() != '\r') {
+        if (text == QStringLiteral(" ") && after_text) {
             typed += ' ';
             blank_kept_ = true;
+            press(k);
             return true;
         }
         if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
@@ -195,13 +231,42 @@ protected:
             if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
         }
         typed += qstring_to_ansi(text);
+        press(k);
         return false;
     }
 
 private:
+    static bool moves_about_buttons(int key) {
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Backtab;
+    }
+    static bool moves_in_lines(int key) {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            return true;
+        default:
+            return false;
+        }
+    }
+    void press(const QKeyEvent* k) {
+        if (!k->isAutoRepeat()) kept_.push_back(k->key());
+        keep(k);
+    }
+    void keep(const QKeyEvent* k) {
+        typed_into_box(&box_, {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp(), number_});
+    }
+
     QMessageBox& box_;
+    const unsigned number_;
     const QEvent* seen_ = nullptr;
     bool blank_kept_ = false;
+    std::vector<int> kept_; // keys kept whose release is to come
 };
 
 // A message box that, like the Windows one, ignores Escape and its close box when it has no
@@ -295,7 +360,7 @@ public:
         ++message_box_count();
         // A button pressed hides the box without done(): the keys typed next wait all the same.
         QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { window_went_away(&box, true); });
-        message_typeahead_filter typeahead(box);
+        message_typeahead_filter typeahead(box, message_box_count());
         qApp->installEventFilter(&typeahead);
         {
             const dialogs_focus_return back(parent);
@@ -397,6 +462,8 @@ unsigned message_boxes_shown() { return message_box_count(); }
 std::string take_message_typeahead() {
     std::string typed;
     typed.swap(message_typeahead_buffer());
+    // The keys go on by themselves unless taken here; once some have gone on, none is taken.
+    if (!typed.empty() && !take_keys_typed_into_box(message_box_count())) return "";
     return typed;
 }
 

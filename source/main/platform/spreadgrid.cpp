@@ -262,22 +262,15 @@ QWidget* spreadgrid_delegate::createEditor(QWidget* parent, const QStyleOptionVi
 // ---- construction and storage ---------------------------------------------------------------
 
 // A user action: focus events that happen while it runs are reported when it ends, and the
-// keys typed ahead into a message box it showed are typed into the grid then.
+// keys that came meanwhile are acted on then. (The keys typed ahead into a message box it
+// showed come back from the type-ahead holder once the box is answered, after those typed
+// before the box could be seen.)
 struct spreadgrid::action_scope {
     spreadgrid& g;
-    explicit action_scope(spreadgrid& grid) : g(grid) {
-        if (g.action_depth_++ == 0) g.message_serial_ = message_boxes_shown();
-    }
+    explicit action_scope(spreadgrid& grid) : g(grid) { ++g.action_depth_; }
     ~action_scope() {
         if (--g.action_depth_ != 0 || g.handler_depth_ != 0) return;
         g.sync_focus();
-        if (message_boxes_shown() != g.message_serial_) {
-            // The Return that answered the box was the user's answer to it, not an Enter for
-            // the grid: what was typed stays in the cell for the user's next key.
-            std::string ahead = take_message_typeahead();
-            if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
-            if (!ahead.empty()) g.type_keys(ahead);
-        }
         g.replay_held_keys();
     }
     action_scope(const action_scope&) = delete;
@@ -608,34 +601,6 @@ void spreadgrid::say_readonly() {
     if (readonly_notice_.empty() || readonly_said_) return;
     readonly_said_ = true;
     msgbox(readonly_notice_, vbOKOnly + vbInformation, "Read Only");
-}
-
-void spreadgrid::type_keys(std::string_view keys) {
-    if (!isVisible() || !isEnabled()) return;
-    for (char c : keys) {
-        // Where the user's typing goes now: the grid, or another control of its window that a
-        // handler gave the focus (a box laid over a row); none while the window is coming back.
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target == this || isAncestorOf(target)) target = view_;
-        else if (target->window() != window()) return;
-        int key;
-        QString text;
-        if (c == '\r') {
-            key = Qt::Key_Return;
-            text = QStringLiteral("\r");
-        } else if (c == '\t') {
-            key = Qt::Key_Tab;
-            text = QStringLiteral("\t");
-        } else {
-            const QChar ch(ansi_to_unicode(static_cast<unsigned char>(c)));
-            key = ch.toUpper().unicode();
-            text = QString(ch);
-        }
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
-    }
 }
 
 void spreadgrid::paste_into_editor() {

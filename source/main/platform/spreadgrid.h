@@ -139,12 +139,6 @@ class spreadgrid : public QWidget {
     void set_readonly_notice(std::string_view text);
     const std::string& readonly_notice() const { return readonly_notice_; }
 
-    // Types keys into the grid as the user would: characters (1252), "\r" for Enter and "\t"
-    // for Tab. The keys that were typed into a message box shown by a handler of this grid,
-    // ahead of its answer, are typed so once the user action that showed it is over (the
-    // Return that answered the box not among them).
-    void type_keys(std::string_view keys);
-
     // ---- rectangles (pixels, in this widget's coordinates; add pos() for the parent's) ---
     // A cell, heading cell (row 0) or row-header cell (col 0). Empty when its column is
     // hidden or scrolled out of view. (Rows scroll only when they do not all fit, to keep
@@ -377,7 +371,6 @@ class spreadgrid : public QWidget {
     std::string readonly_notice_;
     bool readonly_said_ = false;
     bool full_said_ = false; // the edit reached the cell's length and said so
-    unsigned message_serial_ = 0; // the message boxes shown when the user action began
     int wheel_rest_ = 0; // wheel movement short of one notch
     bool redraw_ = true;
     bool heading_visible_ = true;

@@ -36,6 +36,9 @@ namespace {
 // How long a window shown without the focus may keep the keys waiting: the window manager gives
 // a new window the focus within a moment; after this the keys go where the focus is.
 constexpr int typeahead_focus_wait_ms = 1500;
+// A key that follows the one before it this soon was typed on without looking: no one reads a
+// box that came up and answers it faster.
+constexpr quint64 typist_pace_ms = 300;
 
 #ifdef TLV_TYPEAHEAD_XCB
 // Under X11 a key goes to the window that has the X focus when it is typed. While a box comes
@@ -181,12 +184,46 @@ public:
         expect(box, false, false);
     }
 
-    // The box was answered or closed: the keys set aside go on to the screen under it first.
+    // The box was answered or closed: the keys set aside go on to the screen under it first,
+    // then those typed into the box that were none of its answers.
     void box_gone(QWidget* box) {
-        if (!aside_.box || aside_.box != box->window()) return;
-        std::vector<typed_key> keys = std::move(aside_.keys);
-        aside_ = set_aside{};
+        box = box->window();
+        std::vector<typed_key> keys;
+        if (aside_.box && aside_.box == box) {
+            keys = std::move(aside_.keys);
+            aside_ = set_aside{};
+        }
+        take_typed_in([box](const QWidget* w) { return w == box; }, keys);
         keep(std::move(keys));
+    }
+
+    void typed_in(QWidget* box, const typed_key& k) {
+        if (!qApp || !box) return;
+        install();
+        box = box->window();
+        for (typed_in_box& t : typed_in_)
+            if (t.box == box) {
+                t.keys.push_back(k);
+                return;
+            }
+        typed_in_.push_back({box, {k}});
+    }
+
+    bool typed_on(const QWidget* box, quint64 timestamp) const {
+        if (!box || !aside_.box || aside_.box != box->window() || !aside_.shown) return false;
+        return timestamp > aside_.shown_at && aside_.shown_at > 0 && timestamp - aside_.shown_at <= typist_pace_ms;
+    }
+
+    // The keys typed into box number `box`, not yet given, are withdrawn; false when some were
+    // given already (they must not be given twice).
+    bool take_box(unsigned box) {
+        if (box == 0) return true;
+        if (std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return false;
+        const auto of = [box](const typed_key& k) { return k.box == box; };
+        std::erase_if(held_, of);
+        std::erase_if(aside_.keys, of);
+        for (typed_in_box& t : typed_in_) std::erase_if(t.keys, of);
+        return true;
     }
 
     void keep(std::vector<typed_key> keys) {
@@ -221,7 +258,7 @@ protected:
                 return true;
             }
             if (e->type() != QEvent::ShortcutOverride)
-                latest_key_ = std::max(latest_key_, static_cast<QKeyEvent*>(e)->timestamp());
+                if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) latest_key_ = at;
             // Typed before the box could be seen, given to it only now (the X connection's
             // keys sent again): the screen's.
             if (aside_.shown && aside_.box && watched == aside_.box->windowHandle() &&
@@ -259,6 +296,25 @@ private:
         bool activated = false;
         QElapsedTimer since;
     };
+
+    // The keys typed into a box that were none of its answers, until it is answered.
+    struct typed_in_box {
+        QPointer<QWidget> box;
+        std::vector<typed_key> keys;
+    };
+
+    // Appends the keys typed into the boxes `which` picks (and into boxes gone since) to `keys`.
+    template <class F> void take_typed_in(F which, std::vector<typed_key>& keys) {
+        std::vector<typed_in_box> still;
+        for (typed_in_box& t : typed_in_) {
+            if (t.box && !which(t.box.data())) {
+                still.push_back(std::move(t));
+                continue;
+            }
+            keys.insert(keys.end(), t.keys.begin(), t.keys.end());
+        }
+        typed_in_ = std::move(still);
+    }
 
     // The keys typed before a box over a ready screen was seen, for that screen.
     struct set_aside {
@@ -398,18 +454,28 @@ private:
                         break;
                     }
         }
-        // A box whose keys were set aside and that went without an answer: they go on all the same.
+        // A box whose keys were set aside or typed into it and that went without an answer:
+        // they go on all the same.
         if (!aside_.box && !aside_.keys.empty()) {
             std::vector<typed_key> keys = std::move(aside_.keys);
             aside_ = set_aside{};
+            keep(std::move(keys));
+        }
+        if (std::any_of(typed_in_.begin(), typed_in_.end(), [](const typed_in_box& t) { return t.box.isNull(); })) {
+            std::vector<typed_key> keys;
+            take_typed_in([](const QWidget*) { return false; }, keys);
             keep(std::move(keys));
         }
         if (aside_.box && aside_.box->isActiveWindow()) box_shown();
         while (!held_.empty() && ready()) {
             const typed_key k = held_.front();
             held_.pop_front();
-            if (aside_.box && input_window() == aside_.box && typed_before_box(k.timestamp)) aside_.keys.push_back(k);
-            else give(k);
+            if (aside_.box && input_window() == aside_.box && typed_before_box(k.timestamp)) {
+                aside_.keys.push_back(k);
+            } else {
+                if (k.box != 0) note_given(k.box);
+                give(k);
+            }
             resolve();
         }
         if (!holding() && !rescue_waiting()) timer_.stop();
@@ -438,6 +504,12 @@ private:
 #endif
     }
 
+    void note_given(unsigned box) {
+        if (std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return;
+        given_boxes_.push_back(box);
+        if (given_boxes_.size() > 16) given_boxes_.erase(given_boxes_.begin());
+    }
+
     static void give(const typed_key& k) {
         QWidget* w = input_window();
         if (!w) return;
@@ -460,6 +532,8 @@ private:
     typeahead_x11_rescue* rescue_ = nullptr;
 #endif
     set_aside aside_;
+    std::vector<typed_in_box> typed_in_;
+    std::vector<unsigned> given_boxes_; // boxes some of whose typed keys were given (the latest)
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
     int depth_ = 0;
     bool installed_ = false;
@@ -504,6 +578,14 @@ std::vector<typed_key> keys_of_typed_text(std::string_view typed) {
     }
     return keys;
 }
+
+void typed_into_box(QWidget* box, const typed_key& key) { typeahead_holder::instance().typed_in(box, key); }
+
+bool typed_on_into_box(const QWidget* box, quint64 timestamp) {
+    return typeahead_holder::instance().typed_on(box, timestamp);
+}
+
+bool take_keys_typed_into_box(unsigned box) { return typeahead_holder::instance().take_box(box); }
 
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
 

@@ -29,6 +29,7 @@ struct typed_key {
     QString text;
     bool autorepeat = false;
     quint64 timestamp = 0; // the window system's time of the key; 0 not known
+    unsigned box = 0;      // typed into that message box (its number) ahead of its answer; 0 none
 };
 
 // A window of the program is coming: keys wait for it. Forms call it when loaded and when
@@ -56,6 +57,17 @@ void keep_keys_ahead(std::vector<typed_key> keys);
 // The keys of a text typed into a box ahead of its answer (take_message_typeahead: "\t" a Tab,
 // "\r" a Return), to be kept with keep_keys_ahead.
 std::vector<typed_key> keys_of_typed_text(std::string_view typed);
+// A key typed into a message box that is none of its answers (`key.box` the box's number): the
+// typist did not see the box. Once the box is answered it goes on, with the keys set aside for
+// the screen under the box (after them, in the order typed), to the window that takes the typing.
+void typed_into_box(QWidget* box, const typed_key& key);
+// True when a key typed into `box` at `timestamp` (the window system's time) came at a typist's
+// pace after the last key typed before the box could be seen: the typist typed on without
+// seeing it (a box over a ready screen; false when not known).
+bool typed_on_into_box(const QWidget* box, quint64 timestamp);
+// The keys typed into box number `box` are taken by the code that asked (it passes them on
+// itself): they are not given. False, and nothing taken, when some were given already.
+bool take_keys_typed_into_box(unsigned box);
 // True while keys are held or a window is coming.
 bool keys_held_ahead();
 

@@ -4,8 +4,10 @@
 #include "barlistscreen/lineproc_fixture.h"
 
 #include "common/files.h"
+#include "platform/typeahead.h"
 #include "records/fieldtable.h"
 #include "store/wholefile.h"
+#include "support/window_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,8 +60,8 @@ class lineleave_test : public test::lineproc_screen {
         cfg.parmlen343 = 352; // the widest bent bar the shop bends
         cfg.parmline69 = -1;  // no automatic save in the middle of a test
     }
-    void openlist() {
-        open(1, shoplist());
+    void openlist(std::vector<barline> lines = shoplist()) {
+        open(1, std::move(lines));
         path = barlistfilepath("1234-1");
         EXPECT_TRUE(screen->savebarlst(false));
         before = read_whole_file(path).bytes;
@@ -82,6 +84,15 @@ class lineleave_test : public test::lineproc_screen {
     }
     static void type(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+    }
+    // Keys as the fast typist's are written ("\t" Tab, "\x1f" Down), typed one by one into the
+    // focused control, each acted on before the next.
+    static void type_slowly(const QString& keys) {
+        for (const QChar c : keys) {
+            if (c == u'\t') key(Qt::Key_Tab);
+            else if (c == u'\x1f') key(Qt::Key_Down);
+            else QTest::keyClick(QApplication::focusWidget(), char(c.unicode()));
+        }
     }
     void click(int row, int col) {
         spreadgrid& g = screen->zgrid();
@@ -198,6 +209,90 @@ TEST_F(lineleave_test, LinesTypedAtTheFootCheckOnlyThemselvesAndLeaveNoBlankLine
             << "line " << i;
     const int qty[] = {7, 8, 9, 4};
     for (int i = 61; i <= 64; ++i) EXPECT_EQ(saved[static_cast<std::size_t>(i)].qty, qty[i - 61]) << "line " << i;
+}
+
+// Leaving line 60, a T1 with A to E and no G, raises two boxes in a row: "Line 60 WARNING!" and
+// the "Short Hook Length" question. The typist goes on with lines 61 and 62 meanwhile, as the
+// window system gives the keys: some while each box comes up, some into each box before it is
+// seen to be there, then Return answers each (the question's default, No). Every key goes on,
+// once, in order, into the line it was typed for: the list saved is byte for byte the one saved
+// when the same keys are typed slowly with each box answered as it comes.
+TEST_F(lineleave_test, KeysTypedAcrossTwoBoxesOfALineLeftGoIntoTheLinesTypedOnce) {
+    std::vector<barline> lines = shoplist();
+    lines[60].typ = "T1";
+    lines[60].dim = test::dims_of("A8 B48 C72 D48 E72");
+    const QString line61 = QStringLiteral("8\t6\t15-0\t\t6F61\x1f");
+    const QString line62 = QStringLiteral("4\t4\t8-0\t\t4F62\x1f");
+    const auto saved_bytes = [this] {
+        EXPECT_TRUE(screen->savebarlst(true));
+        return read_whole_file(path).bytes;
+    };
+
+    // Slowly: each key acted on, each box answered as it comes.
+    std::string slow;
+    {
+        scripted_dialogs d;
+        openlist(lines);
+        if (HasFatalFailure()) return;
+        d.expect_message("Warning: Type T1, Missing Hook Dimension. A or G is missing!", vbOK, "Line 60 WARNING!")
+            .expect_message("Turn OFF checking of lines with a Short Hook Length?", vbNo, std::string("Short Hook Length"));
+        screen->zactivateindex(60, screen->Leftmostcolpermode());
+        type_slowly(QStringLiteral("\x1f") + line61 + line62);
+        EXPECT_EQ(d.remaining(), 0u);
+        EXPECT_EQ(cursorline(), 63);
+        slow = saved_bytes();
+        screen->hide();
+        screen.reset();
+    }
+    std::vector<barline> saved(1);
+    ASSERT_TRUE(fgetahbarlst(path, saved, true));
+    ASSERT_EQ(saved.size(), 63u);
+    struct want_line {
+        int line, qty;
+        const char* size;
+        std::int32_t taglen;
+        const char* mark;
+    };
+    for (const want_line w : {want_line{61, 8, "6", 720, "6F61"}, want_line{62, 4, "4", 384, "4F62"}}) {
+        SCOPED_TRACE(w.line);
+        const barline& b = saved[static_cast<std::size_t>(w.line)];
+        EXPECT_EQ(b.qty, w.qty);
+        EXPECT_EQ(trimvalue(b.szgr), w.size);
+        EXPECT_EQ(b.taglen, w.taglen);
+        EXPECT_EQ(trimvalue(b.mark), w.mark);
+    }
+
+    // Fast, by real boxes: the keys split across them as a typist's come.
+    openlist(lines);
+    if (HasFatalFailure()) return;
+    std::vector<barline> before_lines(1);
+    ASSERT_TRUE(fgetahbarlst(path, before_lines, true));
+    screen->zactivateindex(60, screen->Leftmostcolpermode());
+    tlv::dialogs* const scripted = &ui();
+    install_dialogs(&qt_dialogs());
+    {
+        test::fast_typist typist(screen->windowHandle(),
+                                 {{line61.left(3), line61.mid(3) + line62.left(1)}, {line62.mid(1, 4), line62.mid(5)}});
+        typist.type(QStringLiteral("\x1f"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return typist.answered() == 2 && !keys_held_ahead(); }, 5000));
+        EXPECT_EQ(typist.titles(), (std::vector<QString>{"Line 60 WARNING!", "Short Hook Length"}));
+    }
+    install_dialogs(scripted);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(cursorline(), 63);
+    EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
+    const std::string fast = saved_bytes();
+    EXPECT_EQ(fast.size(), slow.size());
+    EXPECT_EQ(std::mismatch(fast.begin(), fast.end(), slow.begin(), slow.end()).first - fast.begin(),
+              static_cast<std::ptrdiff_t>(fast.size()))
+        << "the first byte saved differently";
+    std::vector<barline> fast_lines(1);
+    ASSERT_TRUE(fgetahbarlst(path, fast_lines, true));
+    ASSERT_EQ(fast_lines.size(), 63u);
+    for (int i = 1; i <= 62; ++i)
+        EXPECT_EQ(encode_record(fast_lines[static_cast<std::size_t>(i)]),
+                  encode_record(i <= 60 ? before_lines[static_cast<std::size_t>(i)] : saved[static_cast<std::size_t>(i)]))
+            << "line " << i;
 }
 
 // The page scrolled by the user with the scroll bar (its trough, the wheel), then keys typed:

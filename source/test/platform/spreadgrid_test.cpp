@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/typeahead.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -761,6 +762,7 @@ TEST_F(SpreadGrid, KeysTypedAheadIntoAHandlersMessageBoxGoOnIntoTheGrid) {
     type("5");
     QTest::keyPress(grid->focusProxy(), Qt::Key_Tab);
     install_dialogs(previous);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !keys_held_ahead(); }, 5000));
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(grid->text(1, 1), "5");
     EXPECT_EQ(grid->text(1, 2), "12");

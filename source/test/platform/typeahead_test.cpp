@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/spreadgrid.h"
 #include "support/recording_sound.h"
+#include "support/window_keys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,16 +69,6 @@ void typeahead_typed(const QString& keys) {
         const QString text(c);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyPress, key, Qt::NoModifier, text);
         qt_handleKeyEvent(QGuiApplication::focusWindow(), QEvent::KeyRelease, key, Qt::NoModifier, text);
-    }
-}
-
-// One key, pressed and released, as the window system gives it to `window`, typed at `at` (the
-// window system's clock).
-void typeahead_typed_at(QWindow* window, int key, const QString& text, quint64 at) {
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(type, key, Qt::NoModifier, text);
-        e.setTimestamp(at);
-        QCoreApplication::sendEvent(window, &e);
     }
 }
 
@@ -261,8 +252,8 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
             if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) && !typed) {
                 typed = true;
                 quint64 at = 1040;
-                for (const int key : {int(Qt::Key_Up), int(Qt::Key_Up)}) typeahead_typed_at(into, key, {}, at += 40);
-                for (const QChar c : QStringLiteral("1-6")) typeahead_typed_at(into, c.unicode(), QString(c), at += 40);
+                for (const int key : {int(Qt::Key_Up), int(Qt::Key_Up)}) test::window_key(into, key, {}, at += 40);
+                for (const QChar c : QStringLiteral("1-6")) test::window_key(into, c.unicode(), QString(c), at += 40);
             }
             return false;
         }
@@ -275,10 +266,10 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return;
         answer.stop();
-        typeahead_typed_at(box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5000);
+        test::window_key(box->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), 5000);
     });
     answer.start(1);
-    typeahead_typed_at(typed_into, Qt::Key_Up, {}, 1000);
+    test::window_key(typed_into, Qt::Key_Up, {}, 1000);
     ASSERT_TRUE(typeahead_settled());
     qApp->removeEventFilter(&ahead);
 
@@ -295,6 +286,102 @@ TEST_F(TypeAhead, KeysTypedBeforeAWarningWasSeenGoToTheLinesTheyWereTypedFor) {
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid.text(row, 2), "8");
     EXPECT_EQ(take_message_typeahead(), "") << "nothing of it typed into the box";
     grid.set_listener(nullptr);
+}
+
+// Leaving a line raises a box, or two in a row (a warning, then a question), and the typist
+// goes on meanwhile: keys typed while each box comes up (set aside for the screen), and into
+// each box before it is answered (a Tab at once after them, the next line's Down), were typed
+// for the grid. Once the boxes are answered they go on, in the order typed (those typed before a
+// box first, then those typed into it), each once, from the line the leaving key went to; the
+// Return that answered each box stays the box's.
+TEST_F(TypeAhead, KeysTypedAcrossTheBoxesOfALineLeftGoOnInOrderOnce) {
+    struct boxes_case {
+        const char* what;
+        bool question; // the warning is followed by a question
+        std::vector<test::fast_typist::box_keys> keys;
+        std::vector<int> answers;
+        const char* want[5][3];
+        int row, col; // the cell typed last
+    };
+    const boxes_case cases[] = {
+        {"one warning: typed while it came, then into it",
+         false,
+         {{"12", "\t4\t7\x1f" "9"}},
+         {vbOK},
+         {{"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"", "", ""}, {"", "", ""}},
+         3,
+         3},
+        {"a warning, then a question",
+         true,
+         {{"12", "\t4\t7\x1f" "9"}, {"\t5", "6\t8"}},
+         {vbOK, vbNo},
+         {{"T1", "", ""}, {"12", "4", "7"}, {"", "", "9"}, {"56", "8", ""}, {"", "", ""}},
+         4,
+         2},
+    };
+    for (const boxes_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen = new typeahead_screen({});
+        spreadgrid& grid = *screen->grid;
+        grid.set_text(1, 1, "T1");
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+
+        struct asks_on_leaving_1 : spreadgrid_listener {
+            bool question = false;
+            std::vector<int> answers;
+            void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+                if (row != 1 || newrow == row) return;
+                answers.push_back(
+                    msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 1 WARNING!"));
+                if (question) answers.push_back(msgbox("Turn OFF checking?", vbYesNo + vbDefaultButton2, "Short Hook Length"));
+            }
+        } listener;
+        listener.question = c.question;
+        grid.set_listener(&listener);
+        {
+            test::fast_typist typist(screen->windowHandle(), c.keys);
+            typist.type("\x1f");
+            ASSERT_TRUE(typeahead_settled());
+            EXPECT_EQ(typist.answered(), static_cast<int>(c.keys.size()));
+        }
+        grid.set_listener(nullptr);
+        EXPECT_EQ(listener.answers, c.answers) << "each Return answered its box";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(grid.active_row(), c.row);
+        EXPECT_EQ(grid.active_col(), c.col);
+        grid.commitpendingedit();
+        for (int row = 1; row <= 5; ++row)
+            for (int col = 1; col <= 3; ++col) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+                EXPECT_EQ(grid.text(row, col), c.want[row - 1][col - 1]);
+            }
+        EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
+        delete screen;
+        screen = nullptr;
+    }
+}
+
+// A character the files cannot keep, typed into a job name at a typist's pace: the grid's own
+// box says so, and the keys typed while it came up and into it go into the cell after the "x",
+// in order, with those typed after its answer.
+TEST_F(TypeAhead, KeysTypedAcrossTheBoxOfACharacterNotTakenGoIntoTheCell) {
+    screen = new typeahead_screen({});
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    {
+        test::fast_typist typist(screen->windowHandle(), {{"ab", "cd"}});
+        typist.type(QStringLiteral("x\u015d"));
+        ASSERT_TRUE(typeahead_settled());
+        EXPECT_EQ(typist.titles(), std::vector<QString>{"Character Not Taken"});
+        EXPECT_EQ(typist.answered(), 1);
+        typist.type("ef");
+    }
+    screen->grid->commitpendingedit();
+    EXPECT_EQ(screen->grid->text(1, 1), "xabcdef");
+    EXPECT_EQ(screen->grid->text(1, 2), "");
 }
 
 // A cell that holds all it takes says so by the error sound, once an edit, and takes nothing

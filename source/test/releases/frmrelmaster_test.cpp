@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/typeahead.h"
 #include "releases/rellinks.h"
 #include "sql/edbtwin.h"
 #include "store/barlistfile.h"
@@ -26,6 +27,7 @@
 #include "store/zipstore.h"
 #include "support/moving_keys.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_keys.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -539,6 +541,29 @@ TEST_F(frmrelmaster_test, EndAfterTheNewReleaseQuestionStaysOnTheNewLine) {
     f.zactivaterowcol(1, 1);
     key(Qt::Key_End);
     EXPECT_EQ(f.grid().active_row(), 4);
+}
+
+// Down from the last release at a typist's pace: the keys typed while the new-release question
+// comes up ("00") were typed before it could be seen, those typed into it ("2", Tab, the
+// material) after them; once Return has answered it, all go into the new line after the offered
+// prefix in the order typed, and that Return ends the entry.
+TEST_F(frmrelmaster_test, KeysTypedAcrossTheNewReleaseQuestionGoOnInTheOrderTyped) {
+    writejob(3);
+    frmRelmaster& f = open();
+    f.zactivaterowcol(3, 1);
+    dialogs* const before = &ui();
+    install_dialogs(&qt_dialogs());
+    {
+        test::fast_typist typist(f.windowHandle(), {{"00", "2\tBEAMS"}});
+        typist.type("\x1f");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return typist.answered() == 1 && !keys_held_ahead(); }, 5000));
+        EXPECT_EQ(typist.titles(), std::vector<QString>{"Add New Release 1234-   (At Line 4)"});
+    }
+    install_dialogs(before);
+    EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), "1234-002");
+    EXPECT_EQ(trimvalue(f.rellines[4].Materialusage), "BEAMS") << "the Return ended the entry";
+    EXPECT_EQ(f.grid().active_row(), 4);
+    EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
 }
 
 TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
