@@ -1,0 +1,267 @@
+// Keys typed ahead into each screen of the master menu as it opens, at the installation of a
+// first start: the command's key, then at once the keys of a line, given as the window system
+// gives them (to the window that has the focus when each comes, each with its time) while the
+// screen is made, shown and given the focus; and keys typed while a box a typed value raises
+// comes up. Each cell holds what was typed, once, in order; the file the screen saves holds it,
+// and every other record of it is as it was, byte for byte.
+#include "app/startup_fixture.h"
+
+#include "common/files.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/spreadgrid.h"
+#include "platform/typeahead.h"
+#include "records/jobline.h"
+#include "store/jobmasfile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+namespace {
+
+// One key as the window system gives it.
+struct ahead_key {
+    int key = 0;
+    QString text;
+};
+
+// The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Esc}" those keys,
+// any other character itself.
+std::vector<ahead_key> ahead_keys(const QString& typed) {
+    std::vector<ahead_key> keys;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed[i];
+        if (c == u'{') {
+            const qsizetype end = typed.indexOf(u'}', i);
+            const QString name = typed.mid(i + 1, end - i - 1);
+            i = end;
+            const int key = name == u"End"    ? int(Qt::Key_End)
+                            : name == u"Down" ? int(Qt::Key_Down)
+                            : name == u"Up"   ? int(Qt::Key_Up)
+                            : name == u"Home" ? int(Qt::Key_Home)
+                                              : int(Qt::Key_Escape);
+            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString()});
+        } else if (c == u'\t') {
+            keys.push_back({Qt::Key_Tab, QStringLiteral("\t")});
+        } else if (c == u'\r') {
+            keys.push_back({Qt::Key_Return, QStringLiteral("\r")});
+        } else {
+            keys.push_back({int(c.toUpper().unicode()), QString(c)});
+        }
+    }
+    return keys;
+}
+
+// The typist: each key goes to the window that has the focus when it is typed (none: lost, as
+// the window system loses it), 40 ms after the one before on the window system's clock.
+struct ahead_typist {
+    quint64 clock = 100000;
+    int lost = 0;
+    void type(const std::vector<ahead_key>& keys, std::size_t from = 0, std::size_t to = std::string::npos) {
+        for (std::size_t i = from; i < keys.size() && i < to; ++i) {
+            QWindow* into = QGuiApplication::focusWindow();
+            clock += 40;
+            if (!into) {
+                ++lost;
+                continue;
+            }
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, keys[i].key, Qt::NoModifier, keys[i].text);
+                e.setTimestamp(clock);
+                QCoreApplication::sendEvent(into, &e);
+            }
+        }
+    }
+    void type(const QString& typed) { type(ahead_keys(typed)); }
+};
+
+// The form of that name that is shown, or nullptr.
+form* shownform(std::string_view name) {
+    for (form* f : loaded_forms())
+        if (f->name() == name && f->isVisible()) return f;
+    return nullptr;
+}
+
+// Processes events until `done` holds or `ms` have passed; whether it holds.
+bool ahead_wait(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(5);
+    return done();
+}
+
+// Job lines of a shop beside the one typed: names that fill their fields, & ' " in them.
+jobline aheadjob(std::string_view number, std::string_view name, std::string_view customer) {
+    jobline j{};
+    j.Jobnumber = number;
+    j.Jobname = name;
+    j.customer = customer;
+    j.szish = "I";
+    j.lenim = "I";
+    return j;
+}
+
+class typeahead_screens_test : public menu_test {
+  protected:
+    typeahead_screens_test() {
+        markallnoticesseen();
+        app.barlistingmode = true;
+        std::vector<jobline> jobs{jobline{}, aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
+                                  aheadjob("6102", "Harbour Pier \"B\" & Quay's", "Lindqvist Anlegg & Betong")};
+        EXPECT_TRUE(fputahjoblst(jobs));
+        app.barlistingmode = false;
+        app.estimatingmode = true;
+        std::vector<jobline> estimates{jobline{}, aheadjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames")};
+        EXPECT_TRUE(fputahjoblst(estimates));
+        app.estimatingmode = false;
+        drive.write_file("C:\\TALVERN\\DATA\\REL\\keep.TXT", "");
+        install_menu_links(nullptr);
+        startmenu();
+        menu->show();
+        menu->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+        QWidget* b = menu->button("cmdBarlisting");
+        b->setFocus();
+        EXPECT_TRUE(ahead_wait([] { return !keys_held_ahead(); }, 3000));
+        previousmodal = install_modal_hook({});
+    }
+    ~typeahead_screens_test() override {
+        install_modal_hook(previousmodal);
+        for (form* f : loaded_forms())
+            if (f != menu.get()) f->hide();
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+    }
+
+    // Presses `command` (an Alt letter of the window that has the focus), and types `typed` at
+    // once: half of it while `screen` is shown (before it has the focus), the rest just after.
+    // Once every key has been given and the screen is the active window, `inside` runs on it;
+    // the screen is then closed (saving). False when the screen never came.
+    bool typeahead(char command, const char* screen, const QString& typed, const std::function<void(form&)>& inside) {
+        const std::vector<ahead_key> keys = ahead_keys(typed);
+        const std::size_t half = keys.size() / 2;
+        struct on_show : QObject {
+            std::function<void()> shown;
+            const char* name = nullptr;
+            bool done = false;
+            bool eventFilter(QObject* watched, QEvent* e) override {
+                if (e->type() == QEvent::Show && !done && watched->isWidgetType() &&
+                    static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == QLatin1String(name)) {
+                    done = true;
+                    shown();
+                }
+                return false;
+            }
+        } show;
+        show.name = screen;
+        show.shown = [&] {
+            typist.type(keys, 0, half);
+            QTimer::singleShot(0, [&] { typist.type(keys, half); });
+        };
+        qApp->installEventFilter(&show);
+        bool reached = false;
+        QTimer poll;
+        poll.setInterval(10);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            form* f = shownform(screen);
+            if (++rounds > 800) {
+                poll.stop();
+                if (f) f->close();
+                return;
+            }
+            if (!f || !show.done || keys_held_ahead() || QApplication::activeWindow() != f) return;
+            poll.stop();
+            reached = true;
+            if (inside) inside(*f);
+            f->close();
+        });
+        poll.start();
+        QWidget* w = QApplication::focusWidget();
+        if (!w) w = QApplication::activeWindow();
+        EXPECT_NE(w, nullptr);
+        if (w) QTest::keyClick(w, Qt::Key(Qt::Key_A + (command - 'A')), Qt::AltModifier);
+        ahead_wait([&] { return !poll.isActive(); }, 9000);
+        qApp->removeEventFilter(&show);
+        ahead_wait([&] { return !shownform(screen) && !keys_held_ahead(); }, 3000);
+        EXPECT_EQ(typist.lost, 0) << "keys typed while no window had the focus";
+        return reached;
+    }
+
+    ahead_typist typist;
+    modal_hook previousmodal;
+};
+
+} // namespace
+
+// ---- the jobs screen in each mode -----------------------------------------------------------------
+
+TEST_F(typeahead_screens_test, the_jobs_screen_of_each_mode_takes_a_job_line_typed_as_its_command_is_pressed) {
+    const struct {
+        char command;
+        const char* mode;
+        const char* file;
+        int jobs; // on file before
+        const char* job;
+    } modes[] = {
+        {'B', "barlisting", "C:\\TALVERN\\DATA\\jobmas.TXT", 2, "W5830"},
+        {'D', "detailing", "C:\\TALVERN\\DATA\\jobmas.TXT", 3, "W5831"}, // the same file, the job above on it
+        {'E', "estimating", "C:\\TALVERN\\DATA\\ejobmas.TXT", 1, "E5832"},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        const std::string before = read(m.file);
+        constexpr std::size_t slot = 1000;
+        std::vector<std::string> cells;
+        EXPECT_TRUE(typeahead(m.command, "frmJobmaster",
+                              "{End}{End}{Down}" + QString::fromLatin1(m.job) + "\tVesterhavn Kaiwall Blk C\tLindqvist Anlegg & Betong\tI\tI\t",
+                              [&](form& f) {
+                                  spreadgrid* g = f.findChild<spreadgrid*>();
+                                  ASSERT_NE(g, nullptr);
+                                  const int row = g->active_row();
+                                  for (int col = 1; col <= 3; ++col) cells.push_back(g->text(row, col));
+                              }));
+        EXPECT_EQ(cells, (std::vector<std::string>{m.job, "Vesterhavn Kaiwall Blk C", "Lindqvist Anlegg & Betong"}));
+        app.barlistingmode = m.command == 'B' || m.command == 'D';
+        app.estimatingmode = m.command == 'E';
+        std::vector<jobline> saved(2);
+        EXPECT_TRUE(fgetahjoblst(saved));
+        ASSERT_EQ(saved.size(), static_cast<std::size_t>(m.jobs + 2));
+        const jobline& typed = saved.back();
+        EXPECT_EQ(trimvalue(typed.Jobnumber), m.job);
+        EXPECT_EQ(trimvalue(typed.Jobname), "Vesterhavn Kaiwall Blk C");
+        EXPECT_EQ(trimvalue(typed.customer), "Lindqvist Anlegg & Betong");
+        const std::string after = read(m.file);
+        // One slot more; the jobs on file are as they were but for the count stamp that the
+        // first and the last slot carry (its marker and count, 4 bytes).
+        EXPECT_EQ(after.size(), before.size() + slot);
+        constexpr std::size_t stampat = 937, stampsize = 4;
+        for (std::size_t at = 0; at < before.size(); at += slot) {
+            SCOPED_TRACE(at / slot + 1);
+            EXPECT_EQ(after.substr(at, stampat), before.substr(at, stampat));
+            EXPECT_EQ(after.substr(at + stampat + stampsize, slot - stampat - stampsize),
+                      before.substr(at + stampat + stampsize, slot - stampat - stampsize));
+        }
+        app.barlistingmode = app.estimatingmode = app.detailingmode = false;
+        // The master menu is back, with the focus, for the next mode.
+        EXPECT_TRUE(ahead_wait([&] { return QApplication::activeWindow() == menu.get(); }, 3000));
+    }
+}
+
+} // namespace tlv
