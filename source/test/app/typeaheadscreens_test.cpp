@@ -15,7 +15,15 @@
 #include "platform/spreadgrid.h"
 #include "platform/typeahead.h"
 #include "records/jobline.h"
+#include "records/barline.h"
+#include "records/shiprec.h"
+#include "setup/frmmaterial.h"
+#include "setup/materialedit.h"
+#include "store/barlistfile.h"
 #include "store/jobmasfile.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "store/shipperfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,19 +77,19 @@ std::vector<ahead_key> ahead_keys(const QString& typed) {
     return keys;
 }
 
-// The typist: each key goes to the window that has the focus when it is typed (none: lost, as
-// the window system loses it), 40 ms after the one before on the window system's clock.
+// The typist: each key goes to the window that has the focus when it is typed, 40 ms after the
+// one before on the window system's clock. While no window of the program has the focus (one
+// screen gone, the next not yet active) the keys go to a window of the program that is no
+// screen, as under X11 the program's own keeper window takes them (the offscreen platform has
+// none).
 struct ahead_typist {
     quint64 clock = 100000;
-    int lost = 0;
+    QWindow keeper;
     void type(const std::vector<ahead_key>& keys, std::size_t from = 0, std::size_t to = std::string::npos) {
         for (std::size_t i = from; i < keys.size() && i < to; ++i) {
             QWindow* into = QGuiApplication::focusWindow();
             clock += 40;
-            if (!into) {
-                ++lost;
-                continue;
-            }
+            if (!into) into = &keeper;
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                 QKeyEvent e(type, keys[i].key, Qt::NoModifier, keys[i].text);
                 e.setTimestamp(clock);
@@ -190,17 +198,28 @@ class typeahead_screens_test : public menu_test {
             poll.stop();
             reached = true;
             if (inside) inside(*f);
-            f->close();
+            // The screen may have been closed and made again inside (the estimate leaves its
+            // jobs screen): the one shown now is closed.
+            if (form* now = shownform(screen)) now->close();
         });
         poll.start();
+        // The window the command is pressed in has the focus first.
+        ahead_wait([] { return QApplication::activeWindow() && !keys_held_ahead(); }, 3000);
         QWidget* w = QApplication::focusWidget();
         if (!w) w = QApplication::activeWindow();
         EXPECT_NE(w, nullptr);
+        const std::string opener = w ? qobject_cast<form*>(w->window()) ? qobject_cast<form*>(w->window())->name() : "" : "";
         if (w) QTest::keyClick(w, Qt::Key(Qt::Key_A + (command - 'A')), Qt::AltModifier);
         ahead_wait([&] { return !poll.isActive(); }, 9000);
         qApp->removeEventFilter(&show);
-        ahead_wait([&] { return !shownform(screen) && !keys_held_ahead(); }, 3000);
-        EXPECT_EQ(typist.lost, 0) << "keys typed while no window had the focus";
+        // The window the command was pressed in (or one made again of its name) has the focus again.
+        EXPECT_TRUE(ahead_wait(
+            [&] {
+                auto* active = qobject_cast<form*>(QApplication::activeWindow());
+                return active && active->name() == opener && !keys_held_ahead();
+            },
+            5000))
+            << opener << " is not the active window again";
         return reached;
     }
 
@@ -262,6 +281,126 @@ TEST_F(typeahead_screens_test, the_jobs_screen_of_each_mode_takes_a_job_line_typ
         // The master menu is back, with the focus, for the next mode.
         EXPECT_TRUE(ahead_wait([&] { return QApplication::activeWindow() == menu.get(); }, 3000));
     }
+}
+
+} // namespace tlv
+
+namespace tlv {
+
+namespace {
+// The texts of a grid's active row, columns 1 to `cols`, with the active cell.
+std::string aheadrow(form& f, int cols) {
+    spreadgrid* g = f.findChild<spreadgrid*>();
+    if (!g) return "no grid";
+    std::string out = "row " + std::to_string(g->active_row()) + " col " + std::to_string(g->active_col()) + ":";
+    for (int c = 1; c <= cols; ++c) out += " [" + g->text(g->active_row(), c) + "]";
+    return out;
+}
+} // namespace
+
+// ---- the estimate ----------------------------------------------------------------------------
+
+// From the estimating jobs screen the estimate list of the job is opened by its button's letter
+// and an estimate line typed at once: code, sign and times left empty, 12 of size 5 at 20 ft.
+TEST_F(typeahead_screens_test, the_estimate_takes_the_line_typed_as_it_opens) {
+    std::string row;
+    EXPECT_TRUE(typeahead('E', "frmJobmaster", "", [&](form& jobs) {
+        EXPECT_TRUE(typeahead(jobs.access_letter("cmdMenubutton"), "frmBarlst", "\t\t\t12\t5\t20\t",
+                              [&](form& f) { row = aheadrow(f, 21); }));
+    }));
+    EXPECT_EQ(row, "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []");
+    app.estimatingmode = true;
+    std::vector<barline> lines;
+    EXPECT_TRUE(fgetahbarlst("E1", lines, true));
+    app.estimatingmode = false;
+    ASSERT_EQ(lines.size(), 2u) << "one line, nothing typed twice";
+    EXPECT_EQ(lines[1].qty, 12);
+    EXPECT_EQ(trimvalue(lines[1].szgr), "5");
+    EXPECT_EQ(lines[1].taglen, 960) << "20 ft in quarter inches";
+}
+
+// ---- the setup editors ------------------------------------------------------------------------
+
+// From the setup menu (itself opened by its letter) each editor opened by its letter takes the
+// keys typed as it opens, moving keys and all, not the setup menu under it; the file it saves
+// holds them, and every other line of it is as it was.
+TEST_F(typeahead_screens_test, the_materials_and_preferences_editors_take_the_keys_typed_as_they_open) {
+    const struct {
+        char letter;
+        const char* screen;
+        const char* typed;
+        std::string (*file)();
+        std::size_t record;  // the length of its records (0: lines ending in CR LF)
+        int line;            // the record typed into (1-based; the materials: the line the keys reach)
+        const char* row;     // the grid's active row once the keys are in
+        std::vector<std::string> fields; // the fields of that record, as the editor reads them
+    } editors[] = {
+        {'M', "frmMaterial", "{End}{End}{Down}A\tB\tCHAIR", materialfilepath, 150, 0,
+         "row 10 col 3: [A] [B] [CHAIR]", {"A", "B", "CHAIR"}},
+        {'S', "frmGetparms", "{Down}{Down}{Down}1/2\r", parmsfilepath, 0, 4,
+         "row 5 col 2: [Character for a quarter inch] []", {"Character for a half inch", "1/2"}},
+    };
+    const auto records = [](const std::string& text, std::size_t size) {
+        std::vector<std::string> out;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = size ? at + size : text.find("\r\n", at);
+            out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end == std::string::npos ? text.size() : end + (size ? 0 : 2);
+        }
+        return out;
+    };
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.screen);
+        const bool materials = std::string_view(e.screen) == "frmMaterial";
+        const std::vector<std::string> was = records(read(e.file()), e.record);
+        ASSERT_GE(was.size(), 10u) << e.file();
+        std::string row;
+        int line = e.line;
+        if (materials) dialogs.expect_message("have been Saved", vbOK);
+        EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form&) {
+            EXPECT_TRUE(typeahead(e.letter, e.screen, QString::fromLatin1(e.typed),
+                                  [&](form& f) {
+                                      row = aheadrow(f, static_cast<int>(e.fields.size()));
+                                      if (auto* m = qobject_cast<frmMaterial*>(&f)) line = m->matlineforgridrow(m->grid().active_row());
+                                  }));
+        }));
+        EXPECT_EQ(row, e.row);
+        const std::vector<std::string> now = records(read(e.file()), e.record);
+        ASSERT_EQ(now.size(), was.size());
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (materials && static_cast<int>(i) == line && isblank(was[i]))
+                EXPECT_EQ(now[i].substr(0, 5), "A ACC") << "the accessories line a save adds to a table without one";
+            else if (static_cast<int>(i) + 1 != line)
+                EXPECT_EQ(now[i], was[i]) << "record " << i + 1;
+        std::vector<std::string> fields;
+        if (materials) {
+            fgetahmaterials();
+            EXPECT_TRUE(isblank(was[static_cast<std::size_t>(line - 1)])) << "a line that was empty";
+            for (int col = 1; col <= 3; ++col) fields.push_back(matfieldtext(line, col));
+        } else {
+            const std::string& typed = now[static_cast<std::size_t>(line - 1)];
+            fields = {trimvalue(typed.substr(0, 40)), trimvalue(typed.substr(40))};
+        }
+        EXPECT_EQ(fields, e.fields);
+    }
+}
+
+// ---- the shipment screen ------------------------------------------------------------------------
+
+// INVOICE, then at once N (the next shipper) Return and the job number Return: the shipper is
+// claimed, the job is its job, and the keys go on to the next box.
+TEST_F(typeahead_screens_test, the_shipment_screen_takes_the_shipper_and_job_typed_as_it_opens) {
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes);
+    std::string boxes;
+    EXPECT_TRUE(typeahead('I', "zzzship", "N\r6101\r", [&](form& f) {
+        boxes = f.textbox("txtShipperno")->text().toStdString() + " / " + f.textbox("txtJobno")->text().toStdString() +
+                " / " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+    }));
+    EXPECT_EQ(boxes, "1 / 6101 / cboLoadcolor");
+    shiprec saved{};
+    ASSERT_TRUE(fgetshiprec("1", saved));
+    EXPECT_EQ(trimvalue(saved.jobno), "6101");
+    EXPECT_EQ(trimvalue(saved.customer), "O'Brien & Sons \"North\" Lt");
 }
 
 } // namespace tlv
