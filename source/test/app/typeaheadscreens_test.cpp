@@ -83,7 +83,8 @@ std::vector<ahead_key> ahead_keys(const QString& typed) {
 // screen, as under X11 the program's own keeper window takes them (the offscreen platform has
 // none).
 struct ahead_typist {
-    quint64 clock = 100000;
+    // The window system's clock runs on from test to test, as the program's holder has seen it.
+    static inline quint64 clock = 100000;
     QWindow keeper;
     void type(const std::vector<ahead_key>& keys, std::size_t from = 0, std::size_t to = std::string::npos) {
         for (std::size_t i = from; i < keys.size() && i < to; ++i) {
@@ -401,6 +402,130 @@ TEST_F(typeahead_screens_test, the_shipment_screen_takes_the_shipper_and_job_typ
     ASSERT_TRUE(fgetshiprec("1", saved));
     EXPECT_EQ(trimvalue(saved.jobno), "6101");
     EXPECT_EQ(trimvalue(saved.customer), "O'Brien & Sons \"North\" Lt");
+}
+
+// ---- keys across a box a typed value raises ---------------------------------------------------------
+
+namespace {
+
+// Types the keys across the first message box that comes up: `during` while it comes (typed
+// into the screen, before the box could be seen), `answer` into the box once it has the focus.
+// (Posted calls, not a timer: the box may come up inside a timer's call, where Qt fires no
+// other timer.)
+struct box_typist : QObject {
+    ahead_typist* typist = nullptr;
+    std::vector<ahead_key> during, answer;
+    bool shown = false, answered = false;
+    QString title;
+    QPointer<QWidget> box;
+    void answer_when_seen() {
+        if (answered || !box) return;
+        if (QApplication::activeModalWidget() != box || !box->isActiveWindow() ||
+            QGuiApplication::focusWindow() != box->windowHandle()) {
+            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+            return;
+        }
+        answered = true;
+        typist->clock += 2000; // the typist reads the box first
+        typist->type(answer);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && !shown && qobject_cast<QMessageBox*>(watched)) {
+            shown = true;
+            box = static_cast<QWidget*>(watched);
+            title = box->windowTitle();
+            typist->type(during);
+            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// What a screen shows where the keys went: the grid's active row, or the shipment screen's
+// shipper and job boxes and the control with the focus.
+std::string aheadplace(form& f, int cols) {
+    if (f.name() == "zzzship") {
+        QWidget* focus = QApplication::focusWidget();
+        return f.textbox("txtShipperno")->text().toStdString() + " / " + f.textbox("txtJobno")->text().toStdString() +
+               " / " + (focus ? focus->objectName().toStdString() : "");
+    }
+    return aheadrow(f, cols);
+}
+
+// On each screen a typed value raises a box (a character the files cannot keep, an empty job
+// number, a size not in the materials, a category not taken, a shipper not on file); the typist
+// goes on while it comes up, then answers it by Return once it can be seen. What was typed while
+// it came goes on where it was typed for, after the answer, once; then the keys typed after.
+TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes_up_go_on_where_they_were_typed_for) {
+    tlv::dialogs* const previous = &ui();
+    struct step {
+        char letter; // 0: the letter of the jobs screen's hand-on button (Releases, Estimate List)
+        const char* screen;
+    };
+    const struct {
+        const char* name;
+        std::vector<step> road; // from the master menu, the last the screen typed into
+        const char* place;      // typed ahead as it opens
+        const char* box;        // the keys that raise the box
+        const char* during;     // typed while it comes up
+        const char* after;      // typed once it is answered
+        int cols;
+        const char* title; // the box's
+        const char* shown; // where the keys went
+    } cases[] = {
+        {"a character no file keeps, in a job name", {{'B', "frmJobmaster"}}, "{End}{End}{Down}W5833\tx", "\u015D",
+         "abcd", "ef\tC\tI\tI\t", 3, "Character Not Taken", "row 3 col 6: [W5833] [xabcdef] [C]"},
+        {"an empty job number, estimating", {{'E', "frmJobmaster"}}, "{End}{End}{Down}", "\t", "E5834",
+         "\tVesterhavn\tC\tI\tI\t", 3, "Talvern", "row 2 col 8: [E5834] [Vesterhavn] [C]"},
+        {"a size not in the materials, in the estimate", {{'E', "frmJobmaster"}, {0, "frmBarlst"}}, "\t\t\t12\t", "20\t",
+         "5\t20\t", "", 21, "Talvern",
+         "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []"},
+        {"a category the materials do not take", {{'S', "frmSetup"}, {'M', "frmMaterial"}}, "{End}{End}{Down}", "X\t",
+         "B\tCHAIR", "", 3, "Material File", "row 10 col 3: [] [B] [CHAIR]"},
+        {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}1",
+         "\u015D", "/2", "\r{Up}", 2, "Character Not Taken", "row 4 col 2: [Character for a half inch] [1/2]"},
+        {"a shipper not on file", {{'I', "zzzship"}}, "", "N\r", "6101\r", "", 0, "1", "1 / 6101 / cboLoadcolor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box_typist boxes;
+        boxes.typist = &typist;
+        boxes.during = ahead_keys(QString::fromUtf8(c.during));
+        boxes.answer = ahead_keys(QStringLiteral("\r"));
+        std::string shown;
+        if (std::string_view(c.road.back().screen) == "frmMaterial")
+            dialogs.expect_message("have been Saved", vbOK);
+        install_dialogs(&qt_dialogs());
+        std::function<void(std::size_t)> open = [&](std::size_t at) {
+            const step& s = c.road[at];
+            const bool last = at + 1 == c.road.size();
+            const auto inside = [&](form& f) {
+                if (!last) return open(at + 1);
+                qApp->installEventFilter(&boxes);
+                typist.type(QString::fromUtf8(c.box));
+                ahead_wait([&] { return boxes.answered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 5000);
+                ahead_wait([&] { return !keys_held_ahead() && QApplication::activeWindow() == &f; }, 3000);
+                qApp->removeEventFilter(&boxes);
+                typist.type(QString::fromUtf8(c.after));
+                ahead_wait([&] { return !keys_held_ahead(); }, 3000);
+                shown = aheadplace(f, c.cols);
+                // What closing says (the materials saved) is answered by the script.
+                install_dialogs(previous);
+            };
+            char letter = s.letter;
+            if (!letter)
+                if (auto* jobs = qobject_cast<form*>(QApplication::activeWindow())) letter = jobs->access_letter("cmdMenubutton");
+            EXPECT_TRUE(typeahead(letter, s.screen, last ? QString::fromUtf8(c.place) : QString(), inside));
+        };
+        open(0);
+        EXPECT_TRUE(boxes.shown);
+        EXPECT_TRUE(boxes.answered);
+        EXPECT_EQ(boxes.title.toStdString(), c.title);
+        EXPECT_EQ(shown, c.shown);
+    }
+    install_dialogs(previous);
 }
 
 } // namespace tlv
