@@ -474,6 +474,7 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         int cols;
         const char* title; // the box's
         const char* shown; // where the keys went
+        const char* answer = "\r"; // typed into the box once it can be seen
     } cases[] = {
         {"a character no file keeps, in a job name", {{'B', "frmJobmaster"}}, "{End}{End}{Down}W5833\tx", "\u015D",
          "abcd", "ef\tC\tI\tI\t", 3, "Character Not Taken", "row 3 col 6: [W5833] [xabcdef] [C]"},
@@ -487,13 +488,15 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}1",
          "\u015D", "/2", "\r{Up}", 2, "Character Not Taken", "row 4 col 2: [Character for a half inch] [1/2]"},
         {"a shipper not on file", {{'I', "zzzship"}}, "", "N\r", "6101\r", "", 0, "1", "1 / 6101 / cboLoadcolor"},
+        {"a shipper not on file, the job typed on as the answer goes (the next shipper, 2)", {{'I', "zzzship"}}, "",
+         "N\r", "", "", 0, "2", "2 / 6101 / cboLoadcolor", "\r6101\r"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         box_typist boxes;
         boxes.typist = &typist;
         boxes.during = ahead_keys(QString::fromUtf8(c.during));
-        boxes.answer = ahead_keys(QStringLiteral("\r"));
+        boxes.answer = ahead_keys(QString::fromLatin1(c.answer));
         std::string shown;
         if (std::string_view(c.road.back().screen) == "frmMaterial")
             dialogs.expect_message("have been Saved", vbOK);
