@@ -230,6 +230,8 @@ class typeahead_screens_test : public menu_test {
 
 } // namespace
 
+std::string aheadplace(form& f, int cols);
+
 // ---- the jobs screen in each mode -----------------------------------------------------------------
 
 TEST_F(typeahead_screens_test, the_jobs_screen_of_each_mode_takes_a_job_line_typed_as_its_command_is_pressed) {
@@ -402,6 +404,30 @@ TEST_F(typeahead_screens_test, the_shipment_screen_takes_the_shipper_and_job_typ
     ASSERT_TRUE(fgetshiprec("1", saved));
     EXPECT_EQ(trimvalue(saved.jobno), "6101");
     EXPECT_EQ(trimvalue(saved.customer), "O'Brien & Sons \"North\" Lt");
+}
+
+// The job number typed while the new shipper is being opened (the screen rests a moment after
+// it, the typist does not) is taken when the Return after it leaves the box: the job is the
+// shipper's and the keys go on to the next box, never back into the job number.
+TEST_F(typeahead_screens_test, the_job_typed_while_a_new_shipper_opens_is_taken_by_the_return_after_it) {
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes);
+    bool typed = false;
+    clk.on_events = [&] {
+        form* f = shownform("zzzship");
+        if (typed || !f || dialogs.remaining() != 0 || f->textbox("txtShipperno")->text() != u"1") return;
+        typed = true;
+        typist.type(QStringLiteral("6101\r"));
+    };
+    std::string boxes;
+    EXPECT_TRUE(typeahead('I', "zzzship", "", [&](form& f) {
+        // The screen is there and ready: N and Return, the question answered Yes.
+        typist.type(QStringLiteral("N\r"));
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+        boxes = aheadplace(f, 0) + " / " + f.textbox("txtCustomer")->text().toStdString();
+    }));
+    clk.on_events = {};
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(boxes, "1 / 6101 / cboLoadcolor / O'Brien & Sons \"North\" Lt");
 }
 
 // ---- keys across a box a typed value raises ---------------------------------------------------------
