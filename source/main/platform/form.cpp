@@ -821,6 +821,10 @@ nested_events::~nested_events() {
 void show_modal(form& f) {
     // The forms below (the caller's among them) stay while the modal form is up.
     nested_events waiting;
+    // A form its caller showed already (maximised) before this wait began is awaited from
+    // here, so the keys typed ahead of it go to it once it has the focus, not after the time
+    // a window may take to come.
+    expect_window(&f);
     if (current_hook()) {
         // Called through a copy: the hook may install another while it runs.
         modal_hook hook = current_hook();

@@ -401,8 +401,11 @@ private:
         if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
         for (const coming& c : coming_) {
             if (c.window == w) return false;
-            // A screen on its way: the keys are its own, not the one they reach meanwhile.
+            // A screen on its way: the keys are its own, not the one they reach meanwhile. A box
+            // on top (its first question) takes them; a modal screen under it (the setup menu
+            // a setup editor is opened from) does not.
             if (!QApplication::activeModalWidget()) return false;
+            if (c.window && !qobject_cast<QDialog*>(c.window.data()) && !qobject_cast<QDialog*>(w)) return false;
         }
         return true;
     }

@@ -515,8 +515,9 @@ void frmMaterial::aroweditedperformallchanges(int n, int col) {
 
 store_result frmMaterial::savemateriallst(bool sayfailure) {
     if (viewonly) return {};
+    // A line without a name takes its code as its name; an empty line stays as it is on file.
     for (std::size_t i = 1; i < mattable.size(); ++i)
-        if (isblank(mattable[i].mat12)) mattable[i].mat12 = mattable[i].mat6.view();
+        if (isblank(mattable[i].mat12) && !isblank(mattable[i].mat6)) mattable[i].mat12 = mattable[i].mat6.view();
     return fputahmaterialifchanged(sayfailure);
 }
 

@@ -246,14 +246,16 @@ void zzzship::txtShipperno_LostFocus() {
     }
     loadingshipper = true;
     const bool opened = getnewshipper(false);
+    loadingshipper = false;
     if (opened) {
         unkept.add(last);
         unkept.say(zshipperno);
     }
     list("lstContractorjobjobno")->clear();
-    pauseseconds(0.5f);
-    loadingshipper = false;
+    // The job box has the focus before the moment's rest, not after it: what is typed meanwhile
+    // (a job number and the Return that leaves it) is taken as typed, never undone.
     if (opened && textbox("txtJobno")->isEnabled()) textbox("txtJobno")->setFocus();
+    pauseseconds(0.5f);
     hourglass(false);
 }
 
