@@ -39,7 +39,11 @@ void bold(std::string_view text, double x, double y, double points) {
 }
 
 tagrecord record29(const tagfieldarray& f) {
-    if (hidebarcodes) return {.why = nobarcode::notdue};
+    if (hidebarcodes) {
+        tagrecord none;
+        none.why = nobarcode::notdue;
+        return none;
+    }
     const std::string size = trimvalue(replaceall(replaceall(tagfield(f, 3), "mm", ""), "#", ""));
     std::int16_t d = isaltsize(size) ? altsizenumber(size) : sizenumberfromtext(size);
     if (app.imperialsizes) d = softmetricsize(d);

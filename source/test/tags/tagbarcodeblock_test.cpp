@@ -186,7 +186,9 @@ TEST_F(TagBarcodeBlock, ATagDueARecordWithoutOneSaysNoBarCode) {
         const auto& items = VSPrinter().pages().back().items;
         const bool says = items.size() == 1 && items.front().text == "NO BAR CODE";
         EXPECT_EQ(says, c.why != nobarcode::none && c.why != nobarcode::notdue);
-        if (c.why == nobarcode::notdue) EXPECT_TRUE(items.empty());
+        if (c.why == nobarcode::notdue) {
+            EXPECT_TRUE(items.empty());
+        }
     }
     // Not due: a size the list leaves out, bar codes hidden, bar codes off.
     tagfieldarray t = test::tagfields("Z9", "A480 B96");

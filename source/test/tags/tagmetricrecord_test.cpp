@@ -200,7 +200,9 @@ TEST_P(tagmetricrecords, EveryRecordIsInMillimetresAndKilogramsWithItsLegsAsType
         EXPECT_EQ(r, w->second);
         ++count[r.d];
     }
-    if (symbol_reader_available()) EXPECT_EQ(count, (std::map<std::string, int>{{"10", 1}, {"15", 1}, {"20", 1}}));
+    if (symbol_reader_available()) {
+        EXPECT_EQ(count, (std::map<std::string, int>{{"10", 1}, {"15", 1}, {"20", 1}}));
+    }
 
     // The tags say the same in their texts: millimetres, and the size as "15M".
     std::string texts;

@@ -35,6 +35,13 @@
 namespace tlv::test {
 namespace {
 
+// The fixture's job with the material code of black bars.
+listheader tagpass_blackbars() {
+    listheader h;
+    h.matcode = "B";
+    return h;
+}
+
 struct recordedtag {
     std::string number; // field 32
     std::string pieces; // field 2
@@ -232,7 +239,7 @@ TEST_F(tagpass_test, ALineWhoseLengthCannotBeWorkedOutIsNamedAndGetsNoTag) {
     unworked.dim[1] = 72;
     unworked.dim[2] = 376;
     unworked.dim[3] = 80;
-    writebarlistlines("A1", listof({rebar(), unworked, rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", ""});
+    writebarlistlines("A1", listof({rebar(), unworked, rebar()}), listheader{});
     start();
     dialogs.expect_message("The length of this line cannot be worked out (mark 6A24): a tag would carry no length and "
                            "no weight.\r\n\r\nThis MUST be fixed - TAG SKIPPED!!",
@@ -648,7 +655,7 @@ protected:
 };
 
 TEST_F(tagpasscustomer, StraightLinesOnlyRunTheCustomerSubPassAlone) {
-    writebarlistlines("A1", listof({rebar(), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar(), rebar()}), tagpass_blackbars());
     dialogs.expect_input("Enter starting Line Number", "1");
     summary("DORWICK SUPPLY RUNS = 1\r\nRECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n"
             "TALVERN TAGS PRINTED = 0\r\nCUSTOMER TAGS PRINTED = 2\r\n");
@@ -658,7 +665,7 @@ TEST_F(tagpasscustomer, StraightLinesOnlyRunTheCustomerSubPassAlone) {
 }
 
 TEST_F(tagpasscustomer, ALabelPortThatIsNoNumberEndsTheRunBeforeAnyTag) {
-    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar()}), tagpass_blackbars());
     dorwtagportmap(1, 3) = "12";
     dorwtagportmap(2, 3) = "SATO M8485";
     dialogs.expect_message("The label printer port \"LPT12\" of the customer tags, uncoated is not a port number "
@@ -671,7 +678,7 @@ TEST_F(tagpasscustomer, ALabelPortThatIsNoNumberEndsTheRunBeforeAnyTag) {
 }
 
 TEST_F(tagpasscustomer, ALabelPortOpensBeforeTheTagsAndClosesAfterThem) {
-    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar()}), tagpass_blackbars());
     dorwtagportmap(1, 3) = "3";
     dorwtagportmap(2, 3) = "SATO M8485";
     const std::filesystem::path out = drive.path("C:\\labels.out");
@@ -690,7 +697,7 @@ TEST_F(tagpasscustomer, ALabelPortOpensBeforeTheTagsAndClosesAfterThem) {
 }
 
 TEST_F(tagpasscustomer, APortThatDoesNotOpenNamesKindAndPort) {
-    writebarlistlines("A1", listof({rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar()}), tagpass_blackbars());
     dorwtagportmap(1, 3) = "3";
     dorwtagportmap(2, 3) = "SATO M8485";
     set_port_table_file(drive.path("C:\\ports.txt")); // no table: no port opens
@@ -703,7 +710,7 @@ TEST_F(tagpasscustomer, ALabelThePortDoesNotTakeEndsTheRunWithItsReasonAndMarksN
     // Three lines at style 4 on a SATO printer whose port goes to a full device: the first
     // label's first write fails.
     install_tagpass_drawer(nullptr);
-    writebarlistlines("A1", listof({rebar(), rebar("", 3), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar(), rebar("", 3), rebar()}), tagpass_blackbars());
     const std::string before = drive.read_file(barlistfilepath("A1"));
     dorwtagportmap(1, 3) = "3";
     dorwtagportmap(2, 3) = "SATO M8485";
@@ -725,7 +732,7 @@ TEST_F(tagpasscustomer, StyleFiveWithoutALabelPrinterSaysSoBeforeAnyTag) {
     cfg.installcode = 5;
     tagrunstate4 = false;
     tagrunstate5 = true;
-    writebarlistlines("A1", listof({rebar(), rebar()}), {"I", "NORTH HALL", "RIVER CONCRETE", "", "B"});
+    writebarlistlines("A1", listof({rebar(), rebar()}), tagpass_blackbars());
     const std::string before = drive.read_file(barlistfilepath("A1"));
     dialogs.expect_message("Tag style 5 prints on a SATO label printer only, and the port map names \"SHOP TAGS\" "
                            "for the customer tags, uncoated.",

@@ -151,8 +151,10 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
         for (const std::string& f : r.faults) faults += f + "; ";
         EXPECT_TRUE(r.ok()) << read.front() << ": " << faults;
         // S9L's fourth bend, 270 less its slope of 25 to the right, is 115 to the left.
-        if (std::string_view(mark) == "S9L1") EXPECT_NE(read.front().find("@w155@"), std::string::npos) << read.front();
-        if (std::string_view(mark) == "S9L1") EXPECT_NE(read.front().find("@w115@"), std::string::npos) << read.front();
+        if (std::string_view(mark) == "S9L1") {
+            EXPECT_NE(read.front().find("@w155@"), std::string::npos) << read.front();
+            EXPECT_NE(read.front().find("@w115@"), std::string::npos) << read.front();
+        }
         // Only the last leg bends through no angle: a bend of 0 degrees is none a bender makes.
         EXPECT_EQ(read.front().find("@w0@l"), std::string::npos) << read.front();
     }

@@ -89,7 +89,12 @@ protected:
             l.fab = f;
             lines.push_back(l);
         }
-        writebarlistlines(name, lines, {lenim, jobname, customer, mtr, ""});
+        listheader header;
+        header.lenim = lenim;
+        header.jobname = jobname;
+        header.customer = customer;
+        header.mtr = mtr;
+        writebarlistlines(name, lines, header);
     }
 };
 

@@ -141,7 +141,9 @@ TEST_F(LabelLayouts, LegsInTheJobsLengthForm) {
             auto count = [&](const char* t) { return std::count(texts.begin(), texts.end(), std::string(t)); };
             EXPECT_EQ(count(metric ? "460" : "1-06"), 2) << "B and D";
             EXPECT_EQ(count("106") + count("0042"), 0);
-            if (style != 103) EXPECT_EQ(count(metric ? "95" : "-042"), 1) << "A";
+            if (style != 103) {
+                EXPECT_EQ(count(metric ? "95" : "-042"), 1) << "A";
+            }
         }
     }
 }

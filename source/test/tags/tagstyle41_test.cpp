@@ -179,7 +179,7 @@ TEST_F(TagStyle41, LeftColumnAndStubValues) {
     draw();
     const struct {
         const char* text;
-        double points, dx, dy, end;
+        double points, dx, dy;
     } cases[] = {
         {"1234", 8, 5.5, 5.5},   {"R12", 8, 5.5, 7},     {"ab", 8, 5.5, 8.5},    {"12", 8, 5.5, 10.5},
         {"#5", 8, 5.5, 12},      {"62-48", 8, 5.5, 13.5}, {"A1", 8, 5.5, 15},    {"60", 8, 5.5, 16.5},
