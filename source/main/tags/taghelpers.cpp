@@ -126,6 +126,21 @@ double tagboldsizeabove(std::string_view text, double points, double y, double f
     return taginksizeabove(text, points, y, floor);
 }
 
+double tagboldsizebetween(std::string_view text, double points, double& y, double ceiling, double floor) {
+    const double pen = VSPrinter().penwidth() / 2 / 144; // the rule's pen reaches above its line
+    double size = points;
+    // A smaller size brings the letters' top nearer the text's top: move and fit again.
+    for (int round = 0; round < 4; ++round) {
+        const std::optional<taginkspan> ink = tagboldink(text, y, size);
+        if (!ink) return size;
+        if (ink->top < ceiling + taginkwhite) y += ceiling + taginkwhite - ink->top;
+        const double fitted = tagboldsizeabove(text, size, y, floor - pen - tagrulewhite);
+        if (fitted == size) break;
+        size = fitted;
+    }
+    return size;
+}
+
 void tagbox(double x1, double y1, double x2, double y2, double x0, double y0) {
     printdoc& d = VSPrinter();
     d.set_brushstyle(1);

@@ -134,6 +134,12 @@ inline constexpr double tagrulewhite = 0.1;
 // is and its letters grow down with the size, so a name of small letters with descenders is
 // set smaller where a name of capitals keeps its size.
 double tagboldsizeabove(std::string_view text, double points, double y, double floor);
+// A text in bold Arial of `points` set at `y` tenths in a cell between a caption whose letters
+// end at `ceiling` and a rule drawn at `floor` (tenths down the page): moved down where its highest
+// letters would come within a dot of the caption, then set smaller where its lowest (a Q's
+// tail, a J) would come within two dots of the rule. Capitals and figures that fit are left
+// as they are; `y` is where to set it.
+double tagboldsizebetween(std::string_view text, double points, double& y, double ceiling, double floor);
 // The text in the tag font as tagtextfit sets it, set smaller in its place also where its
 // letters would reach below `floor` tenths.
 void tagtextfitabove(std::string_view text, double x, double y, double room, double floor);

@@ -64,7 +64,7 @@ ruledsize sizetext(form32& g) {
 
 // Release symbols, the job and bar rows of the body, and the stub.
 void datapart(form32& g) {
-    const double X0 = g.X0;
+    const double X0 = g.X0, Y0 = g.Y0;
     float S = 75;
     if (!isblank(g.fld(62))) {
         setboldarialfont(S, 0);
@@ -84,12 +84,23 @@ void datapart(form32& g) {
         const std::string printed = ruledprintedtext();
         printboldtextat(printed, X0 + 63 - boldwidth(printed, 6), g.row(6.3), 6, 0);
     }
+    // The row's texts keep white from its captions and from the rule under it (3.05 inches)
+    // whatever letters they hold: a tailed letter sets its text a little smaller.
+    const std::optional<taginkspan> caption = tagboldink("JOB #", g.row(15.7), 6.5);
+    auto onrow = [&](const std::string& text, double points, double& y) {
+        return tagboldsizebetween(text, points, y, caption ? caption->bottom : y, Y0 + 30.5);
+    };
     const std::string job = g.t(37);
-    const double yjob = g.row(16.15);
-    printboldtextat(job, X0 + 9, yjob, job.size() <= 4 ? 26.4f : (job.size() <= 6 ? 18.0f : 12.0f), 0);
-    printboldtextat(g.t(1), X0 + 20, yjob, 26.4f, 0);
+    double yjob = g.row(16.15);
+    const double jobsize = onrow(job, job.size() <= 4 ? 26.4 : (job.size() <= 6 ? 18.0 : 12.0), yjob);
+    printboldtextat(job, X0 + 9, yjob, static_cast<float>(jobsize), 0);
+    double yrel = g.row(16.15);
+    const double relsize = onrow(g.t(1), 26.4, yrel);
+    printboldtextat(g.t(1), X0 + 20, yrel, static_cast<float>(relsize), 0);
     // The mark ends half a tenth before the customer PO cell (5.4 inches).
-    tagboldfit(g.t(5), X0 + 37, yjob, 26.4, 54 - 0.5 - 37, g.blue);
+    double ymark = g.row(16.15);
+    const double marksize = onrow(g.t(5), 26.4, ymark);
+    tagboldfit(g.t(5), X0 + 37, ymark, marksize, 54 - 0.5 - 37, g.blue);
 
     const printcolour red = printcolourvalue("RED");
     if (!g.item) {

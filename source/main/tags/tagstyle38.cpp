@@ -270,26 +270,31 @@ std::string centimetres(std::string_view length) {
 
 void bodyrows(form38& g) {
     const std::int32_t v = g.v;
-    const double Xt = g.Xt, Xs = g.Xs;
+    const double Xt = g.Xt, Yt = g.Yt, Xs = g.Xs;
     {
         const std::string printed = ruledprintedtext();
         printboldtextat(printed, Xt + 63 - boldwidth(printed, 6), g.row(6.3), 6, 0);
     }
-    // The job number stands a little above its row so the tail of a letter under the line
-    // ("Q", "J") keeps 0.7 point of white above the cell's rule.
+    // The row's texts keep white from its captions and from the rule under it (2.75 inches)
+    // whatever letters they hold: a tailed letter sets its text a little smaller.
+    const std::optional<taginkspan> caption = tagboldink("JOB #", g.row(15.7) - 2, 6.5);
+    auto onrow = [&](const std::string& text, double x, double y, double points, printcolour colour) {
+        const double s = tagboldsizebetween(text, points, y, caption ? caption->bottom : y, Yt + 27.5);
+        printboldtextat(text, x, y, static_cast<float>(s), colour);
+    };
     const std::string job = g.t(37);
-    if (job.size() <= 4) printboldtextat(job, Xt + 9, g.row(16.15) - 2.55, 20, 0);
-    else if (job.size() <= 6) printboldtextat(job, Xt + 9, g.row(16.15) - 2.35, 18, 0);
-    else printboldtextat(job, Xt + 9, g.row(16.15) - 1.7, 12, 0);
+    if (job.size() <= 4) onrow(job, Xt + 9, g.row(16.15) - 2.25, 20, 0);
+    else if (job.size() <= 6) onrow(job, Xt + 9, g.row(16.15) - 2, 18, 0);
+    else onrow(job, Xt + 9, g.row(16.15) - 1.5, 12, 0);
     if (v == 385) {
         const std::string jr = trimvalue(g.t(37) + "-" + g.t(1));
         float s = 20;
         while (s > 4 && boldwidth(jr, s) >= 14) s -= 2;
-        printboldtextat(jr, Xt + 20, g.row(16.15) - 2.25, s, 0);
+        onrow(jr, Xt + 20, g.row(16.15) - 2.25, s, 0);
     } else {
-        printboldtextat(g.t(1), Xt + 20, g.row(16.15) - 2.25, 20, 0);
+        onrow(g.t(1), Xt + 20, g.row(16.15) - 2.25, 20, 0);
     }
-    printboldtextat(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue);
+    onrow(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue);
 
     const printcolour none = -1;
     if (!g.item) {

@@ -748,6 +748,9 @@ fullnamejob mixedcasejobof(bool metric) {
         j.header.jobname = "Hollister Creek Bridge Approach Spans";
         j.header.customer = "Wellmann-Gruenwald Structural Steel Co";
         j.release.materialusage = "Abutments, pier caps and approach slabs";
+        // A job number of four characters, the largest the forms print, with a Q's tail.
+        j.header.jobnumber = "Q417";
+        j.release.name = "Q417-1";
     }
     return j;
 }

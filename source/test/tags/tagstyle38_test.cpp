@@ -241,7 +241,7 @@ TEST_F(TagStyle38, JobNumberSizes) {
         const char* job;
         double size;
         double dy;
-    } rows_[] = {{"1234", 20, -2.55}, {"12345", 18, -2.35}, {"1234567", 12, -1.7}};
+    } rows_[] = {{"1234", 20, -2.25}, {"12345", 18, -2}, {"1234567", 12, -1.5}};
     for (const auto& r : rows_) {
         SCOPED_TRACE(r.job);
         SetUp();
