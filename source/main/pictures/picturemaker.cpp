@@ -242,6 +242,75 @@ std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
     return d;
 }
 
+// The bars whose bend is an arc of their own, the arc C on the radius R (its bar code's arc
+// leg), where the bender's legs leave the arc out: 11 and 32 a hook A, B, a quarter circle C
+// and D; 13 and 13A B, the arc C (drawn at 120 degrees), D and the hook G (180 or 90). Each
+// turns to the left; the radius R is dashed from the arc's centre to its middle.
+struct walkstep {
+    char letter;
+    double length;      // a straight leg; an arc's radius
+    double sweep = 0;   // an arc leg's degrees
+    double bend = 0;    // the bend after the leg, degrees
+};
+
+std::vector<walkstep> arcbarsteps(std::string_view type) {
+    if (type == "11" || type == "32") return {{'A', 150, 0, 180}, {'B', 500}, {'C', 300, 90}, {'D', 400}};
+    if (type == "13" || type == "13A")
+        return {{'B', 600}, {'C', 200, 120}, {'D', 360, 0, type == "13" ? 180.0 : 90.0}, {'G', 150}};
+    return {};
+}
+
+std::optional<bendpicturedrawing> arcbardrawing(std::string_view type) {
+    const std::vector<walkstep> steps = arcbarsteps(type);
+    if (steps.empty()) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.arcradius = true;
+    double x = 0, y = 0, heading = 0; // y upwards while walking
+    dotpoint centre, middle;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const walkstep& s = steps[i];
+        drawnleg leg{s.letter, {{x, y}}};
+        if (s.sweep > 0) {
+            const double cx = x + s.length * std::cos(heading + pi / 2), cy = y + s.length * std::sin(heading + pi / 2);
+            const double start = heading - pi / 2, sweep = s.sweep * pi / 180;
+            for (int k = 1; k <= 16; ++k) {
+                const double a = start + sweep * k / 16;
+                leg.points.push_back({cx + s.length * std::cos(a), cy + s.length * std::sin(a)});
+            }
+            centre = {cx, cy};
+            middle = leg.points[8];
+            heading += sweep;
+        } else {
+            leg.points.push_back({x + s.length * std::cos(heading), y + s.length * std::sin(heading)});
+        }
+        x = leg.points.back().x;
+        y = leg.points.back().y;
+        d.legs.push_back(leg);
+        if (!(s.bend > 0)) continue;
+        // A bend as the turtle's: a small arc to the left.
+        const double radius = 40, angle = s.bend * pi / 180;
+        const double cx = x + radius * std::cos(heading + pi / 2), cy = y + radius * std::sin(heading + pi / 2);
+        std::vector<dotpoint> arc;
+        for (int k = 0; k <= 8; ++k) {
+            const double a = heading - pi / 2 + angle * k / 8;
+            arc.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+        }
+        x = arc.back().x;
+        y = arc.back().y;
+        heading += angle;
+        d.bends.push_back(arc);
+    }
+    // The radius: dashes from the centre to the arc's middle, the last one meeting it; its first
+    // point is the centre.
+    for (int k = 0; k < 7; k += 2)
+        d.bends.push_back({{centre.x + (middle.x - centre.x) * k / 7, centre.y + (middle.y - centre.y) * k / 7},
+                           {centre.x + (middle.x - centre.x) * (k + 1) / 7, centre.y + (middle.y - centre.y) * (k + 1) / 7}});
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
 // --- The given slots' layout -------------------------------------------------------------
 
 int field2(std::string_view t, std::size_t at) {
@@ -354,7 +423,18 @@ std::string generatedtemplate(const bendpicturedrawing& d) {
         const double dx = 24 * (b.x - a.x), dy = 20 * (b.y - a.y);
         int r, c;
         char align;
-        if (std::fabs(dy) > std::fabs(dx)) {
+        if (d.arcradius && pts.size() > 2) {
+            // An arc bar's arc: on the row of its middle, outside it, away from its centre.
+            const dotpoint centre = d.bends[d.bends.size() - 4].front();
+            r = static_cast<int>(std::lround((my - 90) / 160));
+            if (m.x >= centre.x) {
+                c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
+                align = 'S';
+            } else {
+                c = static_cast<int>(std::floor((mx - 40) / 144)) + 1;
+                align = 'E';
+            }
+        } else if (std::fabs(dy) > std::fabs(dx)) {
             r = static_cast<int>(std::lround((my - 90) / 160));
             if (mx >= 24 * cx) {
                 c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
@@ -455,6 +535,19 @@ std::string radiusbartemplate(const bendpicturedrawing& d) {
            two(endcolumn(centre.x - 2)) + "E";
 }
 
+// An arc bar's radius R: on the row of the arc's centre, beside the centre on the side away
+// from the dashes.
+std::string radiusgroup(const bendpicturedrawing& d) {
+    const std::vector<dotpoint>& first = d.bends[d.bends.size() - 4];
+    const dotpoint centre = first.front(), toward = d.bends.back().back();
+    const int r = std::clamp(static_cast<int>(std::lround((160 + 20 * centre.y - 90) / 160)), 0, 10);
+    if (toward.x > centre.x)
+        return two(slotofletter('R')) + two(r) +
+               two(std::clamp(static_cast<int>(std::floor((24 * centre.x - 40) / 144)) + 1, 1, 28)) + "E";
+    return two(slotofletter('R')) + two(r) +
+           two(std::clamp(static_cast<int>(std::ceil((24 * centre.x + 40) / 144)) + 2, 1, 28)) + "S";
+}
+
 // A type without a picture: its letters listed down the right of the frame.
 std::string listedtemplate(std::string_view type) {
     std::string t = keyof(type);
@@ -480,6 +573,7 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
+    if (std::optional<bendpicturedrawing> bar = arcbardrawing(type)) return bar;
     return fromlegplan(type);
 }
 
@@ -554,6 +648,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
     if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
+    if (d->arcradius) return {generatedtemplate(*d) + radiusgroup(*d), generatederase(*d)};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 

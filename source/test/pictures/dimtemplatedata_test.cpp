@@ -340,6 +340,12 @@ TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
         {"20", {{2, "   6000"}, {3, "   2000"}, {4, "   2000"}}, {{2, "1800"}, {3, "600"}, {4, "600"}}},
         {"N", {{1, "   5000"}, {2, "   1060"}}, {{1, "1500"}, {2, "450"}}},
         {"T3", {{10, "   4000"}, {9, "   1000"}, {7, "   1000"}}, {{10, "1200"}, {9, "300"}, {7, "300"}}},
+        {"11",
+         {{1, "   1060"}, {2, "   7000"}, {3, "   1000"}, {4, "   1060"}, {0, "   0080"}},
+         {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}},
+        {"13",
+         {{2, "   6000"}, {3, "   5000"}, {4, "   2000"}, {7, "   1060"}, {0, "   2000"}},
+         {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}},
     };
     for (const bool metric : {false, true}) {
         app.imperialmode = !metric;
@@ -521,6 +527,64 @@ TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_
             if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
         EXPECT_EQ(values, c.printed);
         EXPECT_LT(text_named("3000").y, 20 * (std::min(a.y, b.y))) << "B above the arc";
+    }
+}
+
+// The bars whose bend is an arc C on the radius R (11 and 32: a hook A, B, a quarter circle C
+// and D; 13 and 13A: B, the arc C, D and the hook G) draw the arc as a leg of its own, a part of
+// a circle round on the page with R dashed from its centre to it, and print every value the bar
+// gives, C and R too, clearing nothing of a bar that gives them all.
+TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_radius) {
+    install_shipped_dimtemplates();
+    struct arccase {
+        std::string type;
+        std::string legs;
+        double sweep; // degrees
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order, R last
+    };
+    const std::vector<arccase> cases = {
+        {"11", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
+        {"32", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
+        {"13", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
+        {"13A", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
+    };
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const arccase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        std::string legs;
+        for (const drawnleg& l : d->legs) legs += l.letter;
+        EXPECT_EQ(legs, c.legs);
+        const drawnleg& arc = d->legs[static_cast<std::size_t>(c.legs.find('C'))];
+        ASSERT_GE(d->bends.size(), 4u);
+        const dotpoint centre = d->bends[d->bends.size() - 4].front();
+        auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
+        const double radius = twipsfrom(arc.points.front());
+        EXPECT_GT(radius, 100);
+        for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+        const dotpoint a = arc.points.front(), b = arc.points.back();
+        const double turned = std::acos(((24 * (a.x - centre.x)) * (24 * (b.x - centre.x)) +
+                                         (20 * (a.y - centre.y)) * (20 * (b.y - centre.y))) /
+                                        (radius * radius));
+        EXPECT_NEAR(turned * 180 / std::numbers::pi, c.sweep, 1e-6);
+        EXPECT_NEAR(twipsfrom(d->bends.back().back()), radius, 1e-6) << "the radius meets the arc";
+
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+        bendfieldset f = fields_of(c.type, {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
+        std::vector<std::string> values;
+        for (const drawn_text& t : drawn_texts())
+            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+        EXPECT_EQ(values, c.printed);
     }
 }
 
