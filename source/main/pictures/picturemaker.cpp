@@ -214,6 +214,63 @@ std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
     return d;
 }
 
+// The hooked hoops T3A, T3B, T3G and T3H: the hoop's ring O and lap K (its bar code's arc of a
+// full turn and the lap, the D between them of no length) with a hook at each end, A bent into
+// the ring at its start and G at the end of the lap, each by its bend (135, 90 or 180 degrees;
+// a 180 hook runs back beside the ring, inside it).
+std::pair<double, double> hoophookangles(std::string_view type) {
+    if (type == "T3A") return {135, 135};
+    if (type == "T3B") return {90, 90};
+    if (type == "T3G") return {90, 135};
+    if (type == "T3H") return {180, 180};
+    return {0, 0};
+}
+
+std::optional<bendpicturedrawing> hookedhoopdrawing(std::string_view type) {
+    const auto [abend, gbend] = hoophookangles(type);
+    if (!(abend > 0)) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, lap = 270, off = 0.2 * r, hook = 150, end = lap / r;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    auto toward = [](dotpoint p, double heading, double length) {
+        return dotpoint{p.x + length * std::cos(heading), p.y + length * std::sin(heading)};
+    };
+    // A: ending at the ring's start (the joint on its right-hand side, the ring running up).
+    const dotpoint joint{r, 0};
+    drawnleg a{'A', {}};
+    if (abend >= 180) a.points = {{r - off, hook}, {r - off, 0}, joint};
+    else a.points = {toward(joint, pi / 2 - abend * pi / 180 + pi, hook), joint};
+    d.legs.push_back(a);
+    drawnleg ring{'O', {}};
+    for (int k = 0; k <= 48; ++k) {
+        const double t = 2 * pi * k / 48;
+        ring.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(ring);
+    // K: the lap run on outside the ring past the joint, standing off it over its far half.
+    drawnleg k{'K', {}};
+    for (int i = 0; i <= 8; ++i) {
+        const double t = end * i / 8, radius = r + off * std::min(1.0, 2.0 * i / 8);
+        k.points.push_back({radius * std::cos(t), radius * std::sin(t)});
+    }
+    d.legs.push_back(k);
+    // G: from the lap's end, bent towards the inside.
+    const dotpoint lapend = k.points.back();
+    drawnleg g{'G', {lapend}};
+    if (gbend >= 180) {
+        const dotpoint inside{(r - off) * std::cos(end), (r - off) * std::sin(end)};
+        g.points.push_back(inside);
+        g.points.push_back(toward(inside, end - pi / 2, hook));
+    } else {
+        g.points.push_back(toward(lapend, end + pi / 2 + gbend * pi / 180, hook));
+    }
+    d.legs.push_back(g);
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
 // The radius bar 9 and the curved bars 9A and 37 (past half a circle): one arc of the bar
 // code (its angle the arc's part of the circle), drawn as an arc B (a third of a circle, or
 // two thirds past half) with its radius R dashed from the centre to its right-hand end, as a
@@ -515,6 +572,33 @@ std::string hooptemplate(const bendpicturedrawing& d) {
            two(startcolumn) + "S" + two(slotofletter('G')) + two(g) + two(startcolumn) + "S";
 }
 
+// A hooked hoop's values: O ending before the ring's left-hand side halfway down; G above the
+// lap's end, where its hook starts; K after the ring's right-hand side on the row of the lap's
+// middle, and A two rows under K at least, beside the joint its hook meets.
+std::string hookedhooptemplate(const bendpicturedrawing& d) {
+    double left = columns, right = 0, top = dotrows, bottom = 0;
+    for (const drawnleg& l : d.legs)
+        for (const dotpoint& p : l.points)
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
+            bottom = std::max(bottom, p.y);
+    auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
+    auto leg = [&](char letter) -> const drawnleg& {
+        return *std::find_if(d.legs.begin(), d.legs.end(), [letter](const drawnleg& l) { return l.letter == letter; });
+    };
+    const dotpoint lapend = leg('G').points.front(), lapmiddle = leg('K').points[leg('K').points.size() / 2];
+    const dotpoint joint = leg('A').points.back();
+    const int o = std::clamp(rowat((top + bottom) / 2), 0, 10);
+    const int k = std::clamp(rowat(lapmiddle.y), 0, 8);
+    const int a = std::clamp(std::max(rowat(joint.y), k + 2), 0, 10);
+    const int g = std::clamp(static_cast<int>(std::floor((160 + 20 * lapend.y - 170) / 160)), 0, 10);
+    const int endcolumn = std::clamp(static_cast<int>(std::floor((24 * left - 40) / 144)) + 1, 1, 28);
+    const int startcolumn = std::clamp(static_cast<int>(std::ceil((24 * right + 40) / 144)) + 2, 1, 28);
+    const int gcolumn = std::clamp(static_cast<int>(std::lround((24 * lapend.x - 72) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('O')) + two(o) + two(endcolumn) + "E" + two(slotofletter('G')) + two(g) +
+           two(gcolumn) + "S" + two(slotofletter('K')) + two(k) + two(startcolumn) + "S" + two(slotofletter('A')) +
+           two(a) + two(startcolumn) + "S";
+}
+
 // A radius bar's values: B above the top of its arc, R after the end its radius meets, the
 // chord O between the arc's ends ending before their middle, the rise H under the top.
 std::string radiusbartemplate(const bendpicturedrawing& d) {
@@ -572,6 +656,7 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
+    if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
     if (std::optional<bendpicturedrawing> bar = arcbardrawing(type)) return bar;
     return fromlegplan(type);
@@ -647,6 +732,7 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
+    if (d->ring && hoophookangles(d->type).first > 0) return {hookedhooptemplate(*d), {}};
     if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
     if (d->arcradius) return {generatedtemplate(*d) + radiusgroup(*d), generatederase(*d)};
     return {generatedtemplate(*d), generatederase(*d)};

@@ -340,6 +340,9 @@ TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
         {"20", {{2, "   6000"}, {3, "   2000"}, {4, "   2000"}}, {{2, "1800"}, {3, "600"}, {4, "600"}}},
         {"N", {{1, "   5000"}, {2, "   1060"}}, {{1, "1500"}, {2, "450"}}},
         {"T3", {{10, "   4000"}, {9, "   1000"}, {7, "   1000"}}, {{10, "1200"}, {9, "300"}, {7, "300"}}},
+        {"T3A",
+         {{10, "   4000"}, {9, "   1000"}, {1, "   0060"}, {7, "   0060"}},
+         {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "150"}}},
         {"11",
          {{1, "   1060"}, {2, "   7000"}, {3, "   1000"}, {4, "   1060"}, {0, "   0080"}},
          {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}},
@@ -585,6 +588,76 @@ TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_r
         for (const drawn_text& t : drawn_texts())
             if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
         EXPECT_EQ(values, c.printed);
+    }
+}
+
+// The hooked hoops T3A, T3B, T3G and T3H ring a full circle O with the lap K run on outside it,
+// a hook at each end bent into the ring by its own bend (A at the ring's start, G at the lap's
+// end; 135, 90 or 180 degrees; the D of no length is not drawn), and print O, G, K and A beside
+// the ring, clearing nothing.
+TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_and_their_values) {
+    install_shipped_dimtemplates();
+    struct hookcase {
+        std::string type;
+        double a, g; // the hooks' bends, degrees
+    };
+    const hookcase cases[] = {{"T3A", 135, 135}, {"T3B", 90, 90}, {"T3G", 90, 135}, {"T3H", 180, 180}};
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const hookcase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        std::string legs;
+        for (const drawnleg& l : d->legs) legs += l.letter;
+        ASSERT_EQ(legs, "AOKG");
+        const drawnleg &a = d->legs[0], &ring = d->legs[1], &lap = d->legs[2], &g = d->legs[3];
+        // In twips (a dot column 24, a dot row 20), y upwards.
+        auto tw = [](const dotpoint& p) { return std::pair{24 * p.x, -20 * p.y}; };
+        double cx = 0, cy = 0;
+        for (std::size_t i = 0; i + 1 < ring.points.size(); ++i) cx += tw(ring.points[i]).first, cy += tw(ring.points[i]).second;
+        cx /= static_cast<double>(ring.points.size() - 1), cy /= static_cast<double>(ring.points.size() - 1);
+        auto from = [&](const dotpoint& p) { return std::hypot(tw(p).first - cx, tw(p).second - cy); };
+        const double radius = from(ring.points[0]);
+        for (const dotpoint& p : ring.points) EXPECT_NEAR(from(p), radius, 1e-6) << "round on the page";
+        EXPECT_GT(radius, 400) << "a ring that fills the picture's height";
+        EXPECT_GE(from(lap.points.back()) - radius, 40) << "the lap stands off the ring";
+        auto angle = [](std::pair<double, double> u, std::pair<double, double> v) {
+            const double cosine = (u.first * v.first + u.second * v.second) / (std::hypot(u.first, u.second) * std::hypot(v.first, v.second));
+            return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
+        };
+        auto dir = [&](const dotpoint& p, const dotpoint& q) {
+            return std::pair{tw(q).first - tw(p).first, tw(q).second - tw(p).second};
+        };
+        // The tangent going on round the ring at a point of it (or of the lap), the ring turning left.
+        auto tangent = [&](const dotpoint& p) { return std::pair{-(tw(p).second - cy), tw(p).first - cx}; };
+        EXPECT_NEAR(tw(a.points.back()).first, tw(ring.points.front()).first, 1e-6) << "A ends at the ring's start";
+        EXPECT_NEAR(tw(g.points.front()).second, tw(lap.points.back()).second, 1e-6) << "G starts at the lap's end";
+        if (c.a < 180) EXPECT_NEAR(angle(dir(a.points.front(), a.points.back()), tangent(ring.points.front())), c.a, 1e-6);
+        else EXPECT_NEAR(angle(dir(a.points[0], a.points[1]), tangent(ring.points.front())), 180, 1e-6);
+        if (c.g < 180) EXPECT_NEAR(angle(dir(g.points.front(), g.points.back()), tangent(g.points.front())), c.g, 1e-6);
+        else EXPECT_NEAR(angle(dir(g.points[1], g.points[2]), tangent(g.points.front())), 180, 1e-6);
+        EXPECT_LT(from(a.points.front()), radius) << "A bent into the ring";
+        EXPECT_LT(from(g.points.back()), radius) << "G bent into the ring";
+        EXPECT_EQ(shippedslottexts(dimtemplateslot(c.type)).erase, "");
+
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+        bendfieldset f = fields_of(c.type, {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "160"}});
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
+        std::vector<std::string> values;
+        for (const drawn_text& t : drawn_texts())
+            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+        EXPECT_EQ(values, (std::vector<std::string>{"1200", "160", "300", "150"})) << "O, G, K, A";
+        // O left of the ring, G above the lap's end, K and A to the right of the ring, A under K.
+        EXPECT_LT(text_named("1200").x, cx - radius);
+        EXPECT_LE(text_named("160").y + 240, -tw(lap.points.back()).second + 160);
+        for (const char* right : {"300", "150"}) EXPECT_GT(text_named(right).x, cx + radius);
+        EXPECT_GE(text_named("150").y - text_named("300").y, 320);
     }
 }
 
