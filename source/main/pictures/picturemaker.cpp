@@ -389,6 +389,20 @@ dotpoint besidetext(std::string_view g) {
     return {std::clamp(6.0 * (c - 2) + 3, 2.0, columns - 1.0), std::clamp(r * 8.0 + 4, 2.0, dotrows - 1.0)};
 }
 
+// The given types drawn by hand, in dots, to fit their given texts: 19 is the offset bar B, C,
+// D (B falling to C from the upper left, turning to the left; D falling on from C to the lower
+// right, turning to the right), clear of every value its texts place. Its runs F and J and its
+// whole rise O are placed without lines, as the radius bar's chord and rise are, so the
+// regions that clear them when they are blank cut none of its legs.
+std::optional<bendpicturedrawing> handdrawing(std::string_view type) {
+    if (type != "19") return std::nullopt;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.handset = true;
+    d.legs = {{'B', {{24, 10}, {40, 43}}}, {'C', {{40, 43}, {118, 43}}}, {'D', {{118, 43}, {146, 76}}}};
+    return d;
+}
+
 std::optional<bendpicturedrawing> fromgiventexts(int slot) {
     const std::vector<std::string> templates = givendimtemplates(slot);
     if (templates.empty()) return std::nullopt;
@@ -654,6 +668,7 @@ std::string cstring(std::string_view s) {
 
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
+    if (std::optional<bendpicturedrawing> hand = handdrawing(type)) return hand;
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;

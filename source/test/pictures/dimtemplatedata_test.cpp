@@ -661,6 +661,71 @@ TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_an
     }
 }
 
+// A given type drawn by hand keeps its legs whole where its optional values are blank (type
+// 19's runs F and J and its rise O have regions of their own), prints every value the bar
+// gives in both of its given layouts, and no value's letters come within 0.7 point of a dot.
+TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_clear_of_its_values) {
+    struct handcase {
+        std::string type;
+        std::string legs;
+        bool sitecode101;
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order
+    };
+    const std::vector<handcase> cases = {
+        {"19", "BCD", false, {{2, "1500"}, {3, "600"}, {4, "1500"}, {8, "300"}, {9, "300"}}, {"1500", "600", "1500", "300", "300"}},
+        {"19", "BCD", true, {{2, "1500"}, {3, "600"}, {4, "1500"}, {8, "300"}, {9, "300"}}, {"1500", "600", "1500", "300", "300"}},
+        {"19", "BCD", false, {{2, "   5000"}, {3, "   2000"}, {4, "   5000"}, {8, "   1000"}, {9, "   1000"}},
+         {"5-0", "2-0", "5-0", "1-0", "1-0"}},
+    };
+    for (const handcase& c : cases) {
+        const bool metric = c.given.front().second.front() != ' ';
+        SCOPED_TRACE(c.type + (c.sitecode101 ? " with site code 101" : "") + (metric ? " metric" : " imperial"));
+        reset_all_state();
+        cfg.tagfontname = "Courier";
+        cfg.tagfontsize = 12;
+        cfg.sitecode101 = c.sitecode101;
+        app.imperialmode = !metric;
+        app.metricmode = metric;
+        install_shipped_dimtemplates();
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        std::string legs;
+        for (const drawnleg& l : d->legs) legs += l.letter;
+        EXPECT_EQ(legs, c.legs);
+        const dotset dots = drawingdots(*d);
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(dots), full);
+        bendfieldset f = fields_of(c.type, {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        picturerows rows = full;
+        VSPrinter().startdoc();
+        std::string letters;
+        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        EXPECT_EQ(rows, full) << "nothing of the legs is cleared";
+        printdoc& doc = VSPrinter();
+        std::vector<std::string> values;
+        for (const print_item& it : doc.pages().back().items) {
+            if (it.kind != item_kind::text || it.text.rfind("TYPE", 0) == 0) continue;
+            values.push_back(it.text);
+            doc.set_fontname(it.fontname);
+            doc.set_fontsize(it.fontsize);
+            doc.set_fontbold(it.bold);
+            const auto ink = doc.textink(it.text);
+            ASSERT_TRUE(ink);
+            double nearest = 1e9;
+            for (const auto& [dc, dr] : dots) {
+                // A dot is a square of 20 twips about its centre.
+                const double across = std::max({it.x1 + ink->x1 - (dotx(dc) + 10), dotx(dc) - 10 - (it.x1 + ink->x2), 0.0});
+                const double down = std::max({it.y1 + ink->y1 - (doty(dr) + 10), doty(dr) - 10 - (it.y1 + ink->y2), 0.0});
+                nearest = std::min(nearest, std::hypot(across, down));
+            }
+            EXPECT_GE(nearest, 14) << "\"" << it.text << "\" keeps " << nearest << " twips from the picture";
+        }
+        EXPECT_EQ(values, c.printed);
+    }
+}
+
 TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));
@@ -674,6 +739,12 @@ TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
             for (std::size_t at = 0; at + 11 <= e.size(); at += 11) {
                 // The region alone, with its dimension blank.
                 const std::string region = e.substr(at, 11);
+                // A hand-drawn given type places some values without lines (type 19's runs F
+                // and J and its rise O): their regions have nothing to clear.
+                const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(std::stoi(region.substr(0, 2)))];
+                if (d->handset && !d->legs.empty() && d->legs.front().letter != ' ' &&
+                    std::none_of(d->legs.begin(), d->legs.end(), [letter](const drawnleg& l) { return l.letter == letter; }))
+                    continue;
                 std::string tpl = "   " + type;
                 dimtemplatetables t;
                 t.templates[1] = tpl.substr(tpl.size() - 3);
