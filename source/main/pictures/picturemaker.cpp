@@ -389,18 +389,43 @@ dotpoint besidetext(std::string_view g) {
     return {std::clamp(6.0 * (c - 2) + 3, 2.0, columns - 1.0), std::clamp(r * 8.0 + 4, 2.0, dotrows - 1.0)};
 }
 
-// The given types drawn by hand, in dots, to fit their given texts: 19 is the offset bar B, C,
+// The given types drawn by hand, in dots, to fit their given texts and regions: 19 is the offset bar B, C,
 // D (B falling to C from the upper left, turning to the left; D falling on from C to the lower
 // right, turning to the right), clear of every value its texts place. Its runs F and J and its
 // whole rise O are placed without lines, as the radius bar's chord and rise are, so the
 // regions that clear them when they are blank cut none of its legs.
+//
+// Type 1 is the straight bar B with a hook of 180 degrees at each end, A at its left and G at its
+// right, each run on past B's end and bent back over it round a half circle, so that it shows
+// as a leg of its own, all of it inside the regions that clear it when it is blank (B between).
 std::optional<bendpicturedrawing> handdrawing(std::string_view type) {
-    if (type != "19") return std::nullopt;
     bendpicturedrawing d;
     d.type = std::string(type);
     d.handset = true;
-    d.legs = {{'B', {{24, 10}, {40, 43}}}, {'C', {{40, 43}, {118, 43}}}, {'D', {{118, 43}, {146, 76}}}};
-    return d;
+    if (type == "19") {
+        d.legs = {{'B', {{24, 10}, {40, 43}}}, {'C', {{40, 43}, {118, 43}}}, {'D', {{118, 43}, {146, 76}}}};
+        return d;
+    }
+    if (type == "1") {
+        // A half circle about (x, 54) from the top to the foot, round on the page, on the left
+        // or the right.
+        auto half = [](double x, double side, bool down) {
+            std::vector<dotpoint> arc;
+            for (int k = 0; k <= 8; ++k) {
+                const double t = std::numbers::pi * (down ? k : 8 - k) / 8;
+                arc.push_back({x - side * 5 * std::sin(t), 54 - 6 * std::cos(t)});
+            }
+            return arc;
+        };
+        drawnleg a{'A', {{70, 48}}}, g{'G', {{132, 60}}};
+        for (const dotpoint& p : half(56, 1, true)) a.points.push_back(p);
+        a.points.push_back({72, 60});
+        for (const dotpoint& p : half(150, -1, false)) g.points.push_back(p);
+        g.points.push_back({136, 48});
+        d.legs = {a, {'B', {{73, 60}, {131, 60}}}, g};
+        return d;
+    }
+    return std::nullopt;
 }
 
 std::optional<bendpicturedrawing> fromgiventexts(int slot) {

@@ -663,7 +663,8 @@ TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_an
 
 // A given type drawn by hand keeps its legs whole where its optional values are blank (type
 // 19's runs F and J and its rise O have regions of their own), prints every value the bar
-// gives in both of its given layouts, and no value's letters come within 0.7 point of a dot.
+// gives in both of its given layouts, and no value's letters come within 0.7 point of a dot;
+// type 1's hooks A and G are legs of their own, each cleared by its region when it is blank.
 TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_clear_of_its_values) {
     struct handcase {
         std::string type;
@@ -677,6 +678,8 @@ TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_cl
         {"19", "BCD", true, {{2, "1500"}, {3, "600"}, {4, "1500"}, {8, "300"}, {9, "300"}}, {"1500", "600", "1500", "300", "300"}},
         {"19", "BCD", false, {{2, "   5000"}, {3, "   2000"}, {4, "   5000"}, {8, "   1000"}, {9, "   1000"}},
          {"5-0", "2-0", "5-0", "1-0", "1-0"}},
+        {"1", "ABG", false, {{1, "300"}, {2, "1830"}, {7, "300"}}, {"300", "1830", "300"}},
+        {"1", "ABG", false, {{1, "   1000"}, {2, "   6000"}, {7, "   1000"}, {11, "   0030"}}, {"1-0", "6-0", "1-0", "3\""}},
     };
     for (const handcase& c : cases) {
         const bool metric = c.given.front().second.front() != ' ';
@@ -724,6 +727,19 @@ TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_cl
         }
         EXPECT_EQ(values, c.printed);
     }
+    // Type 1 without its hooks: the straight bar B and nothing of A and G.
+    install_shipped_dimtemplates();
+    const auto d = bendpicturedrawingfor("1");
+    ASSERT_TRUE(d);
+    picturerows rows = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(drawingdots(*d)), rows);
+    bendfieldset f = fields_of("1", {{2, "1830"}});
+    VSPrinter().startdoc();
+    std::string letters;
+    placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+    picturerows bar = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(linedots(d->legs[1].points)), bar);
+    EXPECT_EQ(rows, bar) << "the hooks and their bends cleared, B whole";
 }
 
 TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
