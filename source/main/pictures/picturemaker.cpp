@@ -13,6 +13,7 @@
 #include "store/wholefile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -587,15 +588,21 @@ std::string generatederase(const bendpicturedrawing& d) {
     return e;
 }
 
-// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
-// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
-// Its laps are parts of the ring, so nothing is erased when a lap is not given.
-std::string hooptemplate(const bendpicturedrawing& d) {
+// The leftmost and rightmost dot columns and the top and bottom dot rows of a drawing's legs.
+std::array<double, 4> legbounds(const bendpicturedrawing& d) {
     double left = columns, right = 0, top = dotrows, bottom = 0;
     for (const drawnleg& l : d.legs)
         for (const dotpoint& p : l.points)
             left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
             bottom = std::max(bottom, p.y);
+    return {left, right, top, bottom};
+}
+
+// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
+// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
+// Its laps are parts of the ring, so nothing is erased when a lap is not given.
+std::string hooptemplate(const bendpicturedrawing& d) {
+    const auto [left, right, top, bottom] = legbounds(d);
     auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
     auto middle = [&](char letter) {
         for (const drawnleg& l : d.legs)
@@ -615,11 +622,7 @@ std::string hooptemplate(const bendpicturedrawing& d) {
 // lap's end, where its hook starts; K after the ring's right-hand side on the row of the lap's
 // middle, and A two rows under K at least, beside the joint its hook meets.
 std::string hookedhooptemplate(const bendpicturedrawing& d) {
-    double left = columns, right = 0, top = dotrows, bottom = 0;
-    for (const drawnleg& l : d.legs)
-        for (const dotpoint& p : l.points)
-            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
-            bottom = std::max(bottom, p.y);
+    const auto [left, right, top, bottom] = legbounds(d);
     auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
     auto leg = [&](char letter) -> const drawnleg& {
         return *std::find_if(d.legs.begin(), d.legs.end(), [letter](const drawnleg& l) { return l.letter == letter; });

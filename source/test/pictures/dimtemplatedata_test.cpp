@@ -533,6 +533,26 @@ TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_
     }
 }
 
+// The letters of a drawing's legs in bending order.
+std::string legletters(const bendpicturedrawing& d) {
+    std::string letters;
+    for (const drawnleg& l : d.legs) letters += l.letter;
+    return letters;
+}
+
+// The values placed on a picture with these dots for the bar's fields (the type label left out),
+// full scale at (0, 0) on a new document, and the picture's rows as the placement left them.
+std::pair<std::vector<std::string>, picturerows> placedvalues(bendfieldset f, const picturerows& full) {
+    picturerows rows = full;
+    VSPrinter().startdoc();
+    std::string letters;
+    placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+    std::vector<std::string> values;
+    for (const drawn_text& t : drawn_texts())
+        if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+    return {values, rows};
+}
+
 // The bars whose bend is an arc C on the radius R (11 and 32: a hook A, B, a quarter circle C
 // and D; 13 and 13A: B, the arc C, D and the hook G) draw the arc as a leg of its own, a part of
 // a circle round on the page with R dashed from its centre to it, and print every value the bar
@@ -558,9 +578,7 @@ TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_r
         SCOPED_TRACE(c.type);
         const auto d = bendpicturedrawingfor(c.type);
         ASSERT_TRUE(d);
-        std::string legs;
-        for (const drawnleg& l : d->legs) legs += l.letter;
-        EXPECT_EQ(legs, c.legs);
+        EXPECT_EQ(legletters(*d), c.legs);
         const drawnleg& arc = d->legs[static_cast<std::size_t>(c.legs.find('C'))];
         ASSERT_GE(d->bends.size(), 4u);
         const dotpoint centre = d->bends[d->bends.size() - 4].front();
@@ -579,14 +597,8 @@ TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_r
         bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
         bendfieldset f = fields_of(c.type, {});
         for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
-        picturerows rows = full;
-        VSPrinter().startdoc();
-        std::string letters;
-        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        const auto [values, rows] = placedvalues(f, full);
         EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
-        std::vector<std::string> values;
-        for (const drawn_text& t : drawn_texts())
-            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
         EXPECT_EQ(values, c.printed);
     }
 }
@@ -608,9 +620,7 @@ TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_an
         SCOPED_TRACE(c.type);
         const auto d = bendpicturedrawingfor(c.type);
         ASSERT_TRUE(d);
-        std::string legs;
-        for (const drawnleg& l : d->legs) legs += l.letter;
-        ASSERT_EQ(legs, "AOKG");
+        ASSERT_EQ(legletters(*d), "AOKG");
         const drawnleg &a = d->legs[0], &ring = d->legs[1], &lap = d->legs[2], &g = d->legs[3];
         // In twips (a dot column 24, a dot row 20), y upwards.
         auto tw = [](const dotpoint& p) { return std::pair{24 * p.x, -20 * p.y}; };
@@ -643,15 +653,8 @@ TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_an
 
         picturerows full = emptypicturerows();
         bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
-        bendfieldset f = fields_of(c.type, {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "160"}});
-        picturerows rows = full;
-        VSPrinter().startdoc();
-        std::string letters;
-        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        const auto [values, rows] = placedvalues(fields_of(c.type, {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "160"}}), full);
         EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
-        std::vector<std::string> values;
-        for (const drawn_text& t : drawn_texts())
-            if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
         EXPECT_EQ(values, (std::vector<std::string>{"1200", "160", "300", "150"})) << "O, G, K, A";
         // O left of the ring, G above the lap's end, K and A to the right of the ring, A under K.
         EXPECT_LT(text_named("1200").x, cx - radius);
@@ -693,24 +696,17 @@ TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_cl
         install_shipped_dimtemplates();
         const auto d = bendpicturedrawingfor(c.type);
         ASSERT_TRUE(d);
-        std::string legs;
-        for (const drawnleg& l : d->legs) legs += l.letter;
-        EXPECT_EQ(legs, c.legs);
+        EXPECT_EQ(legletters(*d), c.legs);
         const dotset dots = drawingdots(*d);
         picturerows full = emptypicturerows();
         bendpicturefrombytes(pcsfromdots(dots), full);
         bendfieldset f = fields_of(c.type, {});
         for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
-        picturerows rows = full;
-        VSPrinter().startdoc();
-        std::string letters;
-        placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+        const auto [values, rows] = placedvalues(f, full);
         EXPECT_EQ(rows, full) << "nothing of the legs is cleared";
         printdoc& doc = VSPrinter();
-        std::vector<std::string> values;
         for (const print_item& it : doc.pages().back().items) {
             if (it.kind != item_kind::text || it.text.rfind("TYPE", 0) == 0) continue;
-            values.push_back(it.text);
             doc.set_fontname(it.fontname);
             doc.set_fontsize(it.fontsize);
             doc.set_fontbold(it.bold);
@@ -733,13 +729,9 @@ TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_cl
     ASSERT_TRUE(d);
     picturerows rows = emptypicturerows();
     bendpicturefrombytes(pcsfromdots(drawingdots(*d)), rows);
-    bendfieldset f = fields_of("1", {{2, "1830"}});
-    VSPrinter().startdoc();
-    std::string letters;
-    placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
     picturerows bar = emptypicturerows();
     bendpicturefrombytes(pcsfromdots(linedots(d->legs[1].points)), bar);
-    EXPECT_EQ(rows, bar) << "the hooks and their bends cleared, B whole";
+    EXPECT_EQ(placedvalues(fields_of("1", {{2, "1830"}}), rows).second, bar) << "the hooks cleared, B whole";
 }
 
 TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
