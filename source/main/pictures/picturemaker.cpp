@@ -13,6 +13,7 @@
 #include "store/wholefile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -214,6 +215,63 @@ std::optional<bendpicturedrawing> hoopdrawing(std::string_view type) {
     return d;
 }
 
+// The hooked hoops T3A, T3B, T3G and T3H: the hoop's ring O and lap K (its bar code's arc of a
+// full turn and the lap, the D between them of no length) with a hook at each end, A bent into
+// the ring at its start and G at the end of the lap, each by its bend (135, 90 or 180 degrees;
+// a 180 hook runs back beside the ring, inside it).
+std::pair<double, double> hoophookangles(std::string_view type) {
+    if (type == "T3A") return {135, 135};
+    if (type == "T3B") return {90, 90};
+    if (type == "T3G") return {90, 135};
+    if (type == "T3H") return {180, 180};
+    return {0, 0};
+}
+
+std::optional<bendpicturedrawing> hookedhoopdrawing(std::string_view type) {
+    const auto [abend, gbend] = hoophookangles(type);
+    if (!(abend > 0)) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const double r = 300, lap = 270, off = 0.2 * r, hook = 150, end = lap / r;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.ring = true;
+    auto toward = [](dotpoint p, double heading, double length) {
+        return dotpoint{p.x + length * std::cos(heading), p.y + length * std::sin(heading)};
+    };
+    // A: ending at the ring's start (the joint on its right-hand side, the ring running up).
+    const dotpoint joint{r, 0};
+    drawnleg a{'A', {}};
+    if (abend >= 180) a.points = {{r - off, hook}, {r - off, 0}, joint};
+    else a.points = {toward(joint, pi / 2 - abend * pi / 180 + pi, hook), joint};
+    d.legs.push_back(a);
+    drawnleg ring{'O', {}};
+    for (int k = 0; k <= 48; ++k) {
+        const double t = 2 * pi * k / 48;
+        ring.points.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    d.legs.push_back(ring);
+    // K: the lap run on outside the ring past the joint, standing off it over its far half.
+    drawnleg k{'K', {}};
+    for (int i = 0; i <= 8; ++i) {
+        const double t = end * i / 8, radius = r + off * std::min(1.0, 2.0 * i / 8);
+        k.points.push_back({radius * std::cos(t), radius * std::sin(t)});
+    }
+    d.legs.push_back(k);
+    // G: from the lap's end, bent towards the inside.
+    const dotpoint lapend = k.points.back();
+    drawnleg g{'G', {lapend}};
+    if (gbend >= 180) {
+        const dotpoint inside{(r - off) * std::cos(end), (r - off) * std::sin(end)};
+        g.points.push_back(inside);
+        g.points.push_back(toward(inside, end - pi / 2, hook));
+    } else {
+        g.points.push_back(toward(lapend, end + pi / 2 + gbend * pi / 180, hook));
+    }
+    d.legs.push_back(g);
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
 // The radius bar 9 and the curved bars 9A and 37 (past half a circle): one arc of the bar
 // code (its angle the arc's part of the circle), drawn as an arc B (a third of a circle, or
 // two thirds past half) with its radius R dashed from the centre to its right-hand end, as a
@@ -242,6 +300,75 @@ std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
     return d;
 }
 
+// The bars whose bend is an arc of their own, the arc C on the radius R (its bar code's arc
+// leg), where the bender's legs leave the arc out: 11 and 32 a hook A, B, a quarter circle C
+// and D; 13 and 13A B, the arc C (drawn at 120 degrees), D and the hook G (180 or 90). Each
+// turns to the left; the radius R is dashed from the arc's centre to its middle.
+struct walkstep {
+    char letter;
+    double length;      // a straight leg; an arc's radius
+    double sweep = 0;   // an arc leg's degrees
+    double bend = 0;    // the bend after the leg, degrees
+};
+
+std::vector<walkstep> arcbarsteps(std::string_view type) {
+    if (type == "11" || type == "32") return {{'A', 150, 0, 180}, {'B', 500}, {'C', 300, 90}, {'D', 400}};
+    if (type == "13" || type == "13A")
+        return {{'B', 600}, {'C', 200, 120}, {'D', 360, 0, type == "13" ? 180.0 : 90.0}, {'G', 150}};
+    return {};
+}
+
+std::optional<bendpicturedrawing> arcbardrawing(std::string_view type) {
+    const std::vector<walkstep> steps = arcbarsteps(type);
+    if (steps.empty()) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.arcradius = true;
+    double x = 0, y = 0, heading = 0; // y upwards while walking
+    dotpoint centre, middle;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const walkstep& s = steps[i];
+        drawnleg leg{s.letter, {{x, y}}};
+        if (s.sweep > 0) {
+            const double cx = x + s.length * std::cos(heading + pi / 2), cy = y + s.length * std::sin(heading + pi / 2);
+            const double start = heading - pi / 2, sweep = s.sweep * pi / 180;
+            for (int k = 1; k <= 16; ++k) {
+                const double a = start + sweep * k / 16;
+                leg.points.push_back({cx + s.length * std::cos(a), cy + s.length * std::sin(a)});
+            }
+            centre = {cx, cy};
+            middle = leg.points[8];
+            heading += sweep;
+        } else {
+            leg.points.push_back({x + s.length * std::cos(heading), y + s.length * std::sin(heading)});
+        }
+        x = leg.points.back().x;
+        y = leg.points.back().y;
+        d.legs.push_back(leg);
+        if (!(s.bend > 0)) continue;
+        // A bend as the turtle's: a small arc to the left.
+        const double radius = 40, angle = s.bend * pi / 180;
+        const double cx = x + radius * std::cos(heading + pi / 2), cy = y + radius * std::sin(heading + pi / 2);
+        std::vector<dotpoint> arc;
+        for (int k = 0; k <= 8; ++k) {
+            const double a = heading - pi / 2 + angle * k / 8;
+            arc.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+        }
+        x = arc.back().x;
+        y = arc.back().y;
+        heading += angle;
+        d.bends.push_back(arc);
+    }
+    // The radius: dashes from the centre to the arc's middle, the last one meeting it; its first
+    // point is the centre.
+    for (int k = 0; k < 7; k += 2)
+        d.bends.push_back({{centre.x + (middle.x - centre.x) * k / 7, centre.y + (middle.y - centre.y) * k / 7},
+                           {centre.x + (middle.x - centre.x) * (k + 1) / 7, centre.y + (middle.y - centre.y) * (k + 1) / 7}});
+    fitdrawing(d, 5.0 / 6.0);
+    return d;
+}
+
 // --- The given slots' layout -------------------------------------------------------------
 
 int field2(std::string_view t, std::size_t at) {
@@ -261,6 +388,45 @@ dotpoint regioncentre(std::string_view g) {
 dotpoint besidetext(std::string_view g) {
     const int r = field2(g, 2), c = field2(g, 4);
     return {std::clamp(6.0 * (c - 2) + 3, 2.0, columns - 1.0), std::clamp(r * 8.0 + 4, 2.0, dotrows - 1.0)};
+}
+
+// The given types drawn by hand, in dots, to fit their given texts and regions: 19 is the offset bar B, C,
+// D (B falling to C from the upper left, turning to the left; D falling on from C to the lower
+// right, turning to the right), clear of every value its texts place. Its runs F and J and its
+// whole rise O are placed without lines, as the radius bar's chord and rise are, so the
+// regions that clear them when they are blank cut none of its legs.
+//
+// Type 1 is the straight bar B with a hook of 180 degrees at each end, A at its left and G at its
+// right, each run on past B's end and bent back over it round a half circle, so that it shows
+// as a leg of its own, all of it inside the regions that clear it when it is blank (B between).
+std::optional<bendpicturedrawing> handdrawing(std::string_view type) {
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.handset = true;
+    if (type == "19") {
+        d.legs = {{'B', {{24, 10}, {40, 43}}}, {'C', {{40, 43}, {118, 43}}}, {'D', {{118, 43}, {146, 76}}}};
+        return d;
+    }
+    if (type == "1") {
+        // A half circle about (x, 54) from the top to the foot, round on the page, on the left
+        // or the right.
+        auto half = [](double x, double side, bool down) {
+            std::vector<dotpoint> arc;
+            for (int k = 0; k <= 8; ++k) {
+                const double t = std::numbers::pi * (down ? k : 8 - k) / 8;
+                arc.push_back({x - side * 5 * std::sin(t), 54 - 6 * std::cos(t)});
+            }
+            return arc;
+        };
+        drawnleg a{'A', {{70, 48}}}, g{'G', {{132, 60}}};
+        for (const dotpoint& p : half(56, 1, true)) a.points.push_back(p);
+        a.points.push_back({72, 60});
+        for (const dotpoint& p : half(150, -1, false)) g.points.push_back(p);
+        g.points.push_back({136, 48});
+        d.legs = {a, {'B', {{73, 60}, {131, 60}}}, g};
+        return d;
+    }
+    return std::nullopt;
 }
 
 std::optional<bendpicturedrawing> fromgiventexts(int slot) {
@@ -354,7 +520,18 @@ std::string generatedtemplate(const bendpicturedrawing& d) {
         const double dx = 24 * (b.x - a.x), dy = 20 * (b.y - a.y);
         int r, c;
         char align;
-        if (std::fabs(dy) > std::fabs(dx)) {
+        if (d.arcradius && pts.size() > 2) {
+            // An arc bar's arc: on the row of its middle, outside it, away from its centre.
+            const dotpoint centre = d.bends[d.bends.size() - 4].front();
+            r = static_cast<int>(std::lround((my - 90) / 160));
+            if (m.x >= centre.x) {
+                c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
+                align = 'S';
+            } else {
+                c = static_cast<int>(std::floor((mx - 40) / 144)) + 1;
+                align = 'E';
+            }
+        } else if (std::fabs(dy) > std::fabs(dx)) {
             r = static_cast<int>(std::lround((my - 90) / 160));
             if (mx >= 24 * cx) {
                 c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
@@ -411,15 +588,21 @@ std::string generatederase(const bendpicturedrawing& d) {
     return e;
 }
 
-// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
-// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
-// Its laps are parts of the ring, so nothing is erased when a lap is not given.
-std::string hooptemplate(const bendpicturedrawing& d) {
+// The leftmost and rightmost dot columns and the top and bottom dot rows of a drawing's legs.
+std::array<double, 4> legbounds(const bendpicturedrawing& d) {
     double left = columns, right = 0, top = dotrows, bottom = 0;
     for (const drawnleg& l : d.legs)
         for (const dotpoint& p : l.points)
             left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y),
             bottom = std::max(bottom, p.y);
+    return {left, right, top, bottom};
+}
+
+// A hoop's values: O ending before the ring's left-hand side halfway down; G and K starting
+// after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
+// Its laps are parts of the ring, so nothing is erased when a lap is not given.
+std::string hooptemplate(const bendpicturedrawing& d) {
+    const auto [left, right, top, bottom] = legbounds(d);
     auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
     auto middle = [&](char letter) {
         for (const drawnleg& l : d.legs)
@@ -433,6 +616,29 @@ std::string hooptemplate(const bendpicturedrawing& d) {
     const int startcolumn = std::clamp(static_cast<int>(std::ceil((24 * right + 40) / 144)) + 2, 1, 28);
     return keyof(d.type) + two(slotofletter('O')) + two(o) + two(endcolumn) + "E" + two(slotofletter('K')) + two(k) +
            two(startcolumn) + "S" + two(slotofletter('G')) + two(g) + two(startcolumn) + "S";
+}
+
+// A hooked hoop's values: O ending before the ring's left-hand side halfway down; G above the
+// lap's end, where its hook starts; K after the ring's right-hand side on the row of the lap's
+// middle, and A two rows under K at least, beside the joint its hook meets.
+std::string hookedhooptemplate(const bendpicturedrawing& d) {
+    const auto [left, right, top, bottom] = legbounds(d);
+    auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
+    auto leg = [&](char letter) -> const drawnleg& {
+        return *std::find_if(d.legs.begin(), d.legs.end(), [letter](const drawnleg& l) { return l.letter == letter; });
+    };
+    const dotpoint lapend = leg('G').points.front(), lapmiddle = leg('K').points[leg('K').points.size() / 2];
+    const dotpoint joint = leg('A').points.back();
+    const int o = std::clamp(rowat((top + bottom) / 2), 0, 10);
+    const int k = std::clamp(rowat(lapmiddle.y), 0, 8);
+    const int a = std::clamp(std::max(rowat(joint.y), k + 2), 0, 10);
+    const int g = std::clamp(static_cast<int>(std::floor((160 + 20 * lapend.y - 170) / 160)), 0, 10);
+    const int endcolumn = std::clamp(static_cast<int>(std::floor((24 * left - 40) / 144)) + 1, 1, 28);
+    const int startcolumn = std::clamp(static_cast<int>(std::ceil((24 * right + 40) / 144)) + 2, 1, 28);
+    const int gcolumn = std::clamp(static_cast<int>(std::lround((24 * lapend.x - 72) / 144)) + 2, 1, 28);
+    return keyof(d.type) + two(slotofletter('O')) + two(o) + two(endcolumn) + "E" + two(slotofletter('G')) + two(g) +
+           two(gcolumn) + "S" + two(slotofletter('K')) + two(k) + two(startcolumn) + "S" + two(slotofletter('A')) +
+           two(a) + two(startcolumn) + "S";
 }
 
 // A radius bar's values: B above the top of its arc, R after the end its radius meets, the
@@ -453,6 +659,19 @@ std::string radiusbartemplate(const bendpicturedrawing& d) {
            two(slotofletter('B')) + two(b) + two(startcolumn(top.x - 4)) + "S" + two(slotofletter('H')) +
            two(row(top.y) + 1) + two(startcolumn(top.x + 2)) + "S" + two(slotofletter('O')) + two(o) +
            two(endcolumn(centre.x - 2)) + "E";
+}
+
+// An arc bar's radius R: on the row of the arc's centre, beside the centre on the side away
+// from the dashes.
+std::string radiusgroup(const bendpicturedrawing& d) {
+    const std::vector<dotpoint>& first = d.bends[d.bends.size() - 4];
+    const dotpoint centre = first.front(), toward = d.bends.back().back();
+    const int r = std::clamp(static_cast<int>(std::lround((160 + 20 * centre.y - 90) / 160)), 0, 10);
+    if (toward.x > centre.x)
+        return two(slotofletter('R')) + two(r) +
+               two(std::clamp(static_cast<int>(std::floor((24 * centre.x - 40) / 144)) + 1, 1, 28)) + "E";
+    return two(slotofletter('R')) + two(r) +
+           two(std::clamp(static_cast<int>(std::ceil((24 * centre.x + 40) / 144)) + 2, 1, 28)) + "S";
 }
 
 // A type without a picture: its letters listed down the right of the frame.
@@ -477,9 +696,12 @@ std::string cstring(std::string_view s) {
 
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
+    if (std::optional<bendpicturedrawing> hand = handdrawing(type)) return hand;
     if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
+    if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
+    if (std::optional<bendpicturedrawing> bar = arcbardrawing(type)) return bar;
     return fromlegplan(type);
 }
 
@@ -553,7 +775,9 @@ dimslottexts shippedslottexts(int slot) {
     const std::string_view type = dimtemplatekey(slot);
     const std::optional<bendpicturedrawing> d = bendpicturedrawingfor(type);
     if (!d) return {listedtemplate(type), {}};
+    if (d->ring && hoophookangles(d->type).first > 0) return {hookedhooptemplate(*d), {}};
     if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
+    if (d->arcradius) return {generatedtemplate(*d) + radiusgroup(*d), generatederase(*d)};
     return {generatedtemplate(*d), generatederase(*d)};
 }
 

@@ -42,6 +42,7 @@ struct bendpicturedrawing {
     std::string type;
     bool handset = false;          // laid out from the given texts
     bool ring = false;             // a hoop or a radius bar: placed by its own rules, nothing erased
+    bool arcradius = false;        // an arc bar: its last four bends dash the radius R from the centre
     std::vector<drawnleg> legs;    // in bending order
     std::vector<std::vector<dotpoint>> bends; // the arcs between legs
 };

@@ -340,6 +340,15 @@ TEST_F(shipped_picture_test, the_values_of_shop_bends_keep_white_between_them) {
         {"20", {{2, "   6000"}, {3, "   2000"}, {4, "   2000"}}, {{2, "1800"}, {3, "600"}, {4, "600"}}},
         {"N", {{1, "   5000"}, {2, "   1060"}}, {{1, "1500"}, {2, "450"}}},
         {"T3", {{10, "   4000"}, {9, "   1000"}, {7, "   1000"}}, {{10, "1200"}, {9, "300"}, {7, "300"}}},
+        {"T3A",
+         {{10, "   4000"}, {9, "   1000"}, {1, "   0060"}, {7, "   0060"}},
+         {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "150"}}},
+        {"11",
+         {{1, "   1060"}, {2, "   7000"}, {3, "   1000"}, {4, "   1060"}, {0, "   0080"}},
+         {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}},
+        {"13",
+         {{2, "   6000"}, {3, "   5000"}, {4, "   2000"}, {7, "   1060"}, {0, "   2000"}},
+         {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}},
     };
     for (const bool metric : {false, true}) {
         app.imperialmode = !metric;
@@ -524,6 +533,207 @@ TEST_F(shipped_picture_test, the_radius_bar_is_an_arc_with_its_radius_and_their_
     }
 }
 
+// The letters of a drawing's legs in bending order.
+std::string legletters(const bendpicturedrawing& d) {
+    std::string letters;
+    for (const drawnleg& l : d.legs) letters += l.letter;
+    return letters;
+}
+
+// The values placed on a picture with these dots for the bar's fields (the type label left out),
+// full scale at (0, 0) on a new document, and the picture's rows as the placement left them.
+std::pair<std::vector<std::string>, picturerows> placedvalues(bendfieldset f, const picturerows& full) {
+    picturerows rows = full;
+    VSPrinter().startdoc();
+    std::string letters;
+    placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+    std::vector<std::string> values;
+    for (const drawn_text& t : drawn_texts())
+        if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+    return {values, rows};
+}
+
+// The bars whose bend is an arc C on the radius R (11 and 32: a hook A, B, a quarter circle C
+// and D; 13 and 13A: B, the arc C, D and the hook G) draw the arc as a leg of its own, a part of
+// a circle round on the page with R dashed from its centre to it, and print every value the bar
+// gives, C and R too, clearing nothing of a bar that gives them all.
+TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_radius) {
+    install_shipped_dimtemplates();
+    struct arccase {
+        std::string type;
+        std::string legs;
+        double sweep; // degrees
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order, R last
+    };
+    const std::vector<arccase> cases = {
+        {"11", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
+        {"32", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
+        {"13", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
+        {"13A", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
+    };
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const arccase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(legletters(*d), c.legs);
+        const drawnleg& arc = d->legs[static_cast<std::size_t>(c.legs.find('C'))];
+        ASSERT_GE(d->bends.size(), 4u);
+        const dotpoint centre = d->bends[d->bends.size() - 4].front();
+        auto twipsfrom = [&](const dotpoint& p) { return std::hypot(24 * (p.x - centre.x), 20 * (p.y - centre.y)); };
+        const double radius = twipsfrom(arc.points.front());
+        EXPECT_GT(radius, 100);
+        for (const dotpoint& p : arc.points) EXPECT_NEAR(twipsfrom(p), radius, 1e-6);
+        const dotpoint a = arc.points.front(), b = arc.points.back();
+        const double turned = std::acos(((24 * (a.x - centre.x)) * (24 * (b.x - centre.x)) +
+                                         (20 * (a.y - centre.y)) * (20 * (b.y - centre.y))) /
+                                        (radius * radius));
+        EXPECT_NEAR(turned * 180 / std::numbers::pi, c.sweep, 1e-6);
+        EXPECT_NEAR(twipsfrom(d->bends.back().back()), radius, 1e-6) << "the radius meets the arc";
+
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+        bendfieldset f = fields_of(c.type, {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        const auto [values, rows] = placedvalues(f, full);
+        EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
+        EXPECT_EQ(values, c.printed);
+    }
+}
+
+// The hooked hoops T3A, T3B, T3G and T3H ring a full circle O with the lap K run on outside it,
+// a hook at each end bent into the ring by its own bend (A at the ring's start, G at the lap's
+// end; 135, 90 or 180 degrees; the D of no length is not drawn), and print O, G, K and A beside
+// the ring, clearing nothing.
+TEST_F(shipped_picture_test, a_hooked_hoop_rings_a_full_circle_with_its_hooks_and_their_values) {
+    install_shipped_dimtemplates();
+    struct hookcase {
+        std::string type;
+        double a, g; // the hooks' bends, degrees
+    };
+    const hookcase cases[] = {{"T3A", 135, 135}, {"T3B", 90, 90}, {"T3G", 90, 135}, {"T3H", 180, 180}};
+    app.imperialmode = false;
+    app.metricmode = true;
+    for (const hookcase& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        ASSERT_EQ(legletters(*d), "AOKG");
+        const drawnleg &a = d->legs[0], &ring = d->legs[1], &lap = d->legs[2], &g = d->legs[3];
+        // In twips (a dot column 24, a dot row 20), y upwards.
+        auto tw = [](const dotpoint& p) { return std::pair{24 * p.x, -20 * p.y}; };
+        double cx = 0, cy = 0;
+        for (std::size_t i = 0; i + 1 < ring.points.size(); ++i) cx += tw(ring.points[i]).first, cy += tw(ring.points[i]).second;
+        cx /= static_cast<double>(ring.points.size() - 1), cy /= static_cast<double>(ring.points.size() - 1);
+        auto from = [&](const dotpoint& p) { return std::hypot(tw(p).first - cx, tw(p).second - cy); };
+        const double radius = from(ring.points[0]);
+        for (const dotpoint& p : ring.points) EXPECT_NEAR(from(p), radius, 1e-6) << "round on the page";
+        EXPECT_GT(radius, 400) << "a ring that fills the picture's height";
+        EXPECT_GE(from(lap.points.back()) - radius, 40) << "the lap stands off the ring";
+        auto angle = [](std::pair<double, double> u, std::pair<double, double> v) {
+            const double cosine = (u.first * v.first + u.second * v.second) / (std::hypot(u.first, u.second) * std::hypot(v.first, v.second));
+            return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
+        };
+        auto dir = [&](const dotpoint& p, const dotpoint& q) {
+            return std::pair{tw(q).first - tw(p).first, tw(q).second - tw(p).second};
+        };
+        // The tangent going on round the ring at a point of it (or of the lap), the ring turning left.
+        auto tangent = [&](const dotpoint& p) { return std::pair{-(tw(p).second - cy), tw(p).first - cx}; };
+        EXPECT_NEAR(tw(a.points.back()).first, tw(ring.points.front()).first, 1e-6) << "A ends at the ring's start";
+        EXPECT_NEAR(tw(g.points.front()).second, tw(lap.points.back()).second, 1e-6) << "G starts at the lap's end";
+        if (c.a < 180) EXPECT_NEAR(angle(dir(a.points.front(), a.points.back()), tangent(ring.points.front())), c.a, 1e-6);
+        else EXPECT_NEAR(angle(dir(a.points[0], a.points[1]), tangent(ring.points.front())), 180, 1e-6);
+        if (c.g < 180) EXPECT_NEAR(angle(dir(g.points.front(), g.points.back()), tangent(g.points.front())), c.g, 1e-6);
+        else EXPECT_NEAR(angle(dir(g.points[1], g.points[2]), tangent(g.points.front())), 180, 1e-6);
+        EXPECT_LT(from(a.points.front()), radius) << "A bent into the ring";
+        EXPECT_LT(from(g.points.back()), radius) << "G bent into the ring";
+        EXPECT_EQ(shippedslottexts(dimtemplateslot(c.type)).erase, "");
+
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(drawingdots(*d)), full);
+        const auto [values, rows] = placedvalues(fields_of(c.type, {{10, "1200"}, {9, "300"}, {1, "150"}, {7, "160"}}), full);
+        EXPECT_EQ(rows, full) << "nothing of the picture is cleared";
+        EXPECT_EQ(values, (std::vector<std::string>{"1200", "160", "300", "150"})) << "O, G, K, A";
+        // O left of the ring, G above the lap's end, K and A to the right of the ring, A under K.
+        EXPECT_LT(text_named("1200").x, cx - radius);
+        EXPECT_LE(text_named("160").y + 240, -tw(lap.points.back()).second + 160);
+        for (const char* right : {"300", "150"}) EXPECT_GT(text_named(right).x, cx + radius);
+        EXPECT_GE(text_named("150").y - text_named("300").y, 320);
+    }
+}
+
+// A given type drawn by hand keeps its legs whole where its optional values are blank (type
+// 19's runs F and J and its rise O have regions of their own), prints every value the bar
+// gives in both of its given layouts, and no value's letters come within 0.7 point of a dot;
+// type 1's hooks A and G are legs of their own, each cleared by its region when it is blank.
+TEST_F(shipped_picture_test, a_hand_drawn_given_type_keeps_its_legs_whole_and_clear_of_its_values) {
+    struct handcase {
+        std::string type;
+        std::string legs;
+        bool sitecode101;
+        std::vector<std::pair<int, std::string>> given; // bend field slot, text
+        std::vector<std::string> printed;               // in the template's order
+    };
+    const std::vector<handcase> cases = {
+        {"19", "BCD", false, {{2, "1500"}, {3, "600"}, {4, "1500"}, {8, "300"}, {9, "300"}}, {"1500", "600", "1500", "300", "300"}},
+        {"19", "BCD", true, {{2, "1500"}, {3, "600"}, {4, "1500"}, {8, "300"}, {9, "300"}}, {"1500", "600", "1500", "300", "300"}},
+        {"19", "BCD", false, {{2, "   5000"}, {3, "   2000"}, {4, "   5000"}, {8, "   1000"}, {9, "   1000"}},
+         {"5-0", "2-0", "5-0", "1-0", "1-0"}},
+        {"1", "ABG", false, {{1, "300"}, {2, "1830"}, {7, "300"}}, {"300", "1830", "300"}},
+        {"1", "ABG", false, {{1, "   1000"}, {2, "   6000"}, {7, "   1000"}, {11, "   0030"}}, {"1-0", "6-0", "1-0", "3\""}},
+    };
+    for (const handcase& c : cases) {
+        const bool metric = c.given.front().second.front() != ' ';
+        SCOPED_TRACE(c.type + (c.sitecode101 ? " with site code 101" : "") + (metric ? " metric" : " imperial"));
+        reset_all_state();
+        cfg.tagfontname = "Courier";
+        cfg.tagfontsize = 12;
+        cfg.sitecode101 = c.sitecode101;
+        app.imperialmode = !metric;
+        app.metricmode = metric;
+        install_shipped_dimtemplates();
+        const auto d = bendpicturedrawingfor(c.type);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(legletters(*d), c.legs);
+        const dotset dots = drawingdots(*d);
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(dots), full);
+        bendfieldset f = fields_of(c.type, {});
+        for (const auto& [slot, text] : c.given) f[static_cast<std::size_t>(slot)] = text;
+        const auto [values, rows] = placedvalues(f, full);
+        EXPECT_EQ(rows, full) << "nothing of the legs is cleared";
+        printdoc& doc = VSPrinter();
+        for (const print_item& it : doc.pages().back().items) {
+            if (it.kind != item_kind::text || it.text.rfind("TYPE", 0) == 0) continue;
+            doc.set_fontname(it.fontname);
+            doc.set_fontsize(it.fontsize);
+            doc.set_fontbold(it.bold);
+            const auto ink = doc.textink(it.text);
+            ASSERT_TRUE(ink);
+            double nearest = 1e9;
+            for (const auto& [dc, dr] : dots) {
+                // A dot is a square of 20 twips about its centre.
+                const double across = std::max({it.x1 + ink->x1 - (dotx(dc) + 10), dotx(dc) - 10 - (it.x1 + ink->x2), 0.0});
+                const double down = std::max({it.y1 + ink->y1 - (doty(dr) + 10), doty(dr) - 10 - (it.y1 + ink->y2), 0.0});
+                nearest = std::min(nearest, std::hypot(across, down));
+            }
+            EXPECT_GE(nearest, 14) << "\"" << it.text << "\" keeps " << nearest << " twips from the picture";
+        }
+        EXPECT_EQ(values, c.printed);
+    }
+    // Type 1 without its hooks: the straight bar B and nothing of A and G.
+    install_shipped_dimtemplates();
+    const auto d = bendpicturedrawingfor("1");
+    ASSERT_TRUE(d);
+    picturerows rows = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(drawingdots(*d)), rows);
+    picturerows bar = emptypicturerows();
+    bendpicturefrombytes(pcsfromdots(linedots(d->legs[1].points)), bar);
+    EXPECT_EQ(placedvalues(fields_of("1", {{2, "1830"}}), rows).second, bar) << "the hooks cleared, B whole";
+}
+
 TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));
@@ -537,6 +747,12 @@ TEST_F(shipped_picture_test, every_erase_region_clears_dots_of_its_picture) {
             for (std::size_t at = 0; at + 11 <= e.size(); at += 11) {
                 // The region alone, with its dimension blank.
                 const std::string region = e.substr(at, 11);
+                // A hand-drawn given type places some values without lines (type 19's runs F
+                // and J and its rise O): their regions have nothing to clear.
+                const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(std::stoi(region.substr(0, 2)))];
+                if (d->handset && !d->legs.empty() && d->legs.front().letter != ' ' &&
+                    std::none_of(d->legs.begin(), d->legs.end(), [letter](const drawnleg& l) { return l.letter == letter; }))
+                    continue;
                 std::string tpl = "   " + type;
                 dimtemplatetables t;
                 t.templates[1] = tpl.substr(tpl.size() - 3);
