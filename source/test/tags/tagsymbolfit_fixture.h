@@ -78,7 +78,8 @@ class symbolfitkeepfields : public tagdrawer {
         printtagbystyle(copy, b, newtag);
         const std::size_t pages = VSPrinter().pages().size();
         std::vector<std::string> texts;
-        for (std::size_t i = 1; i <= 11 && i < set.size(); ++i) {
+        // Slot 0 is the radius, 1 to 11 the legs A to J, 12 the bend type.
+        for (std::size_t i = 0; i <= 11 && i < set.size(); ++i) {
             const std::string t = trimvalue(dimtextforpicture(set[i], trimvalue(set.size() > 12 ? set[12] : "")));
             if (!t.empty()) texts.push_back(t);
         }
