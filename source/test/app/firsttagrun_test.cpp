@@ -300,7 +300,9 @@ TEST_F(firsttagrun_test,
                 const barline& bar = lines[t + 1];
                 const std::vector<std::string> read =
                     decode_whole_pdf_page(pages[t].first->path, pages[t].second);
-                if (!isblank(bar.typ.view())) EXPECT_EQ(read.size(), 1u) << "the bender's bar code";
+                if (!isblank(bar.typ.view())) {
+                    EXPECT_EQ(read.size(), 1u) << "the bender's bar code";
+                }
                 for (const std::string& record : read) {
                     EXPECT_EQ(record.rfind("BF2D@", 0), 0u) << record;
                     EXPECT_NE(record.find("@r" + std::to_string(t + 1) + "@i" + marks[t] + "@"),
@@ -370,9 +372,10 @@ TEST_F(firsttagrun_test, the_style_answered_at_the_tag_style_question_holds_for_
         const std::string words = pagewords(pdfs[0].pdf, p);
         EXPECT_NE(words.find(std::string(marks[p]) + " Typ"), std::string::npos) << words;
         EXPECT_NE(words.find("TAG # " + std::to_string(p + 1)), std::string::npos) << words;
-        if (symbol_reader_available())
+        if (symbol_reader_available()) {
             EXPECT_EQ(decode_whole_pdf_page(pdfs[0].path, p).size(),
                       isblank(lines[static_cast<std::size_t>(p) + 1].typ.view()) ? 0u : 1u);
+        }
     }
     EXPECT_EQ(storedfabs(), (std::vector<std::string>{"T", "T", "T", "T", "T"}));
 }

@@ -442,11 +442,15 @@ TEST_F(PagedGrids, DownPastTheFirstEmptyLineStaysOnIt) {
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         EXPECT_EQ(s->cursorline(), n + 1);
-        if (s->count() >= 0) EXPECT_EQ(s->count(), n + 1) << "one empty line, not more";
+        if (s->count() >= 0) {
+            EXPECT_EQ(s->count(), n + 1) << "one empty line, not more";
+        }
         type(s->typed());
         key(Qt::Key_Tab);
         EXPECT_NE(s->newfield(n + 1).find(s->typed()), std::string::npos) << "the typed line is line " << n + 1;
-        if (s->count() >= 0) EXPECT_EQ(s->count(), n + 1);
+        if (s->count() >= 0) {
+            EXPECT_EQ(s->count(), n + 1);
+        }
         s->expect_close_with_new_line(dialogs);
         s->close();
         EXPECT_EQ(dialogs.remaining(), 0u);

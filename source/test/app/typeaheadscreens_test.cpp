@@ -370,11 +370,13 @@ TEST_F(typeahead_screens_test, the_materials_and_preferences_editors_take_the_ke
         EXPECT_EQ(row, e.row);
         const std::vector<std::string> now = records(read(e.file()), e.record);
         ASSERT_EQ(now.size(), was.size());
-        for (std::size_t i = 0; i < was.size(); ++i)
-            if (materials && static_cast<int>(i) == line && isblank(was[i]))
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            if (materials && static_cast<int>(i) == line && isblank(was[i])) {
                 EXPECT_EQ(now[i].substr(0, 5), "A ACC") << "the accessories line a save adds to a table without one";
-            else if (static_cast<int>(i) + 1 != line)
+            } else if (static_cast<int>(i) + 1 != line) {
                 EXPECT_EQ(now[i], was[i]) << "record " << i + 1;
+            }
+        }
         std::vector<std::string> fields;
         if (materials) {
             fgetahmaterials();

@@ -181,12 +181,16 @@ TEST_F(frmbarlst_test, EstimatingCursorColumnsAreSeenInsideTheWindow) {
         barlstscreenwidth[3] = stored > 0 ? pixels_to_twips(stored) : 0;
         open(3);
         spreadgrid& g = screen->zgrid();
-        if (stored > 0) ASSERT_LE(screen->width(), stored + 1);
+        if (stored > 0) {
+            ASSERT_LE(screen->width(), stored + 1);
+        }
         EXPECT_LE(g.geometry().right(), screen->width()) << stored;
         g.setactivecell(1, 11);
         QApplication::processEvents();
         for (int c = 1; c <= 21; ++c)
-            if (!g.col_hidden(c)) EXPECT_FALSE(g.cell_rect(1, c).isEmpty()) << stored << " " << c;
+            if (!g.col_hidden(c)) {
+                EXPECT_FALSE(g.cell_rect(1, c).isEmpty()) << stored << " " << c;
+            }
         for (int c : {23, 37}) {
             g.setactivecell(1, c);
             QApplication::processEvents();
@@ -1422,7 +1426,9 @@ TEST_F(frmbarlst_test, EveryButtonHasAKeyPathAndCtrlTabLeavesTheGridBothWays) {
         f.zgrid().set_focus();
         expect_every_button_reachable_by_keys(f);
         for (const char* b : {"cmdMenubuttons", "cmdSave"})
-            if (f.button(b)) EXPECT_NE(f.access_letter(b), 0) << b;
+            if (f.button(b)) {
+                EXPECT_NE(f.access_letter(b), 0) << b;
+            }
         screen->hide();
         screen.reset();
     }

@@ -118,8 +118,9 @@ TEST(symboldots, EveryBarAndSpaceIsWholeModulesOfTheDevicesDots) {
             total += run;
         }
         EXPECT_EQ(total, grid->width * r.module) << "from the start pattern to the stop pattern's last bar";
-        if (symbol_reader_available() && r.dpi >= 300)
+        if (symbol_reader_available() && r.dpi >= 300) {
             EXPECT_EQ(decode_symbol(r.image, symbol_format::pdf417).substr(0, 4), "BF2D");
+        }
     }
 }
 

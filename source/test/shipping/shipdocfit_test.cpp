@@ -190,9 +190,13 @@ TEST_F(ShipDocFit, MillCertReportFitsItsPaper) {
             stacked += trimvalue(it.text) + "@" + numtext(it.y1 - 23 * 180) + " ";
     EXPECT_EQ(stacked, "Yield-@-50 psi@90 Yield-@-50 Mpa@90 Tens-psi@0 Tens-Mpa@0 EL@0 BD@0 WT.%@0 ");
     for (const print_item& it : VSPrinter().pages().front().items)
-        if (it.text == "Size / Grade Description") EXPECT_EQ(it.fontsize, 6.5);
+        if (it.text == "Size / Grade Description") {
+            EXPECT_EQ(it.fontsize, 6.5);
+        }
     for (const print_item& it : VSPrinter().pages().back().items)
-        if (it.text.starts_with("Printed ")) EXPECT_EQ(it.y1, 61 * 180);
+        if (it.text.starts_with("Printed ")) {
+            EXPECT_EQ(it.y1, 61 * 180);
+        }
 }
 
 // The report's second layout (setup kind 2): 25 columns, the tensile and yield headings in
