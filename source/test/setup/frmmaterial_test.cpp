@@ -71,6 +71,19 @@ class MaterialScreen : public ::testing::Test {
     int cursorline() const { return screen->matlineforgridrow(screen->grid().active_row()); }
     std::string field(int line, int col) const { return matfieldtext(line, col); }
     std::string storedfile() const { return drive.read_file(materialfilepath()); }
+    // Copies `table` in from drive F: with every question answered yes; the screen starts again
+    // on it and saves it.
+    void copyinfromusb(temp_drive& usb, const std::vector<matline>& table) {
+        usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(table));
+        dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
+            .expect_message("Are you SURE", vbYes)
+            .expect_message("Are you SURE you are SURE", vbYes)
+            .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
+            .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
+            .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+        screen->cmdCopyfromfloppy_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
 };
 
 TEST_F(MaterialScreen, OpensOnPageOneWithItsStatusLineAndHidesThePasswordBox) {
@@ -460,16 +473,8 @@ TEST_F(MaterialScreen, WithTheZipStoreOnAChangeIsSavedAndTheCopiesGoThroughTheAr
 
     std::vector<matline> fromusb = test::rebarmaterials();
     fromusb[4].mat12 = "FROM F";
-    usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(fromusb));
-    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
-        .expect_message("Are you SURE", vbYes)
-        .expect_message("Are you SURE you are SURE", vbYes)
-        .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
-        .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
-        // The screen starts again on the table copied in, which differs from its opening copy.
-        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
-    screen->cmdCopyfromfloppy_Click();
-    EXPECT_EQ(dialogs.remaining(), 0u);
+    // The screen starts again on the table copied in, which differs from its opening copy.
+    copyinfromusb(usb, fromusb);
     fgetahmaterials();
     EXPECT_EQ(trimvalue(mattable[4].mat12), "FROM F") << "read back from the archive";
     EXPECT_EQ(trimvalue(mattable[3].mat12), "#5");
@@ -639,15 +644,7 @@ TEST_F(MaterialScreen, AFileCopiedInIsNoOtherWorkstations) {
     open();
     std::vector<matline> fromusb = test::rebarmaterials();
     fromusb[4].mat12 = "FROM F";
-    usb.write_file("F:\\MATERIAL.TXT", test::materialbytes(fromusb));
-    dialogs.expect_input("Enter the USB Flash Drive or device drive letter", "F")
-        .expect_message("Are you SURE", vbYes)
-        .expect_message("Are you SURE you are SURE", vbYes)
-        .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK)
-        .expect_message("Material File Copied FROM USB Flash Drive", vbOK)
-        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
-    screen->cmdCopyfromfloppy_Click();
-    EXPECT_EQ(dialogs.remaining(), 0u);
+    copyinfromusb(usb, fromusb);
     type(5, 4, "TYPED");
     dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
     screen->close();
