@@ -602,7 +602,9 @@ std::array<double, 4> legbounds(const bendpicturedrawing& d) {
 // after the ring's right-hand side beside the middle of their laps, K two rows above G at least.
 // Its laps are parts of the ring, so nothing is erased when a lap is not given.
 std::string hooptemplate(const bendpicturedrawing& d) {
-    const auto [left, right, top, bottom] = legbounds(d);
+    // Plain names, not a structured binding: the lambda below reads top and bottom.
+    const std::array<double, 4> bounds = legbounds(d);
+    const double left = bounds[0], right = bounds[1], top = bounds[2], bottom = bounds[3];
     auto rowat = [](double doty) { return static_cast<int>(std::lround((160 + 20 * doty - 90) / 160)); };
     auto middle = [&](char letter) {
         for (const drawnleg& l : d.legs)
