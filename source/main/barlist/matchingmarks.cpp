@@ -43,13 +43,14 @@ void syncmatchingmarklines(std::string_view mark, std::int32_t n, std::vector<ba
         if (!agreed) {
             std::string question = "Change ALL data on EVERY OTHER LINE matching mark " + m + " to match LINE" +
                                    linenumber(n) + "?";
-            const bool defaultyes = marksizematches(lines[static_cast<std::size_t>(n)]);
-            if (!defaultyes) {
+            const bool sizematches = marksizematches(lines[static_cast<std::size_t>(n)]);
+            if (!sizematches) {
                 question += std::string(crlf) + std::string(crlf) + "Mark does Not Match the Size on Line" +
                             linenumber(n) + "! -- Suggest you CHOOSE NO!!";
             }
-            if (defaultyes || cfg.markchangecheck) {
-                const int style = vbYesNo + vbExclamation + (defaultyes ? vbDefaultButton1 : vbDefaultButton2);
+            if (sizematches || cfg.markchangecheck) {
+                // No, the answer that changes no other line, is chosen at first.
+                const int style = vbYesNo + vbExclamation + vbDefaultButton2;
                 agreed = msgbox("Note: This will alter ALL matching lines!" + std::string(crlf) + std::string(crlf) +
                                     question,
                                 style, "Change ALL Matching Mark Lines -- Mark " + m) == vbYes;

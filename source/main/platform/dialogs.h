@@ -27,6 +27,11 @@ enum msgbox_style : int {
     // Our own bit: in a Yes/No box whose No throws work away ("Save changes?"), Escape and the
     // close box answer Yes. Without it they answer No, the answer that goes ahead with nothing.
     vbEscapeYes = 1 << 24,
+    // Our own bit: a question on a road the user knows and answers without waiting for it (a new
+    // release, a shipper to add): a Return, Escape or button's Alt letter typed before it could
+    // be seen answers it. Without it a box is answered only by a key pressed while it shows; the
+    // keys typed ahead of it are the screen's (see expect_box).
+    vbRoadQuestion = 1 << 25,
 };
 
 // Answers of a message box.

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,30 +49,40 @@ namespace {
 struct ahead_key {
     int key = 0;
     QString text;
+    Qt::KeyboardModifiers modifiers;
 };
 
 // The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Esc}" those keys,
-// any other character itself.
+// "{Alt+M}" and "{Ctrl+End}" a key with Alt or Ctrl, any other character itself.
 std::vector<ahead_key> ahead_keys(const QString& typed) {
     std::vector<ahead_key> keys;
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const QChar c = typed[i];
         if (c == u'{') {
             const qsizetype end = typed.indexOf(u'}', i);
-            const QString name = typed.mid(i + 1, end - i - 1);
+            QString name = typed.mid(i + 1, end - i - 1);
             i = end;
+            if (name.startsWith(u"Alt+") && name.size() == 5) {
+                keys.push_back({int(name[4].toUpper().unicode()), QString(), Qt::AltModifier});
+                continue;
+            }
+            Qt::KeyboardModifiers mods;
+            if (name.startsWith(u"Ctrl+")) {
+                mods = Qt::ControlModifier;
+                name = name.mid(5);
+            }
             const int key = name == u"End"    ? int(Qt::Key_End)
                             : name == u"Down" ? int(Qt::Key_Down)
                             : name == u"Up"   ? int(Qt::Key_Up)
                             : name == u"Home" ? int(Qt::Key_Home)
                                               : int(Qt::Key_Escape);
-            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString()});
+            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), mods});
         } else if (c == u'\t') {
-            keys.push_back({Qt::Key_Tab, QStringLiteral("\t")});
+            keys.push_back({Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier});
         } else if (c == u'\r') {
-            keys.push_back({Qt::Key_Return, QStringLiteral("\r")});
+            keys.push_back({Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier});
         } else {
-            keys.push_back({int(c.toUpper().unicode()), QString(c)});
+            keys.push_back({int(c.toUpper().unicode()), QString(c), Qt::NoModifier});
         }
     }
     return keys;
@@ -91,8 +102,25 @@ struct ahead_typist {
             QWindow* into = QGuiApplication::focusWindow();
             clock += 40;
             if (!into) into = &keeper;
+            const ahead_key& k = keys[i];
+            // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
+            // system's keys are: unless the window takes it, the shortcuts are tried.
+            if (k.modifiers != Qt::NoModifier) {
+                QKeyEvent over(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
+                over.setTimestamp(clock);
+                over.setAccepted(false);
+                QCoreApplication::sendEvent(into, &over);
+                QObject* focus = QGuiApplication::focusObject();
+                if (!over.isAccepted() && focus &&
+                    qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(clock), k.key, k.modifiers, k.text, false, 1)) {
+                    QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+                    up.setTimestamp(clock);
+                    QCoreApplication::sendEvent(into, &up);
+                    continue;
+                }
+            }
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent e(type, keys[i].key, Qt::NoModifier, keys[i].text);
+                QKeyEvent e(type, k.key, k.modifiers, k.text);
                 e.setTimestamp(clock);
                 QCoreApplication::sendEvent(into, &e);
             }
@@ -438,32 +466,43 @@ namespace {
 
 // Types the keys across the first message box that comes up: `during` while it comes (typed
 // into the screen, before the box could be seen), `answer` into the box once it has the focus.
-// (Posted calls, not a timer: the box may come up inside a timer's call, where Qt fires no
-// other timer.)
+// A box that follows it (the one that says how many keys typed ahead were not used) is read and
+// answered by Return; its text is kept. (Posted calls, not a timer: the box may come up inside a
+// timer's call, where Qt fires no other timer.)
 struct box_typist : QObject {
     ahead_typist* typist = nullptr;
     std::vector<ahead_key> during, answer;
     bool shown = false, answered = false;
     QString title;
     QPointer<QWidget> box;
-    void answer_when_seen() {
-        if (answered || !box) return;
-        if (QApplication::activeModalWidget() != box || !box->isActiveWindow() ||
-            QGuiApplication::focusWindow() != box->windowHandle()) {
-            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+    std::vector<std::string> later; // the texts of the boxes that followed, answered
+    QPointer<QMessageBox> next;
+    void answer_when_seen(QPointer<QWidget> which, const std::vector<ahead_key>& keys) {
+        if (!which) return;
+        if (QApplication::activeModalWidget() != which || !which->isActiveWindow() ||
+            QGuiApplication::focusWindow() != which->windowHandle()) {
+            QMetaObject::invokeMethod(this, [this, which, &keys] { answer_when_seen(which, keys); }, Qt::QueuedConnection);
             return;
         }
-        answered = true;
+        if (which == box) answered = true;
+        else if (auto* m = qobject_cast<QMessageBox*>(which.data())) later.push_back(m->text().toStdString());
         typist->clock += 2000; // the typist reads the box first
-        typist->type(answer);
+        typist->type(keys);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && !shown && qobject_cast<QMessageBox*>(watched)) {
+        auto* m = qobject_cast<QMessageBox*>(watched);
+        if (e->type() != QEvent::Show || !m) return false;
+        if (!shown) {
             shown = true;
-            box = static_cast<QWidget*>(watched);
+            box = m;
             title = box->windowTitle();
             typist->type(during);
-            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { answer_when_seen(box, answer); }, Qt::QueuedConnection);
+        } else if (m != box && m != next) {
+            next = m;
+            static const std::vector<ahead_key> enter = ahead_keys(QStringLiteral("\r"));
+            QMetaObject::invokeMethod(this, [this, which = QPointer<QWidget>(m)] { answer_when_seen(which, enter); },
+                                      Qt::QueuedConnection);
         }
         return false;
     }
@@ -503,14 +542,19 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         const char* title; // the box's
         const char* shown; // where the keys went
         const char* answer = "\r"; // typed into the box once it can be seen
+        const char* unused = nullptr; // what the box after it says of the keys not used
     } cases[] = {
         {"a character no file keeps, in a job name", {{'B', "frmJobmaster"}}, "{End}{End}{Down}W5833\tx", "\u015D",
          "abcd", "ef\tC\tI\tI\t", 3, "Character Not Taken", "row 3 col 6: [W5833] [xabcdef] [C]"},
-        {"an empty job number, estimating", {{'E', "frmJobmaster"}}, "{End}{End}{Down}", "\t", "E5834",
-         "\tVesterhavn\tC\tI\tI\t", 3, "Talvern", "row 2 col 8: [E5834] [Vesterhavn] [C]"},
+        // The cursor is kept where the box was raised: what was typed on for the next cell is
+        // not used, and the typist, having read the box, types it again.
+        {"an empty job number, estimating", {{'E', "frmJobmaster"}}, "{End}{End}{Down}", "\t", "Vesterhavn",
+         "E5834\tVesterhavn\tC\tI\tI\t", 3, "Talvern", "row 2 col 8: [E5834] [Vesterhavn] [C]", "\r",
+         "10 keys typed ahead were not used"},
         {"a size not in the materials, in the estimate", {{'E', "frmJobmaster"}, {0, "frmBarlst"}}, "\t\t\t12\t", "20\t",
-         "5\t20\t", "", 21, "Talvern",
-         "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []"},
+         "20\tA1", "5\t20\t", 21, "Talvern",
+         "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []", "\r",
+         "5 keys typed ahead were not used"},
         {"a category the materials do not take", {{'S', "frmSetup"}, {'M', "frmMaterial"}}, "{End}{End}{Down}", "X\t",
          "B\tCHAIR", "", 3, "Material File", "row 10 col 3: [] [B] [CHAIR]"},
         {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}1",
@@ -536,7 +580,13 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
                 if (!last) return open(at + 1);
                 qApp->installEventFilter(&boxes);
                 typist.type(QString::fromUtf8(c.box));
-                ahead_wait([&] { return boxes.answered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 5000);
+                const std::size_t following = c.unused ? 1 : 0;
+                ahead_wait(
+                    [&] {
+                        return boxes.answered && boxes.later.size() == following &&
+                               !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    },
+                    5000);
                 ahead_wait([&] { return !keys_held_ahead() && QApplication::activeWindow() == &f; }, 3000);
                 qApp->removeEventFilter(&boxes);
                 typist.type(QString::fromUtf8(c.after));
@@ -555,8 +605,106 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         EXPECT_TRUE(boxes.answered);
         EXPECT_EQ(boxes.title.toStdString(), c.title);
         EXPECT_EQ(shown, c.shown);
+        ASSERT_EQ(boxes.later.size(), c.unused ? 1u : 0u);
+        if (c.unused) {
+            EXPECT_EQ(boxes.later[0].substr(0, std::strlen(c.unused)), c.unused);
+        }
     }
     install_dialogs(previous);
+}
+
+
+// ---- the key typed after a screen's closing Esc ------------------------------------------------
+
+// Esc on a screen that saves as it closes, and at once the key of a button on the window that
+// comes back (the master menu, the setup menu, the estimating jobs screen): the key is that
+// window's and opens its screen; the screen closed takes none of it.
+TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windows) {
+    struct step {
+        const char* button; // on the window the step starts from; nullptr: the jobs screen's hand-on
+        const char* screen;
+    };
+    const struct {
+        const char* name;
+        std::vector<step> road; // from the master menu to the screen closed by Esc
+        const char* back;       // the window that comes back
+        step next;              // the button pressed there by its letter, and its screen
+        const char* asked = nullptr; // a question its opening asks (answered No)
+    } cases[] = {
+        {"the jobs screen", {{"cmdBarlisting", "frmJobmaster"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+        {"the preferences", {{"cmdSetup", "frmSetup"}, {"cmdSetuppreferences", "frmGetparms"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the materials", {{"cmdSetup", "frmSetup"}, {"cmdMaterials", "frmMaterial"}}, "frmSetup",
+         {"cmdSetuppreferences", "frmGetparms"}},
+        {"the bundling files", {{"cmdSetup", "frmSetup"}, {"frmBundlings", "frmBundling"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the bend deductions", {{"cmdSetup", "frmSetup"}, {"frmBenddeducts", "frmBenddeduct"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the company names", {{"cmdSetup", "frmSetup"}, {"frmCompanies", "frmCompanypick"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the stock and lap file", {{"cmdSetup", "frmSetup"}, {"cmdStocklap", "frmStocklap"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the unit pricing files", {{"cmdSetup", "frmSetup"}, {"cmdUnitPric", "frmUnitPric"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}, "File is empty; Initialize it"},
+        {"the macro formulas", {{"cmdSetup", "frmSetup"}, {"cmdMacros", "frmGetmacros"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the estimate", {{"cmdEstimating", "frmJobmaster"}, {nullptr, "frmBarlst"}}, "frmJobmaster",
+         {nullptr, "frmBarlst"}},
+        {"the shipment screen", {{"cmdShipper", "zzzship"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+        {"the tag choices", {{"cmdTaggingdirect", "frmztagsinputs"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+    };
+    const auto letter_of = [](const char* button) {
+        auto* from = qobject_cast<form*>(QApplication::activeWindow());
+        if (!from) return '\0';
+        return from->access_letter(button ? button : "cmdMenubutton");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string came;
+        QPointer<form> closed;
+        // The next screen is looked for once the keys are typed, and closed; the screen typed
+        // into may be modal, so the test returns from it first (its wait ends as it closes).
+        QTimer poll;
+        poll.setInterval(10);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            form* next = shownform(c.next.screen);
+            if (++rounds > 600) {
+                poll.stop();
+                return;
+            }
+            if (!next || (closed && next == closed.data() && closed->isVisible()) ||
+                QApplication::activeWindow() != next || keys_held_ahead())
+                return;
+            poll.stop();
+            came = next->name();
+            next->close();
+        });
+        if (c.asked) dialogs.expect_message(c.asked, vbNo);
+        char handon = 0; // the jobs screen's hand-on letter, read while it is up
+        std::function<void(std::size_t)> open = [&](std::size_t at) {
+            const step& s = c.road[at];
+            const bool last = at + 1 == c.road.size();
+            const char letter = letter_of(s.button);
+            ASSERT_NE(letter, '\0');
+            if (!s.button) handon = letter;
+            EXPECT_TRUE(typeahead(letter, s.screen, QString(), [&](form& f) {
+                if (!last) return open(at + 1);
+                // The letter of the next button, as the window that comes back gives it.
+                char nextletter = c.next.button ? 0 : handon;
+                for (form* w : loaded_forms())
+                    if (w->name() == c.back && c.next.button) nextletter = w->access_letter(c.next.button);
+                ASSERT_NE(nextletter, '\0');
+                closed = &f;
+                poll.start();
+                typist.type(QStringLiteral("{Esc}{Alt+") + QChar(nextletter) + u'}');
+            }));
+        };
+        open(0);
+        ahead_wait([&] { return !poll.isActive(); }, 7000);
+        EXPECT_EQ(came, c.next.screen);
+        EXPECT_FALSE(closed && closed->isVisible()) << "the screen closed by Esc";
+    }
 }
 
 } // namespace tlv

@@ -140,7 +140,7 @@ TEST_F(TypeAhead, AQuestionAsTheScreenOpensTakesItsAnswerAndTheRestGoesOn) {
     opener.hide();
     screen = new typeahead_screen([] { typeahead_typed("\r1\tBLOCK C WALLS"); }, [&](typeahead_screen& s) {
         ++asked;
-        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 6101-");
         if (answer != vbYes) return;
         s.grid->set_text(1, 1, "6101-");
         s.grid->set_edit_mode(edit_mode::append);
@@ -169,7 +169,7 @@ TEST_F(TypeAhead, KeysTypedIntoTheQuestionGoIntoTheLineOnce) {
     keys_for_next_window(&opener);
     opener.hide();
     screen = new typeahead_screen({}, [&](typeahead_screen& s) {
-        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 6101-");
         std::string ahead = take_message_typeahead();
         if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
         s.grid->set_text(1, 1, "6101-");
