@@ -460,6 +460,38 @@ TEST_F(typeahead_screens_test, the_job_typed_while_a_new_shipper_opens_is_taken_
     EXPECT_EQ(boxes, "1 / 6101 / cboLoadcolor / O'Brien & Sons \"North\" Lt");
 }
 
+// INVOICE, then at once N and Return twice, as the shipment screen's road goes: the second Return,
+// typed before "Shipper Not Found - Add It To File?" could be seen, answers it (Yes, chosen at
+// first) and moves nothing: the cursor waits in Our Job Number, where Down opens the jobs list.
+TEST_F(typeahead_screens_test, the_return_typed_ahead_for_the_new_shipper_question_answers_it) {
+    tlv::dialogs* const previous = &ui();
+    install_dialogs(&qt_dialogs());
+    // A box left up (a Return that did not answer it) is closed, so the test ends.
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    stuck.start(6000);
+    std::string place, title;
+    struct titles : QObject {
+        std::string* into = nullptr;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                *into += static_cast<QWidget*>(watched)->windowTitle().toStdString() + ";";
+            return false;
+        }
+    } seen;
+    seen.into = &title;
+    qApp->installEventFilter(&seen);
+    EXPECT_TRUE(typeahead('I', "zzzship", "N\r\r", [&](form& f) { place = aheadplace(f, 0); }));
+    qApp->removeEventFilter(&seen);
+    install_dialogs(previous);
+    EXPECT_EQ(title, "1;") << "one question, of shipper 1";
+    EXPECT_EQ(place, "1 /  / txtJobno");
+    shiprec saved{};
+    EXPECT_TRUE(fgetshiprec("1", saved)) << "the shipper was added";
+}
+
 // ---- keys across a box a typed value raises ---------------------------------------------------------
 
 namespace {
