@@ -118,7 +118,7 @@ std::string choosematchingmarknote(std::int32_t n, const std::vector<barline>& l
                                std::string(crlf) + "Please Enter your choice of Note below:";
     pauseseconds(0.35f);
     errorbeep();
-    const std::string answer = inputbox(prompt, "Select Note for Matching Mark", "1");
+    const std::string answer = checkinputbox(prompt, "Select Note for Matching Mark", "1");
     const double choice = round_half_even(val(answer));
     if (choice >= 1 && choice <= static_cast<double>(notes.size())) return notes[static_cast<std::size_t>(choice) - 1];
     cancelled = true;

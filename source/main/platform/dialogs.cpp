@@ -308,6 +308,47 @@ private:
     std::vector<int> kept_; // keys kept whose release is to come
 };
 
+// The keys typed on, without a pause, into an input box of the unforeseen kind (a check of a
+// typed value asks it): none of them is its answer, each is kept for the screen under it.
+class input_typeahead_filter : public QObject {
+public:
+    explicit input_typeahead_filter(QDialog& box) : box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != &box_) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (type == QEvent::KeyRelease) {
+            const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
+            if (k->isAutoRepeat() || pressed == kept_.end()) return false;
+            kept_.erase(pressed);
+            keep(k);
+            return true;
+        }
+        if (e == seen_ || !typed_on_into_box(&box_, k->timestamp())) return false;
+        if (type == QEvent::ShortcutOverride) {
+            k->accept();
+            return true;
+        }
+        seen_ = e; // it may come to the box again, from the control that did not take it
+        if (!k->isAutoRepeat()) kept_.push_back(k->key());
+        keep(k);
+        return true;
+    }
+
+private:
+    void keep(const QKeyEvent* k) {
+        typed_into_box(&box_, {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp(), 0});
+    }
+
+    QDialog& box_;
+    const QEvent* seen_ = nullptr;
+    std::vector<int> kept_; // keys kept whose release is to come
+};
+
 // A message box that, like the Windows one, ignores Escape and its close box when it has no
 // answer for them (Abort/Retry/Ignore).
 class windows_message_box : public QMessageBox {
@@ -425,8 +466,13 @@ public:
         return ask(prompt, title, "", cancelled, true);
     }
 
+    std::string check_input(std::string_view prompt, std::string_view title, std::string_view initial,
+                            bool* cancelled) override {
+        return ask(prompt, title, initial, cancelled, false, true);
+    }
+
     std::string ask(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled,
-                    bool hidden) {
+                    bool hidden, bool unforeseen = false) {
         if (cancelled) *cancelled = true;
         if (!have_widgets()) return "";
         typeahead_input_dialog dlg(dialog_parent());
@@ -447,9 +493,15 @@ public:
             });
         int shown;
         {
+            input_typeahead_filter typeahead(dlg);
+            if (unforeseen) qApp->installEventFilter(&typeahead);
             nested_events waiting;
-            expect_window(&dlg);
+            // An input box of a road takes the keys typed ahead of it; one a check asks leaves
+            // them to the screen.
+            if (unforeseen) expect_box(&dlg, false);
+            else expect_window(&dlg);
             shown = dlg.exec();
+            if (unforeseen) qApp->removeEventFilter(&typeahead);
         }
         if (shown != QDialog::Accepted) return "";
         if (cancelled) *cancelled = false;
@@ -510,6 +562,10 @@ std::string take_message_typeahead() {
 
 std::string inputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
     return ui().input(prompt, title, initial, cancelled);
+}
+
+std::string checkinputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
+    return ui().check_input(prompt, title, initial, cancelled);
 }
 
 std::string passwordbox(std::string_view prompt, std::string_view title, bool* cancelled) {

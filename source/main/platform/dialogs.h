@@ -56,6 +56,13 @@ public:
     // Shows an input box; Cancel gives "" and sets *cancelled when given.
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view initial, bool* cancelled) = 0;
+    // An input box that a check of a typed value asks (a mark that does not match its size):
+    // like a message box of the unforeseen kind, only keys typed while it shows answer it, and
+    // the keys typed ahead of it are the screen's (see expect_box). By default the plain one.
+    virtual std::string check_input(std::string_view prompt, std::string_view title, std::string_view initial,
+                                    bool* cancelled) {
+        return input(prompt, title, initial, cancelled);
+    }
     // An input box whose typed characters are hidden, with an empty start; by default the
     // plain input box (a stand-in that shows nothing).
     virtual std::string hidden_input(std::string_view prompt, std::string_view title, bool* cancelled) {
@@ -87,6 +94,9 @@ void set_unattended(bool on);
 int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");
 std::string inputbox(std::string_view prompt, std::string_view title = "",
                      std::string_view initial = "", bool* cancelled = nullptr);
+// The input box a check of a typed value asks (dialogs::check_input).
+std::string checkinputbox(std::string_view prompt, std::string_view title = "",
+                          std::string_view initial = "", bool* cancelled = nullptr);
 // The keys typed into the last message box ahead of its answer, taken (the store is emptied): its
 // printable characters that are none of the box's answers (a button's letter, Space), in
 // order, "\t" for a Tab between them, and "\r" when Return or Enter answered after them.

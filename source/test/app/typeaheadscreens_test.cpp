@@ -5,6 +5,7 @@
 // comes up. Each cell holds what was typed, once, in order; the file the screen saves holds it,
 // and every other record of it is as it was, byte for byte.
 #include "app/startup_fixture.h"
+#include "barlist/line_fixture.h"
 
 #include "common/files.h"
 #include "common/text.h"
@@ -20,6 +21,9 @@
 #include "setup/frmmaterial.h"
 #include "setup/materialedit.h"
 #include "store/barlistfile.h"
+#include "store/lastused.h"
+#include "store/releasefile.h"
+#include "records/fieldtable.h"
 #include "store/jobmasfile.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +42,8 @@
 #include <QWindow>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -737,6 +744,335 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
         EXPECT_EQ(came, c.next.screen);
         EXPECT_FALSE(closed && closed->isVisible()) << "the screen closed by Esc";
     }
+}
+
+
+// ---- a shop's day, typed at a fast typist's pace --------------------------------------------------
+
+namespace {
+
+// The typist looks up once every key typed has been given and a box stands: reads it and
+// answers it by Return. Every box that came is noted, its title and text. (Posted calls, not a
+// timer: the box may come up inside a timer's call, where Qt fires no other timer.)
+struct box_reader : QObject {
+    ahead_typist& typist;
+    std::vector<std::string> titles, texts;
+    QString onward; // typed while the next box comes up (before it could be seen), once
+    explicit box_reader(ahead_typist& t) : typist(t) { qApp->installEventFilter(this); }
+    ~box_reader() override { qApp->removeEventFilter(this); }
+    box_reader(const box_reader&) = delete;
+    box_reader& operator=(const box_reader&) = delete;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* box = qobject_cast<QDialog*>(watched);
+        if (!box || e->type() != QEvent::Show || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box)))
+            return false;
+        titles.push_back(box->windowTitle().toStdString());
+        if (auto* m = qobject_cast<QMessageBox*>(box)) texts.push_back(m->text().toStdString());
+        else texts.push_back(qobject_cast<QInputDialog*>(box)->labelText().toStdString());
+        if (!onward.isEmpty()) {
+            const QString keys = std::exchange(onward, QString());
+            typist.type(keys);
+        }
+        read(box, std::make_shared<QElapsedTimer>());
+        return false;
+    }
+    void read(QPointer<QDialog> box, std::shared_ptr<QElapsedTimer> since) {
+        if (!box || !box->isVisible()) return;
+        const bool seen = QApplication::activeModalWidget() == box && box->isActiveWindow() &&
+                          QGuiApplication::focusWindow() == box->windowHandle() && !keys_held_ahead();
+        if (!seen) since->invalidate();
+        else if (!since->isValid()) since->start();
+        if (!seen || since->elapsed() < 50) {
+            QMetaObject::invokeMethod(this, [this, box, since] { read(box, since); }, Qt::QueuedConnection);
+            return;
+        }
+        typist.clock += 2000;
+        typist.type(QStringLiteral("\r"));
+    }
+    // The boxes whose title begins with `title`.
+    int count(std::string_view title) const {
+        return static_cast<int>(std::count_if(titles.begin(), titles.end(),
+                                              [title](const std::string& t) { return t.rfind(title, 0) == 0; }));
+    }
+};
+
+relline shoprelease(std::string_view number, std::string_view usage) {
+    relline r{};
+    r.Releasenumber = number;
+    r.relno = number;
+    r.Materialusage = usage;
+    return r;
+}
+
+// A straight line of the list: qty, size, length (quarter inches, or millimetres), mark.
+barline shopbar(std::string_view size, std::int32_t qty, std::int32_t length, std::string_view mark) {
+    barline b = test::bar(size, qty);
+    b.taglen = length;
+    b.cutlen = length;
+    b.mark = mark;
+    return b;
+}
+
+std::vector<std::string> records_of(const std::vector<barline>& lines) {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(encode_record(lines[i]));
+    return out;
+}
+
+} // namespace
+
+// The jobs of a shop: 8201 with three releases, 8207 whose release 8207-1 has a list of eight
+// lines the last of which rightly warns when left (a T1 without its G), 8208 a metric job (soft
+// metric sizes, millimetres) of eight lines; names that fill their fields, Y and N in them.
+class typeahead_shop_test : public typeahead_screens_test {
+  protected:
+    typeahead_shop_test() {
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        app.barlistingmode = true;
+        std::vector<jobline> jobs{jobline{},
+                                  aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
+                                  aheadjob("8201", "Kvarnholmen Br\xfc" "cke S\xfc" "d", "O'Donnell & Reyes Wharf"),
+                                  aheadjob("8207", "Shaft Yard North Ring Bea", "Nyberg Anlegg & Young Ltd"),
+                                  aheadjob("8208", "Metric Yard Norway Quay", "Nyland Betong")};
+        jobs[4].szish = "S";
+        jobs[4].lenim = "M";
+        EXPECT_TRUE(fputahjoblst(jobs));
+        jobsbefore = jobs;
+        std::vector<relline> r8201{relline{}, shoprelease("8201-1", "Abutment North Yard"),
+                                   shoprelease("8201-2", "Pier Caps Y-Line"), shoprelease("8201-3", "Wingwall O'Hara Side 3")};
+        EXPECT_TRUE(fputahrellst("8201", r8201));
+        std::vector<relline> r8207{relline{}, shoprelease("8207-1", "Shaft Walls Yard North")};
+        EXPECT_TRUE(fputahrellst("8207", r8207));
+        std::vector<relline> r8208{relline{}, shoprelease("8208-1", "Quay Deck Nord")};
+        EXPECT_TRUE(fputahrellst("8208", r8208));
+        writelist("8207", "8207-1", jobs[3], r8207[1], imperial_list());
+        writelist("8208", "8208-1", jobs[4], r8208[1], metric_list());
+        app.barlistingmode = false;
+        // The boxes are the program's own, answered by keys.
+        scripted = &ui();
+        install_dialogs(&qt_dialogs());
+    }
+    ~typeahead_shop_test() override { install_dialogs(scripted); }
+    static std::vector<barline> imperial_list() {
+        std::vector<barline> lines(1);
+        const char* sizes[] = {"4", "5", "6"};
+        for (int i = 1; i <= 7; ++i)
+            lines.push_back(shopbar(sizes[i % 3], i + 2, 480 + 48 * i, std::string(sizes[i % 3]) + "N" + std::to_string(i)));
+        barline hook = test::bar("5", 4, "T1", "A8 B48 C72 D48 E72");
+        hook.mark = "5Y8";
+        lines.push_back(hook);
+        return lines;
+    }
+    static std::vector<barline> metric_list() {
+        std::vector<barline> lines(1);
+        const char* sizes[] = {"10", "16", "19"};
+        const char* letters[] = {"N", "Y", "A"};
+        for (int i = 1; i <= 8; ++i)
+            lines.push_back(shopbar(sizes[i % 3], i, 2000 + 500 * i, std::string(sizes[i % 3]) + letters[i % 3] + std::to_string(i)));
+        return lines;
+    }
+    static void writelist(std::string_view job, std::string_view rel, const jobline& j, const relline& r,
+                          const std::vector<barline>& lines) {
+        curjobline = j;
+        currelline = r;
+        std::vector<barline> numbered = lines;
+        for (std::size_t i = 1; i < numbered.size(); ++i) numbered[i].line = static_cast<std::int32_t>(i);
+        EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(rel), numbered));
+        (void)job;
+    }
+    static std::vector<barline> listof(std::string_view rel) {
+        std::vector<barline> lines(1);
+        EXPECT_TRUE(fgetahbarlst(barlistfilepath(rel), lines, true));
+        return lines;
+    }
+    static std::vector<relline> releasesof(std::string_view job) {
+        std::vector<relline> rels(2);
+        EXPECT_TRUE(fgetahrellst(job, rels));
+        return rels;
+    }
+    // Opens the releases of `job` from the jobs screen, with the cursor on release `rel`, and
+    // runs `inside` there.
+    void releases(std::string_view job, std::string_view rel, const std::function<void(form&)>& inside) {
+        fputlastjob(job);
+        fputlastlist(rel);
+        EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& jobs) {
+            EXPECT_TRUE(typeahead(jobs.access_letter("cmdMenubutton"), "frmRelmaster", "", inside));
+        }));
+    }
+    std::vector<jobline> jobsbefore;
+    tlv::dialogs* scripted = nullptr;
+};
+
+// Releases of 8201: Ctrl+End, Down and the new release typed at once, Y and N in its description
+// ("Yard Retaining Wall Ph 3"), no Return: the "Add New Release" question takes no letter of it
+// and stays up; once the typist has read it, Return answers it, the keys go into the new line
+// after its prefix, and that Return moves nothing. The releases on file stay as they were.
+TEST_F(typeahead_shop_test, a_new_release_typed_across_its_question) {
+    box_reader reader(typist);
+    std::string number, usage;
+    releases("8201", "8201-1", [&](form& f) {
+        typist.type(QStringLiteral("{Ctrl+End}{Down}4\tYard Retaining Wall Ph 3"));
+        ahead_wait([&] { return !keys_held_ahead() && !QApplication::activeModalWidget() && reader.titles.size() == 1; },
+                   8000);
+        spreadgrid* g = f.findChild<spreadgrid*>();
+        ASSERT_NE(g, nullptr);
+        number = g->text(g->active_row(), 1);
+        usage = g->text(g->active_row(), g->active_col());
+        typist.type(QStringLiteral("\t"));
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+    });
+    EXPECT_EQ(reader.titles, std::vector<std::string>{"Add New Release 8201-   (At Line 4)"});
+    EXPECT_EQ(number, "8201-4");
+    EXPECT_EQ(usage, "Yard Retaining Wall Ph 3") << "the Return that answered moved nothing";
+    const std::vector<relline> now = releasesof("8201");
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_EQ(trimvalue(now[1].Materialusage), "Abutment North Yard");
+    EXPECT_EQ(trimvalue(now[2].Materialusage), "Pier Caps Y-Line");
+    EXPECT_EQ(trimvalue(now[3].Materialusage), "Wingwall O'Hara Side 3");
+    EXPECT_EQ(trimvalue(now[3].Releasenumber), "8201-3");
+    EXPECT_EQ(trimvalue(now[4].Releasenumber), "8201-4");
+    EXPECT_EQ(trimvalue(now[4].Materialusage), "Yard Retaining Wall Ph 3");
+}
+
+// The list of 8207-1, typed at once: Ctrl+End to line 8, Down, Esc, then the road to a new
+// release and its list (Ctrl+End, Down, Return for "Add New Release", the release and its
+// description, the Barlist letter, Alt+N for the master-mark offer, two lines). Leaving line 8
+// warns, which the typist did not foresee: none of the keys typed ahead answers the warning or
+// the question after it (Return, Y and N among them); once they are read and answered the keys
+// go on along their road. Release 8207-1 and its list are as the screen saves them untouched,
+// byte for byte; the new release and its list hold what was typed.
+TEST_F(typeahead_shop_test, a_warning_on_leaving_a_line_in_the_middle_of_a_stream) {
+    // The files as the screens save them when nothing is typed.
+    releases("8207", "8207-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", {}));
+    });
+    const std::vector<std::string> listbefore = records_of(listof("8207-1"));
+    const std::vector<relline> relsbefore = releasesof("8207");
+    box_reader reader(typist);
+    std::string typed;
+    releases("8207", "8207-1", [&](form& rels) {
+        const QString list(QChar(rels.access_letter("cmdGotolist")));
+        EXPECT_TRUE(typeahead(list[0].toLatin1(), "frmBarlst",
+                              "{Ctrl+End}{Down}{Esc}{Ctrl+End}{Down}\r2\tShaft Lift 2 Walls Yard\t{Alt+" + list +
+                                  "}{Alt+N}5\t4\t20-0\t\t4Y1{Down}6\t5\t12-6\t\t5N2{Down}",
+                              [&](form&) { typed = trimvalue(currelline.Releasenumber); }));
+    });
+    // Two warnings (no G, no tag length), each followed by its question, answered by the
+    // Return pressed once it was read (No, chosen at first): the Y and N typed ahead answer none.
+    EXPECT_EQ(reader.count("Line 8 WARNING!"), 2) << testing::PrintToString(reader.texts);
+    EXPECT_EQ(std::count_if(reader.texts.begin(), reader.texts.end(),
+                            [](const std::string& t) { return t.find("Do you want to Turn OFF checking") != std::string::npos; }),
+              2);
+    EXPECT_EQ(reader.count("Add New Release 8207-"), 1);
+    EXPECT_EQ(reader.count("Talvern Master Mark System"), 1);
+    EXPECT_EQ(reader.count("Keys Typed Ahead"), 0);
+    EXPECT_EQ(typed, "8207-2");
+    EXPECT_EQ(records_of(listof("8207-1")), listbefore) << "the list left is as it was";
+    const std::vector<relline> now = releasesof("8207");
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(encode_record(now[1]), encode_record(relsbefore[1])) << "release 8207-1 is as it was";
+    EXPECT_EQ(trimvalue(now[2].Releasenumber), "8207-2");
+    EXPECT_EQ(trimvalue(now[2].Materialusage), "Shaft Lift 2 Walls Yard");
+    const std::vector<barline> added = listof("8207-2");
+    ASSERT_GE(added.size(), 3u);
+    EXPECT_EQ(added[1].qty, 5);
+    EXPECT_EQ(trimvalue(added[1].mark), "4Y1");
+    EXPECT_EQ(added[1].taglen, 960);
+    EXPECT_EQ(added[2].qty, 6);
+    EXPECT_EQ(trimvalue(added[2].mark), "5N2");
+    EXPECT_EQ(added[2].taglen, 600);
+    for (std::size_t i = 3; i < added.size(); ++i) EXPECT_EQ(added[i].qty, 0) << "line " << i;
+}
+
+
+// The metric list of 8208-1 (soft metric sizes, millimetres): a new line typed at once with size
+// 15, which no soft metric size is. The size is refused and the cursor kept in Sz/Gr: the keys
+// typed on for the cells after it (the length, N and Y in the mark, Down) are not used, none
+// lands in another cell or line, and a box says how many. Typed again once that is read, the
+// line goes in. Lines 1 to 8 are as they were, byte for byte.
+TEST_F(typeahead_shop_test, a_refused_size_on_a_metric_list) {
+    releases("8208", "8208-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", {}));
+    });
+    const std::vector<std::string> listbefore = records_of(listof("8208-1"));
+    box_reader reader(typist);
+    std::string refused, retyped;
+    releases("8208", "8208-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "{Ctrl+End}{Down}4\t15\t11500\t\tNY2{Down}",
+                              [&](form& list) {
+                                  ahead_wait(
+                                      [&] {
+                                          return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() &&
+                                                 QApplication::activeWindow() == &list;
+                                      },
+                                      5000);
+                                  refused = aheadrow(list, 0);
+                                  typist.type(QStringLiteral("16\t11500\t\t16Y9\t"));
+                                  ahead_wait([] { return !keys_held_ahead(); }, 3000);
+                                  retyped = aheadrow(list, 0);
+                              }));
+    });
+    EXPECT_EQ(reader.titles, (std::vector<std::string>{"Talvern", "Keys Typed Ahead"}));
+    ASSERT_EQ(reader.texts.size(), 2u);
+    EXPECT_EQ(reader.texts[0].substr(0, 16), "Material Code 15");
+    EXPECT_EQ(reader.texts[1].substr(0, 36), "11 keys typed ahead were not used: t");
+    EXPECT_EQ(refused, "row 9 col 16:") << "the cursor kept in Sz/Gr";
+    EXPECT_EQ(retyped.substr(0, 6), "row 9 ") << retyped;
+    const std::vector<barline> now = listof("8208-1");
+    ASSERT_GE(now.size(), 10u);
+    const std::vector<std::string> records = records_of(now);
+    for (std::size_t i = 0; i < listbefore.size(); ++i) EXPECT_EQ(records[i], listbefore[i]) << "line " << i + 1;
+    EXPECT_EQ(now[9].qty, 4);
+    EXPECT_EQ(trimvalue(now[9].szgr), "16");
+    EXPECT_EQ(now[9].taglen, 11500);
+    EXPECT_EQ(trimvalue(now[9].mark), "16Y9");
+    for (std::size_t i = 10; i < now.size(); ++i) EXPECT_EQ(now[i].qty, 0) << "line " << i;
+}
+
+// The jobs screen: a new job typed without its size and length modes, then at once Esc and the
+// setup menu's letter with "Ok Cancel Yes No" (the box's own letters among them) after it. "WARNING: 1 Job(s)
+// Missing SZ and/or LN code" takes none of them; once read, Return answers it (Cancel, chosen at
+// first) and the screen stays, so those keys are not used: a box says how many, and the setup
+// menu is not opened. The modes typed then and the job saved, every other job is as it was, byte
+// for byte.
+TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "", {}));
+    std::vector<jobline> before(1);
+    ASSERT_TRUE(fgetahjoblst(before));
+    box_reader reader(typist);
+    bool stayed = false, setup = false;
+    std::string row;
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "{End}{End}{Down}W5899\tNorth Yard Pier\tNelson & Young\t", [&](form& f) {
+        // Typed at once: what follows Esc comes while the warning comes up.
+        reader.onward = QStringLiteral("{Alt+S}Ok Cancel Yes No");
+        typist.type(QStringLiteral("{Esc}"));
+        ahead_wait(
+            [&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && QApplication::activeWindow() == &f; },
+            6000);
+        stayed = f.isVisible();
+        setup = shownform("frmSetup") != nullptr;
+        row = aheadrow(f, 5);
+        typist.type(QStringLiteral("I\tI\t"));
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+    }));
+    EXPECT_EQ(reader.count("WARNING"), 1) << testing::PrintToString(reader.titles);
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(setup);
+    for (const std::string& t : reader.texts)
+        if (t.find("typed ahead were not used") != std::string::npos) {
+            EXPECT_EQ(t.substr(0, 3), "17 ") << t;
+        }
+    EXPECT_EQ(row, "row 5 col 4: [W5899] [North Yard Pier] [Nelson & Young] [] []") << "the cursor put in Sz";
+    std::vector<jobline> now(1);
+    ASSERT_TRUE(fgetahjoblst(now));
+    ASSERT_EQ(now.size(), before.size() + 1);
+    for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << i;
+    const jobline& typed = now.back();
+    EXPECT_EQ(trimvalue(typed.Jobnumber), "W5899");
+    EXPECT_EQ(trimvalue(typed.Jobname), "North Yard Pier");
+    EXPECT_EQ(trimvalue(typed.customer), "Nelson & Young");
+    EXPECT_EQ(trimvalue(typed.szish), "I");
+    EXPECT_EQ(trimvalue(typed.lenim), "I");
 }
 
 } // namespace tlv
