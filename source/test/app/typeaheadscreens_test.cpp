@@ -1030,11 +1030,11 @@ TEST_F(typeahead_shop_test, a_refused_size_on_a_metric_list) {
 }
 
 // The jobs screen: a new job typed without its size and length modes, then at once Esc and the
-// setup menu's letter with "Ok Cancel Yes No" (the box's own letters among them) after it. "WARNING: 1 Job(s)
-// Missing SZ and/or LN code" takes none of them; once read, Return answers it (Cancel, chosen at
-// first) and the screen stays, so those keys are not used: a box says how many, and the setup
-// menu is not opened. The modes typed then and the job saved, every other job is as it was, byte
-// for byte.
+// setup menu's letter with "Ok Cancel Yes No" (the box's own letters among them) after it.
+// "WARNING: 1 Job(s) Missing SZ and/or LN code" takes none of them; once read, Return answers it
+// (Cancel, chosen at first) and the screen stays, so those keys are not used: a box says how
+// many, and the setup menu is not opened. The modes typed then and the job saved, every other
+// job is as it was, byte for byte.
 TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
     EXPECT_TRUE(typeahead('B', "frmJobmaster", "", {}));
     std::vector<jobline> before(1);
