@@ -1097,6 +1097,17 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
     const bool on_editor = watched != view_ && watched != viewport && !on_header;
 
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A key that a handler of this grid would hold (below) is not a shortcut now either: an
+        // Alt letter typed after text waits for the text, and presses its button when replayed.
+        if (!on_header && watched != viewport && busy()) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == window()) {
+                event->accept();
+                return true;
+            }
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -427,6 +427,50 @@ TEST_F(TypeAhead, KeysTypedAheadAnswerABoxOnlyOnItsRoad) {
     }
 }
 
+// Leaving line 1 asks a road's question, and the handler waits a moment after it: the keys typed
+// ahead after the Return that answers it (a line, then the Alt letter of a button) go on in the
+// order typed: the button's command runs once the line is in the grid, not before.
+TEST_F(TypeAhead, AnAltLetterTypedAfterTextWaitsForTheText) {
+    static constexpr control_spec noting_controls[] = {
+        {"cmdNote", control_kind::command_button, "Note", 120, 2400, 1200, 400},
+    };
+    struct noting_screen : form {
+        noting_screen() : form("frmNoting", "Noting", 6000, 3000, noting_controls) {
+            grid = new spreadgrid(this, 5, 3);
+            grid->setGeometry(8, 8, 360, 120);
+            on_click("cmdNote", [this] {
+                noted = grid->text(2, 1) + "/" + grid->text(2, 2);
+                grid->set_focus();
+            });
+        }
+        spreadgrid* grid = nullptr;
+        std::string noted = "never";
+    } s;
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_EQ(s.access_letter("cmdNote"), 'N');
+    s.grid->set_focus();
+    struct asks_then_waits : spreadgrid_listener {
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 1 || newrow != 2) return;
+            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
+            nested_events waiting;
+            QTest::qWait(30);
+        }
+    } listener;
+    s.grid->set_listener(&listener);
+    {
+        test::fast_typist typist(s.windowHandle(), {{"\r2\tAB\x0e", "", ""}});
+        typist.type("\x1f");
+        ASSERT_TRUE(typeahead_settled());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000));
+        QTest::qWait(50);
+    }
+    s.grid->set_listener(nullptr);
+    EXPECT_EQ(s.noted, "2/AB");
+}
+
 // A value refused on leaving its cell keeps the cursor there: the keys typed on for the cells
 // after it (Y and N among them) are not used, none goes into another cell; the error sound is
 // heard and a box says how many. What is typed once that is read goes in.
