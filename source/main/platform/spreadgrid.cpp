@@ -646,28 +646,15 @@ void spreadgrid::paste_line(QLineEdit* line, const QString& clip, const std::str
 }
 
 void spreadgrid::replay_held_keys() {
-    if (replaying_ || held_keys_.empty()) return;
-    replaying_ = true;
-    while (!held_keys_.empty() && !busy()) {
-        const held_key k = held_keys_.front();
-        held_keys_.erase(held_keys_.begin());
-        // To where the user's typing goes now: the grid, or a box a handler gave the focus.
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target == this || isAncestorOf(target)) target = editor_ ? editor_ : view_;
-        else if (target->window() != window()) {
-            // Another window took the keys' place (a screen the handler opened): they are its.
-            std::vector<typed_key> ahead{{QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat, k.timestamp}};
-            for (const held_key& h : held_keys_)
-                ahead.push_back({QEvent::Type(h.type), h.key, h.mods, h.text, h.autorepeat, h.timestamp});
-            held_keys_.clear();
-            keep_keys_ahead(std::move(ahead));
-            break;
-        }
-        QKeyEvent event(QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat);
-        event.setTimestamp(k.timestamp);
-        QCoreApplication::sendEvent(target, &event);
-    }
-    replaying_ = false;
+    if (held_keys_.empty() || busy()) return;
+    // The keys go on through the type-ahead holder, in the order typed and before any it holds,
+    // to where the user's typing goes now (the grid, a box a handler gave the focus, a screen the
+    // handler opened): a key that opens another window (an Alt letter) leaves the rest to it.
+    std::vector<typed_key> ahead;
+    for (const held_key& k : held_keys_)
+        ahead.push_back({QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat, k.timestamp});
+    held_keys_.clear();
+    keep_keys_ahead(std::move(ahead));
 }
 
 void spreadgrid::toggle_check() {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 // Qt's own way of giving a key to a widget as the window system does: the widget first sees
 // whether it overrides a shortcut, then the shortcuts (a button's Alt letter) are tried. True
@@ -409,10 +410,22 @@ private:
         return out;
     }
 
+    // A key pressed, as the typist counts them: Shift, Ctrl and Alt on their own are none.
+    static bool counted(const typed_key& k) {
+        if (k.type != QEvent::KeyPress || k.autorepeat) return false;
+        switch (k.key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock: return false;
+        default: return true;
+        }
+    }
+
     template <class C> static std::size_t presses(const C& keys) {
-        return static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(), [](const typed_key& k) {
-            return k.type == QEvent::KeyPress && !k.autorepeat;
-        }));
+        return static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(), counted));
     }
 
     // Withdraws the keys typed into box number `box` that are not yet given; how many presses.
@@ -420,7 +433,7 @@ private:
         std::size_t count = 0;
         const auto of = [box, &count](const typed_key& k) {
             if (k.box != box) return false;
-            if (k.type == QEvent::KeyPress && !k.autorepeat) ++count;
+            if (counted(k)) ++count;
             return true;
         };
         std::erase_if(held_, of);
@@ -520,6 +533,8 @@ private:
         if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
         for (const coming& c : coming_) {
             if (c.window == w) return false;
+            // The window the keys are leaving (a screen closing, modal or not) takes none.
+            if (c.gap && c.from == w) return false;
             // A screen on its way: the keys are its own, not the one they reach meanwhile. A box
             // on top (its first question) takes them; a modal screen under it (the setup menu
             // a setup editor is opened from) does not.

@@ -657,7 +657,9 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
 
 // Esc on a screen that saves as it closes, and at once the key of a button on the window that
 // comes back (the master menu, the setup menu, the estimating jobs screen): the key is that
-// window's and opens its screen; the screen closed takes none of it.
+// window's and opens its screen; the screen closed takes none of it. The key comes right after
+// Esc has been acted on, or while the screen is closing (the window system still gives it to
+// the screen then).
 TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windows) {
     struct step {
         const char* button; // on the window the step starts from; nullptr: the jobs screen's hand-on
@@ -697,10 +699,20 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
         if (!from) return '\0';
         return from->access_letter(button ? button : "cmdMenubutton");
     };
+    for (const bool whileclosing : {false, true})
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(whileclosing ? "typed while it closes" : "typed after Esc");
         std::string came;
         QPointer<form> closed;
+        // Types the next key once, as the screen's close begins.
+        struct on_close : QObject {
+            std::function<void()> type;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Close && type) std::exchange(type, {})();
+                return false;
+            }
+        } closing;
         // The next screen is looked for once the keys are typed, and closed; the screen typed
         // into may be modal, so the test returns from it first (its wait ends as it closes).
         QTimer poll;
@@ -736,11 +748,19 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
                 ASSERT_NE(nextletter, '\0');
                 closed = &f;
                 poll.start();
-                typist.type(QStringLiteral("{Esc}{Alt+") + QChar(nextletter) + u'}');
+                const QString next = QStringLiteral("{Alt+") + QChar(nextletter) + u'}';
+                if (whileclosing) {
+                    closing.type = [&typist = typist, next] { typist.type(next); };
+                    f.installEventFilter(&closing);
+                    typist.type(QStringLiteral("{Esc}"));
+                } else {
+                    typist.type(QStringLiteral("{Esc}") + next);
+                }
             }));
         };
         open(0);
         ahead_wait([&] { return !poll.isActive(); }, 7000);
+        if (closed) closed->removeEventFilter(&closing);
         EXPECT_EQ(came, c.next.screen);
         EXPECT_FALSE(closed && closed->isVisible()) << "the screen closed by Esc";
     }

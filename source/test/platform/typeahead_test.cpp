@@ -471,6 +471,62 @@ TEST_F(TypeAhead, AnAltLetterTypedAfterTextWaitsForTheText) {
     EXPECT_EQ(s.noted, "2/AB");
 }
 
+// The same, with the button's command opening another screen: the keys typed after its Alt letter
+// while the handler waited are that screen's, in its text box, and none reaches the grid once it
+// has closed.
+TEST_F(TypeAhead, KeysHeldBehindAnAltLetterGoToTheScreenItOpens) {
+    static constexpr control_spec opening_controls[] = {
+        {"cmdNote", control_kind::command_button, "Note", 120, 2400, 1200, 400},
+    };
+    struct opening_screen : form {
+        opening_screen() : form("frmNoting", "Noting", 6000, 3000, opening_controls) {
+            grid = new spreadgrid(this, 5, 3);
+            grid->setGeometry(8, 8, 360, 120);
+            on_click("cmdNote", [this] {
+                typeahead_opener next;
+                QTimer poll;
+                QObject::connect(&poll, &QTimer::timeout, &next, [&] {
+                    if (++rounds > 300 || (next.textbox("txtNote")->text().size() >= 2 && !keys_held_ahead()))
+                        next.close();
+                });
+                poll.start(10);
+                show_modal(next);
+                noted = next.textbox("txtNote")->text().toStdString();
+            });
+        }
+        spreadgrid* grid = nullptr;
+        std::string noted = "never";
+        int rounds = 0;
+    } s;
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_EQ(s.access_letter("cmdNote"), 'N');
+    s.grid->set_focus();
+    struct asks_then_waits : spreadgrid_listener {
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 1 || newrow != 2) return;
+            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
+            nested_events waiting;
+            QTest::qWait(30);
+        }
+    } listener;
+    s.grid->set_listener(&listener);
+    // The screen opened runs its own wait, as in the program.
+    modal_hook previous = install_modal_hook({});
+    {
+        test::fast_typist typist(s.windowHandle(), {{"\r\x0e" "AB", "", ""}});
+        typist.type("\x1f");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.noted != "never"; }, 5000));
+        EXPECT_TRUE(typeahead_settled());
+    }
+    install_modal_hook(std::move(previous));
+    s.grid->set_listener(nullptr);
+    EXPECT_EQ(s.noted, "AB");
+    s.grid->commitpendingedit();
+    for (int col = 1; col <= 3; ++col) EXPECT_EQ(s.grid->text(2, col), "") << col;
+}
+
 // A value refused on leaving its cell keeps the cursor there: the keys typed on for the cells
 // after it (Y and N among them) are not used, none goes into another cell; the error sound is
 // heard and a box says how many. What is typed once that is read goes in.
