@@ -170,6 +170,11 @@ class typeahead_screens_test : public menu_test {
         std::vector<jobline> jobs{jobline{}, aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
                                   aheadjob("6102", "Harbour Pier \"B\" & Quay's", "Lindqvist Anlegg & Betong")};
         EXPECT_TRUE(fputahjoblst(jobs));
+        relline first{};
+        first.Releasenumber = first.relno = "6101-1";
+        first.Materialusage = "Facade Walls North Yard";
+        std::vector<relline> releases{relline{}, first};
+        EXPECT_TRUE(fputahrellst("6101", releases));
         app.barlistingmode = false;
         app.estimatingmode = true;
         std::vector<jobline> estimates{jobline{}, aheadjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames")};
@@ -671,6 +676,7 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
         const char* back;       // the window that comes back
         step next;              // the button pressed there by its letter, and its screen
         const char* asked = nullptr; // a question its opening asks (answered No)
+        bool remap = false;          // the setup menu offers Rearrange Columns
     } cases[] = {
         {"the jobs screen", {{"cmdBarlisting", "frmJobmaster"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
         {"the preferences", {{"cmdSetup", "frmSetup"}, {"cmdSetuppreferences", "frmGetparms"}}, "frmSetup",
@@ -689,8 +695,14 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
          {"cmdMaterials", "frmMaterial"}, "File is empty; Initialize it"},
         {"the macro formulas", {{"cmdSetup", "frmSetup"}, {"cmdMacros", "frmGetmacros"}}, "frmSetup",
          {"cmdMaterials", "frmMaterial"}},
+        {"the column arrangement", {{"cmdSetup", "frmSetup"}, {"cmdRemap", "frmRemap"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}, nullptr, true},
         {"the estimate", {{"cmdEstimating", "frmJobmaster"}, {nullptr, "frmBarlst"}}, "frmJobmaster",
          {nullptr, "frmBarlst"}},
+        {"the releases screen", {{"cmdBarlisting", "frmJobmaster"}, {nullptr, "frmRelmaster"}}, "frmJobmaster",
+         {nullptr, "frmRelmaster"}},
+        {"the bar list", {{"cmdBarlisting", "frmJobmaster"}, {nullptr, "frmRelmaster"}, {"cmdGotolist", "frmBarlst"}},
+         "frmRelmaster", {"cmdGotolist", "frmBarlst"}},
         {"the shipment screen", {{"cmdShipper", "zzzship"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
         {"the tag choices", {{"cmdTaggingdirect", "frmztagsinputs"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
     };
@@ -732,17 +744,20 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
             next->close();
         });
         if (c.asked) dialogs.expect_message(c.asked, vbNo);
+        if (c.remap) cfg.remapallowed = true;
         char handon = 0; // the jobs screen's hand-on letter, read while it is up
+        char again = 0;  // the next button's letter, where the road pressed it too (its window is made again)
         std::function<void(std::size_t)> open = [&](std::size_t at) {
             const step& s = c.road[at];
             const bool last = at + 1 == c.road.size();
             const char letter = letter_of(s.button);
             ASSERT_NE(letter, '\0');
             if (!s.button) handon = letter;
+            if (s.button && c.next.button && std::strcmp(s.button, c.next.button) == 0) again = letter;
             EXPECT_TRUE(typeahead(letter, s.screen, QString(), [&](form& f) {
                 if (!last) return open(at + 1);
                 // The letter of the next button, as the window that comes back gives it.
-                char nextletter = c.next.button ? 0 : handon;
+                char nextletter = c.next.button ? again : handon;
                 for (form* w : loaded_forms())
                     if (w->name() == c.back && c.next.button) nextletter = w->access_letter(c.next.button);
                 ASSERT_NE(nextletter, '\0');
