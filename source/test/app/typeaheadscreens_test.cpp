@@ -35,6 +35,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -474,7 +475,8 @@ TEST_F(typeahead_screens_test, the_job_typed_while_a_new_shipper_opens_is_taken_
 
 // INVOICE, then at once N and Return twice, as the shipment screen's road goes: the second Return,
 // typed before "Shipper Not Found - Add It To File?" could be seen, answers it (Yes, chosen at
-// first) and moves nothing: the cursor waits in Our Job Number, where Down opens the jobs list.
+// first) and moves nothing: the cursor waits in Our Job Number, where the Down typed after it
+// opens the jobs list.
 TEST_F(typeahead_screens_test, the_return_typed_ahead_for_the_new_shipper_question_answers_it) {
     tlv::dialogs* const previous = &ui();
     install_dialogs(&qt_dialogs());
@@ -495,11 +497,16 @@ TEST_F(typeahead_screens_test, the_return_typed_ahead_for_the_new_shipper_questi
     } seen;
     seen.into = &title;
     qApp->installEventFilter(&seen);
-    EXPECT_TRUE(typeahead('I', "zzzship", "N\r\r", [&](form& f) { place = aheadplace(f, 0); }));
+    int listed = -1; // the lines of the jobs list Down opened; -1 not shown
+    EXPECT_TRUE(typeahead('I', "zzzship", "N\r\r{Down}", [&](form& f) {
+        place = aheadplace(f, 0);
+        if (QListWidget* jobs = f.list("lstContractorjobjobno"); jobs && jobs->isVisible()) listed = jobs->count();
+    }));
     qApp->removeEventFilter(&seen);
     install_dialogs(previous);
     EXPECT_EQ(title, "1;") << "one question, of shipper 1";
     EXPECT_EQ(place, "1 /  / txtJobno");
+    EXPECT_EQ(listed, 2) << "Down in Our Job Number opens the jobs list: 6101 and 6102";
     shiprec saved{};
     EXPECT_TRUE(fgetshiprec("1", saved)) << "the shipper was added";
 }
@@ -943,6 +950,10 @@ class typeahead_shop_test : public typeahead_screens_test {
 // and stays up; once the typist has read it, Return answers it, the keys go into the new line
 // after its prefix, and that Return moves nothing. The releases on file stay as they were.
 TEST_F(typeahead_shop_test, a_new_release_typed_across_its_question) {
+    // The releases as the screen saves them when nothing is typed.
+    releases("8201", "8201-1", {});
+    const std::vector<relline> before = releasesof("8201");
+    ASSERT_EQ(before.size(), 4u);
     box_reader reader(typist);
     std::string number, usage;
     releases("8201", "8201-1", [&](form& f) {
@@ -961,10 +972,8 @@ TEST_F(typeahead_shop_test, a_new_release_typed_across_its_question) {
     EXPECT_EQ(usage, "Yard Retaining Wall Ph 3") << "the Return that answered moved nothing";
     const std::vector<relline> now = releasesof("8201");
     ASSERT_EQ(now.size(), 5u);
-    EXPECT_EQ(trimvalue(now[1].Materialusage), "Abutment North Yard");
-    EXPECT_EQ(trimvalue(now[2].Materialusage), "Pier Caps Y-Line");
+    for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << "release " << i;
     EXPECT_EQ(trimvalue(now[3].Materialusage), "Wingwall O'Hara Side 3");
-    EXPECT_EQ(trimvalue(now[3].Releasenumber), "8201-3");
     EXPECT_EQ(trimvalue(now[4].Releasenumber), "8201-4");
     EXPECT_EQ(trimvalue(now[4].Materialusage), "Yard Retaining Wall Ph 3");
 }
