@@ -493,7 +493,8 @@ store_result putparmlines(std::initializer_list<int> numbers) {
     bool missing = false;
     if (store_result read = read_stored_parms(path, stored, missing); !read)
         return store_result::failure(path + " could not be read again, so nothing was written over it: " + read.error);
-    if (missing) {
+    // An empty file holds no line to keep: it is written whole, as a missing one.
+    if (missing || stored.empty()) {
         store_result written = write_parms_file(path, file_image());
         return result ? written : result;
     }

@@ -47,7 +47,7 @@ store_result putparms();
 // the lines held in memory and the file replaced, so the other lines keep what the file
 // holds (another workstation's change is not overwritten). With the SQL store only those
 // rows of the logged-in user are written (and the file's lines too in dual-write mode). A
-// missing file is written whole from the lines held; a file that cannot be read again, or
+// missing or empty file is written whole from the lines held; a file that cannot be read again, or
 // that the last read refused, is not written (a failure naming it). Numbers outside 1 to 800
 // are passed over.
 store_result putparmlines(std::initializer_list<int> lines);
