@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "jobs/frmjobmaster.h"
 #include "platform/ansi.h"
+#include "platform/printdoc.h"
 #include "platform/screen.h"
 #include "printouts/barlistprintout.h"
 #include "printouts/frmzblinputs.h"
@@ -23,6 +24,9 @@
 #include "records/jobline.h"
 #include "releases/frmrelmaster.h"
 #include "setup/frmbundling.h"
+#include "shipping/invoicetable.h"
+#include "shipping/shipdocprint.h"
+#include "shipping/shipdocs.h"
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
 #include "store/lastused.h"
@@ -99,6 +103,7 @@ struct setting_case {
     std::function<void(settinglines_test&)> open;    // A's screen, opened before B saves
     std::function<void(settinglines_test&)> change;  // A's action
     std::function<std::string(settinglines_test&)> shown;
+    const char* fullsays = ""; // what the earlier write says on a full drive, when it stops the step
 };
 
 enum class fault { none, full, readonly };
@@ -287,6 +292,26 @@ const setting_case cases[] = {
      },
      nullptr, [](settinglines_test&) { clearallfilelocks(); },
      [](settinglines_test&) { return trimvalue(parmslines.value(74)); }},
+    // On a full drive the export file takes no line either, so the number is not raised.
+    {"accounting_export_number", 218, "58", false, "", 0, [](settinglines_test& t) { t.store(218, "57"); },
+     [](settinglines_test& t) {
+         t.printers.emplace();
+         makefolder("C:\\EXPORT");
+         t.drive.write_file("C:\\EXPORT\\ACCT.CSV", "");
+         cfg.parmline214group = "C:\\EXPORT\\ACCT.CSV";
+         shipdockind = 3;
+         shipdoc = shipdocrun{};
+         invoicetab = invoicetable{};
+         invoicetab.handover = true;
+         VSPrinter().startdoc();
+     },
+     [](settinglines_test&) {
+         shiprec rec{};
+         rec.shipperno = "1001";
+         std::vector<invoiceline> lines{invoiceline{}, invoiceline{"", "1", "LB", "5E", "EPOXY", "1.00", "2.00", ""}};
+         invoicelineblock(rec, lines, 1);
+     },
+     [](settinglines_test&) { return cfg.acctexportnumber; }, "the invoice is not exported and the running number stays"},
     {"more_job_lines", 566, "50", true, "Would you like Talvern to increase the lines", vbYes, [](settinglines_test&) { killfilewithretry(cfg.miscfolder + "mx18"); }, nullptr,
      [](settinglines_test& t) {
          showupgradenotices();
@@ -321,6 +346,7 @@ TEST_P(settinglines_test, keeps_the_other_workstations_line_and_says_a_failed_sa
     }
     const bool said = f != fault::none && (f != fault::full || c.changedonfulldrive);
     if (*c.asks) dialogs.expect_message(c.asks, c.answer);
+    if (f == fault::full && !c.changedonfulldrive && *c.fullsays) dialogs.expect_message(c.fullsays, vbOK);
     if (said)
         dialogs.expect_message("Setup Preferences line " + std::to_string(c.line), vbOK,
                                std::string("Preferences Not Saved"));
