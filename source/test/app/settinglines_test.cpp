@@ -95,15 +95,16 @@ class settinglines_test;
 struct setting_case {
     const char* name;
     int line;
-    const char* value;           // trimmed
-    bool changedonfulldrive;     // false: a full drive stops an earlier write of the step first
-    const char* asks;            // the question or notice the change shows first ("" none)
+    const char* value;       // trimmed
+    bool changedonfulldrive; // false: a full drive stops an earlier write of the step first
+    const char* asks;        // the question or notice the change shows first ("" none)
     int answer;
-    std::function<void(settinglines_test&)> stored;  // lines of the file before A reads it
-    std::function<void(settinglines_test&)> open;    // A's screen, opened before B saves
-    std::function<void(settinglines_test&)> change;  // A's action
+    std::function<void(settinglines_test&)> stored; // lines of the file before A reads it
+    std::function<void(settinglines_test&)> open;   // A's screen, opened before B saves
+    std::function<void(settinglines_test&)> change; // A's action
     std::function<std::string(settinglines_test&)> shown;
-    const char* fullsays = ""; // what the earlier write says on a full drive, when it stops the step
+    const char* fullsays =
+        ""; // what the earlier write says on a full drive, when it stops the step
 };
 
 enum class fault { none, full, readonly };
@@ -113,7 +114,10 @@ struct setting_param {
     fault f;
 };
 void PrintTo(const setting_param& p, std::ostream* os) {
-    *os << p.c->name << (p.f == fault::none ? "" : p.f == fault::full ? "_full_drive" : "_read_only_drive");
+    *os << p.c->name
+        << (p.f == fault::none   ? ""
+            : p.f == fault::full ? "_full_drive"
+                                 : "_read_only_drive");
 }
 
 class settinglines_test : public ::testing::TestWithParam<setting_param> {
@@ -134,7 +138,8 @@ class settinglines_test : public ::testing::TestWithParam<setting_param> {
         install_parms_applier([](bool& changed) { applyparmslines(changed); });
     }
     ~settinglines_test() override {
-        for (QWidget* w : std::initializer_list<QWidget*>{barlist.get(), releases.get(), bundling.get()})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{barlist.get(), releases.get(), bundling.get()})
             if (w) w->hide();
         if (frmJobmaster* f = loadedjobmaster()) {
             f->close();
@@ -195,13 +200,12 @@ class settinglines_test : public ::testing::TestWithParam<setting_param> {
 };
 
 const setting_case cases[] = {
-    {"mat_list", 162, "Y", true, "You just clicked the 'Mat List ON/OFF' button", vbOK, nullptr, [](settinglines_test& t) {
+    {"mat_list", 162, "Y", true, "You just clicked the 'Mat List ON/OFF' button", vbOK, nullptr,
+     [](settinglines_test& t) {
          t.writebarlist();
          t.showbarlist();
      },
-     [](settinglines_test& t) {
-         t.barlist->button("cmdMatlistonoff")->click();
-     },
+     [](settinglines_test& t) { t.barlist->button("cmdMatlistonoff")->click(); },
      [](settinglines_test& t) { return t.buttontext("cmdMatlistonoff"); }},
     {"dimensions", 29, "Y", true, "", 0, [](settinglines_test& t) { t.store(281, "Y"); },
      [](settinglines_test& t) {
@@ -210,21 +214,24 @@ const setting_case cases[] = {
      },
      [](settinglines_test& t) { t.barlist->button("cmdVertdimsonoroff")->click(); },
      [](settinglines_test& t) { return t.buttontext("cmdVertdimsonoroff"); }},
-    {"barlist_screen_lines", 555, "30", true, "", 0, [](settinglines_test& t) { t.store(555, "50"); },
+    {"barlist_screen_lines", 555, "30", true, "", 0,
+     [](settinglines_test& t) { t.store(555, "50"); },
      [](settinglines_test& t) { t.writebarlist(); },
      [](settinglines_test& t) {
          t.area.emplace(QRect(0, 0, 1920, 720));
          t.showbarlist();
      },
      [](settinglines_test&) { return std::to_string(cfg.linesperbarlstscreen); }},
-    {"jobs_screen_lines", 566, "40", true, "", 0, [](settinglines_test& t) { t.store(566, "50"); }, nullptr,
+    {"jobs_screen_lines", 566, "40", true, "", 0, [](settinglines_test& t) { t.store(566, "50"); },
+     nullptr,
      [](settinglines_test& t) {
          t.area.emplace(QRect(0, 0, 1920, 1080));
          jobscreen.jobscreentop = 3000;
          show_frmJobmaster();
      },
      [](settinglines_test&) { return trimvalue(parmslines.value(566)); }},
-    {"releases_screen_lines", 566, "25", true, "", 0, [](settinglines_test& t) { t.store(566, "50"); },
+    {"releases_screen_lines", 566, "25", true, "", 0,
+     [](settinglines_test& t) { t.store(566, "50"); },
      [](settinglines_test& t) { t.writereleases(); },
      [](settinglines_test& t) {
          t.area.emplace(QRect(0, 0, 1920, 720));
@@ -245,7 +252,8 @@ const setting_case cases[] = {
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
      },
      [](settinglines_test&) { return std::to_string(cfg.nextordernumber); }},
-    {"barlist_number", 37, "12", true, "", 0, [](settinglines_test& t) { t.store(37, "5"); }, nullptr,
+    {"barlist_number", 37, "12", true, "", 0, [](settinglines_test& t) { t.store(37, "5"); },
+     nullptr,
      [](settinglines_test&) {
          modal_driver driver([](form& f) {
              f.textbox("txtBarlistsequencenumber")->setText("12");
@@ -277,9 +285,12 @@ const setting_case cases[] = {
          t.bundling->show();
      },
      [](settinglines_test& t) { t.bundling->option("Option2")->click(); },
-     [](settinglines_test& t) { return t.bundling->option("Option2")->isChecked() ? "split at most" : "split evenly"; }},
+     [](settinglines_test& t) {
+         return t.bundling->option("Option2")->isChecked() ? "split at most" : "split evenly";
+     }},
     // On a full drive the number cannot reach its own file either, so the line keeps it unsaid.
-    {"shipper_number_moved", 81, "", false, "", 0, [](settinglines_test& t) { t.store(81, "5000"); }, nullptr,
+    {"shipper_number_moved", 81, "", false, "", 0,
+     [](settinglines_test& t) { t.store(81, "5000"); }, nullptr,
      [](settinglines_test&) {
          makefolder("C:\\TALVERN\\DATA\\shipper");
          fgetshiphigh();
@@ -293,7 +304,8 @@ const setting_case cases[] = {
      nullptr, [](settinglines_test&) { clearallfilelocks(); },
      [](settinglines_test&) { return trimvalue(parmslines.value(74)); }},
     // On a full drive the export file takes no line either, so the number is not raised.
-    {"accounting_export_number", 218, "58", false, "", 0, [](settinglines_test& t) { t.store(218, "57"); },
+    {"accounting_export_number", 218, "58", false, "", 0,
+     [](settinglines_test& t) { t.store(218, "57"); },
      [](settinglines_test& t) {
          t.printers.emplace();
          makefolder("C:\\EXPORT");
@@ -308,14 +320,15 @@ const setting_case cases[] = {
      [](settinglines_test&) {
          shiprec rec{};
          rec.shipperno = "1001";
-         std::vector<invoiceline> lines{invoiceline{}, invoiceline{"", "1", "LB", "5E", "EPOXY", "1.00", "2.00", ""}};
+         std::vector<invoiceline> lines{
+             invoiceline{}, invoiceline{"", "1", "LB", "5E", "EPOXY", "1.00", "2.00", ""}};
          invoicelineblock(rec, lines, 1);
      },
-     [](settinglines_test&) { return cfg.acctexportnumber; }, "the invoice is not exported and the running number stays"},
-    {"more_job_lines", 566, "50", true, "Would you like Talvern to increase the lines", vbYes, [](settinglines_test&) { killfilewithretry(cfg.miscfolder + "mx18"); }, nullptr,
-     [](settinglines_test& t) {
-         showupgradenotices();
-     },
+     [](settinglines_test&) { return cfg.acctexportnumber; },
+     "the invoice is not exported and the running number stays"},
+    {"more_job_lines", 566, "50", true, "Would you like Talvern to increase the lines", vbYes,
+     [](settinglines_test&) { killfilewithretry(cfg.miscfolder + "mx18"); }, nullptr,
+     [](settinglines_test&) { showupgradenotices(); },
      [](settinglines_test&) { return std::to_string(cfg.linesperjobscreen); }},
 };
 
@@ -346,7 +359,8 @@ TEST_P(settinglines_test, keeps_the_other_workstations_line_and_says_a_failed_sa
     }
     const bool said = f != fault::none && (f != fault::full || c.changedonfulldrive);
     if (*c.asks) dialogs.expect_message(c.asks, c.answer);
-    if (f == fault::full && !c.changedonfulldrive && *c.fullsays) dialogs.expect_message(c.fullsays, vbOK);
+    if (f == fault::full && !c.changedonfulldrive && *c.fullsays)
+        dialogs.expect_message(c.fullsays, vbOK);
     if (said)
         dialogs.expect_message("Setup Preferences line " + std::to_string(c.line), vbOK,
                                std::string("Preferences Not Saved"));
@@ -359,7 +373,8 @@ TEST_P(settinglines_test, keeps_the_other_workstations_line_and_says_a_failed_sa
     if (f == fault::none) {
         EXPECT_EQ(valuein(after, c.line), c.value);
         EXPECT_EQ(trimvalue(parmslines.value(c.line)), c.value);
-        EXPECT_EQ(after, withvalue(bsaved, c.line, parmslines.value(c.line))) << "no other line changed";
+        EXPECT_EQ(after, withvalue(bsaved, c.line, parmslines.value(c.line)))
+            << "no other line changed";
         return;
     }
     EXPECT_EQ(after, bsaved) << "nothing written";
@@ -376,7 +391,8 @@ TEST_P(settinglines_test, keeps_the_other_workstations_line_and_says_a_failed_sa
 std::vector<setting_param> every_setting() {
     std::vector<setting_param> out;
     for (const fault f : {fault::none, fault::full, fault::readonly})
-        for (const setting_case& c : cases) out.push_back({&c, f});
+        for (const setting_case& c : cases)
+            out.push_back({&c, f});
     return out;
 }
 
