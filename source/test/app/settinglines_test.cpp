@@ -103,8 +103,8 @@ struct setting_case {
     std::function<void(settinglines_test&)> open;   // A's screen, opened before B saves
     std::function<void(settinglines_test&)> change; // A's action
     std::function<std::string(settinglines_test&)> shown;
-    const char* fullsays =
-        ""; // what the earlier write says on a full drive, when it stops the step
+    // What the earlier write says on a full drive, when it stops the step.
+    const char* fullsays = "";
 };
 
 enum class fault { none, full, readonly };
