@@ -6,7 +6,6 @@
 #include "app/defaultinstall.h"
 #include "app/prefapply.h"
 #include "app/upgradenotices.h"
-#include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -73,6 +72,15 @@ std::string withvalue(std::string bytes, int n, std::string_view value) {
     v.resize(60, ' ');
     bytes.replace(static_cast<std::size_t>(n - 1) * 102 + 40, 60, v);
     return bytes;
+}
+
+// A line of `qty` straight bars of the size, 20 ft long.
+barline straightbars(std::string_view size, std::int32_t qty) {
+    barline b{};
+    b.szgr = size;
+    b.qty = qty;
+    b.taglen = 960;
+    return b;
 }
 
 struct screen_area {
@@ -162,7 +170,7 @@ class settinglines_test : public ::testing::TestWithParam<setting_param> {
         currelline.Releasenumber = "9460-1";
         std::vector<barline> lines(1);
         for (int i = 1; i <= 3; ++i) {
-            barline b = bar(i == 2 ? "6" : "5", i + 1);
+            barline b = straightbars(i == 2 ? "6" : "5", i + 1);
             b.line = i;
             lines.push_back(b);
         }
@@ -270,7 +278,7 @@ const setting_case cases[] = {
      [](settinglines_test&) {
          cfg.barliststyle = 4;
          tagprintchoices[10] = 4; // landscape, as the choices form gives it
-         const std::vector<barline> lines{barline{}, bar("5", 2)};
+         const std::vector<barline> lines{barline{}, straightbars("5", 2)};
          barlistprintout_call call;
          call.lines = &lines;
          call.releasename = "9460-1";
