@@ -16,6 +16,7 @@
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "support/preview_print.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
@@ -532,7 +533,7 @@ TEST_F(tagpass_test, PreviewAtTheEndWritesNothingBackUnlessPrintingIsConfirmed) 
         cfg.parmline411 = true;
         start();
         driver.expect("FVSP", [confirmed](form& f) {
-            printerok = confirmed;
+            if (confirmed) printeverypage(f);
             f.close();
         });
         summary(confirmed ? "TAGS PRINTED = 3" : "TAGS PRINTED = 0  (Operator cancelled printing)");
@@ -797,10 +798,9 @@ TEST_F(tagpass_test, AStockRunWhosePrintingIsNotConfirmedMarksNothing) {
     writebarlistlines("R12A001", listof({a}));
     const std::string before = drive.read_file(barlistfilepath("R12A001"));
     start();
-    driver.expect("FVSP", [](form& f) {
-        printerok = false;
-        f.close();
-    });
+    driver.expect("FVSP", [](form& f) { f.close(); });
+    dialogs.expect_message("No tag of the run printed: its bar lists are not marked as tagged.", vbOK,
+                           std::string("Tag Printing"));
     runfiles({"R12A001"});
     EXPECT_EQ(drawn.tags.size(), 1u);
     EXPECT_EQ(drive.read_file(barlistfilepath("R12A001")), before);
