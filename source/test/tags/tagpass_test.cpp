@@ -530,6 +530,7 @@ struct previewedcase {
     pdffault fault = pdffault::none;
     std::vector<std::string> fabs;
     std::string summary; // "" when the run ends without one
+    previewprint again{}; // after Yes: the first tag again, in a document of its own; then No
 };
 void PrintTo(const previewedcase& c, std::ostream* os) { *os << c.name; }
 class tagpasspreviewed : public tagpass_test, public ::testing::WithParamInterface<previewedcase> {};
@@ -576,7 +577,11 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
     driver.expect("FVSP", preview(c.first));
     if (fails && c.first.first > 0) faultsaid();
     dialogs.expect_message("Do you need to re-print the first tag ?", c.answer, std::string("Tag Alignment"));
-    if (c.answer == vbNo) {
+    if (c.answer == vbYes) {
+        driver.expect("FVSP", preview(c.again));
+        dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    }
+    if (c.answer != vbCancel) {
         driver.expect("FVSP", preview(c.rest));
         if (fails && c.rest.first > 0) faultsaid();
     }
@@ -612,6 +617,9 @@ INSTANTIATE_TEST_SUITE_P(
         previewedcase{"CancelAfterTheFirstClosedUnprinted", closedunprinted, {}, vbCancel, pdffault::none,
                       {"", "", "", "", ""}, ""},
         previewedcase{"CancelAfterTheFirstPrinted", everypage, {}, vbCancel, pdffault::none, {"T", "", "", "", ""}, ""},
+        // The first tag again after its preview was closed: counted once, when it printed.
+        previewedcase{"ReprintAfterTheFirstClosedUnprinted", closedunprinted, everypage, vbYes, pdffault::none,
+                      {"T", "T", "T", "T", "T"}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n", everypage},
         previewedcase{"PdfOnAFullDrive", everypage, everypage, vbNo, pdffault::fulldrive, {"", "", "", "", ""},
                       "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"},
         previewedcase{"PdfFolderReadOnly", everypage, everypage, vbNo, pdffault::readonlyfolder,
