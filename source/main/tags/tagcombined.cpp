@@ -107,8 +107,8 @@ void tagpass::combinedcourse() {
 
 void tagpass::combinedrunmark() {
     // A T mark says the tags printed: nothing after a cancel, nothing when none printed, and
-    // in the preview-at-end modes only once printing was confirmed.
-    if (r.ended || v.counters.tagsprinted <= 0 || (previewatend() && !printerok)) return;
+    // nothing unless every tag printed (the merged lines stand for every line of the lists).
+    if (r.ended || v.counters.tagsprinted <= 0 || !mergedtagsprinted()) return;
     const std::string releasecode = v.texts.materialcode;
     const jobline job = curjobline;
     const relline rel = currelline;
