@@ -17,6 +17,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
