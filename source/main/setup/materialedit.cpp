@@ -117,7 +117,7 @@ std::string matfieldtext(const matline& m, int col) {
     }
 }
 
-void matfieldfromtext(matline& m, std::string_view typed, int col) {
+bool matfieldfromtext(matline& m, std::string_view typed, int col) {
     const std::string t = ucase(typed);
     switch (col) {
     case 1: m.category = t; break;
@@ -125,11 +125,20 @@ void matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 3: m.mat6 = t; break;
     case 4: m.mat12 = t; break;
     case 5: m.wtfactor = t; break;
-    case 6: m.lbsperunit = materialedit::weightfromtext(t).value_or(m.lbsperunit); break;
+    case 6:
+        if (const std::optional<double> w = materialedit::weightfromtext(t)) m.lbsperunit = *w;
+        else return false;
+        break;
     case 7: m.priceunits = t; break;
-    case 8: m.price1 = materialedit::pricefromtext(t, "Price #1").value_or(m.price1); break;
-    case 9: m.price2 = materialedit::pricefromtext(t, "Price #2").value_or(m.price2); break;
-    case 10: m.price3 = materialedit::pricefromtext(t, "Price #3").value_or(m.price3); break;
+    case 8:
+    case 9:
+    case 10: {
+        currency& price = col == 8 ? m.price1 : col == 9 ? m.price2 : m.price3;
+        const std::optional<currency> p = materialedit::pricefromtext(t, "Price #" + std::to_string(col - 7));
+        if (!p) return false;
+        price = *p;
+        break;
+    }
     case 11: m.fabcode = t; break;
     case 12: m.keycode = t; break;
     case 13: m.Tagsizetoprint = t; break;
@@ -141,6 +150,7 @@ void matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 19: m.Qbiitemname = t; break;
     default: break;
     }
+    return true;
 }
 
 std::string matfieldtext(int n, int col) {
@@ -148,9 +158,9 @@ std::string matfieldtext(int n, int col) {
     return matfieldtext(mattable[static_cast<std::size_t>(n)], col);
 }
 
-void matfieldfromtext(int n, std::string_view text, int col) {
-    if (!materialedit::validline(n)) return;
-    matfieldfromtext(mattable[static_cast<std::size_t>(n)], text, col);
+bool matfieldfromtext(int n, std::string_view text, int col) {
+    if (!materialedit::validline(n)) return true;
+    return matfieldfromtext(mattable[static_cast<std::size_t>(n)], text, col);
 }
 
 bool matlineempty(const matline& m) {

@@ -277,6 +277,10 @@ TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
         EXPECT_EQ(dialogs.shown().size(), before + (*c.message ? 1 : 0));
     }
     EXPECT_TRUE(matlineempty(mattable[1500]));
+    // A refused number leaves the cell showing what is stored.
+    dialogs.expect_message("1E21 cannot be held by the field LBS Per Unit", vbOK);
+    type(3, 6, "1E21");
+    EXPECT_EQ(screen->grid().text(frmMaterial::gridrowformatline(3), 6), "999999999.5");
 }
 
 // A key typed into a locked column says once why nothing is taken and what to do: the
