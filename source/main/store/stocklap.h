@@ -57,9 +57,10 @@ std::string stocklaplengthfault(std::int32_t length, bool imperial);
 std::string stocklaplengthfault(std::string_view text, std::int32_t length, bool imperial);
 
 // The line text of a length that reads back as the same length in the row's unit: the text
-// lengthtotextunits gives when it does (every length below 100 feet), else the whole form:
-// the feet, "-", two inch digits and the quarter digit (150-061, 1406-03), or all the
-// millimetres. "" for 0; nothing when no text reads back as the length (a negative one).
+// lengthtotextunits gives when it does, else the whole form: the feet, "-", two inch digits
+// and the quarter digit (150-061), or all the millimetres. "" for 0; nothing when no text
+// reads back as the length (a negative one). The writers write only the lengths
+// stocklaplengthfault takes.
 std::optional<std::string> stocklaplengthtext(std::int32_t length, bool imperial);
 // The size label of a row ("Imperial Size 5", "Metric   Size 15").
 std::string stocklaprowlabel(int row);
