@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 

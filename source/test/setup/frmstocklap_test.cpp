@@ -18,6 +18,7 @@
 #include "support/temp_drive.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 

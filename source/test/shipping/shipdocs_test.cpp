@@ -2,6 +2,7 @@
 #include "shipping/shipdocs.h"
 
 #include "common/coating.h"
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
