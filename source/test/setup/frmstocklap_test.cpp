@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
