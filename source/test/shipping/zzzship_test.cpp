@@ -651,6 +651,28 @@ TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
     EXPECT_EQ(l->count(), 2);
 }
 
+// Esc on the open pick list closes the list, chooses nothing and stays on the screen in the
+// job number box; the next Esc leaves the screen.
+TEST_F(ShipmentScreen, EscClosesTheOpenPickListFirstAndTheNextEscLeaves) {
+    scripted_dialogs dialogs;
+    QLineEdit* box = focusjobbox(dialogs);
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    QTest::keyClicks(box, "AB");
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_TRUE(l->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_TRUE(screen->isVisible()) << "one Esc closes the list only";
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text().toStdString(), "AB");
+    EXPECT_TRUE(isblank(screen->zshiprec.jobno)) << "nothing was chosen";
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
+}
+
 TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
