@@ -20,7 +20,10 @@
 #include "store/webclient.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -69,6 +72,129 @@ void read_lines(std::string_view bytes, std::vector<barline>& lines) {
     else decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
 }
 
+// The text fields a bar line's control-byte check looks at: those of two characters or more
+// (the one-character flags, which the earlier product's conversion copies as its files hold
+// them, are not looked at).
+bool checked_for_control_bytes(const field_desc& f) {
+    return f.kind == field_kind::text && f.width >= 2;
+}
+
+// A byte no text of a bar line holds: a control byte other than a tab or a line end (which a
+// paste may leave), or DEL.
+bool foreign_text_byte(unsigned char c) {
+    return (c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127;
+}
+
+// A quick screen over the checked text bytes of a line in memory: 16-byte windows, each with
+// the mask of the checked bytes it holds, made once from the field table. A window asks for no
+// more than "a byte 1 to 31 or 127 under the mask" in a loop of fixed length, which the
+// compiler turns into a few vector steps; a line it lets through holds no foreign text byte,
+// and one it stops (most often over a pasted tab or line end) is looked at field by field.
+class control_byte_screen {
+public:
+    static constexpr std::size_t window = 16;
+    static_assert(sizeof(barline) >= window);
+
+    control_byte_screen() {
+        std::array<unsigned char, sizeof(barline)> mask{};
+        barline probe;
+        const auto* base = reinterpret_cast<const unsigned char*>(&probe);
+        for (const field_desc& f : record_layout<barline>::fields()) {
+            if (!checked_for_control_bytes(f)) continue;
+            const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(f.at(&probe)) - base);
+            std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(at), f.bytes(), 0xff);
+        }
+        // Windows from the record's start, the last one ending at its end (it may overlap the
+        // one before it); only windows holding a checked byte are kept.
+        for (std::size_t start = 0; start < sizeof(barline); start += window) {
+            const std::size_t from = std::min(start, sizeof(barline) - window);
+            const auto first = mask.begin() + static_cast<std::ptrdiff_t>(from);
+            if (std::none_of(first, first + window, [](unsigned char m) { return m != 0; })) continue;
+            masked w{from, {}};
+            std::copy_n(first, window, w.mask.begin());
+            windows_.push_back(w);
+        }
+    }
+
+    // False when no checked text byte of the line is 1 to 31 or 127. The windows' findings
+    // are gathered byte by byte and looked at once, at the end.
+    bool may_hold_foreign_byte(const barline& line) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&line);
+        std::array<unsigned char, window> found{};
+        for (const masked& w : windows_) {
+            const unsigned char* b = bytes + w.from;
+            for (std::size_t i = 0; i < window; ++i) {
+                const unsigned char c = b[i];
+                found[i] |= static_cast<unsigned char>(((static_cast<unsigned char>(c - 1) < 31) | (c == 127)) & w.mask[i]);
+            }
+        }
+        std::uint64_t halves[2];
+        static_assert(sizeof halves == window);
+        std::memcpy(halves, found.data(), window);
+        return (halves[0] | halves[1]) != 0;
+    }
+
+private:
+    struct masked {
+        std::size_t from;
+        std::array<unsigned char, window> mask;
+    };
+    std::vector<masked> windows_;
+};
+
+bool line_number_of_a_list(const barline& line) {
+    return line.line >= 0 && line.line <= barlistfileformat.most;
+}
+
+// The first checked text field of the line holding a foreign byte, or null; `byte` is set to it.
+const field_desc* field_with_foreign_byte(const barline& line, unsigned char& byte) {
+    static const control_byte_screen screen;
+    if (!screen.may_hold_foreign_byte(line)) return nullptr;
+    for (const field_desc& f : record_layout<barline>::fields()) {
+        if (!checked_for_control_bytes(f)) continue;
+        const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
+        for (int i = 0; i < f.bytes(); ++i) {
+            if (!foreign_text_byte(chars[i])) continue;
+            byte = chars[i];
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+bool is_bar_line(const barline& line) {
+    unsigned char byte = 0;
+    return line_number_of_a_list(line) && field_with_foreign_byte(line, byte) == nullptr;
+}
+
+// The records of a read that are no bar lines: how many, and the place of the first. A read
+// looks at its lines as it decodes them, while they are still in the cache.
+struct foreign_lines {
+    std::size_t count = 0;
+    std::size_t first = 0;
+
+    // Lines from..from+n-1 of the array.
+    void look_at(const std::vector<barline>& lines, std::size_t from, std::size_t n) {
+        for (std::size_t k = from; k < from + n; ++k) {
+            if (is_bar_line(lines[k])) continue;
+            if (count++ == 0) first = k;
+        }
+    }
+};
+
+// Why a record read as a bar line is none ("" when it may be one): a line number no list has
+// (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
+// place), or a checked text field holding a foreign byte. Random bytes show both at once; a
+// line any version wrote, neither.
+std::string not_a_bar_line(const barline& line) {
+    if (!line_number_of_a_list(line))
+        return "its line number " + std::to_string(line.line) + " is no line of a list";
+    unsigned char byte = 0;
+    if (const field_desc* f = field_with_foreign_byte(line, byte))
+        return "its field " + std::string(f->name) + " holds the control byte " + std::to_string(byte);
+    return "";
+}
+
 // --- Plain list files, streamed --------------------------------------------------------
 
 // 256 KB pieces: a piece is decoded while it is still in the cache, in few reads.
@@ -81,9 +207,10 @@ constexpr std::size_t piece_bytes = 512 * line_size;
 // further than the most lines a list holds. `length` is the file's length as read. `missing`
 // when there is no file; false (with `error`) when it cannot be read.
 bool stream_list(std::string_view path, std::string& header, std::vector<barline>& lines,
-                 std::int64_t& length, bool& missing, std::string& error) {
+                 std::int64_t& length, bool& missing, foreign_lines& foreign, std::string& error) {
     namespace fs = std::filesystem;
     missing = false;
+    foreign = {};
     const native_path r = resolve_path(path);
     if (!r.ok) {
         error = std::string(path) + ": " + r.error;
@@ -133,6 +260,7 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
             decode_records(std::string_view(piece.data(), whole * line_size),
                            std::span<barline>(lines).subspan(count + 1, whole));
+            foreign.look_at(lines, count + 1, whole);
             count += whole;
             if (static_cast<std::size_t>(got) < room || count == most) break;
         }
@@ -145,49 +273,21 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
     return true;
 }
 
-// Why a record read as a bar line is none ("" when it may be one): a line number no list has
-// (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
-// place), or a text field of two characters or more holding a control byte (a tab or a line
-// end, which a paste may leave, is let through; the one-character flags, which the earlier
-// product's conversion copies as its files hold them, are not looked at). Random bytes show
-// both at once; a line any version wrote, neither.
-std::string not_a_bar_line(const barline& line) {
-    if (line.line < 0 || line.line > barlistfileformat.most)
-        return "its line number " + std::to_string(line.line) + " is no line of a list";
-    for (const field_desc& f : record_layout<barline>::fields()) {
-        if (f.kind != field_kind::text || f.width < 2) continue;
-        const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
-        for (int i = 0; i < f.bytes(); ++i) {
-            const unsigned char c = chars[i];
-            if ((c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127)
-                return "its field " + std::string(f.name) + " holds the control byte " + std::to_string(c);
-        }
-    }
-    return "";
-}
-
 // The failure of a list file its format does not hold whole (its lines as far as they were read
 // stay): more lines than a list holds, a last line cut short, a header cut short; or records
-// that are no bar lines (not_a_bar_line), which are kept as they were read. Either stops every
-// write into the file until it reads whole.
-store_result problem_of(const std::string& path, std::int64_t length, const std::vector<barline>& lines) {
+// that are no bar lines (`foreign`, found as the read decoded them; not_a_bar_line says why of
+// the first), which are kept as they were read. Either stops every write into the file until
+// it reads whole.
+store_result problem_of(const std::string& path, std::int64_t length, const std::vector<barline>& lines,
+                        const foreign_lines& foreign) {
     std::string problem = formatproblem(barlistfileformat, path, length);
     if (!problem.empty()) return store_result::failure(std::move(problem));
-    std::size_t foreign = 0, first = 0;
-    std::string why;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        std::string fault = not_a_bar_line(lines[k]);
-        if (fault.empty()) continue;
-        if (foreign++ == 0) {
-            first = k;
-            why = std::move(fault);
-        }
-    }
-    if (foreign == 0) return {};
-    problem = path + " holds " + (foreign == 1 ? std::string("a record") : std::to_string(foreign) + " records") +
-              " that " + (foreign == 1 ? "is" : "are") + " no bar line" + (foreign == 1 ? "" : "s") +
-              (foreign == 1 ? ", line " : ", the first line ") + std::to_string(first) + " (" + why +
-              "): it is read as it stands and not saved over";
+    if (foreign.count == 0) return {};
+    const std::size_t n = foreign.count;
+    problem = path + " holds " + (n == 1 ? std::string("a record") : std::to_string(n) + " records") + " that " +
+              (n == 1 ? "is" : "are") + " no bar line" + (n == 1 ? "" : "s") +
+              (n == 1 ? ", line " : ", the first line ") + std::to_string(foreign.first) + " (" +
+              not_a_bar_line(lines[foreign.first]) + "): it is read as it stands and not saved over";
     notereadfailed(path, problem, true);
     return store_result::failure(std::move(problem));
 }
@@ -202,8 +302,9 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         std::string head, error;
         bool missing = false;
         std::int64_t length = 0;
+        foreign_lines foreign;
         if (!retry_or_ask(
-                file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, error); },
+                file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, foreign, error); },
                 "File error " + path)) {
             notereadfailed(path, error);
             return store_result::failure(error);
@@ -215,12 +316,14 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
             read_record_at(head, barlist_rel_offset, currelline);
             repairrelline(currelline);
         }
-        return problem_of(path, length, lines);
+        return problem_of(path, length, lines, foreign);
     }
     opened_file opened = openzipstorefile(path, barlistfileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
+    foreign_lines foreign;
     if (!opened.missing) {
         read_lines(opened.bytes, lines);
+        foreign.look_at(lines, 1, lines.size() - 1);
         if (header) {
             read_record_at(opened.bytes, barlist_job_offset, curjobline);
             read_record_at(opened.bytes, barlist_rel_offset, currelline);
@@ -228,7 +331,7 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         }
     }
     discard_work_file(opened);
-    return opened.missing ? store_result{} : problem_of(path, opened.length, lines);
+    return opened.missing ? store_result{} : problem_of(path, opened.length, lines, foreign);
 }
 
 // Line images 1.. of the array, back to back, written at `out`.
