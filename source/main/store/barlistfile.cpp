@@ -62,14 +62,15 @@ template <class R> void read_record_at(std::string_view bytes, std::size_t offse
     decode_record(image, rec);
 }
 
-// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line). The decode
-// overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
-void read_lines(std::string_view bytes, std::vector<barline>& lines) {
+// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line); returns n. The
+// decode overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
+std::size_t read_lines(std::string_view bytes, std::vector<barline>& lines) {
     const auto n = static_cast<std::size_t>(wholerecords(barlistfileformat, static_cast<std::int64_t>(bytes.size())));
     lines.resize(std::max<std::size_t>(n, 1) + 1);
     lines[0] = barline{};
     if (n == 0) lines[1] = barline{};
     else decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
+    return n;
 }
 
 // The text fields a bar line's control-byte check looks at: those of two characters or more
@@ -85,29 +86,26 @@ bool foreign_text_byte(unsigned char c) {
     return (c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127;
 }
 
-// A quick screen over the checked text bytes of a line in memory: 16-byte windows, each with
-// the mask of the checked bytes it holds, made once from the field table. A window asks for no
-// more than "a byte 1 to 31 or 127 under the mask" in a loop of fixed length, which the
+// A quick screen over the checked text bytes of a line's disk image: 16-byte windows, each
+// with the mask of the checked bytes it holds, made once from the field table. A window asks
+// for no more than "a byte 1 to 31 or 127 under the mask" in a loop of fixed length, which the
 // compiler turns into a few vector steps; a line it lets through holds no foreign text byte,
 // and one it stops (most often over a pasted tab or line end) is looked at field by field.
+// The image is screened rather than the record decoded from it: the record's bytes were just
+// stored in pieces, and loads across those stores wait for them.
 class control_byte_screen {
 public:
     static constexpr std::size_t window = 16;
-    static_assert(sizeof(barline) >= window);
+    static_assert(line_size >= window);
 
     control_byte_screen() {
-        std::array<unsigned char, sizeof(barline)> mask{};
-        barline probe;
-        const auto* base = reinterpret_cast<const unsigned char*>(&probe);
-        for (const field_desc& f : record_layout<barline>::fields()) {
-            if (!checked_for_control_bytes(f)) continue;
-            const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(f.at(&probe)) - base);
-            std::fill_n(mask.begin() + static_cast<std::ptrdiff_t>(at), f.bytes(), 0xff);
-        }
-        // Windows from the record's start, the last one ending at its end (it may overlap the
+        std::array<unsigned char, line_size> mask{};
+        for (const field_desc& f : record_layout<barline>::fields())
+            if (checked_for_control_bytes(f)) std::fill_n(mask.begin() + f.offset, f.bytes(), 0xff);
+        // Windows from the image's start, the last one ending at its end (it may overlap the
         // one before it); only windows holding a checked byte are kept.
-        for (std::size_t start = 0; start < sizeof(barline); start += window) {
-            const std::size_t from = std::min(start, sizeof(barline) - window);
+        for (std::size_t start = 0; start < line_size; start += window) {
+            const std::size_t from = std::min(start, line_size - window);
             const auto first = mask.begin() + static_cast<std::ptrdiff_t>(from);
             if (std::none_of(first, first + window, [](unsigned char m) { return m != 0; })) continue;
             masked w{from, {}};
@@ -116,10 +114,10 @@ public:
         }
     }
 
-    // False when no checked text byte of the line is 1 to 31 or 127. The windows' findings
-    // are gathered byte by byte and looked at once, at the end.
-    bool may_hold_foreign_byte(const barline& line) const {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&line);
+    // False when no checked text byte of the line's image is 1 to 31 or 127. The windows'
+    // findings are gathered byte by byte and looked at once, at the end.
+    bool may_hold_foreign_byte(const char* image) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(image);
         std::array<unsigned char, window> found{};
         for (const masked& w : windows_) {
             const unsigned char* b = bytes + w.from;
@@ -148,8 +146,6 @@ bool line_number_of_a_list(const barline& line) {
 
 // The first checked text field of the line holding a foreign byte, or null; `byte` is set to it.
 const field_desc* field_with_foreign_byte(const barline& line, unsigned char& byte) {
-    static const control_byte_screen screen;
-    if (!screen.may_hold_foreign_byte(line)) return nullptr;
     for (const field_desc& f : record_layout<barline>::fields()) {
         if (!checked_for_control_bytes(f)) continue;
         const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
@@ -162,21 +158,20 @@ const field_desc* field_with_foreign_byte(const barline& line, unsigned char& by
     return nullptr;
 }
 
-bool is_bar_line(const barline& line) {
-    unsigned char byte = 0;
-    return line_number_of_a_list(line) && field_with_foreign_byte(line, byte) == nullptr;
-}
-
 // The records of a read that are no bar lines: how many, and the place of the first. A read
-// looks at its lines as it decodes them, while they are still in the cache.
+// looks at its lines as it decodes them, while their images are still in the cache.
 struct foreign_lines {
     std::size_t count = 0;
     std::size_t first = 0;
 
-    // Lines from..from+n-1 of the array.
-    void look_at(const std::vector<barline>& lines, std::size_t from, std::size_t n) {
-        for (std::size_t k = from; k < from + n; ++k) {
-            if (is_bar_line(lines[k])) continue;
+    // Lines from..from+n-1 of the array, decoded from the images back to back at `images`.
+    void look_at(const std::vector<barline>& lines, std::size_t from, std::size_t n, const char* images) {
+        static const control_byte_screen screen;
+        for (std::size_t k = from; k < from + n; ++k, images += line_size) {
+            unsigned char byte = 0;
+            if (line_number_of_a_list(lines[k]) &&
+                (!screen.may_hold_foreign_byte(images) || field_with_foreign_byte(lines[k], byte) == nullptr))
+                continue;
             if (count++ == 0) first = k;
         }
     }
@@ -250,6 +245,8 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
         static std::string piece(piece_bytes, '\0');
+        // A file longer than any list is refused for its length alone: its lines are not looked at.
+        const bool looking = length <= barlistfileformat.largest();
         std::int64_t read = head;
         for (;;) {
             const std::size_t room = std::min(piece.size(), (most - count) * line_size + 1);
@@ -260,7 +257,7 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
             decode_records(std::string_view(piece.data(), whole * line_size),
                            std::span<barline>(lines).subspan(count + 1, whole));
-            foreign.look_at(lines, count + 1, whole);
+            if (looking) foreign.look_at(lines, count + 1, whole, piece.data());
             count += whole;
             if (static_cast<std::size_t>(got) < room || count == most) break;
         }
@@ -322,8 +319,8 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
     if (!opened.ok) return store_result::failure(opened.error);
     foreign_lines foreign;
     if (!opened.missing) {
-        read_lines(opened.bytes, lines);
-        foreign.look_at(lines, 1, lines.size() - 1);
+        const std::size_t n = read_lines(opened.bytes, lines);
+        if (n > 0) foreign.look_at(lines, 1, n, opened.bytes.data() + barlist_lines_offset);
         if (header) {
             read_record_at(opened.bytes, barlist_job_offset, curjobline);
             read_record_at(opened.bytes, barlist_rel_offset, currelline);
