@@ -46,11 +46,12 @@ namespace {
 
 constexpr const char* crlf = "\r\n";
 
-// Writes a Y/N preference value into column 41, saves the preferences and applies them again.
-void togglepreference(int line, bool on) {
-    parmslines.setvalue(line, on ? "Y" : "N");
-    putparms();
+// Writes a Y/N preference value into column 41, saves that line alone and applies the
+// preferences again. A failed save is said and the line keeps what is stored; false then.
+bool togglepreference(int line, bool on) {
+    const bool saved = saveparmlines({line}, [&] { parmslines.setvalue(line, on ? "Y" : "N"); }).ok;
     barlstlinks().applyparms();
+    return saved;
 }
 
 // Loads the screen again in the mode just set; the window keeps the height its grown grid and
@@ -199,8 +200,9 @@ void frmBarlst::cmdAccessoriesonoroff_Click() {
 }
 
 void frmBarlst::cmdVertdimsonoroff_Click() {
-    cfg.vertdims = !cfg.vertdims;
-    togglepreference(29, cfg.vertdims);
+    const bool vertical = !cfg.vertdims;
+    cfg.vertdims = vertical;
+    if (!togglepreference(29, vertical)) cfg.vertdims = !vertical;
     Topbuttonsset();
     zgrid().set_focus();
 }
@@ -210,7 +212,7 @@ void frmBarlst::cmdMatlistonoff_Click() {
     const bool on = !cfg.matliston;
     if (on) showmatlistnotice();
     cfg.matliston = on;
-    togglepreference(162, on);
+    if (!togglepreference(162, on)) cfg.matliston = !on;
     Topbuttonsset();
     zgrid().set_focus();
 }

@@ -926,11 +926,16 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
             changed = true;
         }
         if (changed) {
+            // The lower count holds after the next start too; on a failed save (said) the
+            // stored count stays, and this screen shows the rows that fit.
+            const int stored = cfg.linesperbarlstscreen;
             cfg.linesperbarlstscreen = n;
-            parmslines.setvalue(555, std::to_string(n));
-            putparms();
-            getparms();
-            zzzsetvalueforxor25lines();
+            if (saveparmlines({555}, [n] { parmslines.setvalue(555, std::to_string(n)); })) {
+                getparms();
+                zzzsetvalueforxor25lines();
+            } else {
+                cfg.linesperbarlstscreen = stored;
+            }
             linesperpage = n;
         }
         wh += gridgrowth;

@@ -337,17 +337,15 @@ void frmBundling::cmdDeleteafile_Click() {
 
 void frmBundling::setsplitoption(char yesno) {
     if (viewonly) return;
-    std::string line = parmslines.line(17);
-    if (line.size() < 41) line.resize(41, ' ');
-    line[40] = yesno;
-    parmslines.setline(17, line);
-    const store_result stored = putparms();
+    const bool saved = saveparmlines({17}, [yesno] {
+        std::string line = parmslines.line(17);
+        if (line.size() < 41) line.resize(41, ' ');
+        line[40] = yesno;
+        parmslines.setline(17, line);
+    }).ok;
     applyheldparms();
-    if (!stored) {
-        playerrorsound();
-        msgbox("The split choice could not be saved in the Setup Preferences: " + stored.error, vbOKOnly + vbCritical,
-               bundlingeditor::filetitle);
-    }
+    // A failed save (said) leaves the choice the preferences hold (any value but N splits evenly).
+    if (!saved) option(ucase(std::string(1, parmslines.valuechar(17))) == "N" ? "Option2" : "Option1")->setChecked(true);
 }
 
 void frmBundling::Option1_Click() { setsplitoption('Y'); }

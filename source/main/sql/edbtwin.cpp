@@ -508,6 +508,34 @@ store_result edb_twin::EDBputparms(std::string_view user) {
                         QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"), rows);
 }
 
+store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<int>& lines) {
+    using namespace edbtwin_detail;
+    if (isblank(user)) return {};
+    // The screen that changed the setting says a failure once, with its result.
+    const edb_caller_says_failure saying;
+    edb_operation op("EDBputparmlines", "EDB Error");
+    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
+    const QString name = ansi_to_qstring(user);
+    op.connect();
+    if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) == step::end) return op.result();
+    for (const int n : lines) {
+        if (n < 1 || n > pref_lines) continue;
+        const std::string value = switch_line(n) ? std::string() : rtrimnul(parmslines.value(n));
+        {
+            QSqlQuery q(op.connection().db());
+            if (run(op, q, QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                    {key, n}) == step::end)
+                return op.result();
+        }
+        QSqlQuery q(op.connection().db());
+        if (run(op, q, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
+                {name, n, ansi_to_qstring(value)}) == step::end)
+            return op.result();
+    }
+    commit(op);
+    return op.result();
+}
+
 store_result edb_twin::EDBgetparms(std::string_view user) {
     using namespace edbtwin_detail;
     edb_operation op("EDBgetparms", "EDB Error");

@@ -61,6 +61,9 @@ store_result sql_twin::EDBgetparmsprompts(std::vector<std::string>&) {
 store_result sql_twin::EDBputparms(std::string_view) {
     return store_result::failure(not_in_use);
 }
+store_result sql_twin::EDBputparmlines(std::string_view, const std::vector<int>&) {
+    return store_result::failure(not_in_use);
+}
 store_result sql_twin::EDBputparmsprompts() {
     return store_result::failure(not_in_use);
 }

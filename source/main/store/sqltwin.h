@@ -47,6 +47,10 @@ class sql_twin {
     virtual store_result EDBgetparms(std::string_view user);
     virtual store_result EDBgetparmsprompts(std::vector<std::string>& prompts);
     virtual store_result EDBputparms(std::string_view user);
+    // The values of `lines` alone (columns 41 to 100 of those lines of `parmslines`), in one
+    // transaction: the user's other rows stay as the store holds them. A server that cannot be
+    // reached shows no box of its own: the caller says the failure.
+    virtual store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines);
     virtual store_result EDBputparmsprompts();
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);
