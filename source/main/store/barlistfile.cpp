@@ -86,56 +86,61 @@ bool foreign_text_byte(unsigned char c) {
     return (c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127;
 }
 
-// A quick screen over the checked text bytes of a line's disk image: 16-byte windows, each
-// with the mask of the checked bytes it holds, made once from the field table. A window asks
-// for no more than "a byte 1 to 31 or 127 under the mask" in a loop of fixed length, which the
-// compiler turns into a few vector steps; a line it lets through holds no foreign text byte,
-// and one it stops (most often over a pasted tab or line end) is looked at field by field.
-// The image is screened rather than the record decoded from it: the record's bytes were just
-// stored in pieces, and loads across those stores wait for them.
+// A quick screen over the checked text bytes of a line's disk image: 16-byte windows laid
+// over the checked fields, made once from the field table, each with the bytes it holds that
+// are not checked. A window does no more than keep, byte by byte, the least (byte - 1) and
+// the least (byte xor 127) seen so far, with the bytes not checked taken as 255, in a loop of
+// fixed length that the compiler turns into a few vector steps: a byte 1 to 31 leaves a least
+// (byte - 1) below 31, a DEL a least (byte xor 127) of 0. A line it lets through holds no
+// foreign text byte; one it stops (most often over a pasted tab or line end) is looked at
+// field by field. The image is screened rather than the record decoded from it: the record's
+// bytes were just stored in pieces, and loads across those stores wait for them.
 class control_byte_screen {
 public:
     static constexpr std::size_t window = 16;
     static_assert(line_size >= window);
 
     control_byte_screen() {
-        std::array<unsigned char, line_size> mask{};
+        std::array<bool, line_size> checked{};
         for (const field_desc& f : record_layout<barline>::fields())
-            if (checked_for_control_bytes(f)) std::fill_n(mask.begin() + f.offset, f.bytes(), 0xff);
-        // Windows from the image's start, the last one ending at its end (it may overlap the
-        // one before it); only windows holding a checked byte are kept.
-        for (std::size_t start = 0; start < line_size; start += window) {
-            const std::size_t from = std::min(start, line_size - window);
-            const auto first = mask.begin() + static_cast<std::ptrdiff_t>(from);
-            if (std::none_of(first, first + window, [](unsigned char m) { return m != 0; })) continue;
-            masked w{from, {}};
-            std::copy_n(first, window, w.mask.begin());
+            if (checked_for_control_bytes(f)) std::fill_n(checked.begin() + f.offset, f.bytes(), true);
+        // Each window starts at the first checked byte no window holds yet (the last one ends
+        // at the image's end, and may overlap the one before it).
+        for (std::size_t start = 0; start < line_size; ++start) {
+            if (!checked[start]) continue;
+            masked w{std::min(start, line_size - window), {}};
+            for (std::size_t i = 0; i < window; ++i) w.unchecked[i] = checked[w.from + i] ? 0 : 0xff;
             windows_.push_back(w);
+            start = w.from + window - 1;
         }
     }
 
-    // False when no checked text byte of the line's image is 1 to 31 or 127. The windows'
-    // findings are gathered byte by byte and looked at once, at the end.
+    // False when no checked text byte of the line's image is 1 to 31 or 127.
     bool may_hold_foreign_byte(const char* image) const {
         const auto* bytes = reinterpret_cast<const unsigned char*>(image);
-        std::array<unsigned char, window> found{};
+        std::array<unsigned char, window> low, del;
+        low.fill(0xff);
+        del.fill(0xff);
         for (const masked& w : windows_) {
             const unsigned char* b = bytes + w.from;
             for (std::size_t i = 0; i < window; ++i) {
-                const unsigned char c = b[i];
-                found[i] |= static_cast<unsigned char>(((static_cast<unsigned char>(c - 1) < 31) | (c == 127)) & w.mask[i]);
+                const auto c = static_cast<unsigned char>(b[i] | w.unchecked[i]);
+                low[i] = std::min(low[i], static_cast<unsigned char>(c - 1));
+                del[i] = std::min(del[i], static_cast<unsigned char>(c ^ 127));
             }
         }
+        std::array<unsigned char, window> hit;
+        for (std::size_t i = 0; i < window; ++i) hit[i] = static_cast<unsigned char>((low[i] < 31) | (del[i] == 0));
         std::uint64_t halves[2];
         static_assert(sizeof halves == window);
-        std::memcpy(halves, found.data(), window);
+        std::memcpy(halves, hit.data(), window);
         return (halves[0] | halves[1]) != 0;
     }
 
 private:
     struct masked {
         std::size_t from;
-        std::array<unsigned char, window> mask;
+        alignas(window) std::array<unsigned char, window> unchecked;
     };
     std::vector<masked> windows_;
 };
