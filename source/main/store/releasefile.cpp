@@ -40,9 +40,9 @@ store_result read_release_file(const std::string& path, std::vector<relline>& li
     list.resize(std::max<std::size_t>(n, 1) + 1);
     list[0] = relline{};
     if (n == 0) list[1] = relline{};
-    // Decoded and repaired a block at a time (about 180 KB), so each record is repaired while
+    // Decoded and repaired a block at a time (about 22 KB), so each record is repaired while
     // it is still in the cache.
-    constexpr std::size_t block = 256;
+    constexpr std::size_t block = 32;
     for (std::size_t from = 1; from <= n; from += block) {
         const std::size_t m = std::min(block, n + 1 - from);
         decode_records(std::string_view(opened.bytes).substr((from - 1) * record_bytes, m * record_bytes),
