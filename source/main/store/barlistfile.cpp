@@ -130,7 +130,7 @@ public:
             }
         }
         std::array<unsigned char, window> hit;
-        for (std::size_t i = 0; i < window; ++i) hit[i] = static_cast<unsigned char>((low[i] < 31) | (del[i] == 0));
+        for (std::size_t i = 0; i < window; ++i) hit[i] = static_cast<unsigned char>(int{low[i] < 31} | int{del[i] == 0});
         std::uint64_t halves[2];
         static_assert(sizeof halves == window);
         std::memcpy(halves, hit.data(), window);
