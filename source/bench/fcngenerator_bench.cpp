@@ -6,7 +6,7 @@
 // bars already made; the workload makes them on every pass (the runs of each grid and line,
 // their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
 // the generation's own cost and not a slow weighing. Measured (2 cores, 3 repetitions, a
-// machine loaded to about twice its cores): 24 to 34 ms beside 3.4 to 5.0 ms (6.7x to 7x;
+// machine loaded to about twice its cores): 24 to 34 ms beside 3.4 to 5.0 ms (6.3x to 8.4x;
 // 9.9x before the lookups below). Each line runs the whole generator for two to four bars:
 // the code's table entry, the quantity factor (looked up once while its parameter lines stay
 // the same), the stock split of each direction, the note texts (run counts, spacing and lap
