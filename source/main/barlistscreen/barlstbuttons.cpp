@@ -92,12 +92,19 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
         int style = vbYesNoCancel;
         const bool datexists = fileexists(dat);
         bool refused = false;
-        if (datexists && barlistlinecount(det) < barlistlinecount(dat)) {
+        const store_answer tagged = datexists ? filehastaggedorsuspended(dat) : store_answer{};
+        if (!tagged.read) {
+            // Whether the production list was tagged is not known: it is not made again over.
+            playerrorsound();
+            text = "The Barlist File could not be read: " + tagged.read.error + crlf + crlf + "BARLIST UPDATE NOT ALLOWED!!!";
+            style = vbOKOnly + vbExclamation;
+            refused = true;
+        } else if (datexists && barlistlinecount(det) < barlistlinecount(dat)) {
             text = std::string("WARNING: Barlist File Has More Lines Than the Detailing File!") + crlf +
                    "Suggest you answer --NO-- to recreating Barlist from Detailing file, and investigate!";
             style = vbYesNoCancel + vbCritical + vbDefaultButton2;
             action = "Recreating Barlist from (SMALLER!) Detailing List ?!";
-        } else if (datexists && filehastaggedorsuspended(dat)) {
+        } else if (tagged.yes) {
             playerrorsound();
             const std::string B =
                 std::string("Barlist File Found, but line(s) have T (tagged) or S (Suspended from Optimum Shearing).") +

@@ -363,17 +363,21 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     return op.result();
 }
 
-bool edb_twin::EDBrelexists(std::string_view name) {
+store_result edb_twin::EDBrelexists(std::string_view name, bool& exists) {
     using namespace edbtwin_detail;
-    if (!EDBinuse()) return false;
+    exists = false;
+    if (!EDBinuse()) return sql_twin::EDBrelexists(name, exists);
     edb_operation op("EDBrelexists", "File Conversion Error");
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?)"),
-                    {ansi_to_qstring(release_key(name))}, ran))
-        return false;
-    return ran && q.next();
+                    {ansi_to_qstring(release_key(name))}, ran) ||
+        !ran)
+        return op.failed() ? op.result() : store_result::failure("the store did not answer whether " + std::string(name) + " exists");
+    exists = q.next();
+    if (!exists && q.lastError().isValid()) return store_result::failure(qstring_to_ansi(q.lastError().text()));
+    return op.result();
 }
 
 store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {

@@ -23,7 +23,7 @@ class edb_twin : public sql_twin {
     store_result EDBfputahjoblst(const std::vector<jobline>& list) override;
     store_result EDBfgetahmaterials() override;
     store_result EDBfputahmaterials() override;
-    bool EDBrelexists(std::string_view name) override;
+    store_result EDBrelexists(std::string_view name, bool& exists) override;
     store_result EDBgetparms(std::string_view user) override;
     store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
     store_result EDBputparms(std::string_view user) override;

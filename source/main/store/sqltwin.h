@@ -55,9 +55,10 @@ class sql_twin {
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);
     virtual store_result EDBLocjobmasfilenow(bool set);
-    // The store holds a release row for the list (name or path); false when the store is not
-    // in use.
-    virtual bool EDBrelexists(std::string_view name);
+    // Whether the store holds a release row for the list (name or path): `exists` is set when
+    // the store answered; not ok when it could not (not in use, the server lost), `exists`
+    // then false.
+    virtual store_result EDBrelexists(std::string_view name, bool& exists);
     // The logged-in user of the SQL store; "" when nobody is logged in.
     virtual std::string username();
 };

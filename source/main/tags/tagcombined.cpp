@@ -28,9 +28,9 @@ namespace tagcombined {
 
 const char* const title = "Fenwarth Combined Run";
 
-// A list that reads: its file is there and its header loads.
+// A list that reads: the store holds it and its header loads.
 bool listloads(const std::string& path) {
-    if (!fileexists(path)) return false;
+    if (!barlistheldorunknown(path)) return false;
     jobline job;
     relline rel;
     return fgetahbarlstheaderonly(path, job, rel).ok;
@@ -115,7 +115,7 @@ void tagpass::combinedrunmark() {
     for (const std::string& name : r.combinedfiles) {
         const std::string path = barlistfilepath(name);
         std::vector<barline> lines(2);
-        const store_result read = fileexists(path) ? fgetahbarlst(path, lines) : store_result::failure("not found");
+        const store_result read = barlistheldorunknown(path) ? fgetahbarlst(path, lines) : store_result::failure("not found");
         if (!read.ok) {
             tagcombined::skipped(name, "This bar list could not be read again.");
             continue;

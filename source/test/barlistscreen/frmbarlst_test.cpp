@@ -244,6 +244,42 @@ TEST_F(frmbarlst_test, DownFromTheLastRow) {
     EXPECT_EQ(screen->zgrid().active_col(), 15); // Down always lands in the leftmost column
 }
 
+// The current line's shade stands on the row the cursor ends on, whatever scrolled the page:
+// Down from the last row (a page of one line more, a page further), the page keys, Up from
+// the page's first row and End End.
+TEST_F(frmbarlst_test, TheShadeFollowsTheCursorWhenThePageScrolls) {
+    struct move_case {
+        const char* what;
+        int lines;
+        int startrow;
+        std::vector<Qt::Key> keys;
+    };
+    const move_case cases[] = {
+        {"Down from row 25 of 26 lines", 26, 25, {Qt::Key_Down}},
+        {"Down from row 25 of 40 lines", 40, 25, {Qt::Key_Down}},
+        {"Down twice from row 24 of 40 lines", 40, 24, {Qt::Key_Down, Qt::Key_Down}},
+        {"Page Down", 40, 3, {Qt::Key_PageDown}},
+        {"Page Down, Up", 40, 3, {Qt::Key_PageDown, Qt::Key_Up}},
+        {"End End", 40, 1, {Qt::Key_End, Qt::Key_End}},
+    };
+    for (const move_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.reset();
+        open(1, c.lines);
+        screen->zactivaterowcol(c.startrow, 15);
+        for (Qt::Key k : c.keys) key(k);
+        spreadgrid& g = screen->zgrid();
+        const int active = g.active_row();
+        int shaded = 0;
+        for (int row = 1; row <= screen->linesperpage; ++row)
+            if (g.back_colour(row, 15) != g.back_colour(active == 1 ? 2 : 1, 15)) shaded = row;
+        EXPECT_EQ(shaded == 0 ? active : shaded, active) << "cursor on row " << active;
+        for (int row = 1; row <= screen->linesperpage; ++row)
+            if (row != active)
+                EXPECT_NE(g.back_colour(row, 15), g.back_colour(active, 15)) << "row " << row << " is shaded too";
+    }
+}
+
 TEST_F(frmbarlst_test, HomeAndEndInTwoPresses) {
     open(1, 40);
     frmBarlst& s = *screen;

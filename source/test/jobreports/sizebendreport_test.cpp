@@ -26,6 +26,7 @@
 #include "support/scripted_dialogs.h"
 #include "weights/totalsengine.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
