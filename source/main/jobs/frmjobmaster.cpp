@@ -297,7 +297,11 @@ void frmJobmaster::loadjobarray() {
 void frmJobmaster::readjobarray() {
     jobarray.assign(2, jobline{});
     bool ok = true;
-    const store_result read = fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    // A damaged archive is said once, in the notice below.
+    const store_result read = [&] {
+        const caller_says_read_failure saying;
+        return fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    }();
     if (jobarray.size() < 2) jobarray.resize(2);
     // Without a failure the list was read: `ok` is false too for a fresh installation, whose
     // data folder holds no job master yet (no jobs).

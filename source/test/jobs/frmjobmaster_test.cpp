@@ -853,8 +853,8 @@ TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
     EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
 }
 
-// A job master archive holding two entries named JOBMAS.TXT (the zip store on) says once that
-// it is damaged, and the jobs open locked with a notice naming the damage: no retries, no quit
+// A job master archive holding two entries named JOBMAS.TXT (the zip store on) says once, in
+// the screen's notice, that it is damaged, and the jobs open locked: no retries, no quit
 // question, the archive kept.
 TEST_F(frmjobmaster_test, WithTheZipStoreAJobMasterArchiveOfTwoEntriesOfOneNameSaysSoOnce) {
     cfg.zipstoreon = true;
@@ -864,15 +864,12 @@ TEST_F(frmjobmaster_test, WithTheZipStoreAJobMasterArchiveOfTwoEntriesOfOneNameS
                                                    {"JOBMAS.TXT", jobs.substr(0, 1000), std::nullopt, false}});
     drive.drive.write_file(path + ".zip", archive);
     scripted_dialogs dialogs;
-    dialogs.expect_message("Unzipping " + path + ".zip to JOBMAS.TXT\r\n\r\nUnzip Unsuccessful. Error # " +
-                               std::to_string(zipduplicatename) +
-                               " occurred. Description: Zip archive damaged: it holds two entries of one name",
-                           vbOK);
     dialogs.expect_message("The job list could not be read: " + path +
                                ".zip: Zip archive damaged: it holds two entries of one name.\r\n\r\nIt is shown locked",
                            vbOK, std::string("Job Master"));
     frmJobmaster& f = open();
     EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one message names the archive and its damage";
     EXPECT_TRUE(f.grid().locked(1, 2));
     f.close();
     QApplication::processEvents();
