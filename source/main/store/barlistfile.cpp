@@ -254,11 +254,13 @@ std::string release_weight_text(const relline& rel) {
     return numtext(static_cast<double>(sum));
 }
 
-// The header of the list at a path into two empty records; false when the list is missing.
+// The header of the site's list at a path into two empty records, from the SQL store when it
+// is read; false when the list is missing or could not be read.
 bool header_of_path(std::string_view path, jobline& job, relline& rel) {
     job = jobline{};
     rel = relline{};
-    if (!reads_sql() && !fileexists(path)) return false;
+    if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel).ok;
+    if (!fileexists(path)) return false;
     return fgetbarlstheaderfile(path, job, rel).ok;
 }
 
@@ -364,7 +366,6 @@ store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline
 }
 
 store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel) {
-    if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
     if (!fileexists(path)) return {};
     const file_bytes in = readfileretry(path, barlist_lines_offset);
     if (in.status == read_status::failed) return store_result::failure(in.error);
@@ -374,6 +375,21 @@ store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& 
         repairrelline(rel);
     }
     return {};
+}
+
+store_answer barlistexists(std::string_view nameorpath) {
+    const std::string path = barlistfilepath(nameorpath);
+    if (path.empty()) return {store_result::failure("invalid bar-list name " + std::string(nameorpath)), false};
+    if (fileexists(path)) return {{}, true};
+    if (!reads_sql()) return {{}, false};
+    store_answer held;
+    held.read = sqltwin().EDBrelexists(path, held.yes);
+    return held;
+}
+
+bool barlistheldorunknown(std::string_view nameorpath) {
+    const store_answer held = barlistexists(nameorpath);
+    return !held.read || held.yes;
 }
 
 // --- Header getters --------------------------------------------------------------------
