@@ -221,7 +221,7 @@ std::string_view withoutclosing(std::string_view legtext) {
     return lt == std::string_view::npos ? legtext : legtext.substr(0, lt);
 }
 
-std::optional<bvbsbarlength> spirallength(std::string_view s) {
+std::optional<bvbsbarlength> spiralbar(std::string_view s) {
     std::size_t at = 0;
     const auto r = fieldnumber(s, at, 'r');
     if (!r || !fieldnumber(s, at, 'w')) return std::nullopt;
@@ -237,7 +237,7 @@ std::optional<bvbsbarlength> spirallength(std::string_view s) {
     return bar;
 }
 
-std::optional<bvbsbarlength> spacelength(std::string_view s) {
+std::optional<bvbsbarlength> spacebar(std::string_view s) {
     std::size_t at = 0;
     bvbsbarlength bar;
     while (at < s.size()) {
@@ -252,7 +252,7 @@ std::optional<bvbsbarlength> spacelength(std::string_view s) {
     return bar;
 }
 
-std::optional<bvbsbarlength> flatlength(std::string_view s) {
+std::optional<bvbsbarlength> flatbar(std::string_view s) {
     bvbsbarlength bar;
     const double unit = inchform() ? 0.25 : 1;
     // A leg converted from the job's units to the record's is rounded on the way.
@@ -398,9 +398,9 @@ std::optional<bvbsbarlength> bvbslegtextlength(std::string_view legtext, std::st
     if (text.empty()) return std::nullopt;
     std::optional<bvbsbarlength> bar;
     try {
-        if (isbendtype3d(bendtype)) bar = spacelength(text);
-        else if (text[0] == 'r' && text.size() > 1 && text[1] >= '0' && text[1] <= '9') bar = spirallength(text);
-        else bar = flatlength(text);
+        if (isbendtype3d(bendtype)) bar = spacebar(text);
+        else if (text[0] == 'r' && text.size() > 1 && text[1] >= '0' && text[1] <= '9') bar = spiralbar(text);
+        else bar = flatbar(text);
     } catch (const std::exception&) {
         return std::nullopt;
     }
