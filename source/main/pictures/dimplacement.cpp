@@ -390,8 +390,9 @@ private:
 
     struct box {
         double x1, y1, x2, y2;
-        bool meets(const box& o, double gap) const {
-            return x1 < o.x2 + gap && o.x1 < x2 + gap && y1 < o.y2 + gap && o.y1 < y2 + gap;
+        bool meets(const box& o, double gap) const { return meets(o, gap, gap); }
+        bool meets(const box& o, double across, double down) const {
+            return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
         }
         bool inside(const box& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
     };
@@ -436,9 +437,11 @@ private:
         });
         return found;
     }
+    // Two texts on one line keep three times the white between them across, so that they read
+    // as two values ("4-0 3-0"), not one word.
     bool meetslabels(const box& b, double gap) const {
         for (const box& p : placed_)
-            if (b.meets(p, gap)) return true;
+            if (b.meets(p, 3 * gap, gap)) return true;
         return false;
     }
 
