@@ -829,6 +829,15 @@ double pictureddimension(std::string_view type, char letter) {
     if ((type == "13" || type == "13A") && letter == 'C') return 628;
     // The hooks of the straight bar 1, short beside its bar.
     if (type == "1" && (letter == 'A' || letter == 'G')) return 120;
+    // Bars whose bends are worked out from dimensions that must fit together, else their rows
+    // build no legs: 35B's end slope (the angle of R over E) no steeper than its rise (H over
+    // D), T47's and T58's slope C (R over C) flatter than B's (K over B), 4A's height O above
+    // its radius R, and 71's width K past D by no more than its slope E.
+    if (type == "35B" && letter == 'R') return 75;
+    if ((type == "T47" || type == "T58") && letter == 'K') return 300;
+    if ((type == "T47" || type == "T58") && letter == 'R') return 100;
+    if (type == "4A" && letter == 'O') return 600;
+    if (type == "71" && letter == 'K') return 900;
     return nominal(letter);
 }
 
