@@ -224,13 +224,8 @@ TEST_F(picture_record_test, the_truss_bars_lie_across_with_their_values_beside_t
 // The types below still set some of their values too near each other or over a line when every
 // letter is given, mostly in the reduced picture; they are not yet held to it.
 TEST_F(picture_record_test, every_types_values_stand_apart_and_off_its_lines) {
-    const std::set<std::string> stillcrowded = {
-        "10B", "11",  "15",  "4A",  "T47", "T58",  "26",  "26A", "26C", "32",  "35",  "36",  "42",  "43",  "47",  "4C",  "74B", "7A",
-        "7B",  "9FX", "9M",  "AA",  "AP",  "B10", "B12", "B13", "B14", "B15", "B16", "B17", "B18", "B19", "B2",
-        "B2A", "B3",  "B6",  "DTH", "GP",  "GT",  "H13", "MT",  "RLX", "RLY", "RT",  "S2",  "S27", "S4D", "S7",
-        "S9G", "SPR", "T10", "T13", "T14", "T18", "T19", "T1B", "T2",  "T20", "T21", "T23", "T24", "T30", "T31",
-        "T34", "T37", "T39", "T3K", "T3P", "T50", "T54", "T55", "T6",  "T61", "T63", "T64", "T67", "T7A", "T7B",
-        "T9B"};
+    const std::set<std::string> stillcrowded = {"15",  "35",  "9FX", "AA",  "B10", "B12", "B13", "B15", "B16", "B17", "B18",
+                                                "B19", "B2A", "B3",  "MT",  "SPR", "T20", "T21", "T34", "T58", "T7B"};
     for (const bool metric : {true, false}) {
         for (const double scale : {1.0, 0.5}) {
             for (int n = 1; n <= dimtemplatecount; ++n) {
