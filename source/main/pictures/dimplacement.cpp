@@ -173,7 +173,7 @@ public:
             if (at == std::string::npos) continue;
             if (reserved || cfg.installcode == 36) return;
             const std::size_t p = at + 1;
-            const double r = i == 0 ? 1 : static_cast<double>(i);
+            double r = i == 0 ? 1 : static_cast<double>(i);
             double cy = y_ + s_ * r * 160;
             doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
             doc_.set_currenty(cy);
@@ -181,8 +181,12 @@ public:
                 if (s_ > 0.6) {
                     settagfont();
                 } else {
+                    // On a reduced picture the label stands above it, where a first row's label
+                    // does, whatever row it was written on: under the picture (row 10, or row 8
+                    // reaching past its foot) it ran into the tag's texts below the picture.
                     setboldarialfont(7.2f, 0);
-                    cy = r > 4 ? y_ + 144 + s_ * r * 160 : y_ - 144 + s_ * r * 160;
+                    r = 1;
+                    cy = y_ - 144 + s_ * r * 160;
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;

@@ -110,6 +110,13 @@ TEST_F(placement_test, the_type_label_takes_the_first_free_row) {
     const drawn_text label = text_named("TYPE 80 ");
     EXPECT_DOUBLE_EQ(label.x, X - 144) << "row 1 holds A, so the label goes to row 10";
     EXPECT_DOUBLE_EQ(label.y, Y + 1600);
+    // On a reduced picture it stands above the picture, as a first row's label does, not under it.
+    VSPrinter().startdoc();
+    f = fields_of("80", {{1, "   1060"}});
+    place(f, 0.5);
+    const drawn_text reduced = text_named("TYPE 80 ");
+    EXPECT_DOUBLE_EQ(reduced.x, X - 72);
+    EXPECT_DOUBLE_EQ(reduced.y, Y - 144 + 80 - 108);
 }
 
 TEST_F(placement_test, the_first_row_label_moves_up_at_every_scale) {
