@@ -251,10 +251,10 @@ bendpicturedrawing drawwalk(std::string_view type, const std::vector<walkleg>& l
 }
 
 // The type drawn from its bar code's legs, else from its bender leg plan. `lying`: turned so
-// that its longest straight leg lies across and fitted to the picture's whole width (a given
-// type's texts and regions are set about a bar that lies across it), else the first leg runs
-// to the right.
-std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying = false) {
+// that its longest straight leg lies across (turned on by `quarters` quarter turns) and fitted
+// to the picture's whole width (a given type's texts and regions are set about its bar as the
+// shop draws it), else the first leg runs to the right.
+std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying = false, int quarters = 0) {
     std::vector<walkleg> legs = barcodewalk(type);
     if (legs.empty()) legs = benderwalk(type);
     if (legs.empty()) return std::nullopt;
@@ -267,7 +267,8 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying 
             const double dx = l.points[1].x - l.points[0].x, dy = l.points[1].y - l.points[0].y;
             if (std::hypot(dx, dy) > longest + 1e-9) longest = std::hypot(dx, dy), angle = std::atan2(dy, dx);
         }
-        const double c = std::cos(-angle), sn = std::sin(-angle);
+        const double turned = quarters * std::numbers::pi / 2 - angle;
+        const double c = std::cos(turned), sn = std::sin(turned);
         auto turn = [&](dotpoint& p) { p = {p.x * c - p.y * sn, p.x * sn + p.y * c}; };
         for (drawnleg& l : d.legs)
             for (dotpoint& p : l.points) turn(p);
@@ -473,12 +474,15 @@ std::optional<bendpicturedrawing> handdrawing(std::string_view type) {
     return d;
 }
 
-// A drawing turned over and moved up or down to fit a given type's texts and regions: as it is,
-// mirrored across, upside down or both, and where, whichever sets the texts of its first
-// template nearest their own legs, with none on a line (texts of three characters in the tag
-// font), and leaves fewest of its regions clearing none of their legs or a leg of another.
-void fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_view erase) {
+// A drawing turned over and moved to fit a given type's texts and regions: as it is, mirrored
+// across, upside down or both, and where, whichever sets the texts of its first template
+// nearest their own legs, with none on a line (texts of three characters in the tag font), and
+// leaves fewest of its regions clearing none of their legs or a leg of another. Gives the
+// score of the place taken (lower is better).
+double fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_view erase) {
     auto score = [&](const bendpicturedrawing& t) {
+        std::vector<std::pair<char, dotset>> legdots;
+        for (const drawnleg& l : t.legs) legdots.push_back({l.letter, linedots(l.points)});
         double total = 0;
         // A region of a leg drawn that would clear none of it.
         for (std::size_t at = 0; at + 11 <= erase.size(); at += 11) {
@@ -489,11 +493,11 @@ void fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_
             const int r1 = field2(g, 2), cc1 = field2(g, 4), r2 = field2(g, 6), cc2 = field2(g, 8);
             const int c1 = cc1 == 1 ? 1 : cc1 * 6, c2 = cc2 * 6;
             bool drawn = false, clears = false, clearsother = false;
-            for (const drawnleg& l : t.legs) {
+            for (const auto& [legletter, dots] : legdots) {
                 bool in = false;
-                for (const auto& [dc, dr] : linedots(l.points))
+                for (const auto& [dc, dr] : dots)
                     in = in || (dc >= c1 && dc <= c2 && (dr - 1) / 8 + 1 >= r1 && (dr - 1) / 8 + 1 <= r2);
-                if (l.letter == letter) drawn = true, clears = clears || in;
+                if (legletter == letter) drawn = true, clears = clears || in;
                 else clearsother = clearsother || in;
             }
             if (drawn && !clears) total += 300;
@@ -517,12 +521,12 @@ void fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_
                          y2 = y1 + 160;
             double nearest = 1e9;
             bool own = false, online = false;
-            for (const drawnleg& l : t.legs) {
-                for (const auto& [dc, dr] : linedots(l.points)) {
+            for (const auto& [legletter, dots] : legdots) {
+                for (const auto& [dc, dr] : dots) {
                     const double px = 24.0 * dc, py = 160.0 + 20 * dr;
                     const double dx = std::max({x1 - px, px - x2, 0.0}), dy = std::max({y1 - py, py - y2, 0.0});
                     online = online || (dx == 0 && dy == 0);
-                    if (l.letter == letter) nearest = std::min(nearest, std::hypot(dx, dy)), own = true;
+                    if (legletter == letter) nearest = std::min(nearest, std::hypot(dx, dy)), own = true;
                 }
             }
             if (own) total += nearest;
@@ -535,23 +539,32 @@ void fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_
     for (const auto& [across, down] :
          {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         for (int shift = -24; shift <= 24; shift += 2) {
-            bendpicturedrawing t = d;
-            double top = dotrows, bottom = 0;
-            auto flip = [across = across, down = down, shift](dotpoint& p) {
-                if (across) p.x = columns - p.x;
-                if (down) p.y = dotrows - p.y;
-                p.y += shift;
-            };
-            for (drawnleg& l : t.legs)
-                for (dotpoint& p : l.points) flip(p), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            for (auto& b : t.bends)
-                for (dotpoint& p : b) flip(p), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            if (top < 4 || bottom > dotrows - 4) continue;
-            const double sc = score(t);
-            if (sc < bestscore - 1e-9) best = t, bestscore = sc;
+            for (int sideways = -30; sideways <= 30; sideways += 6) {
+                bendpicturedrawing t = d;
+                double top = dotrows, bottom = 0, left = columns, right = 0;
+                auto flip = [across = across, down = down, shift, sideways](dotpoint& p) {
+                    if (across) p.x = columns - p.x;
+                    if (down) p.y = dotrows - p.y;
+                    p.y += shift;
+                    p.x += sideways;
+                };
+                auto each = [&](dotpoint& p) {
+                    flip(p);
+                    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+                    left = std::min(left, p.x), right = std::max(right, p.x);
+                };
+                for (drawnleg& l : t.legs)
+                    for (dotpoint& p : l.points) each(p);
+                for (auto& b : t.bends)
+                    for (dotpoint& p : b) each(p);
+                if (top < 4 || bottom > dotrows - 4 || left < 4 || right > columns - 4) continue;
+                const double sc = score(t);
+                if (sc < bestscore - 1e-9) best = t, bestscore = sc;
+            }
         }
     }
     d = best;
+    return bestscore;
 }
 
 std::optional<bendpicturedrawing> fromgiventexts(int slot) {
@@ -845,15 +858,21 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (std::optional<bendpicturedrawing> hand = handdrawing(type)) return hand;
     if (slot > 0 && !givendimtemplates(slot).empty()) {
-        // A given type is drawn from its legs as the others are, turned over to fit its texts;
-        // a type with no legs to draw by a line through its texts' places.
-        std::optional<bendpicturedrawing> d = fromlegplan(type, true);
-        if (!d) return fromgiventexts(slot);
-        d->handset = true;
+        // A given type is drawn from its legs as the others are, turned and turned over to fit
+        // its texts; a type with no legs to draw by a line through its texts' places.
         std::string erase;
         for (const std::string& e : givenerasetexts(slot)) erase += e;
-        fittogiventexts(*d, givendimtemplates(slot).front(), erase);
-        return d;
+        std::optional<bendpicturedrawing> best;
+        double bestscore = 0;
+        for (int quarters = 0; quarters < 4; ++quarters) {
+            std::optional<bendpicturedrawing> d = fromlegplan(type, true, quarters);
+            if (!d) break;
+            d->handset = true;
+            const double score = fittogiventexts(*d, givendimtemplates(slot).front(), erase);
+            if (!best || score < bestscore - 1e-9) best = d, bestscore = score;
+        }
+        if (!best) return fromgiventexts(slot);
+        return best;
     }
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;

@@ -4,6 +4,7 @@
 // stand apart from each other and off its lines.
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bvbsrecord.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -30,7 +32,8 @@
 namespace tlv::test {
 namespace {
 
-constexpr std::string_view letters = "ABCDEFGHKOJR"; // tag fields 15 to 26
+constexpr std::string_view letters = "ABCDEFGHKOJR";      // tag fields 15 to 26
+constexpr std::string_view slotletters = "RABCDEFGHKOJ"; // template slots 0 to 11
 
 // How far a drawn leg's direction, or an arc's turn, may stand from the record's (degrees), and
 // by what factor its share of the bar's length may differ from the record's (the bends drawn
@@ -219,18 +222,39 @@ TEST_F(picture_record_test, the_truss_bars_lie_across_with_their_values_beside_t
 // Every type's values, the bar its picture is drawn for given in full, as a tag prints them (the
 // tag font of the first-start installation, full scale and the reduced picture): no two texts
 // meet or come within 1/48 inch, two on one line keep 1/24 inch between them so that they read
-// as two ("4-0 3-0"), and no text stands on a dot of the picture.
-//
-// The types below still set some of their values too near each other or over a line when every
-// letter is given, mostly in the reduced picture; they are not yet held to it.
+// as two ("4-0 3-0"), no text stands on a dot of the picture, and each value stands beside its
+// own leg (within two of the picture's rows and a line of text of it).
 TEST_F(picture_record_test, every_types_values_stand_apart_and_off_its_lines) {
-    const std::set<std::string> stillcrowded = {"15",  "35",  "9FX", "AA",  "B10", "B12", "B13", "B15", "B16", "B17", "B18",
-                                                "B19", "B2A", "B3",  "MT",  "SPR", "T20", "T21", "T34", "T58", "T7B"};
+    // The types not yet held to it, at every scale or on the reduced picture only, and why.
+    // Apart and off the lines:
+    // - the B cages, whose legs lie over one another in the flat picture, leave no room beside
+    //   some of their legs (B12, B16, B19 at full scale too);
+    // - SPR's three spiral lines print in a fixed font at fixed places, over its values;
+    // - T58's type label and the value of its hook A share the picture's top left corner;
+    // - on the reduced picture the values stay 6 points high while the legs come twice as
+    //   close: the closed or folded bars T20, T21, T34 and T7B, the 9FX arcs, and the words of
+    //   AA and MT, wider than the room left beside their legs;
+    // - the given layouts of 15 and 35, made for pictures of more loops or legs than their
+    //   typical bar has, put two values where the reduced picture has room for one.
+    const std::set<std::string> crowded = {"B12", "B16", "B19", "SPR", "T58"};
+    const std::set<std::string> crowdedreduced = {"15",  "35",  "9FX", "AA",  "B10", "B13", "B15", "B17",
+                                                  "B18", "B2A", "B3",  "MT",  "T20", "T21", "T34", "T7B"};
+    // Beside their legs:
+    // - the given layouts of 10, 46, 80, S4A and T11 were made for pictures of another shape
+    //   (a wider bend, more loops) than the bar's record gives: some values stand where the
+    //   picture has no leg;
+    // - the cages B3 and B12 and the bar T56 step their values round their neighbours past the
+    //   reach, as do 4A and B2A on the reduced picture.
+    const std::set<std::string> apart = {"10", "46", "80", "B12", "B3", "S4A", "T11", "T56"};
+    const std::set<std::string> apartreduced = {"4A", "B2A"};
     for (const bool metric : {true, false}) {
         for (const double scale : {1.0, 0.5}) {
             for (int n = 1; n <= dimtemplatecount; ++n) {
                 const std::string type(dimtemplatekey(n));
-                if (type.empty() || stillcrowded.count(type)) continue;
+                if (type.empty()) continue;
+                const bool reduced = scale < 1;
+                const bool holdapart = !crowded.count(type) && !(reduced && crowdedreduced.count(type));
+                const bool holdbeside = !apart.count(type) && !(reduced && apartreduced.count(type));
                 reset_all_state();
                 const auto d = bendpicturedrawingfor(type);
                 if (!d) continue;
@@ -253,18 +277,47 @@ TEST_F(picture_record_test, every_types_values_stand_apart_and_off_its_lines) {
                 struct inked {
                     std::string text;
                     double x1, y1, x2, y2;
+                    char letter; // the dimension letter of a value, ' ' for a word or the label
                 };
+                // The values print first, one a group of the type's templates, in their order.
+                std::string groupletters;
+                for (int m = 1; m <= dimtemplatecount; ++m) {
+                    const std::string& t = dimtemplates().templates[static_cast<std::size_t>(m)];
+                    if (t.size() < 3 || trimvalue(t.substr(0, 3)) != type) continue;
+                    for (std::size_t at = 3; at + 7 <= t.size() && std::isdigit(static_cast<unsigned char>(t[at])); at += 7)
+                        groupletters += slotletters[static_cast<std::size_t>((t[at] - '0') * 10 + t[at + 1] - '0') % 12];
+                }
                 std::vector<inked> texts;
                 printdoc& doc = VSPrinter();
+                std::size_t printed = 0;
                 for (const print_item& it : doc.pages().back().items) {
                     if (it.kind != item_kind::text) continue;
+                    const char letter = printed < groupletters.size() ? groupletters[printed] : ' ';
+                    ++printed;
                     doc.set_fontname(it.fontname);
                     doc.set_fontsize(it.fontsize);
                     doc.set_fontbold(it.bold);
                     const auto ink = doc.textink(it.text);
                     if (!ink) continue;
-                    texts.push_back({it.text, it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2});
+                    texts.push_back({it.text, it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, letter});
                 }
+                for (const inked& p : texts) {
+                    if (!holdbeside || p.letter == ' ') break;
+                    double nearest = -1;
+                    for (const drawnleg& l : d->legs) {
+                        if (l.letter != p.letter) continue;
+                        for (const auto& [dc, dr] : linedots(l.points)) {
+                            const double cx = 1440 + scale * 24 * dc, cy = 1440 + scale * 20 * (dr + 8);
+                            const double dx = std::max({p.x1 - cx, cx - p.x2, 0.0}), dy = std::max({p.y1 - cy, cy - p.y2, 0.0});
+                            if (nearest < 0 || std::hypot(dx, dy) < nearest) nearest = std::hypot(dx, dy);
+                        }
+                    }
+                    // A letter with no line of its own (a rise or run placed without one) is left out.
+                    if (nearest >= 0) {
+                        EXPECT_LE(nearest, scale * 320 + 160) << p.letter << " \"" << p.text << "\" stands off its leg";
+                    }
+                }
+                if (!holdapart) continue;
                 for (std::size_t i = 0; i < texts.size(); ++i) {
                     const inked& p = texts[i];
                     for (std::size_t k = i + 1; k < texts.size(); ++k) {
