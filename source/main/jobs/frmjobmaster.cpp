@@ -398,7 +398,8 @@ void frmJobmaster::Form_QueryUnload(bool& cancel) {
     jobscreen.jobscreenheight = pixels_to_twips(fr.height());
     jobscreen.jobscreentop = pixels_to_twips(fr.top());
     jobscreen.jobscreenleft = pixels_to_twips(fr.left());
-    cancel = Lineswithbadszorlencancel();
+    // When the system ends the program nothing is asked: the list is saved as it is.
+    cancel = !app.systemending && Lineswithbadszorlencancel();
     // The list is saved also when the screen stays; one that was not saved is left only when
     // the user says so.
     if (cancel) {
@@ -436,6 +437,8 @@ void frmJobmaster::Form_Unload() {
     hide();
     restorepointer();
     if (current == this) current = nullptr;
+    // When the system ends the program no screen comes next.
+    if (app.systemending) return;
     // The next screen is shown once this one is gone. A screen that is not there yet says so;
     // the job it was to receive is then free again and the jobs screen comes back.
     QTimer::singleShot(0, qApp, [tobarlst, torels] {

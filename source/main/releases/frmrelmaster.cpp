@@ -299,6 +299,8 @@ bool frmRelmaster::Form_Unload() {
 }
 
 void frmRelmaster::Form_Terminate() {
+    // When the system ends the program no screen comes next.
+    if (app.systemending) return;
     if (gotolistonexit) rellinks().showbarlist();
     else rellinks().showjobmaster();
 }

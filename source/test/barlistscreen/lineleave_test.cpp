@@ -4,6 +4,7 @@
 #include "barlistscreen/lineproc_fixture.h"
 
 #include "common/files.h"
+#include "common/text.h"
 #include "platform/typeahead.h"
 #include "records/fieldtable.h"
 #include "store/wholefile.h"

@@ -3,6 +3,8 @@
 // over, the vertical view, the colours and the locked layouts.
 #include "jobs/frmjobmaster.h"
 
+#include "app/tlvmain.h"
+
 #include "barlist/line_fixture.h"
 #include "common/files.h"
 #include "common/text.h"
@@ -755,6 +757,22 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     EXPECT_EQ(f.grid().active_col(), 4);
     EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED") << "the list was saved all the same";
     f.jobarray[3].szish = "I";
+}
+
+// When the system ends the program the jobs screen asks nothing: a job without its size mode
+// is saved as it is, and the releases screen it was to go on to does not come.
+TEST_F(frmjobmaster_test, AtTheSystemsEndTheListIsSavedUnaskedAndNoScreenFollows) {
+    scripted_dialogs dialogs;
+    frmJobmaster& f = open();
+    f.jobarray[3].szish = "";
+    f.jobarray[5].Jobname = "RENAMED";
+    f.gotorelsonexit = true;
+    systemend();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_FALSE(form_loaded("frmRelmaster"));
+    EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED");
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 // Releases pressed on a job without its size mode: Cancel at the warning puts the cursor on the

@@ -327,7 +327,10 @@ std::vector<std::string> cuttext_faults(const print_page& page, const std::vecto
     };
     static const std::regex gradecaption(R"(^(Gr:|GRD:?|Grade:?)\s*([^:\s]\S*)$)");
     std::vector<std::string> faults;
-    for (const auto& [text, area] : texts) {
+    for (const auto& entry : texts) {
+        // Plain names, not a structured binding: the lambda below captures the text.
+        const std::string& text = entry.first;
+        const std::size_t area = entry.second;
         std::smatch m;
         if (std::regex_match(text, m, gradecaption) &&
             std::find(grades.begin(), grades.end(), m[2].str()) == grades.end())
@@ -420,13 +423,17 @@ std::vector<std::string> otherunit_faults(const print_page& page, const std::vec
                                           int style, bool metric) {
     std::vector<std::pair<std::string, int>> wanted;
     for (const symbolfitdrawntag* t : tags)
-        for (const auto& [text, times] : otherunittexts(t->fields, style, metric)) {
+        for (const auto& entry : otherunittexts(t->fields, style, metric)) {
+            const std::string& text = entry.first;
+            const int times = entry.second;
             const auto known = std::find_if(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == text; });
             if (known == wanted.end()) wanted.emplace_back(text, times);
             else known->second += times;
         }
     std::vector<std::string> faults;
-    for (const auto& [text, times] : wanted) {
+    for (const auto& entry : wanted) {
+        const std::string& text = entry.first;
+        const int times = entry.second;
         const auto printed = std::count_if(page.items.begin(), page.items.end(), [&](const print_item& it) {
             return (it.kind == item_kind::text || it.kind == item_kind::textbox) && trimvalue(it.text) == text;
         });

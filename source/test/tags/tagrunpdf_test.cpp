@@ -12,6 +12,7 @@
 #include "core/tagformatflags.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -280,7 +281,7 @@ TEST_F(tagrunpdf, PagesOfSinglePairedAndSheetStyles) {
         if (c.line411)
             preview = [&shown](form& f) {
                 shown = VSPrinter().pages();
-                printerok = true;
+                printeverypage(f);
                 f.close();
             };
         runfiles({"A1"}, 6, preview);

@@ -34,6 +34,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/page_boxes.h"
 #include "support/symbol_reader.h"
@@ -203,7 +204,7 @@ class tagunits : public tagrun_test_base {
                 pdfpage.push_back(k++);
             }
             drawn.pagesbefore = pages.size();
-            printerok = true;
+            printeverypage(f);
         } else {
             ADD_FAILURE() << "unexpected form " << f.name();
         }
