@@ -837,9 +837,11 @@ std::string cstring(std::string_view s) {
 double pictureddimension(std::string_view type, char letter) {
     // The arcs that their rise or length and radius bend: two thirds of a circle for the
     // curved bars past half a circle (the rise one and a half radii), a third of one for the
-    // bend of 13 and 13A.
+    // bend of 13 and 13A, a quarter for the arc bars.
     if ((type == "9A" || type == "37") && letter == 'H') return 450;
     if ((type == "13" || type == "13A") && letter == 'C') return 628;
+    // The arc bars whose arc C turns through C over R: a quarter of the circle of R 300.
+    if ((type == "11" || type == "32" || type == "40" || type == "49") && letter == 'C') return 471;
     // The hooks of the straight bar 1, short beside its bar.
     if (type == "1" && (letter == 'A' || letter == 'G')) return 120;
     // Bars whose bends are worked out from dimensions that must fit together, else their rows

@@ -17,6 +17,7 @@
 #include "support/bvbs_reader.h"
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagfields.h"
+#include "tags/tagtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,17 @@ tagfieldarray picturedbar(const std::string& type, bool metric) {
             std::snprintf(b, sizeof b, " %3d%02d%d", q / 48, q % 48 / 4, q % 4);
         }
         f[15 + i] = b;
+    }
+    // Its tag length is the length of its legs as the record writes them, so that the record
+    // is not withheld for a length of another bar.
+    std::vector<std::string> g = f;
+    std::int64_t reserved = 0;
+    const std::string geometry = buildbcgeometry(g, reserved, 0);
+    if (const auto bar = bvbslegtextlength(geometry, type)) {
+        std::string text;
+        std::int32_t written = 0;
+        filltaglengthfields(static_cast<std::int32_t>(std::lround(metric ? bar->length : 4 * bar->length)), !metric,
+                            !metric, text, written, f);
     }
     return f;
 }
