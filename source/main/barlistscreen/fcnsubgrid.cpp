@@ -665,7 +665,7 @@ void frmBarlst::zgridfcn_KeyPress(int& keyascii) {
 }
 
 void frmBarlst::zgridfcn_LostFocus() {
-    fcninputsdone = true;
+    if (!refusingclose) fcninputsdone = true;
 }
 
 } // namespace tlv

@@ -23,6 +23,7 @@
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 
@@ -366,7 +367,12 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         }
         std::string list = filenamenodatdet(dest);
         bool jobadded = false, reladded = false;
-        if (const store_result merged = mergeincomingrelline(list, true, jobadded, reladded, dest, est); !merged) {
+        // A damaged archive is said once, in the message below.
+        if (const store_result merged = [&] {
+                const caller_says_read_failure saying;
+                return mergeincomingrelline(list, true, jobadded, reladded, dest, est);
+            }();
+            !merged) {
             // A list that could not be read is never saved back: the import stops before it.
             playerrorsound();
             msgbox(merged.error + "\r\n\r\n" + filenamenodat(name) +

@@ -139,6 +139,8 @@ void saynotread(const store_result& read, const std::string& consequence) {
 }
 
 inuse_answer askjobinuse(std::string_view job) {
+    // When the system ends the program nobody waits: the update is skipped, as No says.
+    if (app.systemending) return inuse_answer::skip;
     playerrorsound();
     const std::string j = std::string(job);
     const int answer = msgbox(j + ": Job File is Being Used by Someone Else" + crlf + crlf + crlf +

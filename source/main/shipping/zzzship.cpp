@@ -38,6 +38,7 @@
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/smallsettings.h"
+#include "store/fileaccess.h"
 #include "tags/tagrun.h"
 
 #include <QApplication>
@@ -364,7 +365,10 @@ void zzzship::Form_Activate() {
     zgridX_->hide();
     certsunread = !fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
-    const store_result jobsread = fgetahjoblst(zjobmaster);
+    const store_result jobsread = [&] {
+        const caller_says_read_failure saying;
+        return fgetahjoblst(zjobmaster);
+    }();
     jobsunread_ = !jobsread;
     if (!jobsread)
         saynotread(jobsread, "No job can be found for a shipper, and none is written back, until the job list can be read.");

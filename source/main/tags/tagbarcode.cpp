@@ -215,6 +215,7 @@ std::string nobarcodemessage(const withheldbarcodes& account, std::string_view l
     case nobarcode::notype: what = ": its bend type has no bar-code shape"; break;
     case nobarcode::dimensions: what = ": its dimensions make no shape of its bend type that a bar code describes"; break;
     case nobarcode::fullturn: what = " bends an arc past a full turn, which a bar code cannot describe"; break;
+    case nobarcode::length: what = ": its legs and arcs do not add up to its length"; break;
     case nobarcode::quantity: what = ": its quantity is more than a bar code holds"; break;
     default: what = ": its bar code could not be made"; break;
     }

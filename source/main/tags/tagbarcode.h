@@ -34,6 +34,7 @@ enum class nobarcode {
     notype,           // its bend type has no bar-code shape
     dimensions,       // its dimensions make no shape of its bend type
     fullturn,         // it bends an arc past a full turn
+    length,           // its legs and arcs do not add up to its length
     quantity,         // its quantity is more than a record holds
     error,            // the record could not be built (the error box said so)
 };
