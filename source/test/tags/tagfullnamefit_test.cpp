@@ -6,9 +6,9 @@
 // other bend types. On every page as printed every symbol decodes to the bytes built; no
 // symbol comes within 0.04 inch of a text or a rule; no text lies over another or is crossed
 // by a rule; nothing runs past its tag; no text is cut short; a metric tag prints no imperial
-// unit; no two texts, nor a text and a rule, touch; every text starts inside its tag's edge;
-// every figure a shop reads is 8 points at least, and no smaller on one tag of a pair than
-// on the other.
+// unit; no two texts, nor a text and a rule, touch; every text and every dot of a bend
+// picture starts inside its tag's edge; every figure a shop reads is 8 points at least, and
+// no smaller on one tag of a pair than on the other.
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
@@ -644,6 +644,23 @@ constexpr double textwhite = 5;
 // How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
 constexpr double edgemargin = 0.02 * 1440;
 
+// Every dot of a bend picture that starts on or past its tag's edge, or within `margin` twips
+// of it: a picture whose end the printer cuts off.
+std::vector<std::string> edge_picture_faults(const print_page& page, const std::vector<page_box>& areas, double margin) {
+    std::vector<std::string> faults;
+    for (const print_item& it : page.items) {
+        if (!picturedot(it)) continue;
+        const page_box dot = *item_box(it);
+        const page_box& area = areas[owning_area(dot, areas)];
+        const page_box inside{area.x1 + margin, area.y1 + margin, area.x2 - margin, area.y2 - margin};
+        if (!dot.inside(inside))
+            faults.push_back("a picture dot at [" + std::to_string(std::lround(dot.x1)) + "," +
+                             std::to_string(std::lround(dot.y1)) + "] is within " + std::to_string(std::lround(margin)) +
+                             " twips of its tag's edge");
+    }
+    return faults;
+}
+
 struct namecase {
     bool metric;
     bool tracker;
@@ -684,6 +701,7 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
                       touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin),
+                      edge_picture_faults(page, areas, edgemargin),
                       otherunit_faults(page, tags, s.style, c.metric), figuresize_faults(page, areas, tags),
                       ruledtext_faults(page, rulewhite, picturepairs(tags))})
                     faults.insert(faults.end(), more.begin(), more.end());
