@@ -289,5 +289,102 @@ TEST_F(TagRecordSum, TheLinesThatDidNotAddUp) {
     }
 }
 
+// Bars of the arc types as a detailer types them (the arc's length and radius; the solver works
+// out its chord and rise, or the half circle's length), in three sizes of each unit: each tag
+// carries a record whose legs and arcs add up to its l, read by the guideline's rules.
+TEST_F(TagRecordSum, UsualArcBarsCarryRecordsThatAddUp) {
+    const struct {
+        bool metric;
+        const char* type;
+        const char* size; // the line's
+        const char* tagsize;
+        std::vector<std::pair<char, std::int32_t>> dims; // as typed
+        const char* length;   // the record's l
+        const char* geometry; // from "@G", its check block left off
+    } cases[] = {
+        // An arc under half its circle, the angle from the rise the solver works out.
+        {false, "9", "4", "#4", {{'B', 96}, {'R', 72}}, "24", "@Gr18@w75@"},
+        {false, "9", "8", "#8", {{'B', 240}, {'R', 144}}, "60", "@Gr36@w95@"},
+        {true, "9", "10M", "10M", {{'B', 600}, {'R', 450}}, "600", "@Gr450@w76@"},
+        // Over half: 37, and 9A.
+        {false, "37", "11", "#11", {{'B', 480}, {'R', 96}}, "120", "@Gr24@w285@"},
+        {true, "37", "35M", "35M", {{'B', 6000}, {'R', 1200}}, "6000", "@Gr1200@w286@"},
+        {false, "9A", "8", "#8", {{'B', 576}, {'R', 144}}, "144", "@Gr36@w228@"},
+        {true, "9A", "20M", "20M", {{'B', 3000}, {'R', 600}}, "3000", "@Gr600@w286@"},
+        // A half circle between two legs: B is the solver's, R x pi.
+        {false, "10", "4", "#4", {{'A', 48}, {'C', 48}, {'R', 72}}, "81", "@Gl12@w0@r18@w-180@l12@w0@"},
+        {true, "10", "35M", "35M", {{'A', 600}, {'C', 600}, {'R', 900}}, "4027", "@Gl600@w0@r900@w-180@l600@w0@"},
+        // An arc of length C between two legs.
+        {false, "81", "8", "#8", {{'B', 96}, {'C', 144}, {'D', 96}, {'R', 192}}, "84", "@Gl24@w0@r48@w42@l24@w0@"},
+        {true, "81", "20M", "20M", {{'B', 600}, {'C', 900}, {'D', 600}, {'R', 1200}}, "2100",
+         "@Gl600@w0@r1200@w43@l600@w0@"},
+        // The arc's length C from H, D and R.
+        {false, "S33", "8", "#8", {{'E', 48}, {'D', 96}, {'B', 144}, {'R', 72}, {'H', 48}}, "110",
+         "@Gl12@w60@l24@w0@r18@w120@l36@w0@"},
+        {true, "S33", "20M", "20M", {{'E', 300}, {'D', 600}, {'B', 900}, {'R', 450}, {'H', 300}}, "2742",
+         "@Gl300@w60@l600@w0@r450@w120@l900@w0@"},
+        // Hooked bars round a half circle, C its length.
+        {false, "T59", "8", "#8", {{'A', 48}, {'B', 96}, {'D', 96}, {'E', 48}, {'G', 48}, {'R', 36}}, "112",
+         "@Gl12@w135@l24@w0@r9@w-180@l24@w90@l12@w135@l12@w0@"},
+        {true, "T36", "20M", "20M", {{'A', 300}, {'B', 600}, {'D', 600}, {'E', 300}, {'G', 300}, {'R', 225}}, "2807",
+         "@Gl300@w90@l600@w0@r225@w-180@l600@w90@l300@w90@l300@w0@"},
+        {true, "T60", "20M", "20M", {{'A', 300}, {'B', 600}, {'D', 600}, {'G', 300}, {'R', 225}}, "2507",
+         "@Gl300@w90@l600@w0@r225@w-180@l600@w90@l300@w0@"},
+        // Parallel legs round a half circle of diameter A (O as wide as A).
+        {false, "S19", "8", "#8", {{'A', 48}, {'B', 144}, {'C', 144}, {'O', 48}}, "91", "@Gl36@w0@r6@w180@l36@w0@"},
+        {true, "DTS", "20M", "20M", {{'A', 300}, {'B', 900}, {'C', 900}, {'O', 300}}, "2271",
+         "@Gl900@w0@r150@w180@l900@w0@"},
+        // A hoop of one turn with its tail.
+        {false, "T3", "8", "#8", {{'O', 600}, {'G', 48}}, "483", "@Gr75@w360@l12@w0@"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.tagsize);
+        job(c.metric);
+        barline l{};
+        l.line = 7;
+        l.qty = 24;
+        l.szgr = c.size;
+        l.typ = c.type;
+        for (const auto& [letter, value] : c.dims) l.dim[dimletterposition(std::string_view(&letter, 1))] = value;
+        bool bad = false;
+        calctagcutlen(l, bad, false, 0);
+        EXPECT_EQ(trimvalue(l.typ), c.type);
+        const std::string record = tagbarcoderecord(lineTag(l, c.tagsize, c.metric), {});
+        ASSERT_FALSE(record.empty());
+        const bvbsread read = readbvbs(record);
+        EXPECT_TRUE(read.ok()) << record;
+        EXPECT_EQ(read.header('l'), c.length);
+        const std::string geometry = record.substr(record.find("@G"));
+        EXPECT_EQ(geometry.substr(0, geometry.rfind("C")), c.geometry);
+        const recordbar bar = barof(read, c.metric);
+        EXPECT_LE(std::fabs(bar.length - number(c.length)), bar.rounding) << record;
+    }
+}
+
+// A shallow arc whose rise rounds to a quarter inch: the angle from that rise would bend a
+// shorter arc than the bar's length. Its tag says NO BAR CODE, and the line check says why.
+TEST_F(TagRecordSum, AShallowArcWhoseRiseRoundsAwayPrintsNoBarCode) {
+    job(false);
+    barline l{};
+    l.line = 7;
+    l.qty = 24;
+    l.szgr = "8";
+    l.typ = "9";
+    l.dim[dimletterposition("B")] = 48;  // 1 ft of arc
+    l.dim[dimletterposition("R")] = 480; // on a radius of 10 ft: a rise of 0.15 in
+    bool bad = false;
+    calctagcutlen(l, bad, false, 0);
+    nobarcode why = nobarcode::none;
+    EXPECT_EQ(tagbarcoderecord(lineTag(l, "#8", false), {}, nullptr, &why), "");
+    EXPECT_EQ(why, nobarcode::length);
+    bool said = false, changed = false;
+    checkbarlistline(l, 7, true, said, false, changed);
+    EXPECT_TRUE(said);
+    bool warned = false;
+    for (const std::string& shown : answers.shown)
+        warned = warned || shown.starts_with("Warning: The legs and arcs of this bar do not add up to its Tag Length!");
+    EXPECT_TRUE(warned);
+}
+
 } // namespace
 } // namespace tlv::test
