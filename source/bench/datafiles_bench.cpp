@@ -1,17 +1,28 @@
 // Load and save of a 10,000-line bar list and of a 2,000-record release file through the
 // data store (atomic replacement, flushed to the disk), each beside a plain read and a plain
 // write of the same bytes (flushed to the disk too). The store's fixed pauses are taken out
-// by a clock that skips ahead, so the figures show the file work. The release load also
-// finds the file through the data paths (a stat of each place it may be), opens it through
-// the store's retry and reads it with a stream, then decodes every fixed-layout field of each
-// record; the plain read takes the bytes of a path it is given, so what is above it is the
-// path resolution and the field decoding of 2,000 records. Measured (2 cores, 3 repetitions,
-// a loaded machine): 0.33 ms beside 0.085 ms (3.9x). Of the 0.25 ms above the read, about a
-// third is setting the 2,000 records of the list to empty before they are decoded (the list
-// keeps no record of an earlier load), a third the decoding of their fields (run by run, the
-// texts and the 20 x 4 totals of each), and the rest the repair of old load numbers and
-// release names and the stats of the data paths. Each of these is the load's own work: a
-// release file is read whole, into fresh records, every time a job's releases are shown.
+// by a clock that skips ahead, so the figures show the file work.
+//
+// The bar-list load reads the file in 256 KB pieces, decodes each piece into its records and
+// looks at each line as it is decoded for a record that is no bar line (a line number no list
+// has, a control byte in a text); the plain read takes the bytes alone. Measured (2 cores, 3
+// repetitions, a machine loaded to about twice its cores): 0.72 to 0.92 ms beside 0.32 to
+// 0.37 ms (1.9x to 2.9x; 15x to 19x while each line was looked at field by field through the
+// field table). Of the load's time about 35% is the read itself, 45% the decoding into the
+// records (5 MB laid out otherwise than on disk, into the array the last load did not fill:
+// the list read before stays whole until the read succeeds) and 15% the look at the lines
+// (a screen of the text bytes of each line's image, field by field only where it stops).
+//
+// The release load also finds the file through the data paths (a stat of each place it may
+// be, the daily backup's look at the file's age), opens it through the store's retry and
+// reads it whole, then decodes every fixed-layout field of each record and repairs old load
+// numbers and release names, a block at a time while the records are in the cache; the plain
+// read takes the bytes of a path it is given. Measured (as above): 0.22 to 0.26 ms beside
+// 0.09 to 0.10 ms (2.5x to 2.7x; 4.1x before). Of the load's time about 45% is the read
+// itself, 20% the decoding of the 2,000 records (the texts and the 20 x 4 totals of each),
+// 20% the path resolutions and stats, 10% the backup's file age and 10% the repair. Each of
+// these is the load's own work: a release file is read whole, into fresh records, every time
+// a job's releases are shown.
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/clock.h"
@@ -179,8 +190,9 @@ BENCHMARK(BM_PlainReadReleaseBytes)->Unit(benchmark::kMillisecond);
 // A bar list of 2 GB (a sparse file: 4,294,961 lines by its length) loads as the 32,767 lines
 // a list can hold and no more of it is read, beside a plain read of the largest list's bytes
 // (16,386,500): the load's cost and memory are those of the largest list, whatever the file's
-// length. Above the plain read: the decoding of the 32,767 lines into their records. Measured
-// (3 cores, a loaded machine): 4.0 ms beside 3.4 ms (1.2x).
+// length. Above the plain read: the decoding of the 32,767 lines into their records (a file
+// longer than any list is refused for its length, so its lines are not looked at). Measured
+// (2 cores, a loaded machine): 3.9 to 4.8 ms beside 3.7 to 4.1 ms (1.1x to 1.2x).
 const std::string bench_oversized = "X:\\TALVERN\\DATA\\BARLISTS\\BENCH-2.DAT";
 constexpr std::uintmax_t oversized_bytes = std::uintmax_t{2} << 30;
 constexpr std::int64_t largest_list_bytes = 3000 + 500 * 32767;

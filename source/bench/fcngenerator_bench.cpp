@@ -6,14 +6,18 @@
 // bars already made; the workload makes them on every pass (the runs of each grid and line,
 // their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
 // the generation's own cost and not a slow weighing. Measured (2 cores, 3 repetitions, a
-// loaded machine): 26.6 ms beside 3.8 ms (7x; 9.9x before the lookups below). Each line runs
-// the whole generator for two to four bars: the code's table entry, the quantity factor
-// (looked up once while its parameter lines stay the same), the stock split of each
-// direction, the note texts (run counts, spacing and lap as feet and inches, each a length
-// text of its own), the size number read from the size text, and the solved lengths and
-// weight of every bar made. That is about 2.7 us a function line beside 0.18 us for each
-// bar it makes weighed alone; the length texts of the notes and the size and material
-// lookups of every made bar are most of it.
+// machine loaded to about twice its cores): 24 to 34 ms beside 3.4 to 5.0 ms (6.3x to 8.4x;
+// 9.9x before the lookups below). Each line runs the whole generator for two to four bars:
+// the code's table entry, the quantity factor (looked up once while its parameter lines stay
+// the same), the stock split of each direction, the note texts (run counts, spacing and lap
+// as feet and inches, each a length text of its own), the size number read from the size
+// text, and the solved lengths and weight of every bar made. That is about 2.5 us a function
+// line beside 0.18 us for each bar it makes weighed alone. In one profile, a third of the
+// time is making the runs and their texts (lengths and stock lengths as feet and inches), a
+// sixth the weighing of the made bars (the baseline's own work), a tenth the material, size
+// and code lookups of each bar, and the rest the quantity factor, the solved lengths, the
+// hooks and the line array: work the baseline does not do, since its bars are made once
+// before it is timed.
 #include "detailing/fcngenerator.h"
 
 #include "common/text.h"

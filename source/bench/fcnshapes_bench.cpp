@@ -10,9 +10,14 @@
 // texts that do not change from chord to chord (spacing, lap) are made once, each offset's
 // once for its two lines, a note that fits its 30 characters is written straight into the
 // comment, and the line array is sized for the mat before it is filled. Measured (2 cores,
-// 3 repetitions, a loaded machine): HEXA 0.59 ms beside 0.25 ms (2.4x; 8.6x before), RADI
-// 1.3 us beside 0.69 us (1.9x). Beside the bare loops that do arithmetic only (0.022 ms and
-// 0.10 us) the ratios are some 27x and 13x: those loops make no records at all.
+// 3 repetitions, a machine loaded to about twice its cores): HEXA 0.62 to 0.81 ms beside
+// 0.29 to 0.36 ms (2.1x to 2.7x; 8.6x before the notes were made once a mat), RADI 2.0 us
+// beside 1.55 us (1.3x). Beside the bare loops that do arithmetic only (24 to 30 us and
+// 0.23 us) the ratios are some 25x to 31x and 9x: those loops make no records at all, so
+// they are the floor of the arithmetic and not a plain form of the work. Of the HEXA's time
+// (one profile) about 35% is the notes (the offset of every chord as a length text), 30% the
+// weighing of every line (its material looked up by size, as the records baseline does too),
+// 15% the run lines and 10% sizing the fresh line array the generator hands back.
 #include "detailing/fcngenerator.h"
 
 #include "detailing/accunits.h"

@@ -121,14 +121,15 @@ void runonce(bool master, const std::filesystem::path& pdf, std::vector<tlv::pri
         }
         if (captured) {
             *captured = tlv::VSPrinter().pages();
-            tlv::printerok = true;
+            tlv::VSPrinter().note_taken(1, tlv::VSPrinter().pagecount());
             f.close();
             return;
         }
         std::vector<int> pages;
         for (int p = 1; p <= tlv::VSPrinter().pagecount(); ++p) pages.push_back(p);
-        tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2});
-        tlv::printerok = true;
+        // The pages went out (written here): the run marks its lines as for a print.
+        if (tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2}))
+            tlv::VSPrinter().note_taken(1, tlv::VSPrinter().pagecount());
         f.close();
     });
     tlv::runtagpass(run);

@@ -1,7 +1,8 @@
 // talvern_mkfuzzseeds FOLDER: writes the seed files of the store readers' fuzz targets into
 // FOLDER/<target>/ (source/fuzz/seeds in the source tree) with the program's own writers, so
 // that every fuzz run starts from whole records: bar lists with their header, release files,
-// job masters and their pending updates, materials files and preference files. A target that
+// job masters and their pending updates, materials files, preference files, the setup files
+// (stock and lap, bundling, bend deductions) and a shipper file. A target that
 // picks its file by the first input byte gets that byte in front of the file.
 // Run it again after a change to a record layout or a writer.
 #include "app/defaultinstall.h"
@@ -12,13 +13,18 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "records/matline.h"
+#include "records/shiprec.h"
+#include "bending/pinsizes.h"
 #include "common/datapaths.h"
 #include "store/barlistfile.h"
+#include "store/bundling.h"
 #include "store/jobmasfile.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
+#include "store/shipperfile.h"
+#include "store/stocklap.h"
 #include "store/wholefile.h"
 
 #include "../fuzz/fuzz_files.h"
@@ -173,6 +179,59 @@ bool preferences(const fs::path& folder) {
     return seed(folder, "parms_fuzz", "default-parms-with-queue", std::string(1, '\x01') + parms + '\0' + queue);
 }
 
+// The setup files, each after the byte that picks it: the shop's stock and lap table (0) and
+// the three sets (1), a bundling file (2), the pin diameters (3) and the deductions (4).
+bool setupfiles(const fs::path& folder) {
+    for (int r = 1; r <= tlv::stocklaprows; ++r) {
+        const bool imperial = r <= tlv::stocklapimperialrows;
+        tlv::stklaptable(r, 1) = imperial ? (r <= 2 ? 40 : 60) * 48 : 12000;
+        tlv::stklaptable(r, 2) = imperial ? (r + 1) * 48 / 2 : 40 * r;
+        for (int s = 1; s <= 3; ++s)
+            for (int v = 1; v <= 2; ++v) tlv::stkla3table(r, v, s) = tlv::stklaptable(r, v) + (s - 1) * 4;
+    }
+    if (!tlv::fputstklapfile("") || !tlv::fputstkla3file()) return false;
+    if (!seed(folder, "setupfiles_fuzz", "stocklap", std::string(1, '\0') + readback(tlv::cfg.systemfolder + "Stocklap.TXT")) ||
+        !seed(folder, "setupfiles_fuzz", "stockla3", "\x01" + readback(tlv::cfg.systemfolder + "Stockla3.TXT")))
+        return false;
+    tlv::text_table bundling(tlv::bundlingrows, tlv::bundlingvalues);
+    for (int r = 1; r <= 12; ++r) {
+        bundling(r, 1) = "  100";
+        bundling(r, 2) = " 4000";
+        bundling(r, 9) = "   20";
+        bundling(r, 10) = "40-00";
+        bundling(r, 11) = "   10";
+        bundling(r, 12) = "60-00";
+    }
+    std::filesystem::create_directories(fuzzfiles::root() / "C" / "TALVERN/DATA/BUNDLING");
+    if (!tlv::fputbundlingfile("default", bundling)) return false;
+    if (!seed(folder, "setupfiles_fuzz", "bundling", "\x02" + readback(tlv::bundlingfilepath("default")))) return false;
+    for (std::size_t c = 1; c <= 18; ++c) {
+        tlv::bdtableint[1][c] = static_cast<std::int16_t>(6 * c);
+        tlv::bdtableint[2][c] = static_cast<std::int16_t>(4 * c);
+        tlv::bdtablereal[1][c] = 0.5f + 0.3f * static_cast<float>(c);
+        tlv::bdtablereal[2][c] = 0.25f * static_cast<float>(c);
+    }
+    std::filesystem::create_directories(fuzzfiles::root() / "C" / "TALVERN/DATA/BENDING");
+    if (!tlv::fputpinsizes()) return false;
+    return seed(folder, "setupfiles_fuzz", "pinsizes", "\x03" + readback(tlv::pinsizefilepath("PINSIZES"))) &&
+           seed(folder, "setupfiles_fuzz", "pinsiz90", "\x04" + readback(tlv::pinsizefilepath("PINSIZ90")));
+}
+
+// A shipper of two releases with a size chart.
+bool shippers(const fs::path& folder) {
+    tlv::shiprec rec{};
+    rec.shipperno = "1234";
+    rec.jobno = "2468";
+    rec.shiprels(1, 1) = "2468-1";
+    rec.shiprels(2, 1) = "2468-2";
+    rec.shipsizes[1] = "TOTAL";
+    rec.shipsizes[2] = "#4";
+    rec.shipsizewts(2, 1) = 1250;
+    rec.shipsizewts(1, 1) = 1250;
+    if (!tlv::fputshiprec("1234", rec)) return false;
+    return seed(folder, "shipperfile_fuzz", "shipper-2-releases", readback(tlv::shipperfilepath("1234")));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -187,7 +246,7 @@ int main(int argc, char** argv) {
     tlv::app.barlistingmode = true;
     const fs::path folder = argv[1];
     const bool ok = barlists(folder) && releasefiles(folder) && jobmasters(folder) && materials(folder) &&
-                    preferences(folder);
+                    preferences(folder) && setupfiles(folder) && shippers(folder);
     std::error_code ec;
     fs::remove_all(fuzzfiles::root(), ec);
     if (!ok) std::fprintf(stderr, "%s: a seed could not be written\n", argv[0]);

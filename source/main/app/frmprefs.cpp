@@ -18,6 +18,7 @@
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
+#include "store/fileaccess.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -114,7 +115,11 @@ void frmGetparms::Form_Load() {
     QRect frame(area.x(), area.y(), area.width(), std::max(area.height() - twips_to_pixels(360), twips_to_pixels(3000)));
     place_frame(frame);
 
-    if (store_result read = getparms(); !read) {
+    if (store_result read = [] {
+            const caller_says_read_failure saying;
+            return getparms();
+        }();
+        !read) {
         playerrorsound();
         msgbox("The setup preferences could not be read:" + std::string(crlf) + std::string(crlf) + read.error,
                vbExclamation);

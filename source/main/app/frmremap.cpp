@@ -270,9 +270,13 @@ bool frmRemap::savefilemaybe() {
     if (!changed_) return true;
     gridtodata();
     checkremaparray(table_, true);
-    if (msgbox("Save changes to file", vbYesNo + vbEscapeYes, dialog_title) == vbYes) {
+    // When the system ends the program the changes are saved unasked, and nothing is said.
+    const bool quiet = app.systemending;
+    if (quiet || msgbox("Save changes to file", vbYesNo + vbEscapeYes, dialog_title) == vbYes) {
         if (cfg.readonlymode) {
-            msgbox("Read-only mode: your changes have NOT been saved to file", vbOKOnly, dialog_title);
+            if (!quiet)
+                msgbox("Read-only mode: your changes have NOT been saved to file", vbOKOnly,
+                       dialog_title);
         } else {
             store_result r = checkbeforesave(heldremap_, "the column arrangement");
             if (r) {
@@ -287,7 +291,7 @@ bool frmRemap::savefilemaybe() {
                 }
             } else {
                 heldremap_.saved();
-                msgbox("Your changes have been save to file", vbOKOnly, dialog_title);
+                if (!quiet) msgbox("Your changes have been save to file", vbOKOnly, dialog_title);
             }
         }
     } else {

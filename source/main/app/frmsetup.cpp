@@ -12,6 +12,7 @@
 #include "store/filelocks.h"
 #include "store/parmsfile.h"
 #include "store/sqltwin.h"
+#include "store/fileaccess.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -146,7 +147,11 @@ void frmSetup::cmdExit_Click() {
     if (!menulinks().showuseraccountsetup()) return;
     app.username = "ADMIN";
     menulinks().EDBgetprivileges("ADMIN");
-    if (store_result read = getparms(); !read) {
+    if (store_result read = [] {
+            const caller_says_read_failure saying;
+            return getparms();
+        }();
+        !read) {
         playerrorsound();
         msgbox("The setup preferences could not be read:" + std::string(crlf) + std::string(crlf) + read.error,
                vbExclamation);

@@ -56,7 +56,8 @@ bool TlvMain::waitforpassword(const std::string& storedhash, double timeout) {
 
 void TlvMain::startuplogin() {
     if (app.logindone) return;
-    if (cfg.jobtrackerused) {
+    // With the SQL store in use the preferences are read after its login (below).
+    if (cfg.jobtrackerused && !EDBinuse()) {
         jobtrackerlogin();
         return;
     }
@@ -132,6 +133,9 @@ void TlvMain::startuplogin() {
     playdonesound();
     if (sql) set_caption(caption() + "          ** " + (app.adminuser ? std::string("ADMINISTRATOR") : app.username) + " **");
     endlogin();
+    // With the SQL store the preferences, and so the web service's lines, are only known now:
+    // its login follows the SQL login.
+    if (sql && cfg.jobtrackerused && !app.programended) jobtrackerlogin();
 }
 
 void TlvMain::jobtrackerlogin() {

@@ -32,7 +32,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -414,9 +416,27 @@ void TlvMain::closeEvent(QCloseEvent* e) {
     if (!app.programended) unloadallandend();
 }
 
+namespace {
+
+// The program's own end is closing its screens (one of them may be asking a question).
+bool programendrunning = false;
+// The system end made the message boxes answer by themselves.
+bool unattendedbyend = false;
+const bool endstate_reset_registered = register_state_reset([] {
+    programendrunning = false;
+    if (std::exchange(unattendedbyend, false)) set_unattended(false);
+});
+
+void leaveeventloop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+} // namespace
+
 void unloadallandend() {
     if (app.programended) return;
     app.programended = true;
+    programendrunning = true;
     // The screens close first, the master menu last: a screen holding what could not be saved
     // asks whether to leave it ("Leave it anyway?"), and one that stays keeps the program
     // running whole, with its menu, as if the end had not been asked for.
@@ -426,17 +446,57 @@ void unloadallandend() {
         if (f != menu) forms.emplace_back(f);
     for (QPointer<form>& f : forms) {
         if (f && !f->close()) {
+            programendrunning = false;
+            // The system's end came during the question and has ended the program.
+            if (app.systemending) return;
             app.programended = false;
             return;
         }
     }
+    programendrunning = false;
     if (menu) menu->close();
-    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+    leaveeventloop();
+}
+
+void systemend() {
+    if (app.systemending || (app.programended && !programendrunning)) return;
+    app.systemending = app.programended = true;
+    // Nobody answers now: a box that still comes answers by itself, as Escape would.
+    if (!unattendedbyend) {
+        unattendedbyend = true;
+        set_unattended(true);
+    }
+    // Each window gets its close event as such, also one whose close is already running (it
+    // waits in a question of its own; QWidget::close would pass it by). The most recently
+    // active first, so a window over a screen closes before it; one a closing screen opened
+    // closes in the next round.
+    TlvMain* menu = loadedmenu();
+    std::vector<const form*> closed;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QPointer<form>> forms;
+        for (form* f : loaded_forms())
+            if (f != menu && std::find(closed.begin(), closed.end(), f) == closed.end())
+                forms.emplace_back(f);
+        if (forms.empty()) break;
+        for (QPointer<form>& f : forms) {
+            if (!f) continue;
+            closed.push_back(f.data());
+            QCloseEvent e;
+            QCoreApplication::sendEvent(f.data(), &e);
+            if (!f) continue;
+            f->hide();
+            if (f->testAttribute(Qt::WA_DeleteOnClose)) f->deleteLater();
+        }
+    }
+    if (menu) menu->close();
+    leaveeventloop();
 }
 
 TlvMain* mainmenuform() { return loadedmenu(); }
 
 void showmainmenu() {
+    // When the system ends the program nothing comes back.
+    if (app.systemending) return;
     if (TlvMain* menu = loadedmenu()) {
         menu->show();
         menu->raise();

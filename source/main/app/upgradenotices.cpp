@@ -175,13 +175,14 @@ std::vector<std::string> linesof(const notice& n) {
     return lines;
 }
 
-// Line 566 gets "50" in columns 41 and 42; the preferences are saved and applied.
+// Line 566 gets "50" in columns 41 and 42; that line is saved alone and the preferences are
+// applied (a failed save is said, and the line keeps what is stored).
 void raisejoblines() {
-    std::string line = parmslines.line(566);
-    if (line.size() < preference_lines::valuecolumn + 1) return;
-    line.replace(preference_lines::valuecolumn - 1, 2, "50");
-    parmslines.setline(566, line);
-    putparms();
+    saveparmlines({566}, [] {
+        std::string line = parmslines.line(566);
+        line.replace(preference_lines::valuecolumn - 1, 2, "50");
+        parmslines.setline(566, line);
+    });
     applyparms();
 }
 

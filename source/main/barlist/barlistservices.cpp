@@ -30,12 +30,13 @@ bool endswithext(std::string_view path, std::string_view ext) {
 }
 
 template <typename Test>
-bool anyline(std::string_view name, Test test) {
-    std::vector<barline> lines;
-    fgetahbarlst(name, lines);
-    for (std::size_t k = 1; k < lines.size(); ++k)
-        if (test(lines[k])) return true;
-    return false;
+store_answer anyline(std::string_view name, Test test) {
+    std::vector<barline> lines(2);
+    store_answer found;
+    found.read = fgetahbarlst(name, lines);
+    if (!found.read) return found;
+    for (std::size_t k = 1; k < lines.size() && !found.yes; ++k) found.yes = test(lines[k]);
+    return found;
 }
 
 } // namespace
@@ -63,11 +64,11 @@ bool copydattodet(std::string_view path) {
     return false;
 }
 
-bool filehastaggedlines(std::string_view name) {
+store_answer filehastaggedlines(std::string_view name) {
     return anyline(name, [](const barline& l) { return istcode(l.fab); });
 }
 
-bool filehastaggedorsuspended(std::string_view name) {
+store_answer filehastaggedorsuspended(std::string_view name) {
     return anyline(name, [](const barline& l) { return istcode(l.fab) || isscode(l.fab); });
 }
 

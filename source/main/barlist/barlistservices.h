@@ -5,6 +5,7 @@
 #pragma once
 
 #include "records/barline.h"
+#include "store/storeresult.h"
 
 #include <string_view>
 #include <vector>
@@ -17,10 +18,12 @@ namespace tlv {
 // told to the user, and false comes back.
 bool copydattodet(std::string_view path);
 
-// Whether a line of the list is tagged (F field "T", either case); with suspended lines too
-// (F field "S"). A missing or empty list has none.
-bool filehastaggedlines(std::string_view name);
-bool filehastaggedorsuspended(std::string_view name);
+// Whether a line of the list, as the site's store holds it (the SQL store when it is read), is
+// tagged (F field "T", either case); with suspended lines too (F field "S"). A missing or empty
+// list has none. A list that could not be read whole gives its failure in `read`: the caller
+// refuses what it would refuse for a tagged list, saying why.
+store_answer filehastaggedlines(std::string_view name);
+store_answer filehastaggedorsuspended(std::string_view name);
 
 // Makes sure the materials table holds "ACC": a new accessory line after the last accessory
 // line (the used lines below it moving down one), or after the last used line when there is

@@ -8,6 +8,7 @@
 #include "barlist/linecheckparts.h"
 #include "barlist/missingdim.h"
 #include "bending/bendtypecodes.h"
+#include "bvbs/bvbsrecord.h"
 #include "bending/linelength.h"
 #include "bending/specialshapes.h"
 #include "common/barsize.h"
@@ -227,6 +228,17 @@ void spiralortaglength(context& c) {
     else c.fail("Warning: Tag length is over 60 feet!");
 }
 
+// After the sequence, wherever it ended: a bent line whose tags' bar code would not add up to
+// its tag length (a leg its record has no place for, an arc whose length and radius disagree
+// with its angle); said only when nothing else was.
+void recordlength(context& c) {
+    const barline& l = c.line;
+    if (c.haserror || app.estimatingmode || !rebarsizeonline(l) || !isbentline(l) || l.taglen <= 0) return;
+    if (barlinerecordaddsup(l)) return;
+    c.fail("Warning: The legs and arcs of this bar do not add up to its Tag Length!" + crlf + crlf +
+           "Its tags will print NO BAR CODE in place of the bar code. Please check the dimensions!");
+}
+
 void sequence(context& c, bool force) {
     if (size(c) == next::end || fpadclearances(c) == next::end) return;
     if (!rebarsizeonline(c.line) || app.estimatingmode) return;
@@ -252,6 +264,7 @@ void checkbarlistline(barline& line, std::int16_t lineno, bool showmsg, bool& ha
     linecheck::context c{line,   lineno, showmsg, haserror, changed, ucase(trimvalue(line.typ)), trimvalue(line.typ),
                          app.metricmode ? 25 : 4};
     linecheck::sequence(c, forcelengthcheck);
+    linecheck::recordlength(c);
 }
 
 } // namespace tlv

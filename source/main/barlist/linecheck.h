@@ -2,8 +2,9 @@
 // computed) and says what is wrong, in a fixed sequence of checks - size, function code,
 // lengths, letters and count of the bend dimensions, the fixed rules of bend types, the
 // recomputed right triangles, arcs and curves, hook lengths with the J hook dialog, the
-// galloping bend types, quantity, tag length and spirals. A failed check warns (the error
-// sound and an exclamation box titled "Line <n> WARNING!") and usually ends the checking.
+// galloping bend types, quantity, tag length and spirals; and, wherever those ended without a
+// warning, the bar code its tags would carry against its tag length. A failed check warns (the
+// error sound and an exclamation box titled "Line <n> WARNING!") and usually ends the checking.
 #pragma once
 
 #include <cstdint>

@@ -46,11 +46,12 @@ namespace {
 
 constexpr const char* crlf = "\r\n";
 
-// Writes a Y/N preference value into column 41, saves the preferences and applies them again.
-void togglepreference(int line, bool on) {
-    parmslines.setvalue(line, on ? "Y" : "N");
-    putparms();
+// Writes a Y/N preference value into column 41, saves that line alone and applies the
+// preferences again. A failed save is said and the line keeps what is stored; false then.
+bool togglepreference(int line, bool on) {
+    const bool saved = saveparmlines({line}, [&] { parmslines.setvalue(line, on ? "Y" : "N"); }).ok;
     barlstlinks().applyparms();
+    return saved;
 }
 
 // Loads the screen again in the mode just set; the window keeps the height its grown grid and
@@ -91,12 +92,19 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
         int style = vbYesNoCancel;
         const bool datexists = fileexists(dat);
         bool refused = false;
-        if (datexists && barlistlinecount(det) < barlistlinecount(dat)) {
+        const store_answer tagged = datexists ? filehastaggedorsuspended(dat) : store_answer{};
+        if (!tagged.read) {
+            // Whether the production list was tagged is not known: it is not made again over.
+            playerrorsound();
+            text = "The Barlist File could not be read: " + tagged.read.error + crlf + crlf + "BARLIST UPDATE NOT ALLOWED!!!";
+            style = vbOKOnly + vbExclamation;
+            refused = true;
+        } else if (datexists && barlistlinecount(det) < barlistlinecount(dat)) {
             text = std::string("WARNING: Barlist File Has More Lines Than the Detailing File!") + crlf +
                    "Suggest you answer --NO-- to recreating Barlist from Detailing file, and investigate!";
             style = vbYesNoCancel + vbCritical + vbDefaultButton2;
             action = "Recreating Barlist from (SMALLER!) Detailing List ?!";
-        } else if (datexists && filehastaggedorsuspended(dat)) {
+        } else if (tagged.yes) {
             playerrorsound();
             const std::string B =
                 std::string("Barlist File Found, but line(s) have T (tagged) or S (Suspended from Optimum Shearing).") +
@@ -199,8 +207,9 @@ void frmBarlst::cmdAccessoriesonoroff_Click() {
 }
 
 void frmBarlst::cmdVertdimsonoroff_Click() {
-    cfg.vertdims = !cfg.vertdims;
-    togglepreference(29, cfg.vertdims);
+    const bool vertical = !cfg.vertdims;
+    cfg.vertdims = vertical;
+    if (!togglepreference(29, vertical)) cfg.vertdims = !vertical;
     Topbuttonsset();
     zgrid().set_focus();
 }
@@ -210,7 +219,7 @@ void frmBarlst::cmdMatlistonoff_Click() {
     const bool on = !cfg.matliston;
     if (on) showmatlistnotice();
     cfg.matliston = on;
-    togglepreference(162, on);
+    if (!togglepreference(162, on)) cfg.matliston = !on;
     Topbuttonsset();
     zgrid().set_focus();
 }

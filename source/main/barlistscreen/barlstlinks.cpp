@@ -61,8 +61,8 @@ bool barlst_links::linerangetotals(std::vector<barline>& lines, std::string_view
     ::tlv::linerangetotals(false, lines, result, listname);
     return true;
 }
-bool barlst_links::asafilecreate(std::string_view name, std::string_view release, std::string_view job,
-                                 std::string_view releasenumber, std::string_view controlcode) {
+store_result barlst_links::asafilecreate(std::string_view name, std::string_view release, std::string_view job,
+                                         std::string_view releasenumber, std::string_view controlcode) {
     return asa::asafilecreate(release, name, job, releasenumber, controlcode);
 }
 std::string barlst_links::sqfttotalstext(const std::vector<barline>& lines) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "records/barline.h"
+#include "store/storeresult.h"
 
 #include <cstdint>
 #include <string>
@@ -38,8 +39,8 @@ public:
     // The ASA bar-list file `name` of release `release` with the job number, release number
     // and control code embedded (asafilecreate). `name` is a plain file name (checked by the
     // caller) inside the export folder; an existing file is replaced only after a question.
-    // True when the file was written.
-    virtual bool asafilecreate(std::string_view name, std::string_view release, std::string_view job,
+    // Done when the file was written; else why not ("" when the user stopped it).
+    virtual store_result asafilecreate(std::string_view name, std::string_view release, std::string_view job,
                                std::string_view releasenumber, std::string_view controlcode);
 
     // The square-feet totals text of the PANL, GRID and GRIX lines (sqfttotalstext); empty when none.

@@ -140,9 +140,11 @@ bool frmBarlstmenu::asaexport() {
     currelline.Releasenumber = ucase(currelline.Releasenumber);
     const std::string R = trimvalue(currelline.Releasenumber);
     if (msgbox("Create asa barlist file", vbYesNo, "File Creation") != vbYes) return false;
-    const auto failed = [] {
+    // One message for the failed export, with why when it was not the user's own blank answer.
+    const auto failed = [](const std::string& why) {
         playerrorsound();
-        msgbox("File NOT created", vbOKOnly, "File Creation FAILED");
+        msgbox(why.empty() ? std::string("File NOT created") : "File NOT created: " + why, vbOKOnly,
+               "File Creation FAILED");
         return false;
     };
     const std::string L = fgetcontrolcodelast();
@@ -152,7 +154,7 @@ bool frmBarlstmenu::asaexport() {
     std::string C;
     for (;;) {
         C = ucase(trimvalue(inputbox(codeprompt, "File Creation", "")));
-        if (C.empty()) return failed();
+        if (C.empty()) return failed("");
         if (validfilename("L" + C).empty()) continue;
         if (C.size() >= 2 && C.size() <= 4) break;
         playerrorsound();
@@ -165,7 +167,7 @@ bool frmBarlstmenu::asaexport() {
                                    (asafileending.find(".XXX") != std::string::npos ? "" : "if necessary, ") +
                                    "replace " + asafileending + " with the location code";
         N = ucase(trimvalue(inputbox(prompt, "File Creation", "L" + C + asafileending)));
-        if (N.empty()) return failed();
+        if (N.empty()) return failed("");
         if (N.find(".XXX") != std::string::npos) {
             playerrorsound();
             continue;
@@ -182,13 +184,13 @@ bool frmBarlstmenu::asaexport() {
     if (point != std::string::npos) asafileending = ucase(trimvalue(N.substr(point)));
     curjobline.Jobnumber = ucase(curjobline.Jobnumber);
     const std::string J = inputbox("Enter Job Number", "File Creation", trimvalue(curjobline.Jobnumber));
-    if (isblank(J)) return failed();
+    if (isblank(J)) return failed("");
     const std::string E = inputbox("Enter Release Number", "File Creation", relnamesuffix(R));
-    if (isblank(E)) return failed();
+    if (isblank(E)) return failed("");
     if (cfg.parmline618 && msgbox("Scan for errors/adjustments prior to creating asa barlist file?", vbYesNo,
                                   "File Creation") == vbYes)
         errorandadjustmentscansub(screen_, false);
-    if (!barlstlinks().asafilecreate(N, R, J, E, C)) return failed();
+    if (const store_result created = barlstlinks().asafilecreate(N, R, J, E, C); !created) return failed(created.error);
     playdonesound();
     fputcontrolcodelast(C);
     msgbox("File Successfully Created: " + N + crlf + crlf + "Created from Talvern File: " + R + crlf + crlf +

@@ -35,6 +35,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "records/jobline.h"
 #include "store/featurenotes.h"
 #include "store/stocklap.h"
 #include "weights/lineweight.h"
@@ -664,7 +665,7 @@ void frmBarlst::zgridfcn_KeyPress(int& keyascii) {
 }
 
 void frmBarlst::zgridfcn_LostFocus() {
-    fcninputsdone = true;
+    if (!refusingclose) fcninputsdone = true;
 }
 
 } // namespace tlv

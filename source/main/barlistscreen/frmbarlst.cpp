@@ -432,18 +432,19 @@ void frmBarlst::Form_Activate() {
 // ---- closing ---------------------------------------------------------------------------------
 
 void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
-    auto cancelclose = [&](QWidget* focus) {
+    auto cancelclose = [&](const std::function<void()>& focus) {
         cancel = true;
-        if (focus) focus->setFocus();
-        else grid_->set_focus();
+        focus ? focus() : grid_->set_focus();
         formclosing = false;
     };
     if (unloadmode >= 2) {
+        // The system ends the program: the list is saved without a question (a save that
+        // fails is only logged, nobody is there to answer), and the end that asked closes the
+        // other windows and ends the program.
         playerrorsound();
         playerrorsound();
-        savebarlst(true);
-        for (form* f : loaded_forms()) f->close();
-        end_program();
+        if (!savebarlst(true) && !savefailure.empty())
+            leaveunsaved("The list " + barlistpath, savefailure, "the list", "Bar List Not Saved");
         return;
     }
     formclosing = true;
@@ -454,7 +455,18 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         playerrorsound();
         msgbox("Before leaving this screen, Please leave the detailing function code list", vbOKOnly,
                "Exiting Barlist Screen");
-        cancelclose(lstFunctioncodes());
+        cancelclose([this] { lstFunctioncodes()->setFocus(); });
+        return;
+    }
+    // The function inputs of a detailing line are being typed: the box over them is no leaving
+    // of the inputs, and the typing goes on where it was.
+    if (zgridfcn().isVisible()) {
+        playerrorsound();
+        refusingclose = true;
+        msgbox("Before leaving this screen, Please leave the detailing function code", vbOKOnly,
+               "Exiting Barlist Screen");
+        refusingclose = false;
+        cancelclose([this] { zgridfcn().set_focus(); });
         return;
     }
     if (!barlstlocked) {
@@ -578,14 +590,16 @@ void frmBarlst::closeEvent(QCloseEvent* e) {
         return;
     }
     bool cancel = false;
-    Form_QueryUnload(cancel, 0);
+    const int mode = unloadmode();
+    Form_QueryUnload(cancel, mode);
     if (cancel) {
         e->ignore();
         return;
     }
     closed_ = true;
     form::closeEvent(e);
-    QTimer::singleShot(0, this, [this] { Form_Terminate(); });
+    // When the system ends the program no screen comes back.
+    if (mode < 2) QTimer::singleShot(0, this, [this] { Form_Terminate(); });
 }
 
 void frmBarlst::Form_Terminate() {
@@ -926,11 +940,16 @@ void frmBarlst::zfrmbarlstadjustforxor25lines() {
             changed = true;
         }
         if (changed) {
+            // The lower count holds after the next start too; on a failed save (said) the
+            // stored count stays, and this screen shows the rows that fit.
+            const int stored = cfg.linesperbarlstscreen;
             cfg.linesperbarlstscreen = n;
-            parmslines.setvalue(555, std::to_string(n));
-            putparms();
-            getparms();
-            zzzsetvalueforxor25lines();
+            if (saveparmlines({555}, [n] { parmslines.setvalue(555, std::to_string(n)); })) {
+                getparms();
+                zzzsetvalueforxor25lines();
+            } else {
+                cfg.linesperbarlstscreen = stored;
+            }
             linesperpage = n;
         }
         wh += gridgrowth;

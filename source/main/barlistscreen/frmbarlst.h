@@ -47,7 +47,8 @@ public:
     void formloadsub();
     // The first activation of an opening; later ones do nothing.
     void Form_Activate();
-    // `unloadmode` 0: the close box or Esc; 1: the program; 2 or more: the system.
+    // `unloadmode` 0: the close box or Esc; 1: the program's end; 2 or more: the system's end
+    // (unloadmode()), which only saves: the end that asked closes the rest and ends the program.
     void Form_QueryUnload(bool& cancel, int unloadmode);
     void Form_Resize();
     void Form_Terminate();
@@ -284,6 +285,9 @@ public:
     bool formclosing = false;
     bool unloadingscreen = false;
     bool fcninputsdone = false;
+    // A close is being refused with a box over the function inputs: their losing the focus to
+    // the box does not end the typing of them.
+    bool refusingclose = false;
     bool jobstocklapfile = false;
     int lastgridkey = 0;
     bool keynavigating = false;

@@ -235,7 +235,6 @@ void frmBarlst::zactivaterowcol(int row, int column) {
         return;
     }
     lstFunctioncodes()->setVisible(false);
-    zactivaterowcolsetbackgroundcolormaybe(row);
     std::int32_t count = linecount();
     if (pendingnewline == count + 1 && column == 11 && barlineforgridrow(row) == count) {
         std::int32_t n = count + 1;
@@ -250,7 +249,6 @@ void frmBarlst::zactivaterowcol(int row, int column) {
     if (t == count + 1 && count >= 1 && isemptybarline(barlines[static_cast<std::size_t>(count)])) {
         t = count;
         row = gridrowforbarline(count);
-        zactivaterowcolsetbackgroundcolormaybe(row);
     }
     // The line left is the line the cursor stood on (not the one the page now shows on that
     // row), checked before the page scrolls below.
@@ -284,6 +282,8 @@ void frmBarlst::zactivaterowcol(int row, int column) {
         column > 11)
         column = 11;
     grid_->setactivecell(row, column);
+    // The shade follows the row the cursor ends on, after any scroll above.
+    zactivaterowcolsetbackgroundcolormaybe(row);
     zpromptit(grid_->active_col());
 }
 

@@ -342,10 +342,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         // The standard form of a ladder has one bend less.
         if (ladder_type && specialtypeextraallowed(t, dims)) --bends;
         if (samecode(t, "SPR") || samecode(t, "9FX")) {
-            // Turns held in dimensions: whole feet (48 quarters a turn) in imperial mode.
-            auto turns = [](std::int32_t v) -> std::int64_t {
-                return app.imperialmode ? static_cast<std::int64_t>(round_half_even(v / 48.0)) : v;
-            };
+            auto turns = [](std::int32_t v) { return dimensionturns(v); };
             const std::optional<std::int32_t> count =
                 samecode(t, "SPR") ? long_sum({turns(dims[dim_a]), turns(dims[dim_b]), turns(dims[dim_d]),
                                        turns(dims[dim_f]), turns(dims[dim_j])})

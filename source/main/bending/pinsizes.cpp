@@ -4,16 +4,21 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/files.h"
+#include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "store/dispatch.h"
+#include "store/loadrefusals.h"
 #include "store/retry.h"
 #include "store/wholefile.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tlv {
@@ -46,19 +51,29 @@ std::string read_path(std::string_view name) {
     return path;
 }
 
+// One number of a file and the line it stands on (1-based).
+struct filenumber {
+    std::string text;
+    std::size_t line = 0;
+};
+
 // The numbers of a file: separated by line ends, commas, blanks or tabs.
-std::vector<std::string> numbers_of(std::string_view bytes) {
-    std::vector<std::string> out;
+std::vector<filenumber> numbers_of(std::string_view bytes) {
+    std::vector<filenumber> out;
     std::string current;
-    for (char c : bytes) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         if (c == '\r' || c == '\n' || c == ',' || c == ' ' || c == '\t') {
-            if (!current.empty()) out.push_back(std::move(current));
+            if (!current.empty()) out.push_back({std::move(current), line});
             current.clear();
+            // CR LF, a lone CR and a lone LF each end one line.
+            if (c == '\n' || (c == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
         } else {
             current.push_back(c);
         }
     }
-    if (!current.empty()) out.push_back(std::move(current));
+    if (!current.empty()) out.push_back({std::move(current), line});
     return out;
 }
 
@@ -73,26 +88,40 @@ std::optional<std::string> read_numbers_file(const std::string& path) {
     return std::move(in.bytes);
 }
 
-// Fills table[1..3][1..18] from the file's numbers; `fits` converts one number and tells
-// whether it fits the table.
-template <class T, class Fit>
-void read_table(std::array<std::array<T, 19>, 4>& table, const std::string& path, Fit fits) {
+// What a class is called in a message.
+std::string class_name(int cls) {
+    return cls == 1 ? "heavy bending" : cls == 2 ? "light bending" : "class 3";
+}
+
+// Fills table[1..3][1..18] from the file's numbers; `fault` tells why a number cannot be kept
+// in a class ("" when it can), and a refused number is taken as 0 and said with the others.
+// `what` names the numbers in the message ("pin diameter").
+template <class T, class Fault>
+void read_table(std::array<std::array<T, 19>, 4>& table, const std::string& path, const char* what, Fault fault) {
     const auto bytes = read_numbers_file(path);
     if (!bytes) return;
-    const std::vector<std::string> numbers = numbers_of(*bytes);
+    const std::vector<filenumber> numbers = numbers_of(*bytes);
     std::size_t next = 0;
+    refusedvalues refused;
     for (int cls = 1; cls <= 3; ++cls)
         for (int column = 1; column <= 18; ++column) {
             if (skipped_column(column) || next >= numbers.size()) continue;
-            T value{};
-            if (!fits(val(numbers[next++]), value)) return;
-            table[static_cast<std::size_t>(cls)][static_cast<std::size_t>(column)] = value;
+            const filenumber& number = numbers[next++];
+            const double value = val(number.text);
+            if (const std::string why = fault(value, cls); !why.empty()) {
+                refused.add(number.line, number.text,
+                            std::string(what) + ", " + class_name(cls) + ", size " + std::to_string(column) + ": " + why);
+                continue;
+            }
+            table[static_cast<std::size_t>(cls)][static_cast<std::size_t>(column)] =
+                static_cast<T>(std::is_integral_v<T> ? round_half_even(value) : value);
         }
+    refused.say("bend deduction file " + path, "numbers", "Bend Deduction Files");
 }
 
 // A number as a print statement writes it: sign place, digits, one blank after.
-std::string print_number(double v) {
-    std::string digits = numtext(std::fabs(v) < 1e-300 ? 0.0 : v, 7);
+std::string print_number(double v, bool single) {
+    std::string digits = std::fabs(v) < 1e-300 ? "0" : single ? numtextexact(static_cast<float>(v)) : numtext(v, 7);
     std::string sign = " ";
     if (!digits.empty() && digits[0] == '-') {
         sign = "-";
@@ -108,7 +137,8 @@ std::string table_text(const std::array<std::array<T, 19>, 4>& table) {
     for (int cls = 1; cls <= 3; ++cls)
         for (int column = 1; column <= 18; ++column) {
             if (skipped_column(column)) continue;
-            text += print_number(table[static_cast<std::size_t>(cls)][static_cast<std::size_t>(column)]);
+            text += print_number(table[static_cast<std::size_t>(cls)][static_cast<std::size_t>(column)],
+                                 std::is_floating_point_v<T>);
             text += crlf;
         }
     return text;
@@ -130,18 +160,28 @@ std::string pinsizefilepath(std::string_view name) {
     return bending_folder() + std::string(name) + "." + pinsizesfileext();
 }
 
+std::string pindiameterfault(double value, bool shown) {
+    bool fits = false;
+    const std::int16_t pin = to_int16(value, &fits);
+    if (!fits) return "more than the 16 bits of the table hold";
+    if (!shown) return {};
+    if (pin < 0) return "a diameter below 0";
+    const length_text_options plain{!app.parmsossizemode};
+    if (!lengthshownwhole(pin, plain)) return "longer than a length cell shows whole (" + lengthshownlimit(plain) + ")";
+    return {};
+}
+
+std::string deductionfault(double value) {
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return "more than a 4-byte number holds";
+    return {};
+}
+
 void fgetpinsizes() {
     bdtableint = {};
-    read_table(bdtableint, read_path("PINSIZES"), [](double v, std::int16_t& out) {
-        bool ok = false;
-        out = to_int16(v, &ok);
-        return ok;
-    });
+    read_table(bdtableint, read_path("PINSIZES"), "pin diameter",
+               [](double v, int cls) { return pindiameterfault(v, cls <= 2); });
     bdtablereal = {};
-    read_table(bdtablereal, read_path("PINSIZ90"), [](double v, float& out) {
-        out = static_cast<float>(v);
-        return std::isfinite(out);
-    });
+    read_table(bdtablereal, read_path("PINSIZ90"), "deduction", [](double v, int) { return deductionfault(v); });
 }
 
 store_result fputpinsizes() {

@@ -80,8 +80,12 @@ void calcdiaglenallowance(std::int16_t barsize, std::int32_t side1, std::int32_t
     set_step(out, roundtolong(d + sizeallowance + shapeallowance + 0.5));
 }
 
+std::int64_t dimensionturns(std::int32_t value) {
+    return app.imperialmode ? static_cast<std::int64_t>(round_half_even(value / 48.0)) : value;
+}
+
 double spirallength(std::int32_t, std::int32_t b, std::int32_t c, std::int32_t d) {
-    const double n = app.imperialmode ? round_half_even(d / 48.0) : d;
+    const double n = static_cast<double>(dimensionturns(d));
     if (n <= 2) return n * engine_pi * b;
     // One pitched turn: 360 chords of one degree, each rising C / 360.
     const double r = b / 2.0, rise = c / 360.0;

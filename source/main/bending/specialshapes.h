@@ -40,6 +40,10 @@ bool diagallowances(std::int16_t barsize, double a, double b, double& sizeallowa
 // reference - sqrt((a/2)^2 + (b/2)^2).
 double halfdiagshortfall(double a, double b, double reference);
 
+// The turns a dimension holds (a spiral's D, the counts of SPR and 9FX): whole feet, 48
+// quarter inches a turn, rounded half to even, in imperial mode; the number itself in metric.
+std::int64_t dimensionturns(std::int32_t value);
+
 // The developed length of a round spiral of diameter B, pitch C and D turns (stored form);
 // A is not used. Two turns or fewer are flat circles; beyond that two flat turns and the
 // others pitched (each the sum of 360 one-degree chords).

@@ -7,6 +7,7 @@
 #include "barlistscreen/frmbarlst.h"
 #include "blockops/blockopsnav.h"
 #include "common/barsize.h"
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"

@@ -130,7 +130,7 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
     const std::string path = barlistfilepath(zfile);
     if (path.empty()) return;
     insertline = insertlinewithin(screen, insertline);
-    if (!fileexists(path)) {
+    if (!barlistheldorunknown(path)) {
         playerrorsound();
         msgbox(std::string(zfile) + " - File Not Found");
         return;
@@ -211,7 +211,7 @@ void insertfileatlinex(frmBarlst& screen, std::string_view zfile, std::int32_t i
         for (std::size_t k = 1; k < rels.size(); ++k) {
             const std::string name = trimvalue(rels[k].Releasenumber.view());
             const std::string path = barlistfilepath(name);
-            if (path.empty() || !fileexists(path) || sametext(path, screen.barlistpath)) continue;
+            if (path.empty() || !barlistheldorunknown(path) || sametext(path, screen.barlistpath)) continue;
             insertline = k == 1 ? 0 : 99999;
             insertlist_onefile(screen, name, insertline, 1, 99999, false, eraseffields, true);
         }

@@ -102,7 +102,14 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     const bool exists = fileexists(path);
     if (!exists) {
         if (msgbox(shown + " - File Not Found. Create It?", vbYesNo + vbQuestion, title) != vbYes) return end();
-    } else if (bartarget && filehastaggedlines(path)) {
+    } else if (const store_answer tagged = bartarget ? filehastaggedlines(path) : store_answer{}; !tagged.read) {
+        // Whether it holds tagged lines is not known: nothing is written into it on a guess.
+        playerrorsound();
+        msgbox("Barlist " + shown + " could not be read: " + tagged.read.error + takeoff_crlf + takeoff_crlf +
+                   "Nothing was written.",
+               vbExclamation, title);
+        return end();
+    } else if (tagged.yes) {
         playerrorsound();
         if (msgbox("Warning! Existing Barlist " + shown + " has one or more barlines which have been TAGGED!" +
                        takeoff_crlf + takeoff_crlf + "It is Strongly Suggested you CANCEL and investigate!",

@@ -2,10 +2,14 @@
 #include "bvbs/bvbsrecord.h"
 
 #include "bending/checkedstep.h"
+#include "barlist/dimtexts.h"
 #include "bvbs/bcgeometry.h"
 #include "bending/bendtypecodes.h"
+#include "common/dimletters.h"
 #include "common/lengthconv.h"
+#include "common/lengthforms.h"
 #include "common/lengthtext.h"
+#include "common/materials.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
@@ -13,9 +17,12 @@
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "platform/dialogs.h"
+#include "records/barline.h"
+#include "store/barlinerange.h"
 #include "store/shapetable.h"
 #include "store/textlines.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tlv {
@@ -101,7 +108,11 @@ struct flatelement {
     std::string length; // as the record writes it
     bool zero = false;  // of length (a straight) or radius (an arc) 0
     long angle = 0;
+    double value = 0;   // the length in the record's units
 };
+
+// The record's units are inches (the feet-inch form of the leg codes) or millimetres.
+bool inchform() { return !cfg.parmline327 && barcodestdformat; }
 
 // The elements of the leg codes of a 2D leg text ending in "@".
 std::vector<flatelement> flatelements(std::string_view legtext, bool reversed) {
@@ -118,17 +129,19 @@ std::vector<flatelement> flatelements(std::string_view legtext, bool reversed) {
         const int angle = whole(leg.substr(6, 3));
         const bool positive = (leg[9] == '1') != reversed;
         e.angle = positive ? angle : -angle;
-        if (!cfg.parmline327 && barcodestdformat) {
+        if (inchform()) {
             const int inches = whole(leg.substr(1, 2)) * 12 + whole(leg.substr(3, 2));
             const int quarter = whole(leg.substr(5, 1));
             static const char* fraction[] = {"", ".25", ".50", ".75"};
             e.length = std::to_string(inches) + (quarter >= 1 && quarter <= 3 ? fraction[quarter] : "");
             e.zero = inches == 0 && quarter == 0;
+            e.value = inches + quarter / 4.0;
         } else {
             const int mm = whole(leg.substr(1, 5));
             // A leg of no length is written 0: the guideline's lengths are numbers.
             e.length = std::to_string(mm);
             e.zero = mm == 0;
+            e.value = mm;
         }
         out.push_back(e);
         if (end == std::string::npos) break;
@@ -184,6 +197,77 @@ std::string legpairs(std::string_view legtext, bool reversed, bool& lastarc) {
         out += (e.arc ? "r" : "l") + e.length + "@w" + std::to_string(e.angle) + "@";
     lastarc = elements.back().arc;
     return out;
+}
+
+constexpr double pi = 3.14159265358979;
+
+// A signed number ended by "@" at `at`, for the x y z and spiral texts; moves past the "@".
+std::optional<double> fieldnumber(std::string_view s, std::size_t& at, char key) {
+    if (at >= s.size() || s[at] != key) return std::nullopt;
+    const std::size_t end = s.find('@', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = s.substr(at + 1, end - at - 1);
+    std::size_t i = !digits.empty() && digits[0] == '-' ? 1 : 0;
+    if (i == digits.size()) return std::nullopt;
+    for (; i < digits.size(); ++i)
+        if ((digits[i] < '0' || digits[i] > '9') && digits[i] != '.') return std::nullopt;
+    at = end + 1;
+    return val(digits);
+}
+
+// The leg text without the closing text the builder ends a flat bar with.
+std::string_view withoutclosing(std::string_view legtext) {
+    const std::size_t lt = legtext.find('<');
+    return lt == std::string_view::npos ? legtext : legtext.substr(0, lt);
+}
+
+std::optional<bvbsbarlength> spiralbar(std::string_view s) {
+    std::size_t at = 0;
+    const auto r = fieldnumber(s, at, 'r');
+    if (!r || !fieldnumber(s, at, 'w')) return std::nullopt;
+    bvbsbarlength bar;
+    while (at < s.size()) {
+        const auto n = fieldnumber(s, at, 'n');
+        const auto g = n ? fieldnumber(s, at, 'g') : std::nullopt;
+        if (!g) return std::nullopt;
+        bar.length += *n * std::hypot(2 * pi * *r, *g);
+        // The radius is written in whole units, cut down.
+        bar.rounding += *n * 2 * pi;
+    }
+    return bar;
+}
+
+std::optional<bvbsbarlength> spacebar(std::string_view s) {
+    std::size_t at = 0;
+    bvbsbarlength bar;
+    while (at < s.size()) {
+        const auto x = fieldnumber(s, at, 'x');
+        const auto y = x ? fieldnumber(s, at, 'y') : std::nullopt;
+        const auto z = y ? fieldnumber(s, at, 'z') : std::nullopt;
+        if (!z) return std::nullopt;
+        bar.length += std::sqrt(*x * *x + *y * *y + *z * *z);
+        // Each component is written in whole units.
+        bar.rounding += 0.75;
+    }
+    return bar;
+}
+
+std::optional<bvbsbarlength> flatbar(std::string_view s) {
+    bvbsbarlength bar;
+    const double unit = inchform() ? 0.25 : 1;
+    // A leg converted from the job's units to the record's is rounded on the way.
+    const bool converted = inchform() != app.imperialmode || cfg.parmline327;
+    for (const flatelement& e : flatelements(s, false)) {
+        if (!e.arc) {
+            bar.length += e.value;
+            if (converted) bar.rounding += unit / 2;
+            continue;
+        }
+        const double turn = std::abs(e.angle) * pi / 180;
+        bar.length += e.value * turn;
+        bar.rounding += e.value * pi / 360 + unit / 2 * turn;
+    }
+    return bar;
 }
 
 std::string mandrel(int d) {
@@ -307,6 +391,69 @@ bool isreversebendtype(std::string_view bendtype) {
     for (const std::string& line : reverse().lines)
         if (sametext(line, bendtype)) return true;
     return false;
+}
+
+std::optional<bvbsbarlength> bvbslegtextlength(std::string_view legtext, std::string_view bendtype) {
+    const std::string_view text = withoutclosing(legtext);
+    if (text.empty()) return std::nullopt;
+    std::optional<bvbsbarlength> bar;
+    try {
+        if (isbendtype3d(bendtype)) bar = spacebar(text);
+        else if (text[0] == 'r' && text.size() > 1 && text[1] >= '0' && text[1] <= '9') bar = spiralbar(text);
+        else bar = flatbar(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!bar) return bar;
+    // The tag length's own rounding: to the inch, or to 5 mm, in the record's units.
+    const double inch = inchform() ? 1 : 25.4;
+    bar->rounding += app.imperialmode ? inch : 5 * inch / 25.4;
+    return bar;
+}
+
+bool bvbslegsaddup(std::string_view legtext, std::string_view bendtype, double length) {
+    const auto bar = bvbslegtextlength(legtext, bendtype);
+    return bar && std::abs(bar->length - length) <= bar->rounding;
+}
+
+namespace {
+
+// While it lives, the dimension texts are read in the form a tag run writes them in for the
+// job's own units.
+class jobunitform {
+public:
+    jobunitform() : saved_(barcodestdformat) { barcodestdformat = app.imperialmode; }
+    ~jobunitform() { barcodestdformat = saved_; }
+    jobunitform(const jobunitform&) = delete;
+    jobunitform& operator=(const jobunitform&) = delete;
+
+private:
+    bool saved_;
+};
+
+} // namespace
+
+bool barlinerecordaddsup(const barline& line) {
+    const jobunitform form;
+    std::vector<std::string> f(101);
+    const std::string size = tagsizeofsize(line.szgr);
+    f[3] = isblank(size) ? trimvalue(line.szgr) : size;
+    f[14] = trimvalue(line.typ);
+    // Fields 15 to 26 hold the dimensions in the tag's order A B C D E F G H K O J R.
+    constexpr std::string_view tagorder = "ABCDEFGHKOJR";
+    for (std::size_t p = 1; p <= tagorder.size(); ++p) {
+        const std::int32_t v = line.dim[dimletterposition(tagorder.substr(p - 1, 1))];
+        if (v == 0) continue;
+        std::string& text = f[14 + p];
+        if (app.imperialmode) lengthtofixedtext(v, text);
+        else text = trimvalue(lengthtotextunits(v, false));
+        appendfbcrmark(text, static_cast<std::int16_t>(p), line.holddims, false);
+    }
+    std::int64_t reserved = 0;
+    const std::string legs = buildbcgeometry(f, reserved, 0);
+    if (legs.size() <= 5) return true;
+    const double length = inchform() ? line.taglen / 4.0 : app.imperialmode ? quarterstomm(line.taglen) : line.taglen;
+    return bvbslegsaddup(legs, trimvalue(line.typ), length);
 }
 
 std::string buildbarcodecsvtext(const std::vector<std::string>& f) {

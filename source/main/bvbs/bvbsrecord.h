@@ -10,6 +10,8 @@
 
 namespace tlv {
 
+struct barline;
+
 // The header's optional values; one left out is written with an empty value (i as 1; m and b
 // not at all). Values lose "@", CR, LF and other control bytes, so no value adds a field.
 struct bvbsheadervalues {
@@ -47,6 +49,32 @@ bool isreversebendtype(std::string_view bendtype);
 
 // Tag fields 1 to 8, each trimmed and quoted (an embedded quote doubled), joined by ",".
 std::string buildbarcodecsvtext(const std::vector<std::string>& tagfields);
+
+// The bar a leg text describes (a flat bar's leg codes, with or without the closing text; a
+// bar in space's x y z legs; a spiral's text), as a record writes it: its `length` in the
+// record's units (inches in the feet-inch form, else millimetres), each straight leg as long
+// as it is written, each arc its radius times the angle it turns through, each leg in space
+// its x y z distance, each run of a spiral its turns at their pitch; and `rounding`, how far
+// the record's own rounding may put that length from the tag's: the tag length's rounding (an
+// inch in an imperial job, 5 mm in a metric one), half a unit of a leg converted to the
+// record's units, and of each arc half a degree (its angle is written whole) and half a unit of
+// its radius over the angle (a radius worked out as half of another dimension is rounded).
+// Nothing for a text that is no bar (a leg code that does not read).
+struct bvbsbarlength {
+    double length = 0;
+    double rounding = 0;
+};
+std::optional<bvbsbarlength> bvbslegtextlength(std::string_view legtext, std::string_view bendtype);
+
+// True when the bar of the leg text is `length` long (in the record's units) within the
+// record's rounding; false for a text that is no bar.
+bool bvbslegsaddup(std::string_view legtext, std::string_view bendtype, double length);
+
+// True when the record a bent line's tags would carry adds up to the line's tag length
+// (bvbslegsaddup), or when they would carry none. The geometry is built from the line's size,
+// bend type and dimensions as a tag run writes them in the job's own units (the fixed
+// feet-inch digits, or millimetres), held dimensions marked.
+bool barlinerecordaddsup(const barline& line);
 
 // Why no record was made of a leg text: none (a record was made), a flat bar the guideline's
 // geometry cannot describe (an arc past a full turn; no leg left to write), or an error.

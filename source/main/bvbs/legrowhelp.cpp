@@ -51,6 +51,18 @@ bccalc calcs(std::initializer_list<std::pair<int, bcnamedcalc>> rules) {
     };
 }
 
+double arcofcr(const bcrowctx& c) {
+    const double cc = fdim(c, 'C'), r = fdim(c, 'R');
+    if (cc > 0 && r > 0) return round_half_even(180 / 3.14159 * (cc / r));
+    return 0;
+}
+
+bcnamedcalc arcofcrule(std::string otherwise) {
+    return [otherwise = std::move(otherwise)](bcrowctx& c) {
+        return fdim(c, 'C') > 0 && fdim(c, 'R') > 0 ? three(arcofcr(c)) : otherwise;
+    };
+}
+
 bool alt(const bcrowctx&) { return cfg.altbendnumbers; }
 bool notalt(const bcrowctx&) { return !cfg.altbendnumbers; }
 

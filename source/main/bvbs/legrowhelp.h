@@ -46,6 +46,13 @@ bccalc calcs(std::initializer_list<std::pair<int, bcnamedcalc>> rules);
 bool alt(const bcrowctx& c);
 bool notalt(const bcrowctx& c);
 
+// The angle an arc of length C turns through on the radius R, whole degrees (180 / 3.14159 in
+// double precision), when both are above 0; otherwise 0.
+double arcofcr(const bcrowctx& c);
+// The calc rule of an arc whose length is C: its angle on R when C and R are given, otherwise
+// the shape's own angle (`otherwise`, a 3-digit text).
+bcnamedcalc arcofcrule(std::string otherwise);
+
 // R is half of J (half to even) while the legs are assembled.
 bcoutcome r_half_j(bcrowctx& c);
 

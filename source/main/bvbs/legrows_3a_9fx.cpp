@@ -4,6 +4,7 @@
 #include "bvbs/legrowhelp.h"
 
 #include "bending/groupdims.h"
+#include "bending/specialshapes.h"
 #include "common/lengthconv.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -152,8 +153,9 @@ bcoutcome spiral_polygon(bcrowctx& r) {
     return bcoutcome::assemble;
 }
 
-// The spiral text of SP and T99: B, C and D as lengths, millimetres in the millimetre form
-// and inches in the inch form, whose pitch constants 305 and 50 (mm) are 12 and 2 inches.
+// The spiral text of SP and T99: B and C as lengths, millimetres in the millimetre form and
+// inches in the inch form (the closed turns' pitch 50 mm or 2 inches), and D turns as the
+// spiral's length counts them.
 std::string spiral_text(const bcrowctx& r) {
     const bool inches = !cfg.parmline327 && barcodestdformat;
     auto length = [&](char letter) -> double {
@@ -161,17 +163,16 @@ std::string spiral_text(const bcrowctx& r) {
         if (inches) return v / 4.0;
         return barcodestdformat ? quarterstomm(v) : v;
     };
-    const double b = single(length('B')), c = single(length('C')), d = length('D');
-    const double pitch = inches ? 12 : 305;
+    const double b = single(length('B')), c = single(length('C'));
     const std::string gap = inches ? "2" : "50";
     const auto rr = floortolong(b * 0.5);
-    const auto k = floortolong(d / pitch + 1);
+    const std::optional<std::int64_t> k = dimensionturns(r.dim('D'));
     if (!rr || !k) return {};
-    // k turns: two closed ones at the start, k - 3 at the pitch C, one closed at the end. A
-    // spiral of fewer than three turns has no run at C and as many closed turns as it has; the
-    // guideline counts turns from 1, so a run of none is left out.
+    // k turns as the spiral's length has them: a closed one at each end, k - 2 at the pitch C.
+    // A spiral of fewer than three turns has no run at C and as many closed turns as it has;
+    // the guideline counts turns from 1, so a run of none is left out.
     const std::int64_t turns = *k;
-    const std::int64_t start = std::min<std::int64_t>(2, turns - 1), run = turns - 3;
+    const std::int64_t start = std::min<std::int64_t>(1, turns - 1), run = turns - 2;
     if (*rr <= 0 || turns < 1 || (run > 0 && !(c > 0))) return {};
     std::string text = "r" + std::to_string(*rr) + "@w360@";
     if (start > 0) text += "n" + std::to_string(start) + "@g" + gap + "@";

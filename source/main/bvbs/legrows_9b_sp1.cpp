@@ -37,16 +37,9 @@ std::string segment(const bcrowctx& c, bool positive_only) {
     return three(2 * arccosine((r - h) / r) * degreefactor());
 }
 
-// The arc C on R with the double-precision degree factor (13 to 13C); 0 unless both are above 0.
-double arc_c_double(const bcrowctx& c) {
-    const double cc = fdim(c, 'C'), r = fdim(c, 'R');
-    if (cc > 0 && r > 0) return round_half_even(180 / 3.14159 * (cc / r));
-    return 0;
-}
-
 // 13B and 13C: bend 1 from the slope K over B, or from the arc C on R when both are given.
 std::optional<double> w13b(const bcrowctx& c) {
-    if (fdim(c, 'C') > 0 && fdim(c, 'R') > 0) return arc_c_double(c);
+    if (fdim(c, 'C') > 0 && fdim(c, 'R') > 0) return arcofcr(c);
     const double b = fdim(c, 'B'), k = fdim(c, 'K');
     if (b == 0) return 0.0;
     const auto v = roundtoint(90 + arcsine(k / b) * degreefactor());
@@ -59,13 +52,17 @@ const bccalc rules13b = calcs({
     {9, [](bcrowctx& c) { return three(90 - c.angn('E', 'H')); }},
 });
 
-// S11, S12 and S16: R from O, then D (and F) measured from the new R.
+// S11, S12 and S16: the loop O across, outside; D (and F) run from H (and K) to half of O,
+// and the arc is the loop's centre line (O less the bar's diameter across), as the line's
+// length counts them.
 bcoutcome types11(bcrowctx& c) {
-    c.temporary('R', nearest(c.dim('O') / 2.0));
-    const std::int64_t r = c.dim('R');
-    if (const auto d = int_sum({c.dim('H'), -r})) c.temporary('D', *d);
-    if (c.type != "S11")
-        if (const auto f = int_sum({c.dim('K'), -r})) c.temporary('F', *f);
+    const stepvalue half = nearest(c.dim('O') / 2.0);
+    if (const auto r = floortolong(half)) {
+        if (const auto d = int_sum({c.dim('H'), -*r})) c.temporary('D', *d);
+        if (c.type != "S11")
+            if (const auto f = int_sum({c.dim('K'), -*r})) c.temporary('F', *f);
+    }
+    c.temporary('R', nearest((c.dim('O') - c.d) / 2.0));
     return bcoutcome::assemble;
 }
 
@@ -111,9 +108,11 @@ void addlegrows_9btosp1(bcrowlist& rows) {
     rows.push_back({.types = "T59", .legs = "ABRDEG", .turns = "12211", .angles = "135 000 180 090 135", .arcs = "R"});
     rows.push_back({.types = "T60", .legs = "ABRDG", .turns = "1221", .angles = "090 000 180 090", .arcs = "R"});
     rows.push_back({.types = "10", .legs = "ARC", .turns = "22", .angles = "000 180", .arcs = "R"});
-    rows.push_back({.types = "11 32", .legs = "ABRD", .turns = "111", .angles = "180 000 090", .arcs = "R"});
+    // The arc of length C on R turns through its own angle; a quarter turn without C.
+    rows.push_back({.types = "11 32", .legs = "ABRD", .turns = "111", .angles = "180 000 calc14", .arcs = "R",
+                    .calc = calcs({{14, arcofcrule("090")}})});
     // 13 and 13A: no legs when the arc C on R is below 1 degree.
-    const bccalc calc6 = calcs({{6, [](bcrowctx& c) { return three(arc_c_double(c)); }}});
+    const bccalc calc6 = calcs({{6, [](bcrowctx& c) { return three(arcofcr(c)); }}});
     const bcrule min_arc = [](bcrowctx& c) { return c.an(2) < 1 ? bcoutcome::nogeometry : bcoutcome::assemble; };
     rows.push_back({.types = "13", .legs = "BRDG", .turns = "111", .angles = "000 calc6 180", .arcs = "R",
                     .calc = calc6, .after = min_arc});

@@ -129,8 +129,9 @@ void addlegrows_t3to1b(bcrowlist& rows) {
                             return bcoutcome::assemble;
                         },
                     .after = type10b});
-    // A single arc leg: its one list entry carries the arc's angle and turn.
-    rows.push_back({.types = "T3", .legs = "R", .turns = "1", .angles = "calc1", .arcs = "R",
+    // The hoop and its tail G: the arc's list entry carries its angle and turn; without G the
+    // arc is the last leg.
+    rows.push_back({.types = "T3", .legs = "RG", .turns = "1", .angles = "calc1", .arcs = "R",
                     .before =
                         [](bcrowctx& c) {
                             c.temporary('R', half_of(c, 'O'));
@@ -166,11 +167,7 @@ void addlegrows_t3to1b(bcrowlist& rows) {
                                                                                      : bcoutcome::nogeometry;
                         },
                     .calc = calcs({{8, s19xx_calc8}})});
-    // With the mode argument 0 the G leg is "0" (the field keeps it for the rest of the call).
-    rows.push_back({.types = "1A 1B", .legs = "ABG", .turns = "11", .angles = "180 090", .before = [](bcrowctx& c) {
-                        if (c.mode == 0) setdimfield(c, 'G', "0");
-                        return bcoutcome::assemble;
-                    }});
+    rows.push_back({.types = "1A 1B", .legs = "ABG", .turns = "11", .angles = "180 090"});
     everyanglewhole(rows, first);
 }
 

@@ -101,8 +101,10 @@ void addlegrows_continuation(bcrowlist& rows) {
     rows.push_back(
         {.types = "B17", .legs = "ABCDCEFGJ", .turns = "21111112", .angles = "180 090 090 090 090 090 090 180"});
     rows.push_back({.types = "T5B", .legs = "ABCDG", .turns = "1211", .angles = "180 090 090 180"});
-    rows.push_back({.types = "40", .legs = "ABRD", .turns = "111", .angles = "090 000 090"});
-    rows.push_back({.types = "49", .legs = "ABRD", .turns = "211", .angles = "090 000 090"});
+    // The arc R between B and D: of length C on R when both are given, else a quarter turn.
+    const bccalc arc40 = calcs({{1, arcofcrule("090")}});
+    rows.push_back({.types = "40", .legs = "ABRD", .turns = "111", .angles = "090 000 calc1", .arcs = "R", .calc = arc40});
+    rows.push_back({.types = "49", .legs = "ABRD", .turns = "211", .angles = "090 000 calc1", .arcs = "R", .calc = arc40});
     rows.push_back({.types = "72", .legs = "BCDE", .turns = "121", .angles = "090 090 090"});
     rows.push_back({.types = "72C", .legs = "ABCDEF", .turns = "11212", .angles = "090 090 090 090 090"});
     rows.push_back({.types = "42 43", .legs = "BCDEF", .turns = "1111", .angles = "090 090 090 090"});

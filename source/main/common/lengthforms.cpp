@@ -87,6 +87,24 @@ std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial) {
     return inches_with_fraction(length, standard);
 }
 
+std::int32_t inchtextquarters(std::string_view text) {
+    std::string t = trimvalue(text);
+    if (!t.empty() && t.back() == inch_mark) t.pop_back();
+    auto digitsonly = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (char quarter : {'1', '2', '3'}) {
+        const std::string f = fraction_for(quarter);
+        if (f.empty() || isblank(f) || t.size() <= f.size() || !t.ends_with(f)) continue;
+        const std::string inches = t.substr(0, t.size() - f.size());
+        if (digitsonly(inches)) return to_int32(val(inches) * 4 + (quarter - '0'));
+    }
+    if (digitsonly(t)) return to_int32(val(t) * 4);
+    if (t.find('-') == std::string::npos) return 0;
+    const std::int32_t q = parselengthunits(t, true);
+    return q > 0 ? q : 0;
+}
+
 std::string feetinchmarks(std::string_view text) {
     std::string s = quartertofraction(trimvalue(text));
     std::size_t dash = s.find('-');

@@ -29,6 +29,11 @@ std::string lengthtotextinchesunder37(std::int32_t length);
 // The same with the unit given (true: quarter inches) in place of the job's.
 std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial);
 
+// The quarter inches an inch text of that form reads: whole inches and the inch mark ('4"'),
+// inches with the fraction character of their quarter ('2½"'), or the standard feet-inch
+// text; 0 for a text that reads none (blank, or not such a text).
+std::int32_t inchtextquarters(std::string_view text);
+
 // A feet-inch text with foot and inch marks: ' 5-063' "5'-6¾\"", ' 5-00 ' "5'-0\"".
 std::string feetinchmarks(std::string_view text);
 

@@ -160,6 +160,12 @@ std::int32_t parselengthunits(std::string& text, bool imperial) {
 
 std::int32_t parselength(std::string& text) { return parselengthunits(text, app.imperialmode); }
 
+bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperial) {
+    if (length < 0) return true;
+    const std::string trimmed = trimvalue(text);
+    return imperial && trimmed.size() > 1 && trimmed[0] == '-' && trimmed.find_first_of("-.", 1) != std::string::npos;
+}
+
 std::string lengthtotextunits(std::int32_t length, bool imperial) { return format_length(length, imperial); }
 
 std::string lengthtotext(std::int32_t length) { return format_length(length, app.imperialmode); }

@@ -26,6 +26,11 @@ namespace tlv {
 // such a number reads 0 (or the quarter digit alone).
 std::int32_t parselengthunits(std::string& text, bool imperial);
 std::int32_t parselength(std::string& text);
+// True when a length text that parselengthunits read as `length` means a length below 0: the
+// length is, or (imperial) a minus sign stands before a number of feet ("-5-00", the text of
+// -5 feet, which reads as 5 inches, the first "-" taken as the separator). "-06", 6 inches
+// without feet, is not below 0.
+bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperial);
 
 // The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters
 // (3 from 100 feet, 4 from 1000; 5 in estimating mode), "-", two inch digits, the quarter

@@ -188,6 +188,25 @@ std::string numtext(double number, int digits) {
     return buf;
 }
 
+std::string numtextexact(float number) {
+    for (int digits = 7; digits < 9; ++digits) {
+        std::string text = numtext(static_cast<double>(number), digits);
+        if (static_cast<float>(val(text)) == number) return text;
+    }
+    return numtext(static_cast<double>(number), 9);
+}
+
+std::optional<std::int64_t> wholefigure(double whole) {
+    // 2^63 is the first double past the range; -2^63 itself fits.
+    if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0)) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+std::string wholefiguretext(double whole) {
+    const std::optional<std::int64_t> n = wholefigure(whole);
+    return n ? std::to_string(*n) : std::string(uncomputedfigure);
+}
+
 double round_half_even(double x) {
     // A whole number, what most callers pass, is its own rounding.
     if (std::fabs(x) < 4e15 && static_cast<double>(static_cast<std::int64_t>(x)) == x) return x;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,18 @@ bool isnumeric(std::string_view text);
 std::string numtext(double number, int digits = 15);
 // A single-precision number's text (7 significant digits).
 inline std::string numtext(float number) { return numtext(static_cast<double>(number), 7); }
+// A single-precision number's text with the fewest significant digits (7, 8 or 9) that read
+// back as the same single: what a file or a cell keeps of it so that it reads back exactly.
+std::string numtextexact(float number);
+
+// What a printed figure that could not be computed shows in its place.
+inline constexpr const char* uncomputedfigure = "??";
+// A whole figure to print (a weight, an amount or a count, already rounded the way its
+// printout rounds it) as a 64-bit whole number, a fraction cut off; nothing when it is not
+// finite or past what that number holds, so that no figure comes of an undefined conversion.
+std::optional<std::int64_t> wholefigure(double whole);
+// Its digits ("-12"), or uncomputedfigure when wholefigure gives nothing.
+std::string wholefiguretext(double whole);
 
 // "Rounded": to the nearest whole number, an exact half to the even neighbour.
 double round_half_even(double x);

@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -106,6 +108,12 @@ void saynotsaved(std::string_view what, std::string_view why, std::string_view t
 }
 
 bool leaveunsaved(std::string_view what, std::string_view why, std::string_view stay, std::string_view title) {
+    if (app.systemending) {
+        // Nobody is there to answer: the screen is left, and the log of the session says why.
+        std::fprintf(stderr, "Talvern: %s was not saved: %s\n", ansi_to_utf8(what).c_str(),
+                     ansi_to_utf8(why).c_str());
+        return true;
+    }
     playerrorsound();
     return msgbox(std::string(what) + " was not saved: " + std::string(why) +
                       "\r\n\r\nLeave it anyway? What was typed since the last save is then lost. No stays on " +

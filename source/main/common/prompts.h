@@ -47,7 +47,8 @@ bool askproceed(std::string_view title);
 void saynotsaved(std::string_view what, std::string_view why, std::string_view title);
 // Asked when a screen whose save failed is left: "<What> was not saved: <why>", then "Leave
 // it anyway? What was typed since the last save is then lost. No stays on <stay>." Yes and
-// No, No the default; true for Yes (leave, dropping what was typed).
+// No, No the default; true for Yes (leave, dropping what was typed). When the system ends the
+// program (app.systemending) nothing is asked: true, the failure written to standard error.
 bool leaveunsaved(std::string_view what, std::string_view why, std::string_view stay, std::string_view title);
 
 // Stores the text and seconds in displaytext and displayseconds and shows the timed display

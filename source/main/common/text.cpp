@@ -78,7 +78,13 @@ std::string trimvalue(double number) { return trimvalue(numtext(number)); }
 
 std::string trimvalue(std::nullptr_t) { return {}; }
 
-bool isblank(std::string_view text) { return trimview(text).find_first_not_of('\0') == std::string_view::npos; }
+bool isblank(std::string_view text) {
+    // A character other than a blank or a NUL is never trimmed away: such a text is not blank
+    // (most texts show it at their first character).
+    for (const char c : text)
+        if (c != ' ' && c != '\0') return false;
+    return trimview(text).find_first_not_of('\0') == std::string_view::npos;
+}
 
 bool sametext(std::string_view a, std::string_view b) { return sameupper(trimview(a), trimview(b)); }
 

@@ -13,6 +13,7 @@
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
+#include "store/storeresult.h"
 #include "store/textlines.h"
 #include "store/wholefile.h"
 #include "weights/linetests.h"
@@ -123,9 +124,11 @@ asa_target asafilepath(std::string_view filename) {
     return t;
 }
 
-bool asafilecreate(std::string_view listname, std::string_view filename, std::string_view jobnumber,
-                   std::string_view releasenumber, std::string_view controlcode) {
+store_result asafilecreate(std::string_view listname, std::string_view filename, std::string_view jobnumber,
+                           std::string_view releasenumber, std::string_view controlcode) {
     using namespace asacreate_detail;
+    // The user stopped it: nothing went wrong that needs saying.
+    const store_result stopped = store_result::failure("");
     export_request q;
     std::string name = trimvalue(filename);
     if (countoccurrences(name, ".") >= 2) name = trimvalue(name);
@@ -134,10 +137,7 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
         name.resize(name.size() - 2);
     }
     const asa_target target = asafilepath(name);
-    if (target.path.empty()) {
-        msgbox(target.error, vbOKOnly | vbCritical, "File Creation");
-        return false;
-    }
+    if (target.path.empty()) return store_result::failure(target.error);
 
     std::string lastdefault;
     q.comments = askcomments(lastdefault);
@@ -147,16 +147,13 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
                             15);
 
     std::vector<barline> lines(1);
-    if (const store_result read = fgetahbarlstwithheader(listname, lines); !read) {
-        msgbox("The bar list " + std::string(listname) + " could not be read: " + read.error, vbOKOnly | vbCritical,
-               "File Creation");
-        return false;
-    }
+    if (const store_result read = fgetahbarlstwithheader(listname, lines); !read)
+        return store_result::failure("The bar list " + std::string(listname) + " could not be read: " + read.error);
     bool anyf = false;
     for (std::size_t i = 1; i < lines.size(); ++i) anyf = anyf || !ffieldisblank(lines[i]);
     q.lines.assign(1, barline{});
     std::string f;
-    if (anyf && !askffield(f)) return false;
+    if (anyf && !askffield(f)) return stopped;
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (f.empty() || sametext(ffieldtext(lines[i]), f)) q.lines.push_back(lines[i]);
 
@@ -175,7 +172,7 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
         msgbox("Warning: There are" + signednumber(accessories) + " Accessories Line(s). They will not be converted." +
                    crlf + crlf + "Continue file creation?",
                vbYesNo, "File Creation") != vbYes)
-        return false;
+        return stopped;
 
     q.job = curjobline;
     q.release = currelline;
@@ -186,27 +183,19 @@ bool asafilecreate(std::string_view listname, std::string_view filename, std::st
     q.softmetric = app.softmetricsizes;
     q.weightfactor = app.imperialmode ? 1 : 0.4536;
     const export_result records = asafilerecords(q);
-    if (records.refused) {
-        msgbox(records.refusal, vbOKOnly | vbCritical, "File Creation");
-        return false;
-    }
+    if (records.refused) return store_result::failure(records.refusal);
 
     if (fileexists(target.path) &&
         msgbox(target.path + ": File already exists." + crlf + crlf + "Replace existing file?", vbYesNo + vbDefaultButton2,
-               "File Creation") != vbYes) {
-        playerrorsound();
-        return false;
-    }
+               "File Creation") != vbYes)
+        return stopped;
     if (const store_result written = replace_file(target.path, jointextlines(records.records), write_gate::always);
-        !written) {
-        msgbox("The ASA file " + target.path + " could not be written: " + written.error, vbOKOnly | vbCritical,
-               "File Creation");
-        return false;
-    }
+        !written)
+        return store_result::failure("The ASA file " + target.path + " could not be written: " + written.error);
     if (!records.quarternote.empty()) msgbox(records.quarternote, vbOKOnly | vbInformation, "File Creation");
     storereleasenote(target.path);
     playdonesound();
-    return true;
+    return {};
 }
 
 } // namespace tlv::asa

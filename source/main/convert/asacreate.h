@@ -4,6 +4,8 @@
 // and the offer to keep the file's name in a release note. The records are convert/asarecords.h.
 #pragma once
 
+#include "store/storeresult.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,11 @@ asa_target asafilepath(std::string_view filename);
 
 // Runs the creation: the list `listname` (its file's header becomes curjobline and
 // currelline), the ASA file name as typed (a final ".S" keeps T3 and T3A as they are), and
-// the job number, release number and control code embedded in the headers. True once the
-// file has been written (atomically); false when the user stopped it, the list could not be
-// read, a line does not fit the format or the write failed (each said in a message box).
-bool asafilecreate(std::string_view listname, std::string_view filename, std::string_view jobnumber,
-                   std::string_view releasenumber, std::string_view controlcode);
+// the job number, release number and control code embedded in the headers. Done once the
+// file has been written (atomically); a failure when the user stopped it (no error) or, with
+// the error for the caller's one message, when the name is no plain file name, the list could
+// not be read, a line does not fit the format or the write failed.
+store_result asafilecreate(std::string_view listname, std::string_view filename, std::string_view jobnumber,
+                           std::string_view releasenumber, std::string_view controlcode);
 
 } // namespace tlv::asa

@@ -46,6 +46,12 @@ std::string lengthfield(std::int32_t length, bool dropquarter, bool pad, bool im
     return asalengthtext(length, dropquarter, pad, imperial);
 }
 
+// A whole weight for a field, refused (naming what it is) when it could not be computed.
+std::string weightfield(double weight, const std::string& what) {
+    if (!wholefigure(whole_part(weight))) throw refusal{what + ": its weight could not be computed"};
+    return wholefiguretext(whole_part(weight));
+}
+
 std::string right4(std::string_view text) {
     recordline r(4);
     r.right(1, 4, text);
@@ -236,7 +242,7 @@ export_result asafilerecords(export_request& q) {
                 r.put(4, trimvalue(line.szgr));
                 r.right(15, 5, std::to_string(qty));
                 r.right(21, 12, mult);
-                r.right(80, 7, std::to_string(static_cast<std::int64_t>(whole_part(weight))));
+                r.right(80, 7, weightfield(weight, linename(i, line)));
                 out.records.push_back(r.finish());
                 continue;
             }
@@ -274,7 +280,7 @@ export_result asafilerecords(export_request& q) {
         }
         recordline w(wide_record);
         w.put(1, "8 WEIGHT:");
-        w.put(11, std::to_string(static_cast<std::int64_t>(whole_part(out.totalweight))));
+        w.put(11, weightfield(out.totalweight, "The list"));
         out.records.push_back(w.finish());
     } catch (const refusal& r) {
         out.records.clear();

@@ -16,7 +16,6 @@ bool printaskorientation = false;
 bool printportrait = false;
 std::string printfont;
 
-bool printerok = false;
 bool tagprintpreview = false;
 bool tagprintmode = false;
 
@@ -37,7 +36,6 @@ const bool printstate_reset_registered = register_state_reset([] {
     printaskorientation = false;
     printportrait = false;
     printfont.clear();
-    printerok = false;
     tagprintpreview = false;
     tagprintmode = false;
     loadlistsymbol.clear();

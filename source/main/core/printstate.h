@@ -21,7 +21,6 @@ extern bool printportrait;       // Portrait was chosen (only when offered)
 extern std::string printfont;    // "Courier  9.75 Point": name, two blanks, size, " Point"
 
 // --- The preview window -------------------------------------------------------------------
-extern bool printerok;       // a page range was confirmed in the preview window
 extern bool tagprintpreview; // the document shown is the tag run's (reverse page order applies)
 extern bool tagprintmode;    // the document is to be saved for another workstation
 

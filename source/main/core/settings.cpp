@@ -14,6 +14,10 @@ user_rights userrights;
 
 void reset_settings() { cfg = settings{}; }
 
+int unloadmode() {
+    return app.systemending ? 2 : app.programended ? 1 : 0;
+}
+
 namespace {
 std::vector<std::function<void()>>& resets() {
     static std::vector<std::function<void()>> list;

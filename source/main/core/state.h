@@ -64,6 +64,9 @@ struct appstate {
     bool qbactive = false;
     // The program is ending: every window was unloaded and the end was asked for.
     bool programended = false;
+    // The system ends the program: the desktop session ends or the process was asked to end.
+    // Every screen then saves what it would save on closing and asks nothing.
+    bool systemending = false;
 
     // The optimum-shearing program's size-code mode (its preferences, read at start-up): no
     // paired size labels.
@@ -106,6 +109,11 @@ struct user_rights {
 };
 
 extern user_rights userrights;
+
+// Why the screens are closing now, the unload mode a screen's closing reads: 0 the user (the
+// window's close box, Esc, the screen's exit), 1 the program's own end (`programended`), 2 the
+// system (`systemending`).
+int unloadmode();
 
 // Registers a function that puts one module's state back to its start value.
 // Returns true so it can initialise a static: `static bool r = register_state_reset(...)`.

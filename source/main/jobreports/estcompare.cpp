@@ -237,7 +237,7 @@ totals_chart estcompare::comparereadfile(const std::string& path, int mode) {
     std::vector<barline> lines(2);
     {
         ecp::mode_scope scope(mode);
-        if (fileexists(path) && !fgetahbarlst(path, lines)) failed(path);
+        if (barlistheldorunknown(path) && !fgetahbarlst(path, lines)) failed(path);
         if (comparedetfiles) blankfcnandcommentlines(lines);
         if (comparesacmode && app.estimatingmode)
             for (std::size_t k = 1; k < lines.size(); ++k)
@@ -257,7 +257,7 @@ totals_chart estcompare::comparereadfile(const std::string& path, int mode) {
 void estcompare::compareaddestcompar() {
     if (ended_ || isblank(curjobline.jobcomparetothises)) return;
     const std::string path = estcomparfile();
-    if (path.empty() || !fileexists(path)) {
+    if (path.empty() || !barlistheldorunknown(path)) {
         const std::string shown = path.empty() ? trimvalue(curjobline.jobcomparetothises) : path;
         if (msgbox(shown + " Estimating Job Comparison file not found!", vbOKCancel | vbCritical, comparetitle) == vbCancel)
             ended_ = true;
@@ -281,7 +281,7 @@ void estcompare::comparegatherrelease(const std::string& name) {
     if (sametext(suffix, "EST")) {
         if (!isblank(curjobline.jobcomparetothises)) {
             const std::string own = estcomparfile();
-            if (!own.empty() && fileexists(own)) return;
+            if (!own.empty() && barlistheldorunknown(own)) return;
             const std::string shown = own.empty() ? trimvalue(curjobline.jobcomparetothises) : own;
             if (msgbox(shown + " Estimating Job Comparison file not found!\r\nComparing " + path + " instead",
                        vbOKCancel | vbExclamation, comparetitle) == vbCancel) {

@@ -236,7 +236,7 @@ void jobtracking::gatherrelease(const relline& r, totals_chart& chart) {
         path = replaceall(ucase(path), ".DET", ".DAT");
     }
     path = barlistfilepath(path);
-    if (!path.empty() && fileexists(path)) {
+    if (!path.empty() && barlistheldorunknown(path)) {
         std::vector<barline> lines(2);
         if (!fgetahbarlst(path, lines, false)) {
             weightsummaryparts::noteoutcome(chart_outcome{0, 0, path + " could not be read"}, note_);

@@ -212,7 +212,7 @@ void prodreport::processrelease(const std::string& name) {
         return;
     }
     const std::string path = barlistfilepath(plain);
-    if (!fileexists(path)) return;
+    if (!barlistheldorunknown(path)) return;
     std::vector<barline> lines(2);
     if (!fgetahbarlst(path, lines)) {
         failed(path);

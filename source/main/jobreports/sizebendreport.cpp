@@ -224,8 +224,8 @@ bool sizebendreport::askstocklengths() {
     if (o.stocklengthcount >= 1 && o.stocklengths[1] > 0) {
         // One line break in the value would shift every later line of the file.
         const std::string value = stocklengthsetting(answer);
-        parmslines.setvalue(272, value);
-        if (putparms()) cfg.parmline272 = ucase(trimvalue(value));
+        if (saveparmlines({272}, [&value] { parmslines.setvalue(272, value); }))
+            cfg.parmline272 = ucase(trimvalue(value));
     }
     return true;
 }

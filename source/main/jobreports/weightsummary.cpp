@@ -31,7 +31,7 @@ const char* const crlf = "\r\n";
 // The lines of a bar-list file in the mode the caller set; false when it is missing or unreadable
 // (`note` names an unreadable one).
 bool readbarlist(const std::string& path, std::vector<barline>& lines, std::string& note) {
-    if (path.empty() || !fileexists(path)) return false;
+    if (path.empty() || !barlistheldorunknown(path)) return false;
     lines.assign(2, barline{});
     if (fgetahbarlst(path, lines, false)) return true;
     weightsummaryparts::noteoutcome(chart_outcome{0, 0, path + " could not be read"}, note);

@@ -297,7 +297,11 @@ void frmJobmaster::loadjobarray() {
 void frmJobmaster::readjobarray() {
     jobarray.assign(2, jobline{});
     bool ok = true;
-    const store_result read = fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    // A damaged archive is said once, in the notice below.
+    const store_result read = [&] {
+        const caller_says_read_failure saying;
+        return fgetahjoblstfromdrive(jobarray, cfg.datadrive, ok);
+    }();
     if (jobarray.size() < 2) jobarray.resize(2);
     // Without a failure the list was read: `ok` is false too for a fresh installation, whose
     // data folder holds no job master yet (no jobs).
@@ -398,7 +402,8 @@ void frmJobmaster::Form_QueryUnload(bool& cancel) {
     jobscreen.jobscreenheight = pixels_to_twips(fr.height());
     jobscreen.jobscreentop = pixels_to_twips(fr.top());
     jobscreen.jobscreenleft = pixels_to_twips(fr.left());
-    cancel = Lineswithbadszorlencancel();
+    // When the system ends the program nothing is asked: the list is saved as it is.
+    cancel = !app.systemending && Lineswithbadszorlencancel();
     // The list is saved also when the screen stays; one that was not saved is left only when
     // the user says so.
     if (cancel) {
@@ -436,6 +441,8 @@ void frmJobmaster::Form_Unload() {
     hide();
     restorepointer();
     if (current == this) current = nullptr;
+    // When the system ends the program no screen comes next.
+    if (app.systemending) return;
     // The next screen is shown once this one is gone. A screen that is not there yet says so;
     // the job it was to receive is then free again and the jobs screen comes back.
     QTimer::singleShot(0, qApp, [tobarlst, torels] {

@@ -19,6 +19,7 @@
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 
@@ -70,7 +71,10 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
     // to it, and one that is there but could not be read (or not whole) is never written over.
     std::vector<jobline> archive(2);
     bool read = false;
-    const store_result archived = fgetahjoblstfromdrive(archive, letter + ":", read);
+    const store_result archived = [&] {
+        const caller_says_read_failure saying;
+        return fgetahjoblstfromdrive(archive, letter + ":", read);
+    }();
     if (toarchive) {
         if (!archived) {
             playerrorsound();
@@ -226,7 +230,11 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
     // Releases that could not be read (or not whole) name no bar lists to copy, and are never
     // written back renamed.
     std::vector<relline> rels(2);
-    if (store_result read = fgetahrellst(newjob, rels); !read) {
+    if (store_result read = [&] {
+            const caller_says_read_failure saying;
+            return fgetahrellst(newjob, rels);
+        }();
+        !read) {
         playerrorsound();
         msgbox("The releases of job " + newjob + " could not be read: " + read.error +
                    "\r\n\r\nThe copy is not completed.",

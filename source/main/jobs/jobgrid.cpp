@@ -600,11 +600,11 @@ void frmJobmaster::zfrmadjustforxor25lines() {
         cfg.linesperjobscreen = (cfg.linesperjobscreen - 1) / 5 * 5;
     }
     if (cfg.linesperjobscreen != before) {
-        // The lower count holds after the next start too.
+        // The lower count holds after the next start too; on a failed save (said) the line
+        // keeps the stored count, and the session shows the rows that fit.
         const int lowered = cfg.linesperjobscreen;
-        parmslines.setvalue(566, std::to_string(lowered));
-        putparms();
-        getparms(); // reads the lines back and applies them
+        if (saveparmlines({566}, [lowered] { parmslines.setvalue(566, std::to_string(lowered)); }))
+            getparms(); // reads the lines back and applies them
         cfg.linesperjobscreen = lowered;
         linesperscreen = cfg.linesperjobscreen;
     }

@@ -23,6 +23,7 @@
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 
@@ -34,9 +35,14 @@ namespace {
 
 std::string str(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
-// Whether a destination is there already: with the SQL store in use, whether it holds a
-// release row of that name; otherwise whether the file is there.
-bool exists_at(const std::string& path) { return EDBinuse() ? sqltwin().EDBrelexists(path) : fileexists(path); }
+// The header fields the existing-file question shows of the file to import, read from the
+// file itself (it is not a list of the site's store).
+std::string importfiledescription(const std::string& path, bool est) {
+    jobline job{};
+    relline rel{};
+    if (!fgetbarlstheaderfile(path, job, rel)) return "";
+    return trimvalue(est ? job.Jobname.view() : rel.Materialusage.view());
+}
 
 } // namespace
 
@@ -226,24 +232,34 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                 name = replaceall(name, "_", "-");
             }
         }
+        // Whether a destination is already in the site's store. One it cannot tell about is
+        // neither asked about nor written over: the file is left out of the import.
+        std::string unknown;
+        auto held = [&unknown](const std::string& path) {
+            const store_answer there = barlistexists(path);
+            if (!there.read && unknown.empty()) unknown = filenamenodatdet(path) + ": " + there.read.error;
+            return there.yes;
+        };
         // The existing-file question, with the rename that may follow it.
         if (answer != "RALL") {
-            for (bool again = true; again;) {
+            for (bool again = true; again && unknown.empty();) {
                 again = false;
-                if (answer == "SALL" && exists_at(dest)) {
+                if (answer == "SALL" && held(dest)) {
                     skipexisting = true;
                     break;
                 }
                 if (answer != "SALL") answer.clear();
                 const std::string progress = " (" + std::to_string(handled) + " of" + str(ondrive) + ")";
-                if (!exists_at(dest)) {
+                const bool there = held(dest);
+                if (!unknown.empty()) break;
+                if (!there) {
                     if (!rebuild)
                         msgbox("Importing NEW File " + name + "\r\n\r\n" + progress + "\r\n", vbOKOnly,
                                "Importing NEW File " + filenamenodatdet(dest));
                     break;
                 }
                 const std::string existing = est ? getbarlstjobname(dest) : getbarlstmatusage(dest);
-                const std::string incoming = est ? getbarlstjobname(source) : getbarlstmatusage(source);
+                const std::string incoming = importfiledescription(source, est);
                 const std::string q = dest + "\r\n\r\nFile Already Exists on file server drive " + data + "\r\n\r\n" +
                                       (est ? "File server Job Name: " : "File server Material Usage: ") + existing + "\r\n" +
                                       (est ? "Import File Jobname: " : "Import File Material Usage: ") + incoming + "\r\n\r\n" +
@@ -272,7 +288,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                 const std::size_t width = relnamesuffix(list).size();
                 std::string padded = next.size() < width ? std::string(width - next.size(), '0') + next : next;
                 std::string proposal = job + (name.find('-') != std::string::npos ? "-" : "") + padded;
-                if (sametext(proposal, list) || proposal.size() > 12 || fileexists(replaceall(dest, list, proposal)))
+                if (sametext(proposal, list) || proposal.size() > 12 || barlistheldorunknown(replaceall(dest, list, proposal)))
                     proposal.clear();
                 for (;;) {
                     const std::string ask = proposal.empty() ? "Enter New name for " + name
@@ -293,7 +309,9 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                         continue;
                     }
                     const std::string newdest = replaceall(dest, list, newname);
-                    if (fileexists(newdest)) {
+                    const bool taken = held(newdest);
+                    if (!unknown.empty()) break;
+                    if (taken) {
                         msgbox(filenamenodatdet(newdest) + ": File already exists.\r\nPlease enter a different release name",
                                vbExclamation, "Release Already Exists!");
                         playerrorsound();
@@ -307,6 +325,17 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                     break;
                 }
             }
+        }
+        if (!unknown.empty()) {
+            // Nothing is copied over a list whose presence the store could not tell.
+            playerrorsound();
+            msgbox(unknown + "\r\n\r\nWhether this release is already on file could not be told, so " +
+                       filenamenodat(foundname) + " is not imported and stays in the import folder.",
+                   vbOKOnly + vbExclamation, title);
+            ++failedcopies;
+            failednames += " " + filenamenodat(foundname);
+            failedfiles.push_back(ucase(foundname));
+            continue;
         }
         if (answer == "C") {
             msgbox("File Import CANCELLED by User ", vbOKOnly, "Operation Cancelled");
@@ -324,8 +353,9 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             if (copied && EDBinuse()) {
                 pauseseconds(0.05f);
                 std::vector<barline> lines(2);
-                // A copied list that cannot be read is not stored over the list in the store.
-                if (fgetahbarlst(dest, lines, true)) fputahbarlst(dest, lines);
+                // A copied list that cannot be read is not stored over the list in the store; one
+                // the store did not take is not imported.
+                copied = fgetahbarlst(dest, lines, true) && fputahbarlst(dest, lines);
             }
         }
         if (!copied) {
@@ -337,7 +367,12 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         }
         std::string list = filenamenodatdet(dest);
         bool jobadded = false, reladded = false;
-        if (const store_result merged = mergeincomingrelline(list, true, jobadded, reladded, dest, est); !merged) {
+        // A damaged archive is said once, in the message below.
+        if (const store_result merged = [&] {
+                const caller_says_read_failure saying;
+                return mergeincomingrelline(list, true, jobadded, reladded, dest, est);
+            }();
+            !merged) {
             // A list that could not be read is never saved back: the import stops before it.
             playerrorsound();
             msgbox(merged.error + "\r\n\r\n" + filenamenodat(name) +

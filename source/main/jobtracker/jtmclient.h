@@ -59,6 +59,7 @@ struct jtm_reply {
     std::string error; // why no answer came back
     bool delivered = false; // the connection stood, so the request may have arrived
     bool timedout = false;  // the service did not answer in time
+    bool refused = false;   // the checks refused it for good (a needed number is blank): never sent
     bool ok() const { return transported && status >= 200 && status < 300; }
 };
 

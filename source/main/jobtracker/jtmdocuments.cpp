@@ -171,6 +171,9 @@ jtm_reply jtmputfile(std::string_view path, std::string_view urlpath, std::strin
                        "\r\nurlpath$ = " + std::string(urlpath) + "\r\njobno$ = " + std::string(jobno) +
                        "\r\nrelno$ = " + std::string(relno),
                    vbExclamation | vbOKOnly, "Talvern");
+            jtm_reply refused;
+            refused.refused = true;
+            return refused;
         }
         return {};
     }

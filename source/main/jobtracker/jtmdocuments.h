@@ -44,13 +44,15 @@ std::string jtmdocumentjson(std::string_view relno, std::string_view jobno, std:
 // Uploads one file to base address + `urlpath` by the create-or-replace rule (a load list's PUT
 // with "?tracking=false"). Nothing is sent with the service off, for a missing or unreadable
 // file, or when the checks before a request fail (a mill certificate needs no numbers; the
-// others show the numbers message). The reply of the upload (not sent: `sent` false).
+// others show the numbers message, and the reply is `refused`). The reply of the upload (not
+// sent: `sent` false).
 jtm_reply jtmputfile(std::string_view path, std::string_view urlpath, std::string_view jobno, std::string_view relno);
 
 // `datadrive` + \TALVERN\DATA\JOBTRACKER\ .
 std::string jtmfolder();
-// Empties the hand-over folders as far as the service takes their files (see above). Does
-// nothing while a sweep runs already.
+// Empties the hand-over folders as far as the service takes their files (see above); a file
+// the upload refused for good is archived and deleted after its one message. Does nothing
+// while a sweep runs already.
 void jtmpdffoldersupload();
 
 } // namespace tlv

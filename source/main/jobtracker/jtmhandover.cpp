@@ -83,7 +83,9 @@ bool handoverfile(handover_pass pass, const std::string& folder, const std::stri
     pauseseconds(0.05f);
     const jtm_reply reply = jtmputfile(path, urlpath, jobno, relno);
     pauseseconds(0.05f);
-    if (!reply.ok()) return true; // stays for the next sweep
+    // A failed upload stays for the next sweep; one refused for good (a tag or load list of a
+    // bar list that does not exist, said once) is kept in the archive and goes all the same.
+    if (!reply.ok() && !reply.refused) return true;
     killfilewithretry(path);
     if (pass == handover_pass::loadlists) {
         const std::string list = jtmtagnumbersfolder() + relno + ".txt";

@@ -18,6 +18,7 @@
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
+#include "store/fileaccess.h"
 
 #include <QTime>
 
@@ -69,7 +70,11 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
     const saved_modes modes;
     barlistingonly();
     std::vector<jobline> joblist(1);
-    if (const store_result read = fgetahjoblst(joblist); !read) {
+    if (const store_result read = [&] {
+            const caller_says_read_failure saying;
+            return fgetahjoblst(joblist);
+        }();
+        !read) {
         playerrorsound();
         msgbox("The job master file could not be read: " + read.error + "\r\n\r\nNothing was sent.",
                vbExclamation | vbOKOnly, "Talvern Rez Izadeda Creation");

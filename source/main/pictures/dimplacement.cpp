@@ -97,11 +97,12 @@ int letterslot(char letter) {
 }
 
 // The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
-// across, k thirds of a row (53.3 twips) down, within 12 across and 6 down; (0, 0) left out.
+// across, k thirds of a row (53.3 twips) down, within 12 across and 9 down (three rows, room to
+// step round a neighbour's value above or below); (0, 0) left out.
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
         std::vector<std::pair<int, int>> all;
-        for (int k = -6; k <= 6; ++k)
+        for (int k = -9; k <= 9; ++k)
             for (int m = -12; m <= 12; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
@@ -142,24 +143,26 @@ public:
     // W: coupler words, the type label and the fixed words into the lines.
     void wordsandlabel() {
         if (parmdetfactor) return;
-        if (bt_.find("STR") == std::string::npos) {
-            if (isletterbendcode(bt_)) {
-                int row = 3, col = 10;
-                if (bt_ == "DTS") row = 4, col = 23;
-                else if (bt_ == "MT") row = 1, col = 10;
-                else if (isoneof(bt_, {"TR1", "TR2", "DTF"})) row = 2, col = 21;
-                else if (bt_ == "RT" || bt_ == "RLX") row = 7, col = 1;
-                else if (bt_ == "LKY" || bt_ == "LKZ") row = 10, col = 7;
-                else if (bt_ == "RLY") row = 7, col = 18;
-                putat(lines_[static_cast<std::size_t>(row)], col, couplername(bt_));
-            }
-            if (!cfg.parmline302 && !cfg.sitecode101) typelabel();
+        for (const fixedword& w : fixedwords())
+            if (w.beforelabel) putat(lines_[w.row], w.column, w.text);
+        if (bt_.find("STR") == std::string::npos && !cfg.parmline302 && !cfg.sitecode101) typelabel();
+        for (const fixedword& w : fixedwords())
+            if (!w.beforelabel) putat(lines_[w.row], w.column, w.text);
+    }
+
+    // The coupler and fixed words take their places before the values: each at its row and
+    // column, or the nearest place clear of the picture's dots and the words placed before it
+    // (a generated picture's legs may run where a word stands); a value then moves clear of
+    // them as it does of another value.
+    void reservewords() {
+        if (parmdetfactor || !printswords()) return;
+        wordfont();
+        for (const fixedword& w : fixedwords()) {
+            double cx = wordx(w), cy = y_ + s_ * static_cast<double>(w.row) * 160;
+            if (print_) clearplace(trimvalue(w.text), cx, cy);
+            wordat_.push_back({cx, cy});
         }
-        if (isoneof(bt_, {"DA", "AA", "UA"})) putat(lines_[1], 15, "STANDARD");
-        else if (isoneof(bt_, {"DP", "AP", "UP"})) putat(lines_[1], 15, "POSITION");
-        else if (bt_ == "GP") putat(lines_[2], 2, "POSITION");
-        else if (bt_ == "26C") putat(lines_[10], 10, "HOOKS OUT OF PLANE");
-        else if (bt_ == "9FX") putat(lines_[3], 15, " ARCS TOTAL");
+        settagfont();
     }
 
     // L: the first line holding "TYPE" is printed. `inframe`: the picture is the frame drawn for
@@ -170,7 +173,7 @@ public:
             if (at == std::string::npos) continue;
             if (reserved || cfg.installcode == 36) return;
             const std::size_t p = at + 1;
-            const double r = i == 0 ? 1 : static_cast<double>(i);
+            double r = i == 0 ? 1 : static_cast<double>(i);
             double cy = y_ + s_ * r * 160;
             doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
             doc_.set_currenty(cy);
@@ -178,8 +181,12 @@ public:
                 if (s_ > 0.6) {
                     settagfont();
                 } else {
+                    // On a reduced picture the label stands above it, where a first row's label
+                    // does, whatever row it was written on: under the picture (row 10, or row 8
+                    // reaching past its foot) it ran into the tag's texts below the picture.
                     setboldarialfont(7.2f, 0);
-                    cy = r > 4 ? y_ + 144 + s_ * r * 160 : y_ - 144 + s_ * r * 160;
+                    r = 1;
+                    cy = y_ - 144 + s_ * r * 160;
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
@@ -231,22 +238,21 @@ public:
         return first > picturecolumns ? 0 : static_cast<double>(first) * 24 * s_ - dothalf();
     }
 
-    // K: the coupler and fixed words written into rows 1 to 10.
+    // K: the coupler and fixed words, each at its place (not the values that share its row, which
+    // are printed where they were placed), in the label's font: the tag font, or on a reduced
+    // picture bold Arial of 7.2 points.
     void printcouplerwords() {
-        static constexpr std::string_view words[] = {"TERMINATOR", "TERM",     "POSITION",
-                                                     "STANDARD",   "NATIONAL", "THREADED",
-                                                     "HOOKS OUT OF PLANE", "SA FEMALE", " ARCS TOTAL"};
-        for (std::size_t row = 1; row <= 10; ++row) {
-            std::size_t at = std::string::npos;
-            for (std::string_view w : words)
-                if ((at = lines_[row].find(w)) != std::string::npos) break;
-            if (at == std::string::npos) continue;
-            const std::size_t p = at + 1;
-            doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
-            doc_.set_currenty(y_ + s_ * static_cast<double>(row) * 160);
-            if (print_) doc_.text(trimvalue(midtext(lines_[row], p, 25)));
+        if (parmdetfactor || !printswords()) return;
+        wordfont();
+        const std::vector<fixedword> words = fixedwords();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const bool placed = wordat_.size() == words.size();
+            doc_.set_currentx(placed ? wordat_[i].first : wordx(words[i]));
+            doc_.set_currenty(placed ? wordat_[i].second : y_ + s_ * static_cast<double>(words[i].row) * 160);
+            if (print_) doc_.text(trimvalue(words[i].text));
         }
     }
+    bool printswords() const { return isletterbendcode(bt_) || sametext(bt_, "26C") || sametext(bt_, "9FX"); }
 
     // P: the three lines of the spiral SPR.
     void spirallines() {
@@ -305,6 +311,42 @@ public:
     const std::string& bendtype() const { return bt_; }
 
 private:
+    // A word written into the lines: the coupler name (before the type label is placed) and
+    // the fixed words (after it), at their row and column.
+    struct fixedword {
+        std::size_t row;
+        int column;
+        std::string text;
+        bool beforelabel;
+    };
+    std::vector<fixedword> fixedwords() const {
+        std::vector<fixedword> out;
+        if (bt_.find("STR") == std::string::npos && isletterbendcode(bt_)) {
+            std::size_t row = 3;
+            int col = 10;
+            if (bt_ == "DTS") row = 4, col = 23;
+            else if (bt_ == "MT") row = 1, col = 10;
+            else if (isoneof(bt_, {"TR1", "TR2", "DTF"})) row = 2, col = 21;
+            else if (bt_ == "RT" || bt_ == "RLX") row = 7, col = 1;
+            else if (bt_ == "LKY" || bt_ == "LKZ") row = 10, col = 7;
+            else if (bt_ == "RLY") row = 7, col = 18;
+            const std::string name = couplername(bt_);
+            if (!name.empty()) out.push_back({row, col, name, true});
+        }
+        if (isoneof(bt_, {"DA", "AA", "UA"})) out.push_back({1, 15, "STANDARD", false});
+        else if (isoneof(bt_, {"DP", "AP", "UP"})) out.push_back({1, 15, "POSITION", false});
+        else if (bt_ == "GP") out.push_back({2, 2, "POSITION", false});
+        else if (bt_ == "26C") out.push_back({10, 10, "HOOKS OUT OF PLANE", false});
+        else if (bt_ == "9FX") out.push_back({3, 15, " ARCS TOTAL", false});
+        return out;
+    }
+    // Where a word is printed across: from its column (a leading blank's too).
+    double wordx(const fixedword& w) const { return x_ + s_ * (static_cast<double>(w.column) - 2) * 144; }
+    void wordfont() const {
+        if (s_ > 0.6) settagfont();
+        else setboldarialfont(7.2f, 0);
+    }
+
     void placegroups(const std::string& tpl) {
         for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) placegroup(std::string_view(tpl).substr(at, 7));
     }
@@ -390,8 +432,9 @@ private:
 
     struct box {
         double x1, y1, x2, y2;
-        bool meets(const box& o, double gap) const {
-            return x1 < o.x2 + gap && o.x1 < x2 + gap && y1 < o.y2 + gap && o.y1 < y2 + gap;
+        bool meets(const box& o, double gap) const { return meets(o, gap, gap); }
+        bool meets(const box& o, double across, double down) const {
+            return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
         }
         bool inside(const box& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
     };
@@ -436,17 +479,20 @@ private:
         });
         return found;
     }
+    // Two texts on one line keep three times the white between them across, so that they read
+    // as two values ("4-0 3-0"), not one word.
     bool meetslabels(const box& b, double gap) const {
         for (const box& p : placed_)
-            if (b.meets(p, gap)) return true;
+            if (b.meets(p, 3 * gap, gap)) return true;
         return false;
     }
 
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
     // letters there would come within `labelgap` of a text placed before on this picture,
     // meet the picture's dots or reach past the picture's room across (its box less
-    // `edgewhite` at either side); it then takes the nearest place around (within two rows and
-    // a text's width) clear of them, inside that room. Where no place is clear of the dots,
+    // `edgewhite` at either side); it then takes the nearest place around (within three rows,
+    // and across a text's width and the white kept beside a text on its line) clear of them,
+    // inside that room. Where no place is clear of the dots,
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
@@ -490,7 +536,7 @@ private:
         if (inroom && !meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
-        const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1) / colstep)));
+        const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1 + 3 * textgap) / colstep)));
         struct move {
             double dx, dy;
         };
@@ -525,6 +571,7 @@ private:
     bendfieldset& f_;
     picturerows& rows_;
     std::vector<box> placed_;
+    std::vector<std::pair<double, double>> wordat_; // where reservewords placed each word
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;
@@ -577,11 +624,12 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
                 if (!isblank(fields[i])) given += order[i];
             p.dimensionlist(given, true, reserved);
         } else {
+            p.reservewords();
             p.templatevalues(nullptr);
         }
         p.wordsandlabel();
         p.printtypelabel(reserved);
-        if (isletterbendcode(type) || sametext(type, "26C") || sametext(type, "9FX")) p.printcouplerwords();
+        p.printcouplerwords();
         if (type == "SPR") p.spirallines();
         return;
     }

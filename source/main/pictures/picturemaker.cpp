@@ -3,10 +3,12 @@
 #include "pictures/picturemaker.h"
 
 #include "bender/benderrows.h"
+#include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "core/tagformatflags.h"
 #include "pictures/dimtemplatedata.h"
 #include "pictures/wmfwriter.h"
@@ -34,7 +36,7 @@ double nominal(char letter) {
     case 'B': case 'D': case 'F': return 600;
     case 'C': case 'E': return 450;
     case 'H': case 'K': case 'O': case 'J': return 150;
-    case 'R': return 100;
+    case 'R': return 300;
     default: return 300;
     }
 }
@@ -46,29 +48,43 @@ std::vector<std::string> nominalfields(std::string_view type) {
     std::vector<std::string> f(40);
     f[14] = std::string(type);
     for (std::size_t i = 0; i < fieldletters.size(); ++i)
-        f[15 + i] = std::to_string(static_cast<int>(nominal(fieldletters[i])));
+        f[15 + i] = std::to_string(static_cast<int>(pictureddimension(type, fieldletters[i])));
     return f;
 }
+
+// The nominal bar is a metric job's, whatever job is open: its fields are millimetres.
+struct metricjob {
+    bool stdformat = barcodestdformat, imperial = app.imperialmode, metric = app.metricmode;
+    metricjob() {
+        barcodestdformat = false;
+        app.imperialmode = false;
+        app.metricmode = true;
+    }
+    ~metricjob() {
+        barcodestdformat = stdformat;
+        app.imperialmode = imperial;
+        app.metricmode = metric;
+    }
+    metricjob(const metricjob&) = delete;
+    metricjob& operator=(const metricjob&) = delete;
+};
 
 // The leg plan of the bender row of a type; none without a row or when the row builds none.
 std::optional<legplan> benderplan(std::string_view type) {
     const benderrow* row = findbenderrow(type);
     if (!row) return std::nullopt;
-    const bool stdformat = barcodestdformat;
-    barcodestdformat = false;
+    const metricjob job;
     legplan plan;
     const std::vector<std::string> fields = nominalfields(type);
     rowctx ctx(type, fields, plan);
     const bool ok = row->fill(ctx);
-    barcodestdformat = stdformat;
     if (!ok || plan.legs.empty()) return std::nullopt;
     return plan;
 }
 
 // The leg plan of the bar-code row of a type, with the letters of its arc legs.
 std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
-    const bool stdformat = barcodestdformat;
-    barcodestdformat = false;
+    const metricjob job;
     std::vector<std::string> fields = nominalfields(type);
     bcrowctx ctx(type, fields, 0, 4);
     const bcrow* row = findbcrow(type, ctx);
@@ -78,14 +94,13 @@ std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
         if (!ctx.plan.legs.empty()) plan = ctx.plan;
         arcs = ctx.arcs;
     }
-    barcodestdformat = stdformat;
     return plan;
 }
 
 // Fit: y downwards, the whole scaled alike on both axes and centred in the box. `squash`
 // narrows the walked x before the fit (a dot column is 24 twips wide, a dot row 20 high, so
 // 5/6 draws a circle round on the page).
-void fitdrawing(bendpicturedrawing& d, double squash = 1) {
+void fitdrawing(bendpicturedrawing& d, double squash = 1, double left = fitleft, double right = fitright) {
     double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
     auto each = [&](auto&& fn) {
         for (drawnleg& l : d.legs)
@@ -100,8 +115,8 @@ void fitdrawing(bendpicturedrawing& d, double squash = 1) {
         miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
     });
     const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
-    const double s = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
-    const double ox = (fitleft + fitright) / 2 - s * (minx + maxx) / 2;
+    const double s = std::min((right - left) / w, (fitbottom - fittop) / h);
+    const double ox = (left + right) / 2 - s * (minx + maxx) / 2;
     const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
     each([&](dotpoint& p) {
         p.x = ox + s * p.x;
@@ -109,74 +124,159 @@ void fitdrawing(bendpicturedrawing& d, double squash = 1) {
     });
 }
 
-// A leg plan walked as a turtle: a leg, then the bend after it as an arc of a small radius
-// (turn 1 to the left, 2 to the right; a bend with no angle of its own is drawn at 90, one past
-// 180 as the same change of direction the other way). An
-// arc leg is a quarter circle of its length, turning as the bend after it does.
-std::optional<bendpicturedrawing> fromlegplan(std::string_view type) {
-    std::string arcs;
-    std::optional<legplan> found = benderplan(type);
-    if (!found) found = barcodeplan(type, arcs);
-    if (!found) return std::nullopt;
-    const legplan& plan = *found;
+// One leg of a walk: a straight leg of a length, or an arc of a radius turning through
+// `sweep` degrees (the bend after it none of its own); `bend` the bend after a straight leg,
+// degrees, positive to the left.
+struct walkleg {
+    char letter;
+    bool arc = false;
+    double length = 0; // a straight leg's length, an arc's radius
+    double sweep = 0;
+    double bend = 0;
+};
 
+// The legs of the bar-code leg text of the type's nominal bar: the geometry its record is
+// written from, legs in bending order, turn 1 to the left. An arc ("*") takes the letter of
+// its row's arc leg. None when the type's bar code is no flat bar.
+std::vector<walkleg> barcodewalk(std::string_view type) {
+    std::string arcs;
+    const std::optional<legplan> plan = barcodeplan(type, arcs);
+    std::string text;
+    {
+        const metricjob job;
+        std::vector<std::string> fields = nominalfields(type);
+        fields.resize(101);
+        std::int64_t reserved = 0;
+        text = buildbcgeometry(fields, reserved, 0);
+    }
+    const std::size_t end = text.find('<');
+    if (end == std::string::npos || end % 11 != 0 || end == 0) return {};
+    const std::size_t count = end / 11;
+    std::vector<walkleg> legs;
+    std::size_t nextarc = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view code = std::string_view(text).substr(11 * i, 11);
+        walkleg l;
+        l.letter = code[0];
+        l.arc = l.letter == '*';
+        if (plan && plan->legs.size() == count) l.letter = plan->legs[i];
+        else if (l.arc) l.letter = nextarc < arcs.size() ? arcs[nextarc++] : 'R';
+        l.length = std::atof(std::string(code.substr(1, 5)).c_str());
+        const double angle = std::atof(std::string(code.substr(6, 3)).c_str());
+        const double signedangle = code[9] == '2' ? -angle : angle;
+        if (l.arc) l.sweep = signedangle;
+        else l.bend = signedangle;
+        legs.push_back(l);
+    }
+    // As the record takes them: an arc of radius 0 is a bend at a point, one through no angle
+    // a leg of no length; a bend past 180 degrees the same change of direction the other way.
+    std::vector<walkleg> out;
+    for (walkleg l : legs) {
+        if (l.arc && l.length == 0) {
+            if (!out.empty() && !out.back().arc) out.back().bend += l.sweep;
+            continue;
+        }
+        if (l.arc && l.sweep == 0) l = {l.letter, false, 0, 0, 0};
+        if (!l.arc) {
+            l.bend = std::fmod(l.bend, 360.0);
+            if (l.bend > 180) l.bend -= 360;
+            if (l.bend < -180) l.bend += 360;
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The legs of a bender leg plan with nominal lengths (a type without a flat bar code): turn 1
+// to the left, 2 to the right, a bend with no angle of its own drawn at 90.
+std::vector<walkleg> benderwalk(std::string_view type) {
+    const std::optional<legplan> plan = benderplan(type);
+    if (!plan) return {};
+    std::vector<walkleg> legs;
+    for (std::size_t i = 0; i < plan->legs.size(); ++i) {
+        walkleg l{plan->legs[i], false, nominal(plan->legs[i])};
+        if (i + 1 < plan->legs.size()) {
+            const int bend = static_cast<int>(i) + 1;
+            double angle = std::atof(plan->angle(bend).c_str());
+            if (!(angle > 0)) angle = 90;
+            angle = std::fmod(angle, 360.0);
+            if (angle > 180) angle -= 360;
+            l.bend = plan->turn(bend) == "2" ? -angle : angle;
+        }
+        legs.push_back(l);
+    }
+    return legs;
+}
+
+// A walk drawn as a turtle: each straight leg, then the bend after it as an arc of a small
+// radius; an arc leg as the part of a circle it turns through. Legs of no length only turn.
+// The page's own proportions (a dot column 24 twips, a row 20) keep the angles true.
+bendpicturedrawing drawwalk(std::string_view type, const std::vector<walkleg>& legs) {
+    constexpr double pi = std::numbers::pi;
     bendpicturedrawing d;
     d.type = std::string(type);
     double x = 0, y = 0, heading = 0; // y upwards while walking
     const double radius = 40;
-    for (std::size_t i = 0; i < plan.legs.size(); ++i) {
-        const char letter = plan.legs[i];
-        const double len = nominal(letter);
-        const int bend = static_cast<int>(i) + 1;
-        double side = plan.turn(bend) == "2" ? -1 : 1;
-        drawnleg leg;
-        leg.letter = letter;
-        leg.points.push_back({x, y});
-        if (arcs.find(letter) != std::string::npos) {
-            const double r = len / (std::numbers::pi / 2);
-            const double cx = x + r * std::cos(heading + side * std::numbers::pi / 2);
-            const double cy = y + r * std::sin(heading + side * std::numbers::pi / 2);
-            const double start = heading - side * std::numbers::pi / 2;
-            for (int k = 1; k <= 12; ++k) {
-                const double a = start + side * (std::numbers::pi / 2) * k / 12;
-                leg.points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-            x = leg.points.back().x;
-            y = leg.points.back().y;
-            heading += side * std::numbers::pi / 2;
-        } else {
-            x += len * std::cos(heading);
-            y += len * std::sin(heading);
-            leg.points.push_back({x, y});
-        }
-        d.legs.push_back(leg);
-        if (i + 1 == plan.legs.size()) break;
-        double angle = std::atof(plan.angle(bend).c_str());
-        if (!(angle > 0)) angle = 90;
-        // A bend past 180 degrees is the same change of direction the other way round (245 to
-        // the left is 115 to the right), as the bar code writes it.
-        angle = std::fmod(angle, 360.0);
-        if (angle > 180) {
-            angle = 360 - angle;
-            side = -side;
-        }
-        angle *= std::numbers::pi / 180;
-        // The centre of the arc lies to the turning side.
-        const double cx = x + radius * std::cos(heading + side * std::numbers::pi / 2);
-        const double cy = y + radius * std::sin(heading + side * std::numbers::pi / 2);
-        const double start = heading - side * std::numbers::pi / 2;
-        std::vector<dotpoint> arc;
-        const int steps = 8;
-        for (int k = 0; k <= steps; ++k) {
+    auto turnarc = [&](double r, double degrees, std::vector<dotpoint>& points, int steps) {
+        const double side = degrees < 0 ? -1 : 1, angle = std::fabs(degrees) * pi / 180;
+        const double cx = x + r * std::cos(heading + side * pi / 2), cy = y + r * std::sin(heading + side * pi / 2);
+        const double start = heading - side * pi / 2;
+        for (int k = 1; k <= steps; ++k) {
             const double a = start + side * angle * k / steps;
-            arc.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
+            points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
         }
-        x = arc.back().x;
-        y = arc.back().y;
+        x = points.back().x;
+        y = points.back().y;
         heading += side * angle;
+    };
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const walkleg& l = legs[i];
+        if (l.length > 0) {
+            drawnleg leg{l.letter, {{x, y}}};
+            if (l.arc) {
+                turnarc(l.length, l.sweep, leg.points, std::max(4, static_cast<int>(std::fabs(l.sweep) / 10)));
+            } else {
+                x += l.length * std::cos(heading);
+                y += l.length * std::sin(heading);
+                leg.points.push_back({x, y});
+            }
+            d.legs.push_back(leg);
+        }
+        if (l.arc || i + 1 == legs.size() || l.bend == 0) continue;
+        std::vector<dotpoint> arc{{x, y}};
+        turnarc(radius, l.bend, arc, 8);
         d.bends.push_back(arc);
     }
-    fitdrawing(d);
+    return d;
+}
+
+// The type drawn from its bar code's legs, else from its bender leg plan. `lying`: turned so
+// that its longest straight leg lies across (turned on by `quarters` quarter turns) and fitted
+// to the picture's whole width (a given type's texts and regions are set about its bar as the
+// shop draws it), else the first leg runs to the right.
+std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying = false, int quarters = 0) {
+    std::vector<walkleg> legs = barcodewalk(type);
+    if (legs.empty()) legs = benderwalk(type);
+    if (legs.empty()) return std::nullopt;
+    bendpicturedrawing d = drawwalk(type, legs);
+    if (d.legs.empty()) return std::nullopt;
+    if (lying) {
+        double longest = -1, angle = 0;
+        for (const drawnleg& l : d.legs) {
+            if (l.points.size() != 2) continue;
+            const double dx = l.points[1].x - l.points[0].x, dy = l.points[1].y - l.points[0].y;
+            if (std::hypot(dx, dy) > longest + 1e-9) longest = std::hypot(dx, dy), angle = std::atan2(dy, dx);
+        }
+        const double turned = quarters * std::numbers::pi / 2 - angle;
+        const double c = std::cos(turned), sn = std::sin(turned);
+        auto turn = [&](dotpoint& p) { p = {p.x * c - p.y * sn, p.x * sn + p.y * c}; };
+        for (drawnleg& l : d.legs)
+            for (dotpoint& p : l.points) turn(p);
+        for (auto& b : d.bends)
+            for (dotpoint& p : b) turn(p);
+    }
+    if (lying) fitdrawing(d, 5.0 / 6.0, 10, 150);
+    else fitdrawing(d, 5.0 / 6.0);
     return d;
 }
 
@@ -302,64 +402,24 @@ std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
 
 // The bars whose bend is an arc of their own, the arc C on the radius R (its bar code's arc
 // leg), where the bender's legs leave the arc out: 11 and 32 a hook A, B, a quarter circle C
-// and D; 13 and 13A B, the arc C (drawn at 120 degrees), D and the hook G (180 or 90). Each
-// turns to the left; the radius R is dashed from the arc's centre to its middle.
-struct walkstep {
-    char letter;
-    double length;      // a straight leg; an arc's radius
-    double sweep = 0;   // an arc leg's degrees
-    double bend = 0;    // the bend after the leg, degrees
-};
-
-std::vector<walkstep> arcbarsteps(std::string_view type) {
-    if (type == "11" || type == "32") return {{'A', 150, 0, 180}, {'B', 500}, {'C', 300, 90}, {'D', 400}};
-    if (type == "13" || type == "13A")
-        return {{'B', 600}, {'C', 200, 120}, {'D', 360, 0, type == "13" ? 180.0 : 90.0}, {'G', 150}};
-    return {};
-}
-
+// and D; 13 and 13A B, the arc C, D and the hook G. Drawn from the bar code's legs, the arc as
+// the leg C; the radius R is dashed from the arc's centre to its middle.
 std::optional<bendpicturedrawing> arcbardrawing(std::string_view type) {
-    const std::vector<walkstep> steps = arcbarsteps(type);
-    if (steps.empty()) return std::nullopt;
-    constexpr double pi = std::numbers::pi;
-    bendpicturedrawing d;
-    d.type = std::string(type);
+    if (type != "11" && type != "32" && type != "13" && type != "13A") return std::nullopt;
+    std::vector<walkleg> legs = barcodewalk(type);
+    for (walkleg& l : legs)
+        if (l.arc) l.letter = 'C';
+    bendpicturedrawing d = drawwalk(type, legs);
+    const auto arc = std::find_if(d.legs.begin(), d.legs.end(), [](const drawnleg& l) { return l.points.size() > 2; });
+    if (arc == d.legs.end()) return std::nullopt;
     d.arcradius = true;
-    double x = 0, y = 0, heading = 0; // y upwards while walking
-    dotpoint centre, middle;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const walkstep& s = steps[i];
-        drawnleg leg{s.letter, {{x, y}}};
-        if (s.sweep > 0) {
-            const double cx = x + s.length * std::cos(heading + pi / 2), cy = y + s.length * std::sin(heading + pi / 2);
-            const double start = heading - pi / 2, sweep = s.sweep * pi / 180;
-            for (int k = 1; k <= 16; ++k) {
-                const double a = start + sweep * k / 16;
-                leg.points.push_back({cx + s.length * std::cos(a), cy + s.length * std::sin(a)});
-            }
-            centre = {cx, cy};
-            middle = leg.points[8];
-            heading += sweep;
-        } else {
-            leg.points.push_back({x + s.length * std::cos(heading), y + s.length * std::sin(heading)});
-        }
-        x = leg.points.back().x;
-        y = leg.points.back().y;
-        d.legs.push_back(leg);
-        if (!(s.bend > 0)) continue;
-        // A bend as the turtle's: a small arc to the left.
-        const double radius = 40, angle = s.bend * pi / 180;
-        const double cx = x + radius * std::cos(heading + pi / 2), cy = y + radius * std::sin(heading + pi / 2);
-        std::vector<dotpoint> arc;
-        for (int k = 0; k <= 8; ++k) {
-            const double a = heading - pi / 2 + angle * k / 8;
-            arc.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
-        }
-        x = arc.back().x;
-        y = arc.back().y;
-        heading += angle;
-        d.bends.push_back(arc);
-    }
+    // The centre: where the perpendiculars of two chords meet.
+    const dotpoint p = arc->points.front(), q = arc->points[arc->points.size() / 2], r = arc->points.back();
+    const double det = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
+    const double p2 = p.x * p.x + p.y * p.y, q2 = q.x * q.x + q.y * q.y, r2 = r.x * r.x + r.y * r.y;
+    const dotpoint centre{(p2 * (q.y - r.y) + q2 * (r.y - p.y) + r2 * (p.y - q.y)) / det,
+                          (p2 * (r.x - q.x) + q2 * (p.x - r.x) + r2 * (q.x - p.x)) / det};
+    const dotpoint middle = q;
     // The radius: dashes from the centre to the arc's middle, the last one meeting it; its first
     // point is the centre.
     for (int k = 0; k < 7; k += 2)
@@ -390,43 +450,121 @@ dotpoint besidetext(std::string_view g) {
     return {std::clamp(6.0 * (c - 2) + 3, 2.0, columns - 1.0), std::clamp(r * 8.0 + 4, 2.0, dotrows - 1.0)};
 }
 
-// The given types drawn by hand, in dots, to fit their given texts and regions: 19 is the offset bar B, C,
-// D (B falling to C from the upper left, turning to the left; D falling on from C to the lower
-// right, turning to the right), clear of every value its texts place. Its runs F and J and its
-// whole rise O are placed without lines, as the radius bar's chord and rise are, so the
-// regions that clear them when they are blank cut none of its legs.
-//
-// Type 1 is the straight bar B with a hook of 180 degrees at each end, A at its left and G at its
-// right, each run on past B's end and bent back over it round a half circle, so that it shows
-// as a leg of its own, all of it inside the regions that clear it when it is blank (B between).
+// Type 1 is drawn by hand, in dots, to fit its given texts and regions: the straight bar B with
+// a hook of 180 degrees at each end, A at its left and G at its right, each bent back over B
+// round a half circle, all of the hook inside the region that clears it when it is blank, and
+// B's ends with it (B between the regions stays whole).
 std::optional<bendpicturedrawing> handdrawing(std::string_view type) {
+    if (type != "1") return std::nullopt;
     bendpicturedrawing d;
     d.type = std::string(type);
     d.handset = true;
-    if (type == "19") {
-        d.legs = {{'B', {{24, 10}, {40, 43}}}, {'C', {{40, 43}, {118, 43}}}, {'D', {{118, 43}, {146, 76}}}};
-        return d;
-    }
-    if (type == "1") {
-        // A half circle about (x, 54) from the top to the foot, round on the page, on the left
-        // or the right.
-        auto half = [](double x, double side, bool down) {
-            std::vector<dotpoint> arc;
-            for (int k = 0; k <= 8; ++k) {
-                const double t = std::numbers::pi * (down ? k : 8 - k) / 8;
-                arc.push_back({x - side * 5 * std::sin(t), 54 - 6 * std::cos(t)});
+    // A half circle about (x, 54) from the top to the foot, round on the page, on the left or
+    // the right.
+    auto half = [](double x, double side, bool down) {
+        std::vector<dotpoint> arc;
+        for (int k = 0; k <= 8; ++k) {
+            const double t = std::numbers::pi * (down ? k : 8 - k) / 8;
+            arc.push_back({x - side * 5 * std::sin(t), 54 - 6 * std::cos(t)});
+        }
+        return arc;
+    };
+    d.legs = {{'A', {{70, 48}, {56, 48}}}, {'B', {{56, 60}, {150, 60}}}, {'G', {{150, 48}, {136, 48}}}};
+    d.bends = {half(56, 1, true), half(150, -1, false)};
+    return d;
+}
+
+// A drawing turned over and moved to fit a given type's texts and regions: as it is, mirrored
+// across, upside down or both, and where, whichever sets the texts of its first template
+// nearest their own legs, with none on a line (texts of three characters in the tag font), and
+// leaves fewest of its regions clearing none of their legs or a leg of another. Gives the
+// score of the place taken (lower is better).
+double fittogiventexts(bendpicturedrawing& d, std::string_view templ, std::string_view erase) {
+    auto score = [&](const bendpicturedrawing& t) {
+        std::vector<std::pair<char, dotset>> legdots;
+        for (const drawnleg& l : t.legs) legdots.push_back({l.letter, linedots(l.points)});
+        double total = 0;
+        // A region of a leg drawn that would clear none of it.
+        for (std::size_t at = 0; at + 11 <= erase.size(); at += 11) {
+            const std::string_view g = erase.substr(at, 11);
+            const int slot = field2(g, 0);
+            if (slot < 0 || slot >= static_cast<int>(slotletters.size())) continue;
+            const char letter = slotletters[static_cast<std::size_t>(slot)];
+            const int r1 = field2(g, 2), cc1 = field2(g, 4), r2 = field2(g, 6), cc2 = field2(g, 8);
+            const int c1 = cc1 == 1 ? 1 : cc1 * 6, c2 = cc2 * 6;
+            bool drawn = false, clears = false, clearsother = false;
+            for (const auto& [legletter, dots] : legdots) {
+                bool in = false;
+                for (const auto& [dc, dr] : dots)
+                    in = in || (dc >= c1 && dc <= c2 && (dr - 1) / 8 + 1 >= r1 && (dr - 1) / 8 + 1 <= r2);
+                if (legletter == letter) drawn = true, clears = clears || in;
+                else clearsother = clearsother || in;
             }
-            return arc;
-        };
-        drawnleg a{'A', {{70, 48}}}, g{'G', {{132, 60}}};
-        for (const dotpoint& p : half(56, 1, true)) a.points.push_back(p);
-        a.points.push_back({72, 60});
-        for (const dotpoint& p : half(150, -1, false)) g.points.push_back(p);
-        g.points.push_back({136, 48});
-        d.legs = {a, {'B', {{73, 60}, {131, 60}}}, g};
-        return d;
+            if (drawn && !clears) total += 300;
+            // A region of a letter with no leg of its own (a run or rise placed without a line)
+            // clears none of the legs.
+            if (!drawn && clearsother) total += 1000;
+        }
+        for (std::size_t at = 3; at + 7 <= templ.size(); at += 7) {
+            const std::string_view g = templ.substr(at, 7);
+            const int slot = field2(g, 0), r = field2(g, 2), c = field2(g, 4);
+            if (slot < 0 || slot >= static_cast<int>(slotletters.size())) continue;
+            const char letter = slotletters[static_cast<std::size_t>(slot)];
+            const char align = g[6];
+            const bool starts = align == 'S' || align == 'R' || align == 'T' || align == 'Q' || align == 'U';
+            double shift = 0;
+            if (align == 'D' || align == 'R') shift = -1.0 / 3;
+            if (align == 'C' || align == 'Q') shift = -2.0 / 3;
+            if (align == 'F' || align == 'T') shift = 1.0 / 3;
+            if (align == 'G' || align == 'U') shift = 2.0 / 3;
+            const double x1 = ((starts ? c : c - 2) - 2) * 144.0, x2 = x1 + 432, y1 = (r + shift) * 160 + 40,
+                         y2 = y1 + 160;
+            double nearest = 1e9;
+            bool own = false, online = false;
+            for (const auto& [legletter, dots] : legdots) {
+                for (const auto& [dc, dr] : dots) {
+                    const double px = 24.0 * dc, py = 160.0 + 20 * dr;
+                    const double dx = std::max({x1 - px, px - x2, 0.0}), dy = std::max({y1 - py, py - y2, 0.0});
+                    online = online || (dx == 0 && dy == 0);
+                    if (legletter == letter) nearest = std::min(nearest, std::hypot(dx, dy)), own = true;
+                }
+            }
+            if (own) total += nearest;
+            if (online) total += 400;
+        }
+        return total;
+    };
+    bendpicturedrawing best = d;
+    double bestscore = score(d);
+    for (const auto& [across, down] :
+         {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        for (int shift = -24; shift <= 24; shift += 2) {
+            for (int sideways = -30; sideways <= 30; sideways += 6) {
+                bendpicturedrawing t = d;
+                double top = dotrows, bottom = 0, left = columns, right = 0;
+                auto flip = [across = across, down = down, shift, sideways](dotpoint& p) {
+                    if (across) p.x = columns - p.x;
+                    if (down) p.y = dotrows - p.y;
+                    p.y += shift;
+                    p.x += sideways;
+                };
+                auto each = [&](dotpoint& p) {
+                    flip(p);
+                    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+                    left = std::min(left, p.x), right = std::max(right, p.x);
+                };
+                for (drawnleg& l : t.legs)
+                    for (dotpoint& p : l.points) each(p);
+                for (auto& b : t.bends)
+                    for (dotpoint& p : b) each(p);
+                if (top < 4 || bottom > dotrows - 4 || left < 4 || right > columns - 4) continue;
+                const double sc = score(t);
+                if (sc < bestscore - 1e-9) best = t, bestscore = sc;
+            }
+        }
     }
-    return std::nullopt;
+    d = best;
+    return bestscore;
 }
 
 std::optional<bendpicturedrawing> fromgiventexts(int slot) {
@@ -696,10 +834,48 @@ std::string cstring(std::string_view s) {
 
 } // namespace
 
+double pictureddimension(std::string_view type, char letter) {
+    // The arcs that their rise or length and radius bend: two thirds of a circle for the
+    // curved bars past half a circle (the rise one and a half radii), a third of one for the
+    // bend of 13 and 13A, a quarter for the arc bars.
+    if ((type == "9A" || type == "37") && letter == 'H') return 450;
+    if ((type == "13" || type == "13A") && letter == 'C') return 628;
+    // The arc bars whose arc C turns through C over R: a quarter of the circle of R 300.
+    if ((type == "11" || type == "32" || type == "40" || type == "49") && letter == 'C') return 471;
+    // The hooks of the straight bar 1, short beside its bar.
+    if (type == "1" && (letter == 'A' || letter == 'G')) return 120;
+    // Bars whose bends are worked out from dimensions that must fit together, else their rows
+    // build no legs: 35B's end slope (the angle of R over E) no steeper than its rise (H over
+    // D), T47's and T58's slope C (R over C) flatter than B's (K over B), 4A's height O above
+    // its radius R, and 71's width K past D by no more than its slope E.
+    if (type == "35B" && letter == 'R') return 75;
+    if ((type == "T47" || type == "T58") && letter == 'K') return 300;
+    if ((type == "T47" || type == "T58") && letter == 'R') return 100;
+    if (type == "4A" && letter == 'O') return 600;
+    if (type == "71" && letter == 'K') return 900;
+    return nominal(letter);
+}
+
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     const int slot = dimtemplateslot(type);
     if (std::optional<bendpicturedrawing> hand = handdrawing(type)) return hand;
-    if (slot > 0 && !givendimtemplates(slot).empty()) return fromgiventexts(slot);
+    if (slot > 0 && !givendimtemplates(slot).empty()) {
+        // A given type is drawn from its legs as the others are, turned and turned over to fit
+        // its texts; a type with no legs to draw by a line through its texts' places.
+        std::string erase;
+        for (const std::string& e : givenerasetexts(slot)) erase += e;
+        std::optional<bendpicturedrawing> best;
+        double bestscore = 0;
+        for (int quarters = 0; quarters < 4; ++quarters) {
+            std::optional<bendpicturedrawing> d = fromlegplan(type, true, quarters);
+            if (!d) break;
+            d->handset = true;
+            const double score = fittogiventexts(*d, givendimtemplates(slot).front(), erase);
+            if (!best || score < bestscore - 1e-9) best = d, bestscore = score;
+        }
+        if (!best) return fromgiventexts(slot);
+        return best;
+    }
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;

@@ -49,6 +49,11 @@ struct bendpicturedrawing {
 
 using dotset = std::set<std::pair<int, int>>; // (column, dot row)
 
+// The length (millimetres) of a dimension letter on the bar a type's picture is drawn for, a
+// shop's bar of the type: legs A and G 300, B, D and F 600, C and E 450, H, K, O and J 150, the
+// radius R 300, and a longer arc where a type's arc turns by its length.
+double pictureddimension(std::string_view type, char letter);
+
 // The drawing of a bend type; none for a type that is not drawn.
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type);
 

@@ -5,6 +5,7 @@
 
 #include "platform/drives.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <csignal>

@@ -182,11 +182,22 @@ native_path resolve_path(std::string_view winpath) {
     }
 
     if (!drive_ready(letter)) return failure("Drive not ready");
-    fs::path path = *drive_folder(letter);
-    bool exists = true;
-    for (std::string_view part : parts) path /= match_entry(path, part, exists);
     native_path r;
     r.ok = true;
+    // A path that exists as written has each of its entries as written (there is no ".."
+    // left in it): one look at the whole path answers for every entry. Only a path that does
+    // not is matched entry by entry.
+    const fs::path root = *drive_folder(letter);
+    fs::path path = root;
+    for (std::string_view part : parts) path /= native_name(part);
+    std::error_code ec;
+    if (parts.empty() || fs::exists(path, ec)) {
+        r.path = std::move(path);
+        return r;
+    }
+    path = root;
+    bool exists = true;
+    for (std::string_view part : parts) path /= match_entry(path, part, exists);
     r.path = std::move(path);
     return r;
 }

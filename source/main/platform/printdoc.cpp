@@ -595,8 +595,17 @@ double printdoc::pageheight() const {
     return s.height();
 }
 
+void pagestaken::add(int first, int last) {
+    if (first < 1 || last < first) return;
+    if (taken_.size() <= static_cast<std::size_t>(last)) taken_.resize(static_cast<std::size_t>(last) + 1, false);
+    for (int p = first; p <= last; ++p) taken_[static_cast<std::size_t>(p)] = true;
+}
+
+int pagestaken::count() const { return static_cast<int>(std::count(taken_.begin(), taken_.end(), true)); }
+
 void printdoc::startdoc() {
     pages_.clear();
+    taken_ = {};
     started_ = true;
     previewpage_ = 1;
     begin_page();
@@ -630,6 +639,13 @@ bool printdoc::enddoc() {
     return printed;
 }
 
+void printdoc::discarddoc() {
+    started_ = false;
+    pages_.clear();
+    previewpage_ = 0;
+    title_.clear();
+}
+
 bool printdoc::set_previewpage(int page) {
     if (page < 1 || page > pagecount()) {
         status_ = 1;
@@ -659,6 +675,7 @@ bool printdoc::printdoc_range(int first, int last) {
     const bool ok = printers().print(device_, job);
     printerfailed_ = !ok;
     if (!ok) failure_ = printers().failure();
+    if (ok) taken_.add(first, last);
     status_ = ok ? 0 : 1;
     return ok;
 }
@@ -719,6 +736,7 @@ bool printdoc::load_bytes(std::string_view bytes) {
     }
     if (!r.done()) return false;
     pages_ = std::move(pages);
+    taken_ = {};
     started_ = false;
     previewpage_ = pages_.empty() ? 0 : 1;
     return true;

@@ -83,6 +83,21 @@ struct print_page {
     std::vector<print_item> items;
 };
 
+// The pages of a document that a printer or a PDF file took (or, in the tag run's
+// document-saving mode, that went whole into the file another workstation prints), 1-based.
+// A printout that marks or counts what it printed reads this, never the mere end of the
+// document.
+class pagestaken {
+public:
+    void add(int first, int last);
+    bool page(int p) const { return p >= 1 && static_cast<std::size_t>(p) < taken_.size() && taken_[static_cast<std::size_t>(p)]; }
+    int count() const;
+    bool none() const { return count() == 0; }
+
+private:
+    std::vector<bool> taken_; // [p] for page p
+};
+
 // What a saved document holds in place of a picture it could not store.
 inline constexpr std::string_view picture_left_out_note = "Picture left out: it could not be stored";
 
@@ -97,8 +112,15 @@ public:
     bool newpage();
     // Ends the document. With preview off its pages go to the current printer: false when the
     // printer did not take them, which the user is told here (the reason, the file not written),
-    // so the caller counts nothing of the document as printed. True otherwise.
+    // so the caller counts nothing of the document as printed. True otherwise; with preview on
+    // nothing is printed yet: taken() says later what the preview window printed.
     bool enddoc();
+    // Ends the document without printing or showing it (a document nothing was drawn on).
+    void discarddoc();
+    // The pages of this document a printer or a PDF file took so far (printdoc_range, enddoc).
+    const pagestaken& taken() const { return taken_; }
+    // Pages handed on whole in another way (saved for the workstation that prints them).
+    void note_taken(int first, int last) { taken_.add(first, last); }
     bool docstarted() const { return started_; }
     bool preview() const { return preview_; }
     void set_preview(bool on) { preview_ = on; }
@@ -272,6 +294,7 @@ private:
     };
 
     std::vector<print_page> pages_;
+    pagestaken taken_;
     bool started_ = false;
     bool preview_ = false;
     int previewpage_ = 0;

@@ -400,7 +400,7 @@ std::vector<std::string> bendunitpricereportlines(const pricing_state& s) {
         out.over(1, " " + std::to_string(i));
         out.over(21, code);
         out.over(31, trimvalue(lengthtotext(l.taglen)));
-        out.over(41, std::to_string(static_cast<long long>(std::floor(pieces))));
+        out.over(41, wholefiguretext(std::floor(pieces)));
         // A line of no pieces has no price per piece.
         if (pieces != 0) out.over(51, fmt(price / pieces, "######.0000"));
         const std::string line = fmt(price, "######.0000");

@@ -130,7 +130,6 @@ void FVSP::closeEvent(QCloseEvent* e) {
 }
 
 void FVSP::Form_Activate() {
-    printerok = false;
     tagdocument = tagprintpreview;
     printdoc& doc = VSPrinter();
     if (!doc.preview()) {
@@ -229,41 +228,45 @@ void FVSP::cmdPrint_Click() {
                  "1, " + std::to_string(count), &cancelled);
     int first = 1, last = count;
     if (cancelled || !pagerangeofanswer(answer, count, first, last)) return;
-    if (tagprintmode) {
-        printerok = true;
-        savetagdocument(first, last);
-    } else if (first <= last) {
-        // Printing is confirmed only when the printer (or the PDF file) took every page.
-        bool printed = true;
-        const int copies = copiesofbox(qstring_to_ansi(textbox("txtCopies")->text()));
-        for (int c = 1; c <= copies; ++c) {
-            if (cfg.parmline565) view_->hide();
-            if (cfg.parmline574 && tagdocument) {
-                for (int i = last; i >= first; --i) printed = doc.printdoc_range(i, i) && printed;
-            } else {
-                printed = doc.printdoc_range(first, last) && printed;
-            }
-            if (cfg.parmline565) view_->show();
-        }
-        tellpdffiles();
-        if (printed) {
-            printerok = true;
-            tagdocument = false;
-        } else {
-            playerrorsound();
-            // The printer's own reason when it gave one (a PDF file that could not be written).
-            const std::string why = doc.printfailure();
-            msgbox(!why.empty() ? why + "\r\n\r\nPrint Page(s) tries again."
-                          : "The pages could not be printed on " +
-                                (isblank(doc.device()) ? std::string("the printer") : doc.device()) +
-                                ".\r\n\r\nNothing is counted as printed; Print Page(s) tries again.",
-                   vbExclamation, "Print Page(s)");
-        }
-    }
-    if (cfg.parmline173) close();
+    // The window closes after a print only when the pages went out: after a failure the
+    // message says Print Page(s) tries again, so it stays.
+    if (printpages(first, last) && cfg.parmline173) close();
 }
 
-void FVSP::savetagdocument(int first, int last) {
+bool FVSP::printpages(int first, int last) {
+    printdoc& doc = VSPrinter();
+    if (tagprintmode) return savetagdocument(first, last);
+    if (first > last) return false;
+    // The pages count as printed (printdoc::taken) only as far as the printer or the PDF
+    // file took them.
+    bool printed = true;
+    const int copies = copiesofbox(qstring_to_ansi(textbox("txtCopies")->text()));
+    for (int c = 1; c <= copies; ++c) {
+        if (cfg.parmline565) view_->hide();
+        if (cfg.parmline574 && tagdocument) {
+            for (int i = last; i >= first; --i) printed = doc.printdoc_range(i, i) && printed;
+        } else {
+            printed = doc.printdoc_range(first, last) && printed;
+        }
+        if (cfg.parmline565) view_->show();
+    }
+    tellpdffiles();
+    if (printed) {
+        tagdocument = false;
+        return true;
+    }
+    playerrorsound();
+    // The printer's own reason when it gave one (a PDF file that could not be written).
+    const std::string why = doc.printfailure();
+    msgbox(!why.empty() ? why + "\r\n\r\nPrint Page(s) tries again."
+                        : "The pages could not be printed on " +
+                              (isblank(doc.device()) ? std::string("the printer") : doc.device()) +
+                              ".\r\n\r\nNothing is counted as printed; Print Page(s) tries again.",
+           vbExclamation, "Print Page(s)");
+    return false;
+}
+
+bool FVSP::savetagdocument(int first, int last) {
     const size_t at = cfg.tagdocmode.find("TAGSSAVEDOC");
     const std::string target =
         trimvalue(at == std::string::npos ? std::string() : cfg.tagdocmode.substr(at + std::string("TAGSSAVEDOC").size()));
@@ -275,12 +278,12 @@ void FVSP::savetagdocument(int first, int last) {
         if (round == 24) {
             msgbox("Tag Printing Work File still in use; the tag document was not saved.", vbExclamation,
                    "Print Page(s)");
-            return;
+            return false;
         }
         playerrorsound();
         if (msgbox("Tag Printing Work File in use, please wait a few more seconds . . .", vbOKCancel,
                    "Print Page(s)") == vbCancel)
-            return;
+            return false;
         pauseseconds(5);
         double age = 0;
         if (fileexists(work) && fileage(work, age) && std::fabs(age) > 60) {
@@ -288,23 +291,44 @@ void FVSP::savetagdocument(int first, int last) {
             pauseseconds(0.5f);
         }
     }
-    if (!print_allowed()) return;
+    if (!print_allowed()) return false;
     // The work file is held from its writing until it is deleted.
     heldworkfile held;
-    if (!held.write(work, VSPrinter().saved_bytes(first, last))) return;
+    if (!held.write(work, VSPrinter().saved_bytes(first, last))) return false;
     pauseseconds(0.1f);
-    copy_file_path(work, target, false);
+    const bool copied = copy_file_path(work, target, false);
     pauseseconds(0.1f);
     held.release();
     pauseseconds(0.1f);
+    if (!copied) {
+        playerrorsound();
+        msgbox("The tag document could not be copied to " + target + "; it was not saved.", vbExclamation,
+               "Print Page(s)");
+        return false;
+    }
+    VSPrinter().note_taken(first, last);
+    return true;
 }
 
-void showFVSP() {
+pagestaken showFVSP() {
     {
         FVSP window;
         show_modal(window);
     }
+    pagestaken taken = VSPrinter().taken();
     release_VSPrinter();
+    return taken;
+}
+
+pagestaken endandshowdocument() {
+    printdoc& doc = VSPrinter();
+    if (!doc.docstarted()) return {};
+    if (!doc.preview()) {
+        doc.enddoc();
+        return doc.taken();
+    }
+    doc.enddoc();
+    return showFVSP();
 }
 
 } // namespace tlv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/printdoc.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,10 @@ public:
     void cmdPagedn_Click();
     void cmdShowallonoroff_Click();
     void cmdPrint_Click();
+    // Print Page(s) for pages first..last once the range is known: printed in the copies of
+    // the box (or, in the document-saving mode, saved for the other workstation). False when
+    // the pages were not taken, which is said; the window then stays open to try again.
+    bool printpages(int first, int last);
     // Page Up and Page Down page the document; true when the key was one of them.
     bool VSPrinter_KeyDown(int keycode, int shift);
 
@@ -51,8 +56,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // The document-saving mode: the pages into the file named in the tag document mode.
-    void savetagdocument(int first, int last);
+    // The document-saving mode: the pages into the file named in the tag document mode; false
+    // when they did not go there.
+    bool savetagdocument(int first, int last);
 
     print_view* view_ = nullptr;
     bool activated_ = false;
@@ -60,6 +66,14 @@ private:
 
 // Shows the print preview window modally on the current document; when it closes the document
 // is released, so the next printout starts a fresh one. With previews off it closes at once.
-void showFVSP();
+// The answer is the pages of the document a printer or a PDF file took: those Print Page(s)
+// got printed (none when the window was closed without), or with previews off those printed
+// when the document ended.
+pagestaken showFVSP();
+
+// Ends the current document and, when it is a preview, shows it: the pages a printer or a PDF
+// file took, from Print Page(s) or, printed at the end, all of them or none. Every printout
+// that marks or counts what it printed reads its marks from this.
+pagestaken endandshowdocument();
 
 } // namespace tlv

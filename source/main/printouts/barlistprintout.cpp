@@ -506,8 +506,7 @@ class barlistdriver {
             barlistprintoutlinks().deliverylistprintout(r, copy);
         }
         if (!printbatch) {
-            parmslines.setvaluenumber(28, 4);
-            putparms();
+            saveparmlines({28}, [] { parmslines.setvaluenumber(28, 4); });
             tagrunapplyparms();
         }
     }

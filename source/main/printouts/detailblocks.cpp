@@ -3,6 +3,7 @@
 
 #include "bending/bendtypecodes.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/printprims.h"
 #include "pictures/bendfields.h"
 #include "pictures/bendshape.h"
@@ -125,7 +126,7 @@ void printplacingextra(detailing_run& r) {
         if (online)
             dettextat(isunworkedline(r.printlines[static_cast<std::size_t>(r.curline)])
                           ? std::string(unworkedfigure)
-                          : std::to_string(static_cast<long long>(wholeweight(r.lineweightout))),
+                          : wholefiguretext(wholeweight(r.lineweightout)),
                       x + 4, line, true);
         return;
     }

@@ -49,7 +49,7 @@ bool piecemarktagof(const barline& line, const std::string& releasenumber, piece
     if (comma == std::string::npos || comma == 0) return false;
     tag.mark = marknumberbeforedash(line.comment.str());
     const double count = val(after.substr(comma + 1));
-    tag.count = std::to_string(static_cast<long long>(std::isfinite(count) ? std::trunc(count) : 0));
+    tag.count = std::isfinite(count) ? wholefiguretext(std::trunc(count)) : "0";
     tag.text = after.substr(0, comma);
     tag.releasehead = striptrailingunderscores(trimvalue(releasenumber.substr(0, 3)));
     tag.releasetail = releasenumber.size() > 3 ? trimvalue(releasenumber.substr(3)) : "";

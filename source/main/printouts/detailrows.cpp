@@ -829,7 +829,7 @@ void detailing_run::placementlistheading() {
                 total += weight * weightfactor;
             }
             const bool kg = app.imperialmode == unitsconverted;
-            dettextat(std::string("Total Wt ") + (kg ? "KG " : "Lbs ") + std::to_string(static_cast<long long>(wholeweight(total))),
+            dettextat(std::string("Total Wt ") + (kg ? "KG " : "Lbs ") + wholefiguretext(wholeweight(total)),
                       w, 9.8, true);
         }
     }

@@ -61,8 +61,9 @@ double chartweight(const totals_chart& chart, int m) {
 
 // The weight of the printed lines in the printed unit.
 std::string totalweighttext(detailing_run& r) {
-    const double whole = wholeweight(listtotalweight(r) * r.weightfactor);
-    return trimvalue(formatnumbertext(std::to_string(static_cast<long long>(whole)), "#,###,###"));
+    const std::optional<std::int64_t> whole = wholefigure(wholeweight(listtotalweight(r) * r.weightfactor));
+    if (!whole) return uncomputedfigure;
+    return trimvalue(formatnumbertext(std::to_string(*whole), "#,###,###"));
 }
 
 } // namespace detailsheets_detail

@@ -33,7 +33,7 @@ void textat(const std::string& text, double x, double y, bool right = false) {
 
 // Rounded as the totals page rounds its weights, so a sheet's figures and the totals agree
 // after a conversion to kilograms.
-std::string wholeweight(double w) { return std::to_string(static_cast<long long>(round_half_even(w))); }
+std::string wholeweight(double w) { return wholefiguretext(round_half_even(w)); }
 
 // The two weight columns of a block: sizes 2 to 7, then 8 to 11, OTHER, the sheet and the list.
 void sheetweights(const detailing_run& r, double x, const std::function<double(int)>& y) {

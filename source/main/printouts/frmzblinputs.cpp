@@ -198,10 +198,7 @@ void frmzBLinputs::Publicvariablesset() {
     setchoice(16, cancelled_);
 }
 
-void frmzBLinputs::cmdOkay_Click() {
-    putparms();
-    close();
-}
+void frmzBLinputs::cmdOkay_Click() { close(); }
 
 void frmzBLinputs::cmdCancel_Click() {
     cancelled_ = true;
@@ -212,11 +209,10 @@ void frmzBLinputs::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     const std::int16_t number = boxnumber(*this, "txtBarlistsequencenumber");
-    if (number != 0 && number != cfg.parmline37) {
+    // The running bar-list number typed here holds once the preferences hold it (a failed
+    // save is said, and the stored number stays).
+    if (number != 0 && number != cfg.parmline37 && saveparmlines({37}, [number] { parmslines.setvaluenumber(37, number); }))
         cfg.parmline37 = number;
-        parmslines.setvaluenumber(37, number);
-        putparmline(37);
-    }
     Publicvariablesset();
 }
 

@@ -7,6 +7,7 @@
 #include "barlist/linepredicates.h"
 #include "bending/bendtypecodes.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/printsettings.h"
 #include "common/text.h"
 #include "core/settings.h"

@@ -90,7 +90,7 @@ void modeonelines(qbdocument& doc, const shiprec& rec, double totalweight) {
             if (!noblanklines()) doc.text("");
         }
     } else if (!isblank(cfg.qbextraitem421)) {
-        doc.price(trimvalue(cfg.qbextraitem421), whole(static_cast<std::int64_t>(std::floor(totalweight))),
+        doc.price(trimvalue(cfg.qbextraitem421), wholefiguretext(std::floor(totalweight)),
                   numtext(rec.priceperlb));
         if (!noblanklines()) doc.text("");
     }

@@ -8,6 +8,7 @@
 
 #include "records/fieldtable.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -63,7 +64,7 @@ constexpr bool continues_run(const field_desc& before, const field_desc& f) {
 }
 
 template <const auto& Fields>
-constexpr std::size_t run_count() {
+constexpr std::size_t merged_run_count() {
     std::size_t n = 0;
     for (std::size_t i = 0; i < Fields.size(); ++i)
         if (i == 0 || !continues_run(Fields[i - 1], Fields[i])) ++n;
@@ -71,14 +72,37 @@ constexpr std::size_t run_count() {
 }
 
 template <const auto& Fields>
-constexpr std::array<copy_run, run_count<Fields>()> make_runs() {
-    std::array<copy_run, run_count<Fields>()> runs{};
+constexpr std::array<copy_run, merged_run_count<Fields>()> merge_runs() {
+    std::array<copy_run, merged_run_count<Fields>()> runs{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         const field_desc& f = Fields[i];
         if (i > 0 && continues_run(Fields[i - 1], f)) runs[n - 1].bytes += f.bytes();
         else runs[n++] = copy_run{f.memoffset, f.offset, f.bytes()};
     }
+    return runs;
+}
+
+// The longest single move: the compilers lay down a copy of known size up to 256 bytes as
+// vector moves, but a longer one as a string instruction, slow to start at these sizes (a
+// release record's runs of 300 bytes and more cost more than the rest of its decode). A
+// longer run is copied as moves of at most this many bytes.
+inline constexpr int longest_move = 256;
+
+template <const auto& Fields>
+constexpr std::size_t run_count() {
+    std::size_t n = 0;
+    for (const copy_run& r : merge_runs<Fields>()) n += static_cast<std::size_t>((r.bytes + longest_move - 1) / longest_move);
+    return n;
+}
+
+template <const auto& Fields>
+constexpr std::array<copy_run, run_count<Fields>()> make_runs() {
+    std::array<copy_run, run_count<Fields>()> runs{};
+    std::size_t n = 0;
+    for (const copy_run& r : merge_runs<Fields>())
+        for (int done = 0; done < r.bytes; done += longest_move)
+            runs[n++] = copy_run{r.memory + done, r.disk + done, std::min(longest_move, r.bytes - done)};
     return runs;
 }
 

@@ -27,6 +27,7 @@
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"
+#include "store/fileaccess.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -199,7 +200,11 @@ void frmRelmaster::Form_Load() {
     move(screen.x() + twips_to_pixels(static_cast<int>(left)), screen.y() + twips_to_pixels(static_cast<int>(topy)));
 
     rellines.assign(2, relline{});
-    const store_result read = fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
+    // A damaged archive is said once, in the notice below.
+    const store_result read = [&] {
+        const caller_says_read_failure saying;
+        return fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
+    }();
     loadfailed_ = !read.ok;
     if (read.ok && !EDBinuse()) heldrels_.take(releasefilepath(cfg.datadrive, trimvalue(curjobline.Jobnumber)));
     else heldrels_.release();
@@ -299,6 +304,8 @@ bool frmRelmaster::Form_Unload() {
 }
 
 void frmRelmaster::Form_Terminate() {
+    // When the system ends the program no screen comes next.
+    if (app.systemending) return;
     if (gotolistonexit) rellinks().showbarlist();
     else rellinks().showjobmaster();
 }

@@ -5,6 +5,7 @@
 // number check, initials and notes copied from another line).
 #include "releases/frmrelmaster.h"
 
+#include "barlist/barlistservices.h"
 #include "barlist/linecompare.h"
 #include "common/datapaths.h"
 #include "common/dates.h"
@@ -36,7 +37,17 @@ bool frmRelmaster::taggedreleaserefused(const std::string& oldnumber, const std:
     const std::string file = replaceall(ucase(barlistfilepath(trimvalue(oldnumber))), ".DET", ".DAT");
     const std::string wanted = trimvalue(newnumber);
     if (!wanted.empty() && wanted.back() == '_') return false;
-    if (file.empty() || !filehastaggedlines(file)) return false;
+    if (file.empty()) return false;
+    const store_answer tagged = filehastaggedlines(file);
+    if (!tagged.read) {
+        // Whether it was tagged is not known: nothing is deleted or renamed on a guess.
+        playerrorsound();
+        msgbox("Release " + trimvalue(oldnumber) + " could not be read, so it is not known whether it has been TAGGED:\r\n\r\n" +
+                   tagged.read.error + "\r\n\r\nThe Release is not deleted or renamed.",
+               vbOKOnly | vbExclamation, "Releases Screen");
+        return true;
+    }
+    if (!tagged.yes) return false;
     msgbox("You can't DELETE or RENAME a Release which has been TAGGED!", vbOKOnly, "Releases Screen");
     return true;
 }

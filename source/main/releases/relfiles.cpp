@@ -5,9 +5,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
-#include "records/barline.h"
 #include "records/jobline.h"
-#include "store/barlistfile.h"
 
 namespace tlv {
 
@@ -90,15 +88,6 @@ std::vector<std::string> deletebarlstfiles(const std::string& releasenumber) {
         kept.push_back(names[i]);
     }
     return kept;
-}
-
-bool filehastaggedlines(const std::string& path) {
-    if (!fileexists(path)) return false;
-    std::vector<barline> lines(2);
-    if (!fgetahbarlst(path, lines, true).ok) return false;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (sametext(lines[i].fab, "T")) return true;
-    return false;
 }
 
 } // namespace tlv

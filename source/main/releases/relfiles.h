@@ -1,6 +1,5 @@
 // The files of a release on disk: renaming a release's bar-list files (and its CAD drawing) to
-// a new number, moving them to the deleted-files folder, and whether its production list holds
-// tagged lines. Names come from records and typing: every one is checked before it becomes a
+// a new number and moving them to the deleted-files folder. Names come from records and typing: every one is checked before it becomes a
 // path.
 #pragma once
 
@@ -30,7 +29,5 @@ bool runreleaserename(const release_rename& plan, std::string& failed);
 // \TALVERN\DATA\DELETED\ on the data drive (an older copy there is replaced). The names of
 // the files that could not be moved, and so were kept, come back.
 std::vector<std::string> deletebarlstfiles(const std::string& releasenumber);
-// True when a line of that bar-list file has T in its F field.
-bool filehastaggedlines(const std::string& path);
 
 } // namespace tlv

@@ -226,11 +226,9 @@ void frmRelmaster::defaultoffer(int code, int record) {
         if (msgbox("Order Number: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
             rel.orderno = value;
             accepted();
-            if (fromcounter) {
+            // The counter moves on only once the preferences hold it (a failed save is said).
+            if (fromcounter && saveparmlines({540}, [next] { parmslines.setvaluenumber(540, next + 1); }))
                 cfg.nextordernumber = next + 1;
-                parmslines.setvaluenumber(540, next + 1);
-                putparms();
-            }
         }
         return;
     }

@@ -65,8 +65,11 @@ void frmRelmaster::zfrmadjustforxor25lines() {
             lowered = true;
         }
         if (lowered) {
-            parmslines.setvalue(566, numtext(static_cast<double>(cfg.linesperjobscreen)));
-            if (!cfg.readonlymode) putparms();
+            // The lower count holds after the next start too; on a failed save (said) the line
+            // keeps the stored count, and the session shows the rows that fit.
+            const int fitting = cfg.linesperjobscreen;
+            if (!cfg.readonlymode)
+                saveparmlines({566}, [fitting] { parmslines.setvalue(566, numtext(static_cast<double>(fitting))); });
             // What applying the preferences again does to this setting.
             cfg.linesperjobscreen = std::clamp(cfg.linesperjobscreen, 25, 50);
         }

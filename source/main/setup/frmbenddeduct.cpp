@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <cmath>
 #include <limits>
 
 namespace tlv {
@@ -62,7 +61,7 @@ std::string rowheader(int row) {
 }
 
 // A deduction as a plain decimal text with "." ("1.8", "0").
-std::string deducttext(float value) { return rtrimnul(numtext(value)); }
+std::string deducttext(float value) { return rtrimnul(numtextexact(value)); }
 
 class events : public spreadgrid_listener {
   public:
@@ -192,7 +191,7 @@ void frmBenddeduct::gridtodata() {
 
 void frmBenddeduct::vaspread1formatcell(int col, int row, std::string_view text) {
     std::string shown = trimvalue(text);
-    if (col >= 3 && !(std::fabs(val(text)) <= std::numeric_limits<float>::max())) {
+    if (col >= 3 && !deductionfault(val(text)).empty()) {
         // A deduction is kept as a 4-byte float: the cell keeps what it held.
         playerrorsound();
         msgbox("Deduction " + shown + " is too large to be stored.", vbOKOnly + vbExclamation, "Bend Deductions File");
@@ -212,6 +211,14 @@ void frmBenddeduct::vaspread1formatcell(int col, int row, std::string_view text)
         }
         // A length its cell would show cut is refused (said): the cell keeps what it held.
         if (!typedlengthfits(text, length, app.imperialmode, col <= 2 ? "Pin diameter" : "Deduction")) {
+            grid_->set_text(row, col, shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+            return;
+        }
+        // Whatever else the file could not keep (a negative diameter): said, the cell as it was.
+        if (const std::string why = col <= 2 ? pindiameterfault(length) : std::string(); !why.empty()) {
+            playerrorsound();
+            msgbox("Pin diameter " + trimvalue(text) + " cannot be kept: " + why + ".", vbOKOnly + vbExclamation,
+                   "Bend Deductions File");
             grid_->set_text(row, col, shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
             return;
         }

@@ -57,13 +57,6 @@ const std::array<control_spec, 8> controls = {{
     {"Text1", k::label, "", 120, 9000, 14000, 1500},
 }};
 
-const std::array<const char*, 18> rowlabels = {{"Size 2", "Size 3", "Size 4", "Size 5", "Size 6", "Size 7", "Size 8",
-                                                 "Size 9", "Size 10", "Size 11", "Size 14", "Size 18", "RW 2.9", "SW 2.9",
-                                                 "RW 1.4", "SW 1.4", "Rolls", "Sheets"}};
-
-const std::array<const char*, 8> limitheaders = {
-    {"STR QTY", "STR LBS", "BENT QTY", "BENT LBS", "ST&TI QTY", "ST&TI LBS", "25&26 QTY", "25&26 LBS"}};
-
 const char* const helptext =
     "A Bundling File determines the maximum pieces or lbs for a tagged bundle. 'default' is the the file used, unless a "
     "bundling file exists for the job you are tagging\n\n"
@@ -75,12 +68,6 @@ const char* const helptext =
     "Conversions will be automatically made.";
 
 bool lengthcolumn(int col) { return col >= 10 && col % 2 == 0; }
-
-std::string header(int col) {
-    if (col <= 8) return limitheaders[static_cast<std::size_t>(col - 1)];
-    const int k = (col - 9) / 2 + 1;
-    return (col % 2 != 0 ? "STK QTY " : "STK LEN ") + std::to_string(k);
-}
 
 // A typed job number as a file name: refused when it could reach outside the folder, then a
 // plain name without blanks cut to 8 characters; "" when refused or nothing is left.
@@ -157,11 +144,11 @@ void frmBundling::setupgrid() {
     g.set_col_width(0, 8);
     g.set_scroll_bar(false);
     for (int c = 1; c <= bundlingeditor::gridcols; ++c) {
-        g.set_text(0, c, bundlingeditor::header(c));
+        g.set_text(0, c, bundlingcolumnheader(c));
         g.set_col_width(c, 10);
         g.set_max_length(c, 5);
     }
-    for (int r = 1; r <= bundlingeditor::gridrows; ++r) g.set_text(r, 0, bundlingeditor::rowlabels[static_cast<std::size_t>(r - 1)]);
+    for (int r = 1; r <= bundlingeditor::gridrows; ++r) g.set_text(r, 0, bundlingrowlabel(r));
     g.set_locked(grid_block::all(), viewonly);
     g.set_readonly_notice(viewonly ? viewonlynotice("change the setup files") : std::string());
     g.set_redraw(true);
@@ -246,7 +233,13 @@ bool frmBundling::savebeforeswitch() {
 
 void frmBundling::vaspread1formatcell(int col, int row, std::string_view text) {
     std::string shown;
-    if (bundlingeditor::lengthcolumn(col)) {
+    if (const std::string why = bundlingvaluefault(col, text); !why.empty()) {
+        // What the file could not keep is not taken: the cell is left empty.
+        playerrorsound();
+        msgbox(bundlingcolumnheader(col) + " of " + bundlingrowlabel(row) + ": " + trimvalue(text) +
+                   " cannot be kept in the bundling file: " + why + ".",
+               vbOKOnly + vbExclamation, bundlingeditor::filetitle);
+    } else if (bundlingeditor::lengthcolumn(col)) {
         std::string work(text);
         shown = trimvalue(lengthtotextunits(parselengthunits(work, true), true));
     } else {
@@ -337,17 +330,15 @@ void frmBundling::cmdDeleteafile_Click() {
 
 void frmBundling::setsplitoption(char yesno) {
     if (viewonly) return;
-    std::string line = parmslines.line(17);
-    if (line.size() < 41) line.resize(41, ' ');
-    line[40] = yesno;
-    parmslines.setline(17, line);
-    const store_result stored = putparms();
+    const bool saved = saveparmlines({17}, [yesno] {
+        std::string line = parmslines.line(17);
+        if (line.size() < 41) line.resize(41, ' ');
+        line[40] = yesno;
+        parmslines.setline(17, line);
+    }).ok;
     applyheldparms();
-    if (!stored) {
-        playerrorsound();
-        msgbox("The split choice could not be saved in the Setup Preferences: " + stored.error, vbOKOnly + vbCritical,
-               bundlingeditor::filetitle);
-    }
+    // A failed save (said) leaves the choice the preferences hold (any value but N splits evenly).
+    if (!saved) option(ucase(std::string(1, parmslines.valuechar(17))) == "N" ? "Option2" : "Option1")->setChecked(true);
 }
 
 void frmBundling::Option1_Click() { setsplitoption('Y'); }

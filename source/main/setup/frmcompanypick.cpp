@@ -134,6 +134,16 @@ void frmCompanypick::setupgrid() {
     g.setGeometry(twips_to_pixels(240), top, std::min(g.full_width(), std::max(200, area.width() - twips_to_pixels(1440))),
                   std::max(200, area.height() - top - twips_to_pixels(1800)));
     g.setactivecell(1, 1);
+    stored_ = gridtexts();
+}
+
+std::vector<std::string> frmCompanypick::gridtexts() const {
+    grid_->commitpendingedit();
+    std::vector<std::string> texts;
+    texts.reserve(1000);
+    for (int r = 1; r <= 200; ++r)
+        for (int c = 1; c <= 5; ++c) texts.push_back(grid_->text(r, c));
+    return texts;
 }
 
 void frmCompanypick::savegridtoarray() {
@@ -151,6 +161,7 @@ store_result frmCompanypick::writecompanyarrayfile(bool sayfailure) {
     const store_result written = held_.save("the Company Names", [&] {
         return writetextlines(path, lines, write_gate::data_file, file_retry::retry);
     });
+    if (written) stored_ = gridtexts();
     if (!written && sayfailure) {
         playerrorsound();
         msgbox("The Company Names could not be saved: " + written.error + "\r\nThe changes are still on the screen.",
@@ -162,7 +173,8 @@ store_result frmCompanypick::writecompanyarrayfile(bool sayfailure) {
 void frmCompanypick::txtWhichone_GotFocus() {
     const int row = grid_->active_row();
     savegridtoarray();
-    if (!viewonly && writecompanyarrayfile()) fgetcompanyfile();
+    // What was not changed is on file already: nothing is written (nor said on a full drive).
+    if (!viewonly && !unchanged() && writecompanyarrayfile()) fgetcompanyfile();
     grid_->setactivecell(row, 1);
 }
 
@@ -194,8 +206,11 @@ void frmCompanypick::txtWhichone_Enter() {
         msgbox("Company File # " + std::to_string(company) + " - " + comptable(company, 1) + " has just been activated.",
                vbOKOnly, companyeditor::title);
     }
+    // The grid shows the company; the focus stays in the box with the number chosen, so the
+    // next number typed replaces it there and never the company's name in the grid.
     grid_->setactivecell(company, 1);
-    grid_->set_focus();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void frmCompanypick::cmdPrint_Click() {
@@ -224,7 +239,9 @@ bool frmCompanypick::eventFilter(QObject* watched, QEvent* event) {
 void frmCompanypick::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         savegridtoarray();
-        if (!editorcloseafterfailedsave(writecompanyarrayfile(false), "The list of company names", "the Company Names screen",
+        // Nothing typed, nothing to save: no write, and no question on a full drive.
+        const store_result saved = viewonly || unchanged() ? store_result{} : writecompanyarrayfile(false);
+        if (!editorcloseafterfailedsave(saved, "The list of company names", "the Company Names screen",
                                         companyeditor::title)) {
             e->ignore();
             return;

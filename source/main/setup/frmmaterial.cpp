@@ -507,7 +507,8 @@ void frmMaterial::aroweditedperformallchanges(int n, int col) {
             grid_->set_text(row, col, "");
         }
     }
-    matfieldfromtext(n, text, col);
+    // A number its field cannot hold was said and not taken: the cell shows what is stored.
+    if (!matfieldfromtext(n, text, col)) grid_->set_text(row, col, matfieldtext(n, col));
     setmaterialcount();
 }
 

@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <array>
 
@@ -252,12 +253,16 @@ void frmStocklap::vaspread1formatcell(int col, int row, std::string_view text) {
     barline line;
     line.szgr = std::to_string(static_cast<int>(rowtosize(row)));
     std::string entry = parselengthentry(text, line, true);
+    const std::string normalised = entry;
     const std::int32_t length = parselength(entry);
     saved.restore();
-    if (!stocklaplengthtext(length, stocklapeditor::imperialrow(row))) {
+    std::string why = stocklaplengthfault(normalised, length, stocklapeditor::imperialrow(row));
+    if (why.empty() && !stocklaplengthtext(length, stocklapeditor::imperialrow(row)))
+        why = "it would read back as another length";
+    if (!why.empty()) {
         // Left as typed: the save refuses it until it is mended.
         playerrorsound();
-        msgbox("Length = " + trimvalue(text) + " cannot be kept in the Stock and Lap file: it would read back as another length.",
+        msgbox("Length = " + trimvalue(text) + " cannot be kept in the Stock and Lap file: " + why + ".",
                vbOKOnly + vbExclamation, "Please check this length");
         return;
     }
@@ -281,11 +286,13 @@ store_result frmStocklap::savefile() {
         for (int c = 1; c <= 6; ++c) {
             std::string text = grid_->text(r, c);
             const std::int32_t length = parselengthunits(text, stocklapeditor::imperialrow(r));
-            if (!stocklaplengthtext(length, stocklapeditor::imperialrow(r)))
+            std::string why = stocklaplengthfault(grid_->text(r, c), length, stocklapeditor::imperialrow(r));
+            if (why.empty() && !stocklaplengthtext(length, stocklapeditor::imperialrow(r)))
+                why = "it cannot be kept in the file so that it reads back the same";
+            if (!why.empty())
                 return store_result::failure(stocklaprowlabel(r) + ", " +
                                              stocklapeditor::headers[static_cast<std::size_t>(c - 1)] + ": " +
-                                             trimvalue(grid_->text(r, c)) +
-                                             " cannot be kept in the file so that it reads back the same");
+                                             trimvalue(grid_->text(r, c)) + ": " + why);
             stkla3table(r, (c - 1) % 2 + 1, (c - 1) / 2 + 1) = length;
         }
     int set = static_cast<int>(stocklapeditor::wholevalue(textbox("txtWhichone")->text().toStdString()));

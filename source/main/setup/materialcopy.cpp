@@ -17,7 +17,6 @@
 #include "store/textlines.h"
 #include "store/wholefile.h"
 
-#include <cmath>
 
 namespace tlv {
 
@@ -81,8 +80,8 @@ std::string materialimagefault(std::string_view bytes) {
     bool inuse = false;
     for (std::size_t at = 0; at < bytes.size(); at += size) {
         const matline m = decode_record<matline>(bytes.substr(at, size));
-        if (!std::isfinite(m.lbsperunit))
-            return "line " + std::to_string(at / size + 1) + " holds no readable weight per unit";
+        if (const std::string why = materiallinefault(m); !why.empty())
+            return "line " + std::to_string(at / size + 1) + ": " + why;
         if (!isblank(m.mat6)) inuse = true;
     }
     if (!inuse) return "no line of it is in use";

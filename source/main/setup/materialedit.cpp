@@ -16,26 +16,27 @@ namespace tlv {
 namespace materialedit {
 
 // The price's text without trailing zeros, from its ten-thousandths (no binary rounding).
-std::string pricetext(const currency& c) {
-    const std::int64_t t = c.tenthousandths;
-    const std::uint64_t a = t < 0 ? 0 - static_cast<std::uint64_t>(t) : static_cast<std::uint64_t>(t);
-    std::string out = (t < 0 ? "-" : "") + std::to_string(a / 10000);
-    std::string frac = std::to_string(a % 10000);
-    frac.insert(0, 4 - frac.size(), '0');
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    if (!frac.empty()) out += "." + frac;
-    return out;
-}
+std::string pricetext(const currency& c) { return materialpricetext(c); }
 
 // A typed price in the field's ten-thousandths; nothing (said, naming the field) for a number
 // beyond what the field holds.
 std::optional<currency> pricefromtext(std::string_view text, std::string_view field) {
     const double v = round_half_even(val(text) * 10000.0);
-    if (!std::isfinite(v) || std::fabs(v) >= 9.0e18) {
-        saytypednumbertoolarge(field, text, "amounts from -900000000000000 to 900000000000000");
+    if (!materialpricefault(v).empty()) {
+        saytypednumbertoolarge(field, text, materialpriceholds);
         return std::nullopt;
     }
     return currency{static_cast<std::int64_t>(v)};
+}
+
+// A typed weight per unit; nothing (said) for one beyond what the field holds.
+std::optional<double> weightfromtext(std::string_view text) {
+    const double v = val(text);
+    if (!materialweightfault(v).empty()) {
+        saytypednumbertoolarge("LBS Per Unit", text, materialweightholds);
+        return std::nullopt;
+    }
+    return v;
 }
 
 bool validline(int n) { return n >= 1 && n <= materiallines && static_cast<std::size_t>(n) < mattable.size(); }
@@ -116,7 +117,7 @@ std::string matfieldtext(const matline& m, int col) {
     }
 }
 
-void matfieldfromtext(matline& m, std::string_view typed, int col) {
+bool matfieldfromtext(matline& m, std::string_view typed, int col) {
     const std::string t = ucase(typed);
     switch (col) {
     case 1: m.category = t; break;
@@ -124,11 +125,20 @@ void matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 3: m.mat6 = t; break;
     case 4: m.mat12 = t; break;
     case 5: m.wtfactor = t; break;
-    case 6: m.lbsperunit = val(t); break;
+    case 6:
+        if (const std::optional<double> w = materialedit::weightfromtext(t)) m.lbsperunit = *w;
+        else return false;
+        break;
     case 7: m.priceunits = t; break;
-    case 8: m.price1 = materialedit::pricefromtext(t, "Price #1").value_or(m.price1); break;
-    case 9: m.price2 = materialedit::pricefromtext(t, "Price #2").value_or(m.price2); break;
-    case 10: m.price3 = materialedit::pricefromtext(t, "Price #3").value_or(m.price3); break;
+    case 8:
+    case 9:
+    case 10: {
+        currency& price = col == 8 ? m.price1 : col == 9 ? m.price2 : m.price3;
+        const std::optional<currency> p = materialedit::pricefromtext(t, "Price #" + std::to_string(col - 7));
+        if (!p) return false;
+        price = *p;
+        break;
+    }
     case 11: m.fabcode = t; break;
     case 12: m.keycode = t; break;
     case 13: m.Tagsizetoprint = t; break;
@@ -140,6 +150,7 @@ void matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 19: m.Qbiitemname = t; break;
     default: break;
     }
+    return true;
 }
 
 std::string matfieldtext(int n, int col) {
@@ -147,9 +158,9 @@ std::string matfieldtext(int n, int col) {
     return matfieldtext(mattable[static_cast<std::size_t>(n)], col);
 }
 
-void matfieldfromtext(int n, std::string_view text, int col) {
-    if (!materialedit::validline(n)) return;
-    matfieldfromtext(mattable[static_cast<std::size_t>(n)], text, col);
+bool matfieldfromtext(int n, std::string_view text, int col) {
+    if (!materialedit::validline(n)) return true;
+    return matfieldfromtext(mattable[static_cast<std::size_t>(n)], text, col);
 }
 
 bool matlineempty(const matline& m) {

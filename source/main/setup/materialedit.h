@@ -23,11 +23,12 @@ std::string matfieldtext(const matline& m, int col);
 // Stores a typed text (upper-cased first) into field `col`: text fields cut or padded to
 // their width; column 6 the text's leading number; columns 8 to 10 that number rounded to
 // ten-thousandths (halves to even); columns 16 to 18 a whole number within -32000..32000,
-// else 0. Other columns are ignored.
-void matfieldfromtext(matline& m, std::string_view text, int col);
+// else 0. Other columns are ignored. A weight or price its field cannot hold is said and
+// not taken (the field keeps its value): false then.
+bool matfieldfromtext(matline& m, std::string_view text, int col);
 // The same on line n of mattable; nothing for a line outside 1..1500.
 std::string matfieldtext(int n, int col);
-void matfieldfromtext(int n, std::string_view text, int col);
+bool matfieldfromtext(int n, std::string_view text, int col);
 
 // True when no text field holds anything but blanks and NULs and every number is 0.
 bool matlineempty(const matline& m);

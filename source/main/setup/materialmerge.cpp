@@ -115,6 +115,15 @@ bool importandmergematerials(const std::function<void()>& restart) {
                vbOKOnly + vbExclamation, title);
         return false;
     }
+    for (std::size_t k = 1; k < imports.size(); ++k) {
+        if (const std::string why = materiallinefault(imports[k]); !why.empty()) {
+            playerrorsound();
+            msgbox("The Material File " + path + " cannot be imported: line " + std::to_string(k) + ": " + why +
+                       ". Nothing was imported.",
+                   vbOKOnly + vbCritical, title);
+            return false;
+        }
+    }
 
     const material_duplicates dups = countmaterialduplicates(imports);
     int rule = 0;

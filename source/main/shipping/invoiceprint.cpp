@@ -158,7 +158,7 @@ bool printshipinvoice(const shiprec& rec) {
         jobline job{};
         relline rel{};
         std::vector<barline> list;
-        if (!fileexists(barlistfilepath(release)) || !fgetahbarlst(release, list).ok) {
+        if (!barlistheldorunknown(release) || !fgetahbarlst(release, list).ok) {
             missing += release + ": not invoiced, no bar list\r\n";
             continue;
         }

@@ -147,9 +147,9 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
     }
     if (invoicetab.exported == count) {
         const std::int64_t last = to_int64(truncate_toward_zero(valnocommas(cfg.acctexportnumber)));
-        cfg.acctexportnumber = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
-        parmslines.setvalue(218, cfg.acctexportnumber);
-        putparmline(218);
+        const std::string next = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
+        // The running number moves on once the preferences hold it (a failed save is said).
+        if (saveparmlines({218}, [&next] { parmslines.setvalue(218, next); })) cfg.acctexportnumber = next;
     }
 }
 

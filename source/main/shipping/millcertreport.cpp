@@ -179,22 +179,36 @@ double headingroom(double x, bool right) {
     return room * 144 - 36; // a little clear of the rule
 }
 
-// A heading or value at the small size, right-aligned or from its place, at a row offset in
-// twips.
-void smallheading(const std::string& text, double x, double down, bool right) {
+// A heading or value at the small size (or `points`), right-aligned or from its place, at a
+// row offset in twips.
+void smallheading(const std::string& text, double x, double down, bool right, double points = small_points) {
     printdoc& doc = VSPrinter();
     doc.set_fontname(shipdocfontname());
-    doc.set_fontsize(small_points);
+    doc.set_fontsize(points);
     doc.set_currentx(x * 144 - (right ? doc.textwidth(text) : 0));
     doc.set_currenty(shipdocline * 180.0 + down);
     doc.text(text);
 }
 
+// The largest size below the small one, in half points down to 4.5, at which a text fits its
+// room (4.5 when none does): a word or a figure is never broken.
+double fittingpoints(const std::string& text, double room) {
+    printdoc& doc = VSPrinter();
+    doc.set_fontname(shipdocfontname());
+    double points = small_points - 0.5;
+    for (; points > 4.5; points -= 0.5) {
+        doc.set_fontsize(points);
+        if (doc.textwidth(text) <= room) break;
+    }
+    return points;
+}
+
 // The texts of a row from column 3 on: one wider than its cell prints at the small size, and
-// one wider still in two lines of the band, broken after its hyphen or else at the last blank
-// that lets the first line fit (at the table size "Yield-psi" and its neighbours ran over one
+// one wider still in two lines of the band, broken after a hyphen or at a blank where the
+// longer line is shortest, and smaller when even that line does not fit (at the table size "Yield-psi" and its neighbours ran over one
 // another, " CE" and the rules; in the 25-column layout a size and grade such as "ASTM A615
-// GRADE 60" ran across two rules and over the carbon and manganese).
+// GRADE 60" ran across two rules and over the carbon and manganese). A text of one word, a
+// figure such as "0.012", is never broken: it prints on its line at the size that fits.
 void printfittedcells(const std::array<std::string, 26>& texts, bool wide) {
     std::array<std::string, 26> fitting = texts;
     printdoc& doc = VSPrinter();
@@ -213,17 +227,30 @@ void printfittedcells(const std::array<std::string, 26>& texts, bool wide) {
             smallheading(text, x, 0, right);
             continue;
         }
-        std::size_t cut = text.find('-');
-        if (cut != std::string::npos) {
-            ++cut;
-        } else {
-            cut = text.rfind(' ');
-            for (std::size_t b = text.find(' '); b != std::string::npos; b = text.find(' ', b + 1))
-                if (b > 0 && doc.textwidth(trimvalue(text.substr(0, b))) <= room) cut = b;
+        // Two lines, broken after a hyphen inside the text or at a blank, where the longer
+        // line is shortest; smaller still when that line does not fit at the small size.
+        const std::string word = trimvalue(text);
+        std::size_t cut = std::string::npos;
+        double longest = 0;
+        for (std::size_t at = 1; at + 1 < word.size(); ++at) {
+            const std::size_t end = word[at] == ' ' ? at : word[at] == '-' ? at + 1 : std::string::npos;
+            if (end == std::string::npos) continue;
+            const double w = std::max(doc.textwidth(trimvalue(word.substr(0, end))), doc.textwidth(trimvalue(word.substr(end))));
+            if (cut == std::string::npos || w <= longest) {
+                cut = end;
+                longest = w;
+            }
         }
-        if (cut == std::string::npos || cut == 0) cut = text.size() / 2;
-        smallheading(trimvalue(text.substr(0, cut)), x, -50, right);
-        smallheading(trimvalue(text.substr(cut)), x, 90, right);
+        // One word or figure ("0.012", "-0.5"): on its line, smaller.
+        if (cut == std::string::npos) {
+            smallheading(word, x, 0, right, fittingpoints(word, room));
+            continue;
+        }
+        const std::string first = trimvalue(word.substr(0, cut)), second = trimvalue(word.substr(cut));
+        const double points =
+            longest <= room ? small_points : fittingpoints(doc.textwidth(first) >= doc.textwidth(second) ? first : second, room);
+        smallheading(first, x, -50, right, points);
+        smallheading(second, x, 90, right, points);
     }
     printcells(fitting, wide);
 }
@@ -240,6 +267,24 @@ void newpagewithheadings(run& r) {
     shipdocline += 2;
     printcolumnheadings(r.wide);
 }
+
+} // namespace certreport
+
+std::string certsizegrade(int m) {
+    if (m < 1 || static_cast<std::size_t>(m) >= mattable.size()) return "";
+    std::string size, name, grade;
+    materialsizeparts(static_cast<int16_t>(m), "", size, name, grade);
+    const std::string printed = trimvalue(mattable[static_cast<std::size_t>(m)].Millcerttoprint);
+    if (printed.empty()) return name;
+    // The size is the name's first word up to a hyphen: "#5" of "#5 GR60" and of "#5-60".
+    const std::string first = name.substr(0, name.find_first_of(" -"));
+    if (first.empty()) return printed;
+    for (const std::string& word : splitbychar(replaceall(printed, "-", " "), " "))
+        if (sametext(word, first)) return printed;
+    return first + " " + printed;
+}
+
+namespace certreport {
 
 // The material whose name the size-grade column prints, 0 when the heat is not found.
 int16_t rowmaterial(const run& r, std::string_view size, std::string_view heat, const certrec& first) {
@@ -270,13 +315,7 @@ void printheatrow(run& r, section which, std::string_view size, const std::strin
         shipdocline += 2;
         return;
     }
-    const matline& mat = mattable[static_cast<std::size_t>(m)];
-    std::string sizegrade = trimvalue(mat.Millcerttoprint);
-    if (sizegrade.empty()) {
-        std::string sz, name, grade;
-        materialsizeparts(m, "", sz, name, grade);
-        sizegrade = name;
-    }
+    const std::string sizegrade = certsizegrade(m);
     r.heats.push_back(heat);
     drawcertrowgrid(shipdocline, 3, 100, false);
     printfittedcells(values(*found, sizegrade, r.wide), r.wide);

@@ -25,6 +25,12 @@ certreport_result printcertreport(const shiprec& rec, const std::vector<certrec>
 // The PDF step alone, for the printed heats.
 void certreportpdfstep(const std::vector<std::string>& heats);
 
+// The size and grade text of a heat's row for material m: its "Mill Cert Report Print
+// Size-Grade" text, with the material's size (its name up to a blank or hyphen) in front when the
+// text does not name it ("ASTM A615 GRADE 60" of #5 GR60 prints "#5 ASTM A615 GRADE 60"), so
+// every row names its size; the material's name when that text is blank.
+std::string certsizegrade(int m);
+
 // The place (tenths of an inch) of a table column and whether it is right-aligned; the
 // chemistry layout (25 columns) when `wide`.
 double certreportcolumnx(int col, bool wide);

@@ -201,8 +201,8 @@ void zzzship::zsortallbarlistsinshipper() {
         const std::string number = trimvalue(zshiprec.shiprels(s, 1));
         if (number.empty()) continue;
         const std::string path = barlistfilepath(number);
-        // A release without a bar-list file has nothing to sort (writing would make one).
-        if (path.empty() || !fileexists(path)) continue;
+        // A release without a bar list has nothing to sort (writing would make one).
+        if (path.empty() || !barlistheldorunknown(path)) continue;
         std::vector<barline> lines(2);
         if (!fgetahbarlstwithheader(path, lines).ok) continue;
         setunitsfromjob();

@@ -177,10 +177,11 @@ void accessoriesblock(const shiprec& rec) {
 
 namespace shipdoctable {
 
-// A whole number with one leading blank; empty for 0.
+// A whole number with one leading blank; empty for 0, "??" for one that could not be computed.
 std::string weightcell(double w) {
-    const auto n = static_cast<long long>(w);
-    return n == 0 ? std::string() : " " + std::to_string(n);
+    const std::optional<std::int64_t> n = wholefigure(w);
+    if (!n) return " " + std::string(uncomputedfigure);
+    return *n == 0 ? std::string() : " " + std::to_string(*n);
 }
 
 void clearcells() { shipdoc.rowcells.fill(std::string()); }
@@ -293,8 +294,8 @@ void releasetotalsblock(const shiprec& rec) {
         if (shipdockind == 2 && app.custswitch05) {
             c[4].clear();
             c[7] = "TOTAL";
-            c[5] = " " + std::to_string(static_cast<long long>(std::floor(shipdoc.rawweight / 2.2046 + 0.5))) + "kg" +
-                   std::string(11, ' ') + " " + std::to_string(static_cast<long long>(shipdoc.rawweight)) + "lb";
+            c[5] = " " + wholefiguretext(std::floor(shipdoc.rawweight / 2.2046 + 0.5)) + "kg" + std::string(11, ' ') +
+                   " " + wholefiguretext(shipdoc.rawweight) + "lb";
         }
     }
     drawshipdocrowgrid(shipdocline, shipdoc.leftmargin, 76, true, true);
@@ -310,7 +311,7 @@ void releasetotalsblock(const shiprec& rec) {
     c[7] = "Uncoated";
     c[5] = shipdoc.hideweights
                ? ""
-               : " " + std::to_string(static_cast<long long>(shipdoc.rawweight - shipdoc.epoxylbs)) + " lb";
+               : " " + wholefiguretext(shipdoc.rawweight - shipdoc.epoxylbs) + " lb";
     shipdocline += 1;
     releaserowprintblock();
     shipdocline += 1;
@@ -509,7 +510,7 @@ std::string weighttext(const shiprec& rec, int k, int w) {
     double v = rec.shipsizewts(k, w);
     if (shipdoc.switchunits) v = std::floor(v * (shipdoc.shipperimperial ? 0.4536 : 2.2046));
     if (v == 0) return "";
-    return std::to_string(static_cast<long long>(std::floor(v)));
+    return wholefiguretext(std::floor(v));
 }
 
 int rowmaterial(const shiprec& rec, int k) {
@@ -711,7 +712,8 @@ std::array<std::string, 11> sizechartcells(const shiprec& rec, int k) {
             if (!shipdoc.shipperimperial) w *= 2.2046;
             double v = w / per;
             if (shipdocchart::printmetric()) v *= 0.001 * 25.4 * 12;
-            cells[10] = formatnumbertext(std::to_string(static_cast<long long>(std::floor(v + 0.9))), "###,###");
+            const std::optional<std::int64_t> feet = wholefigure(std::floor(v + 0.9));
+            cells[10] = feet ? formatnumbertext(std::to_string(*feet), "###,###") : std::string(uncomputedfigure);
         }
     }
     return cells;

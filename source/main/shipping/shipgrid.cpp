@@ -146,7 +146,7 @@ void zzzship::zgrid_RightClick(int, int row) {
     } guard{rightclickbusy_};
     if (row < 1 || row > 30 || !slotinuse(zshiprec, row)) return;
     const std::string path = barlistfilepath(trimvalue(zshiprec.shiprels(row, 1)));
-    if (path.empty() || !fileexists(path)) {
+    if (path.empty() || !barlistheldorunknown(path)) {
         playerrorsound();
         return;
     }

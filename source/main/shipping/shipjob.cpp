@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipperrules.h"
+#include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 
@@ -295,7 +296,7 @@ void zzzship::releaselistrebuild() {
         if (!isblank(r.shipperno) && sametext(r.shipperno, zshiprec.shipperno)) continue;
         if (isblank(r.Releasenumber)) continue;
         const std::string path = barlistfilepath(r.Releasenumber);
-        if (path.empty() || !fileexists(path)) continue;
+        if (path.empty() || !barlistheldorunknown(path)) continue;
         l->addItem(ansi_to_qstring(releaselistline(r)));
     }
     l->show();

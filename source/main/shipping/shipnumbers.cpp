@@ -228,11 +228,12 @@ void zzzship::txtShipperno_LostFocus() {
         }
     }
     if (screenmode && fileexists(shipperfilepath(zshipperno))) {
-        fgetshiprec(zshipperno, zshiprec);
-        if (!isblank(zshiprec.jobno) && !sametext(zshiprec.jobno, barlistjobno)) {
+        // A file that cannot be read has no job number to check: the opening below says why.
+        shiprec onfile = zshiprecblank;
+        if (fgetshiprec(zshipperno, onfile) && !isblank(onfile.jobno) && !sametext(onfile.jobno, barlistjobno)) {
             playerrorsound();
             msgbox("Invalid Shipper Number!" + std::string(crlf) + crlf + crlf + "Shipper " + zshipperno +
-                       " already exists with Job Number = " + std::string(zshiprec.jobno) + crlf + crlf +
+                       " already exists with Job Number = " + std::string(onfile.jobno) + crlf + crlf +
                        "which does not match the correct Job Number = " + barlistjobno + crlf + crlf + crlf +
                        "Please try again. Re-enter a valid Shipper Number." + crlf + crlf,
                    vbCritical | vbOKOnly, "Shipper Number " + zshipperno + " has a job number which does not match!");
@@ -414,7 +415,12 @@ void zzzship::cmdDeleteshipper_Click() {
         return;
     }
     shiprec deleted{};
-    fgetshiprec(answer, deleted);
+    if (const store_result read = fgetshiprec(answer, deleted); !read) {
+        // Without its record the shipper could not be taken off its job and releases.
+        saynotread(read, "Shipper " + answer + " is not deleted.");
+        focusbox("txtShipperno");
+        return;
+    }
     // A shipper whose file is still there is not taken off its job and releases: said once.
     const std::string path = shipperfilepath(answer);
     const delete_result gone = movetodeleted(path);

@@ -46,9 +46,11 @@ double leadingnumber(std::string_view text) {
 
 std::string Ztonstenthsshow(double pounds) {
     if (pounds == 0) return {};
-    long long n = static_cast<long long>(std::floor((pounds + 100) / 2000 * 10));
+    const std::optional<std::int64_t> tenths = wholefigure(std::floor((pounds + 100) / 2000 * 10));
+    if (!tenths) return " " + std::string(uncomputedfigure);
+    std::int64_t n = *tenths;
     if (n == 0) n = 1;
-    std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string digits = std::to_string(n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
     const std::string sign = n < 0 ? "-" : " ";
     return sign + digits.substr(0, digits.size() - 1) + "." + digits.back();
 }
@@ -137,6 +139,8 @@ void saynotread(const store_result& read, const std::string& consequence) {
 }
 
 inuse_answer askjobinuse(std::string_view job) {
+    // When the system ends the program nobody waits: the update is skipped, as No says.
+    if (app.systemending) return inuse_answer::skip;
     playerrorsound();
     const std::string j = std::string(job);
     const int answer = msgbox(j + ": Job File is Being Used by Someone Else" + crlf + crlf + crlf +

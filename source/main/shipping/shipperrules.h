@@ -54,7 +54,8 @@ std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases);
 void saynotread(const store_result& read, const std::string& consequence);
 
 // The one prompt while another workstation holds a job's file: "YES" waits 7 s and tries
-// again, "NO" skips, "CANCEL" stays on the screen.
+// again, "NO" skips, "CANCEL" stays on the screen. When the system ends the program it is not
+// asked: skip.
 enum class inuse_answer { retry, skip, stay };
 inuse_answer askjobinuse(std::string_view job);
 

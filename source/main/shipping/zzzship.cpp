@@ -38,6 +38,7 @@
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/smallsettings.h"
+#include "store/fileaccess.h"
 #include "tags/tagrun.h"
 
 #include <QApplication>
@@ -364,7 +365,10 @@ void zzzship::Form_Activate() {
     zgridX_->hide();
     certsunread = !fgetcertlst(zcertlist);
     zreleases.assign(2, relline{});
-    const store_result jobsread = fgetahjoblst(zjobmaster);
+    const store_result jobsread = [&] {
+        const caller_says_read_failure saying;
+        return fgetahjoblst(zjobmaster);
+    }();
     jobsunread_ = !jobsread;
     if (!jobsread)
         saynotread(jobsread, "No job can be found for a shipper, and none is written back, until the job list can be read.");
@@ -505,6 +509,16 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
             int ch = 13;
             if (!qobject_cast<QPushButton*>(w) && Form_KeyPress(ch)) return true;
         }
+        // Esc closes the open pick list and stays in the job number box, choosing nothing; the
+        // next Esc leaves the screen.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier &&
+            (name == "txtJobno" || name == "lstContractorjobjobno")) {
+            if (QListWidget* l = list("lstContractorjobjobno"); l->isVisible()) {
+                l->hide();
+                if (name != "txtJobno") focusbox("txtJobno");
+                return true;
+            }
+        }
         // In the job number box Down and Up go through the pick list: the first shows it.
         if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && name == "txtJobno") {
             txtJobno_ArrowKey(key->key() == Qt::Key_Down ? 1 : -1);
@@ -516,7 +530,8 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const bool typed = jobnokeydown_;
         if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) jobnokeydown_ = false;
-        if (typed && k != Qt::Key_Down && k != Qt::Key_Up) txtJobno_KeyUp();
+        // Esc is no typing either: it closed the pick list, which its release must not show again.
+        if (typed && k != Qt::Key_Down && k != Qt::Key_Up && k != Qt::Key_Escape) txtJobno_KeyUp();
     } else if (e->type() == QEvent::FocusOut || e->type() == QEvent::FocusIn) {
         if (name == "txtJobno") jobnokeydown_ = false;
         // Focus lost to a popup or another window (a message box) is no change of control.

@@ -27,6 +27,7 @@
 #include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "store/fileaccess.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -489,7 +490,10 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
 
     // A job master that could not be read (or not whole) would make a store without its jobs.
     auto readmaster = [](std::vector<jobline>& list) {
-        const store_result read = fgetahjoblst(list);
+        const store_result read = [&] {
+            const caller_says_read_failure saying;
+            return fgetahjoblst(list);
+        }();
         if (!read) {
             playerrorsound();
             msgbox("The job master file could not be read: " + read.error + "\r\n\r\nNothing was converted.",

@@ -363,17 +363,21 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     return op.result();
 }
 
-bool edb_twin::EDBrelexists(std::string_view name) {
+store_result edb_twin::EDBrelexists(std::string_view name, bool& exists) {
     using namespace edbtwin_detail;
-    if (!EDBinuse()) return false;
+    exists = false;
+    if (!EDBinuse()) return sql_twin::EDBrelexists(name, exists);
     edb_operation op("EDBrelexists", "File Conversion Error");
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?)"),
-                    {ansi_to_qstring(release_key(name))}, ran))
-        return false;
-    return ran && q.next();
+                    {ansi_to_qstring(release_key(name))}, ran) ||
+        !ran)
+        return op.failed() ? op.result() : store_result::failure("the store did not answer whether " + std::string(name) + " exists");
+    exists = q.next();
+    if (!exists && q.lastError().isValid()) return store_result::failure(qstring_to_ansi(q.lastError().text()));
+    return op.result();
 }
 
 store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {
@@ -506,6 +510,34 @@ store_result edb_twin::EDBputparms(std::string_view user) {
                             : QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?)"),
                         all ? std::initializer_list<QVariant>{} : std::initializer_list<QVariant>{key},
                         QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"), rows);
+}
+
+store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<int>& lines) {
+    using namespace edbtwin_detail;
+    if (isblank(user)) return {};
+    // The screen that changed the setting says a failure once, with its result.
+    const edb_caller_says_failure saying;
+    edb_operation op("EDBputparmlines", "EDB Error");
+    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
+    const QString name = ansi_to_qstring(user);
+    op.connect();
+    if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) == step::end) return op.result();
+    for (const int n : lines) {
+        if (n < 1 || n > pref_lines) continue;
+        const std::string value = switch_line(n) ? std::string() : rtrimnul(parmslines.value(n));
+        {
+            QSqlQuery q(op.connection().db());
+            if (run(op, q, QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                    {key, n}) == step::end)
+                return op.result();
+        }
+        QSqlQuery q(op.connection().db());
+        if (run(op, q, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
+                {name, n, ansi_to_qstring(value)}) == step::end)
+            return op.result();
+    }
+    commit(op);
+    return op.result();
 }
 
 store_result edb_twin::EDBgetparms(std::string_view user) {

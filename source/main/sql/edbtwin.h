@@ -23,10 +23,11 @@ class edb_twin : public sql_twin {
     store_result EDBfputahjoblst(const std::vector<jobline>& list) override;
     store_result EDBfgetahmaterials() override;
     store_result EDBfputahmaterials() override;
-    bool EDBrelexists(std::string_view name) override;
+    store_result EDBrelexists(std::string_view name, bool& exists) override;
     store_result EDBgetparms(std::string_view user) override;
     store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
     store_result EDBputparms(std::string_view user) override;
+    store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines) override;
     store_result EDBputparmsprompts() override;
     // The lock is one insert under a unique key: of two users taking it at once exactly one
     // holds it; the other's call fails. A clear the store could not take (the server gone) is

@@ -50,6 +50,10 @@ bool run(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_l
 // which.
 bool step(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_list<QVariant> values,
           bool& ran) {
+    if (!op.connected()) {
+        ran = false;
+        return op.goon_unconnected();
+    }
     std::string error;
     ran = run(op, q, sql, values, error);
     return ran || op.goon(error);
@@ -178,16 +182,21 @@ std::vector<std::string> EDBgetuserlist() {
     return names;
 }
 
-void EDBusernameaddordelete(std::string_view name, std::string_view password, bool add, std::int32_t& status) {
+void EDBusernameaddordelete(std::string_view name, std::string_view password, bool add, std::int32_t& status,
+                            std::string* error) {
     using namespace edbusers_detail;
     if (!EDBinuse()) return;
     edb_operation op("EDBusernameaddordelete", "EDB Error");
+    const auto failed = [&] {
+        status = edb_account_failed;
+        if (error) *error = op.result().error;
+    };
     op.connect();
     const QString key = name_key(name);
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!step(op, q, QStringLiteral("SELECT name FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, ran)) {
-        status = edb_account_failed;
+        failed();
         return;
     }
     const bool exists = ran && q.next();
@@ -210,7 +219,7 @@ void EDBusernameaddordelete(std::string_view name, std::string_view password, bo
     } else {
         step(op, w, QStringLiteral("DELETE FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, done);
     }
-    if (!done) status = edb_account_failed;
+    if (!done) failed();
 }
 
 void EDBgetprivilegesrow(edb_rights_row& row, std::string_view name) {

@@ -41,8 +41,11 @@ inline constexpr std::int32_t edb_account_failed = 2;
 
 // Adds the account with the hash of the password (an empty password stores none), or deletes
 // it; only the Users row goes, the rights, history and preference rows stay. `status` as above
-// (the caller sets it to 0 first). Nothing outside SQL mode.
-void EDBusernameaddordelete(std::string_view name, std::string_view password, bool add, std::int32_t& status);
+// (the caller sets it to 0 first); on a failure `error`, when given, names the operation and
+// why. Nothing outside SQL mode. A caller that says the failure itself (edb_caller_says_failure)
+// gets no box for a store that cannot be reached.
+void EDBusernameaddordelete(std::string_view name, std::string_view password, bool add, std::int32_t& status,
+                            std::string* error = nullptr);
 
 // The rights row of one account, as the account screen holds it between reading and writing.
 struct edb_rights_row {

@@ -6,7 +6,9 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "sql/edbconnect.h"
 #include "sql/edbtwin.h"
+#include "sql/edbusers.h"
 #include "store/sqltwin.h"
 
 #include <QFont>
@@ -49,6 +51,11 @@ std::array<bool*, 6> flags() {
 // A number as the screen writes it: one blank before it.
 std::string numbered(int n) {
     return " " + std::to_string(n);
+}
+
+// The failed add or delete, and why when the store said.
+std::string failuretext(const std::string& title, const std::string& why) {
+    return why.empty() ? title : title + ":\r\n" + why;
 }
 
 } // namespace zedbfrmuseraccountsetup_detail
@@ -186,6 +193,7 @@ void zEDBfrmuseraccountsetup::zgrid_Click(int col, int row) {
 }
 
 void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
+    using namespace zedbfrmuseraccountsetup_detail;
     const std::string name = ucase(trimvalue(inputbox("Enter New User Name", "Enter New User Name", "")));
     if (isblank(name) || name == "ADMIN") {
         playerrorsound();
@@ -210,7 +218,12 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
             return;
         }
         std::int32_t status = edb_account_done;
-        EDBusernameaddordelete(name, password, true, status);
+        std::string why;
+        {
+            // A store that cannot be reached is said once, below, with the failure.
+            const edb_caller_says_failure saying;
+            EDBusernameaddordelete(name, password, true, status, &why);
+        }
         password.assign(password.size(), ' ');
         if (status == edb_account_done) {
             msgbox("New Account Added: " + name, vbOKOnly, "New Account Added");
@@ -220,7 +233,7 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
         } else {
             playerrorsound();
             const std::string title = "Attempt to add account " + name + " failed";
-            msgbox(status == edb_account_exists_or_missing ? "Account already exists: " + name : title,
+            msgbox(status == edb_account_exists_or_missing ? "Account already exists: " + name : failuretext(title, why),
                    vbOKOnly + vbCritical, title);
         }
     }
@@ -229,19 +242,24 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
 }
 
 void zEDBfrmuseraccountsetup::cmdDeleteaccount_Click() {
+    using namespace zedbfrmuseraccountsetup_detail;
     const std::string name = ucase(trimvalue(inputbox("Enter User Name to Delete", "Enter User Name to Delete", "")));
     if (name == "ADMIN") {
         playerrorsound();
     } else if (!isblank(name) && msgbox("DELETE account " + name + " - Are you SURE?", vbYesNo + vbDefaultButton2,
                                         "Delete Account?") == vbYes) {
         std::int32_t status = edb_account_done;
-        EDBusernameaddordelete(name, "", false, status);
+        std::string why;
+        {
+            const edb_caller_says_failure saying;
+            EDBusernameaddordelete(name, "", false, status, &why);
+        }
         if (status == edb_account_done) {
             msgbox("Account DELETED: " + name, vbOKOnly, "Account Deleted");
         } else {
             playerrorsound();
             const std::string title = "Attempt to Delete account " + name + " failed";
-            msgbox(status == edb_account_exists_or_missing ? "Account does not exist: " + name : title,
+            msgbox(status == edb_account_exists_or_missing ? "Account does not exist: " + name : failuretext(title, why),
                    vbOKOnly + vbCritical, title);
         }
         accountlist_ = EDBgetuserlist();

@@ -20,7 +20,10 @@
 #include "store/webclient.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -59,14 +62,137 @@ template <class R> void read_record_at(std::string_view bytes, std::size_t offse
     decode_record(image, rec);
 }
 
-// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line). The decode
-// overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
-void read_lines(std::string_view bytes, std::vector<barline>& lines) {
+// The lines of a file's bytes, sized 1..n (1..1 when it holds no whole line); returns n. The
+// decode overwrites every field of lines 1..n, so only line 0 and an empty line 1 are cleared.
+std::size_t read_lines(std::string_view bytes, std::vector<barline>& lines) {
     const auto n = static_cast<std::size_t>(wholerecords(barlistfileformat, static_cast<std::int64_t>(bytes.size())));
     lines.resize(std::max<std::size_t>(n, 1) + 1);
     lines[0] = barline{};
     if (n == 0) lines[1] = barline{};
     else decode_records(bytes.substr(barlist_lines_offset), std::span<barline>(lines).subspan(1, n));
+    return n;
+}
+
+// The text fields a bar line's control-byte check looks at: those of two characters or more
+// (the one-character flags, which the earlier product's conversion copies as its files hold
+// them, are not looked at).
+bool checked_for_control_bytes(const field_desc& f) {
+    return f.kind == field_kind::text && f.width >= 2;
+}
+
+// A byte no text of a bar line holds: a control byte other than a tab or a line end (which a
+// paste may leave), or DEL.
+bool foreign_text_byte(unsigned char c) {
+    return (c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127;
+}
+
+// A quick screen over the checked text bytes of a line's disk image: 16-byte windows laid
+// over the checked fields, made once from the field table, each with the bytes it holds that
+// are not checked. A window does no more than keep, byte by byte, the least (byte - 1) and
+// the least (byte xor 127) seen so far, with the bytes not checked taken as 255, in a loop of
+// fixed length that the compiler turns into a few vector steps: a byte 1 to 31 leaves a least
+// (byte - 1) below 31, a DEL a least (byte xor 127) of 0. A line it lets through holds no
+// foreign text byte; one it stops (most often over a pasted tab or line end) is looked at
+// field by field. The image is screened rather than the record decoded from it: the record's
+// bytes were just stored in pieces, and loads across those stores wait for them.
+class control_byte_screen {
+public:
+    static constexpr std::size_t window = 16;
+    static_assert(line_size >= window);
+
+    control_byte_screen() {
+        std::array<bool, line_size> checked{};
+        for (const field_desc& f : record_layout<barline>::fields())
+            if (checked_for_control_bytes(f)) std::fill_n(checked.begin() + f.offset, f.bytes(), true);
+        // Each window starts at the first checked byte no window holds yet (the last one ends
+        // at the image's end, and may overlap the one before it).
+        for (std::size_t start = 0; start < line_size; ++start) {
+            if (!checked[start]) continue;
+            masked w{std::min(start, line_size - window), {}};
+            for (std::size_t i = 0; i < window; ++i) w.unchecked[i] = checked[w.from + i] ? 0 : 0xff;
+            windows_.push_back(w);
+            start = w.from + window - 1;
+        }
+    }
+
+    // False when no checked text byte of the line's image is 1 to 31 or 127.
+    bool may_hold_foreign_byte(const char* image) const {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(image);
+        std::array<unsigned char, window> low, del;
+        low.fill(0xff);
+        del.fill(0xff);
+        for (const masked& w : windows_) {
+            const unsigned char* b = bytes + w.from;
+            for (std::size_t i = 0; i < window; ++i) {
+                const auto c = static_cast<unsigned char>(b[i] | w.unchecked[i]);
+                low[i] = std::min(low[i], static_cast<unsigned char>(c - 1));
+                del[i] = std::min(del[i], static_cast<unsigned char>(c ^ 127));
+            }
+        }
+        std::array<unsigned char, window> hit;
+        for (std::size_t i = 0; i < window; ++i) hit[i] = static_cast<unsigned char>(int{low[i] < 31} | int{del[i] == 0});
+        std::uint64_t halves[2];
+        static_assert(sizeof halves == window);
+        std::memcpy(halves, hit.data(), window);
+        return (halves[0] | halves[1]) != 0;
+    }
+
+private:
+    struct masked {
+        std::size_t from;
+        alignas(window) std::array<unsigned char, window> unchecked;
+    };
+    std::vector<masked> windows_;
+};
+
+bool line_number_of_a_list(const barline& line) {
+    return line.line >= 0 && line.line <= barlistfileformat.most;
+}
+
+// The first checked text field of the line holding a foreign byte, or null; `byte` is set to it.
+const field_desc* field_with_foreign_byte(const barline& line, unsigned char& byte) {
+    for (const field_desc& f : record_layout<barline>::fields()) {
+        if (!checked_for_control_bytes(f)) continue;
+        const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
+        for (int i = 0; i < f.bytes(); ++i) {
+            if (!foreign_text_byte(chars[i])) continue;
+            byte = chars[i];
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+// The records of a read that are no bar lines: how many, and the place of the first. A read
+// looks at its lines as it decodes them, while their images are still in the cache.
+struct foreign_lines {
+    std::size_t count = 0;
+    std::size_t first = 0;
+
+    // Lines from..from+n-1 of the array, decoded from the images back to back at `images`.
+    void look_at(const std::vector<barline>& lines, std::size_t from, std::size_t n, const char* images) {
+        static const control_byte_screen screen;
+        for (std::size_t k = from; k < from + n; ++k, images += line_size) {
+            unsigned char byte = 0;
+            if (line_number_of_a_list(lines[k]) &&
+                (!screen.may_hold_foreign_byte(images) || field_with_foreign_byte(lines[k], byte) == nullptr))
+                continue;
+            if (count++ == 0) first = k;
+        }
+    }
+};
+
+// Why a record read as a bar line is none ("" when it may be one): a line number no list has
+// (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
+// place), or a checked text field holding a foreign byte. Random bytes show both at once; a
+// line any version wrote, neither.
+std::string not_a_bar_line(const barline& line) {
+    if (!line_number_of_a_list(line))
+        return "its line number " + std::to_string(line.line) + " is no line of a list";
+    unsigned char byte = 0;
+    if (const field_desc* f = field_with_foreign_byte(line, byte))
+        return "its field " + std::string(f->name) + " holds the control byte " + std::to_string(byte);
+    return "";
 }
 
 // --- Plain list files, streamed --------------------------------------------------------
@@ -81,9 +207,10 @@ constexpr std::size_t piece_bytes = 512 * line_size;
 // further than the most lines a list holds. `length` is the file's length as read. `missing`
 // when there is no file; false (with `error`) when it cannot be read.
 bool stream_list(std::string_view path, std::string& header, std::vector<barline>& lines,
-                 std::int64_t& length, bool& missing, std::string& error) {
+                 std::int64_t& length, bool& missing, foreign_lines& foreign, std::string& error) {
     namespace fs = std::filesystem;
     missing = false;
+    foreign = {};
     const native_path r = resolve_path(path);
     if (!r.ok) {
         error = std::string(path) + ": " + r.error;
@@ -123,6 +250,8 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
         static std::string piece(piece_bytes, '\0');
+        // A file longer than any list is refused for its length alone: its lines are not looked at.
+        const bool looking = length <= barlistfileformat.largest();
         std::int64_t read = head;
         for (;;) {
             const std::size_t room = std::min(piece.size(), (most - count) * line_size + 1);
@@ -133,6 +262,7 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
             decode_records(std::string_view(piece.data(), whole * line_size),
                            std::span<barline>(lines).subspan(count + 1, whole));
+            if (looking) foreign.look_at(lines, count + 1, whole, piece.data());
             count += whole;
             if (static_cast<std::size_t>(got) < room || count == most) break;
         }
@@ -145,49 +275,21 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
     return true;
 }
 
-// Why a record read as a bar line is none ("" when it may be one): a line number no list has
-// (below 0 or past the most lines a list holds; lists of every version hold 0 or the line's
-// place), or a text field of two characters or more holding a control byte (a tab or a line
-// end, which a paste may leave, is let through; the one-character flags, which the earlier
-// product's conversion copies as its files hold them, are not looked at). Random bytes show
-// both at once; a line any version wrote, neither.
-std::string not_a_bar_line(const barline& line) {
-    if (line.line < 0 || line.line > barlistfileformat.most)
-        return "its line number " + std::to_string(line.line) + " is no line of a list";
-    for (const field_desc& f : record_layout<barline>::fields()) {
-        if (f.kind != field_kind::text || f.width < 2) continue;
-        const auto* chars = static_cast<const unsigned char*>(f.at(const_cast<barline*>(&line)));
-        for (int i = 0; i < f.bytes(); ++i) {
-            const unsigned char c = chars[i];
-            if ((c >= 1 && c < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127)
-                return "its field " + std::string(f.name) + " holds the control byte " + std::to_string(c);
-        }
-    }
-    return "";
-}
-
 // The failure of a list file its format does not hold whole (its lines as far as they were read
 // stay): more lines than a list holds, a last line cut short, a header cut short; or records
-// that are no bar lines (not_a_bar_line), which are kept as they were read. Either stops every
-// write into the file until it reads whole.
-store_result problem_of(const std::string& path, std::int64_t length, const std::vector<barline>& lines) {
+// that are no bar lines (`foreign`, found as the read decoded them; not_a_bar_line says why of
+// the first), which are kept as they were read. Either stops every write into the file until
+// it reads whole.
+store_result problem_of(const std::string& path, std::int64_t length, const std::vector<barline>& lines,
+                        const foreign_lines& foreign) {
     std::string problem = formatproblem(barlistfileformat, path, length);
     if (!problem.empty()) return store_result::failure(std::move(problem));
-    std::size_t foreign = 0, first = 0;
-    std::string why;
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        std::string fault = not_a_bar_line(lines[k]);
-        if (fault.empty()) continue;
-        if (foreign++ == 0) {
-            first = k;
-            why = std::move(fault);
-        }
-    }
-    if (foreign == 0) return {};
-    problem = path + " holds " + (foreign == 1 ? std::string("a record") : std::to_string(foreign) + " records") +
-              " that " + (foreign == 1 ? "is" : "are") + " no bar line" + (foreign == 1 ? "" : "s") +
-              (foreign == 1 ? ", line " : ", the first line ") + std::to_string(first) + " (" + why +
-              "): it is read as it stands and not saved over";
+    if (foreign.count == 0) return {};
+    const std::size_t n = foreign.count;
+    problem = path + " holds " + (n == 1 ? std::string("a record") : std::to_string(n) + " records") + " that " +
+              (n == 1 ? "is" : "are") + " no bar line" + (n == 1 ? "" : "s") +
+              (n == 1 ? ", line " : ", the first line ") + std::to_string(foreign.first) + " (" +
+              not_a_bar_line(lines[foreign.first]) + "): it is read as it stands and not saved over";
     notereadfailed(path, problem, true);
     return store_result::failure(std::move(problem));
 }
@@ -202,8 +304,9 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         std::string head, error;
         bool missing = false;
         std::int64_t length = 0;
+        foreign_lines foreign;
         if (!retry_or_ask(
-                file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, error); },
+                file_step_retry, [&] { return stream_list(path, head, scratch, length, missing, foreign, error); },
                 "File error " + path)) {
             notereadfailed(path, error);
             return store_result::failure(error);
@@ -215,12 +318,14 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
             read_record_at(head, barlist_rel_offset, currelline);
             repairrelline(currelline);
         }
-        return problem_of(path, length, lines);
+        return problem_of(path, length, lines, foreign);
     }
     opened_file opened = openzipstorefile(path, barlistfileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
+    foreign_lines foreign;
     if (!opened.missing) {
-        read_lines(opened.bytes, lines);
+        const std::size_t n = read_lines(opened.bytes, lines);
+        if (n > 0) foreign.look_at(lines, 1, n, opened.bytes.data() + barlist_lines_offset);
         if (header) {
             read_record_at(opened.bytes, barlist_job_offset, curjobline);
             read_record_at(opened.bytes, barlist_rel_offset, currelline);
@@ -228,7 +333,7 @@ store_result load_list_file(const std::string& path, std::vector<barline>& lines
         }
     }
     discard_work_file(opened);
-    return opened.missing ? store_result{} : problem_of(path, opened.length, lines);
+    return opened.missing ? store_result{} : problem_of(path, opened.length, lines, foreign);
 }
 
 // Line images 1.. of the array, back to back, written at `out`.
@@ -254,11 +359,13 @@ std::string release_weight_text(const relline& rel) {
     return numtext(static_cast<double>(sum));
 }
 
-// The header of the list at a path into two empty records; false when the list is missing.
+// The header of the site's list at a path into two empty records, from the SQL store when it
+// is read; false when the list is missing or could not be read.
 bool header_of_path(std::string_view path, jobline& job, relline& rel) {
     job = jobline{};
     rel = relline{};
-    if (!reads_sql() && !fileexists(path)) return false;
+    if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel).ok;
+    if (!fileexists(path)) return false;
     return fgetbarlstheaderfile(path, job, rel).ok;
 }
 
@@ -364,7 +471,6 @@ store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline
 }
 
 store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel) {
-    if (reads_sql()) return sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
     if (!fileexists(path)) return {};
     const file_bytes in = readfileretry(path, barlist_lines_offset);
     if (in.status == read_status::failed) return store_result::failure(in.error);
@@ -374,6 +480,21 @@ store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& 
         repairrelline(rel);
     }
     return {};
+}
+
+store_answer barlistexists(std::string_view nameorpath) {
+    const std::string path = barlistfilepath(nameorpath);
+    if (path.empty()) return {store_result::failure("invalid bar-list name " + std::string(nameorpath)), false};
+    if (fileexists(path)) return {{}, true};
+    if (!reads_sql()) return {{}, false};
+    store_answer held;
+    held.read = sqltwin().EDBrelexists(path, held.yes);
+    return held;
+}
+
+bool barlistheldorunknown(std::string_view nameorpath) {
+    const store_answer held = barlistexists(nameorpath);
+    return !held.read || held.yes;
 }
 
 // --- Header getters --------------------------------------------------------------------

@@ -46,11 +46,21 @@ store_result fgetahbarlstwithheader(std::string_view name, std::vector<barline>&
 // The header into job and rel (rel repaired).
 store_result fgetahbarlstheaderonly(std::string_view name, jobline& job, relline& rel,
                                     bool forcefile = false);
-// The same from a full path, without the zip store or a work copy.
+// The header of the file at a full path itself (a file to import, one on another drive),
+// never the SQL store, the zip store or a work copy; a missing file leaves job and rel alone.
 store_result fgetbarlstheaderfile(std::string_view path, jobline& job, relline& rel);
 
-// Header fields of a list, trimmed; "" (0) when the list is missing. The last two take a full
-// path.
+// Whether the site's store holds the list (name or full path): with the SQL store read, a
+// release row of it or its file; otherwise its file. Every check of whether a list of the
+// site is there asks this, never the plain path, so a list held only in the SQL store is
+// never taken for a missing one (and written over).
+store_answer barlistexists(std::string_view nameorpath);
+// For a reader: false only for a list the store said it does not hold. A list the store could
+// not answer for is taken as there, so the read that follows fails and says why.
+bool barlistheldorunknown(std::string_view nameorpath);
+
+// Header fields of a list of the site (from the SQL store when it is read), trimmed; "" (0)
+// when the list is missing. The last two take a full path of a list of the site.
 std::string getbarlstlenim(std::string_view name);
 std::string getbarlstjobnumber(std::string_view name);
 std::string getbarlstjobname(std::string_view name);

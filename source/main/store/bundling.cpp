@@ -6,8 +6,11 @@
 #include "common/files.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace tlv {
@@ -20,7 +23,45 @@ std::int32_t roundedvalue(const std::string& text) {
     return to_int32(textvalue(text));
 }
 
+constexpr double mostbundlevalue = 99999;
+
+const std::array<const char*, 18> rowlabels = {{"Size 2", "Size 3", "Size 4", "Size 5", "Size 6", "Size 7", "Size 8",
+                                                 "Size 9", "Size 10", "Size 11", "Size 14", "Size 18", "RW 2.9", "SW 2.9",
+                                                 "RW 1.4", "SW 1.4", "Rolls", "Sheets"}};
+
+const std::array<const char*, 8> limitheaders = {
+    {"STR QTY", "STR LBS", "BENT QTY", "BENT LBS", "ST&TI QTY", "ST&TI LBS", "25&26 QTY", "25&26 LBS"}};
+
+bool lengthcolumn(int column) { return column >= 10 && column % 2 == 0; }
+
 } // namespace
+
+std::string bundlingrowlabel(int row) {
+    if (row >= 1 && row <= 18) return rowlabels[static_cast<std::size_t>(row - 1)];
+    return "row " + std::to_string(row);
+}
+
+std::string bundlingcolumnheader(int column) {
+    if (column >= 1 && column <= 8) return limitheaders[static_cast<std::size_t>(column - 1)];
+    const int k = (column - 9) / 2 + 1;
+    return (column % 2 != 0 ? "STK QTY " : "STK LEN ") + std::to_string(k);
+}
+
+std::string bundlingvaluefault(int column, std::string_view text) {
+    if (lengthcolumn(column)) {
+        std::string work(text);
+        const std::int32_t length = parselengthunits(work, true);
+        if (lengthtextbelowzero(text, length, true)) return "a length below 0";
+        const length_text_options plain{true};
+        if (!lengthshownwhole(length, plain))
+            return "longer than a length cell shows whole (" + lengthshownlimit(plain) + ")";
+        return {};
+    }
+    const double value = round_half_even(val(text));
+    if (value < 0) return "a number below 0";
+    if (!(value <= mostbundlevalue)) return "more than the 99999 a cell holds";
+    return {};
+}
 
 std::string bundlingfilepath(std::string_view name) { return data_file_path(bundlingfolder(), name); }
 
@@ -33,9 +74,17 @@ read_status fgetbundlingfile(std::string_view name, text_table& table, file_retr
     if (in.status != read_status::ok) return in.status;
     table.reset(bundlingrows, bundlingvalues);
     std::size_t next = 0;
+    refusedvalues refused;
     for (int r = 1; r <= bundlingrows; ++r)
-        for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v)
-            table(r, v) = in.lines[next++];
+        for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v) {
+            const std::string& line = in.lines[next++];
+            if (const std::string why = bundlingvaluefault(v, line); !why.empty()) {
+                refused.add(next, line, bundlingcolumnheader(v) + " of " + bundlingrowlabel(r) + ": " + why);
+                continue;
+            }
+            table(r, v) = line;
+        }
+    refused.say("bundling file " + path, "values", "Bundling Files");
     return read_status::ok;
 }
 

@@ -32,8 +32,23 @@ std::string bundlingfolder();
 // The path of the bundling file of that name; "" when the name is no plain file name.
 std::string bundlingfilepath(std::string_view name);
 
+// The row label of file row 1..18 as the editor shows it ("Size 2" .. "Size 18", "RW 2.9",
+// "Sheets"), "row n" past them; the header of column 1..18 ("STR QTY", "STK LEN 5").
+std::string bundlingrowlabel(int row);
+std::string bundlingcolumnheader(int column);
+
+// Why a value of column 1..18 cannot be kept ("" when it can): a quantity or weight (every
+// column but the stock lengths) is a whole number 0 to 99999, what the editor's cells of five
+// characters hold; a stock length (columns 10, 12, 14, 16, 18) is an imperial length text not
+// below 0 (lengthtextbelowzero) that a length cell shows whole (up to 999-11, quarter inches
+// below 100 feet). A text without a number reads as 0 and is kept. The editor refuses what
+// this refuses.
+std::string bundlingvaluefault(int column, std::string_view text);
+
 // Reads the file of that name into the table (made 30 x 18 first), one line a cell, lines as
-// they stand; the file's end leaves the rest empty. Creates the BUNDLING folder when missing.
+// they stand; the file's end leaves the rest empty. A value bundlingvaluefault refuses is
+// taken as blank, and such lines are said once in the run (refusedvalues), naming the file,
+// each line, its row and column and why. Creates the BUNDLING folder when missing.
 // A missing file (or a name that is no plain file name) leaves the table as the caller gave
 // it. Failing reads go through the retry policy (`how`); a read that failed for good is
 // `failed` with the table as given.
@@ -48,10 +63,11 @@ store_result fputbundlingfile(std::string_view name, const text_table& table);
 // 13-24 size rows 19-30; 0 for rows 25-30, which the number tables do not take.
 int bundlingsizerow(int filerow);
 
-// Reads the file and fills both tables (all 0 first; a missing file leaves them 0). Values 1
-// to 8 and the stock pieces are the leading number of the text rounded (halves to even);
-// stock lengths are imperial length texts (parselengthunits) in quarter inches. A file that
-// could not be read fails with the reason, both tables 0.
+// Reads the file (fgetbundlingfile, so refused values are blank) and fills both tables (all 0
+// first; a missing file leaves them 0). Values 1 to 8 and the stock pieces are the leading
+// number of the text rounded (halves to even); stock lengths are imperial length texts
+// (parselengthunits) in quarter inches. A file that could not be read fails with the reason,
+// both tables 0.
 store_result loadbundlinglimits(std::string_view name, bundlelimits_table& limits,
                                 bundlestock_table& stock, file_retry how = file_retry::retry);
 

@@ -103,6 +103,13 @@ std::string localcopypath(std::string_view path) {
 
 // --- Loading ---------------------------------------------------------------------------
 
+namespace {
+int callers_saying_read_failure = 0;
+} // namespace
+
+caller_says_read_failure::caller_says_read_failure() { ++callers_saying_read_failure; }
+caller_says_read_failure::~caller_says_read_failure() { --callers_saying_read_failure; }
+
 opened_file openzipstorefile(std::string_view path, std::size_t most) {
     opened_file out;
     const std::string p = trimvalue(path);
@@ -144,7 +151,7 @@ opened_file openzipstorefile(std::string_view path, std::size_t most) {
                     return false;
                 },
                 file_error(archive));
-            if (damaged != ZIP_ER_OK) reportunzipfailure(archive, name, damaged);
+            if (damaged != ZIP_ER_OK && callers_saying_read_failure == 0) reportunzipfailure(archive, name, damaged);
             if (!unzipped || damaged != ZIP_ER_OK || !content) {
                 // A damaged archive names its damage, so the caller's notice says what is wrong.
                 out.error = damaged != ZIP_ER_OK ? archive + ": " + zipresulttext(damaged) : file_error(archive);

@@ -59,11 +59,22 @@ struct opened_file {
 // (which the read does not make) or the local copy (also when the copy failed), or the archive
 // of a zip-store file whose archive could neither be found nor made, else the trimmed path.
 // A failed read is recorded (notereadfailed, fileformat.h), so no writer writes into the file. Failing unzips and reads go through the retry policy and its quit question,
-// but a damaged archive (zipdamaged) gives its one unzip message and is not tried again;
-// `ok` is then false and the caller keeps the data it had. No more than `most` bytes are read
+// but a damaged archive (zipdamaged) gives its one unzip message (none while a
+// caller_says_read_failure lives) and is not tried again; `ok` is then false, `error` names
+// the archive and its damage, and the caller keeps the data it had. No more than `most` bytes are read
 // (a loader passes the largest file its kind can be, fileformat.h); `length` tells the rest.
 opened_file openzipstorefile(std::string_view path,
                              std::size_t most = static_cast<std::size_t>(-1));
+// While one lives, a damaged zip-store archive shows no unzip message of its own: the caller,
+// a screen that says a failed read with the read's error, says it once.
+class caller_says_read_failure {
+  public:
+    caller_says_read_failure();
+    ~caller_says_read_failure();
+    caller_says_read_failure(const caller_says_read_failure&) = delete;
+    caller_says_read_failure& operator=(const caller_says_read_failure&) = delete;
+};
+
 // Deletes the work file the open made (killfilewithretry), if it made one.
 void discard_work_file(const opened_file& opened);
 

@@ -36,8 +36,7 @@ inline constexpr record_format releasefileformat{"release file", "releases", 0, 
 inline constexpr record_format jobmasfileformat{"job master file", "jobs", 0, 1000, 32767};
 inline constexpr record_format barlistfileformat{"bar list", "lines", 3000, 500, 32767};
 inline constexpr record_format materialfileformat{"materials file", "lines", 0, 150, 1500};
-// One shipper a file; a shorter file reads with the missing fields empty and is written
-// back whole, so its bytes are kept.
+// One shipper a file, exactly one record long.
 inline constexpr record_format shipperfileformat{"shipper file", "shippers", 0, 21609, 1};
 inline constexpr record_format certfileformat{"mill certificate file", "heats", 0, 368, 0};
 inline constexpr record_format pricingsidefileformat{"pricing file", "prices", 0, 500, 1};

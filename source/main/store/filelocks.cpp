@@ -133,12 +133,14 @@ bool Locrelfilenow(bool set, std::string_view job) {
 
 void clearallfilelocks() {
     if (!cfg.locksjobmas || !cfg.locksfiles) return;
-    std::string line = parmslines.line(74);
-    line[40] = 'N';
-    parmslines.setline(74, line);
-    putparms();
+    const bool saved = saveparmlines({74}, [] {
+                           std::string line = parmslines.line(74);
+                           line[40] = 'N';
+                           parmslines.setline(74, line);
+                       }).ok;
+    // A failed save is said; the locks are cleared all the same, once in this session.
     cfg.locksfiles = false;
-    if (reapply) reapply();
+    if (saved && reapply) reapply();
     for (const bool estimating : {true, false}) {
         killfilewithretry(jobmaslockpath(estimating));
         deletelockfiles(lockfolder(estimating));

@@ -40,8 +40,9 @@ bool Locrelfileis(std::string_view job);
 bool Locrelfilenow(bool set, std::string_view job);
 
 // Only when `locksjobmas` and `locksfiles` are both set: puts "N" in column 41 of preference
-// line 74, saves the preferences, switches `locksfiles` off and applies the preferences
-// again; then deletes both job-master locks and every *.LOC file of the release and estimate
+// line 74, saves that line alone, switches `locksfiles` off and applies the preferences
+// again (a failed save is said, line 74 keeps what is stored and nothing is applied); then
+// deletes both job-master locks and every *.LOC file of the release and estimate
 // folders. Failing steps are skipped; the SQL store's lock rows are not touched.
 void clearallfilelocks();
 

@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
 #include "platform/dialogs.h"
 #include "store/fileaccess.h"
 #include "store/wholefile.h"
@@ -169,20 +170,25 @@ store_result checkbeforesave(held_file& held, std::string_view what) {
     const store_result same = held.unchanged();
     if (same) return same;
     const std::string title = "Saved on Another Workstation";
+    // When the system ends the program nobody answers: both are kept, theirs as the copy.
     const int answer =
-        msgbox("Another workstation saved " + std::string(what) + " (" + held.path() +
-                   ") after it was opened here.\r\n\r\nYes: save what is on this screen over it. What the other "
-                   "workstation saved is first kept as a copy in " +
-                   keptcopyfolder() +
-                   ", so nothing is lost.\r\nNo: save nothing now. What was typed stays on this screen.",
-               vbYesNo + vbExclamation + vbDefaultButton2, title);
+        app.systemending
+            ? int(vbYes)
+            : msgbox("Another workstation saved " + std::string(what) + " (" + held.path() +
+                         ") after it was opened here.\r\n\r\nYes: save what is on this screen over "
+                         "it. What the other "
+                         "workstation saved is first kept as a copy in " +
+                         keptcopyfolder() +
+                         ", so nothing is lost.\r\nNo: save nothing now. What was typed stays on "
+                         "this screen.",
+                     vbYesNo + vbExclamation + vbDefaultButton2, title);
     if (answer != vbYes)
         return store_result::failure("another workstation saved " + held.path() +
                                      " after it was opened here, and it was not saved over");
     std::string kept;
     // A copy that could not be kept fails the save; the screen says why.
     if (store_result copied = held.keepothercopy(kept); !copied) return copied;
-    if (!kept.empty())
+    if (!kept.empty() && !app.systemending)
         msgbox("What the other workstation saved is kept as " + kept + ".", vbOKOnly + vbInformation, title);
     return {};
 }

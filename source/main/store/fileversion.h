@@ -85,7 +85,7 @@ class held_file_write {
 // other workstation saved is first kept as a copy, whose name is then said) and No (the
 // default: save nothing, what was typed stays on the screen). Ok when the file is unchanged or
 // on Yes once the copy is kept; a failure (nothing may be written) on No or when no copy could
-// be kept.
+// be kept. When the system ends the program (app.systemending) it is not asked: Yes, silently.
 store_result checkbeforesave(held_file& held, std::string_view what);
 
 // The folder where the copy of a file another workstation saved is kept before a save over it

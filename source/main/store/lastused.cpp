@@ -136,10 +136,11 @@ void fgetshiphigh() {
     cfg.highestshipperno = trimvalue(parmslines.value(81));
     // The number leaves the preferences only once its own file holds it.
     if (!writevalue(path, cfg.highestshipperno)) return;
-    std::string line = parmslines.line(81);
-    line.replace(40, 10, 10, ' ');
-    parmslines.setline(81, line);
-    putparms();
+    saveparmlines({81}, [] {
+        std::string line = parmslines.line(81);
+        line.replace(40, 10, 10, ' ');
+        parmslines.setline(81, line);
+    });
 }
 
 store_result fputshiphigh() {

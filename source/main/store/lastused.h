@@ -60,7 +60,8 @@ void fputcontrolcodelast(std::string_view value);
 // shiphigh.TXT in \TALVERN\DATA\shipper\: the highest shipper number, into `highestshipperno`.
 // Without the file the number moves there from preference line 81: highestshipperno takes
 // the line's value (trimmed) and the file is written; once it is, columns 41 to 50 of the
-// line become blanks and the preferences are saved.
+// line become blanks and that line alone is saved (a failed save is said; the line keeps the
+// number, which the file now overrides).
 void fgetshiphigh();
 // Writes highestshipperno as it is, also when blank.
 store_result fputshiphigh();

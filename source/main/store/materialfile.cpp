@@ -14,8 +14,10 @@
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
+#include "store/loadrefusals.h"
 #include "store/sqltwin.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tlv {
@@ -122,7 +124,65 @@ void put_alternate_sizes(bool& rehash) {
     }
 }
 
+// A weight per unit as a message quotes it.
+std::string weighttext(double lbsperunit) { return std::isnan(lbsperunit) ? "NaN" : numtext(lbsperunit); }
+
+// The weights and prices the table cannot hold are taken as 0 and said (once in the run for
+// the same lines), naming the source the table came from.
+void refuse_unheld_values(bool from_sql) {
+    refusedvalues refused;
+    for (std::size_t i = 1; i < mattable.size(); ++i) {
+        matline& m = mattable[i];
+        const std::string name = trimvalue(isblank(m.mat12) ? m.mat6.view() : m.mat12.view());
+        const std::string of = " of " + (name.empty() ? std::string("line ") + std::to_string(i) : name) + ": ";
+        if (const std::string why = materialweightfault(m.lbsperunit); !why.empty()) {
+            refused.add(i, weighttext(m.lbsperunit), "LBS Per Unit" + of + why);
+            m.lbsperunit = 0;
+        }
+        for (auto [price, field] : {std::pair{&m.price1, "Price #1"}, std::pair{&m.price2, "Price #2"},
+                                    std::pair{&m.price3, "Price #3"}}) {
+            if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty()) {
+                refused.add(i, materialpricetext(*price), field + of + why);
+                *price = currency{};
+            }
+        }
+    }
+    refused.say(from_sql ? std::string("materials table of the SQL store") : "materials file " + materialfilepath(),
+                "values", "Materials File");
+}
+
 } // namespace
+
+std::string materialweightfault(double lbsperunit) {
+    if (std::fabs(lbsperunit) < mostlbsperunit) return {};
+    return "more than the field holds (" + std::string(materialweightholds) + ")";
+}
+
+std::string materialpricefault(double tenthousandths) {
+    if (std::fabs(tenthousandths) < mostmaterialprice) return {};
+    return "more than the field holds (" + std::string(materialpriceholds) + ")";
+}
+
+std::string materiallinefault(const matline& line) {
+    if (const std::string why = materialweightfault(line.lbsperunit); !why.empty())
+        return "its LBS Per Unit " + weighttext(line.lbsperunit) + " is " + why;
+    for (auto [price, field] : {std::pair{&line.price1, "Price #1"}, std::pair{&line.price2, "Price #2"},
+                                std::pair{&line.price3, "Price #3"}})
+        if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty())
+            return "its " + std::string(field) + " " + materialpricetext(*price) + " is " + why;
+    return {};
+}
+
+std::string materialpricetext(const currency& price) {
+    const std::int64_t t = price.tenthousandths;
+    const std::uint64_t a = t < 0 ? 0 - static_cast<std::uint64_t>(t) : static_cast<std::uint64_t>(t);
+    std::string out = (t < 0 ? "-" : "") + std::to_string(a / 10000);
+    std::string frac = std::to_string(a % 10000);
+    frac.insert(0, 4 - frac.size(), '0');
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    if (!frac.empty()) out += "." + frac;
+    return out;
+}
 
 std::string materialfilepath() {
     return cfg.datadrive + "\\TALVERN\\DATA\\MATERIAL\\MATERIAL.TXT";
@@ -137,6 +197,7 @@ store_result fgetahmaterials() {
             sqltwin().EDBfgetahmaterials();
         else
             load_from_file(expand, rehash);
+        refuse_unheld_values(attempt == 1 && from_sql);
         fillaltsizetable();
         if (cfg.altsizes) put_alternate_sizes(rehash);
         if (rehash) setmathashcodes();

@@ -19,6 +19,27 @@ inline constexpr int materiallines = 1500;
 // The materials file's path on the data drive.
 std::string materialfilepath();
 
+// The weight per unit a line may have either side of 0: less than a bar line's weight keeps
+// (1e9 pounds), so that one unit of it always weighs a figure a line holds.
+inline constexpr double mostlbsperunit = 1e9;
+// The most a price may be either side of 0, in ten-thousandths (900,000,000,000,000): what
+// the materials screen takes.
+inline constexpr double mostmaterialprice = 9e18;
+// What the fields hold, as the messages of a refused value say it.
+inline constexpr const char* materialweightholds = "weights per unit between -1000000000 and 1000000000";
+inline constexpr const char* materialpriceholds = "amounts from -900000000000000 to 900000000000000";
+// Why a weight per unit cannot be held by its field ("" when it can): it is not finite, or
+// not less than mostlbsperunit either side of 0.
+std::string materialweightfault(double lbsperunit);
+// Why a price of that many ten-thousandths cannot be held ("" when it can): it is not finite,
+// or not less than mostmaterialprice either side of 0.
+std::string materialpricefault(double tenthousandths);
+// The first field of a line that cannot hold its value, as the words naming it ("its LBS Per
+// Unit 1E+20 is more than the field holds (…)"); "" when every field holds its value.
+std::string materiallinefault(const matline& line);
+// A price's text without trailing zeros, from its ten-thousandths ("12.3456", "-0.5", "0").
+std::string materialpricetext(const currency& price);
+
 // Loads mattable (1..1500) and sets matcount: from the SQL store when it is read, else from
 // the file (with its .BAK and .BAC backups while the zip store is off). An older file of 100
 // or 900 lines is expanded to 1500 with the notice "Materials File Now Expanded to 1500
@@ -27,6 +48,9 @@ std::string materialfilepath();
 // the user is told the materials file is missing or empty, and the result carries that. A last
 // part line is read as far as it goes; a file longer than the table is said, and the result
 // fails: its first 1,500 lines are the table, and fputahmaterials then never saves over it.
+// A weight per unit or a price its field cannot hold (materialweightfault, materialpricefault)
+// is taken as 0, and such lines are said once in the run (refusedvalues), naming each line,
+// its material and the field, so a save writes back what was taken.
 store_result fgetahmaterials();
 // Writes mattable (nothing in read-only mode; an empty table, matcount 0, never overwrites
 // the file). The file is replaced atomically.

@@ -14,6 +14,7 @@
 #include "store/retry.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
+#include "store/wholefile.h"
 
 #include "platform/dialogs.h"
 #include "platform/drives.h"
@@ -23,6 +24,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -358,26 +360,12 @@ store_result getparms() {
     return result;
 }
 
-store_result putparms() {
-    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
-    store_result result;
-    const std::string bytes = file_image();
-    if (EDBinuse()) {
-        const std::string user = sqltwin().username();
-        if (!parms_refusedsqluser().empty() && sametext(parms_refusedsqluser(), user))
-            return store_result::failure("The setup preferences of " + user + " in the SQL store are not taken and "
-                                         "are kept as they are; the preferences of this session are not saved over "
-                                         "them.");
-        if (const std::string why = parms_image_fault(bytes); !why.empty())
-            return parms_write_refused("the SQL store", why);
-        result = sqltwin().EDBputparms(user);
-        if (!cfg.sqldualwrite) return result;
-    }
-    if (isblank(parmslines.value(1))) return result;
-    const std::string path = parmsfilepath();
-    if (store_result kept = parms_keptfile(path); !kept) return kept;
+namespace {
+
+// The file written from the image: PARMS.BAK when due, made of the file as it was before this
+// write, then the file (replaced atomically), then the zip store's archive when it is on.
+store_result write_parms_file(const std::string& path, const std::string& bytes) {
     if (const std::string why = parms_image_fault(bytes); !why.empty()) return parms_write_refused(path, why);
-    // The backup, when it is due, is made of the file as it was before this write.
     const std::string backup = replaceall(path, ".TXT", ".BAK");
     const auto age = file_age_days(backup);
     const bool backupdue = !fileexists(backup) || !age || *age > backup_days;
@@ -389,6 +377,34 @@ store_result putparms() {
     if (backupdue && !before) copyfileretry(path, backup, write_gate::always);
     bool seen = false;
     if (iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
+    return written;
+}
+
+// A failure while the user's rows in the SQL store are the ones the last read refused.
+store_result parms_keptsqlrows(const std::string& user) {
+    if (parms_refusedsqluser().empty() || !sametext(parms_refusedsqluser(), user)) return {};
+    return store_result::failure("The setup preferences of " + user + " in the SQL store are not taken and are kept "
+                                 "as they are; the preferences of this session are not saved over them.");
+}
+
+} // namespace
+
+store_result putparms() {
+    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
+    store_result result;
+    const std::string bytes = file_image();
+    if (EDBinuse()) {
+        const std::string user = sqltwin().username();
+        if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
+        if (const std::string why = parms_image_fault(bytes); !why.empty())
+            return parms_write_refused("the SQL store", why);
+        result = sqltwin().EDBputparms(user);
+        if (!cfg.sqldualwrite) return result;
+    }
+    if (isblank(parmslines.value(1))) return result;
+    const std::string path = parmsfilepath();
+    if (store_result kept = parms_keptfile(path); !kept) return kept;
+    store_result written = write_parms_file(path, bytes);
     return result ? written : result;
 }
 
@@ -426,33 +442,95 @@ class parms_lock {
 
 } // namespace
 
-store_result putparmline(int n) {
-    if (n < 1 || n > line_count) return {};
+namespace {
+
+// The preferences file as stored now, for a write of some of its lines: the file itself, or
+// its archive with the zip store on a work drive (as the reader takes it). `missing` when there
+// is none.
+store_result read_stored_parms(const std::string& path, std::string& bytes, bool& missing) {
+    missing = false;
+    if (cfg.zipstoreon && !isblank(cfg.workfolder)) {
+        opened_file opened = readdatafile(path);
+        if (!opened.ok) return store_result::failure(opened.error.empty() ? path + " could not be read" : opened.error);
+        missing = opened.missing;
+        bytes = std::move(opened.bytes);
+        return {};
+    }
+    file_bytes in = read_file_head(path, parms_largest_file + 1);
+    if (in.status == read_status::missing) {
+        missing = true;
+        return {};
+    }
+    if (in.status != read_status::ok) return store_result::failure(in.error.empty() ? path + " could not be read" : in.error);
+    bytes = std::move(in.bytes);
+    return {};
+}
+
+} // namespace
+
+store_result putparmlines(std::initializer_list<int> numbers) {
+    std::vector<int> lines;
+    for (const int n : numbers)
+        if (n >= 1 && n <= line_count) lines.push_back(n);
+    if (lines.empty()) return {};
     if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
-    if (EDBinuse() || isblank(parmslines.value(1)) || (cfg.zipstoreon && !isblank(cfg.workfolder)))
-        return putparms();
+    store_result result;
+    if (EDBinuse()) {
+        const std::string user = sqltwin().username();
+        if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
+        if (const std::string why = parms_image_fault(file_image()); !why.empty())
+            return parms_write_refused("the SQL store", why);
+        result = sqltwin().EDBputparmlines(user, lines);
+        if (!cfg.sqldualwrite) return result;
+    }
+    if (isblank(parmslines.value(1))) return result;
     const std::string path = parmsfilepath();
     if (store_result kept = parms_keptfile(path); !kept) return kept;
+    // A lock file that cannot be made (a read-only drive) locks nothing: the file is still read
+    // again, and the write says why it failed.
     const parms_lock lock(path);
-    if (!lock.held()) return putparms();
-    const file_bytes in = read_whole_file(path);
-    if (in.status != read_status::ok) return putparms();
-    std::vector<std::string> lines = splittextlines(in.bytes);
-    if (lines.size() < static_cast<std::size_t>(line_count)) lines.resize(static_cast<std::size_t>(line_count));
-    lines[static_cast<std::size_t>(n) - 1] = parmslines.line(n);
+    std::string stored;
+    bool missing = false;
+    if (store_result read = read_stored_parms(path, stored, missing); !read)
+        return store_result::failure(path + " could not be read again, so nothing was written over it: " + read.error);
+    // An empty file holds no line to keep: it is written whole, as a missing one.
+    if (missing || stored.empty()) {
+        store_result written = write_parms_file(path, file_image());
+        return result ? written : result;
+    }
+    if (const std::string why = parms_text_fault(stored, true); !why.empty())
+        return store_result::failure(path + " is not a preferences file (" + why + "); nothing was written over it.");
+    std::vector<std::string> filelines = splittextlines(stored);
+    filelines.resize(static_cast<std::size_t>(line_count));
+    for (const int n : lines) filelines[static_cast<std::size_t>(n) - 1] = parmslines.line(n);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
-    for (int k = 1; k <= line_count; ++k) {
-        std::string line = lines[static_cast<std::size_t>(k) - 1];
+    for (std::string& line : filelines) {
         line.resize(line_width, ' ');
         bytes += line;
         bytes += "\r\n";
     }
-    if (const std::string why = parms_image_fault(bytes); !why.empty()) return parms_write_refused(path, why);
-    store_result written = writefileretry(path, bytes, write_gate::always);
-    bool seen = false;
-    if (written && iszipstorefile(path, seen)) written = putzipstorefile(path, bytes, write_gate::always);
-    return written;
+    store_result written = write_parms_file(path, bytes);
+    return result ? written : result;
+}
+
+store_result putparmline(int n) { return putparmlines({n}); }
+
+store_result saveparmlines(std::initializer_list<int> numbers, const std::function<void()>& change) {
+    std::vector<std::pair<int, std::string>> before;
+    for (const int n : numbers) before.emplace_back(n, parmslines.line(n));
+    if (change) change();
+    store_result saved = putparmlines(numbers);
+    if (saved) return saved;
+    std::string named;
+    for (const auto& [n, line] : before) {
+        parmslines.setline(n, line);
+        const std::string label = trimvalue(parmslines.label(n));
+        named += (named.empty() ? "" : ", ") + std::to_string(n) + (label.empty() ? "" : " (" + label + ")");
+    }
+    saynotsaved("Setup Preferences line" + std::string(before.size() > 1 ? "s " : " ") + named, saved.error,
+                "Preferences Not Saved");
+    return saved;
 }
 
 void applyheldparms() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace tlv {
@@ -39,13 +40,24 @@ store_result getparms();
 // Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode; a failure,
 // and nothing written to the file, while the file is one the last read refused.
 store_result putparms();
-// Writes line n alone, for values that several workstations count on (the running bar-list
+// Writes lines `lines` alone, for a setting a screen changes by itself (a toggle, a counter,
+// a page size) and for values that several workstations count on (the running bar-list
 // number): under the preferences' lock (an flock on PARMS.LCK beside the file) the file is
-// read again, its line n replaced by the line held in memory and the file replaced
-// atomically, so the other lines keep what the file holds (another workstation's change is
-// not overwritten). With the SQL store, or while the file cannot be read, the whole lines are
-// written as putparms writes them.
+// read again once (its archive with the zip store on a work drive), those lines replaced by
+// the lines held in memory and the file replaced, so the other lines keep what the file
+// holds (another workstation's change is not overwritten). With the SQL store only those
+// rows of the logged-in user are written (and the file's lines too in dual-write mode). A
+// missing or empty file is written whole from the lines held; a file that cannot be read again, or
+// that the last read refused, is not written (a failure naming it). Numbers outside 1 to 800
+// are passed over.
+store_result putparmlines(std::initializer_list<int> lines);
 store_result putparmline(int n);
+// What a screen does with such a change: `change` sets the lines held, which are then
+// written alone (putparmlines). On a failure the held lines go back to what they held before
+// `change`, so nothing unsaved holds for the session, and "Setup Preferences line <n>
+// (<its label>) was not saved: <why>" is said (saynotsaved, titled "Preferences Not Saved");
+// the caller puts back any setting it set from them. The result of the write.
+store_result saveparmlines(std::initializer_list<int> lines, const std::function<void()>& change);
 
 // The preference applier getparms calls (applyparmslines of the start-up layer, which
 // installs it); without one the lines are read and not applied. An empty function removes it.

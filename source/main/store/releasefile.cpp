@@ -35,11 +35,23 @@ store_result read_release_file(const std::string& path, std::vector<relline>& li
     if (!opened.ok) return store_result::failure(opened.error);
     const auto n =
         static_cast<std::size_t>(records_in(static_cast<std::int64_t>(opened.bytes.size())));
-    list.assign(std::max<std::size_t>(n, 1) + 1, relline{});
-    decode_records(std::string_view(opened.bytes).substr(0, n * record_bytes),
-                   std::span<relline>(list).subspan(1, n));
+    // The decode overwrites every field of records 1..n, so only record 0 and an empty
+    // record 1 are cleared: the list keeps nothing of an earlier load.
+    list.resize(std::max<std::size_t>(n, 1) + 1);
+    list[0] = relline{};
+    if (n == 0) list[1] = relline{};
+    // Decoded and repaired a block at a time (about 22 KB), so each record is repaired while
+    // it is still in the cache.
+    constexpr std::size_t block = 32;
+    for (std::size_t from = 1; from <= n; from += block) {
+        const std::size_t m = std::min(block, n + 1 - from);
+        decode_records(std::string_view(opened.bytes).substr((from - 1) * record_bytes, m * record_bytes),
+                       std::span<relline>(list).subspan(from, m));
+        for (std::size_t k = from; k < from + m; ++k)
+            repairrelline(list[k]);
+    }
+    if (n == 0) repairrelline(list[1]);
     if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
-    repairrellines(list);
     if (std::string problem = formatproblem(releasefileformat, path, opened.length); !problem.empty())
         return store_result::failure(std::move(problem));
     return {};
@@ -63,7 +75,8 @@ store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
     if (!datafileexists(path)) return {};
-    if (!cfg.zipstoreon && fileexists(path)) {
+    // Without the zip store the data file is the plain file datafileexists found.
+    if (!cfg.zipstoreon) {
         // The daily backup keeps the file as it was before its first save of the day.
         const auto age = file_age_days(path);
         if (age && *age >= 1 && !write_blocked(write_gate::data_file))

@@ -61,6 +61,9 @@ store_result sql_twin::EDBgetparmsprompts(std::vector<std::string>&) {
 store_result sql_twin::EDBputparms(std::string_view) {
     return store_result::failure(not_in_use);
 }
+store_result sql_twin::EDBputparmlines(std::string_view, const std::vector<int>&) {
+    return store_result::failure(not_in_use);
+}
 store_result sql_twin::EDBputparmsprompts() {
     return store_result::failure(not_in_use);
 }
@@ -70,8 +73,9 @@ bool sql_twin::EDBLocjobmasfileis(std::string&, std::string&) {
 store_result sql_twin::EDBLocjobmasfilenow(bool) {
     return store_result::failure(not_in_use);
 }
-bool sql_twin::EDBrelexists(std::string_view) {
-    return false;
+store_result sql_twin::EDBrelexists(std::string_view, bool& exists) {
+    exists = false;
+    return store_result::failure(not_in_use);
 }
 std::string sql_twin::username() {
     return {};

@@ -47,13 +47,18 @@ class sql_twin {
     virtual store_result EDBgetparms(std::string_view user);
     virtual store_result EDBgetparmsprompts(std::vector<std::string>& prompts);
     virtual store_result EDBputparms(std::string_view user);
+    // The values of `lines` alone (columns 41 to 100 of those lines of `parmslines`), in one
+    // transaction: the user's other rows stay as the store holds them. A server that cannot be
+    // reached shows no box of its own: the caller says the failure.
+    virtual store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines);
     virtual store_result EDBputparmsprompts();
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);
     virtual store_result EDBLocjobmasfilenow(bool set);
-    // The store holds a release row for the list (name or path); false when the store is not
-    // in use.
-    virtual bool EDBrelexists(std::string_view name);
+    // Whether the store holds a release row for the list (name or path): `exists` is set when
+    // the store answered; not ok when it could not (not in use, the server lost), `exists`
+    // then false.
+    virtual store_result EDBrelexists(std::string_view name, bool& exists);
     // The logged-in user of the SQL store; "" when nobody is logged in.
     virtual std::string username();
 };

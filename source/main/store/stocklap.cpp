@@ -6,12 +6,10 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/lengthtext.h"
-#include "common/prompts.h"
 #include "common/text.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
-#include "platform/dialogs.h"
 
-#include <set>
 #include <vector>
 
 namespace tlv {
@@ -21,17 +19,9 @@ array3d<std::int32_t, 21, 2, 3> stkla3table;
 
 namespace {
 
-// The refusals said in this run (path and what was refused), so a table loaded with every
-// bar list is not said again each time.
-std::set<std::string>& stocklap_said() {
-    static std::set<std::string> said;
-    return said;
-}
-
 const bool stocklap_reset_registered = register_state_reset([] {
     stklaptable = {};
     stkla3table = {};
-    stocklap_said().clear();
 });
 
 bool imperialrow(int row) {
@@ -47,13 +37,13 @@ std::string threesetspath() {
 
 // Reads the lengths of an existing file in file order: element k the k-th line parsed in the
 // unit of its row. `sets` tables of 21 rows x 2 values follow each other. A line whose length
-// the writer could not write back (a negative one) is taken as 0, and the lines so taken are
-// said once in the run, naming the file, each line and its row.
+// the editor would refuse is taken as 0, and the lines so taken are said once in the run,
+// naming the file, each line, its row and why.
 std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
     std::vector<std::int32_t> values;
     const text_file in = readtextlines(path, file_retry::retry);
     std::size_t next = 0;
-    std::string refused;
+    refusedvalues refused;
     for (int s = 1; s <= sets; ++s)
         for (int r = 1; r <= stocklaprows; ++r)
             for (int v = 1; v <= 2; ++v) {
@@ -62,35 +52,46 @@ std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
                     const std::string& line = in.lines[next++];
                     std::string text = line;
                     length = parselengthunits(text, imperialrow(r));
-                    if (!stocklaplengthtext(length, imperialrow(r))) {
-                        refused += "\r\nline " + std::to_string(next) + " \"" + trimvalue(line) + "\" (" +
-                                   (v == 1 ? "stock" : "lap") + " length of " + stocklaprowlabel(r) + ", read as " +
-                                   std::to_string(length) + (imperialrow(r) ? " quarter inches)" : " mm)");
+                    if (const std::string why = stocklaplengthfault(line, length, imperialrow(r)); !why.empty()) {
+                        refused.add(next, line, (v == 1 ? "stock" : "lap") + std::string(" length of ") +
+                                                    stocklaprowlabel(r) + ": " + why);
                         length = 0;
                     }
                 }
                 values.push_back(length);
             }
-    if (!refused.empty() && stocklap_said().insert(path + refused).second) {
-        playerrorsound();
-        msgbox("The stock and lap file " + path + " holds lengths that cannot be kept:" + refused +
-                   "\r\n\r\nThey are taken as blank. Mend them in the Stock and Lap File.",
-               vbOKOnly | vbExclamation, "Stock and Lap File");
-    }
+    refused.say("stock and lap file " + path, "lengths", "Stock and Lap File");
     return values;
 }
 
 // The lines of the lengths, or a failure naming the first one no line can hold.
 store_result stocklaplines(std::vector<std::string>& lines, std::int32_t length, int row) {
+    const std::string units = imperialrow(row) ? " (quarter inches)" : " (mm)";
+    if (const std::string why = stocklaplengthfault(length, imperialrow(row)); !why.empty())
+        return store_result::failure("the length " + std::to_string(length) + units + " of " + stocklaprowlabel(row) +
+                                     " cannot be kept: " + why);
     const std::optional<std::string> text = stocklaplengthtext(length, imperialrow(row));
     if (!text)
-        return store_result::failure("the length " + std::to_string(length) + (imperialrow(row) ? " (quarter inches)" : " (mm)") +
-                                     " of " + stocklaprowlabel(row) + " cannot be written so that it reads back the same");
+        return store_result::failure("the length " + std::to_string(length) + units + " of " + stocklaprowlabel(row) +
+                                     " cannot be written so that it reads back the same");
     lines.push_back(*text);
     return {};
 }
 
 } // namespace
+
+std::string stocklaplengthfault(std::int32_t length, bool imperial) {
+    if (length < 0) return "a length below 0";
+    const length_text_options plain{imperial};
+    if (!lengthshownwhole(length, plain))
+        return "longer than a length cell shows whole (" + lengthshownlimit(plain) + ")";
+    return {};
+}
+
+std::string stocklaplengthfault(std::string_view text, std::int32_t length, bool imperial) {
+    if (lengthtextbelowzero(text, length, imperial)) return "a length below 0";
+    return stocklaplengthfault(length, imperial);
+}
 
 std::optional<std::string> stocklaplengthtext(std::int32_t length, bool imperial) {
     if (length == 0) return std::string();

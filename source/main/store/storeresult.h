@@ -17,4 +17,12 @@ struct store_result {
     explicit operator bool() const { return ok; }
 };
 
+// A yes-or-no question put to the data store ("is the list there?", "has it tagged lines?"):
+// `yes` is the answer when `read` is ok. When the store could not answer (a lost server, a
+// file that cannot be read) `read` says why, and the caller does nothing that depends on it.
+struct store_answer {
+    store_result read;
+    bool yes = false;
+};
+
 } // namespace tlv

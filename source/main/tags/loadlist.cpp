@@ -269,6 +269,7 @@ void closeloadlistfiles() {
 
 bool openloadlistexport(std::string_view path, std::string_view release) {
     closeloadlistexport();
+    state.exportfailed = false;
     const native_path native = resolve_path(path);
     auto file = native.ok ? std::make_unique<std::ofstream>(native.path, std::ios::binary | std::ios::trunc)
                           : std::unique_ptr<std::ofstream>();
@@ -290,6 +291,8 @@ void closeloadlistexport() {
     state.exporton = false;
 }
 
+bool loadlistexportfailed() { return state.exportfailed; }
+
 // --- Rows, pages and totals --------------------------------------------------------------------
 
 void loadlistrow(tagrun& run, const barline& line, double rowweight, std::optional<double> exactweight) {
@@ -308,6 +311,15 @@ void loadlistrow(tagrun& run, const barline& line, double rowweight, std::option
     if (state.exporton && exportfile) {
         *exportfile << tagexportrecord(state.exportrelease, rowweight, line, f) << "\r\n";
         exportfile->flush();
+        if (!*exportfile) {
+            state.exportfailed = true;
+            closeloadlistexport();
+            playerrorsound();
+            msgbox("The export file " + state.exportpath +
+                       " could not be written whole (the drive may be full or read-only). The export stops here, "
+                       "and no line is marked as tagged after it.",
+                   vbOKOnly | vbCritical, state.exportpath);
+        }
     }
     if (cfg.parmline514 == 2 || cfg.parmline514 == 3) addtablerow(texts, line);
     if (run.krbwanted) addkrbsctrecord(line, f, texts[1]);

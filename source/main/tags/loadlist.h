@@ -53,6 +53,7 @@ struct loadlistrun {
     bool exporton = false;
     std::string exportpath;
     std::string exportrelease; // the release number text of each export line
+    bool exportfailed = false; // a row did not reach the export file: the export stopped there
 };
 loadlistrun& loadliststate();
 // A fresh load list for a new run: everything above back to its start, the export closed,
@@ -95,6 +96,9 @@ void closeloadlistfiles();
 // row then adds its record line. False, with a message, when the file cannot be made.
 bool openloadlistexport(std::string_view path, std::string_view release);
 void closeloadlistexport();
+// A row of this run's export did not reach its file (the user was told): nothing is marked
+// tagged after the export.
+bool loadlistexportfailed();
 
 // --- The rows, pages and totals ------------------------------------------------------------------
 

@@ -207,10 +207,10 @@ void writekrbsctfiles() {
     }
 
     playdonesound();
-    std::string result = "KRB Straight-Cut Interface Download Weight = " + std::to_string(static_cast<long long>(std::floor(weight))) + " LB";
+    std::string result = "KRB Straight-Cut Interface Download Weight = " + wholefiguretext(std::floor(weight)) + " LB";
     if (lightloadlistweight > 0)
         result += crlf + crlf + "Loadlist Weight for sizes 3 thru 5 = " +
-                  std::to_string(static_cast<long long>(std::floor(lightloadlistweight))) + " LB";
+                  wholefiguretext(std::floor(lightloadlistweight)) + " LB";
     result += crlf + crlf + crlf + report;
     msgbox(result, vbOKOnly, "KRB Straight-Cut Interface Download Files");
     clearkrbsctrecords();

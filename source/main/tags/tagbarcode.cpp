@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -63,6 +65,43 @@ void nobarcodetext(printdoc& doc, double left, double top) {
     doc.set_currentx(left);
     doc.set_currenty(top);
     doc.text(nobarcodecaption);
+}
+
+// "NO BAR CODE" in the box (twips) a symbol turned by `turns` quarter turns would fill, 0.01
+// inch inside its sides (the symbol's corner is moved to the printer's dots): across it at its
+// top-left when it fits; else along a turned symbol's length, turned as the symbol is, when
+// that holds it larger; set smaller as far as it must to stay inside the box.
+void nobarcodeinbox(printdoc& doc, double left, double top, double width, double height, int turns) {
+    constexpr double inset = 0.01 * 1440;
+    if (width > 4 * inset && height > 4 * inset) {
+        left += inset;
+        top += inset;
+        width -= 2 * inset;
+        height -= 2 * inset;
+    }
+    const double across = doc.textwidth(nobarcodecaption), high = doc.textheight();
+    if (!(across > 0) || !(high > 0)) {
+        nobarcodetext(doc, left, top);
+        return;
+    }
+    const double flat = std::min({1.0, width / across, height / high});
+    const bool sideways = turns % 2 == 1;
+    const double along = sideways ? std::min({1.0, height / across, width / high}) : 0;
+    const double scale = along > flat ? along : flat;
+    const double points = doc.fontsize();
+    if (scale < 1) doc.set_fontsize(points * scale);
+    if (along > flat) {
+        // Turned a quarter left it reads up from the box's top end; turned right, down.
+        const double w = doc.textwidth(nobarcodecaption), h = doc.textheight();
+        const std::int16_t angle = doc.textangle();
+        doc.set_textangle(turns == 1 ? 900 : 2700);
+        if (turns == 1) nobarcodetext(doc, left + (width - h) / 2, top + w);
+        else nobarcodetext(doc, left + (width + h) / 2, top);
+        doc.set_textangle(angle);
+    } else {
+        nobarcodetext(doc, left, top);
+    }
+    if (scale < 1) doc.set_fontsize(points);
 }
 
 void notewithheld(nobarcode why) {
@@ -136,7 +175,12 @@ void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int
     const double left = x * 1440, top = y * 1440;
     if (barcodewithheld.lacksdimension && !text.empty() && bendsatemptyleg(text)) {
         notewithheld(nobarcode::missingdimension);
-        nobarcodetext(doc, left, top);
+        // In the place the layout gave the record's symbol, which may be narrower than the text.
+        const pdf417extent box = pdf417symbolextent(text, rotation, rowroom);
+        if (box.width > 0 && box.height > 0)
+            nobarcodeinbox(doc, left, top, box.width * 1440, box.height * 1440, tagpdf417turns(rotation));
+        else
+            nobarcodetext(doc, left, top);
         return;
     }
     if (cfg.debugbarcode)
@@ -171,6 +215,7 @@ std::string nobarcodemessage(const withheldbarcodes& account, std::string_view l
     case nobarcode::notype: what = ": its bend type has no bar-code shape"; break;
     case nobarcode::dimensions: what = ": its dimensions make no shape of its bend type that a bar code describes"; break;
     case nobarcode::fullturn: what = " bends an arc past a full turn, which a bar code cannot describe"; break;
+    case nobarcode::length: what = ": its legs and arcs do not add up to its length"; break;
     case nobarcode::quantity: what = ": its quantity is more than a bar code holds"; break;
     default: what = ": its bar code could not be made"; break;
     }

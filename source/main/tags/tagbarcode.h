@@ -14,7 +14,10 @@ class printdoc;
 // counter-clockwise by `rotation` (90, 180 and 270; any other value draws it upright). Narrow
 // bar 0.025 cm, 3 data columns (more when the text does not fit 3; "NO BAR CODE" in its place
 // when it fits none), error level from preference line 372 (2 when 0). Nothing with
-// preference line 377 or an empty text. With "DEBUGBARCODE" the text is shown for change
+// preference line 377 or an empty text. A record withheld for a missing dimension
+// (`barcodewithheld`) prints "NO BAR CODE" inside the box its symbol would fill: across it,
+// or along a turned symbol turned as it is, set smaller where it must be to stay inside.
+// With "DEBUGBARCODE" the text is shown for change
 // first (the change reaches the caller's text; Cancel gives "").
 // With `rowroom` above 0 the symbol's rows stack into no more than that many inches (down the
 // page upright, across it turned): the fewest data columns from 3 up that do (3 when none do).
@@ -31,6 +34,7 @@ enum class nobarcode {
     notype,           // its bend type has no bar-code shape
     dimensions,       // its dimensions make no shape of its bend type
     fullturn,         // it bends an arc past a full turn
+    length,           // its legs and arcs do not add up to its length
     quantity,         // its quantity is more than a record holds
     error,            // the record could not be built (the error box said so)
 };

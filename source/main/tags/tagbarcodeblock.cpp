@@ -7,6 +7,8 @@
 #include "bending/bendtypecodes.h"
 #include "common/altsize.h"
 #include "common/barsize.h"
+#include "common/lengthconv.h"
+#include "common/lengthforms.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -18,6 +20,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -44,7 +47,16 @@ std::int16_t tagbcdiameter(std::string_view field3, bool slashsize) {
 }
 
 std::string tagbcmandreltext(const tagfieldarray& fields) {
-    return cfg.sitecode101 ? trimvalue(tagfield(fields, 94)) : std::string();
+    const std::string pin = trimvalue(tagfield(fields, 94));
+    if (pin.empty()) return {};
+    // Site 101's pin code, and a metric job's pin, are millimetres already.
+    if (cfg.sitecode101) return pin;
+    if (!app.imperialmode) {
+        const bool number = std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return number ? pin : std::string();
+    }
+    const std::int32_t quarters = inchtextquarters(pin);
+    return quarters > 0 ? std::to_string(quarterstomm(quarters)) : std::string();
 }
 
 bool tagbarcodedue(const tagfieldarray& f) {
@@ -107,7 +119,16 @@ tagrecord tagbvbsrecord(const tagfieldarray& f, std::int16_t d, bvbsheadervalues
     const std::string header = buildbvbsheader(n, d, v);
     bvbsrefusal why = bvbsrefusal::none;
     r.text = buildbvbsbarcode(fields, geometry, header, &why);
-    if (r.text.empty()) r.why = tagbarcodedue(f) ? refusal(why) : nobarcode::notdue;
+    if (r.text.empty()) {
+        r.why = tagbarcodedue(f) ? refusal(why) : nobarcode::notdue;
+        return r;
+    }
+    // A bender works from the legs or cuts the length: a record whose legs and arcs are not the
+    // tag's length would have it bend another bar than the tag's.
+    if (!bvbslegsaddup(geometry, trimvalue(type), val(bclengthtext(tagfield(f, 4), "", app.imperialmode)))) {
+        r.text.clear();
+        r.why = tagbarcodedue(f) ? nobarcode::length : nobarcode::notdue;
+    }
     return r;
 }
 

@@ -4,9 +4,10 @@
 // No symbol is drawn, and the drawn flag stays off, when bar codes are hidden on the Tagging
 // Choices screen (every style but 24 honours it), when the geometry has 5 characters or fewer,
 // when the quantity is beyond what the header holds (above 32767) or when the record builder
-// gives no text. A tag that should carry a record and has none prints "NO BAR CODE" in the
-// symbol's place, so the operator at the bender knows to key the bar in. Preference line 377
-// stops every symbol inside the builders.
+// gives no text, or when the record's legs and arcs would not add up to the tag's length (field
+// 4) within the record's rounding (bvbslegsaddup). A tag that should carry a record and has
+// none prints "NO BAR CODE" in the symbol's place, so the operator at the bender knows to key
+// the bar in. Preference line 377 stops every symbol inside the builders.
 #pragma once
 
 #include "bvbs/bvbsrecord.h"
@@ -81,10 +82,11 @@ std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
 // metric size on jobs in imperial sizes; with `slashsize` the number after the first "/".
 std::int16_t tagbcdiameter(std::string_view field3, bool slashsize);
 
-// The mandrel of key s, one rule for every style's record: empty, so that the header takes
-// the mandrel of the bar's diameter, except at site 101, whose pin code of field 94 goes in
-// ("36" for a 10). Field 94 is otherwise a printed text (an inch or millimetre pin) and
-// never reaches the record.
+// The mandrel of key s, one rule for every style's record: the line's pin in millimetres
+// from field 94 (a metric job's pin from the bend tables as it stands; an imperial job's inch
+// pin, '4"' or '3½"', converted; at site 101 its pin code as it stands, "36" for a 10); empty
+// where the line has no pin (or field 94 reads none), so that the header takes the mandrel of
+// the bar's diameter.
 std::string tagbcmandreltext(const tagfieldarray& fields);
 
 // The record of the tag without drawing it; `geometry` reports a geometry of more than 5

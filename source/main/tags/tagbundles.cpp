@@ -113,7 +113,7 @@ std::string bundleweighttext(double displayweight, std::int32_t pieces, std::int
     const double share = displayweight / pieces * b;
     std::string text = decimals && displayweight < 10000
                            ? formatnumbertext(numtext(share), "####.00")
-                           : " " + trimvalue(static_cast<std::int64_t>(wholeweight(share)));
+                           : " " + wholefiguretext(wholeweight(share));
     if (tagstyle == 4) {
         text = trimvalue(text);
         const std::size_t pad = text.size() < 9 ? (9 - text.size()) / 2 : 0;

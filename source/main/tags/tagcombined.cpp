@@ -28,9 +28,9 @@ namespace tagcombined {
 
 const char* const title = "Fenwarth Combined Run";
 
-// A list that reads: its file is there and its header loads.
+// A list that reads: the store holds it and its header loads.
 bool listloads(const std::string& path) {
-    if (!fileexists(path)) return false;
+    if (!barlistheldorunknown(path)) return false;
     jobline job;
     relline rel;
     return fgetahbarlstheaderonly(path, job, rel).ok;
@@ -107,15 +107,15 @@ void tagpass::combinedcourse() {
 
 void tagpass::combinedrunmark() {
     // A T mark says the tags printed: nothing after a cancel, nothing when none printed, and
-    // in the preview-at-end modes only once printing was confirmed.
-    if (r.ended || v.counters.tagsprinted <= 0 || (previewatend() && !printerok)) return;
+    // nothing unless every tag printed (the merged lines stand for every line of the lists).
+    if (r.ended || v.counters.tagsprinted <= 0 || !mergedtagsprinted()) return;
     const std::string releasecode = v.texts.materialcode;
     const jobline job = curjobline;
     const relline rel = currelline;
     for (const std::string& name : r.combinedfiles) {
         const std::string path = barlistfilepath(name);
         std::vector<barline> lines(2);
-        const store_result read = fileexists(path) ? fgetahbarlst(path, lines) : store_result::failure("not found");
+        const store_result read = barlistheldorunknown(path) ? fgetahbarlst(path, lines) : store_result::failure("not found");
         if (!read.ok) {
             tagcombined::skipped(name, "This bar list could not be read again.");
             continue;

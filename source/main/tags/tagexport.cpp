@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
+#include "common/number.h"
 #include "common/text.h"
 #include "store/custswitches.h"
 
@@ -36,7 +37,7 @@ std::vector<std::string> tagexportfields(std::string_view release, double weight
         } else {
             at(11) = "STR";
         }
-        at(7) = trimvalue(static_cast<long long>(std::floor(weight)));
+        at(7) = wholefiguretext(std::floor(weight));
         at(8) = lengthtotext(line.taglen);
         at(9) = lengthtotext(line.cutlen > 0 ? line.cutlen : line.taglen);
     } else {

@@ -120,6 +120,16 @@ std::optional<taginkspan> tagfontink(std::string_view text, double x, double y, 
     return taginkincurrentfont(shown, y);
 }
 
+double tagfonttextend(std::string_view text, double x, double y) {
+    std::string shown = rtrimnul(text);
+    shown.erase(std::min(shown.size(), shown.find_last_not_of(' ') + 1));
+    if (shown.empty()) return x;
+    const tagkeptfont kept;
+    settagfont();
+    tagfontsizein(shown, x, y, 1e9, 1e9);
+    return x + VSPrinter().textwidth(shown) / 144.0;
+}
+
 double tagboldsizeabove(std::string_view text, double points, double y, double floor) {
     const tagkeptfont kept;
     setboldarialfont(static_cast<float>(points), 0);

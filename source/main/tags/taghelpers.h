@@ -124,6 +124,9 @@ struct taginkspan {
 std::optional<taginkspan> tagboldink(std::string_view text, double y, double points);
 std::optional<taginkspan> tagfontink(std::string_view text, double x, double y, double room = 1e9,
                                      double floor = 1e9);
+// Where the last letter of a text ends across the page (tenths) as tagtextxy prints it at
+// (x, y); x for a blank text. The font in use is left as it was.
+double tagfonttextend(std::string_view text, double x, double y);
 // The white (tenths) a text's letters keep from the letters under them, a dot of a 203-dpi
 // tag printer; and from a rule under them, two dots, as the rule's pen too is printed in
 // whole dots.

@@ -64,12 +64,12 @@ std::optional<int16_t> column_number(const tagfiletable& list, int row, int colu
 std::string colour_of(std::string_view text) { return colourname(number_of(text).value_or(0)); }
 std::string symbol_of(std::string_view text) { return digitorletter(number_of(text).value_or(0)); }
 
-// The row's bar list, when its name is a plain file name and the file is there; a refused
+// The row's bar list, when its name is a plain file name and the store holds it; a refused
 // name is passed over without a message, as a missing list is.
 std::string list_path(const std::string& name) {
     if (!is_safe_file_name(name)) return {};
     const std::string path = barlistfilepath(name);
-    if (path.empty() || !fileexists(path)) return {};
+    if (path.empty() || !barlistheldorunknown(path)) return {};
     return path;
 }
 

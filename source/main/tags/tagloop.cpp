@@ -43,6 +43,8 @@
 #include "tags/tagrecut.h"
 #include "tags/tagtexts.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
@@ -59,15 +61,6 @@ bool isrecut(const barline& line) {
     const std::string code = ucase(trimvalue(line.rccode.view()));
     return code == "R" || code == "I";
 }
-
-// The files written back once printing is confirmed (the preview-at-end modes).
-std::vector<tagfilewriteback> pendingfiles;
-// The files whose tags are in the document still open, written back once it printed.
-std::vector<tagfilewriteback> openfiles;
-const bool tagloop_reset_registered = register_state_reset([] {
-    pendingfiles.clear();
-    openfiles.clear();
-});
 
 store_result writefile(const std::string& path, const std::vector<barline>& lines, bool tags) {
     store_result result = fputahbarlst(path, lines);
@@ -95,6 +88,13 @@ public:
         } catch (const labelport_error& e) {
             p.labelwritefailed(e.what());
         }
+        // A tag on a page of the document prints when that page does (a label printer's port
+        // took its label or ended the run). It stands on the page the layout left: a sheet
+        // style turns its own pages. A style without a layout drew it nowhere.
+        if (labelprinterflag) return;
+        const printdoc& doc = VSPrinter();
+        const bool drawn = doc.docstarted() && (installed_drawer || tagstyleavailable(cfg.installcode));
+        p.r.printed.drawn(drawn ? doc.pagecount() : 0, p.r.fileindex, p.v.currentline, p.v.talverntagpass);
     }
     bool stopped() override { return p.r.ended; }
     void beforetag(std::int32_t k, tagfieldarray& fields) override {
@@ -172,21 +172,49 @@ void tagpass::closefiles() {
 
 void tagpass::endrun() { endofrun(r); }
 
-void tagpass::enddocument() {
-    printdoc& doc = VSPrinter();
-    tagpagepending = false;
-    if (!doc.docstarted()) return;
-    if (!finishdocument()) return;
-    if (doc.preview() && cfg.parmline168) showFVSP();
-}
-
 bool tagpass::finishdocument() {
-    const bool printed = VSPrinter().enddoc();
-    settleopenfiles(printed);
+    if (endtagdocument(r)) return true;
     // The printer did not take the document (said by the document): none of its tags printed,
     // so the run ends here, no line of them marked and no summary counting them.
-    if (!printed) endrun();
-    return printed;
+    endrun();
+    return false;
+}
+
+namespace {
+
+bool nothingdrawn(const printdoc& doc) {
+    return std::all_of(doc.pages().begin(), doc.pages().end(), [](const print_page& p) { return p.items.empty(); });
+}
+
+// The files that waited for the document: each with the marks of its lines whose tags printed.
+void writewaitingfiles(tagrun& run) {
+    std::vector<tagfilewriteback> files;
+    for (tagfilewriteback& f : run.printed.takewaiting())
+        if (run.printed.keepmarks(f)) files.push_back(std::move(f));
+    writebacktagfiles(files, true);
+}
+
+} // namespace
+
+bool endtagdocument(tagrun& run) {
+    printdoc& doc = VSPrinter();
+    tagpagepending = false;
+    bool refused = false;
+    if (doc.docstarted()) {
+        pagestaken taken;
+        if (!run.printed.hastags() && nothingdrawn(doc)) {
+            // A document begun for tags that never came (the rest of a one-tag run after the
+            // alignment question) would print a blank tag.
+            doc.discarddoc();
+        } else {
+            const bool preview = doc.preview();
+            taken = endandshowdocument();
+            refused = !preview && taken.none();
+        }
+        run.printed.settle(taken);
+    }
+    writewaitingfiles(run);
+    return !refused;
 }
 
 // --- The tag loop of a file -------------------------------------------------------------------
@@ -312,6 +340,7 @@ void tagpass::tagloopfile() {
 void tagpass::restartfile(bool fromline) {
     v.reprintwanted = false;
     v.counters.pairstart = 1;
+    r.printed.restart(r.fileindex, v.talverntagpass);
     if (v.firstprintedline >= 1 && static_cast<std::size_t>(v.firstprintedline) < r.filelines.size())
         r.filelines[static_cast<std::size_t>(v.firstprintedline)].fab = "";
     v.counters.nexttagnumber = v.starttagnumber;
@@ -326,10 +355,18 @@ void tagpass::marklinetagged() {
     if (!((r.tagspass && !v.talverntagpass) || v.markafterexport)) return;
     // A T mark says the line's tags were printed: a line that got none keeps its mark.
     if (!v.linehadtag) return;
-    r.filelines[static_cast<std::size_t>(v.currentline)].fab = "T";
+    markline(v.currentline);
     const std::string date = datetommddyy(r.tagdate);
     currelline.datetagged = isblank(date) ? datetommddyy(system_date_text()) : date;
     currelline.lasttagnumber = static_cast<std::int16_t>(v.counters.tagsprinted);
+}
+
+void tagpass::markline(std::int16_t index) {
+    if (index < 1 || static_cast<std::size_t>(index) >= r.filelines.size()) return;
+    barline& line = r.filelines[static_cast<std::size_t>(index)];
+    const bool known = std::any_of(v.marks.begin(), v.marks.end(), [index](const auto& m) { return m.first == index; });
+    if (!known) v.marks.emplace_back(index, line.fab.str());
+    line.fab = "T";
 }
 
 void tagpass::linework() {
@@ -495,8 +532,7 @@ void tagpass::aftertag() {
         if (cfg.asktagalignment) {
             // What was drawn so far goes to the printer before the question; the run goes on
             // in a new document.
-            enddocument();
-            if (r.ended) return; // the printer did not take the tags so far
+            if (!finishdocument()) return; // the printer did not take the tags so far
             startdocument();
             const std::string first = reprintfirsttag ? "Do you need to re-print the first tag ?"
                                                       : "Do you need to re-print the first 2 tags ?";
@@ -515,10 +551,9 @@ void tagpass::aftertag() {
         v.alignmentconfirmed = true;
         return;
     }
-    // Cancel: the line of the tag printed is tagged, the file written back, the run ends.
-    if (v.currentline >= 1 && static_cast<std::size_t>(v.currentline) < r.filelines.size() && r.tagspass &&
-        !v.talverntagpass)
-        r.filelines[static_cast<std::size_t>(v.currentline)].fab = "T";
+    // Cancel: the line of the tag printed is tagged (when its tags printed), the file written
+    // back, the run ends.
+    if (r.tagspass && !v.talverntagpass) markline(v.currentline);
     writebacklines();
     endrun();
 }
@@ -541,40 +576,31 @@ void tagpass::endoffile() {
     // The counting pass of a two-pass run has no document to end or show.
     if (r.firstpass) return;
     const bool last = r.fileindex >= r.filecount;
+    // A run previewed at its end shows its tag document (whose pages may print in reverse) or,
+    // in the document-saving mode, saves it for another workstation.
     if (tagruncheck1) {
         if (last) {
             printcolourbandpage();
-            if (!finishdocument()) return;
-            if (cfg.parmline385) {
-                tagprintpreview = true;
-                showFVSP();
-                tagprintpreview = false;
-            }
+            tagprintpreview = cfg.parmline385;
+            finishdocument();
+            tagprintpreview = false;
         }
         return;
     }
     if (cfg.parmline411) {
         if (last) {
-            if (!finishdocument()) return;
             const bool savedoc = app.custswitch04 && ucase(cfg.tagdocmode).find("TAGSSAVEDOC") != std::string::npos;
-            if (savedoc) {
-                tagprintmode = true;
-                showFVSP();
-                tagprintmode = false;
-            } else {
-                tagprintpreview = true;
-                showFVSP();
-                tagprintpreview = false;
-            }
+            bool& mode = savedoc ? tagprintmode : tagprintpreview;
+            mode = true;
+            const bool printed = finishdocument();
+            mode = false;
+            if (!printed) return;
         }
         if (tagrunprinted) mastertagsend();
         return;
     }
     if (barcodesheetsrun) {
-        if (last) {
-            if (!finishdocument()) return;
-            if (cfg.parmline168) showFVSP();
-        }
+        if (last && !finishdocument()) return;
         return;
     }
     if (r.tagspass && cfg.sitecode101) {
@@ -589,7 +615,7 @@ void tagpass::endoffile() {
         if (labelprinterflag) {
             closelabelport();
         } else {
-            enddocument();
+            finishdocument();
         }
     }
 }
@@ -634,33 +660,37 @@ void tagpass::sitetotalstags() {
 void tagpass::writebacklines() {
     if (cfg.parmline302 && cfg.installcode == 20) return;
     if (!(r.tagspass || v.markafterexport)) return;
-    if (isblank(v.listpath)) return;
+    if (isblank(v.listpath) || v.listunread) return;
     // Test-tag lines are never written back.
     std::vector<barline> lines = r.filelines;
     if (r.testtags && lines.size() > v.filelinecount && v.filelinecount > 0) lines.resize(v.filelinecount);
-    const bool atend = r.tagspass && previewatend();
-    if (atend) {
-        // Written only once printing was confirmed in the preview after the last file.
-        if (!v.listunread) pendingfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
-        if (r.fileindex < r.filecount) return;
-        std::vector<tagfilewriteback> files = std::move(pendingfiles);
-        pendingfiles.clear();
-        if (!printerok) {
-            v.printingcancelled = true;
-            return;
-        }
-        writebacktagfiles(files, true);
+    tagfilewriteback file{v.listpath, std::move(lines), curjobline, currelline, r.fileindex, std::move(v.marks)};
+    v.marks.clear();
+    if (!r.tagspass) {
+        // A load list's marks after its export stand only when the export file took its rows.
+        if (loadlistexportfailed()) return;
+        if (r.printed.keepmarks(file)) writebacktagfiles({file}, false);
         return;
     }
-    if (v.listunread) return;
-    if (r.tagspass && !labelprinterflag && VSPrinter().docstarted() && !VSPrinter().preview()) {
-        // The file's tags are in the document still open: its lines are marked as tagged
-        // once that document printed, and not at all when it did not.
-        openfiles.push_back({v.listpath, std::move(lines), curjobline, currelline});
+    if (!labelprinterflag && VSPrinter().docstarted()) {
+        // The file's tags are in the document still open: its lines are marked as tagged as
+        // far as that document's pages print.
+        r.printed.wait(std::move(file));
         return;
     }
-    const store_result result = writefile(v.listpath, lines, r.tagspass);
-    if (!result.ok) msgbox(v.listpath + ": " + result.error, vbCritical, "Tag Printing");
+    if (r.printed.keepmarks(file)) writebacktagfiles({file}, true);
+}
+
+bool tagpass::mergedtagsprinted() {
+    const std::int32_t lost = r.printed.lost();
+    if (lost == 0) return true;
+    playerrorsound();
+    msgbox((lost >= v.counters.tagsprinted ? std::string("No tag of the run printed")
+                                           : trimvalue(lost) + " of the run's " + trimvalue(v.counters.tagsprinted) +
+                                                 " tags did not print") +
+               ": its bar lists are not marked as tagged.",
+           vbExclamation, "Tag Printing");
+    return false;
 }
 
 // --- The end of a stock run -------------------------------------------------------------------
@@ -718,9 +748,10 @@ std::string tagpass::runsummarytext() const {
     c.style4 = tagrunstate4;
     c.supplyruns = v.supplyruns;
     c.recordsscanned = v.recordsscanned;
-    c.printingcancelled = v.printingcancelled;
-    c.tagsprinted = v.counters.tagsprinted;
-    c.talverntagsprinted = v.talverntagsprinted;
+    // Only the tags a printer or a PDF file took count; a run whose tags none took says so.
+    c.tagsprinted = std::max(0, v.counters.tagsprinted - r.printed.lost());
+    c.printingcancelled = v.counters.tagsprinted > 0 && c.tagsprinted == 0;
+    c.talverntagsprinted = std::max(0, v.talverntagsprinted - r.printed.losttalvern());
     c.recutskipped = v.recutskipped;
     c.unworkedskipped = v.unworkedskipped;
     c.unprintableskipped = v.unprintableskipped;
@@ -731,12 +762,6 @@ std::string tagpass::runsummarytext() const {
 void tagpass::runsummary() {
     const std::string text = runsummarytext();
     if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
-}
-
-void settleopenfiles(bool printed) {
-    std::vector<tagfilewriteback> files = std::move(openfiles);
-    openfiles.clear();
-    if (printed) writebacktagfiles(files, true);
 }
 
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) {

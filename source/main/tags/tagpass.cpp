@@ -112,7 +112,6 @@ bool tagpass::sheetmode() const { return barcodesheetsrun || previewatend(); }
 
 void tagpass::runpass() {
     r.closefiles = [this] { closefiles(); };
-    printerok = false;
     if (r.combinedrun > 0) {
         combinedcourse();
         return;
@@ -145,6 +144,7 @@ void tagpass::filelooppass() {
         r.lengthfieldformat = applytagunitformat(tagunitformatof(units.imperial, fileimperial, r.metricdimsimperial));
         v.unitsagree = units.unitsagree;
         r.filelines.assign(2, barline{});
+        v.marks.clear();
         // A list that does not read is neither tagged nor written back.
         const store_result read = fgetahbarlstwithheader(v.listpath, r.filelines);
         v.listunread = !read;
@@ -245,10 +245,9 @@ void tagpass::stockrungather() {
     loadlistfilestart(r);
     r.fileindex = 1;
     passsetup();
-    // A T mark means the tag printed: the files are written back when the run went to its end
-    // with tags printed (and, in the preview-at-end modes, printing was confirmed).
-    const bool atend = previewatend();
-    if (!r.ended && v.counters.tagsprinted > 0 && (!atend || printerok)) writebacktagfiles(marked, false);
+    // A T mark means the tag printed: the merged lines stand for every line of the files, so
+    // the files are marked only when the run went to its end and every tag printed.
+    if (!r.ended && v.counters.tagsprinted > 0 && mergedtagsprinted()) writebacktagfiles(marked, false);
     endrun();
 }
 
@@ -301,6 +300,7 @@ void tagpass::startdocument() {
     // a document printed at its end forgets the name it had.
     nameprintout("Tags", currentlistname());
     doc.startdoc();
+    r.printed.startdocument();
     ++v.documentsstarted;
     v.counters.documenttags = 0;
     tagpagepending = false;
@@ -327,6 +327,8 @@ void tagpass::askexport() {
     }
     v.markafterexport = msgbox("Mark all lines with T for Tagged?", vbYesNo, "Ascii Export") == vbYes;
     v.exporton = openloadlistexport(*path, v.texts.releasename);
+    // Without the export nothing is marked after it.
+    if (!v.exporton) v.markafterexport = false;
 }
 
 void tagpass::passsetup() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -67,7 +68,8 @@ struct tagpassvalues {
     std::int32_t unworkedskipped = 0; // lines whose length could not be worked out: no tag
     std::int32_t unprintableskipped = 0; // lines holding a figure a tag cannot print whole: no tag
     std::int32_t zeroqtylines = 0;
-    bool printingcancelled = false;
+    // The lines of the current file marked tagged, each with the F field it had before.
+    std::vector<std::pair<std::int16_t, std::string>> marks;
 
     linetagcounters counters;       // next tag number, pair position, tags printed
     std::int32_t straightrate = 0;  // the straight-length rate carried from line to line
@@ -103,6 +105,9 @@ public:
     void blankpagesafterfile();
     void sitetotalstags();
     void marklinetagged();
+    // The line gets "T" in its F field, its earlier F field kept to be given back should its
+    // tags not print.
+    void markline(std::int16_t index);
     // A label the printer port did not take: the port's reason is shown and the run ends
     // without marking a line.
     void labelwritefailed(const std::string& reason);
@@ -127,9 +132,8 @@ private:
     bool previewatend() const;
     void setupfileprinter();
     void startdocument();
-    void enddocument();
-    // Ends the run's document: true when it printed (or went to the preview); false when the
-    // printer did not take it, the run then ended.
+    // Ends the run's document (endtagdocument): false when the printer did not take it, the
+    // run then ended.
     bool finishdocument();
     bool openlabelport();
     void closefiles();
@@ -139,6 +143,9 @@ private:
     std::string linetesttitle(std::int16_t index) const;
     bool linewanted(barline& line);
     void askexport();
+    // A run of merged lines (the stock run, the combined run): true when every tag it drew
+    // printed; otherwise the user is told that its bar lists are not marked.
+    bool mergedtagsprinted();
     tagfillrun fillrun() const;
 };
 
@@ -162,21 +169,17 @@ std::string tagsummarytext(const tagsummarycounts& counts);
 // its date tagged, stored with its job's totals.
 void stockrunreleasenotes();
 
-// A bar-list file kept to be written back once its tags printed, with the header it was read
-// under.
-struct tagfilewriteback {
-    std::string path;
-    std::vector<barline> lines;
-    jobline job;
-    relline rel;
-};
 // Writes each file's lines under its own header (curjobline and currelline are set for the
 // write and put back after), with `totals` also its release's totals into the job master. A
 // failed write is reported and the other files are still written.
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals);
-// The files whose tags went into the run's document before it ended: written back (with
-// their totals) when it printed, dropped unmarked when it did not.
-void settleopenfiles(bool printed);
+// Ends the run's open document. One nothing was drawn on is dropped, neither printed nor
+// shown; a preview is shown in the preview window (in the window's tag modes as the caller
+// set them); any other is printed at its end. Its tags are settled by the pages a printer or a
+// PDF file took, and the bar lists that waited for it are written back, each marked line whose
+// tags did not all print given its F field back. False when the printer did not take a
+// document printed at its end (the document said why).
+bool endtagdocument(tagrun& run);
 
 // The pass of a run (what tagrunlinks().runpass does by default).
 void runtagpass(tagrun& run);

@@ -108,8 +108,12 @@ void loadshipperfilelist() {
         return;
     }
     shiprec rec;
-    if (!fgetshiprec(path, rec)) {
-        msgbox("Shipper Not Found", vbOKOnly, shipper);
+    if (const store_result read = fgetshiprec(path, rec); !read) {
+        // The file is there but not read whole: said as it is, not as a missing shipper.
+        playerrorsound();
+        msgbox("The shipper file could not be read: " + read.error + "\r\n\r\nNothing of shipper " + shipper +
+                   " is tagged.",
+               vbOKOnly | vbExclamation, shipper);
         return;
     }
     for (int i = 1; i <= 30; ++i) {

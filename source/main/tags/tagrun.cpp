@@ -16,7 +16,6 @@
 #include "store/bundling.h"
 #include "store/custswitches.h"
 #include "store/letterheads.h"
-#include "printing/fvsp.h"
 #include "tags/frmtaggingchoices.h"
 #include "tags/loadlist.h"
 #include "tags/tagdispatch.h"
@@ -247,12 +246,7 @@ void endofrun(tagrun& run) {
     if (run.ended) return;
     run.ended = true;
     tagpagepending = false;
-    if (VSPrinter().docstarted()) {
-        const bool printed = VSPrinter().enddoc();
-        settleopenfiles(printed);
-        if (printed && VSPrinter().preview() && cfg.parmline168) showFVSP();
-    }
-    settleopenfiles(true); // a document ended before: its files were settled then
+    endtagdocument(run);
     if (run.closefiles) run.closefiles();
     run.closefiles = nullptr;
     restoretagprinter();

@@ -13,6 +13,7 @@
 #include "records/jobline.h"
 #include "store/bundling.h"
 #include "tags/tagfields.h"
+#include "tags/tagprinted.h"
 
 #include <array>
 #include <cstdint>
@@ -164,6 +165,9 @@ struct tagrun {
     bundlelimits_table bundlingtable{};
     bundlestock_table straightlengthtable{};
 
+    // What of the run's tags printed, and the bar lists waiting for their document's end.
+    tagprintledger printed;
+
     bool customerflag = false; // iscustomerstrelvan, taken once at the start
     bool ended = false;        // the run has ended (endofrun ran, or it ended without it)
     // Set by the pass while it runs: closes its label port, load list and export file.
@@ -182,7 +186,7 @@ void printtagrun(bool tagswanted, std::string_view runfilename);
 // of the shipper's releases, emptied after it.
 void printshippertags(std::string_view shipperno);
 
-// The run's end: the document ended (and shown when previews are on), the pass's files
+// The run's end: the document ended (and shown when it is a preview), the pass's files
 // closed, the printer restored, the caller's job and release put back with their units, the
 // label-printer flag cleared, the web service's periodic step.
 void endofrun(tagrun& run);

@@ -92,8 +92,7 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     }
     tagtextxy(field(36), x0 + 12, lower(32.5, 7));
     if (app.metricmode) {
-        const auto pounds = static_cast<std::int64_t>(wholepoundsofkg(val(trimvalue(field(35)))));
-        tagtextxy(std::to_string(pounds) + "LB", x0 + 20, lower(32.5, 7));
+        tagtextxy(wholefiguretext(wholepoundsofkg(val(trimvalue(field(35))))) + "LB", x0 + 20, lower(32.5, 7));
     }
 
     // The upper part.

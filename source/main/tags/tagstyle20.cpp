@@ -14,8 +14,12 @@
 #include "tags/tagframe.h"
 #include "barlist/marks.h"
 #include "tags/striptags.h"
+#include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tlv {
@@ -39,6 +43,18 @@ std::string counttext(std::size_t length) {
     std::string t = numtext(static_cast<double>(length) / 5);
     if (t.starts_with("0.")) t.erase(0, 1);
     return t;
+}
+
+// The scale of a stub picture with its corner at `x` twips: the picture scale, or less where
+// the picture's dots (its whole box of 160 columns of 24 twips when they are not known) would
+// reach past 0.05 inch inside the tag's right edge. A dot's place grows with the scale, its
+// size does not.
+double stubpicturescale(std::string_view bendtype, double x) {
+    const std::optional<picturedotbox> atone = bendpicturedotbox(bendtype, 1), atnone = bendpicturedotbox(bendtype, 0);
+    const double fixed = atone && atnone ? atnone->x2 : 0;
+    const double grows = atone && atnone && atone->x2 > atnone->x2 ? atone->x2 - atnone->x2 : 160 * 24;
+    const double room = tagrightinside() * 144 - x - fixed;
+    return std::clamp(room / grows, 0.0, tagpicscale());
 }
 
 } // namespace
@@ -97,12 +113,13 @@ void printtagstyle20(tagfieldarray& f, tagbendset& bendset, bool) {
         if (marked) tagtextxy(trimvalue(field(89)), x0 + 25, y(7, 9));
         if (b == 0 && critical) tagtextxy("CRITICAL", x0 + 3, y(18.5, 9));
         if (b > 0) {
-            // The reduced picture is measured from the tag origin, not from line 209's.
+            // The reduced picture is measured from the tag origin, not from line 209's. Its
+            // dots end 0.05 inch inside the tag's right edge: set smaller where they would not.
             tagbendset copy = bendset;
             const double py = (1.75 * b + static_cast<double>(2.85f) + y0 / 10) * 1440;
-            drawbendshape(copy, static_cast<std::int32_t>(round_half_even((x0 / 10 + 2.2) * 1440)),
-                          tagpicoffset(static_cast<std::int32_t>(round_half_even(py))), tagpicscale(), false, false,
-                          "");
+            const std::int32_t px = static_cast<std::int32_t>(round_half_even((x0 / 10 + 2.2) * 1440));
+            drawbendshape(copy, px, tagpicoffset(static_cast<std::int32_t>(round_half_even(py))),
+                          stubpicturescale(trimvalue(copy.size() > 12 ? copy[12] : ""), px), false, false, "");
         }
     }
 

@@ -60,7 +60,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         const std::string d = system_date_text(); // MM/DD/YYYY
         weight = d.size() == 10 ? d.substr(0, 2) + "-" + d.substr(3, 2) + "-" + d.substr(6) : d;
     } else if (app.imperialmode) {
-        weight = std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35)))));
+        weight = wholefiguretext(wholekgofpounds(val(tagfield(f, 35))));
     } else {
         weight = trimvalue(tagfield(f, 35));
     }

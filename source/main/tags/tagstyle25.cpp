@@ -98,7 +98,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (summary)
         weight = fab;
     else if (app.imperialmode)
-        weight = std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35))))) + "kg";
+        weight = wholefiguretext(wholekgofpounds(val(tagfield(f, 35)))) + "kg";
     else
         weight = replaceall(trimvalue(tagfield(f, 35)), "KG", "kg");
     tagtextxy(weight, X0 + 57, Y0 + 2.5005);

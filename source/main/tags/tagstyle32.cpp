@@ -139,7 +139,7 @@ void datapart(form32& g) {
     at(g.t(37), x, g.row(16.4), g.t(37).size() > 6 ? 12.0f : 18.4f);
     at(g.t(1), x, g.row(18.8), 18.4f);
     if (app.custswitch05 && g.fld(35).find("KG") != std::string::npos)
-        settagfield(g.f, 35, trimvalue(std::to_string(static_cast<long long>(wholepoundsofkg(val(g.fld(35)))))) + "LB");
+        settagfield(g.f, 35, wholefiguretext(wholepoundsofkg(val(g.fld(35)))) + "LB");
     at(g.t(35), x, g.row(21.5), 18.4f);
 }
 

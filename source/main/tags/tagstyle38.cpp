@@ -549,7 +549,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     d.set_currenty(0);
 
     if (app.custswitch59 && tagfield(f, 35).find("LB") != std::string::npos)
-        settagfield(f, 35, trimvalue(std::to_string(static_cast<long long>(wholekgofpounds(val(tagfield(f, 35)))))) + "KG");
+        settagfield(f, 35, wholefiguretext(wholekgofpounds(val(tagfield(f, 35)))) + "KG");
 
     keepprintfontsettings(true);
     heading(g);

@@ -1,3 +1,4 @@
+#include "common/number.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "tags/cardtags.h"

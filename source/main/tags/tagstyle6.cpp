@@ -10,6 +10,7 @@
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
+#include "tags/taghelpers.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,10 +50,24 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     }
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(0.5), 18.4);
     // Just under the picture's lowest labels, and a blank after the weight below it (x0 + 25
-    // in the tag font), so the two read apart.
+    // in the tag font), so the two read apart. When it would reach within a blank of the tag
+    // number (x0 + 35 on the row under it), it stands a blank after the tag number on its
+    // row instead, its letters on the same line as the tag number's: over it they would crowd.
+    const std::string caption = sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS";
     const double weightend = isblank(field(35)) ? x0 + 25 : x0 + 25 + tagfontwidth(rtrimnul(field(35))) + 1;
-    strip::bold(sametext(curjobline.mtrrequired.str(), "D") ? "DOMESTIC" : "FS", std::max(x0 + 30, weightend),
-                row(11.4), 16);
+    double captionx = std::max(x0 + 30, weightend), captiony = row(11.4);
+    const std::string tagnumber = rtrimnul(field(32));
+    const std::size_t lead = tagnumber.find_first_not_of(' ');
+    if (lead != std::string::npos) {
+        const double numberx = x0 + 35 + tagfontwidth(tagnumber.substr(0, lead));
+        const std::optional<taginkspan> number = tagfontink(tagnumber, x0 + 35, row(12.5));
+        const std::optional<taginkspan> letters = tagboldink(caption, row(12.5), 16);
+        if (number && letters && captionx + boldwidth(caption, 16) + 1 > numberx) {
+            captionx = tagfonttextend(tagnumber, x0 + 35, row(12.5)) + 1;
+            captiony = row(12.5) + number->bottom - letters->bottom;
+        }
+    }
+    strip::bold(caption, captionx, captiony, 16);
     strip::bold(field(37), x0 + 34, row(0.5), 18.4);
     // Set a little higher than its row so its letters keep clear of the customer below.
     strip::bold(field(1), x0 + 12, row(11.8), trimvalue(field(1)).size() > 9 ? 14 : 18.4);

@@ -11,6 +11,7 @@
 #include "sql/edbcolumns.h"
 #include "sql/edbconnect.h"
 #include "sql/edbusers.h"
+#include "store/parmslines.h"
 #include "support/pg_cluster.h"
 
 #include <QApplication>
@@ -208,6 +209,50 @@ TEST_F(login_test, sql_rights_disable_tagging_and_setup) {
     // Closing the menu after this login records the user's logoff.
     m.close();
     EXPECT_TRUE(links.called("logoff BOB"));
+}
+
+// With the SQL store the preferences are the user's rows in the store, read after the SQL
+// login: the web service they turn on is logged into then (PARMS.TXT does not name it).
+TEST_F(login_test, the_web_service_turned_on_in_the_sql_store_is_logged_into_after_the_sql_login) {
+    struct web_service_rows : sql_twin {
+        std::string username() override { return app.username; }
+        store_result EDBgetparms(std::string_view) override {
+            parmslines.setvalue(480, "JTMUSING");
+            parmslines.setvalue(481, "https://track.example.com/api/");
+            return {};
+        }
+    } store;
+    install_sql_twin(&store);
+    sqlstore();
+    links.users["BOB"] = hashpassword("PW");
+    links.token = "Bearer abc";
+    dialogs.expect_input("Please Enter your User Name:", "bob", "EDB User Validation");
+    dialogs.expect_input("Please Enter your Rez Izadeda User Name:", "Ann Lee", "Rez Izadeda User Validation");
+    dialogs.expect_message("Please Enter your Rez Izadeda PASSWORD", vbOK, "Rez Izadeda PASSWORD Validation");
+    // The SQL password while its login waits, then the web service's once its user is named.
+    bool sqltyped = false, webtyped = false;
+    clk.on_events = [&] {
+        QLineEdit* pw = menu ? menu->textbox("txtPassword") : nullptr;
+        if (!pw || !pw->isVisible()) return;
+        if (!sqltyped && QApplication::overrideCursor() && pw->text().isEmpty()) {
+            sqltyped = true;
+            pw->setText("pw");
+            QTest::keyClick(pw, Qt::Key_Return);
+        } else if (sqltyped && !webtyped && !app.jobtrackeruser.empty() && !menu->enterpressed) {
+            webtyped = true;
+            pw->setText("s3cret");
+            QTest::keyClick(pw, Qt::Key_Return);
+        }
+    };
+    TlvMain& m = startmenu();
+    install_sql_twin(&sqlback);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(links.called("login BOB"));
+    EXPECT_TRUE(links.called("jtmlogin Ann Lee s3cret"));
+    EXPECT_TRUE(cfg.jobtrackerused);
+    EXPECT_TRUE(app.logindone);
+    EXPECT_NE(m.caption().find("** BOB **"), std::string::npos) << m.caption();
+    EXPECT_TRUE(m.caption().ends_with("      ** Rez Izadeda Active **")) << m.caption();
 }
 
 TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {

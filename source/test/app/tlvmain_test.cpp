@@ -363,6 +363,23 @@ TEST_F(master_menu_test, closing_the_menu_ends_the_sessions_and_the_program) {
     EXPECT_EQ(logoffs, 1) << "the query-unload runs once";
 }
 
+// The system's end (a logout, a shutdown, the process asked to end) runs the menu's unload as
+// its exit does, once: the accounting session ends, the SQL user is logged off, the web
+// service is brought up to date.
+TEST_F(master_menu_test, the_systems_end_ends_the_sessions_and_the_program) {
+    app.qbactive = true;
+    cfg.sqlstore = true;
+    app.logindone = true;
+    app.username = "BOB";
+    systemend();
+    systemend();
+    EXPECT_TRUE(app.programended);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "EndSessionCloseConnection"), 1);
+    EXPECT_EQ(std::count(links.calls.begin(), links.calls.end(), "logoff BOB"), 1);
+    EXPECT_TRUE(links.called("jtmperiodicsync"));
+}
+
 TEST_F(master_menu_test, the_exit_records_no_logoff_without_a_login) {
     cfg.sqlstore = true;
     app.username = "BOB";

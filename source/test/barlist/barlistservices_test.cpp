@@ -54,11 +54,12 @@ TEST_F(services_test, TaggedAndSuspendedLines) {
     write_list("T1-1.DAT", {barline{}, tagged(""), tagged("t")});
     write_list("T1-2.DAT", {barline{}, tagged("TS"), tagged("S")});
     write_list("T1-3.DAT", {barline{}, tagged("")});
-    EXPECT_TRUE(filehastaggedlines("T1-1"));
-    EXPECT_FALSE(filehastaggedlines("T1-2"));
-    EXPECT_TRUE(filehastaggedorsuspended("T1-2"));
-    EXPECT_FALSE(filehastaggedorsuspended("T1-3"));
-    EXPECT_FALSE(filehastaggedlines("MISSING"));
+    EXPECT_TRUE(filehastaggedlines("T1-1").yes);
+    EXPECT_FALSE(filehastaggedlines("T1-2").yes);
+    EXPECT_TRUE(filehastaggedorsuspended("T1-2").yes);
+    EXPECT_FALSE(filehastaggedorsuspended("T1-3").yes);
+    EXPECT_FALSE(filehastaggedlines("MISSING").yes);
+    EXPECT_TRUE(filehastaggedlines("MISSING").read.ok);
 }
 
 TEST_F(services_test, CopyProductionListToDetailingList) {

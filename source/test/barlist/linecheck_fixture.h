@@ -115,6 +115,9 @@ protected:
         cfg.parmline79 = true;  // the missing-dimension check is on
         put_material(1, "R", "I", "5", "#5", 1.043);
         put_material(2, "R", "I", "4", "#4", 0.668);
+        // The cases' lengths are their own: with bar codes off no line is held against the
+        // record its tags would carry (the cases of that check turn them on).
+        cfg.parmline377 = true;
     }
 
     // Runs the checker with the script; every box shown must match the script exactly.

@@ -150,6 +150,32 @@ TEST_F(LineCheck, SpiralTurns) {
     EXPECT_FALSE(run(good, {}).haserror) << "and a spiral never gets the tag length warning";
 }
 
+// With bar codes on, a bent line whose tags' record would not add up to its tag length is told:
+// a hairpin whose arc C is no half turn of its radius R, a loop (S11, whose own check ends the
+// sequence) or a bar whose length is not its legs'. What adds up within the record's rounding
+// passes: a half turn of R 48 is 150.8 (C 151), the loop of O 40 and H 100 is 218 long.
+TEST_F(LineCheck, TheRecordItsTagsWouldCarry) {
+    cfg.parmline377 = false;
+    const box notadding = warning("Warning: The legs and arcs of this bar do not add up to its Tag Length!\r\n\r\n"
+                                  "Its tags will print NO BAR CODE in place of the bar code. Please check the dimensions!");
+    run_cases({
+        {"hairpin, C a half turn", checkbar("T36", "A24 B96 C151 D96 E48 G24 R48", 439), {}, false, 0},
+        {"hairpin, C short of it", checkbar("T36", "A24 B96 C100 D96 E48 G24 R48", 388), {notadding}, true, 1},
+        {"loop", checkbar("S11", "O40 H100", 218), {}, false, 0},
+        {"loop, its length not its legs'", checkbar("S11", "O40 H100", 100), {notadding}, true, 1},
+        {"legs", checkbar("2", "A48 B96 G48", 192), {}, false, 0},
+        {"legs, another length", checkbar("2", "A48 B96 G48", 240), {notadding}, true, 1},
+    });
+    // Bar codes off, or not for the line's size: no record, nothing to tell.
+    for (const bool off : {true, false}) {
+        SCOPED_TRACE(off ? "bar codes off" : "size not in the bar-code list");
+        cfg.parmline377 = off;
+        cfg.bcsizelist = off ? "" : "4";
+        barline l = checkbar("2", "A48 B96 G48", 240);
+        EXPECT_FALSE(run(l, {}).haserror);
+    }
+}
+
 TEST_F(LineCheck, ModesAndFootingPads) {
     // Estimating: only the size checks run.
     app.estimatingmode = true;

@@ -42,13 +42,13 @@ using names = std::vector<std::string>;
 // Records the runs handed on; answers true.
 struct recording_links : barlst_links {
     std::vector<std::string> calls;
-    bool asaresult = true;
+    store_result asaresult;
     bool printtagrun(bool tags, std::string_view path) override {
         calls.push_back(std::string(tags ? "tags " : "loadlist ") + std::string(path));
         return true;
     }
-    bool asafilecreate(std::string_view name, std::string_view release, std::string_view job,
-                       std::string_view rel, std::string_view code) override {
+    store_result asafilecreate(std::string_view name, std::string_view release, std::string_view job,
+                               std::string_view rel, std::string_view code) override {
         calls.push_back("asa " + std::string(name) + " " + std::string(release) + " " + std::string(job) + " " +
                         std::string(rel) + " " + std::string(code));
         return asaresult;
@@ -237,6 +237,21 @@ TEST_F(barlstmenus_test, AsaExportAsksCodeAndNameAndRemembersTheEnding) {
     EXPECT_FALSE(menu.asaexport());
     const auto& shown = dialogs.shown();
     EXPECT_EQ(shown[shown.size() - 4].detail, "LXY.CHI");
+    EXPECT_EQ(fgetcontrolcodelast(), "AB");
+
+    // A file that could not be written: one message, and it says why.
+    links.asaresult = store_result::failure("The ASA file c:\\asafiles\\LXY.CHI could not be written: disk full");
+    dialogs.expect_message("Create asa barlist file", vbYes)
+        .expect_input("Enter Control Code", "xy")
+        .expect_input("asa file name", "LXY.CHI")
+        .expect_input("Enter Job Number", "1234")
+        .expect_input("Enter Release Number", "1")
+        .expect_message("File NOT created: The ASA file c:\\asafiles\\LXY.CHI could not be written: disk full", vbOK,
+                        std::string("File Creation FAILED"));
+    const std::size_t before = dialogs.messages().size();
+    EXPECT_FALSE(menu.asaexport());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), before + 2) << "the question and the one refusal";
     EXPECT_EQ(fgetcontrolcodelast(), "AB");
 }
 

@@ -387,6 +387,70 @@ TEST_F(fcnsubgrid_test, EscLeavesTheInputsKeepingWhatWasTypedAndTheScreenOpen) {
     EXPECT_EQ(f.linecount(), 1) << "no lines generated: the line is not forced on";
 }
 
+// Closing the screen while the inputs of a detailing line are typed, by the close box or by
+// ESC to Exit's letter, is refused with its message, and what was typed reaches the line. The
+// box over the inputs does not end them: after the close box they go on. (ESC to Exit's button
+// took the focus from them first, which leaves them as a click anywhere else does.)
+TEST_F(fcnsubgrid_test, ClosingWhileTheInputsAreTypedIsRefusedAndKeepsThem) {
+    struct way {
+        const char* name;
+        std::function<void(frmBarlst&)> close;
+        bool inputsgoon;
+    };
+    const way ways[] = {
+        {"the close box", [](frmBarlst& f) { f.close(); }, true},
+        {"ESC to Exit",
+         [](frmBarlst& f) {
+             QTest::keyClick(&f, Qt::Key(f.access_letter("cmdExit")), Qt::AltModifier);
+         },
+         false},
+    };
+    for (const way& w : ways) {
+        SCOPED_TRACE(w.name);
+        // The function line is the second, so the sub-grid leaves the top buttons in sight.
+        barline first = test::bar("5", 2);
+        first.taglen = 480;
+        frmBarlst& f = open(2, {barline{}, first, fcnbar("LINE", "5"), barline{}});
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.zactivateindex(2, 11);
+        f.fcnlinecopy = f.barlines[2];
+        f.fcnlineindex = 2;
+        answers = [&](frmBarlst& s, spreadgrid& g) {
+            for (const char* typed : {"5-0", "10-0", "1-0"}) {
+                QTest::keyClicks(QApplication::focusWidget(), typed);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            dialogs
+                .expect_message(
+                    "Before leaving this screen, Please leave the detailing function code", vbOK,
+                    std::string("Exiting Barlist Screen"), vbOKOnly)
+                .while_shown([&] { s.button("cmdExit")->setFocus(); }); // the box takes the focus
+            w.close(s);
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            EXPECT_FALSE(s.hasclosed());
+            EXPECT_TRUE(g.isVisible());
+            EXPECT_TRUE(g.has_focus());
+            EXPECT_EQ(s.fcninputsdone, !w.inputsgoon);
+        };
+        f.zgridfcnfunctioninputsgetmodifyandcompute(2, false);
+        EXPECT_EQ(f.barlines[2].dfinputs[1], 240);
+        EXPECT_EQ(f.barlines[2].dfinputs[2], 480);
+        EXPECT_EQ(f.barlines[2].dfinputs[3], 48);
+        // Left, the inputs no longer hold the screen: it closes and saves them.
+        dialogs.expect_message("Update Production Barlist?", vbNo,
+                               std::string("Exiting Detailing Screen"));
+        f.close();
+        EXPECT_TRUE(f.hasclosed());
+        std::vector<barline> stored(1);
+        ASSERT_TRUE(fgetahbarlst(barlistfilepath("1234-1"), stored, true));
+        ASSERT_GE(stored.size(), 3u);
+        EXPECT_EQ(stored[2].dfinputs[2], 480);
+        screen.reset();
+    }
+}
+
 TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {
     barline fcn = fcnbar("LINE", "5");
     fcn.dfinputs[1] = 240;  // length 5-0

@@ -244,6 +244,42 @@ TEST_F(frmbarlst_test, DownFromTheLastRow) {
     EXPECT_EQ(screen->zgrid().active_col(), 15); // Down always lands in the leftmost column
 }
 
+// The current line's shade stands on the row the cursor ends on, whatever scrolled the page:
+// Down from the last row (a page of one line more, a page further), the page keys, Up from
+// the page's first row and End End.
+TEST_F(frmbarlst_test, TheShadeFollowsTheCursorWhenThePageScrolls) {
+    struct move_case {
+        const char* what;
+        int lines;
+        int startrow;
+        std::vector<Qt::Key> keys;
+    };
+    const move_case cases[] = {
+        {"Down from row 25 of 26 lines", 26, 25, {Qt::Key_Down}},
+        {"Down from row 25 of 40 lines", 40, 25, {Qt::Key_Down}},
+        {"Down twice from row 24 of 40 lines", 40, 24, {Qt::Key_Down, Qt::Key_Down}},
+        {"Page Down", 40, 3, {Qt::Key_PageDown}},
+        {"Page Down, Up", 40, 3, {Qt::Key_PageDown, Qt::Key_Up}},
+        {"End End", 40, 1, {Qt::Key_End, Qt::Key_End}},
+    };
+    for (const move_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.reset();
+        open(1, c.lines);
+        screen->zactivaterowcol(c.startrow, 15);
+        for (Qt::Key k : c.keys) key(k);
+        spreadgrid& g = screen->zgrid();
+        const int active = g.active_row();
+        int shaded = 0;
+        for (int row = 1; row <= screen->linesperpage; ++row)
+            if (g.back_colour(row, 15) != g.back_colour(active == 1 ? 2 : 1, 15)) shaded = row;
+        EXPECT_EQ(shaded == 0 ? active : shaded, active) << "cursor on row " << active;
+        for (int row = 1; row <= screen->linesperpage; ++row)
+            if (row != active)
+                EXPECT_NE(g.back_colour(row, 15), g.back_colour(active, 15)) << "row " << row << " is shaded too";
+    }
+}
+
 TEST_F(frmbarlst_test, HomeAndEndInTwoPresses) {
     open(1, 40);
     frmBarlst& s = *screen;
@@ -1462,6 +1498,107 @@ TEST_F(frmbarlst_test, UpdatingATaggedProductionListAsksWithNoAsTheDefault) {
     std::vector<barline> kept(1);
     ASSERT_TRUE(fgetahbarlst(datpath, kept, true));
     EXPECT_EQ(trimvalue(kept[2].fab.view()), "T") << "the tagged list is kept";
+}
+
+// The system ends the program (a shutdown, a logout, the process asked to end): the line typed
+// since the last save is saved without a question in every mode, with the error sound twice;
+// no screen comes back, and no production list is made from a detailing list unasked.
+TEST_F(frmbarlst_test, TheSystemsEndSavesTheTypedLinesWithoutAQuestion) {
+    for (int m : {1, 2, 3}) {
+        SCOPED_TRACE(m);
+        app.systemending = app.programended = false;
+        frmBarlst& s = open(m, 3);
+        bool returned = false;
+        s.on_return = [&] { returned = true; };
+        s.zactivaterowcol(4, 15);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        key(Qt::Key_Return);
+        ASSERT_EQ(s.linecount(), 4);
+        // In detailing mode the production list (the one barlisting saved) is left as it is.
+        const std::string datpath = replaceall(path, ".DET", ".DAT");
+        const std::string production = m == 2 ? drive.drive.read_file(datpath) : "";
+        const int sounds = drive.errorsounds();
+        systemend();
+        EXPECT_EQ(drive.errorsounds() - sounds, 2);
+        EXPECT_TRUE(s.hasclosed());
+        EXPECT_FALSE(s.isVisible());
+        EXPECT_TRUE(app.programended);
+        QApplication::processEvents();
+        EXPECT_FALSE(returned);
+        const std::vector<barline> stored = file_lines();
+        ASSERT_EQ(stored.size(), 5u);
+        EXPECT_EQ(stored[4].qty, 7);
+        if (m == 2) {
+            EXPECT_EQ(drive.drive.read_file(datpath), production);
+        }
+        screen.reset();
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Nobody answers at the system's end: a list another workstation saved meanwhile is kept as its
+// copy and this one saved over it; a drive that takes nothing leaves the list unsaved, says so
+// on standard error only, and the program ends all the same.
+TEST_F(frmbarlst_test, TheSystemsEndAsksNothingWhenTheSaveMeetsTrouble) {
+    frmBarlst& s = open(1, 3);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    {
+        const held_save otherworkstation;
+        ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(5)));
+    }
+    const std::string theirs = drive.drive.read_file(path);
+    systemend();
+    EXPECT_EQ(drive.drive.read_file(keptcopyfolder() + "1234-1.DAT"), theirs);
+    std::vector<barline> stored = file_lines();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[4].qty, 7);
+    screen.reset();
+
+    app.systemending = app.programended = false;
+    frmBarlst& full = open(1, 3);
+    const std::string before = drive.drive.read_file(path);
+    full.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
+    testing::internal::CaptureStderr();
+    systemend();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    io_fault_injection() = {};
+    EXPECT_NE(logged.find("1234-1.DAT was not saved: "), std::string::npos) << logged;
+    EXPECT_NE(logged.find("No space left on device"), std::string::npos) << logged;
+    EXPECT_TRUE(full.hasclosed());
+    EXPECT_TRUE(app.programended);
+    EXPECT_EQ(drive.drive.read_file(path), before);
+    screen.reset();
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The program's own end asks "Leave it anyway?" after a failed save; the system's end comes
+// while the box is up (the drive has room again): the list is saved, and the program has ended
+// whatever the box answers then.
+TEST_F(frmbarlst_test, TheSystemsEndDuringAQuestionOfTheClosingSavesTheList) {
+    frmBarlst& s = open(1, 3);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
+    dialogs.expect_message("Leave it anyway?", vbNo, std::string("Bar List Not Saved"))
+        .while_shown([] {
+            io_fault_injection() = {};
+            systemend();
+        });
+    unloadallandend();
+    EXPECT_TRUE(app.programended);
+    EXPECT_TRUE(s.hasclosed());
+    const std::vector<barline> stored = file_lines();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[4].qty, 7);
+    screen.reset();
 }
 
 } // namespace

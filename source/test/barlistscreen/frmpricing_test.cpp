@@ -4,6 +4,7 @@
 #include "barlistscreen/frmpricing.h"
 #include "barlistscreen/frmpricparm.h"
 
+#include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/text.h"
 #include "core/settings.h"

@@ -4,6 +4,7 @@
 #include "barlistscreen/lineproc_fixture.h"
 
 #include "common/files.h"
+#include "common/text.h"
 #include "platform/typeahead.h"
 #include "records/fieldtable.h"
 #include "store/wholefile.h"
@@ -22,6 +23,13 @@
 namespace tlv {
 namespace {
 
+// A T1 with A to E and no G, its length its legs'.
+void nohook(barline& b) {
+    b.typ = "T1";
+    b.dim = test::dims_of("A8 B48 C72 D48 E72");
+    b.taglen = b.cutlen = 248;
+}
+
 // Sixty lines of #4, #5 and #6 bars, straight but for sound type 17 lines every tenth line
 // from line 5 on, and four that rightly warn when left: 16 and 26 (type 17 with an E), 36 and
 // 37 (T1 with A to E and no G).
@@ -37,6 +45,7 @@ std::vector<barline> shoplist() {
         if (i % 10 == 5) {
             b.typ = "17";
             b.dim = test::dims_of("B24 C12 D24");
+            b.taglen = b.cutlen = 60; // its legs, out to out
         }
         lines.push_back(b);
     }
@@ -44,10 +53,7 @@ std::vector<barline> shoplist() {
         lines[static_cast<std::size_t>(i)].typ = "17";
         lines[static_cast<std::size_t>(i)].dim = test::dims_of("B24 C12 D24 E6");
     }
-    for (int i : {36, 37}) {
-        lines[static_cast<std::size_t>(i)].typ = "T1";
-        lines[static_cast<std::size_t>(i)].dim = test::dims_of("A8 B48 C72 D48 E72");
-    }
+    for (int i : {36, 37}) nohook(lines[static_cast<std::size_t>(i)]);
     return lines;
 }
 
@@ -219,8 +225,7 @@ TEST_F(lineleave_test, LinesTypedAtTheFootCheckOnlyThemselvesAndLeaveNoBlankLine
 // when the same keys are typed slowly with each box answered as it comes.
 TEST_F(lineleave_test, KeysTypedAcrossTwoBoxesOfALineLeftGoIntoTheLinesTypedOnce) {
     std::vector<barline> lines = shoplist();
-    lines[60].typ = "T1";
-    lines[60].dim = test::dims_of("A8 B48 C72 D48 E72");
+    nohook(lines[60]);
     const QString line61 = QStringLiteral("8\t6\t15-0\t\t6F61\x1f");
     const QString line62 = QStringLiteral("4\t4\t8-0\t\t4F62\x1f");
     const auto saved_bytes = [this] {

@@ -8,6 +8,7 @@
 #include "barlistscreen/lineproc_fixture.h"
 #include "common/dimletters.h"
 #include "common/lengthtext.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "support/wmf_fixture.h"
 

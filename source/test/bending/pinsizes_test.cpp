@@ -2,7 +2,9 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/dialogs.h"
 #include "store/wholefile.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -83,17 +85,20 @@ TEST(Fputpinsizes, PrintFormAndRoundTrip) {
     temp_drive drive;
     drive.write_file(pins_txt, "");
     bdtableint[1][2] = 15;
-    bdtableint[2][3] = -4;
+    bdtableint[3][3] = -4; // the class no editor shows keeps what its table holds
     bdtablereal[1][2] = 1.8f;
     bdtablereal[1][3] = 0.5f;
     bdtablereal[2][18] = 2.75f;
+    bdtablereal[1][4] = 12.3456793f; // needs 8 digits to read back the same
+    bdtablereal[1][5] = -0.000123456789f;
+    bdtablereal[3][2] = 3.40282e38f;
     ASSERT_TRUE(fputpinsizes().ok);
     const std::string pins = drive.read_file(pins_txt);
     EXPECT_EQ(pins.substr(0, 6), " 15 \r\n");
     EXPECT_NE(pins.find("\r\n-4 \r\n"), std::string::npos);
     EXPECT_EQ(std::count(pins.begin(), pins.end(), '\n'), 36);
     const std::string deducts = drive.read_file(deducts_txt);
-    EXPECT_EQ(deducts.substr(0, 13), " 1.8 \r\n .5 \r\n");
+    EXPECT_EQ(deducts.substr(0, 26), " 1.8 \r\n .5 \r\n 12.345679 \r\n");
 
     const auto ints = bdtableint;
     const auto reals = bdtablereal;
@@ -119,4 +124,80 @@ TEST(Fputpinsizes, AFailedWriteSaysSoAndKeepsTheOldFile) {
     cfg.readonlymode = true;
     EXPECT_FALSE(fputpinsizes().ok);
     EXPECT_EQ(drive.read_file(pins_txt), numbered(36));
+}
+
+// Numbers the editor would refuse (a negative diameter, one past 16 bits or longer than a
+// length cell shows whole, a deduction past a 4-byte number) beside numbers it takes: the
+// refused ones are said in one message at loading, naming the file, each line, its class and
+// size and why, and taken as 0; the rest read as written, and a save writes them back so that
+// they read the same.
+TEST(Fgetpinsizes, NumbersTheEditorWouldRefuseAreSaidOnceAndTakenAsZero) {
+    temp_drive drive;
+    scripted_dialogs dialogs;
+    struct pin {
+        std::size_t line;
+        int cls, size;
+        const char* text;
+        std::int16_t taken;
+        std::string why; // "" when taken
+    } pins[] = {
+        {1, 1, 2, "-2", 0, "a diameter below 0"},
+        {2, 1, 3, "32768", 0, "more than the 16 bits of the table hold"},
+        {3, 1, 4, "1600", 1600, ""},
+        {4, 1, 5, "4801", 0, "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)"},
+        {5, 1, 6, "15.5", 16, ""}, // rounded, halves to even
+        {6, 1, 7, "1E+30", 0, "more than the 16 bits of the table hold"},
+        {25, 3, 2, "-4", -4, ""},  // the third class is kept as read
+        {26, 3, 3, "-40000", 0, "more than the 16 bits of the table hold"},
+    };
+    std::vector<std::string> lines(36, " 0 ");
+    std::string message = "The bend deduction file " + std::string(pins_txt) + " holds numbers that cannot be kept:";
+    const char* classes[] = {"", "heavy bending", "light bending", "class 3"};
+    for (const pin& p : pins) {
+        lines[p.line - 1] = p.text;
+        if (!p.why.empty())
+            message += "\r\nline " + std::to_string(p.line) + " \"" + p.text + "\" (pin diameter, " + classes[p.cls] +
+                       ", size " + std::to_string(p.size) + ": " + p.why + ")";
+    }
+    std::string file;
+    for (const std::string& l : lines) file += l + "\r\n";
+    drive.write_file(pins_txt, file);
+    // Several numbers a line: the line of each is named.
+    drive.write_file(deducts_txt, "12.3456793, 1E39\r\n-1.5 0.000001234567\r\n-3.5E+38 4\r\n");
+    message += "\r\n\r\nThey are taken as blank. Mend them in the Bend Deduction Files.";
+    dialogs.expect_message(message, vbOK, std::string("Bend Deduction Files"));
+    dialogs.expect_message("The bend deduction file " + std::string(deducts_txt) +
+                               " holds numbers that cannot be kept:\r\nline 1 \"1E39\" (deduction, heavy bending, size 3: "
+                               "more than a 4-byte number holds)\r\nline 3 \"-3.5E+38\" (deduction, heavy bending, size "
+                               "6: more than a 4-byte number holds)\r\n\r\n",
+                           vbOK, std::string("Bend Deduction Files"));
+    fgetpinsizes();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    for (const pin& p : pins) EXPECT_EQ(bdtableint[static_cast<std::size_t>(p.cls)][static_cast<std::size_t>(p.size)], p.taken) << p.text;
+    EXPECT_EQ(bdtablereal[1][2], 12.3456793f);
+    EXPECT_EQ(bdtablereal[1][3], 0.0f);
+    EXPECT_EQ(bdtablereal[1][4], -1.5f);
+    EXPECT_EQ(bdtablereal[1][5], 0.000001234567f);
+    EXPECT_EQ(bdtablereal[1][6], 0.0f);
+    EXPECT_EQ(bdtablereal[1][7], 4.0f);
+
+    fgetpinsizes(); // the next load says nothing again
+    const auto ints = bdtableint;
+    const auto reals = bdtablereal;
+    ASSERT_TRUE(fputpinsizes().ok);
+    bdtableint = {};
+    bdtablereal = {};
+    fgetpinsizes();
+    EXPECT_EQ(bdtableint, ints) << "what the reader took, the writer keeps";
+    EXPECT_EQ(bdtablereal, reals);
+
+    app.parmsossizemode = true; // millimetres: the 16 bits are the limit
+    drive.write_file(pins_txt, " 32767 \r\n-1\r\n");
+    drive.write_file(deducts_txt, "");
+    dialogs.expect_message("line 2 \"-1\" (pin diameter, heavy bending, size 2: a diameter below 0)", vbOK);
+    fgetpinsizes();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(bdtableint[1][1], 32767);
+    EXPECT_EQ(bdtableint[1][2], 0);
+    app.parmsossizemode = false;
 }

@@ -13,6 +13,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 

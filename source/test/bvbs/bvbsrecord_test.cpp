@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace tlv;
@@ -275,3 +276,49 @@ TEST(BvbsRecord, CadSpiralPolygonAsLegPairs) {
     EXPECT_EQ(buildbvbsbarcode(tag("SP"), "r150@w360@", "H").substr(0, 16), "BFWE@HGr150@w360");
 }
 
+
+// The bar a leg text describes, in the record's units, and how far the record's rounding may
+// put it from the tag's length.
+TEST(BvbsRecord, TheBarOfALegText) {
+    reset_all_state();
+    constexpr double pi = 3.14159265358979;
+    const struct {
+        const char* name;
+        bool metric; // a metric job's millimetres, or an imperial job's inches
+        const char* type;
+        const char* legtext;
+        double length, rounding;
+    } cases[] = {
+        // 400 mm, a quarter turn on 300 mm, 600 mm; the arc half a degree of its radius and half a
+        // millimetre of radius over its angle off; 5 mm of the tag length's rounding.
+        {"flat, mm", true, "2", "A004000901@*003000901@B006000000@", 1000 + 150 * pi, 5 + 300 * pi / 360 + 0.5 * pi / 2},
+        {"flat, closing text", true, "2", "A004000901@*003000901@B006000000@<XXXX", 1000 + 150 * pi,
+         5 + 300 * pi / 360 + 0.5 * pi / 2},
+        // 10-06 3/4 and 2-00 in inches; an inch of rounding.
+        {"flat, inches", false, "2", "A100630901@B020000000@", 150.75, 1},
+        // Two legs in space of 6 and 13 inches, each of three whole numbers.
+        {"in space", false, "6B", "x0@y0@z-6@x12@y5@z0@", 19, 1 + 2 * 0.75},
+        // Two closed turns of radius 150 mm and two at a pitch of 75; a millimetre of radius a turn.
+        {"spiral", true, "SP", "r150@w360@n1@g50@n2@g75@n1@g50@",
+         2 * std::hypot(300 * pi, 50) + 2 * std::hypot(300 * pi, 75), 5 + 4 * 2 * pi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.imperialmode = !c.metric;
+        barcodestdformat = !c.metric;
+        const auto bar = bvbslegtextlength(c.legtext, c.type);
+        ASSERT_TRUE(bar);
+        EXPECT_NEAR(bar->length, c.length, 1e-9);
+        EXPECT_NEAR(bar->rounding, c.rounding, 1e-9);
+        EXPECT_TRUE(bvbslegsaddup(c.legtext, c.type, c.length + c.rounding - 1e-6));
+        EXPECT_FALSE(bvbslegsaddup(c.legtext, c.type, c.length + c.rounding + 0.01));
+        EXPECT_TRUE(bvbslegsaddup(c.legtext, c.type, c.length - c.rounding + 1e-6));
+        EXPECT_FALSE(bvbslegsaddup(c.legtext, c.type, c.length - c.rounding - 0.01));
+    }
+    // Texts that are no bar: no length, and nothing adds up.
+    for (const char* text : {"", "A0040", "x1@y2@", "r150@w360@n2@"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(bvbslegtextlength(text, text[0] == 'x' ? "6B" : "2"));
+        EXPECT_FALSE(bvbslegsaddup(text, "2", 0));
+    }
+}

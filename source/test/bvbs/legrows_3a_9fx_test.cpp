@@ -116,21 +116,24 @@ TEST(LegRows3ATo9FX, SpiralText) {
         const char* dims;
         const char* text;
     } cases[] = {
-        {true, "B300 C75 D3050", "r150@w360@n2@g50@n8@g75@n1@g50@"},
-        // Fewer than three turns: no run at the pitch C, the closed turns it has (a count of
-        // turns is at least 1).
-        {true, "B300 C75 D0", "r150@w360@n1@g50@"},
-        {true, "B300 C75 D305", "r150@w360@n1@g50@n1@g50@"},
-        {true, "B300 C75 D610", "r150@w360@n2@g50@n1@g50@"},
-        {true, "B300 C75 D915", "r150@w360@n2@g50@n1@g75@n1@g50@"},
+        // D turns as the spiral's length counts them: a closed turn at each end, the others at
+        // the pitch C.
+        {true, "B300 C75 D10", "r150@w360@n1@g50@n8@g75@n1@g50@"},
+        {true, "B300 C75 D3", "r150@w360@n1@g50@n1@g75@n1@g50@"},
+        // Fewer than three turns: no run at the pitch C, the closed turns it has; no turn at
+        // all gives no spiral (a count of turns is at least 1).
+        {true, "B300 C75 D2", "r150@w360@n1@g50@n1@g50@"},
+        {true, "B300 C75 D1", "r150@w360@n1@g50@"},
+        {true, "B300 C75 D0", ""},
         // No pitch for the run, or no radius: no spiral text.
-        {true, "B300 C0 D3050", ""},
-        {true, "B1 C75 D3050", ""},
-        // Inches in the inch form: 12 in for 305 mm and 2 in for 50 mm (B 12", C 3", D 120").
-        {false, "B48 C12 D480", "r6@w360@n2@g2@n8@g3@n1@g2@"},
+        {true, "B300 C0 D10", ""},
+        {true, "B1 C75 D10", ""},
+        // Inches in the inch form, the closed turns at 2 in (B 12", C 3"); D in feet, one a turn.
+        {false, "B48 C12 D480", "r6@w360@n1@g2@n8@g3@n1@g2@"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dims);
+        app.imperialmode = !c.metric;
         EXPECT_EQ(legtext("SP", c.dims, {.metric = c.metric}), c.text);
     }
 }

@@ -1,5 +1,5 @@
 // The leg rows of the bend types T3 to 1B, 10B and 9F: the single arc of T3, the checks of
-// S20, S21, S31, S19 and S19xx, 1A and 1B by the mode argument, the raised arcs of 10B and 9F.
+// S20, S21, S31, S19 and S19xx, 1A and 1B with their G leg, the raised arcs of 10B and 9F.
 #include "bvbs/bcgeometry.h"
 #include "legrows_fixture.h"
 
@@ -17,9 +17,10 @@ TEST(LegRowsT3To1B, ListsAndChecks) {
         const char* dims;
         const char* lists; // "" when the row builds nothing
     } cases[] = {
-        // R = O / 2 = 100 while the legs are assembled: one turn of K = 50 on it, plus a turn.
-        {"T3", "O200 K50", "R|1|389"},
-        {"T3", "O1 K50", "R|1|000"},
+        // R = O / 2 = 100 while the legs are assembled: one turn of K = 50 on it, plus a turn;
+        // then the tail G.
+        {"T3", "O200 K50", "RG|1|389"},
+        {"T3", "O1 K50", "RG|1|000"},
         {"T3A", "O200 K50", "ARDG|111|135 389 135"},
         {"T3G", "O200 K50", "ARDG|111|090 389 135"},
         {"S20", "C100 K100 H50", "ABRDG|2112|090 000 180 090"},
@@ -54,7 +55,9 @@ TEST(LegRowsT3To1B, ListsAndChecks) {
 }
 
 TEST(LegRowsT3To1B, TemporaryLengthsAndTheTagsFields) {
-    EXPECT_EQ(legtext("T3", "O200 K50", {.metric = true}), "*00100389" "1@<XXXX");
+    EXPECT_EQ(legtext("T3", "O200 K50", {.metric = true}), "*00100389" "1@G00100000" "0@<XXXX");
+    // A hoop without a tail: the arc is the last leg and keeps its angle and turn.
+    EXPECT_EQ(legtext("T3", "O200 G0", {.metric = true}), "*00100360" "1@<XXXX");
     EXPECT_EQ(legtext("T3B", "O200 K50 D300", {.metric = true}),
               "A00100090" "1@*00100389" "1@D00000090" "1@G00100000" "0@<XXXX");
     EXPECT_EQ(legtext("T15", "H201", {.metric = true}).substr(11, 6), "*00100");
@@ -72,10 +75,14 @@ TEST(LegRowsT3To1B, TemporaryLengthsAndTheTagsFields) {
     }
 }
 
-TEST(LegRowsT3To1B, OneAOneBByMode) {
-    // Mode 0: the G leg is 0 long and dropped.
-    EXPECT_EQ(legtext("1A", "A100 B100 G100", {.metric = true}), "A00100180" "1@B00100000" "0@<XXXX");
-    EXPECT_EQ(legplanof("1B", "A100 B100 G100", {.metric = true, .mode = 1}), "ABG|11|180 090");
+TEST(LegRowsT3To1B, OneAOneBKeepTheirGLeg) {
+    // The tag (mode 0) and the bender string (mode 1) alike: the record carries the whole bar.
+    for (std::int16_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(legtext("1A", "A100 B100 G100", {.metric = true, .mode = mode}),
+                  "A00100180" "1@B00100090" "1@G00100000" "0@<XXXX");
+        EXPECT_EQ(legplanof("1B", "A100 B100 G100", {.metric = true, .mode = mode}), "ABG|11|180 090");
+    }
 }
 
 TEST(LegRowsT3To1B, TenBRaisesItsArcs) {

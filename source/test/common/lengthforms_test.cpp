@@ -96,6 +96,33 @@ TEST_F(lengthforms, InchOnlyFormsInMetricModeAreTheMetricText) {
     EXPECT_EQ(lengthtotextinches(240), "   240");
 }
 
+// What the inch forms under 37 inches write reads back as the same quarter inches: whole
+// inches, a fraction character (the usual ones, a SATO printer's, or none: the standard text),
+// and the feet-inch text from 37 inches on.
+TEST_F(lengthforms, InchTextsReadBack) {
+    for (const bool sato : {false, true})
+        for (const bool fractions : {true, false}) {
+            SCOPED_TRACE(std::string(sato ? "sato " : "") + (fractions ? "fractions" : "no fractions"));
+            SetUp();
+            tagprintersato = sato;
+            if (!fractions)
+                for (std::string* f : {&cfg.labelstring1, &cfg.labelstring2, &cfg.labelstring3, &cfg.labelstring1alt,
+                                       &cfg.labelstring2alt, &cfg.labelstring3alt})
+                    f->clear();
+            for (std::int32_t q = 1; q <= 200; ++q) EXPECT_EQ(inchtextquarters(lengthtotextinchesunder37units(q, true)), q) << q;
+        }
+    tagprintersato = false;
+    SetUp();
+    const struct {
+        const char* text;
+        std::int32_t quarters;
+    } cases[] = {
+        {"4\"", 16}, {" 3\xBD\" ", 14}, {"3\xBD", 14}, {"12", 48}, {" 3-01 ", 148},
+        {"", 0}, {"\"", 0}, {"PIN", 0}, {"3\xBDX\"", 0}, {"\xBD\"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(inchtextquarters(c.text), c.quarters) << c.text;
+}
+
 TEST_F(lengthforms, FootAndInchMarks) {
     const struct {
         const char* text;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
 
 using namespace tlv;
 
@@ -37,6 +41,40 @@ TEST(NumberRules, NumberText) {
         {1e-5, "1E-05"}, {0.0001, "0.0001"}, {0, "0"}, {-0.0, "0"}, {2.5, "2.5"}};
     for (auto c : cases) EXPECT_EQ(numtext(c.x), c.text) << c.x;
     EXPECT_EQ(numtext(1.1f), "1.1");
+}
+
+// A whole figure prints its digits while a 64-bit whole number holds it, and "??" (a figure
+// that could not be computed) past that, never the result of an undefined conversion.
+TEST(NumberRules, WholeFiguresPastWhatAWholeNumberHoldsAreNotComputed) {
+    struct { double x; const char* text; } cases[] = {
+        {0, "0"}, {-12, "-12"}, {12.9, "12"}, {-12.9, "-12"}, {9.2e18, "9200000000000000000"},
+        {-9223372036854775808.0, "-9223372036854775808"}, {9223372036854775808.0, "??"}, {-9.3e18, "??"},
+        {1e20, "??"}, {std::numeric_limits<double>::infinity(), "??"}, {-std::numeric_limits<double>::infinity(), "??"},
+        {std::numeric_limits<double>::quiet_NaN(), "??"}};
+    for (auto c : cases) {
+        EXPECT_EQ(wholefiguretext(c.x), c.text) << c.x;
+        EXPECT_EQ(wholefigure(c.x).has_value(), std::string(c.text) != "??") << c.x;
+    }
+}
+
+// A single's exact text has the fewest digits that read back as the same single, for values
+// of every size and of each digit count.
+TEST(NumberRules, SingleTextsReadBackAsTheSameSingle) {
+    struct { float x; const char* text; } cases[] = {
+        {1.8f, "1.8"}, {0.5f, "0.5"}, {12.3456793f, "12.345679"}, {16777217.0f, "16777216"},
+        {0.1f, "0.1"}, {-2.75f, "-2.75"}, {0.0f, "0"}};
+    for (auto c : cases) EXPECT_EQ(numtextexact(c.x), c.text) << c.x;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        float x = 0;
+        const std::uint32_t bits = seed & 0x7f7fffffu; // finite, either sign
+        std::memcpy(&x, &bits, sizeof x);
+        if (i % 2) x = -x;
+        const std::string text = numtextexact(x);
+        ASSERT_EQ(static_cast<float>(val(text)), x) << text;
+        ASSERT_LE(text.size(), 15u) << text;
+    }
 }
 
 // Whole numbers print exactly as %G does at each precision, on both sides of the width at

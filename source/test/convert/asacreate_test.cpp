@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,24 +130,30 @@ TEST_F(asacreate_test, AnExistingFileIsReplacedOnlyOnYes) {
     EXPECT_EQ(drive.read_file("X:\\ASAFILES\\LJ1.X"), "OLD");
 }
 
-TEST_F(asacreate_test, AFailedWriteIsSaidAndLeavesTheOldFile) {
+// A failed write leaves the old file and comes back with why, for the caller's one message.
+TEST_F(asacreate_test, AFailedWriteNamesWhyAndLeavesTheOldFile) {
     drive.write_file("X:\\ASAFILES\\LJ1.X", "OLD");
     io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
     dialogs.expect_input("Record # 1", "")
         .expect_input("3B Reference", "")
         .expect_input("You can create an ASA Barlist", "7")
-        .expect_message("File already exists.", vbYes)
-        .expect_message("The ASA file X:\\ASAFILES\\LJ1.X could not be written", vbOK);
-    EXPECT_FALSE(asa::asafilecreate("J1-R1", "LJ1.X", "J1", "R1", "AB"));
-    io_fault_injection().failing_writes = 0;
+        .expect_message("File already exists.", vbYes);
+    const store_result created = asa::asafilecreate("J1-R1", "LJ1.X", "J1", "R1", "AB");
+    io_fault_injection() = {};
+    EXPECT_FALSE(created);
+    EXPECT_EQ(created.error.rfind("The ASA file X:\\ASAFILES\\LJ1.X could not be written: ", 0), 0u) << created.error;
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "the question only";
     EXPECT_EQ(drive.read_file("X:\\ASAFILES\\LJ1.X"), "OLD");
 }
 
 TEST_F(asacreate_test, NamesStayInsideTheAsaFolder) {
     for (const char* name : {"..\\X.LOC", "C:X.LOC", "A/B.LOC", "A..LOC"}) {
-        dialogs.expect_message("Invalid Name", vbOK);
-        EXPECT_FALSE(asa::asafilecreate("J1-R1", name, "J1", "R1", "AB")) << name;
+        const store_result created = asa::asafilecreate("J1-R1", name, "J1", "R1", "AB");
+        EXPECT_FALSE(created) << name;
+        EXPECT_EQ(created.error.rfind("Invalid Name", 0), 0u) << created.error;
     }
+    EXPECT_TRUE(dialogs.messages().empty());
     // A location code that names no plain folder leaves the file in the ASA folder.
     EXPECT_EQ(asa::asafilepath("A.B").path, "X:\\ASAFILES\\A.B");
     EXPECT_FALSE(std::filesystem::exists(drive.path("X:\\") / "X.LOC"));

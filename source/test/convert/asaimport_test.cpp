@@ -4,6 +4,7 @@
 #include "convert/asaimport.h"
 
 #include "common/text.h"
+#include "convert/asabendtypes.h"
 #include "convert/asa_fixture.h"
 #include "convert/asaformat.h"
 #include "convert/asaworkrecord.h"

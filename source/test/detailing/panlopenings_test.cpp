@@ -3,6 +3,7 @@
 #include "detailing/panlopenings.h"
 
 #include "common/material_fixture.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "support/scripted_dialogs.h"

@@ -8,6 +8,7 @@
 #include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/material_fixture.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "detailing/evenincrements.h"

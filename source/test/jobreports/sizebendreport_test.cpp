@@ -17,19 +17,23 @@
 #include "platform/printdoc.h"
 #include "platform/printers.h"
 #include "store/barlistfile.h"
+#include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
+#include "support/drive_faults.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "weights/totalsengine.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,7 @@ struct sbanswers {
     bool tons = false, linecounts = false;
     int stockcolumns = vbNo;
     std::string stock;
+    std::string stocknotsaved; // the reason a failed save of the stock answer gives, when it fails
     bool quantity = true;
     std::string letter;
     int allreleases = -1; // the single-job question, when asked
@@ -84,6 +89,8 @@ void sbscript(scripted_dialogs& d, const sbanswers& a) {
     if (!a.linecounts) d.expect_message("Show Stock Length Columns", a.stockcolumns);
     const bool stock = a.linecounts || a.stockcolumns == vbYes;
     if (stock) d.expect_input("Enter from 1 to 4 Stock Lengths", a.stock, std::string("Stock Lengths"));
+    if (!a.stocknotsaved.empty())
+        d.expect_message("Setup Preferences line 272 ", vbOK, std::string("Preferences Not Saved"));
     if (!stock && !a.tons) d.expect_message("Show Quantity rather than Linear Feet", a.quantity ? vbYes : vbNo);
     d.expect_message("Show Rebar Only", vbNo);
     d.expect_input("Optional: To exclude any release", a.letter);
@@ -205,6 +212,48 @@ TEST_F(sizebendreport_test, StockAnswerIsKeptInLine272) {
     ASSERT_GE(lines.size(), 273u);
     EXPECT_EQ(trimvalue(lines[271].substr(40)), "20,30");
     EXPECT_EQ(lines.size(), 800u) << "no line was added";
+}
+
+// The answer goes over the preferences file as it is: a line another workstation saved since
+// stays. On a full drive the failure is said, and neither the line nor the next default take
+// the answer.
+TEST_F(sizebendreport_test, StockAnswerKeepsTheOtherWorkstationsLineAndAFailedSaveIsSaid) {
+    const std::string path = "C:\\TALVERN\\SYSTEM\\PARMS.TXT";
+    parmslines.setvalue(272, "30,40");
+    cfg.parmline272 = "30,40";
+    ASSERT_TRUE(putparms());
+    std::string theirs = drive.drive.read_file(path);
+    theirs.replace(6 * 102 + 40, 2, "13");
+    drive.drive.write_file(path, theirs);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full drive" : "a second workstation");
+        sbanswers a;
+        a.linecounts = true;
+        a.stock = "20,60";
+        if (full) a.stocknotsaved = full_drive::reason();
+        scripted_dialogs d;
+        sbscript(d, a);
+        std::optional<full_drive> nospace;
+        if (full) nospace.emplace();
+        sizebendreport rep(jobs);
+        ASSERT_TRUE(rep.askoptions());
+        nospace.reset();
+        const std::vector<std::string> lines = split_file_lines(drive.drive.read_file(path));
+        ASSERT_EQ(lines.size(), 800u);
+        EXPECT_EQ(trimvalue(lines[6].substr(40)), "13");
+        EXPECT_EQ(trimvalue(lines[271].substr(40)), full ? "30,40" : "20,60");
+        EXPECT_EQ(trimvalue(parmslines.value(272)), full ? "30,40" : "20,60");
+        EXPECT_EQ(trimvalue(cfg.parmline272), full ? "30,40" : "20,60");
+        if (full) {
+            ASSERT_FALSE(d.shown().empty());
+            bool named = false;
+            for (const auto& p : d.shown()) named = named || p.text.find(a.stocknotsaved) != std::string::npos;
+            EXPECT_TRUE(named) << "the reason is said";
+        }
+        parmslines.setvalue(272, "30,40");
+        cfg.parmline272 = "30,40";
+        ASSERT_TRUE(putparmline(272));
+    }
 }
 
 // Straight bars of a stock length leave STRAIGHT for their stock column: 20 ft (960 quarter

@@ -25,6 +25,8 @@
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 

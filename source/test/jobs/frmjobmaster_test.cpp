@@ -3,6 +3,8 @@
 // over, the vertical view, the colours and the locked layouts.
 #include "jobs/frmjobmaster.h"
 
+#include "app/tlvmain.h"
+
 #include "barlist/line_fixture.h"
 #include "common/files.h"
 #include "common/text.h"
@@ -757,6 +759,22 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     f.jobarray[3].szish = "I";
 }
 
+// When the system ends the program the jobs screen asks nothing: a job without its size mode
+// is saved as it is, and the releases screen it was to go on to does not come.
+TEST_F(frmjobmaster_test, AtTheSystemsEndTheListIsSavedUnaskedAndNoScreenFollows) {
+    scripted_dialogs dialogs;
+    frmJobmaster& f = open();
+    f.jobarray[3].szish = "";
+    f.jobarray[5].Jobname = "RENAMED";
+    f.gotorelsonexit = true;
+    systemend();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_FALSE(form_loaded("frmRelmaster"));
+    EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "RENAMED");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 // Releases pressed on a job without its size mode: Cancel at the warning puts the cursor on the
 // missing code and the keys with it, so the I typed next goes into the cell, not to the button.
 TEST_F(frmjobmaster_test, AfterTheMissingSizeWarningTheKeysGoToTheMissingCell) {
@@ -835,8 +853,8 @@ TEST_F(frmjobmaster_test, AJobMasterOneByteShortOpensLockedAndIsNeverSavedCut) {
     EXPECT_TRUE(drive.drive.read_file(path) == bytes) << "the file is as it was";
 }
 
-// A job master archive holding two entries named JOBMAS.TXT (the zip store on) says once that
-// it is damaged, and the jobs open locked with a notice naming the damage: no retries, no quit
+// A job master archive holding two entries named JOBMAS.TXT (the zip store on) says once, in
+// the screen's notice, that it is damaged, and the jobs open locked: no retries, no quit
 // question, the archive kept.
 TEST_F(frmjobmaster_test, WithTheZipStoreAJobMasterArchiveOfTwoEntriesOfOneNameSaysSoOnce) {
     cfg.zipstoreon = true;
@@ -846,15 +864,12 @@ TEST_F(frmjobmaster_test, WithTheZipStoreAJobMasterArchiveOfTwoEntriesOfOneNameS
                                                    {"JOBMAS.TXT", jobs.substr(0, 1000), std::nullopt, false}});
     drive.drive.write_file(path + ".zip", archive);
     scripted_dialogs dialogs;
-    dialogs.expect_message("Unzipping " + path + ".zip to JOBMAS.TXT\r\n\r\nUnzip Unsuccessful. Error # " +
-                               std::to_string(zipduplicatename) +
-                               " occurred. Description: Zip archive damaged: it holds two entries of one name",
-                           vbOK);
     dialogs.expect_message("The job list could not be read: " + path +
                                ".zip: Zip archive damaged: it holds two entries of one name.\r\n\r\nIt is shown locked",
                            vbOK, std::string("Job Master"));
     frmJobmaster& f = open();
     EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one message names the archive and its damage";
     EXPECT_TRUE(f.grid().locked(1, 2));
     f.close();
     QApplication::processEvents();

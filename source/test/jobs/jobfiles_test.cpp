@@ -732,18 +732,18 @@ TEST_F(jobfiles_test, AnImportOverAnUnreadableArchiveStopsAndLeavesItAsItWas) {
         const bool jobmaster = std::string_view(c.archive).find("JOBMAS") != std::string_view::npos;
         scripted_dialogs dialogs;
         expect_one_file_import(dialogs, "J-51.DAT");
-        dialogs.expect_message("Unzip Unsuccessful", vbOK);
-        dialogs.expect_message(c.names, vbOK, std::string("Import and Merge BARLIST Files"));
+        // One message for each failed read, naming the archive and its damage.
+        dialogs.expect_message(std::string(c.names) + ": " + c.archive + ": Not a zip archive", vbOK,
+                               std::string("Import and Merge BARLIST Files"));
         if (jobmaster) {
             // The screen's own reload cannot read it either, and says so.
-            dialogs.expect_message("Unzip Unsuccessful", vbOK);
             dialogs.expect_message("The job list could not be read", vbOK, std::string("Job Master"));
         }
         f.cmdImportmergedatdetfiles_Click();
         EXPECT_EQ(dialogs.remaining(), 0u);
         const std::vector<std::string> said = dialogs.messages();
-        ASSERT_GE(said.size(), 6u);
-        EXPECT_NE(said[5].find("J-51 was copied into the data folder but not merged"), std::string::npos) << said[5];
+        ASSERT_GE(said.size(), 5u);
+        EXPECT_NE(said[4].find("J-51 was copied into the data folder but not merged"), std::string::npos) << said[5];
         EXPECT_TRUE(drive.drive.read_file(c.archive) == cut) << "the damaged archive is as it was";
         EXPECT_TRUE(exists("E:\\IMPORT\\J-51.DAT")) << "the import folder keeps the file";
         f.close();

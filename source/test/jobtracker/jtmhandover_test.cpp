@@ -192,22 +192,48 @@ TEST_F(jtmhandover_test, an_empty_pdf_stays_unsent) {
     EXPECT_FALSE(drive.exists(pdf("PDFMILLCERTS", "B--2.PDF")));
 }
 
-TEST_F(jtmhandover_test, a_held_load_list_is_put_without_tracking_and_a_tag_pdf_of_no_bar_list_stays) {
+// A tag or load-list PDF whose bar list does not exist is refused once, with the numbers
+// message, kept in the archive and deleted: the next sweep says nothing more.
+TEST_F(jtmhandover_test, a_held_load_list_is_put_without_tracking_and_a_pdf_of_no_bar_list_is_archived_once) {
     barlist("LL-8", "55");
     drive.write_file(pdf("PDFLOADLISTS", "LL-8.PDF"), "x");
     drive.write_file(pdf("PDFTAGS", "NOLIST.PDF"), "y");
+    drive.write_file(pdf("PDFLOADLISTS", "GONE.PDF"), "z");
     cfg.jobtrackerused = true;
     peer.responder = [](const https_peer_request& r) {
         return r.method == "GET" ? https_peer::json(200, "{\"held\":1}") : https_peer::json(200, "{}");
     };
-    dialogs.expect_message("Job number and/or Release number empty", 1);
+    dialogs.expect_message("Job number and/or Release number empty", 1)
+        .expect_message("Job number and/or Release number empty", 1);
     jtmpdffoldersupload();
     EXPECT_EQ(sent(), (std::vector<std::string>{"GET /loadlists/55/LL-8", "PUT /loadlists/55/LL-8?tracking=false"}));
-    ASSERT_EQ(dialogs.messages().size(), 1u);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_NE(dialogs.messages()[0].find("Filename = X:\\TALVERN\\DATA\\JOBTRACKER\\PDFTAGS\\NOLIST.PDF"),
               std::string::npos);
-    EXPECT_TRUE(drive.exists(pdf("PDFTAGS", "NOLIST.PDF")));
+    EXPECT_NE(dialogs.messages()[1].find("Filename = X:\\TALVERN\\DATA\\JOBTRACKER\\PDFLOADLISTS\\GONE.PDF"),
+              std::string::npos);
+    EXPECT_FALSE(drive.exists(pdf("PDFTAGS", "NOLIST.PDF")));
+    EXPECT_EQ(drive.read_file(pdf("PDFTAGSARCHIVE", "NOLIST.PDF")), "y");
+    EXPECT_FALSE(drive.exists(pdf("PDFLOADLISTS", "GONE.PDF")));
+    EXPECT_EQ(drive.read_file(pdf("PDFLOADLISTSARCHIVE", "GONE.PDF")), "z");
     EXPECT_FALSE(drive.exists(pdf("PDFLOADLISTS", "LL-8.PDF")));
+    peer.requests.clear();
+    jtmpdffoldersupload();
+    EXPECT_TRUE(peer.requests.empty());
+    EXPECT_EQ(dialogs.messages().size(), 2u) << "said once, not at every sweep";
+}
+
+// Without a token nothing is refused for good: the PDF waits for a sweep that can send it.
+TEST_F(jtmhandover_test, without_a_token_a_pdf_of_no_bar_list_waits) {
+    drive.write_file(pdf("PDFTAGS", "NOLIST.PDF"), "y");
+    cfg.jobtrackerused = true;
+    app.jobtrackerauth.clear();
+    // The login is refused, so no token is held.
+    peer.standard = https_peer::json(401, "");
+    dialogs.expect_message("TOKEN is NOT AVAILABLE!", vbNo).expect_message("WILL NOT BE UPDATED", vbOK);
+    jtmpdffoldersupload();
+    EXPECT_TRUE(drive.exists(pdf("PDFTAGS", "NOLIST.PDF")));
+    for (const std::string& m : dialogs.messages()) EXPECT_EQ(m.find("Release number empty"), std::string::npos) << m;
 }
 
 TEST_F(jtmhandover_test, with_the_service_off_or_a_missing_file_nothing_is_sent) {

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tlv::test {
 namespace {
@@ -106,6 +110,13 @@ TEST_F(placement_test, the_type_label_takes_the_first_free_row) {
     const drawn_text label = text_named("TYPE 80 ");
     EXPECT_DOUBLE_EQ(label.x, X - 144) << "row 1 holds A, so the label goes to row 10";
     EXPECT_DOUBLE_EQ(label.y, Y + 1600);
+    // On a reduced picture it stands above the picture, as a first row's label does, not under it.
+    VSPrinter().startdoc();
+    f = fields_of("80", {{1, "   1060"}});
+    place(f, 0.5);
+    const drawn_text reduced = text_named("TYPE 80 ");
+    EXPECT_DOUBLE_EQ(reduced.x, X - 72);
+    EXPECT_DOUBLE_EQ(reduced.y, Y - 144 + 80 - 108);
 }
 
 TEST_F(placement_test, the_first_row_label_moves_up_at_every_scale) {
@@ -163,6 +174,27 @@ TEST_F(placement_test, coupler_words_of_letter_codes) {
                  {"RLY", "SA FEMALE"},        {"C", ""},
                  {"80", ""},                  {"TR3", ""}};
     for (const auto& n : names) EXPECT_EQ(couplername(n.code), n.words) << n.code;
+}
+
+// A coupler word prints alone (not with the values placed on its row after it), and a value
+// whose place is the word's keeps clear of it.
+TEST_F(placement_test, a_coupler_word_prints_alone_and_values_keep_clear_of_it) {
+    install_dimtemplate_data([](dimtemplatetables& t, const bendfieldset&, bool) {
+        t.templates[357] = "RLX020715S030702S"; // B after "SA FEMALE" on its row, C where it stands
+    });
+    bendfieldset f = fields_of("RLX", {{2, "   2000"}, {3, "   3000"}});
+    place(f);
+    std::vector<std::string> texts;
+    for (const drawn_text& t : drawn_texts()) texts.push_back(t.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "SA FEMALE"), 1) << ::testing::PrintToString(texts);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "2-0"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "3-0"), 1);
+    const drawn_text word = text_named("SA FEMALE");
+    EXPECT_DOUBLE_EQ(word.x, X - 144);
+    EXPECT_DOUBLE_EQ(word.y, Y + 7 * 160);
+    EXPECT_DOUBLE_EQ(text_named("2-0").x, X + 13 * 144) << "B stays where its template puts it";
+    const drawn_text c = text_named("3-0");
+    EXPECT_TRUE(std::fabs(c.y - word.y) >= 160 || c.x >= word.x + 9 * 144) << "C moved off the word: " << c.x << " " << c.y;
 }
 
 TEST_F(placement_test, spiral_lines_of_spr) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tlv::test {
@@ -81,6 +82,19 @@ inline bendfieldset fields_of(const std::string& type, std::initializer_list<std
     f[12] = type;
     for (const auto& [slot, text] : values) f[static_cast<std::size_t>(slot)] = text;
     return f;
+}
+
+// The values placed on a picture with these dots for the bar's fields (the type label left out),
+// full scale at (0, 0) on a new document, and the picture's rows as the placement left them.
+inline std::pair<std::vector<std::string>, picturerows> placedvalues(bendfieldset f, const picturerows& full) {
+    picturerows rows = full;
+    VSPrinter().startdoc();
+    std::string letters;
+    placebenddimensions(f, true, rows, 0, 0, false, nullptr, letters, 1, true, false);
+    std::vector<std::string> values;
+    for (const drawn_text& t : drawn_texts())
+        if (t.text.rfind("TYPE", 0) != 0) values.push_back(t.text);
+    return {values, rows};
 }
 
 } // namespace tlv::test

@@ -3,6 +3,8 @@
 
 #include "support/temp_drive.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <csignal>

@@ -188,7 +188,7 @@ TEST_F(PreviewWindow, ATagDocumentPrintsInReverseThenAscending) {
         EXPECT_EQ(w.textbox("txtCopies")->text().toStdString(), "3");
         EXPECT_EQ(VSPrinter().copies(), 1);
         QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
-        EXPECT_TRUE(printerok);
+        EXPECT_EQ(VSPrinter().taken().count(), 4);
         EXPECT_EQ(printers.printed_pages(), (std::vector<int>{4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1}));
         printers.jobs.clear();
         QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
@@ -212,17 +212,22 @@ TEST_F(PreviewWindow, ARangeTheBoxCopiesAndClosingAfterPrint) {
         QTest::mouseClick(w.button("cmdPrint"), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible()); // preference line 173
     });
-    showFVSP();
+    // The caller is told the pages printed, and only those.
+    const pagestaken taken = showFVSP();
+    EXPECT_EQ(taken.count(), 2);
+    EXPECT_TRUE(taken.page(2) && taken.page(3));
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{2, 3}));
     EXPECT_EQ(printers.jobs[0].copies, 1);
 }
 
-// A print the printer does not take (a PDF file that cannot be written) is said, and printing
-// is not confirmed: a tag run previewed at its end marks nothing as tagged.
+// A print the printer does not take (a PDF file that cannot be written) is said, and nothing
+// of it counts as printed; the window stays open for the next try even where it closes after
+// a print, and closes after the print that was taken.
 TEST_F(PreviewWindow, APrintThePrinterDoesNotTakeIsSaidAndNotConfirmed) {
     document(2);
     ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    cfg.parmline173 = true;
     printers.succeed = false;
     scripted_dialogs dialogs;
     dialogs.expect_input("Enter Starting page number", "1, 2")
@@ -230,14 +235,16 @@ TEST_F(PreviewWindow, APrintThePrinterDoesNotTakeIsSaidAndNotConfirmed) {
         .expect_input("Enter Starting page number", "1, 2");
     modal_driver driver;
     driver.expect("FVSP", [&](form& f) {
+        f.show();
         QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-        EXPECT_FALSE(printerok);
+        EXPECT_TRUE(VSPrinter().taken().none());
+        EXPECT_TRUE(f.isVisible());
         printers.succeed = true;
         QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-        EXPECT_TRUE(printerok);
-        f.close();
+        EXPECT_EQ(VSPrinter().taken().count(), 2);
+        EXPECT_FALSE(f.isVisible());
     });
-    showFVSP();
+    EXPECT_EQ(showFVSP().count(), 2);
     EXPECT_EQ(printers.jobs.size(), 2u);
     EXPECT_EQ(sound.played.size(), 1u);
 }
@@ -262,10 +269,10 @@ TEST_F(PreviewWindow, APdfTheDriveCannotTakeIsSaidWithItsReasonAndNotConfirmed) 
             full_drive full;
             QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
         }
-        EXPECT_FALSE(printerok);
+        EXPECT_TRUE(VSPrinter().taken().none());
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-        EXPECT_TRUE(printerok);
+        EXPECT_EQ(VSPrinter().taken().count(), 2);
         f.close();
     });
     showFVSP();
@@ -285,7 +292,7 @@ TEST_F(PreviewWindow, ACancelledRangePrintsNothing) {
     modal_driver driver;
     driver.expect("FVSP", [&](form& f) {
         QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
-        EXPECT_FALSE(printerok);
+        EXPECT_TRUE(VSPrinter().taken().none());
         f.close();
     });
     showFVSP();
@@ -368,7 +375,10 @@ TEST_F(TagDocumentSaving, ThePagesGoToTheTargetAndNothingPrints) {
         QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
         f.close();
     });
-    showFVSP();
+    // The pages saved for the other workstation count as handed on; no other.
+    const pagestaken taken = showFVSP();
+    EXPECT_EQ(taken.count(), 2);
+    EXPECT_TRUE(taken.page(2) && taken.page(3));
     EXPECT_TRUE(printers.jobs.empty());
     EXPECT_FALSE(drive.exists(cfg.miscfolder + "savedocf.tmp"));
     ASSERT_TRUE(drive.exists("C:\\TALVERN\\SHARED\\TAGS.DOC"));
@@ -423,7 +433,7 @@ TEST_F(TagDocumentSaving, TheWaitEndsOnCancelOrAfter24Rounds) {
             QTest::mouseClick(f.button("cmdPrint"), Qt::LeftButton);
             f.close();
         });
-        showFVSP();
+        EXPECT_TRUE(showFVSP().none());
         EXPECT_EQ(drive.read_file("C:\\TALVERN\\SHARED\\TAGS.DOC"), "taken by nobody");
         EXPECT_FALSE(drive.exists(cfg.miscfolder + "savedocf.tmp"));
         EXPECT_TRUE(printers.jobs.empty());

@@ -3,6 +3,7 @@
 #include "printouts/detailtitleblocks.h"
 
 #include "common/dates.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "records/barline.h"
+#include "records/jobline.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "support/fake_printers.h"

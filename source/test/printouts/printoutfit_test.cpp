@@ -30,6 +30,7 @@
 #include "printouts_fixture.h"
 
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTest>
@@ -1044,21 +1045,37 @@ TEST_F(frmrelmaster_test, WithTheZipStoreOnTheReleasesOpenAndAnEditIsSavedIntoTh
     }
 }
 
-// An empty archive is one failed load: one message of the store, the screen's own, and the
-// releases are shown locked, so nothing is saved over the archive.
-TEST_F(frmrelmaster_test, WithTheZipStoreOnAnEmptyArchiveIsOneFailedLoadAndIsNotSavedOver) {
+// An empty archive, or one cut short, is one failed load and one message, the screen's, naming
+// the archive and its damage; the releases are shown locked, so nothing is saved over it.
+TEST_F(frmrelmaster_test, WithTheZipStoreOnADamagedArchiveIsOneFailedLoadAndIsNotSavedOver) {
     cfg.zipstoreon = true;
     const std::string archive = relfilepath("1234") + ".zip";
-    drive.drive.write_file(archive, "");
-    scripted_dialogs dialogs;
-    dialogs.expect_message("Unzip Unsuccessful. Error # 19 occurred. Description: Not a zip archive", vbOK);
-    dialogs.expect_message("The releases of job 1234 could not be read", vbOK, std::string("Releases"));
-    frmRelmaster& f = open();
-    EXPECT_EQ(dialogs.remaining(), 0u);
-    EXPECT_TRUE(f.grid().locked(1, 1));
-    f.rellineschanged = true;
-    EXPECT_TRUE(closescreen());
-    EXPECT_EQ(drive.drive.read_file(archive), "") << "the archive stays as it was";
+    std::vector<relline> rels(1);
+    for (int k = 1; k <= 30; ++k) {
+        relline r{};
+        r.Releasenumber = "1234-" + std::to_string(k);
+        rels.push_back(r);
+    }
+    ASSERT_TRUE(fputahrellst("1234", rels));
+    const std::string whole = drive.drive.read_file(archive);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"empty", ""}, {"cut short", whole.substr(0, whole.size() / 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drive.drive.write_file(archive, c.bytes);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("The releases of job 1234 could not be read: " + archive + ": Not a zip archive", vbOK,
+                               std::string("Releases"));
+        frmRelmaster& f = open();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), 1u) << "the screen's notice is the one message";
+        EXPECT_TRUE(f.grid().locked(1, 1));
+        f.rellineschanged = true;
+        EXPECT_TRUE(closescreen());
+        EXPECT_TRUE(drive.drive.read_file(archive) == c.bytes) << "the archive stays as it was";
+    }
 }
 
 TEST_F(frmrelmaster_test, EveryButtonHasAKeyPathAndEscLeavesTheScreen) {

@@ -180,8 +180,10 @@ TEST_F(BendDeductEditor, HardMetricRowsAreMillimetres) {
 
 TEST_F(BendDeductEditor, ClosingWithoutEditsRewritesTheFilesAndAHugePinIsRefused) {
     drive.write_file(std::string(folder) + "PINSIZES.TXT", "10\r\n");
+    drive.write_file(std::string(folder) + "PINSIZ90.TXT", "12.3456793\r\n");
     fgetpinsizes();
     open();
+    EXPECT_EQ(cell(1, 3), "12.345679") << "shown with the digits that read back the same";
     dialogs.expect_message("is too large to be stored", vbOK);
     type(1, 2, "9999-00");
     EXPECT_EQ(cell(1, 2), trimvalue(lengthtotext(bdtableint[2][2])));
@@ -191,9 +193,15 @@ TEST_F(BendDeductEditor, ClosingWithoutEditsRewritesTheFilesAndAHugePinIsRefused
                            vbOK, std::string("Number Too Large: Pin diameter"));
     type(1, 2, "100-003");
     EXPECT_EQ(cell(1, 2), trimvalue(lengthtotext(bdtableint[2][2])));
+    // A diameter below 0 (-1 foot) cannot be kept either.
+    dialogs.expect_message("Pin diameter -1.0 cannot be kept: a diameter below 0.", vbOK, std::string("Bend Deductions File"));
+    type(1, 2, "-1.0");
+    EXPECT_EQ(cell(1, 2), trimvalue(lengthtotext(bdtableint[2][2])));
     EXPECT_EQ(dialogs.remaining(), 0u);
     closeit();
     EXPECT_EQ(file("PINSIZES.TXT").substr(0, 6), " 10 \r\n");
+    EXPECT_EQ(file("PINSIZ90.TXT").substr(0, 13), " 12.345679 \r\n");
+    EXPECT_EQ(bdtablereal[1][2], 12.3456793f) << "an editor opened and closed keeps the deduction exactly";
     const std::string written = file("PINSIZES.TXT");
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 36);
 }

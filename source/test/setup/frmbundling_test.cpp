@@ -101,6 +101,33 @@ TEST_F(BundlingEditor, CellsTakeTheirColumnsFormat) {
     }
 }
 
+// What the file could not keep is refused as it is typed, said naming the cell, and the cell
+// is left empty; the largest values it keeps are taken.
+TEST_F(BundlingEditor, ValuesTheFileCannotKeepAreRefusedAndTheCellEmptied) {
+    const std::string longer = "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)";
+    struct {
+        int col;
+        const char* typed;
+        std::string why; // "" when taken
+        const char* shown;
+    } cases[] = {
+        {1, "-5", "STR QTY of Size 3: -5 cannot be kept in the bundling file: a number below 0.", ""},
+        {2, "123456", "STR LBS of Size 3: 123456 cannot be kept in the bundling file: more than the 99999 a cell holds.", ""},
+        {3, "99999", "", "99999"},
+        {10, "30000", "STK LEN 1 of Size 3: 30000 cannot be kept in the bundling file: " + longer + ".", ""},
+        {12, "-40-00", "STK LEN 2 of Size 3: -40-00 cannot be kept in the bundling file: a length below 0.", ""},
+        {14, "999-11", "", "999-11"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!c.why.empty()) dialogs.expect_message(c.why, vbOK, std::string("Bundling File"));
+        type(2, c.col, c.typed);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(screen->grid().text(2, c.col), c.shown);
+    }
+}
+
 TEST_F(BundlingEditor, AnEditKeepsRowsPastTheGridAndChangesOnlyItsCell) {
     open();
     type(3, 2, "4000");

@@ -16,7 +16,10 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,6 +176,49 @@ TEST_F(CompanyPick, AFailedSaveKeepsTheWindowOpen) {
     EXPECT_EQ(screen->grid().text(1, 1), "CHANGED");
     screen->close();
     EXPECT_NE(drive.read_file(miscfile).find("CHANGED"), std::string::npos);
+}
+
+// By keys: Ctrl+Tab from the grid goes to the number box; after an activation the focus stays
+// there, so the next number typed replaces the number, never the activated company's name.
+TEST_F(CompanyPick, ByKeysTheBoxIsOneStepFromTheGridAndKeepsTheNextNumber) {
+    open();
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    screen->grid().set_focus();
+    QLineEdit* box = screen->textbox("txtWhichone");
+    const auto typed = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys)); };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    dialogs.expect_message("Company File # 7 - CO 7 has just been activated.", vbOK, std::string("Company "));
+    typed("7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->grid().active_row(), 7);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    dialogs.expect_message("Company File # 3 - CO 3 has just been activated.", vbOK, std::string("Company "));
+    typed("3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->grid().text(7, 1), "CO 7");
+    EXPECT_EQ(drive.read_file(compfile), "CO 3\r\nSTREET 3\r\nCITY 3\r\n555-3\r\nFAX 3\r\n");
+    // Tab goes on to Print HARDCOPY and into the grid.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->button("cmdPrint"));
+    screen->hide();
+}
+
+// Nothing typed: entering the box and closing write nothing, so a full drive asks nothing.
+TEST_F(CompanyPick, NothingTypedWritesNothingAndAsksNothing) {
+    open();
+    io_fault_injection().failing_writes = -1;
+    io_fault_injection().error = ENOSPC;
+    screen->txtWhichone_GotFocus();
+    screen->close();
+    io_fault_injection() = {};
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(drive.read_file(miscfile), companies(10));
 }
 
 TEST_F(CompanyPick, TheSetupMenuLinkOpensTheEditorModally) {

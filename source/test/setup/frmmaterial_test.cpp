@@ -254,6 +254,16 @@ TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
         {"a key code of line 7 typed on line 12", 12, 12, "k7", "", "Keycode is duplicated on line # 7", "k7"},
         {"line 7's own key code passes", 7, 12, "K7", "K7", "", ""},
         {"a price of 12.5", 3, 8, "12.5", "12.5", "", ""},
+        {"a price past its field keeps the price", 3, 8, "922337203685477.5807", "12.5",
+         "922337203685477.5807 cannot be held by the field Price #1: it holds amounts from -900000000000000 to "
+         "900000000000000.",
+         "Number Too Large: Price #1"},
+        {"a weight per unit of 999999999.5", 3, 6, "999999999.5", "999999999.5", "", ""},
+        {"a weight per unit past its field keeps the weight", 3, 6, "1E20", "999999999.5",
+         "1E20 cannot be held by the field LBS Per Unit: it holds weights per unit between -1000000000 and 1000000000.",
+         "Number Too Large: LBS Per Unit"},
+        {"a weight of minus a billion too", 3, 6, "-1000000000", "999999999.5",
+         "-1000000000 cannot be held by the field LBS Per Unit", "Number Too Large: LBS Per Unit"},
         {"any change on line 1500", 1500, 4, "X", "",
          "Warning: Last line of Material File must be left empty!\r\nPlease erase this line!", "Material File"},
     };
@@ -267,6 +277,10 @@ TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
         EXPECT_EQ(dialogs.shown().size(), before + (*c.message ? 1 : 0));
     }
     EXPECT_TRUE(matlineempty(mattable[1500]));
+    // A refused number leaves the cell showing what is stored.
+    dialogs.expect_message("1E21 cannot be held by the field LBS Per Unit", vbOK);
+    type(3, 6, "1E21");
+    EXPECT_EQ(screen->grid().text(frmMaterial::gridrowformatline(3), 6), "999999999.5");
 }
 
 // A key typed into a locked column says once why nothing is taken and what to do: the

@@ -17,7 +17,9 @@
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,30 +134,54 @@ TEST_F(StockLapEditor, TypedLengthsAndCodesTakeTheRowsOwnUnit) {
     app.metricmode = false;
 }
 
-TEST_F(StockLapEditor, LengthsOfAHundredFeetAndMoreAreSavedAsTyped) {
+// A length the file could not keep (below 0, or longer than a length cell shows whole) is
+// refused as it is typed and stays as typed, and the save refuses it until it is mended; the
+// longest lengths a cell shows whole are taken and saved as typed.
+TEST_F(StockLapEditor, LengthsTheFileCannotKeepAreRefusedAsTyped) {
+    const std::string longer = "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)";
     struct {
-        int row;
+        int row, col;
         const char* typed;
+        std::string why; // "" when taken
         const char* shown;
-        std::int32_t length;
     } cases[] = {
-        {2, "150-061", "150-061", (150 * 12 + 6) * 4 + 1},
-        {3, "1406'-3\"", "1406-03", (1406 * 12 + 3) * 4},
-        {4, "60288", "60288-00", 60288 * 48},
+        {2, 1, "150-061", longer, "150-061"},   // a quarter inch past 100 feet
+        {3, 1, "1406'-3\"", longer, "1406'-3\""},
+        {4, 1, "9999", longer, "9999"},
+        {5, 1, "12000-00", longer, "12000-00"},
+        {6, 1, "-5-00", "a length below 0", "-5-00"}, // -5 feet, not 5 inches
+        {15, 1, "-2000", "a length below 0", "-2000"},
+        {15, 2, "-300", "a length below 0", "-300"},
+        {16, 1, "1000000", "longer than a length cell shows whole (lengths up to 999999 mm)", "1000000"},
+        {7, 1, "999-11", "", "999-11"},
+        {8, 1, "99-113", "", "99-113"},
+        {17, 1, "999999", "", "999999"},
     };
     open();
     for (const auto& c : cases) {
-        type(c.row, 1, c.typed);
-        EXPECT_EQ(cell(c.row, 1), c.shown) << c.typed;
+        SCOPED_TRACE(c.typed);
+        if (!c.why.empty())
+            dialogs.expect_message("Length = " + trimvalue(c.typed) + " cannot be kept in the Stock and Lap file: " + c.why + ".",
+                                   vbOK, std::string("Please check this length"));
+        type(c.row, c.col, c.typed);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(cell(c.row, c.col), c.shown);
     }
+    const std::string before = drive.read_file(defaultfile);
+    const store_result refused = screen->savefile();
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("Imperial Size 3, Stock #1: 150-061: " + longer), std::string::npos) << refused.error;
+    EXPECT_EQ(drive.read_file(defaultfile), before);
+    EXPECT_FALSE(drive.exists(setsfile));
+
+    for (const auto& c : cases)
+        if (!c.why.empty()) type(c.row, c.col, "40");
     closeandsave();
-    for (const auto& c : cases) {
-        EXPECT_EQ(fileline(defaultfile, 2 * c.row - 1), c.shown) << c.typed;
-        EXPECT_EQ(fileline(setsfile, 2 * c.row - 1), c.shown) << c.typed;
-        EXPECT_EQ(stklaptable(c.row, 1), c.length) << c.typed;
-    }
-    open();
-    for (const auto& c : cases) EXPECT_EQ(cell(c.row, 1), c.shown) << "shown again as saved: " << c.typed;
+    EXPECT_EQ(fileline(defaultfile, 2 * 7 - 1), "999-11 ");
+    EXPECT_EQ(fileline(defaultfile, 2 * 8 - 1), "99-113");
+    EXPECT_EQ(fileline(defaultfile, 2 * 17 - 1), "999999");
+    EXPECT_EQ(stklaptable(7, 1), (999 * 12 + 11) * 4);
+    EXPECT_EQ(stklaptable(17, 1), 999999);
 }
 
 TEST_F(StockLapEditor, ALapOfMoreThanOneHundredBarDiametersIsReported) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace tlv {
@@ -39,10 +40,12 @@ class MaterialCopy : public ::testing::Test {
             .expect_message("Are you SURE you are SURE", vbYes, std::string("Copy Material File From USB Flash Drive"))
             .expect_message("Insert USB Flash Drive FROM which Material File will be Copied", vbOK);
     }
-    // A file of `lines` 150-byte lines, the first in use.
-    static std::string materialsfile(int lines) {
+    // A file of `lines` 150-byte lines, the first in use; line 2 with that weight and price.
+    static std::string materialsfile(int lines, double lbsperunit = 0, std::int64_t price1 = 0) {
         std::vector<matline> t(static_cast<std::size_t>(lines) + 1);
         t[1] = test::materialof("R", "I", "#4", "FROM F");
+        t[2].lbsperunit = lbsperunit;
+        t[2].price1.tenthousandths = price1;
         return test::materialbytes(t);
     }
 };
@@ -68,6 +71,12 @@ TEST_F(MaterialCopy, CopyFromRefusesWhatIsNoMaterialsFile) {
         {"a length that is no whole number of lines", materialsfile(20) + "x", true,
          "its length (3001 bytes) is not a whole number of 150-byte lines"},
         {"no line in use", std::string(3000, '\0'), true, "no line of it is in use"},
+        {"a weight per unit past its field", materialsfile(20, 1e20, 0), true,
+         "line 2: its LBS Per Unit 1E+20 is more than the field holds (weights per unit between -1000000000 and "
+         "1000000000)"},
+        {"a price past its field", materialsfile(20, 0, INT64_MAX), true,
+         "line 2: its Price #1 922337203685477.5807 is more than the field holds (amounts from -900000000000000 to "
+         "900000000000000)"},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(c.name);

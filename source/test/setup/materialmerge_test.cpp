@@ -214,6 +214,22 @@ TEST_F(MaterialMerge, AFileLongerThanAnyMaterialsFileIsRefused) {
     EXPECT_EQ(mattable, t);
 }
 
+// A line whose weight per unit or price its field cannot hold refuses the file whole, naming
+// the line and field: nothing of it is merged.
+TEST_F(MaterialMerge, AValuePastItsFieldIsRefusedAndNothingImported) {
+    const std::vector<matline> t = test::rebarmaterials();
+    table(t);
+    std::vector<matline> lines{test::materialof("R", "I", "#20"), test::materialof("R", "I", "#21")};
+    lines[1].price3.tenthousandths = -9'000'000'000'000'000'000;
+    importfile(lines);
+    begin();
+    dialogs.expect_message("cannot be imported: line 2: its Price #3 -900000000000000 is more than the field holds "
+                           "(amounts from -900000000000000 to 900000000000000). Nothing was imported.",
+                           vbOK);
+    EXPECT_FALSE(importandmergematerials(nullptr));
+    EXPECT_EQ(mattable, t);
+}
+
 TEST_F(MaterialMerge, AMissingOrTooShortFileReadsNothing) {
     table(test::rebarmaterials());
     dialogs.expect_input("This will import", "F:NONE.TXT")

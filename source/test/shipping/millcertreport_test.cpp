@@ -4,7 +4,9 @@
 // heats not found, a cancelled printer dialog, and the PDF step.
 #include "shipping/millcertreport.h"
 
+#include "app/defaultinstall.h"
 #include "common/files.h"
+#include "common/materials.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/printstate.h"
@@ -14,6 +16,7 @@
 #include "platform/printers.h"
 #include "records/matline.h"
 #include "shipping/millcertrules.h"
+#include "shipping/shipdocprint.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -27,7 +30,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tlv {
 namespace {
@@ -181,6 +188,78 @@ TEST_F(MillCertReport, LayoutsByCertPrintKind) {
     EXPECT_DOUBLE_EQ(certreportcolumnx(16, false), 66.5);
     EXPECT_DOUBLE_EQ(certreportcolumnx(20, false), 86);
     EXPECT_DOUBLE_EQ(certreportcolumnx(23, false), 99);
+}
+
+// With the materials of the installation, whose mill cert texts name only the standard, each
+// heat's row names its size; a figure wider than its column (P 0.012, CE 0.4512) stays whole
+// on its line, inside its column, in both layouts.
+TEST_F(MillCertReport, EveryRowNamesItsSizeAndNoFigureIsBroken) {
+    makedefaultmaterials();
+    struct heat {
+        const char* number;
+        const char* size;
+    };
+    const heat heats[] = {{"H4", "4"}, {"H5", "5"}, {"H11", "11"}};
+    for (int slot = 2; const heat& h : heats) {
+        const std::int16_t m = materialindex(h.size);
+        ASSERT_GT(m, 0) << h.size;
+        certrec c = certheat("NUCOR", h.number, mattable[static_cast<std::size_t>(m)].mat12.str());
+        c.certfld[8] = "0.012";
+        c.certfld[16] = "0.4512";
+        certs.push_back(c);
+        size(slot++, h.size, {h.number});
+    }
+    // The installation's soft and hard metric bars too (looked up outside the job's size mode).
+    const auto row = [](std::string_view code, std::string_view ish) {
+        for (std::size_t m = 1; m < mattable.size(); ++m)
+            if (trimvalue(mattable[m].mat6) == code && trimvalue(mattable[m].ish) == ish) return static_cast<int>(m);
+        return 0;
+    };
+    EXPECT_EQ(certsizegrade(row("5", "I")), "#5 ASTM A615 GRADE 60");
+    EXPECT_EQ(certsizegrade(row("16", "S")), "16 ASTM A615M GRADE 420");
+    EXPECT_EQ(certsizegrade(row("15M", "H")), "15M CSA G30.18 GRADE 400W");
+    mattable[static_cast<std::size_t>(row("6", "I"))].Millcerttoprint = "#6 A615 GR60";
+    EXPECT_EQ(certsizegrade(row("6", "I")), "#6 A615 GR60") << "a text that names its size is kept";
+    for (const int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        cfg.certprintkind = kind;
+        const bool wide = kind == 2;
+        ASSERT_TRUE(run().printed);
+        // The texts of the size and grade column under its heading.
+        std::vector<std::string> sizes;
+        for (const print_item& it : VSPrinter().pages().front().items)
+            if (it.kind == item_kind::text && it.y1 > 24 * rowtwips && it.y1 < 40 * rowtwips && it.x1 >= 19.5 * 144 &&
+                it.x1 < 24 * 144)
+                sizes.push_back(it.text);
+        if (wide) {
+            // Two lines of the narrow cell, the size first.
+            EXPECT_EQ(sizes, (std::vector<std::string>{"#4 ASTM A615", "GRADE 60", "#5 ASTM A615", "GRADE 60",
+                                                       "#11 ASTM A615", "GRADE 60"}));
+        } else {
+            EXPECT_EQ(sizes, (std::vector<std::string>{"#4 ASTM A615 GRADE 60", "#5 ASTM A615 GRADE 60",
+                                                       "#11 ASTM A615 GRADE 60"}));
+        }
+        for (const auto& [figure, column] : {std::pair{"0.012", 8}, std::pair{"0.4512", wide ? 18 : 16}}) {
+            SCOPED_TRACE(figure);
+            int whole = 0;
+            const double right = certreportcolumnx(column, wide) * 144;
+            double left = 0;
+            for (const double rule : certrowrules())
+                if (rule * 144 < right) left = std::max(left, rule * 144);
+            for (const print_item& it : VSPrinter().pages().front().items) {
+                if (it.kind != item_kind::text || it.y1 < 23 * rowtwips) continue;
+                if (it.text == figure) {
+                    ++whole;
+                    VSPrinter().set_fontname(it.fontname);
+                    VSPrinter().set_fontsize(it.fontsize);
+                    EXPECT_NEAR(it.x1 + VSPrinter().textwidth(it.text), right, 1) << "right-aligned at its column";
+                    EXPECT_GT(it.x1, left) << "inside its column";
+                }
+                EXPECT_NE(std::string_view(figure).substr(0, 3), it.text) << "no part of it alone";
+            }
+            EXPECT_EQ(whole, 3) << "one whole text a heat";
+        }
+    }
 }
 
 TEST_F(MillCertReport, TheTextSizeSettingComesBackExactly) {

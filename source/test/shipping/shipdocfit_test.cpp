@@ -5,6 +5,7 @@
 // print in.
 #include "shipping/shipbolreport.h"
 
+#include "common/datapaths.h"
 #include "common/materials.h"
 #include "records/matline.h"
 #include "shipping/millcertreport.h"

@@ -2,6 +2,7 @@
 #include "shipping/shipdocs.h"
 
 #include "common/coating.h"
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
@@ -257,6 +258,18 @@ TEST_F(ShipDocTable, LoadingReportWeightsPoundsAndKilograms) {
     }
 }
 
+// Weights past what a whole number holds print as figures that could not be computed, in
+// the total too, never as the result of an undefined conversion.
+TEST_F(ShipDocTable, WeightsPastAWholeNumberPrintAsNotComputed) {
+    rec.shipx8 = "red";
+    slot(1, "R1", "1E20");
+    slot(2, "R2", "10");
+    table(1);
+    EXPECT_EQ(row(35).back(), " ??");
+    EXPECT_EQ(row(37).back(), " 10");
+    EXPECT_EQ(row(39), (std::vector<std::string>{"LOAD COLOR: RED", "TOTAL", " ??"}));
+}
+
 TEST_F(ShipDocTable, HiddenWeightsLeaveOutUnitTotalAndFigures) {
     shipdoc.hideweights = true;
     slot(1, "R1", "500");
@@ -447,6 +460,13 @@ TEST_F(ShipDocSizeChart, WeightsAndUnitSwitch) {
     EXPECT_EQ(sizechartcells(rec, 2)[5], "453");
     shipdoc.shipperimperial = false;
     EXPECT_EQ(sizechartcells(rec, 2)[5], "2204");
+    // A weight past what a whole number holds could not be computed.
+    shipdoc.switchunits = false;
+    rec.shipsizewts(2, 2) = 1e20;
+    rec.shipsizewts(2, 3) = -1e19;
+    cells = sizechartcells(rec, 2);
+    EXPECT_EQ(cells[3], "??");
+    EXPECT_EQ(cells[4], "??");
 }
 
 TEST_F(ShipDocSizeChart, UnitSwitchConvertsTheSizeAndKeepsTheCoating) {

@@ -3,6 +3,7 @@
 #include "shipping/invoiceprint.h"
 
 #include "common/files.h"
+#include "common/datapaths.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/printstate.h"

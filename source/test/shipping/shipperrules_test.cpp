@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tlv {
 namespace {
 
@@ -31,6 +33,10 @@ TEST(ShipperTons, TenthsOfATon) {
     EXPECT_EQ(imperialtonstext(2000), " 1.0 Imperial Ton");
     EXPECT_EQ(imperialtonstext(5000), " 2.5 Imperial Tons");
     EXPECT_EQ(imperialtonstext(0), " Imperial Tons");
+    // Tenths past what a whole number holds could not be computed.
+    EXPECT_EQ(Ztonstenthsshow(1e30), " ??");
+    EXPECT_EQ(Ztonstenthsshow(-std::numeric_limits<double>::infinity()), " ??");
+    EXPECT_EQ(Ztonstenthsshow(-1.8446744073709552e21), "-922337203685477580.8") << "the most a whole number holds";
 }
 
 TEST(ShipperNumbers, NextAndHigher) {

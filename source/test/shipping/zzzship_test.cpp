@@ -651,6 +651,28 @@ TEST_F(ShipmentScreen, LettersTypedInTheJobBoxNarrowThePickList) {
     EXPECT_EQ(l->count(), 2);
 }
 
+// Esc on the open pick list closes the list, chooses nothing and stays on the screen in the
+// job number box; the next Esc leaves the screen.
+TEST_F(ShipmentScreen, EscClosesTheOpenPickListFirstAndTheNextEscLeaves) {
+    scripted_dialogs dialogs;
+    QLineEdit* box = focusjobbox(dialogs);
+    QListWidget* l = screen->list("lstContractorjobjobno");
+    QTest::keyClicks(box, "AB");
+    QTest::keyClick(box, Qt::Key_Down);
+    ASSERT_TRUE(l->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(l->isVisible());
+    ASSERT_TRUE(screen->isVisible()) << "one Esc closes the list only";
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text().toStdString(), "AB");
+    EXPECT_TRUE(isblank(screen->zshiprec.jobno)) << "nothing was chosen";
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
+}
+
 TEST_F(ShipmentScreen, NewShipperTakesTheNextLoadNumberOfItsJob) {
     scripted_dialogs dialogs;
     newshipper(dialogs);
@@ -1129,6 +1151,35 @@ TEST_F(ShipmentScreen, AShipperFileThatCannotBeReadIsNotOpenedNorWrittenOver) {
     EXPECT_EQ(screen->boxtext("txtJobno"), "");
     ASSERT_TRUE(screen->Form_QueryUnload());
     EXPECT_TRUE(std::filesystem::is_directory(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300")));
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+}
+
+// A shipper file cut short (10,811 of its 21,609 bytes) is said as a file that ends inside a
+// record and is not opened; nothing writes into it, and the shipper shown before is saved.
+TEST_F(ShipmentScreen, AShipperFileCutShortIsSaidAndNotOpenedNorWrittenOver) {
+    scripted_dialogs dialogs;
+    const std::string path = "C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\1300";
+    shiprec other{};
+    other.jobno = "J1";
+    other.deliverytime = "OTHER";
+    std::filesystem::create_directories(drive.path("C:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS"));
+    drive.write_file(path, encode_record(other).substr(0, 10811));
+    const std::string cut = drive.read_file(path);
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    screen->setboxtext("txtDeliverytime", "AAA1");
+    dialogs.expect_message("A file could not be read: " + path +
+                               " ends inside a record: its last 10,811 bytes are not a whole 21,609-byte record",
+                           vbOK, std::string("File Not Read"));
+    typeshipper("1300");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->zshipperno, "");
+    ASSERT_TRUE(screen->Form_QueryUnload());
+    EXPECT_EQ(drive.read_file(path), cut);
+    EXPECT_FALSE(fputshiprec("1300", other)) << "no writer writes into it";
+    EXPECT_EQ(drive.read_file(path), cut);
     shiprec onfile{};
     ASSERT_TRUE(fgetshiprec("1235", onfile));
     EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");

@@ -270,8 +270,11 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     EXPECT_EQ(readjob, as_read(job));
     EXPECT_EQ(readheader, as_read(rel));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs").toInt(), 2);
-    EXPECT_TRUE(twin.EDBrelexists("a17.DAT"));
-    EXPECT_FALSE(twin.EDBrelexists("A18"));
+    bool exists = false;
+    EXPECT_TRUE(twin.EDBrelexists("a17.DAT", exists).ok);
+    EXPECT_TRUE(exists);
+    EXPECT_TRUE(twin.EDBrelexists("A18", exists).ok);
+    EXPECT_FALSE(exists);
 
     // Materials: each line comes back to its own place, gaps included.
     mattable.assign(1501, matline{});
@@ -763,12 +766,15 @@ TEST_F(EdbUnreachable, ReadersSayTheyFailedAndKeepWhatTheCallerHad) {
     std::vector<jobline> jobs = {jobline{}, fixture_job("KEEP")};
     EXPECT_FALSE(twin.EDBfgetahjoblst(jobs).ok);
     EXPECT_EQ(jobs[1].Jobnumber.str(), "KEEP    ");
-    EXPECT_FALSE(twin.EDBrelexists("A17"));
+    // A store that cannot answer says so: the release is not taken for a missing one.
+    bool exists = true;
+    EXPECT_FALSE(twin.EDBrelexists("A17", exists).ok);
+    EXPECT_FALSE(exists);
     EXPECT_EQ(dialogs.messages().size(), 4u);
     // With the store not in use the existence test asks nothing at all.
     sqlskiperrors = false;
     cfg.sqlonetimecreate = true;
-    EXPECT_FALSE(twin.EDBrelexists("A17"));
+    EXPECT_FALSE(twin.EDBrelexists("A17", exists).ok);
     EXPECT_EQ(dialogs.messages().size(), 4u);
 }
 

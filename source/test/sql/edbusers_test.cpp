@@ -233,6 +233,33 @@ TEST_P(EdbUsers, PreferencesOfTwoUsersRoundTripApart) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE name='BOB'"), 800);
 }
 
+// Two workstations of one user: B's change of line 7 reached the store after A read its rows;
+// A's change of line 162 writes that row alone, so both are kept. The store switch lines stay
+// empty. A server that is gone shows no box: the failure goes to the screen, which says it.
+TEST_P(EdbUsers, ALineWriteKeepsTheUsersOtherRows) {
+    parmslines.clear();
+    for (int n = 1; n <= preference_lines::count; ++n) parmslines.setvalue(n, "A" + std::to_string(n));
+    ASSERT_TRUE(twin.EDBputparms("ALICE"));
+    exec("UPDATE UsersSetupPref SET parmsline='13' WHERE name='ALICE' AND line=7");
+    parmslines.setvalue(162, "Y");
+    parmslines.setvalue(468, "EDBUSING");
+    ASSERT_TRUE(twin.EDBputparmlines("alice", {162, 468}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 800);
+    parmslines.clear();
+    ASSERT_TRUE(twin.EDBgetparms("ALICE"));
+    EXPECT_EQ(trimmed_value(7), "13");
+    EXPECT_EQ(trimmed_value(162), "Y");
+    EXPECT_EQ(trimmed_value(161), "A161");
+    EXPECT_EQ(trimmed_value(468), "");
+
+    if (!pg) return;
+    ASSERT_TRUE(pg->stop_immediate());
+    const store_result lost = twin.EDBputparmlines("ALICE", {162});
+    EXPECT_FALSE(lost.ok);
+    EXPECT_NE(lost.error, "");
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
+}
+
 TEST_P(EdbUsers, JobMasterLockRow) {
     std::string who, when;
     EXPECT_FALSE(Locjobmasfileis(who, when));

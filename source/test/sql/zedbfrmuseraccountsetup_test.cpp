@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 namespace tlv::test {
@@ -178,6 +179,27 @@ TEST_F(EdbAccountScreen, AddsAndDeletesAccounts) {
         .expect_message("DELETE account CAROL", vbYes)
         .expect_message("Account DELETED: CAROL", vbOK, std::string("Account Deleted"));
     screen->button("cmdDeleteaccount")->click();
+    EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
+}
+
+// With the server stopped an add or a delete is refused in one message that says why (the
+// store's own "Continue anyway?" box does not come first); nothing is added.
+TEST_F(EdbAccountScreen, AnAddOrDeleteWithTheServerStoppedIsOneMessage) {
+    open();
+    set_connect_text("PSQL;host=127.0.0.1;port=1;dbname=none;user=none;connect_timeout=2");
+    dialogs.expect_input("Enter New User Name", "carol")
+        .expect_input("Enter New User Password", "pw")
+        .expect_message("Attempt to add account CAROL failed:\r\nError during EDBusernameaddordelete: ", vbOK,
+                        std::string("Attempt to add account CAROL failed"), vbOKOnly + vbCritical);
+    screen->button("cmdAddnewuseraccount")->click();
+    dialogs.expect_input("Enter User Name to Delete", "bob")
+        .expect_message("DELETE account BOB - Are you SURE?", vbYes)
+        .expect_message("Attempt to Delete account BOB failed:\r\nError during EDBusernameaddordelete: ", vbOK,
+                        std::string("Attempt to Delete account BOB failed"));
+    screen->button("cmdDeleteaccount")->click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 3u) << "the two refusals and the question, nothing more";
+    std::filesystem::remove(drive.path("C:\\TALVERN\\SYSTEM\\misc\\EDBconnectstring.txt"));
     EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -422,6 +423,56 @@ TEST_F(barlistfile_test, records_that_are_no_bar_lines_fail_the_read_and_stop_th
             EXPECT_FALSE(updatebarlstheaders(curjobline, currelline).ok);
             EXPECT_TRUE(drive.read_file(list_path) == image) << "the file is as it was";
         }
+    }
+    cfg.zipstoreon = false;
+}
+
+// Every character of every text of two characters or more is looked at: a control byte at a
+// text's first or last place makes its line no bar line, whichever field it is in and
+// wherever the field lies in the record. A tab or line end, the bytes beside the control
+// range (NUL, blank, "~", 128, 255) and a control byte in a one-character flag leave a line a
+// bar line.
+TEST_F(barlistfile_test, a_control_byte_anywhere_in_a_text_is_found) {
+    const unsigned char foreign[] = {1, 8, 11, 12, 14, 31, 127};
+    const std::string taken = std::string("\t\r\n\0 ~\x80\xff", 8);
+    std::vector<std::string> images;
+    std::size_t checked = 0;
+    std::string first_field;
+    const std::string plain = encode_record(sample_line(1));
+    for (const field_desc& f : record_layout<barline>::fields()) {
+        if (f.kind != field_kind::text) continue;
+        const auto at = static_cast<std::size_t>(f.offset), width = static_cast<std::size_t>(f.width);
+        if (width == 1) {
+            images.push_back(plain);
+            images.back()[at] = '\x01';
+            continue;
+        }
+        for (std::size_t place : {at, at + width - 1}) {
+            images.push_back(plain);
+            images.back()[place] = static_cast<char>(foreign[checked++ % std::size(foreign)]);
+        }
+        if (first_field.empty()) first_field = f.name;
+        images.push_back(plain);
+        const std::size_t n = std::min(width, taken.size());
+        images.back().replace(at + width - n, n, taken.substr(0, n));
+    }
+    std::string image = sample_list_image(0, "TALVRNX").bytes;
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        std::string line = images[k];
+        const auto number = static_cast<std::int32_t>(k + 1);
+        std::memcpy(line.data() + 28, &number, 4); // a place that holds no text
+        image += line;
+    }
+    for (bool zipstore : {false, true}) {
+        SCOPED_TRACE(zipstore ? "zip store" : "plain file");
+        cfg.zipstoreon = zipstore;
+        drive.write_file(list_path, image);
+        std::vector<barline> read;
+        const store_result r = fgetahbarlstwithheader(list_path, read);
+        ASSERT_EQ(read.size(), images.size() + 1);
+        EXPECT_EQ(r.error, list_path + " holds " + std::to_string(checked) +
+                               " records that are no bar lines, the first line 1 (its field " + first_field +
+                               " holds the control byte 1): it is read as it stands and not saved over");
     }
     cfg.zipstoreon = false;
 }

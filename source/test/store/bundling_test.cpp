@@ -2,7 +2,9 @@
 // stock lengths and size rows, the missing file and the writer.
 #include "store/bundling.h"
 
+#include "common/text.h"
 #include "core/settings.h"
+#include "platform/dialogs.h"
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,71 @@ TEST_F(bundling_test, TheWriterKeepsEveryTextAndHonoursReadOnlyMode) {
     table(1, 1) = "changed";
     EXPECT_FALSE(fputbundlingfile("1234", table));
     EXPECT_EQ(drive.read_file(folder + "1234"), bytes);
+}
+
+// Values the editor would refuse (below 0, more than a cell of five holds, a stock length
+// longer than a length cell shows whole) beside values it takes: the refused ones are said in
+// one message at loading, naming the file, each line, its column and row and why, and read as
+// blank by the editor's table and the tag run's; what was taken is what a save writes back.
+TEST_F(bundling_test, ValuesTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
+    const std::string longer = "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)";
+    struct {
+        int row, column;
+        const char* text;
+        std::string why; // "" when taken as written
+    } cases[] = {
+        {1, 1, "-5", "STR QTY of Size 2: a number below 0"},
+        {1, 2, "-2000", "STR LBS of Size 2: a number below 0"},
+        {1, 3, "  100", ""},
+        {1, 4, "100000", "BENT LBS of Size 2: more than the 99999 a cell holds"},
+        {1, 6, "99999", ""},
+        {1, 8, "1E6", "25&26 LBS of Size 2: more than the 99999 a cell holds"},
+        {1, 9, "-3", "STK QTY 1 of Size 2: a number below 0"},
+        {1, 10, "-40-00", "STK LEN 1 of Size 2: a length below 0"}, // -40 feet, not 40 inches
+        {1, 12, "30000", "STK LEN 2 of Size 2: " + longer},
+        {1, 14, "999-11", ""},
+        {1, 16, "150-061", "STK LEN 4 of Size 2: " + longer},
+        {1, 18, "-06", ""},        // 6 inches
+        {2, 1, "-0.4", ""},        // rounds to 0
+        {2, 2, "12.4", ""},        // rounds to 12
+        {19, 1, "-1", "STR QTY of row 19: a number below 0"},
+    };
+    std::vector<std::vector<std::string>> rows(30, std::vector<std::string>(18));
+    std::string message = "The bundling file " + folder + "default holds values that cannot be kept:";
+    for (const auto& c : cases) {
+        rows[static_cast<std::size_t>(c.row - 1)][static_cast<std::size_t>(c.column - 1)] = c.text;
+        if (!c.why.empty())
+            message += "\r\nline " + std::to_string((c.row - 1) * 18 + c.column) + " \"" + trimvalue(c.text) + "\" (" +
+                       c.why + ")";
+    }
+    message += "\r\n\r\nThey are taken as blank. Mend them in the Bundling Files.";
+    drive.write_file(folder + "default", bundlingfile(rows));
+
+    dialogs.expect_message(message, vbOK, std::string("Bundling Files"));
+    text_table table(30, 18);
+    ASSERT_EQ(fgetbundlingfile("default", table), read_status::ok);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    for (const auto& c : cases) EXPECT_EQ(table(c.row, c.column), c.why.empty() ? c.text : "") << c.text;
+
+    bundlelimits_table limits;
+    bundlestock_table stock;
+    ASSERT_TRUE(loadbundlinglimits("default", limits, stock)) << "said once: the tag run's read says nothing";
+    EXPECT_EQ(limits(2, 1, 1), 0);
+    EXPECT_EQ(limits(2, 2, 1), 0);
+    EXPECT_EQ(limits(2, 1, 2), 100);
+    EXPECT_EQ(limits(2, 2, 3), 99999);
+    EXPECT_EQ(stock(2, 1, 1), 0);
+    EXPECT_EQ(stock(2, 2, 1), 0);
+    EXPECT_EQ(stock(2, 2, 2), 0);
+    EXPECT_EQ(stock(2, 2, 3), (999 * 12 + 11) * 4);
+    EXPECT_EQ(stock(2, 2, 5), 24);
+    EXPECT_EQ(limits(3, 1, 1), 0);
+    EXPECT_EQ(limits(3, 2, 1), 12);
+
+    ASSERT_TRUE(fputbundlingfile("default", table)) << "what the reader took, the writer keeps";
+    text_table back;
+    ASSERT_EQ(fgetbundlingfile("default", back), read_status::ok);
+    EXPECT_EQ(back, table);
 }
 
 TEST_F(bundling_test, AJobNumberCannotLeaveTheFolder) {

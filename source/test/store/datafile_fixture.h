@@ -138,6 +138,12 @@ struct fake_twin : sql_twin {
         calls.push_back("EDBputparms " + std::string(u));
         return {};
     }
+    store_result EDBputparmlines(std::string_view u, const std::vector<int>& numbers) override {
+        std::string call = "EDBputparmlines " + std::string(u);
+        for (const int n : numbers) call += " " + std::to_string(n);
+        calls.push_back(call);
+        return {};
+    }
     std::string username() override { return user; }
 };
 

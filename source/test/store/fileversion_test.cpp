@@ -4,6 +4,7 @@
 // holder's next save; a file another workstation wrote stays refused after them.
 #include "store/fileversion.h"
 
+#include "common/files.h"
 #include "store/barlistfile.h"
 #include "store/datafile_fixture.h"
 #include "store/jobmasfile.h"

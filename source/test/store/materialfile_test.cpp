@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace tlv::test {
 namespace {
 
@@ -188,6 +191,70 @@ TEST_F(materialfile_test, alternate_size_names_are_put_in_and_saved) {
     EXPECT_EQ(mattable[5].mathashcode, computemathash(altsizetable(5, 2)));
     EXPECT_EQ(drive.read_file(mat_path).substr(rec * 4 + 2, 6),
               fixedtext<6>(altsizetable(5, 2)).str());
+}
+
+// Weights per unit and prices past what their fields hold, beside the largest they hold: the
+// refused ones are said in one message at loading, naming each line, its material and field,
+// and taken as 0; the next load says nothing again, and a save writes back what was taken.
+TEST_F(materialfile_test, values_past_their_fields_are_said_once_and_taken_as_zero) {
+    const std::string weights = "more than the field holds (weights per unit between -1000000000 and 1000000000)";
+    const std::string amounts = "more than the field holds (amounts from -900000000000000 to 900000000000000)";
+    struct value_case {
+        std::size_t line;
+        const char* name;
+        double lbsperunit;
+        std::int64_t price1, price3;
+        std::string said; // what the message says of the line ("" when nothing is refused)
+        double lbstaken;
+        std::int64_t price1taken, price3taken;
+    };
+    const value_case cases[] = {
+        {1, "#4 GR60", 0.668, 900'000'000'000'000LL * 10000 - 10000, 0, "", 0.668, 900'000'000'000'000LL * 10000 - 10000, 0},
+        {5, "#5 GR60", 1e20, 0, 0, "\r\nline 5 \"1E+20\" (LBS Per Unit of #5 GR60: " + weights + ")", 0, 0, 0},
+        {6, "#6 GR60", 999'999'999.9999, INT64_MAX, 0,
+         "\r\nline 6 \"922337203685477.5807\" (Price #1 of #6 GR60: " + amounts + ")", 999'999'999.9999, 0, 0},
+        {7, "ACC", -1e9, 0, INT64_MIN,
+         "\r\nline 7 \"-1000000000\" (LBS Per Unit of ACC: " + weights + ")\r\nline 7 \"-922337203685477.5808\" "
+         "(Price #3 of ACC: " + amounts + ")",
+         0, 0, 0},
+        {8, "#8 GR60", std::numeric_limits<double>::quiet_NaN(), -9'000'000'000'000'000'000, 0,
+         "\r\nline 8 \"NaN\" (LBS Per Unit of #8 GR60: " + weights + ")\r\nline 8 \"-900000000000000\" (Price #1 of "
+         "#8 GR60: " + amounts + ")",
+         0, 0, 0},
+        {9, "#9 GR60", -5, -1, 0, "", -5, -1, 0},
+    };
+    std::vector<matline> table(1501);
+    std::string said;
+    for (const value_case& c : cases) {
+        matline& m = table[c.line];
+        m.category = "R";
+        m.mat6 = std::string(c.name).substr(0, 2);
+        m.mat12 = c.name;
+        m.lbsperunit = c.lbsperunit;
+        m.price1.tenthousandths = c.price1;
+        m.price3.tenthousandths = c.price3;
+        said += c.said;
+    }
+    std::string image;
+    for (std::size_t i = 1; i < table.size(); ++i) image += encode_record(table[i]);
+    drive.write_file(mat_path, image);
+
+    dialogs.expect_message("The materials file " + mat_path + " holds values that cannot be kept:" + said +
+                               "\r\n\r\nThey are taken as blank. Mend them in the Materials File.",
+                           vbOK, std::string("Materials File"));
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    for (const value_case& c : cases) {
+        const matline& m = mattable[c.line];
+        EXPECT_EQ(m.lbsperunit, c.lbstaken) << c.name;
+        EXPECT_EQ(m.price1.tenthousandths, c.price1taken) << c.name;
+        EXPECT_EQ(m.price3.tenthousandths, c.price3taken) << c.name;
+    }
+    const std::vector<matline> taken = mattable;
+    ASSERT_TRUE(fgetahmaterials()) << "said once: the next load says nothing";
+    ASSERT_TRUE(fputahmaterials());
+    ASSERT_TRUE(fgetahmaterials());
+    EXPECT_EQ(mattable, taken) << "what the reader took, the writer keeps";
 }
 
 TEST_F(materialfile_test, an_sql_store_without_materials_falls_back_to_the_file) {

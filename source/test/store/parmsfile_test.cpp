@@ -6,8 +6,13 @@
 #include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/parmslines.h"
+#include "store/textlines.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tlv::test {
 namespace {
@@ -416,6 +421,130 @@ TEST_F(parmsfile_test, blank_lines_after_line_800_and_tabs_are_taken) {
     drive.write_file(parms_path, text_file({pref("System drive", "C:"), pref("\tTabbed", "Y")}));
     EXPECT_TRUE(getparms().ok);
     EXPECT_EQ(parmslines.value(2).substr(0, 1), "Y");
+}
+
+} // namespace
+} // namespace tlv::test
+
+namespace tlv::test {
+namespace {
+
+// The line writer on every route the preferences are stored by: another workstation changed
+// line 7 after this one read the lines; lines 29 and 162 written here go over what is stored
+// now, so both changes are kept. A missing file is written whole from the lines held.
+TEST_F(parmsfile_test, the_line_writer_keeps_the_lines_another_workstation_saved) {
+    const std::string archive = parms_path + ".zip";
+    const struct {
+        const char* route;
+        bool zipstore, workdrive, missing;
+    } routes[] = {
+        {"the file", false, false, false},
+        {"the zip store without a work drive", true, false, false},
+        {"the zip store on a work drive", true, true, false},
+        {"no file yet", false, false, true},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        cfg.zipstoreon = r.zipstore;
+        cfg.workfolder = r.workdrive ? "D:" : "";
+        write_ten_lines();
+        if (r.zipstore) write_archive(archive, {{"PARMS.TXT", drive.read_file(parms_path)}});
+        ASSERT_TRUE(getparms());
+        const std::string mine = written_image();
+        // The other workstation's save.
+        std::vector<std::string> theirs = splittextlines(mine);
+        theirs[6] = pref("Tag style", "13");
+        if (r.workdrive) write_archive(archive, {{"PARMS.TXT", text_file(theirs)}});
+        else drive.write_file(parms_path, text_file(theirs));
+        if (r.missing) std::filesystem::remove(drive.path(parms_path));
+
+        parmslines.setvalue(29, "N");
+        parmslines.setvalue(162, "Y");
+        ASSERT_TRUE(putparmlines({29, 162}));
+        std::vector<std::string> expected = r.missing ? splittextlines(written_image()) : theirs;
+        expected.resize(800);
+        for (std::string& line : expected) line.resize(100, ' ');
+        expected[28] = parmslines.line(29);
+        expected[161] = parmslines.line(162);
+        EXPECT_EQ(drive.read_file(parms_path), text_file(expected));
+        if (r.zipstore) {
+            const auto entries = archive_entries(archive);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].second, text_file(expected));
+        }
+        EXPECT_EQ(parmslines.value(7).substr(0, 2), "V7") << "the lines held are not read over";
+        std::filesystem::remove(drive.path(archive));
+    }
+}
+
+// A file that cannot be read again, or that another workstation left as no preferences file,
+// is not written over: the failure names it, and what the drive holds stays.
+TEST_F(parmsfile_test, the_line_writer_writes_nothing_over_a_file_it_cannot_take) {
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    parmslines.setvalue(162, "Y");
+    drive.write_file(parms_path, text_file({pref("System drive", "C:"), std::string("Tag style\0", 10)}));
+    const std::string broken = drive.read_file(parms_path);
+    store_result written = putparmline(162);
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find(parms_path + " is not a preferences file (it holds a NUL byte"), std::string::npos)
+        << written.error;
+    EXPECT_EQ(drive.read_file(parms_path), broken);
+
+    std::filesystem::remove(drive.path(parms_path));
+    std::filesystem::create_directories(drive.path(parms_path)); // a file that cannot be read
+    written = putparmline(162);
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find(parms_path + " could not be read again, so nothing was written over it"),
+              std::string::npos)
+        << written.error;
+}
+
+// With the SQL store only the user's rows of the lines go to the store; in dual-write mode the
+// file's lines too, over the file as it is.
+TEST_F(parmsfile_test, the_line_writer_sends_only_its_rows_to_the_sql_store) {
+    fake_twin twin;
+    twin.user = "ANN";
+    cfg.sqlstore = true;
+    write_ten_lines();
+    const std::string before = drive.read_file(parms_path);
+    parmslines.setline(1, pref("System drive", "C:"));
+    parmslines.setvalue(162, "Y");
+    ASSERT_TRUE(putparmlines({162}));
+    EXPECT_EQ(twin.calls, std::vector<std::string>{"EDBputparmlines ANN 162"});
+    EXPECT_EQ(drive.read_file(parms_path), before) << "the file is left as it was";
+
+    cfg.sqldualwrite = true;
+    ASSERT_TRUE(putparmlines({162, 29}));
+    EXPECT_EQ(twin.calls.back(), "EDBputparmlines ANN 162 29");
+    std::vector<std::string> expected = splittextlines(before);
+    expected.resize(800);
+    for (std::string& line : expected) line.resize(100, ' ');
+    expected[28] = parmslines.line(29);
+    expected[161] = parmslines.line(162);
+    EXPECT_EQ(drive.read_file(parms_path), text_file(expected));
+    cfg.sqlstore = false;
+    cfg.sqldualwrite = false;
+}
+
+// A screen's change that is not stored is said once, naming the line and its label, and the
+// line held goes back to what is stored; a stored change says nothing.
+TEST_F(parmsfile_test, a_change_not_stored_is_said_and_put_back) {
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    const std::string held = parmslines.line(3);
+    drive.write_file(parms_path, text_file({pref("System drive", "C:"), std::string("Tag style\0", 10)}));
+    dialogs.expect_message("Setup Preferences line 3 (Old label 3) was not saved: " + parms_path +
+                               " is not a preferences file",
+                           vbOK, std::string("Preferences Not Saved"), vbOKOnly + vbExclamation);
+    EXPECT_FALSE(saveparmlines({3}, [] { parmslines.setvalue(3, "NEW"); }).ok);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(parmslines.line(3), held);
+
+    write_ten_lines();
+    EXPECT_TRUE(saveparmlines({3}, [] { parmslines.setvalue(3, "NEW"); }).ok);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(parmslines.value(3).substr(0, 4), "NEW ");
 }
 
 } // namespace

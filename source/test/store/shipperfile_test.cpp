@@ -19,8 +19,7 @@ const std::string shape_path = "X:\\TALVERN\\DATA\\BENDING\\KURVATA.DAT";
 
 class shipperfile_test : public datafile_test {};
 
-TEST_F(shipperfile_test, a_shipper_file_is_exactly_one_record_even_over_a_longer_file) {
-    drive.write_file(ship_path, std::string(30000, 'z'));
+TEST_F(shipperfile_test, a_shipper_file_is_exactly_one_record) {
     shiprec rec;
     rec.jobno = "1234";
     rec.shiprels(2, 1) = "REL-2";
@@ -44,6 +43,62 @@ TEST_F(shipperfile_test, a_shipper_file_is_exactly_one_record_even_over_a_longer
     rec.jobno = "CHANGED";
     ASSERT_TRUE(fputshiprec("S100", rec));
     EXPECT_EQ(drive.read_file(ship_path), bytes);
+}
+
+// A shipper file that is not one whole record (cut short, or longer) is a failed read that
+// says why, naming the file; its whole record comes with it when it has one, and no writer
+// writes into the file until a read finds it whole again. The writer alone refuses to
+// replace such a file too.
+TEST_F(shipperfile_test, a_file_that_is_not_one_whole_record_is_refused_and_kept) {
+    shiprec rec;
+    rec.jobno = "1234";
+    rec.shiprels(1, 1) = "REL-1";
+    const std::string image = encode_record(rec);
+    ASSERT_EQ(image.size(), 21609u);
+    struct file_case {
+        const char* name;
+        std::string bytes;
+        const char* why; // "" when read whole
+        bool record;     // the record comes with the read
+    };
+    const file_case cases[] = {
+        {"whole", image, "", true},
+        {"cut to 10,811 bytes", image.substr(0, 10811),
+         " ends inside a record: its last 10,811 bytes are not a whole 21,609-byte record, and only the 0 whole "
+         "shippers before them were read",
+         false},
+        {"one byte short", image.substr(0, 21608), " ends inside a record: its last 21,608 bytes", false},
+        {"one byte more", image + "z", " ends inside a record: its last 1 bytes", true},
+        {"two records", image + image, " holds 2 shippers, more than the 1 a shipper file can hold: only the first 1 were read",
+         true},
+        {"empty", "", "", false},
+    };
+    for (const file_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive.write_file(ship_path, c.bytes);
+        shiprec back;
+        back.jobno = "KEPT";
+        const store_result read = fgetshiprec("S100", back);
+        EXPECT_EQ(read.ok, std::string(c.why).empty()) << read.error;
+        if (!read.ok) {
+            EXPECT_EQ(read.error.substr(0, ship_path.size() + std::string(c.why).size()), ship_path + c.why);
+        }
+        EXPECT_EQ(trimvalue(back.jobno), c.record ? "1234" : "KEPT");
+        shiprec changed = rec;
+        changed.jobno = "CHANGED";
+        EXPECT_EQ(static_cast<bool>(fputshiprec("S100", changed)), read.ok);
+        if (!read.ok) {
+            EXPECT_EQ(drive.read_file(ship_path), c.bytes) << "not written into";
+        }
+    }
+
+    // A file no read has met is not replaced by the writer either.
+    const std::string other = "X:\\TALVERN\\DATA\\SHIPPER\\SHIPFILS\\S200";
+    drive.write_file(other, image.substr(0, 10811));
+    const store_result written = fputshiprec("S200", rec);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.error.find("ends inside a record"), std::string::npos) << written.error;
+    EXPECT_EQ(drive.read_file(other), image.substr(0, 10811));
 }
 
 TEST_F(shipperfile_test, certificates_are_counted_by_whole_records) {

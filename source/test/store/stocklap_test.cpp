@@ -2,6 +2,7 @@
 // files, the three alternative tables and their fallback, and a write read back.
 #include "store/stocklap.h"
 
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "store/datafile_fixture.h"
@@ -111,17 +112,16 @@ TEST_F(stocklap_test, WrittenTablesReadBackTheSame) {
     EXPECT_EQ(stkla3table(5, 2, 3), 77);
 }
 
-TEST_F(stocklap_test, LengthsOfAHundredFeetAndMoreAreWrittenWhole) {
+TEST_F(stocklap_test, LengthsUpToWhatACellShowsWholeAreWrittenSoTheyReadBack) {
     struct {
         std::int32_t length;
         bool imperial;
         const char* line;
     } cases[] = {
-        {(150 * 12 + 6) * 4 + 1, true, "150-061"},  // 150'-6 1/4"
-        {(1406 * 12 + 3) * 4, true, "1406-03"},     // 1406'-3"
-        {60288 * 48, true, "60288-00"},             // 60288 ft
-        {(99 * 12 + 11) * 4 + 3, true, "99-113"},   // below 100 ft: the form it always had
-        {1234567, false, "1234567"},                // more millimetres than six digits
+        {(99 * 12 + 11) * 4 + 3, true, "99-113"}, // 99'-11 3/4": the quarter inch below 100 feet
+        {(999 * 12 + 11) * 4, true, "999-11 "},   // 999'-11": the longest a cell shows whole
+        {(150 * 12 + 6) * 4, true, "150-06 "},
+        {999999, false, "999999"},
         {600, false, "   600"},
         {0, true, ""},
     };
@@ -129,28 +129,27 @@ TEST_F(stocklap_test, LengthsOfAHundredFeetAndMoreAreWrittenWhole) {
         const std::optional<std::string> text = stocklaplengthtext(c.length, c.imperial);
         ASSERT_TRUE(text) << c.line;
         EXPECT_EQ(*text, c.line);
+        EXPECT_EQ(stocklaplengthfault(c.length, c.imperial), "") << c.line;
     }
-    EXPECT_FALSE(stocklaplengthtext(-48, true)) << "no text reads back as a negative length";
-
     stklaptable = {};
     stklaptable(2, 1) = cases[0].length;
-    stklaptable(3, 1) = cases[1].length;
+    stklaptable(3, 2) = cases[1].length;
     stklaptable(4, 1) = cases[2].length;
-    stklaptable(14, 1) = cases[4].length;
+    stklaptable(14, 1) = cases[3].length;
     const auto written = stklaptable;
     ASSERT_TRUE(fputstklapfile(""));
     const tlv::text_file file = readtextlines(shop, file_retry::once);
     ASSERT_EQ(file.lines.size(), 42u);
-    EXPECT_EQ(file.lines[2], "150-061");
-    EXPECT_EQ(file.lines[4], "1406-03");
-    EXPECT_EQ(file.lines[6], "60288-00");
+    EXPECT_EQ(trimvalue(file.lines[2]), "99-113");
+    EXPECT_EQ(trimvalue(file.lines[5]), "999-11");
+    EXPECT_EQ(trimvalue(file.lines[26]), "999999");
     stklaptable = {};
     loadstklapdefault();
     EXPECT_EQ(stklaptable, written);
 
     stkla3table = {};
     stkla3table(2, 1, 2) = cases[0].length;
-    stkla3table(4, 2, 3) = cases[2].length;
+    stkla3table(4, 2, 3) = cases[1].length;
     const auto sets = stkla3table;
     ASSERT_TRUE(fputstkla3file());
     stkla3table = {};
@@ -158,36 +157,58 @@ TEST_F(stocklap_test, LengthsOfAHundredFeetAndMoreAreWrittenWhole) {
     EXPECT_EQ(stkla3table, sets);
 }
 
-// A garbled table (the shop's file, or set 2 of the three sets): the lines whose length the
-// writer could not write back (negative feet and inches) are said once at loading and taken
-// as 0, so the table read is one the writer keeps; the other lines are read as before, a
-// negative millimetre length too, which its line keeps.
-TEST_F(stocklap_test, LinesTheWriterCouldNotKeepAreSaidAtLoadingAndTakenAsBlank) {
+// A file of lengths its editor would refuse (below 0, or longer than a length cell shows
+// whole) beside lengths it takes, as the shop's file and as set 2 of the three sets: the
+// refused lines are said in one message at loading, naming the file, each line, its row and
+// why, and taken as blank; the other lines read as written; what was taken is what a save
+// writes back, and a second load says nothing again.
+TEST_F(stocklap_test, LengthsTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
+    const std::string longer = "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)";
+    const std::string longermm = "longer than a length cell shows whole (lengths up to 999999 mm)";
+    const std::string below = "a length below 0";
+    // Line 2r - 1 is the stock length of row r, line 2r its lap.
+    struct {
+        std::size_t line;
+        const char* text;
+        std::int32_t taken;
+        std::string why; // "" when taken as written
+    } cases[] = {
+        {9, "-7.0", 0, "stock length of Imperial Size 6: " + below},
+        {10, "40'-0 1/2\"", 40 * 48, ""},                              // read as 40 feet
+        {11, "-5-00", 0, "stock length of Imperial Size 7: " + below}, // -5 feet, not 5 inches
+        {12, "-06", 24, ""},                                           // 6 inches without feet
+        {13, "9999-00", 0, "stock length of Imperial Size 8: " + longer},
+        {15, "12000", 0, "stock length of Imperial Size 9: " + longer},
+        {17, "999-11", (999 * 12 + 11) * 4, ""},
+        {19, "150-061", 0, "stock length of Imperial Size 11: " + longer},
+        {26, " --7 ", 0, "lap length of Imperial Size 18: " + below},
+        {29, "-2000", 0, "stock length of Metric   Size 15: " + below},
+        {30, "-300", 0, "lap length of Metric   Size 15: " + below},
+        {31, "999999", 999999, ""},
+        {33, "1000000", 0, "stock length of Metric   Size 25: " + longermm},
+        {35, "12.5", 12500, ""}, // metres
+    };
     std::vector<std::string> lines = splittextlines(tablefile(0));
-    lines[8] = "-7.0";         // stock length of Imperial Size 6
-    lines[9] = "40'-0 1/2\""; // read as 40 feet
-    lines[25] = " --7 ";       // lap length of Imperial Size 18
-    lines[29] = "-600";        // lap length of Metric Size 15
+    for (const auto& c : cases) lines[c.line - 1] = c.text;
     std::string garbled;
     for (const auto& l : lines) garbled += l + "\r\n";
-    const auto message = [](const std::string& path, int first) {
-        return "The stock and lap file " + path + " holds lengths that cannot be kept:\r\nline " +
-               std::to_string(first + 9) +
-               " \"-7.0\" (stock length of Imperial Size 6, read as -336 quarter inches)\r\nline " +
-               std::to_string(first + 26) +
-               " \"--7\" (lap length of Imperial Size 18, read as -28 quarter inches)\r\n\r\n"
-               "They are taken as blank. Mend them in the Stock and Lap File.";
+    const auto message = [&](const std::string& path, std::size_t first) {
+        std::string text = "The stock and lap file " + path + " holds lengths that cannot be kept:";
+        for (const auto& c : cases)
+            if (!c.why.empty())
+                text += "\r\nline " + std::to_string(first + c.line) + " \"" + trimvalue(c.text) + "\" (" + c.why + ")";
+        return text + "\r\n\r\nThey are taken as blank. Mend them in the Stock and Lap File.";
     };
 
     drive.write_file(shop, garbled);
     dialogs.expect_message(message(shop, 0), vbOK, std::string("Stock and Lap File"));
     loadstklapdefault();
     EXPECT_EQ(dialogs.remaining(), 0u);
-    EXPECT_EQ(stklaptable(5, 1), 0);
-    EXPECT_EQ(stklaptable(5, 2), 40 * 48);
-    EXPECT_EQ(stklaptable(13, 2), 0);
-    EXPECT_EQ(stklaptable(13, 1), 13 * 48);
-    EXPECT_EQ(stklaptable(15, 2), -600);
+    for (const auto& c : cases) {
+        const int row = static_cast<int>((c.line + 1) / 2), kind = c.line % 2 == 1 ? 1 : 2;
+        EXPECT_EQ(stklaptable(row, kind), c.taken) << c.text;
+    }
+    EXPECT_EQ(stklaptable(7, 2), 8 * 48) << "the lines around them read as before";
     loadstklapdefault(); // with the next bar list: not said again
     const auto taken = stklaptable;
     ASSERT_TRUE(fputstklapfile("")) << "what the reader took, the writer keeps";
@@ -202,7 +223,12 @@ TEST_F(stocklap_test, LinesTheWriterCouldNotKeepAreSaidAtLoadingAndTakenAsBlank)
     EXPECT_EQ(stkla3table(5, 1, 2), 0);
     EXPECT_EQ(stkla3table(5, 1, 1), 5 * 48);
     EXPECT_EQ(stkla3table(13, 2, 2), 0);
-    EXPECT_TRUE(fputstkla3file());
+    EXPECT_EQ(stkla3table(16, 1, 2), 999999);
+    const auto sets = stkla3table;
+    ASSERT_TRUE(fputstkla3file());
+    stkla3table = {};
+    fgetstkla3file();
+    EXPECT_EQ(stkla3table, sets);
 }
 
 TEST_F(stocklap_test, ALengthNoLineCanHoldFailsTheWriteAndLeavesTheFile) {
@@ -218,6 +244,12 @@ TEST_F(stocklap_test, ALengthNoLineCanHoldFailsTheWriteAndLeavesTheFile) {
     const store_result sets = fputstkla3file();
     EXPECT_FALSE(sets);
     EXPECT_NE(sets.error.find("Imperial Size 18"), std::string::npos) << sets.error;
+    EXPECT_FALSE(drive.exists(threesets));
+    stkla3table(13, 2, 3) = 0;
+    stkla3table(21, 1, 1) = 1000000;
+    const store_result toolong = fputstkla3file();
+    EXPECT_NE(toolong.error.find("Metric   Size 55 cannot be kept: longer than a length cell shows whole"), std::string::npos)
+        << toolong.error;
     EXPECT_FALSE(drive.exists(threesets));
 }
 

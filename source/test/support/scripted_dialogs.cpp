@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tlv {
 
 namespace {
@@ -54,35 +56,77 @@ scripted_dialogs::~scripted_dialogs() {
 
 scripted_dialogs& scripted_dialogs::expect_message(std::string_view text_part, int answer,
                                                    std::optional<std::string> title_part, std::optional<int> style) {
-    expected_.push_back({kind::message, std::string(text_part), std::move(title_part), style, answer, "", false});
+    expected_.push_back({kind::message,
+                         std::string(text_part),
+                         std::move(title_part),
+                         style,
+                         answer,
+                         "",
+                         false,
+                         {}});
     return *this;
 }
 
 scripted_dialogs& scripted_dialogs::expect_input(std::string_view text_part, std::string_view answer,
                                                  std::optional<std::string> title_part) {
-    expected_.push_back({kind::input, std::string(text_part), std::move(title_part), std::nullopt, 0,
-                         std::string(answer), false});
+    expected_.push_back({kind::input,
+                         std::string(text_part),
+                         std::move(title_part),
+                         std::nullopt,
+                         0,
+                         std::string(answer),
+                         false,
+                         {}});
     return *this;
 }
 
 scripted_dialogs& scripted_dialogs::expect_input_cancelled(std::string_view text_part) {
-    expected_.push_back({kind::input, std::string(text_part), std::nullopt, std::nullopt, 0, "", true});
+    expected_.push_back(
+        {kind::input, std::string(text_part), std::nullopt, std::nullopt, 0, "", true, {}});
     return *this;
 }
 
 scripted_dialogs& scripted_dialogs::expect_open_file(std::string_view title_part, std::string_view answer) {
-    expected_.push_back({kind::open_file, "", std::string(title_part), std::nullopt, 0, std::string(answer), false});
+    expected_.push_back({kind::open_file,
+                         "",
+                         std::string(title_part),
+                         std::nullopt,
+                         0,
+                         std::string(answer),
+                         false,
+                         {}});
     return *this;
 }
 
 scripted_dialogs& scripted_dialogs::expect_save_file(std::string_view title_part, std::string_view answer) {
-    expected_.push_back({kind::save_file, "", std::string(title_part), std::nullopt, 0, std::string(answer), false});
+    expected_.push_back({kind::save_file,
+                         "",
+                         std::string(title_part),
+                         std::nullopt,
+                         0,
+                         std::string(answer),
+                         false,
+                         {}});
     return *this;
 }
 
 scripted_dialogs& scripted_dialogs::expect_pick_folder(std::string_view title_part, std::string_view answer) {
-    expected_.push_back(
-        {kind::pick_folder, "", std::string(title_part), std::nullopt, 0, std::string(answer), false});
+    expected_.push_back({kind::pick_folder,
+                         "",
+                         std::string(title_part),
+                         std::nullopt,
+                         0,
+                         std::string(answer),
+                         false,
+                         {}});
+    return *this;
+}
+
+scripted_dialogs& scripted_dialogs::while_shown(std::function<void()> step) {
+    if (expected_.empty())
+        ADD_FAILURE() << "while_shown with no prompt expected";
+    else
+        expected_.back().during = std::move(step);
     return *this;
 }
 
@@ -116,12 +160,14 @@ std::optional<scripted_dialogs::expectation> scripted_dialogs::take(const shown_
 
 int scripted_dialogs::message(std::string_view prompt, int style, std::string_view title) {
     auto e = take({kind::message, std::string(prompt), std::string(title), style, ""});
+    if (e && e->during) e->during();
     return e ? e->answer : safe_answer(style);
 }
 
 std::string scripted_dialogs::input(std::string_view prompt, std::string_view title, std::string_view initial,
                                     bool* cancelled) {
     auto e = take({kind::input, std::string(prompt), std::string(title), 0, std::string(initial)});
+    if (e && e->during) e->during();
     const bool cancel = !e || e->cancel;
     if (cancelled) *cancelled = cancel;
     return cancel ? "" : e->text_answer;

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ public:
     scripted_dialogs& expect_open_file(std::string_view title_part, std::string_view answer);
     scripted_dialogs& expect_save_file(std::string_view title_part, std::string_view answer);
     scripted_dialogs& expect_pick_folder(std::string_view title_part, std::string_view answer);
+    // The prompt expected last runs `step` while it is up, before it is answered (what happens
+    // while a box waits: another window takes the focus, the program is asked to end).
+    scripted_dialogs& while_shown(std::function<void()> step);
 
     // Every prompt shown so far, in order, expected or not.
     const std::vector<shown_prompt>& shown() const { return shown_; }
@@ -70,6 +74,7 @@ private:
         int answer = 0;
         std::string text_answer;
         bool cancel = false;
+        std::function<void()> during;
     };
 
     // Takes the next expectation when it matches the prompt; otherwise fails the test.

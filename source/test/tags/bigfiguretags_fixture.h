@@ -33,7 +33,7 @@ struct bigfiguretag : ::testing::Test {
         app.imperialsizes = true;
         app.imperialmode = true;
         app.metricmode = false;
-        f = tagfields("U", "A480 B96");
+        f = tagfields("U", "A384 B96"); // 8-00 and 2-00, the tag's 10-00 out to out
         f[1] = "R12";
         f[2] = "12";
         f[3] = "#5";

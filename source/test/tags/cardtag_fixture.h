@@ -10,6 +10,7 @@
 #include "common/printprims.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/tagformatflags.h"
 #include "platform/printdoc.h"
 #include "records/jobline.h"
 #include "records/matline.h"
@@ -36,6 +37,7 @@ struct CardTagTest : ::testing::Test {
         reset_all_state();
         release_VSPrinter();
         cfg.installcode = static_cast<std::int16_t>(style());
+        barcodestdformat = true; // an imperial job's tags: the dimensions in feet-inch digits
         fix_system_date(2026, 3, 7);
         mattable[1].mat6 = "5";
         mattable[1].category = "R";
@@ -43,8 +45,9 @@ struct CardTagTest : ::testing::Test {
         mattable[2].category = "R";
         matcount = 2;
         materials_changed();
-        // A bent bar with a geometry the BVBS record can carry.
-        const std::vector<std::string> bent = test::tagfields("T99", "B100 C100");
+        // A bent bar with a geometry the BVBS record can carry: two turns of a spiral of 39 1/4",
+        // the tag's 20-06 of bar.
+        const std::vector<std::string> bent = test::tagfields("T99", "B157 C100");
         for (std::size_t i = 14; i <= 26; ++i) settagfield(f, i, bent[i]);
         bend[12] = "T99";
         for (std::size_t i = 1; i <= 11; ++i) bend[i] = bent[14 + i];

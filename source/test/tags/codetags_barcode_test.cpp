@@ -43,7 +43,7 @@ struct BarcodeTags : ::testing::Test {
         app.imperialmode = true;
         app.imperialsizes = true;
         fix_system_date(2026, 12, 17);
-        f = test::tagfields("U", "A480 B96");
+        f = test::tagfields("U", "A384 B96"); // the 10-00 of the tag, out to out
         f[1] = "R5";
         f[2] = "12";
         f[3] = "#5";

@@ -168,8 +168,9 @@ TEST_F(CodeTags, Style25RecordOnlyForRebar) {
 }
 
 TEST_F(CodeTags, Style25SymbolTurnedAtThePageCorner) {
-    f = test::tagfields("U", "A480 B96");
+    f = test::tagfields("U", "A384 B96");
     settagfield(f, 1, "R5");
+    settagfield(f, 4, "10-00"); // A and B, out to out
     settagfield(f, 2, "12");
     settagfield(f, 3, "#5");
     barcodestdformat = true;
@@ -191,8 +192,9 @@ TEST_F(CodeTags, Style25SymbolTurnedAtThePageCorner) {
 TEST_F(CodeTags, PdfPagesAndTheirSymbols) {
     fake_printers printers;
     QTemporaryDir dir;
-    f = test::tagfields("U", "A480 B96");
+    f = test::tagfields("U", "A384 B96");
     settagfield(f, 1, "R5");
+    settagfield(f, 4, "10-00"); // A and B, out to out
     settagfield(f, 2, "12");
     settagfield(f, 3, "#5");
     settagfield(f, 5, "A1");

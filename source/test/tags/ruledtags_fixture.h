@@ -6,6 +6,7 @@
 #include "common/material_fixture.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "core/tagformatflags.h"
 #include "platform/printdoc.h"
 #include "store/lastused.h"
 #include "support/temp_drive.h"
@@ -35,6 +36,7 @@ struct RuledTags : ::testing::Test {
         reset_all_state();
         release_VSPrinter();
         cfg.installcode = style();
+        barcodestdformat = true; // an imperial job's tags: the dimensions in feet-inch digits
         put_material(1, "R", "I", "5", "5GR60");
         f = newtagfields();
         bend = emptybendfields();
@@ -63,9 +65,10 @@ struct RuledTags : ::testing::Test {
         VSPrinter().startdoc();
     }
 
-    // Makes the tag a bent bar of type 2 that has a bar code.
+    // Makes the tag a bent bar of type 2 that has a bar code: hooks of 24" on 198", the tag's
+    // 20-06 out to out.
     void bentbar(std::string_view type = "2") {
-        const std::vector<std::string> dims = tagfields(type, "A96 B48");
+        const std::vector<std::string> dims = tagfields(type, "A96 B792 G96");
         for (std::size_t i = 14; i <= 26; ++i) settagfield(f, i, dims[i]);
         bend[12] = std::string(type);
     }

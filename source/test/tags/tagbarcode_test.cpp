@@ -10,6 +10,7 @@
 #include "platform/printdoc.h"
 #include "platform/printers.h"
 #include "support/fake_printers.h"
+#include "support/page_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "support/symbol_reader.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace tlv;
 
@@ -210,6 +213,46 @@ TEST(TagBarcodeSymbols, LongRecordsTakeMoreColumns) {
     std::string huge(4000, '\xB1');
     drawpdf417barcode(doc, huge, 1, 1, 0);
     EXPECT_NE(doc.dump().find("\"NO BAR CODE\""), std::string::npos);
+}
+
+// A record withheld for a missing dimension: "NO BAR CODE" inside the box its symbol fills,
+// across an upright one, along a turned one turned as it is, set smaller where the box is
+// too small for it.
+TEST(TagBarcodeSymbols, AWithheldRecordSaysSoInsideItsSymbolsBox) {
+    fake_printers printers;
+    const std::string record = "BF2D@Hj@n1@@Gl300@w90@l@w90@l300@w0@C70@\r\n";
+    const struct {
+        int rotation;
+        double points;
+        std::int16_t angle;
+        bool smaller;
+    } cases[] = {{0, 10, 0, false}, {90, 10, 900, false}, {270, 10, 2700, false}, {180, 10, 0, false},
+                 {90, 40, 900, true}, {0, 60, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rotation) + " at " + std::to_string(c.points));
+        auto draw = [&](bool withheld) {
+            barcodewithheld = {};
+            barcodewithheld.lacksdimension = withheld;
+            printdoc doc;
+            doc.startdoc();
+            doc.set_fontname("Arial");
+            doc.set_fontsize(c.points);
+            std::string text = record;
+            drawpdf417barcode(doc, text, 1.0, 1.5, c.rotation);
+            EXPECT_EQ(doc.fontsize(), c.points) << "the font as it was";
+            EXPECT_EQ(doc.textangle(), 0);
+            barcodewithheld = {};
+            return doc.pages().front().items;
+        };
+        const std::vector<print_item> symbol = draw(false), note = draw(true);
+        ASSERT_EQ(symbol.size(), 1u);
+        ASSERT_EQ(note.size(), 1u);
+        ASSERT_EQ(symbol[0].kind, item_kind::bars);
+        EXPECT_EQ(note[0].text, "NO BAR CODE");
+        EXPECT_EQ(note[0].angle, c.angle);
+        EXPECT_EQ(note[0].fontsize < c.points, c.smaller) << note[0].fontsize;
+        EXPECT_TRUE(item_box(note[0])->inside(*item_box(symbol[0])));
+    }
 }
 
 TEST(TagBarcodeSymbols, DebugBoxesChangeTheText) {

@@ -2,6 +2,7 @@
 // from the tag's fields, and the symbol as drawn; the frame's picture block beside it.
 #include "tags/tagbarcodeblock.h"
 
+#include "barlist/line_fixture.h"
 #include "bender/tagfields_fixture.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -13,6 +14,7 @@
 #include "support/temp_drive.h"
 #include "tags/tagframe.h"
 #include "tags/tagrun.h"
+#include "tags/tagtexts.h"
 
 #include <QTemporaryDir>
 
@@ -36,7 +38,7 @@ struct TagBarcodeBlock : ::testing::Test {
         f[1] = "R12";
         f[2] = "12";
         f[3] = "#5";
-        f[4] = "10-00";
+        f[4] = "12-00"; // A and B, out to out
         f[5] = "A1";
         f[32] = "TAG #7";
         f[35] = "125";
@@ -44,6 +46,19 @@ struct TagBarcodeBlock : ::testing::Test {
         VSPrinter().startdoc();
     }
     void TearDown() override { release_VSPrinter(); }
+
+    // The tag of a metric job in its own units (the same U of 3048 and 610 mm, 16 mm), or the
+    // imperial one.
+    void metricjob(bool metric) {
+        app.imperialmode = !metric;
+        app.metricmode = metric;
+        app.imperialsizes = !metric;
+        barcodestdformat = !metric;
+        const tagfieldarray dims = test::tagfields("U", metric ? "A3048 B610" : "A480 B96", metric);
+        for (std::size_t n = 14; n <= 26; ++n) f[n] = dims[n];
+        f[3] = metric ? "16mm" : "#5";
+        f[4] = metric ? "3658" : "12-00";
+    }
 
     // The value of one header key of a record ("" when the key is missing).
     static std::string key(const std::string& record, char k) {
@@ -138,7 +153,7 @@ TEST_F(TagBarcodeBlock, JobReleaseKeyAndLengthInputs) {
     o.length = tagbclength::direct;
     const std::string direct = key(tagbarcoderecord(f, o), 'l');
     EXPECT_EQ(via, "240");
-    EXPECT_EQ(direct, "120");
+    EXPECT_EQ(direct, "144");
 }
 
 TEST_F(TagBarcodeBlock, WhoGetsASymbol) {
@@ -211,12 +226,14 @@ TEST_F(TagBarcodeBlock, ATagDueARecordWithoutOneSaysNoBarCode) {
 TEST_F(TagBarcodeBlock, TrimmingKeepsTheWholeGeometryOfSpecialTypes) {
     // A plain type loses the builder's closing five characters; SP and T99 keep every leg.
     const std::string plain = tagbarcoderecord(f, {});
-    EXPECT_EQ(plain.substr(plain.find("@G")), "@Gl120@w0@l24@w0@C76@\r\n");
+    EXPECT_EQ(plain.substr(plain.find("@G")), "@Gl120@w0@l24@w0@C70@\r\n");
+    // A spiral of two turns on B 24": 2 x 3.14159 x 24 = 150.8", the length of its tag.
+    f[4] = "12-07";
     for (const char* type : {"SP", "T99"}) {
         SCOPED_TRACE(type);
         f[14] = type;
         const std::string whole = tagbarcoderecord(f, {});
-        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n2@g2@n1@g2@C79@\r\n");
+        EXPECT_EQ(whole.substr(whole.find("@G")), "@Gr12@w360@n1@g2@n1@g2@C76@\r\n");
     }
 }
 
@@ -238,6 +255,46 @@ TEST_F(TagBarcodeBlock, SymbolDecodesToTheRecord) {
     const std::filesystem::path pdf = dir.filePath("tag.pdf").toStdString();
     ASSERT_TRUE(write_pdf(pdf, print_job{&VSPrinter(), {1}, 1, true, 2}));
     EXPECT_EQ(decode_page_symbols(VSPrinter(), 0, symbol_format::pdf417, pdf), std::vector<std::string>{turned.record});
+}
+
+// Key s is the line's pin in millimetres: field 94 as a metric job writes it, an imperial job's
+// inch pin converted, site 101's pin code as it stands; the diameter's mandrel (4 x 16 for a #5)
+// where the line has no pin or field 94 reads none.
+TEST_F(TagBarcodeBlock, TheMandrelIsTheLinesPin) {
+    cfg.labelstring1 = "\xBD";
+    const struct {
+        bool metric, site101;
+        const char* pin;
+        const char* s;
+    } cases[] = {
+        {false, false, "4\"", "102"},   {false, false, "3\xBD\"", "89"}, {false, false, "  -033", "95"},
+        {false, false, "4", "102"},     {false, false, "", "64"},        {false, false, "PIN", "64"},
+        {true, false, "95", "95"},      {true, false, "", "64"},         {true, false, "4\"", "64"},
+        {false, true, "36", "36"},      {true, true, "36", "36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pin) + (c.metric ? " mm" : " in") + (c.site101 ? " site 101" : ""));
+        metricjob(c.metric);
+        cfg.sitecode101 = c.site101;
+        f[94] = c.pin;
+        EXPECT_EQ(tagbcmandreltext(f), c.s == std::string("64") ? "" : c.s);
+        EXPECT_EQ(key(tagbarcoderecord(f, {}), 's'), c.s);
+    }
+}
+
+// The pin the bend tables give a line, as its tag's field 94 holds it, reaches the record: 3"
+// for a #8 bar, 76 mm in a metric job.
+TEST_F(TagBarcodeBlock, TheBendTablesPinReachesTheRecord) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric job" : "imperial job");
+        metricjob(metric);
+        barline line = test::bar("#8", 1, "82", "C5 E5");
+        line.taglen = metric ? 3000 : 480;
+        f[94].clear();
+        filltagpinsize(line, f);
+        EXPECT_EQ(f[94], metric ? "76" : "3\"");
+        EXPECT_EQ(key(tagbarcoderecord(f, {}), 's'), "76");
+    }
 }
 
 TEST_F(TagBarcodeBlock, QrCodeOnlyWithTheTracker) {

@@ -40,7 +40,7 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
     run.lengthfieldformat = barcodestdformat;
 
     const auto closepreview = [](form& f) {
-        printerok = true;
+        printeverypage(f);
         f.close();
     };
     driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
@@ -51,11 +51,10 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
                                "than a cell shows whole (lengths up to 999999 mm).\r\n\r\nTAG NOT PRINTED: mend the "
                                "line in the bar list.",
                            vbOK, std::string("Line  1 CRITICAL WARNING!"), vbCritical);
-    if (cfg.asktagalignment) {
-        driver.expect("FVSP", closepreview);
-        dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
-    }
+    // The one tag is the whole run: no document follows the alignment question.
     driver.expect("FVSP", closepreview);
+    if (cfg.asktagalignment)
+        dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
     dialogs.expect_message("TAGS PRINTED = 1", vbOK, std::string("Tag Printing"));
     runtagpass(run);
     EXPECT_EQ(dialogs.remaining(), 0u);
@@ -64,6 +63,7 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
     std::vector<barline> after;
     ASSERT_TRUE(fgetahbarlst(barlistfilepath("A1"), after, true));
     EXPECT_EQ(trimvalue(after[1].fab.view()), "") << "the refused line is not marked tagged";
+    EXPECT_EQ(trimvalue(after[2].fab.view()), "T") << "the printed one is";
 }
 
 } // namespace

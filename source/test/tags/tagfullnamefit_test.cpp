@@ -6,9 +6,9 @@
 // other bend types. On every page as printed every symbol decodes to the bytes built; no
 // symbol comes within 0.04 inch of a text or a rule; no text lies over another or is crossed
 // by a rule; nothing runs past its tag; no text is cut short; a metric tag prints no imperial
-// unit; no two texts, nor a text and a rule, touch; every text starts inside its tag's edge;
-// every figure a shop reads is 8 points at least, and no smaller on one tag of a pair than
-// on the other.
+// unit; no two texts, nor a text and a rule, touch; every text and every dot of a bend
+// picture starts inside its tag's edge; every figure a shop reads is 8 points at least, and
+// no smaller on one tag of a pair than on the other.
 #include "tags/tagsymbolfit_fixture.h"
 
 #include "barlist/missingdim.h"
@@ -131,7 +131,7 @@ fullnamejob fullnamejobof(bool metric) {
                             d({{1, 18, 95}, {2, 72, 460}, {3, 96, 610}, {4, 72, 460}, {5, 96, 610}, {7, 18, 95}})),
                symbolfitbar(80, size(3), "T2", "10T203HN",
                             d({{1, 16, 100}, {2, 48, 300}, {3, 72, 450}, {4, 48, 300}, {5, 72, 450}, {7, 16, 100}})),
-               symbolfitbar(40, size(5), "E", "16E004HN", d({{2, 192, 1200}, {3, 48, 300}, {4, 48, 300}})),
+               symbolfitbar(40, size(5), "E", "16E004HN", d({{2, 192, 1200}, {3, 48, 300}})),
                symbolfitbar(30, size(6), "17", "191705HN", d({{2, 480, 3000}, {3, 48, 300}, {4, 36, 230}})),
                symbolfitbar(60, size(4), "T9", "13T906HN", d({{1, 48, 300}, {2, 96, 600}, {7, 48, 300}})),
                symbolfitbar(24, size(7), "2", "22B207HN", d({{1, 576, 3600}, {2, 72, 450}, {7, 48, 300}})),
@@ -327,7 +327,10 @@ std::vector<std::string> cuttext_faults(const print_page& page, const std::vecto
     };
     static const std::regex gradecaption(R"(^(Gr:|GRD:?|Grade:?)\s*([^:\s]\S*)$)");
     std::vector<std::string> faults;
-    for (const auto& [text, area] : texts) {
+    for (const auto& entry : texts) {
+        // Plain names, not a structured binding: the lambda below captures the text.
+        const std::string& text = entry.first;
+        const std::size_t area = entry.second;
         std::smatch m;
         if (std::regex_match(text, m, gradecaption) &&
             std::find(grades.begin(), grades.end(), m[2].str()) == grades.end())
@@ -420,13 +423,17 @@ std::vector<std::string> otherunit_faults(const print_page& page, const std::vec
                                           int style, bool metric) {
     std::vector<std::pair<std::string, int>> wanted;
     for (const symbolfitdrawntag* t : tags)
-        for (const auto& [text, times] : otherunittexts(t->fields, style, metric)) {
+        for (const auto& entry : otherunittexts(t->fields, style, metric)) {
+            const std::string& text = entry.first;
+            const int times = entry.second;
             const auto known = std::find_if(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == text; });
             if (known == wanted.end()) wanted.emplace_back(text, times);
             else known->second += times;
         }
     std::vector<std::string> faults;
-    for (const auto& [text, times] : wanted) {
+    for (const auto& entry : wanted) {
+        const std::string& text = entry.first;
+        const int times = entry.second;
         const auto printed = std::count_if(page.items.begin(), page.items.end(), [&](const print_item& it) {
             return (it.kind == item_kind::text || it.kind == item_kind::textbox) && trimvalue(it.text) == text;
         });
@@ -637,6 +644,23 @@ constexpr double textwhite = 5;
 // How far inside its tag's edge every text keeps: 0.02 inch, where a printer still prints.
 constexpr double edgemargin = 0.02 * 1440;
 
+// Every dot of a bend picture that starts on or past its tag's edge, or within `margin` twips
+// of it: a picture whose end the printer cuts off.
+std::vector<std::string> edge_picture_faults(const print_page& page, const std::vector<page_box>& areas, double margin) {
+    std::vector<std::string> faults;
+    for (const print_item& it : page.items) {
+        if (!picturedot(it)) continue;
+        const page_box dot = *item_box(it);
+        const page_box& area = areas[owning_area(dot, areas)];
+        const page_box inside{area.x1 + margin, area.y1 + margin, area.x2 - margin, area.y2 - margin};
+        if (!dot.inside(inside))
+            faults.push_back("a picture dot at [" + std::to_string(std::lround(dot.x1)) + "," +
+                             std::to_string(std::lround(dot.y1)) + "] is within " + std::to_string(std::lround(margin)) +
+                             " twips of its tag's edge");
+    }
+    return faults;
+}
+
 struct namecase {
     bool metric;
     bool tracker;
@@ -677,6 +701,7 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
                      {text_faults(page, picturepairs(tags)), cuttext_faults(page, areas, tags),
                       c.metric ? imperialunit_faults(page, s.style) : std::vector<std::string>{},
                       touching_text_faults(page, textwhite, picturepairs(tags)), edge_text_faults(page, areas, edgemargin),
+                      edge_picture_faults(page, areas, edgemargin),
                       otherunit_faults(page, tags, s.style, c.metric), figuresize_faults(page, areas, tags),
                       ruledtext_faults(page, rulewhite, picturepairs(tags))})
                     faults.insert(faults.end(), more.begin(), more.end());

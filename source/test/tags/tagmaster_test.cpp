@@ -14,6 +14,7 @@
 #include "printouts/printoutstate.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "tags/loadlist.h"
@@ -177,7 +178,7 @@ TEST_F(mastertags, EachMasterBundleTagLeadsItsTagsAndTheListsEndTheRun) {
     std::vector<std::vector<int>> shown; // pages of A1 and A2 in the document previewed
     driver.expect("FVSP", [&shown](form& f) {
         shown = {pageswith("MASTER BUNDLE"), pageswith("A1"), pageswith("A2")};
-        printerok = true;
+        printeverypage(f);
         f.close();
     });
     dialogs.expect_message("RECORDS SCANNED = 3\r\nTAGS PRINTED = 3\r\n", vbOK, std::string("Tag Printing"));
@@ -225,7 +226,6 @@ TEST_F(mastertags, ALineOfTwoBundlesGetsOneTagAMasterBundleEachWithItsPieces) {
     drawn.draw = false;
     printerdialog();
     driver.expect("FVSP", [](form& f) {
-        printerok = false;
         f.close();
     });
     dialogs.expect_message("TAGS PRINTED = 0  (Operator cancelled printing)", vbOK);
@@ -262,7 +262,7 @@ TEST_F(mastertags, TheCheckListThenTheLoadListArePrintedByTheBarListPrintout) {
     drawn.draw = false;
     printerdialog();
     driver.expect("FVSP", [](form& f) {
-        printerok = true;
+        printeverypage(f);
         f.close();
     });
     dialogs.expect_message("TAGS PRINTED = 3", vbOK);
@@ -294,7 +294,7 @@ TEST_F(mastertags, TheLoadListAtTheEndListsEveryTagOfTheOrder) {
     drawn.draw = false;
     printerdialog();
     driver.expect("FVSP", [](form& f) {
-        printerok = true;
+        printeverypage(f);
         f.close();
     });
     dialogs.expect_message("TAGS PRINTED = 5", vbOK);

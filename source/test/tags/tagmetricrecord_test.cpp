@@ -239,7 +239,10 @@ TEST_P(tagmetricanglenote, TheAngleNoteOfABentBarHasEveryBend) {
     bar.dim[7] = 200;  // G
     writemetriclist("A1", {barline{}, bar});
     QTemporaryDir dir;
-    const std::string texts = printedtexts(printtagsasasked(driver, dialogs, dir, "A1"));
+    // The line's one tag is the whole run: one document.
+    const std::vector<printeddocument> documents = printtagsasasked(driver, dialogs, dir, "A1", {}, false);
+    ASSERT_EQ(documents.size(), 1u);
+    const std::string texts = printedtexts(documents);
     EXPECT_NE(texts.find("Angles 90-90\n"), std::string::npos) << texts;
 }
 

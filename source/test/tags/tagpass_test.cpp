@@ -12,10 +12,12 @@
 #include "platform/printdoc.h"
 #include "platform/printerport.h"
 #include "printing/frmprinterdialogbox.h"
+#include "printing/fvsp.h"
 #include "common/dates.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "support/preview_print.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -504,6 +507,232 @@ TEST_F(tagpass_test, EveryDocumentOfARunCarriesItsTitle) {
     EXPECT_EQ(printers.jobs[1].title, "Tags B2");
 }
 
+// --- What printed --------------------------------------------------------------------------------
+
+// What Print Page(s) does in a preview of the run: nothing (the window closed by Esc), every
+// page, or a range of pages.
+struct previewprint {
+    int first = 0, last = 0; // 0, 0: closed unprinted; 1, -1: every page
+};
+constexpr previewprint closedunprinted{};
+constexpr previewprint everypage{1, -1};
+
+enum class pdffault { none, fulldrive, readonlyfolder };
+
+// A run of five lines previewed as a first start has it: the first tag's document before the
+// alignment question, then the other four. A line is marked T and its tag counted only when
+// Print Page(s) got the printer or the PDF file to take its page; a run that printed nothing
+// says so and leaves its bar list as it was.
+struct previewedcase {
+    const char* name;
+    previewprint first, rest;
+    int answer = vbNo; // to the alignment question
+    pdffault fault = pdffault::none;
+    std::vector<std::string> fabs;
+    std::string summary; // "" when the run ends without one
+    previewprint again{}; // after Yes: the first tag again, in a document of its own; then No
+};
+void PrintTo(const previewedcase& c, std::ostream* os) { *os << c.name; }
+class tagpasspreviewed : public tagpass_test, public ::testing::WithParamInterface<previewedcase> {};
+
+TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
+    const previewedcase& c = GetParam();
+    writebarlist("A1", {"", "", "", "", ""});
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    const std::filesystem::path folder = drive.path("C:\\TALVERN\\PDF");
+    std::filesystem::create_directories(folder);
+    cfg.parmline168 = true;
+    cfg.asktagalignment = true;
+    if (c.fault != pdffault::none) {
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    }
+    std::string reason;
+    auto preview = [&](const previewprint& pp) {
+        return [&, pp](form& f) {
+            if (pp.first > 0) {
+                const int last = pp.last < 0 ? VSPrinter().pagecount() : pp.last;
+                auto& window = static_cast<FVSP&>(f);
+                if (c.fault == pdffault::fulldrive) {
+                    full_drive full;
+                    reason = full_drive::reason();
+                    EXPECT_FALSE(window.printpages(pp.first, last));
+                } else if (c.fault == pdffault::readonlyfolder) {
+                    read_only_folder readonly(folder);
+                    reason = readonly.reason();
+                    EXPECT_FALSE(window.printpages(pp.first, last));
+                } else {
+                    EXPECT_TRUE(window.printpages(pp.first, last));
+                }
+            }
+            f.close();
+        };
+    };
+    start();
+    const bool fails = c.fault != pdffault::none;
+    auto faultsaid = [&] {
+        dialogs.expect_message("The printout could not be written to the PDF file\r\n\r\nC:\\TALVERN\\PDF\\Talvern-",
+                               vbOK, std::string("Print Page(s)"));
+    };
+    driver.expect("FVSP", preview(c.first));
+    if (fails && c.first.first > 0) faultsaid();
+    dialogs.expect_message("Do you need to re-print the first tag ?", c.answer, std::string("Tag Alignment"));
+    if (c.answer == vbYes) {
+        driver.expect("FVSP", preview(c.again));
+        dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    }
+    if (c.answer != vbCancel) {
+        driver.expect("FVSP", preview(c.rest));
+        if (fails && c.rest.first > 0) faultsaid();
+    }
+    if (!c.summary.empty()) summary(c.summary);
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    if (c.fault == pdffault::readonlyfolder && reason.empty()) GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), c.fabs);
+    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); }))
+        EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "a run that printed nothing writes nothing";
+    if (fails) {
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        for (const std::string& told : dialogs.messages())
+            if (told.starts_with("The printout could not be written"))
+                EXPECT_NE(told.find(reason + ". No file was left"), std::string::npos) << told;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, tagpasspreviewed,
+    ::testing::Values(
+        previewedcase{"BothClosedUnprinted", closedunprinted, closedunprinted, vbNo, pdffault::none,
+                      {"", "", "", "", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"},
+        previewedcase{"BothPrinted", everypage, everypage, vbNo, pdffault::none, {"T", "T", "T", "T", "T"},
+                      "RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n"},
+        previewedcase{"FirstPrintedOnly", everypage, closedunprinted, vbNo, pdffault::none, {"T", "", "", "", ""},
+                      "RECORDS SCANNED = 5\r\nTAGS PRINTED = 1\r\n"},
+        // Pages 2 and 3 of the second document: the tags of lines 3 and 4.
+        previewedcase{"ARangeOfTheRest", closedunprinted, previewprint{2, 3}, vbNo, pdffault::none,
+                      {"", "", "T", "T", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 2\r\n"},
+        // Cancel marks the line of the first tag only when that tag printed.
+        previewedcase{"CancelAfterTheFirstClosedUnprinted", closedunprinted, {}, vbCancel, pdffault::none,
+                      {"", "", "", "", ""}, ""},
+        previewedcase{"CancelAfterTheFirstPrinted", everypage, {}, vbCancel, pdffault::none, {"T", "", "", "", ""}, ""},
+        // The first tag again after its preview was closed: counted once, when it printed.
+        previewedcase{"ReprintAfterTheFirstClosedUnprinted", closedunprinted, everypage, vbYes, pdffault::none,
+                      {"T", "T", "T", "T", "T"}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n", everypage},
+        previewedcase{"PdfOnAFullDrive", everypage, everypage, vbNo, pdffault::fulldrive, {"", "", "", "", ""},
+                      "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"},
+        previewedcase{"PdfFolderReadOnly", everypage, everypage, vbNo, pdffault::readonlyfolder,
+                      {"", "", "", "", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"}),
+    [](const ::testing::TestParamInfo<previewedcase>& i) { return std::string(i.param.name); });
+
+// The bar list on a drive that is full when it is written back: the tags printed are counted
+// as printed, once each, and the failed write is said.
+TEST_F(tagpass_test, ABarListTheDriveCannotTakeIsSaidAndTheTagsPrintedCountedOnce) {
+    writebarlist("A1", {"", "", "", "", ""});
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    cfg.parmline168 = true;
+    cfg.asktagalignment = true;
+    start();
+    driver.expect("FVSP", [](form& f) {
+        printeverypage(f);
+        f.close();
+    });
+    dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
+    driver.expect("FVSP", [](form& f) {
+        printeverypage(f);
+        f.close();
+    });
+    dialogs.expect_message(barlistfilepath("A1") + ": ", vbOK, std::string("Tag Printing"), vbCritical);
+    summary("RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n");
+    {
+        full_drive full;
+        runfiles({"A1"});
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(printers.printed_pages(), (std::vector<int>{1, 1, 2, 3, 4}));
+    EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before);
+}
+
+// A job of one line has its one tag in the document ended at the alignment question: no
+// second document follows it, whatever the style and whatever the answer, so no blank tag
+// prints (and no empty preview is shown).
+TEST_F(tagpass_test, AOneLineRunPrintsNoBlankDocumentAfterTheAlignmentQuestion) {
+    install_tagpass_drawer(nullptr);
+    cfg.asktagalignment = true;
+    for (const int style : {29, 1, 2, 14}) {
+        for (const bool preview : {false, true}) {
+            for (const int answer : {vbNo, vbCancel}) {
+                SCOPED_TRACE("style " + std::to_string(style) + (preview ? " previewed" : "") +
+                             (answer == vbNo ? ", No" : ", Cancel"));
+                writebarlist("A1", {""});
+                run = tagrun{};
+                printers.jobs.clear();
+                cfg.installcode = style;
+                cfg.parmline168 = preview;
+                start();
+                if (preview)
+                    driver.expect("FVSP", [](form& f) {
+                        printeverypage(f);
+                        f.close();
+                    });
+                dialogs.expect_message("Do you need to re-print the first", answer, std::string("Tag Alignment"));
+                if (answer == vbNo) summary("RECORDS SCANNED = 1\r\nTAGS PRINTED = 1\r\n");
+                runfiles({"A1"});
+                EXPECT_EQ(dialogs.remaining(), 0u);
+                EXPECT_EQ(driver.remaining(), 0u);
+                ASSERT_EQ(printers.jobs.size(), 1u);
+                EXPECT_EQ(printers.jobs[0].pages, (std::vector<int>{1}));
+                EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T"}));
+            }
+        }
+    }
+}
+
+// A load list's "Mark all lines with T for Tagged?" marks the lines only when the export file
+// took them: an export that cannot be made, or whose rows do not reach the file, marks none.
+TEST_F(tagpass_test, MarksAfterTheExportStandOnlyWhenTheExportFileTookItsRows) {
+    enum class fault { none, unmade, cutshort };
+    for (const fault f : {fault::none, fault::unmade, fault::cutshort}) {
+        SCOPED_TRACE(f == fault::none ? "written" : f == fault::unmade ? "cannot be made" : "rows not written");
+        writebarlistlines("R123", listof({rebar(), rebar("", 3)}));
+        const std::string before = drive.read_file(barlistfilepath("R123"));
+        const std::filesystem::path folder = drive.path("X:\\EXPORT");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        run = tagrun{};
+        run.loadlistpath = cfg.miscfolder + "loadlist.TXT";
+        cfg.loadlistexport = true;
+        cfg.loadlistexportdrive = "X:\\EXPORT\\";
+        dialogs.expect_input("Enter starting Line Number", "1", std::string("Loadlist Printing"));
+        dialogs.expect_input("Enter starting tag number", "1", std::string("Loadlist Printing"));
+        dialogs.expect_message("Print Total Weight Line?", vbNo);
+        dialogs.expect_message("Export to Ascii Text File?", vbYes, std::string("X:\\EXPORT\\R123.TXT"));
+        dialogs.expect_message("Mark all lines with T for Tagged?", vbYes, std::string("Ascii Export"));
+        if (f == fault::unmade) dialogs.expect_message("cannot be made. Loadlist export is not done.", vbOK);
+        if (f == fault::cutshort)
+            dialogs.expect_message("The export file X:\\EXPORT\\R123.TXT could not be written whole", vbOK);
+        dialogs.expect_message("LOADLIST Printing For R123", vbNo);
+        if (f == fault::unmade) {
+            read_only_folder readonly(folder);
+            if (readonly.reason().empty()) GTEST_SKIP() << "no read-only folder can be made here";
+            runfiles({"R123"}, false);
+        } else if (f == fault::cutshort) {
+            // The export file is made (empty), then no row of it reaches the full drive.
+            full_drive full;
+            runfiles({"R123"}, false);
+        } else {
+            runfiles({"R123"}, false);
+        }
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        if (f == fault::none) {
+            EXPECT_EQ(fabsof("R123"), (std::vector<std::string>{"T", "T"}));
+        } else {
+            EXPECT_EQ(drive.read_file(barlistfilepath("R123")), before);
+        }
+    }
+}
+
 // --- The end of a file -------------------------------------------------------------------------
 
 TEST_F(tagpass_test, BlankPagesFollowEveryFileButTheLast) {
@@ -532,7 +761,7 @@ TEST_F(tagpass_test, PreviewAtTheEndWritesNothingBackUnlessPrintingIsConfirmed) 
         cfg.parmline411 = true;
         start();
         driver.expect("FVSP", [confirmed](form& f) {
-            printerok = confirmed;
+            if (confirmed) printeverypage(f);
             f.close();
         });
         summary(confirmed ? "TAGS PRINTED = 3" : "TAGS PRINTED = 0  (Operator cancelled printing)");
@@ -797,10 +1026,9 @@ TEST_F(tagpass_test, AStockRunWhosePrintingIsNotConfirmedMarksNothing) {
     writebarlistlines("R12A001", listof({a}));
     const std::string before = drive.read_file(barlistfilepath("R12A001"));
     start();
-    driver.expect("FVSP", [](form& f) {
-        printerok = false;
-        f.close();
-    });
+    driver.expect("FVSP", [](form& f) { f.close(); });
+    dialogs.expect_message("No tag of the run printed: its bar lists are not marked as tagged.", vbOK,
+                           std::string("Tag Printing"));
     runfiles({"R12A001"});
     EXPECT_EQ(drawn.tags.size(), 1u);
     EXPECT_EQ(drive.read_file(barlistfilepath("R12A001")), before);

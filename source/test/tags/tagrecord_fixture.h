@@ -1,19 +1,28 @@
 // Test helpers of the bar-code records of tags: the tag fields of a line of a bend type as the
 // tag run fills them, in an imperial job (feet-inch fixed texts) or a metric one (millimetres
-// as typed), and the modes of such a job.
+// as typed), the modes of such a job, and the bend types the leg tables name.
 #pragma once
 
 #include "bender/tagfields_fixture.h"
+#include "bending/taglength.h"
+#include "bvbs/bcrows.h"
 #include "common/dimletters.h"
 #include "common/lengthforms.h"
 #include "common/number.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
+#include "store/barlinerange.h"
 #include "tags/tagfields.h"
+#include "tags/tagtexts.h"
 
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv::test {
 
@@ -36,20 +45,56 @@ inline std::string rundimtext(long value, bool metric) {
 }
 
 // A tag of 5 bars of a #5 (15M) line of the type, the dimensions written "A480 G40" (quarter
-// inches, or millimetres in a metric job); letters not named are blank.
+// inches, or millimetres in a metric job); letters not named are blank. Its length (field 4)
+// is the bar list's tag length of the type and dimensions, written as the tag run writes it.
 inline tagfieldarray recordtagfields(std::string_view type, std::string_view dims, bool metric) {
     tagfieldarray f(tagfieldcount + 1);
     f[1] = "R1";
     f[2] = "5";
     f[3] = metric ? "15M" : "#5";
-    f[4] = metric ? "3000" : "10-00";
     f[5] = "M1";
     f[14] = std::string(type);
     f[32] = "TAG #1";
     f[35] = "50";
     f[37] = "1234";
-    eachdim(dims, [&](std::size_t n, char, long value) { f[n] = rundimtext(value, metric); });
+    benddims line{};
+    eachdim(dims, [&](std::size_t n, char letter, long value) {
+        f[n] = rundimtext(value, metric);
+        line[dimletterposition(std::string_view(&letter, 1))] = static_cast<std::int32_t>(value);
+    });
+    std::string text;
+    std::int32_t written = 0;
+    filltaglengthfields(calctaglen(type, line, metric ? "15M" : "5").value_or(0), !metric, !metric, text, written, f);
     return f;
+}
+
+// `count` sets of twelve dimensions, each 2 in to 20 ft (quarter inches), drawn from `seed`,
+// appended to the sets.
+inline void addrandomdims(std::vector<std::array<long, 12>>& sets, unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<long> any(8, 960);
+    for (int k = 0; k < count; ++k) {
+        std::array<long, 12> d;
+        for (long& v : d) v = any(rng);
+        sets.push_back(d);
+    }
+}
+
+// Every bend type a row of the leg tables names, in table order, each once; the names longer than
+// a tag's three-character bend type are left out.
+inline std::vector<std::string> tabletypes() {
+    std::set<std::string> seen;
+    std::vector<std::string> out;
+    for (const bcrow& row : bcrowtable()) {
+        const std::string types(row.types);
+        for (std::size_t i = 0; i < types.size();) {
+            const std::size_t end = std::min(types.find(' ', i), types.size());
+            const std::string code = types.substr(i, end - i);
+            i = end + 1;
+            if (!code.empty() && code.size() <= 3 && seen.insert(code).second) out.push_back(code);
+        }
+    }
+    return out;
 }
 
 } // namespace tlv::test

@@ -28,7 +28,7 @@ barline recordlengthstirrup(bool metric) {
         return metric ? static_cast<std::int32_t>(std::lround(quarters * 6.35)) : quarters;
     };
     return symbolfitbar(24, metric ? "13" : "4", "T1", "S4T1WE01",
-                        {{1, len(18)}, {2, len(72)}, {3, len(96)}, {4, len(72)}, {5, len(96)}, {6, len(18)}});
+                        {{1, len(18)}, {2, len(72)}, {3, len(96)}, {4, len(72)}, {5, len(96)}, {7, len(18)}});
 }
 
 class tagrecordlength : public tagsymbolfit {};

@@ -6,11 +6,14 @@
 // full turn), a ladder whose dimensions make no loop (two tags), a type that had a leg row but
 // no bar code (GU), a type with no bar-code shape (80), a hooked bar, a straight bar, and two
 // offset bars (19) whose bends take their angles from the offsets H and K: one typed without H,
-// which would bend through no angle at its first bend, and one with both.
+// which would bend through no angle at its first bend, and one with both; a hoop with a tail and
+// no lap, and a hairpin whose arc C is no half turn of its radius R (a record of it would not
+// add up to its length).
 #include "tags/tagrun.h"
 
 #include "app/defaultinstall.h"
 #include "app/prefapply.h"
+#include "bending/taglength.h"
 #include "common/barsize.h"
 #include "core/printstate.h"
 #include "core/settings.h"
@@ -64,7 +67,10 @@ class tagrecordrun : public tagrun_test_base, public ::testing::WithParamInterfa
             l.dim[static_cast<std::size_t>(n)] = len(v);
             total += len(v);
         }
-        l.taglen = l.cutlen = total;
+        // The bar list's tag length of the line, out to out; the sum of its dimensions where the
+        // type's rule gives none (a ladder whose loops do not fit).
+        const std::int32_t rule = calctaglen(type, l.dim, l.szgr.str()).value_or(0);
+        l.taglen = l.cutlen = rule > 0 ? rule : total;
         return l;
     }
 };
@@ -91,6 +97,8 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
         line("", 10, "STR1", {}),
         line("19", 10, "OFFS1", {{B, 48}, {C, 96}, {D, 48}, {K, 12}}),
         line("19", 10, "OFFS2", {{B, 48}, {C, 96}, {D, 48}, {H, 12}, {K, 12}}),
+        line("T3", 10, "HOOP2", {{O, 96}, {G, 48}}),
+        line("T36", 10, "HAIR1", {{A, 24}, {B, 96}, {C, 100}, {D, 96}, {E, 48}, {G, 24}, {R, 48}}),
     };
     std::vector<barline> written = lines;
     written[7].taglen = written[7].cutlen = len(960);
@@ -115,14 +123,16 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
          "Line 5 (bend type 80, mark EIGHTY): its bend type has no bar-code shape: its tags print \"NO BAR CODE\" in "
          "place of the bar code.",
          "Line 8 (bend type 19, mark OFFS1) lacks a bend dimension: its tags print \"NO BAR CODE\" in place of the bar "
-         "code."});
+         "code.",
+         "Line 11 (bend type T36, mark HAIR1): its legs and arcs do not add up to its length: its tags print \"NO BAR "
+         "CODE\" in place of the bar code."});
     ASSERT_EQ(documents.size(), 2u);
 
     // One tag a page, in the order of the lines (the ladder's 300 bars in two bundles).
     const std::vector<std::pair<const char*, bool>> tags = {{"S9L1", true},  {"HOOP1", false}, {"LAD1", false},
                                                             {"LAD1", false}, {"GU1", true},    {"EIGHTY", false},
                                                             {"HOOK1", true}, {"STR1", false},  {"OFFS1", false},
-                                                            {"OFFS2", true}};
+                                                            {"OFFS2", true},  {"HOOP2", true},  {"HAIR1", false}};
     std::vector<std::pair<const print_page*, std::pair<int, const printeddocument*>>> pages;
     for (const printeddocument& d : documents)
         for (std::size_t p = 0; p < d.pages.size(); ++p) pages.push_back({&d.pages[p], {static_cast<int>(p), &d}});
@@ -154,6 +164,11 @@ TEST_P(tagrecordrun, EveryTagCarriesARecordOrSaysNoBarCode) {
         if (std::string_view(mark) == "S9L1") {
             EXPECT_NE(read.front().find("@w155@"), std::string::npos) << read.front();
             EXPECT_NE(read.front().find("@w115@"), std::string::npos) << read.front();
+        }
+        // The hoop turns once round and runs on into its tail.
+        if (std::string_view(mark) == "HOOP2") {
+            EXPECT_NE(read.front().find(metric() ? "@Gr305@w360@l305@w0@C" : "@Gr12@w360@l12@w0@C"), std::string::npos)
+                << read.front();
         }
         // Only the last leg bends through no angle: a bend of 0 degrees is none a bender makes.
         EXPECT_EQ(read.front().find("@w0@l"), std::string::npos) << read.front();

@@ -2,7 +2,8 @@
 // millimetres with preference line 327) and a metric one, over several sets of dimensions:
 // fixed sets (among them the one that gave S9L a bend of -245 degrees), sets at the edges of the
 // shapes' angles (rises of almost nothing and of almost the whole leg, arcs of a half turn, of a
-// full turn and past it) and random ones (every letter 2 in to 20 ft). Each tag's record is
+// full turn and past it) and random ones (every letter 2 in to 20 ft), each of the letters the
+// type uses, the tag's length that of its dimensions. Each tag's record is
 // built through the tag chain and read by the guideline's rules (support/bvbs_reader: header
 // keys and values, every bend after a straight leg within 180 degrees, arcs within a full turn,
 // the check sum), and the bar a flat record draws is the bar of the bend picture's legs and
@@ -11,6 +12,7 @@
 // BAR CODE for: no tag is left with neither.
 #include "tags/tagbarcodeblock.h"
 
+#include "barlist/bendletters.h"
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
 #include "bvbs/bvbsrecord.h"
@@ -22,38 +24,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <set>
 
 using namespace tlv;
 
 namespace {
 
-// Every bend type a row of the leg tables names, in table order, each once; the names longer than
-// a tag's three-character bend type are left out.
-std::vector<std::string> tabletypes() {
-    std::set<std::string> seen;
-    std::vector<std::string> out;
-    for (const bcrow& row : bcrowtable()) {
-        const std::string types(row.types);
-        for (std::size_t i = 0; i < types.size();) {
-            const std::size_t end = std::min(types.find(' ', i), types.size());
-            const std::string code = types.substr(i, end - i);
-            i = end + 1;
-            if (!code.empty() && code.size() <= 3 && seen.insert(code).second) out.push_back(code);
-        }
-    }
-    return out;
-}
-
 constexpr std::string_view letters = "ABCDEFGHKOJR";
 
 // A set of the twelve dimensions in quarter inches, in the order of `letters`.
 using dimset = std::array<long, 12>;
 
-std::string dimsettext(const dimset& d, bool metric) {
+// The set's dimensions of the letters the bend type uses, as a bar list holds them.
+std::string dimsettext(const dimset& d, bool metric, const std::string& used) {
     std::string out;
     for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (used.find(letters[i]) == std::string::npos) continue;
         const long v = metric ? std::lround(d[i] * 6.35) : d[i];
         out += std::string(1, letters[i]) + std::to_string(v) + " ";
     }
@@ -78,13 +64,7 @@ std::vector<dimset> dimsets() {
         // No C and no radius: the slope forms (13B and 13C bend at B instead of an arc).
         {480, 96, 0, 120, 60, 36, 300, 50, 40, 600, 100, 0},
     };
-    std::mt19937 rng(117);
-    std::uniform_int_distribution<long> any(8, 960);
-    for (int k = 0; k < 20; ++k) {
-        dimset d;
-        for (long& v : d) v = any(rng);
-        sets.push_back(d);
-    }
+    test::addrandomdims(sets, 117, 20);
     return sets;
 }
 
@@ -114,7 +94,7 @@ bool samebar(const std::vector<test::barpiece>& a, const std::vector<test::barpi
 }
 
 struct tally {
-    int records = 0, withheld = 0;
+    int records = 0, withheld = 0, notadding = 0;
     std::vector<std::string> faults;
     void fault(std::string text) {
         if (faults.size() < 40) faults.push_back(std::move(text));
@@ -124,14 +104,18 @@ struct tally {
 
 // One tag of the type over the set: its record read, or the reason it prints NO BAR CODE.
 void checktag(const std::string& type, const dimset& d, bool metric, tally& t) {
-    const std::string dims = dimsettext(d, metric);
+    // A straight bar's tag carries its one length (line 328 makes it A).
+    const std::string dims = dimsettext(d, metric, type == "STR" ? "A" : bendtypedimletters(type));
     const std::string where = type + (metric ? " mm " : " in ") + dims + (cfg.parmline439 ? " (line 439)" : "") +
                               (cfg.parmline327 ? " (line 327)" : "");
     const tagfieldarray f = test::recordtagfields(type, dims, metric);
     nobarcode why = nobarcode::none;
     const std::string record = tagbarcoderecord(f, {}, nullptr, &why);
     if (record.empty()) {
-        ++t.withheld;
+        // Random dimensions rarely make arcs whose lengths and radii agree: such a record
+        // would not add up to its tag's length (the record-sum test's rule), and is counted
+        // apart.
+        ++(why == nobarcode::length ? t.notadding : t.withheld);
         if (why == nobarcode::none || why == nobarcode::notdue || why == nobarcode::error)
             t.fault(where + ": no record and no NO BAR CODE");
         return;
@@ -154,7 +138,7 @@ void checktag(const std::string& type, const dimset& d, bool metric, tally& t) {
 
 TEST(TagRecordTable, EveryRecordReadsByTheGuidelineAndDrawsTheBarOfItsLegs) {
     temp_drive drive{"C"};
-    const std::vector<std::string> types = tabletypes();
+    const std::vector<std::string> types = test::tabletypes();
     ASSERT_GT(types.size(), 360u);
     const std::vector<dimset> sets = dimsets();
     tally t;

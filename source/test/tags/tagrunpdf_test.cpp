@@ -12,6 +12,7 @@
 #include "core/tagformatflags.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -103,8 +104,8 @@ protected:
         l.typ = "U";
         l.dim[1] = 480; // A 10-00
         l.dim[2] = 96;  // B 2-00
-        l.taglen = 1056;
-        l.cutlen = 1056;
+        l.taglen = 576;  // 12-00 out to out
+        l.cutlen = 576;
         l.mark = "B1";
         return l;
     }
@@ -203,7 +204,7 @@ TEST_F(tagrunpdf, ABarWithoutABendDimensionItsShapeNeedsPrintsNoBarCode) {
     stirrup.dim[4] = 72; // D 1-06
     stirrup.dim[5] = 96; // E 2-00
     stirrup.dim[7] = 16; // G 0-04
-    stirrup.taglen = stirrup.cutlen = 368;
+    stirrup.taglen = stirrup.cutlen = 272; // its legs, C left out
     stirrup.mark = "T1A";
     writebarlistlines("A1", {barline{}, hook, stirrup, bent()});
     cfg.installcode = 13;
@@ -280,7 +281,7 @@ TEST_F(tagrunpdf, PagesOfSinglePairedAndSheetStyles) {
         if (c.line411)
             preview = [&shown](form& f) {
                 shown = VSPrinter().pages();
-                printerok = true;
+                printeverypage(f);
                 f.close();
             };
         runfiles({"A1"}, 6, preview);

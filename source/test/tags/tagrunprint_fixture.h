@@ -1,13 +1,14 @@
 // The tag run of the master menu's TAGGING, answered as a first start's installation asks it:
 // the tag inputs and the printer box with Okay, the starting line and tag number 1, the alignment
 // question No, then the messages the test expects (each answered OK) and TAGS PRINTED. The run's
-// two documents (the first tags before the alignment question, then the rest) are each
-// previewed and printed to a PDF of their own.
+// two documents (the first tags before the alignment question, then the rest, when any are
+// left) are each previewed and printed to a PDF of their own.
 #pragma once
 
 #include "core/printstate.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/preview_print.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "tags/tagrun.h"
@@ -28,10 +29,12 @@ struct printeddocument {
 };
 
 // The documents of printtagrun(true, file); `messages` are parts of the texts of the messages
-// expected between the alignment question and TAGS PRINTED, in order.
+// expected between the alignment question and TAGS PRINTED, in order; `rest`: tags are left
+// after the first tag for a second document.
 inline std::vector<printeddocument> printtagsasasked(modal_driver& driver, scripted_dialogs& dialogs,
                                                      const QTemporaryDir& dir, const std::string& file,
-                                                     const std::vector<std::string>& messages = {}) {
+                                                     const std::vector<std::string>& messages = {},
+                                                     bool rest = true) {
     std::vector<printeddocument> documents;
     auto preview = [&](form& f) {
         printeddocument d{VSPrinter().pages(),
@@ -40,13 +43,13 @@ inline std::vector<printeddocument> printtagsasasked(modal_driver& driver, scrip
         for (int p = 1; p <= VSPrinter().pagecount(); ++p) all.push_back(p);
         EXPECT_TRUE(write_pdf(d.pdf, print_job{&VSPrinter(), all, 1, true, 2}));
         documents.push_back(std::move(d));
-        printerok = true;
+        printeverypage(f);
         f.close();
     };
     driver.expect("frmztagsinputs", [](form& f) { f.button("cmdOkay")->click(); });
     driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
     driver.expect("FVSP", preview);
-    driver.expect("FVSP", preview);
+    if (rest) driver.expect("FVSP", preview);
     dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
     dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
     dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));

@@ -361,6 +361,9 @@ TEST_F(TagStyle14, SpecialBendNoteLeavesTheBarCodeFieldsAlone) {
     std::string copy = f[16];
     parselength(copy);
     ASSERT_NE(copy, f[16]);
+    // The record's feet-inch digits read "2.5" from its third character: 50 feet of B, so the
+    // bar it carries is 58-00 with A.
+    f[4] = "58-00";
     const std::string record = tagbarcoderecord(f, options14(true));
     ASSERT_FALSE(record.empty());
     draw14();

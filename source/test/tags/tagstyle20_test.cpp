@@ -154,6 +154,37 @@ TEST_F(TagStyle20, NoteMarkersAndLongCodeText) {
     EXPECT_EQ(codes[0]->y1, std::floor((tagrowy(0, 7) + 3.5) * 144));
 }
 
+// On its 3.5-inch stock, a picture whose dots fill its width: the reduced pictures keep their
+// corner and are set smaller where their dots would reach past 0.05 inch inside the right
+// edge; at a scale that fits they keep it.
+TEST_F(TagStyle20, ReducedPicturesEndInsideTheTag) {
+    std::string row(1600, '\0');
+    row[0] = row[159] = static_cast<char>(0x80); // columns 1 and 160 of row 1
+    drive.write_file("C:\\TALVERN\\SYSTEM\\pix\\TSTR.PCS", row);
+    const struct {
+        double scale;
+        bool smaller;
+    } cases[] = {{0, true}, {0.8, true}, {0.3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        SetUp();
+        drive.write_file("C:\\TALVERN\\SYSTEM\\pix\\TSTR.PCS", row);
+        VSPrinter().set_paperwidth(5040);
+        cfg.tagpicturescale = c.scale;
+        draw();
+        std::vector<const print_item*> reduced;
+        for (const auto& it : items())
+            if (it.kind == item_kind::rectangle && it.filled && reduced.size() < 4) reduced.push_back(&it);
+        ASSERT_EQ(reduced.size(), 4u); // two dots of each reduced picture, drawn before the full one
+        // Dots stand 24 twips a column apart at scale 1.
+        const double scale = (reduced[1]->x1 - reduced[0]->x1) / (159 * 24);
+        EXPECT_EQ(scale < (c.scale > 0 ? c.scale : 0.5) - 1e-9, c.smaller) << scale;
+        for (const print_item* dot : reduced) EXPECT_LE(dot->x2, (35 - 0.5) * 144 + 0.5);
+        // The corner stays 2.2 inches in: column 1's dot stands a column from it.
+        EXPECT_NEAR((reduced[0]->x1 + reduced[0]->x2) / 2 - 24 * scale, 22 * 144, 0.5);
+    }
+}
+
 TEST_F(TagStyle20, ItemLinesReplaceOnlyTheFirstPicture) {
     settagfield(f, 58, "ACCESSORIES ITEM");
     settagfield(f, 59, "50 EA");

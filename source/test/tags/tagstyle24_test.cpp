@@ -42,7 +42,7 @@ struct TagStyle24 : ::testing::Test {
         cfg.labelsacross = 2;
         cfg.labelpitchx = 2.5;
         cfg.labelpitchy = 1;
-        f = test::tagfields("U", "A480 B96");
+        f = test::tagfields("U", "A384 B96"); // the 10-00 of the tag, out to out
         f[2] = " 12 ";
         f[3] = "#5";
         f[4] = "10-00";

@@ -237,8 +237,10 @@ TEST_F(TagStyle29, HideBenderBarCodes) {
         for (const auto& it : items()) n += it.kind == item_kind::bars;
         return n;
     };
-    f = test::tagfields("U", "A480 B96");
+    f = test::tagfields("U", "A384 B96");
     settagfield(f, 1, "R5");
+    settagfield(f, 4, "10-00"); // A and B, out to out
+    barcodestdformat = true;
     settagfield(f, 2, "12");
     settagfield(f, 3, "#5");
     draw();

@@ -436,6 +436,8 @@ TEST_F(TagStyle38, GeometryEnding) {
         SCOPED_TRACE(type);
         SetUp();
         bentbar(type);
+        // Two turns of the spiral on B 198": 103-08 of bar.
+        if (std::string_view(type) == "SP") settagfield(f, 4, "103-08");
         std::vector<std::string> copy = f;
         std::int64_t reserved = 0;
         const std::string geometry = buildbcgeometry(copy, reserved, 0);

@@ -3,7 +3,11 @@
 #include "tags/striptags.h"
 
 #include "records/jobline.h"
+#include "support/page_boxes.h"
 #include "tags/striptag_fixture.h"
+
+#include <algorithm>
+#include <string>
 
 using namespace tlv;
 using namespace tlv::test;
@@ -82,6 +86,44 @@ TEST_F(TagStyle6, SizeDomesticAndRelease) {
         EXPECT_EQ(rel->fontsize, c.releasesize);
         EXPECT_EQ(rel->y1, boldrowtwips(11.8));
     }
+}
+
+// FS or DOMESTIC stands after the weight; where it would reach within a blank of the tag
+// number under it, it stands a blank after the tag number on its row, its letters on the tag
+// number's line. Either way its letters keep white from the weight's and the tag number's, on
+// both tags of the pair.
+TEST_F(TagStyle6, MillCaptionKeepsWhiteFromTheWeightAndTheTagNumber) {
+    const struct {
+        const char *weight, *mtr, *caption;
+        bool aftertagnumber;
+    } cases[] = {
+        {" 42LB", "", "FS", false},  {" 815LB", "", "FS", true},  {" 1594LB", "", "FS", true},
+        {" 12345LB", "", "FS", true}, {" 19KG", "", "FS", false}, {" 42LB", "D", "DOMESTIC", true},
+    };
+    for (const auto& c : cases)
+        for (const bool newtag : {true, false}) {
+            SCOPED_TRACE(std::string(c.weight) + " " + c.caption + (newtag ? ", left tag" : ", right tag"));
+            SetUp();
+            settagfield(f, 35, c.weight);
+            settagfield(f, 32, "TAG # 5");
+            curjobline.mtrrequired = c.mtr;
+            draw(newtag);
+            const double x0 = newtag ? 0 : 46;
+            const print_item* cap = boldat(c.caption);
+            const print_item* weight = plainat(c.weight);
+            const print_item* number = plainat("TAG # 5");
+            ASSERT_TRUE(cap && weight && number);
+            auto end = [](const print_item* it) {
+                return it->x1 + print_text_width(it->text, it->fontname, it->fontsize, false, false);
+            };
+            EXPECT_NEAR(cap->x1, c.aftertagnumber ? end(number) + 144 : std::max((x0 + 30) * 144, end(weight) + 144), 0.5);
+            const page_box letters = *ink_box(*cap);
+            EXPECT_GE(box_gap(letters, *ink_box(*weight)), 20);
+            EXPECT_GE(box_gap(letters, *ink_box(*number)), 20);
+            if (c.aftertagnumber) EXPECT_NEAR(letters.y2, ink_box(*number)->y2, 1) << "on the tag number's line";
+            // Inside its own tag: the left one ends half a tenth before the right one's texts.
+            EXPECT_LT(letters.x2, (x0 + 46 + 11.5) * 144);
+        }
 }
 
 TEST_F(TagStyle6, ItemLinesInPlaceOfTheTopLine) {

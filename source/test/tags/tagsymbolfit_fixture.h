@@ -27,6 +27,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/page_boxes.h"
@@ -268,12 +269,17 @@ class tagsymbolfit : public tagrun_test_base {
         run.savedrelline = currelline;
         run.lengthfieldformat = barcodestdformat; // as the run's options step sets it
         if (answers) answers(run);
-        expectrunprompts(messages);
+        // The lines here are of one tag each; the first document holds one tag, or two of a style
+        // that prints them in pairs.
+        settagpage();
+        const std::size_t first = reprintfirsttag ? 1 : 2;
+        expectrunprompts(messages, lines.size() - 1 > first);
         runtagpass(run);
     }
 
     // The printer, the starting line and tag, the alignment question answered no, the preview.
-    void expectrunprompts(const std::vector<std::string>& messages = {}) {
+    // `rest`: tags are left after the first document (the one ended at the alignment question).
+    void expectrunprompts(const std::vector<std::string>& messages = {}, bool rest = true) {
         auto preview = [this](form& f) {
             shownpreview shown;
             shown.pages = VSPrinter().pages();
@@ -286,19 +292,21 @@ class tagsymbolfit : public tagrun_test_base {
             }
             previews.push_back(shown);
             drawn.documents = previews.size();
-            printerok = true;
+            printeverypage(f);
             f.close();
         };
         driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
         dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
         dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
         // Sheets and style 24's labels are collected without the question.
-        if (cfg.asktagalignment && !tagsheetstyle(cfg.installcode) && cfg.installcode != 24) {
+        const bool asked = cfg.asktagalignment && !tagsheetstyle(cfg.installcode) && cfg.installcode != 24;
+        if (asked) {
             driver.expect("FVSP", preview);
             dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
         }
         for (const std::string& m : messages) dialogs.expect_message(m, vbOK, std::string("Tag Printing"));
-        driver.expect("FVSP", preview);
+        // After the question the rest of the tags make a document of their own, when any are left.
+        if (!asked || rest) driver.expect("FVSP", preview);
         dialogs.expect_message("TAGS PRINTED = ", vbOK, std::string("Tag Printing"));
     }
 

@@ -242,6 +242,83 @@ TEST_P(tagsymbolfitstyles, NoBarCodeStandsClearInTheSymbolsPlace) {
     EXPECT_EQ(said, 2) << "once on each tag";
 }
 
+// Draws every tag with its symbol, as if its line lacked no dimension: where the symbol of a
+// withheld record would have stood.
+class symbolanyway : public tagdrawer {
+  public:
+    explicit symbolanyway(tagdrawer& inner) : inner_(inner) {}
+    void drawtag(const tagfieldarray& f, const bendfieldset& set, bool newtag) override {
+        barcodewithheld.lacksdimension = false;
+        inner_.drawtag(f, set, newtag);
+    }
+
+  private:
+    tagdrawer& inner_;
+};
+
+// A crank (type 19) typed without its H has a record, but the run withholds it: "NO BAR CODE"
+// stands inside the box that record's symbol fills, inside the tag, on an imperial and a
+// metric job alike (the turned symbol of styles 14 and 25 is narrower than the text).
+TEST_P(tagsymbolfitstyles, NoBarCodeOfALineLackingADimensionStandsInsideItsSymbolsBox) {
+    const symbolstyle& s = GetParam();
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        std::vector<barline> lines;
+        {
+            const symbolfitunits units(metric, metric ? "H" : "");
+            auto len = [metric](std::int32_t quarters) { return metric ? quarters * 25 / 4 : quarters; };
+            // B, C, D and K of a crank, its H left out.
+            lines = {barline{},
+                     symbolfitbar(10, metric ? "15M" : "5", "19", "OFFS1",
+                                  {{2, len(48)}, {3, len(96)}, {4, len(48)}, {11, len(12)}}),
+                     symbolfitbar(6, metric ? "25M" : "8", "19", "OFFS2",
+                                  {{2, len(72)}, {3, len(144)}, {4, len(96)}, {11, len(24)}})};
+        }
+        listheader header = firstdayheader();
+        if (metric) header.lenim = "M";
+        const symbolfitrelease release{"A1", "FOOTINGS", metric ? "H" : ""};
+        auto pagesof = [&](bool withheld) {
+            freshrun();
+            choose(s.style);
+            symbolanyway anyway(drawn);
+            if (!withheld) install_tagpass_drawer(&anyway);
+            printrun(lines, header, release,
+                     withheld ? std::vector<std::string>{"Line 1 (bend type 19, mark OFFS1) lacks a bend dimension",
+                                                         "Line 2 (bend type 19, mark OFFS2) lacks a bend dimension"}
+                              : std::vector<std::string>{});
+            install_tagpass_drawer(&drawn);
+            std::vector<print_page> pages;
+            for (const shownpreview& shown : previews) pages.insert(pages.end(), shown.pages.begin(), shown.pages.end());
+            return pages;
+        };
+        const std::vector<print_page> withheld = pagesof(true);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        const std::vector<print_page> drawnsymbols = pagesof(false);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(withheld.size(), drawnsymbols.size());
+        int said = 0;
+        for (std::size_t p = 0; p < withheld.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            std::vector<page_box> symbols;
+            for (const print_item& it : drawnsymbols[p].items)
+                if (it.kind == item_kind::bars) symbols.push_back(*item_box(it));
+            const std::vector<page_box> areas = tagareas(withheld[p], s.style);
+            for (const print_item& it : withheld[p].items) {
+                EXPECT_NE(it.kind, item_kind::bars) << "a symbol of a withheld record";
+                if (it.kind != item_kind::text || it.text != "NO BAR CODE") continue;
+                ++said;
+                const page_box note = *ink_box(it);
+                EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const page_box& a) { return note.inside(a); }))
+                    << "NO BAR CODE past its tag";
+                EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(), [&](const page_box& b) { return note.inside(b); }))
+                    << "NO BAR CODE [" << note.x1 << "," << note.y1 << " - " << note.x2 << "," << note.y2
+                    << "] outside the symbol's box";
+            }
+        }
+        EXPECT_EQ(said, 2) << "once on each tag";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolfitstyles, ::testing::ValuesIn(symbolstyles()), symbolstylename);
 
 } // namespace

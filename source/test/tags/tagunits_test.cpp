@@ -34,6 +34,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/preview_print.h"
 #include "support/fake_printers.h"
 #include "support/page_boxes.h"
 #include "support/symbol_reader.h"
@@ -134,7 +135,7 @@ const std::vector<listbar>& imperialbars() {
         {24, "4", "T1", "S402", {{1, 72}, {2, 96}, {3, 72}}, 0, {"1-6", "2-0"}, {"457", "610"}},
         {8, "6", "", "S603", {}, 960},
         {6, "6", "17", "U604", {{2, 64}, {3, 104}, {4, 144}}, 0, {"1-4", "2-2", "3-0"}, {"406", "660", "914"}},
-        {4, "8", "T2", "T805", {{1, 96}, {2, 64}, {3, 104}, {4, 144}, {5, 192}, {6, 16}}, 0,
+        {4, "8", "T2", "T805", {{1, 96}, {2, 64}, {3, 104}, {4, 144}, {5, 192}, {7, 16}}, 0,
          {"2-0", "1-4", "2-2", "3-0", "4-0"}, {"610", "406", "660", "914", "1219"}},
         {6, "5", "26", "C506", {{1, 96}, {2, 64}, {3, 104}, {4, 144}, {5, 16}}, 0, {"1-4", "2-2", "3-0"},
          {"406", "660", "914"}},
@@ -203,7 +204,7 @@ class tagunits : public tagrun_test_base {
                 pdfpage.push_back(k++);
             }
             drawn.pagesbefore = pages.size();
-            printerok = true;
+            printeverypage(f);
         } else {
             ADD_FAILURE() << "unexpected form " << f.name();
         }
@@ -491,13 +492,17 @@ std::vector<std::string> recordlegs(const std::string& record) {
     return legs;
 }
 
-// Every style writes the same mandrel for the same bar: the diameter's (4 x d), so #4, #5,
-// #6 and #8 bars get s48, s64, s76 and s100 on every style, style 23 too.
+// Every style writes the mandrel by one rule: the line's pin in millimetres where its tag
+// carries one (style 41 works it out from the bend tables: 2" for the #4 stirrup, 3 3/4" for
+// the hooked #5, 4 1/2" for the #6 and 6" for the #8), else the diameter's (4 x d), so #4, #5,
+// #6 and #8 bars get s48, s64, s76 and s100 on every other style, style 23 too.
 TEST_F(tagunits, EveryStyleWritesTheSameMandrelForTheSameBar) {
     ASSERT_TRUE(symbol_reader_available());
-    const std::map<std::string, std::string> mandrel{{"12", "48"}, {"16", "64"}, {"19", "76"}, {"25", "100"}};
+    const std::map<std::string, std::string> bydiameter{{"12", "48"}, {"16", "64"}, {"19", "76"}, {"25", "100"}};
+    const std::map<std::string, std::string> bypin{{"12", "51"}, {"16", "95"}, {"19", "114"}, {"25", "152"}};
     for (const int style : recordstyles) {
         SCOPED_TRACE("style " + std::to_string(style));
+        const auto& mandrel = style == 41 ? bypin : bydiameter;
         choose(style);
         writelist(false, imperialbars());
         run();
