@@ -7,6 +7,7 @@
 #include "app/startup_fixture.h"
 #include "barlist/line_fixture.h"
 
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
