@@ -10,6 +10,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/typeahead.h"
 #include "store/columnfiles.h"
 
 #include <QApplication>
@@ -329,6 +330,7 @@ void frmRemap::closeEvent(QCloseEvent* e) {
 void frmRemap::keyPressEvent(QKeyEvent* e) {
     // Esc (once the grid has no edit open) closes the form, as its close box does.
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         close();
         return;
     }

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "common/prompts.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/filelocks.h"
 #include "store/parmsfile.h"
 #include "store/sqltwin.h"
@@ -95,6 +96,7 @@ void frmSetup::showEvent(QShowEvent* e) {
 void frmSetup::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && administrator()) {
         e->accept();
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         close();
         return;
     }

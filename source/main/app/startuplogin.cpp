@@ -173,7 +173,7 @@ void TlvMain::jobtrackerlogin() {
         startupfailed("Invalid Rez Izadeda User Name. Talvern will terminate now.");
         return;
     }
-    msgbox("Please Enter your Rez Izadeda PASSWORD\r\n\r\nin the white box below,\r\n\r\nthen press ENTER:", vbOKOnly,
+    msgbox("Please Enter your Rez Izadeda PASSWORD\r\n\r\nin the white box below,\r\n\r\nthen press ENTER:", vbOKOnly + vbRoadQuestion,
            "Rez Izadeda PASSWORD Validation");
     // A password typed before the message was closed is the password box's.
     std::string ahead = take_message_typeahead();

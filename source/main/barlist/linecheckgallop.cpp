@@ -110,7 +110,7 @@ next gallopingo(context& c) {
     const bool standard = c.d(R) == standardr();
 
     for (int round = 0; round < maxrounds; ++round) {
-        const double typed = whole_part(val(inputbox(prompt, title, "")));
+        const double typed = whole_part(val(checkinputbox(prompt, title, "")));
         std::int64_t n = typed > 1e9 || typed < -1e9 ? 0 : static_cast<std::int64_t>(typed);
         if (c.typu == "3D" && n > 2 && n % 2 != 0) ++n;
         if (c.typu == "S4B" && n > 4 && n % 2 != 0) --n;

@@ -160,7 +160,7 @@ next jhook(context& c) {
               crlf + "<OR>" + crlf + "Enter your choice 1-3 below." + crlf + crlf;
 
     for (int round = 0; round < maxrounds; ++round) {
-        const std::string answer = trimvalue(inputbox(prompt, "Increase Hook length choice.", ""));
+        const std::string answer = trimvalue(checkinputbox(prompt, "Increase Hook length choice.", ""));
         if (answer.size() >= 2) {
             const std::int32_t length = typedhook(answer);
             if ((length >= l.dim[A] || adda <= 0) && (length >= l.dim[G] || addg <= 0)) {

@@ -50,7 +50,7 @@ markcheck_outcome markcheck(barline& line) {
     const std::string prompt = markcheckprompt(line);
     std::string answer;
     for (;;) {
-        answer = ucase(trimvalue(inputbox(prompt, "Mark does not match size", "N")));
+        answer = ucase(trimvalue(checkinputbox(prompt, "Mark does not match size", "N")));
         if (answer.empty()) answer = "N";
         if (answer == "N" || answer == "Y" || answer == "S" || answer == "M") break;
         playerrorsound();

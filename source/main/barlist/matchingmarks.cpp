@@ -43,13 +43,14 @@ void syncmatchingmarklines(std::string_view mark, std::int32_t n, std::vector<ba
         if (!agreed) {
             std::string question = "Change ALL data on EVERY OTHER LINE matching mark " + m + " to match LINE" +
                                    linenumber(n) + "?";
-            const bool defaultyes = marksizematches(lines[static_cast<std::size_t>(n)]);
-            if (!defaultyes) {
+            const bool sizematches = marksizematches(lines[static_cast<std::size_t>(n)]);
+            if (!sizematches) {
                 question += std::string(crlf) + std::string(crlf) + "Mark does Not Match the Size on Line" +
                             linenumber(n) + "! -- Suggest you CHOOSE NO!!";
             }
-            if (defaultyes || cfg.markchangecheck) {
-                const int style = vbYesNo + vbExclamation + (defaultyes ? vbDefaultButton1 : vbDefaultButton2);
+            if (sizematches || cfg.markchangecheck) {
+                // No, the answer that changes no other line, is chosen at first.
+                const int style = vbYesNo + vbExclamation + vbDefaultButton2;
                 agreed = msgbox("Note: This will alter ALL matching lines!" + std::string(crlf) + std::string(crlf) +
                                     question,
                                 style, "Change ALL Matching Mark Lines -- Mark " + m) == vbYes;
@@ -117,7 +118,7 @@ std::string choosematchingmarknote(std::int32_t n, const std::vector<barline>& l
                                std::string(crlf) + "Please Enter your choice of Note below:";
     pauseseconds(0.35f);
     errorbeep();
-    const std::string answer = inputbox(prompt, "Select Note for Matching Mark", "1");
+    const std::string answer = checkinputbox(prompt, "Select Note for Matching Mark", "1");
     const double choice = round_half_even(val(answer));
     if (choice >= 1 && choice <= static_cast<double>(notes.size())) return notes[static_cast<std::size_t>(choice) - 1];
     cancelled = true;

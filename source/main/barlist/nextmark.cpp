@@ -131,7 +131,7 @@ void nextmarkstep(std::int32_t idx, std::vector<barline>& lines, bool& changed) 
     std::string& reply = nextmarkanswers.nextmarkreply;
     if (isblank(reply)) reply = "N";
     if (!nextmarkanswers.autonextmark)
-        reply = ucase(trimvalue(inputbox(prompt, "Mark is EMPTY on line" + linenumber(idx), reply)));
+        reply = ucase(trimvalue(checkinputbox(prompt, "Mark is EMPTY on line" + linenumber(idx), reply)));
 
     if (sametext(reply, "N") || sametext(reply, "NN")) {
         changed = true;

@@ -380,7 +380,7 @@ void frmBarlst::formloadsub() {
             const std::string question = "Import All Bent Mark lines (or All Barlines) from selected " +
                                          std::string(app.detailingmode ? "Detailing" : "Barlist") +
                                          " releases contained in Job " + trimvalue(curjobline.Jobnumber);
-            const int answer = msgbox(question, vbYesNo + vbQuestion,
+            const int answer = msgbox(question, vbYesNo + vbQuestion + vbRoadQuestion,
                                       "Talvern Master Mark System  >>  " + std::string("  New File: ") +
                                           filenamenodat(barlistpath));
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -98,7 +98,7 @@ bool askproceed(std::string_view title) {
         text += std::string(crlf) + std::string(crlf);
         text += title;
     }
-    proceedanswer = msgbox(text, vbYesNo + vbQuestion, title) == vbYes;
+    proceedanswer = msgbox(text, vbYesNo + vbQuestion + vbRoadQuestion, title) == vbYes;
     return proceedanswer;
 }
 

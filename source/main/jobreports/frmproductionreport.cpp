@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
+#include "platform/typeahead.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -407,6 +408,7 @@ void frmProductionreport::closeEvent(QCloseEvent* e) {
 
 void frmProductionreport::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         cmdCancel_Click();
         return;
     }

@@ -155,26 +155,38 @@ unsigned& message_box_count() {
 // a box (Up, Down, Home, End, pages, BackSpace, Delete), and Left, Right and Shift+Tab typed on
 // as a Tab is, are kept as typed for the screen under the box (typed_into_box): the typist did
 // not see the box.
+//
+// A key typed ahead of the box (before it could be seen, or on from there without a pause:
+// typed_on_into_box) never answers it by a letter: letters, digits, Space and Tab are text. A
+// box of the unforeseen kind takes no key typed ahead at all, Return, Escape and Alt letters
+// among them: each is kept for the screen. A road's question (vbRoadQuestion) is answered by a
+// Return, Escape or Alt letter typed ahead.
 class message_typeahead_filter : public QObject {
 public:
-    message_typeahead_filter(QMessageBox& box, unsigned number) : box_(box), number_(number) {}
+    message_typeahead_filter(QMessageBox& box, unsigned number, bool road) : box_(box), number_(number), road_(road) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            // An Alt letter typed on without seeing a box of the unforeseen kind: none of its
+            // buttons takes it as a shortcut (the box's filter keeps it below).
+            if (road_ || !mine(watched)) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!typed_on_into_box(&box_, k->timestamp())) return false;
+            k->accept();
+            return true;
+        }
         if (e->type() == QEvent::KeyRelease) {
             seen_ = nullptr;
             auto* k = static_cast<QKeyEvent*>(e);
-            if (!k->isAutoRepeat() && (watched == &box_ || watched == box_.focusWidget())) {
+            if (!k->isAutoRepeat() && mine(watched)) {
                 const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
                 if (pressed != kept_.end()) {
                     kept_.erase(pressed);
                     keep(k);
+                    // A kept key's release presses no button either (Space, Return).
+                    return true;
                 }
-            }
-            // The release of a blank kept as text presses no button either.
-            if (blank_kept_ && k->key() == Qt::Key_Space) {
-                if (!k->isAutoRepeat()) blank_kept_ = false;
-                return true;
             }
             return false;
         }
@@ -184,21 +196,34 @@ protected:
             seen_ = nullptr;
             return false;
         }
-        if (watched != &box_ && (watched != box_.focusWidget() || !box_.focusWidget())) return false;
+        if (!mine(watched)) return false;
         if (watched != &box_) seen_ = e;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat() && k->text().isEmpty() && !moves_in_lines(k->key())) return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const bool ahead = typed_on_into_box(&box_, k->timestamp());
+        const bool modified = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         std::string& typed = message_typeahead_buffer();
         const bool after_text = !typed.empty() && typed.back() != '\r';
+        if (ahead && !road_) {
+            // The typist did not see it: every key is the screen's, none answers it.
+            if (!modified) note(k);
+            press(k);
+            return true;
+        }
+        if (modified) {
+            // A Ctrl key typed on (Ctrl+End) is the screen's; an Alt letter answers a road's
+            // question, as any other key with Ctrl or Alt does nothing here.
+            if (!ahead || (k->modifiers() & Qt::AltModifier)) return false;
+            press(k);
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (after_text) typed += '\r';
             return false;
         }
-        // After typed characters, or at once after the keys typed before the box could be
-        // seen, a Tab or an arrow is the typist's way to the next cell, not to the next button:
-        // the button chosen at first stays chosen.
-        const bool typing_on = after_text || typed_on_into_box(&box_, k->timestamp());
+        // After typed characters, or typed ahead, a Tab or an arrow is the typist's way to the
+        // next cell, not to the next button: the button chosen at first stays chosen.
+        const bool typing_on = after_text || ahead;
         if (k->key() == Qt::Key_Tab) {
             if (!typing_on) return false;
             typed += '\t';
@@ -217,22 +242,24 @@ protected:
             return true;
         }
         const QString text = k->text();
-        // A blank between typed characters is one of them ("BLOCK C WALLS" typed on while the
-        // box came up), not the Space that presses a button.
-        if (text == QStringLiteral(" ") && after_text) {
+        // A blank between typed characters, or typed ahead, is one of them ("BLOCK C WALLS"
+        // typed on while the box came up), not the Space that presses a button.
+        if (text == QStringLiteral(" ") && typing_on) {
             typed += ' ';
-            blank_kept_ = true;
             press(k);
             return true;
         }
         if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
-        for (QAbstractButton* b : box_.buttons()) {
-            const QKeySequence letter = QKeySequence::mnemonic(b->text());
-            if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
-        }
+        // A button's letter answers only when pressed while the box shows.
+        if (!ahead)
+            for (QAbstractButton* b : box_.buttons()) {
+                const QKeySequence letter = QKeySequence::mnemonic(b->text());
+                if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
+            }
         typed += qstring_to_ansi(text);
         press(k);
-        return false;
+        // Typed ahead, a letter is kept from the box, which would take a button's letter.
+        return ahead;
     }
 
 private:
@@ -254,6 +281,18 @@ private:
             return false;
         }
     }
+    bool mine(const QObject* watched) const {
+        return watched == &box_ || (box_.focusWidget() && watched == box_.focusWidget());
+    }
+    // The text of a key typed into the box (for take_message_typeahead).
+    static void note(const QKeyEvent* k) {
+        std::string& typed = message_typeahead_buffer();
+        if (k->key() == Qt::Key_Tab) typed += '\t';
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!typed.empty() && typed.back() != '\r') typed += '\r';
+        } else if (k->text().size() == 1 && k->text()[0].isPrint())
+            typed += qstring_to_ansi(k->text());
+    }
     void press(const QKeyEvent* k) {
         if (!k->isAutoRepeat()) kept_.push_back(k->key());
         keep(k);
@@ -264,8 +303,49 @@ private:
 
     QMessageBox& box_;
     const unsigned number_;
+    const bool road_;
     const QEvent* seen_ = nullptr;
-    bool blank_kept_ = false;
+    std::vector<int> kept_; // keys kept whose release is to come
+};
+
+// The keys typed on, without a pause, into an input box of the unforeseen kind (a check of a
+// typed value asks it): none of them is its answer, each is kept for the screen under it.
+class input_typeahead_filter : public QObject {
+public:
+    explicit input_typeahead_filter(QDialog& box) : box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != &box_) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (type == QEvent::KeyRelease) {
+            const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
+            if (k->isAutoRepeat() || pressed == kept_.end()) return false;
+            kept_.erase(pressed);
+            keep(k);
+            return true;
+        }
+        if (e == seen_ || !typed_on_into_box(&box_, k->timestamp())) return false;
+        if (type == QEvent::ShortcutOverride) {
+            k->accept();
+            return true;
+        }
+        seen_ = e; // it may come to the box again, from the control that did not take it
+        if (!k->isAutoRepeat()) kept_.push_back(k->key());
+        keep(k);
+        return true;
+    }
+
+private:
+    void keep(const QKeyEvent* k) {
+        typed_into_box(&box_, {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp(), 0});
+    }
+
+    QDialog& box_;
+    const QEvent* seen_ = nullptr;
     std::vector<int> kept_; // keys kept whose release is to come
 };
 
@@ -360,14 +440,15 @@ public:
         ++message_box_count();
         // A button pressed hides the box without done(): the keys typed next wait all the same.
         QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { window_went_away(&box, true); });
-        message_typeahead_filter typeahead(box, message_box_count());
+        const bool road = (style & vbRoadQuestion) != 0;
+        message_typeahead_filter typeahead(box, message_box_count(), road);
         qApp->installEventFilter(&typeahead);
         {
             const dialogs_focus_return back(parent);
             nested_events waiting;
-            // Keys typed while the box comes up are its own, in order, once it is up; over a
-            // screen that was ready, those typed before it could be seen are the screen's.
-            expect_box(&box);
+            // Keys typed while the box comes up wait until it is up: then a road's question
+            // takes them, and the other boxes leave them to the screen (expect_box).
+            expect_box(&box, road);
             box.exec();
         }
         qApp->removeEventFilter(&typeahead);
@@ -385,8 +466,13 @@ public:
         return ask(prompt, title, "", cancelled, true);
     }
 
+    std::string check_input(std::string_view prompt, std::string_view title, std::string_view initial,
+                            bool* cancelled) override {
+        return ask(prompt, title, initial, cancelled, false, true);
+    }
+
     std::string ask(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled,
-                    bool hidden) {
+                    bool hidden, bool unforeseen = false) {
         if (cancelled) *cancelled = true;
         if (!have_widgets()) return "";
         typeahead_input_dialog dlg(dialog_parent());
@@ -407,9 +493,15 @@ public:
             });
         int shown;
         {
+            input_typeahead_filter typeahead(dlg);
+            if (unforeseen) qApp->installEventFilter(&typeahead);
             nested_events waiting;
-            expect_window(&dlg);
+            // An input box of a road takes the keys typed ahead of it; one a check asks leaves
+            // them to the screen.
+            if (unforeseen) expect_box(&dlg, false);
+            else expect_window(&dlg);
             shown = dlg.exec();
+            if (unforeseen) qApp->removeEventFilter(&typeahead);
         }
         if (shown != QDialog::Accepted) return "";
         if (cancelled) *cancelled = false;
@@ -470,6 +562,10 @@ std::string take_message_typeahead() {
 
 std::string inputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
     return ui().input(prompt, title, initial, cancelled);
+}
+
+std::string checkinputbox(std::string_view prompt, std::string_view title, std::string_view initial, bool* cancelled) {
+    return ui().check_input(prompt, title, initial, cancelled);
 }
 
 std::string passwordbox(std::string_view prompt, std::string_view title, bool* cancelled) {

@@ -27,6 +27,11 @@ enum msgbox_style : int {
     // Our own bit: in a Yes/No box whose No throws work away ("Save changes?"), Escape and the
     // close box answer Yes. Without it they answer No, the answer that goes ahead with nothing.
     vbEscapeYes = 1 << 24,
+    // Our own bit: a question on a road the user knows and answers without waiting for it (a new
+    // release, a shipper to add): a Return, Escape or button's Alt letter typed before it could
+    // be seen answers it. Without it a box is answered only by a key pressed while it shows; the
+    // keys typed ahead of it are the screen's (see expect_box).
+    vbRoadQuestion = 1 << 25,
 };
 
 // Answers of a message box.
@@ -51,6 +56,13 @@ public:
     // Shows an input box; Cancel gives "" and sets *cancelled when given.
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view initial, bool* cancelled) = 0;
+    // An input box that a check of a typed value asks (a mark that does not match its size):
+    // like a message box of the unforeseen kind, only keys typed while it shows answer it, and
+    // the keys typed ahead of it are the screen's (see expect_box). By default the plain one.
+    virtual std::string check_input(std::string_view prompt, std::string_view title, std::string_view initial,
+                                    bool* cancelled) {
+        return input(prompt, title, initial, cancelled);
+    }
     // An input box whose typed characters are hidden, with an empty start; by default the
     // plain input box (a stand-in that shows nothing).
     virtual std::string hidden_input(std::string_view prompt, std::string_view title, bool* cancelled) {
@@ -82,6 +94,9 @@ void set_unattended(bool on);
 int msgbox(std::string_view prompt, int style = vbOKOnly, std::string_view title = "");
 std::string inputbox(std::string_view prompt, std::string_view title = "",
                      std::string_view initial = "", bool* cancelled = nullptr);
+// The input box a check of a typed value asks (dialogs::check_input).
+std::string checkinputbox(std::string_view prompt, std::string_view title = "",
+                          std::string_view initial = "", bool* cancelled = nullptr);
 // The keys typed into the last message box ahead of its answer, taken (the store is emptied): its
 // printable characters that are none of the box's answers (a button's letter, Space), in
 // order, "\t" for a Tab between them, and "\r" when Return or Enter answered after them.

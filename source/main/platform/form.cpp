@@ -422,13 +422,27 @@ bool form::run_command(const std::function<void()>& command) {
             if (f) --f->commands_running_;
         }
     } running(alive);
+    // The keys typed ahead of a box the command asks go on where it went on: a command that left
+    // its screen for another (a close, Releases) and finds it still standing did not.
+    typeahead_action action;
     command();
+    const bool stayed = alive && alive->isVisible() && action.left(alive.data());
+    action.end(!stayed, {}, stayed ? alive.data() : nullptr);
     return true;
 }
 
 bool form::on_click(std::string_view name, std::function<void()> handler) {
     const entry* e = find(name);
     if (!e) return not_wired(name_, name, "Click");
+    if (e->kind == control_kind::command_button) {
+        // The button Esc presses leaves the screen: what is typed from its key on is the next
+        // window's, however it was pressed.
+        QPointer<QPushButton> b = static_cast<QPushButton*>(e->object);
+        handler = [this, b, h = std::move(handler)] {
+            if (b && b == escape_button()) keys_for_next_window(this);
+            h();
+        };
+    }
     handler = guarded(std::move(handler));
     switch (e->kind) {
     case control_kind::command_button:
@@ -642,8 +656,12 @@ void form::keyPressEvent(QKeyEvent* e) {
             return;
         }
         QPushButton* b = escape_button();
-        if (b && b->isEnabled() && b->isVisible()) b->click();
-        else if (!b && cancel_.empty()) close();
+        if (b && b->isEnabled() && b->isVisible()) {
+            b->click();
+        } else if (!b && cancel_.empty()) {
+            keys_for_next_window(this);
+            close();
+        }
         e->accept();
         return;
     }

@@ -443,6 +443,7 @@ std::string spreadgrid::text(int row, int col) const {
 
 void spreadgrid::set_text(int row, int col, std::string_view text) {
     if (!in_grid(row, col)) return;
+    if (row != active_row_) ++other_rows_written_;
     if (editor_ && row == active_row_ && col == active_col_) cancel_edit();
     if (row == 0 || col == 0)
         at(row, col).text = std::string(text);
@@ -645,27 +646,15 @@ void spreadgrid::paste_line(QLineEdit* line, const QString& clip, const std::str
 }
 
 void spreadgrid::replay_held_keys() {
-    if (replaying_ || held_keys_.empty()) return;
-    replaying_ = true;
-    while (!held_keys_.empty() && !busy()) {
-        const held_key k = held_keys_.front();
-        held_keys_.erase(held_keys_.begin());
-        // To where the user's typing goes now: the grid, or a box a handler gave the focus.
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target == this || isAncestorOf(target)) target = editor_ ? editor_ : view_;
-        else if (target->window() != window()) {
-            // Another window took the keys' place (a screen the handler opened): they are its.
-            std::vector<typed_key> ahead{{QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat}};
-            for (const held_key& h : held_keys_)
-                ahead.push_back({QEvent::Type(h.type), h.key, h.mods, h.text, h.autorepeat});
-            held_keys_.clear();
-            keep_keys_ahead(std::move(ahead));
-            break;
-        }
-        QKeyEvent event(QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat);
-        QCoreApplication::sendEvent(target, &event);
-    }
-    replaying_ = false;
+    if (held_keys_.empty() || busy()) return;
+    // The keys go on through the type-ahead holder, in the order typed and before any it holds,
+    // to where the user's typing goes now (the grid, a box a handler gave the focus, a screen the
+    // handler opened): a key that opens another window (an Alt letter) leaves the rest to it.
+    std::vector<typed_key> ahead;
+    for (const held_key& k : held_keys_)
+        ahead.push_back({QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat, k.timestamp});
+    held_keys_.clear();
+    keep_keys_ahead(std::move(ahead));
 }
 
 void spreadgrid::toggle_check() {
@@ -696,12 +685,16 @@ void spreadgrid::user_move(int row, int col) {
     const unsigned serial = move_serial_;
     const int from_row = active_row_, from_col = active_col_;
     commitpendingedit();
-    if (move_serial_ != serial) return; // the Change handler placed the cursor itself
+    if (move_serial_ != serial) { // the Change handler placed the cursor itself
+        if (active_row_ == from_row && active_col_ == from_col) ++moves_refused_;
+        return;
+    }
     if (!in_data(row, col) || (row == from_row && col == from_col)) return;
     bool cancel = false;
     deliver([&](spreadgrid_listener& l) {
         l.on_leave_cell(*this, from_col, from_row, col, row, cancel);
     });
+    if (cancel) ++moves_refused_;
     if (cancel || move_serial_ != serial || !in_data(row, col)) return;
     set_active(row, col);
 }
@@ -836,11 +829,43 @@ void spreadgrid::sync_focus() {
     syncing_focus_ = false;
 }
 
+// The keys typed ahead of a box that a key's action raised (a warning on leaving a line, a
+// refused value) go on only where the action went on. A moving key that left the cursor where it
+// stood (its move cancelled, the value refused and the cell kept; the screen's own move that
+// neither moved the cursor nor drew another page) did not: those keys are set aside, with the
+// ones the grid held meanwhile. Otherwise all go on, in the order typed.
+struct spreadgrid::typed_ahead_judge {
+    spreadgrid& g;
+    bool moving;
+    int row, col;
+    unsigned refused, written;
+    typeahead_action action;
+    typed_ahead_judge(spreadgrid& grid, bool moves)
+        : g(grid), moving(moves), row(grid.active_row_), col(grid.active_col_), refused(grid.moves_refused_),
+          written(grid.other_rows_written_) {}
+    ~typed_ahead_judge() {
+        if (!action.keys_wait()) return;
+        const bool stood = g.active_row_ == row && g.active_col_ == col;
+        const bool went_on =
+            !moving || (g.moves_refused_ == refused && (!stood || g.other_rows_written_ != written));
+        std::vector<typed_key> held;
+        for (const held_key& k : g.held_keys_)
+            held.push_back({QEvent::Type(k.type), k.key, k.mods, k.text, k.autorepeat, k.timestamp});
+        g.held_keys_.clear();
+        action.end(went_on, std::move(held));
+    }
+    typed_ahead_judge(const typed_ahead_judge&) = delete;
+    typed_ahead_judge& operator=(const typed_ahead_judge&) = delete;
+};
+
 spreadgrid::key_outcome spreadgrid::key_press(QKeyEvent* e) {
     action_scope scope(*this);
     const int original = vk_from_qt(e->key(), e->modifiers());
     const int shift = shift_state(e->modifiers());
     int key = original;
+    const bool moving = leaves_cell(original, shift) || original == vk_down || original == vk_left ||
+                        original == vk_right || original == vk_home || original == vk_end;
+    const typed_ahead_judge judge(*this, moving);
     if (original == vk_tab && (shift & ctrl_mask)) { // the way out of the grid by keyboard, always
         leave_by_keyboard(!(shift & shift_mask));
         return key_outcome::handled;
@@ -1059,6 +1084,17 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
     const bool on_editor = watched != view_ && watched != viewport && !on_header;
 
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A key that a handler of this grid would hold (below) is not a shortcut now either: an
+        // Alt letter typed after text waits for the text, and presses its button when replayed.
+        if (!on_header && watched != viewport && busy()) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == window()) {
+                event->accept();
+                return true;
+            }
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -1082,7 +1118,7 @@ bool spreadgrid::eventFilter(QObject* watched, QEvent* event) {
             const QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == window())
                 held_keys_.push_back({int(key->type()), key->key(), key->modifiers(), key->text(),
-                                      key->isAutoRepeat()});
+                                      key->isAutoRepeat(), key->timestamp()});
             return true;
         }
         if (event->type() == QEvent::KeyRelease) {

@@ -384,21 +384,26 @@ class spreadgrid : public QWidget {
     bool focus_state_ = false;  // the focus as last reported to the listener
     bool syncing_focus_ = false;
     const QEvent* passing_key_ = nullptr; // an editor's key on its way to the form
-    // Keys that came while a handler of this grid ran and let events through; acted on, in
-    // order, once it is over.
+    // Keys that came while a handler of this grid ran and let events through; given on, in
+    // order, through the type-ahead holder once it is over.
     struct held_key {
         int type; // QEvent::Type
         int key;
         Qt::KeyboardModifiers mods;
         QString text;
         bool autorepeat;
+        quint64 timestamp; // the window system's time; 0 not known
     };
     std::vector<held_key> held_keys_;
-    bool replaying_ = false;
     void replay_held_keys();
     QMetaObject::Connection focus_connection_;
+    // A move of the user's that did not happen: a LeaveCell handler cancelled it, or the Change
+    // handler put the cursor back on the cell left (a value refused). Counts them.
+    unsigned moves_refused_ = 0;
+    unsigned other_rows_written_ = 0; // cells written by code off the active row (a page drawn)
 
     struct action_scope;
+    struct typed_ahead_judge;
 };
 
 } // namespace tlv

@@ -2,6 +2,8 @@
 #include "platform/typeahead.h"
 
 #include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/sound.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -22,6 +24,9 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
 
 // Qt's own way of giving a key to a widget as the window system does: the widget first sees
 // whether it overrides a shortcut, then the shortcuts (a button's Alt letter) are tried. True
@@ -169,31 +174,46 @@ public:
         post_check();
     }
 
-    void expect_box(QWidget* box) {
+    void next_window(QWidget* from) {
+        if (!from) return;
+        ++next_window_calls_;
+        next_window_from_ = from->window();
+        expect(from, true, true);
+    }
+
+    void expect_box(QWidget* box, bool road) {
         if (!qApp || !box) return;
         install();
-        // A box that is a screen's first question (the screen, or the window it is opened from,
-        // still coming) takes the keys typed ahead of it, its answer among them.
-        const bool opening = std::any_of(coming_.begin(), coming_.end(), [](const coming& c) {
-            return c.gap ? c.from && !qobject_cast<QDialog*>(c.from.data()) : !c.window.isNull();
-        });
-        if (!opening && !aside_.box && !QApplication::activeModalWidget()) {
-            aside_ = set_aside{};
-            aside_.box = box->window();
+        // A box asked over another one is not followed: its keys are its own.
+        if (!box_.box) {
+            box_ = box_seen{};
+            box_.box = box->window();
+            box_.road = road;
+            box_.depth = depth_ - 1; // the box's own wait has begun
         }
         expect(box, false, false);
     }
 
     // The box was answered or closed: the keys set aside go on to the screen under it first,
-    // then those typed into the box that were none of its answers.
+    // then those typed into it that were none of its answers. Those of a box of the unforeseen
+    // kind that a running action asked wait for the action's end.
     void box_gone(QWidget* box) {
         box = box->window();
         std::vector<typed_key> keys;
-        if (aside_.box && aside_.box == box) {
-            keys = std::move(aside_.keys);
-            aside_ = set_aside{};
+        bool judged = false;
+        int depth = 0;
+        if (box_.box && box_.box == box) {
+            keys = std::move(box_.keys);
+            judged = !box_.road;
+            depth = box_.depth;
+            box_ = box_seen{};
         }
         take_typed_in([box](const QWidget* w) { return w == box; }, keys);
+        if (judged && !keys.empty() && !actions_.empty() && actions_.back().depth == depth) {
+            std::vector<typed_key>& waiting = actions_.back().keys;
+            waiting.insert(waiting.end(), keys.begin(), keys.end());
+            return;
+        }
         keep(std::move(keys));
     }
 
@@ -209,9 +229,13 @@ public:
         typed_in_.push_back({box, {k}});
     }
 
-    bool typed_on(const QWidget* box, quint64 timestamp) const {
-        if (!box || !aside_.box || aside_.box != box->window() || !aside_.shown) return false;
-        return timestamp > aside_.shown_at && aside_.shown_at > 0 && timestamp - aside_.shown_at <= typist_pace_ms;
+    bool typed_on(const QWidget* box, quint64 timestamp) {
+        if (!box || !box_.box || box_.box != box->window() || !box_.shown) return false;
+        if (timestamp == 0 || box_.shown_at == 0) return false;
+        if (timestamp <= box_.run_at) return true;
+        if (timestamp - box_.run_at > typist_pace_ms) return false;
+        box_.run_at = timestamp;
+        return true;
     }
 
     // The keys typed into box number `box`, not yet given, are withdrawn; false when some were
@@ -219,11 +243,51 @@ public:
     bool take_box(unsigned box) {
         if (box == 0) return true;
         if (std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return false;
-        const auto of = [box](const typed_key& k) { return k.box == box; };
-        std::erase_if(held_, of);
-        std::erase_if(aside_.keys, of);
-        for (typed_in_box& t : typed_in_) std::erase_if(t.keys, of);
+        withdraw(box);
         return true;
+    }
+
+    // The keys typed into box number `box`, not yet given, are not used: set aside.
+    void set_aside_box(unsigned box) {
+        if (box == 0 || std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return;
+        say_set_aside(withdraw(box));
+    }
+
+    unsigned begin_action() {
+        actions_.push_back({++action_serial_, depth_, {}});
+        return action_serial_;
+    }
+
+    bool action_waits(unsigned id) const {
+        return std::any_of(actions_.begin(), actions_.end(),
+                           [id](const action_state& a) { return a.id == id && !a.keys.empty(); });
+    }
+
+    unsigned next_window_calls() const { return next_window_calls_; }
+    const QWidget* next_window_from() const { return next_window_from_; }
+
+    // The action ends: its waiting keys, and `held` (the caller's, merged by their time), go on,
+    // or are set aside. `stayed`: the window that said its keys were the next window's and is
+    // still there; what was held for the next window since is set aside too.
+    void end_action(unsigned id, bool went_on, std::vector<typed_key> held, const QWidget* stayed) {
+        const auto it = std::find_if(actions_.begin(), actions_.end(), [id](const action_state& a) { return a.id == id; });
+        if (it == actions_.end()) return;
+        std::vector<typed_key> keys = merged(std::move(it->keys), std::move(held));
+        actions_.erase(it);
+        if (went_on) {
+            keep(std::move(keys));
+            return;
+        }
+        std::size_t count = presses(keys);
+        if (stayed) {
+            const auto before = coming_.size();
+            std::erase_if(coming_, [stayed](const coming& c) { return c.gap && c.from == stayed; });
+            if (coming_.size() != before) {
+                count += presses(held_);
+                held_.clear();
+            }
+        }
+        say_set_aside(count);
     }
 
     void keep(std::vector<typed_key> keys) {
@@ -259,25 +323,25 @@ protected:
             }
             if (e->type() != QEvent::ShortcutOverride)
                 if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) latest_key_ = at;
-            // Typed before the box could be seen, given to it only now (the X connection's
-            // keys sent again): the screen's.
-            if (aside_.shown && aside_.box && watched == aside_.box->windowHandle() &&
+            // Typed before a box of the unforeseen kind could be seen, given to it only now (the
+            // X connection's keys sent again): the screen's.
+            if (box_.shown && box_.box && !box_.road && watched == box_.box->windowHandle() &&
                 typed_before_box(static_cast<QKeyEvent*>(e)->timestamp())) {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (k->type() == QEvent::ShortcutOverride) k->accept();
                 else if (k->type() == QEvent::KeyPress || !k->isAutoRepeat())
-                    aside_.keys.push_back(typed_of(k));
+                    box_.keys.push_back(typed_of(k));
                 return true;
             }
             if (held_.empty() && (coming_.empty() || ready())) return false;
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
-            if (aside_.box && watched == aside_.box) box_shown();
+            if (box_.box && watched == box_.box) box_shown();
             if (holding()) post_check();
             return false;
         case QEvent::Hide:
-            if (aside_.box && watched == aside_.box) box_gone(aside_.box);
+            if (box_.box && watched == box_.box) box_gone(box_.box);
             [[fallthrough]];
         case QEvent::Show:
             if (holding()) post_check();
@@ -316,29 +380,97 @@ private:
         typed_in_ = std::move(still);
     }
 
-    // The keys typed before a box over a ready screen was seen, for that screen.
-    struct set_aside {
+    // The message box on top, and the keys typed ahead of it.
+    struct box_seen {
         QPointer<QWidget> box;
-        bool shown = false; // the box has been activated
+        bool road = false;    // a road's question: it takes the keys typed ahead of it
+        int depth = 0;        // the waits running where it was asked
+        bool shown = false;   // the box has been activated
         quint64 shown_at = 0; // the time of the last key typed before that
+        quint64 run_at = 0;   // the last key typed on from there without a pause
+        std::vector<typed_key> keys; // typed before it could be seen, for the screen (unforeseen kind)
+    };
+
+    // A user's action running, and the keys typed ahead of the boxes it asked.
+    struct action_state {
+        unsigned id = 0;
+        int depth = 0; // the waits running when it began
         std::vector<typed_key> keys;
     };
+
+    // Two runs of keys, each in the order typed, as one: by their time (0, not known, last).
+    static std::vector<typed_key> merged(std::vector<typed_key> a, std::vector<typed_key> b) {
+        if (b.empty()) return a;
+        if (a.empty()) return b;
+        std::vector<typed_key> out;
+        out.reserve(a.size() + b.size());
+        const auto at = [](const typed_key& k) { return k.timestamp ? k.timestamp : ~quint64(0); };
+        std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out),
+                   [&at](const typed_key& x, const typed_key& y) { return at(x) < at(y); });
+        return out;
+    }
+
+    // A key pressed, as the typist counts them: Shift, Ctrl and Alt on their own are none.
+    static bool counted(const typed_key& k) {
+        if (k.type != QEvent::KeyPress || k.autorepeat) return false;
+        switch (k.key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock: return false;
+        default: return true;
+        }
+    }
+
+    template <class C> static std::size_t presses(const C& keys) {
+        return static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(), counted));
+    }
+
+    // Withdraws the keys typed into box number `box` that are not yet given; how many presses.
+    std::size_t withdraw(unsigned box) {
+        std::size_t count = 0;
+        const auto of = [box, &count](const typed_key& k) {
+            if (k.box != box) return false;
+            if (counted(k)) ++count;
+            return true;
+        };
+        std::erase_if(held_, of);
+        std::erase_if(box_.keys, of);
+        for (typed_in_box& t : typed_in_) std::erase_if(t.keys, of);
+        for (action_state& a : actions_) std::erase_if(a.keys, of);
+        return count;
+    }
+
+    // Keys typed ahead that are not used: the error sound, and a box says how many.
+    static void say_set_aside(std::size_t count) {
+        if (count == 0 || !qApp) return;
+        sounds().beep();
+        const std::string text = count == 1 ? std::string("1 key typed ahead was not used")
+                                            : std::to_string(count) + " keys typed ahead were not used";
+        QTimer::singleShot(0, qApp, [text] {
+            msgbox(text + ": the screen is not where they were typed for. Type them again where they belong.",
+                   vbOKOnly + vbExclamation, "Keys Typed Ahead");
+        });
+    }
 
     static typed_key typed_of(const QKeyEvent* k) {
         return {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp()};
     }
 
     void box_shown() {
-        if (aside_.shown) return;
-        aside_.shown = true;
-        aside_.shown_at = latest_key_;
+        if (box_.shown) return;
+        box_.shown = true;
+        box_.shown_at = latest_key_;
 #ifdef TLV_TYPEAHEAD_XCB
         // Every key passes the X connection first: there, what came before the box's focus.
-        if (rescue_) aside_.shown_at = rescue_->keys_until_focus_of(aside_.box);
+        if (rescue_) box_.shown_at = rescue_->keys_until_focus_of(box_.box);
 #endif
+        box_.run_at = box_.shown_at;
     }
 
-    bool typed_before_box(quint64 timestamp) const { return aside_.shown && timestamp <= aside_.shown_at; }
+    bool typed_before_box(quint64 timestamp) const { return box_.shown && timestamp <= box_.shown_at; }
 
     typeahead_holder() {
         timer_.setInterval(10);
@@ -401,6 +533,8 @@ private:
         if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
         for (const coming& c : coming_) {
             if (c.window == w) return false;
+            // The window the keys are leaving (a screen closing, modal or not) takes none.
+            if (c.gap && c.from == w) return false;
             // A screen on its way: the keys are its own, not the one they reach meanwhile. A box
             // on top (its first question) takes them; a modal screen under it (the setup menu
             // a setup editor is opened from) does not.
@@ -459,9 +593,9 @@ private:
         }
         // A box whose keys were set aside or typed into it and that went without an answer:
         // they go on all the same.
-        if (!aside_.box && !aside_.keys.empty()) {
-            std::vector<typed_key> keys = std::move(aside_.keys);
-            aside_ = set_aside{};
+        if (!box_.box && !box_.keys.empty()) {
+            std::vector<typed_key> keys = std::move(box_.keys);
+            box_ = box_seen{};
             keep(std::move(keys));
         }
         if (std::any_of(typed_in_.begin(), typed_in_.end(), [](const typed_in_box& t) { return t.box.isNull(); })) {
@@ -469,12 +603,12 @@ private:
             take_typed_in([](const QWidget*) { return false; }, keys);
             keep(std::move(keys));
         }
-        if (aside_.box && aside_.box->isActiveWindow()) box_shown();
+        if (box_.box && box_.box->isActiveWindow()) box_shown();
         while (!held_.empty() && ready()) {
             const typed_key k = held_.front();
             held_.pop_front();
-            if (aside_.box && input_window() == aside_.box && typed_before_box(k.timestamp)) {
-                aside_.keys.push_back(k);
+            if (box_.box && !box_.road && input_window() == box_.box && typed_before_box(k.timestamp)) {
+                box_.keys.push_back(k);
             } else {
                 if (k.box != 0) note_given(k.box);
                 give(k);
@@ -534,8 +668,12 @@ private:
 #ifdef TLV_TYPEAHEAD_XCB
     typeahead_x11_rescue* rescue_ = nullptr;
 #endif
-    set_aside aside_;
+    box_seen box_;
     std::vector<typed_in_box> typed_in_;
+    std::vector<action_state> actions_;
+    unsigned action_serial_ = 0;
+    unsigned next_window_calls_ = 0;
+    QPointer<QWidget> next_window_from_;
     std::vector<unsigned> given_boxes_; // boxes some of whose typed keys were given (the latest)
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
     int depth_ = 0;
@@ -547,11 +685,11 @@ private:
 
 void expect_window(QWidget* window) { typeahead_holder::instance().expect(window, false, false); }
 
-void keys_for_next_window(QWidget* from) { typeahead_holder::instance().expect(from, true, true); }
+void keys_for_next_window(QWidget* from) { typeahead_holder::instance().next_window(from); }
 
 bool is_typeahead_keeper(const QWidget* w) { return typeahead_holder::instance().is_keeper(w); }
 
-void expect_box(QWidget* box) { typeahead_holder::instance().expect_box(box); }
+void expect_box(QWidget* box, bool road) { typeahead_holder::instance().expect_box(box, road); }
 
 void window_went_away(QWidget* window, bool keep_focus) {
     if (window) typeahead_holder::instance().box_gone(window);
@@ -590,7 +728,30 @@ bool typed_on_into_box(const QWidget* box, quint64 timestamp) {
 
 bool take_keys_typed_into_box(unsigned box) { return typeahead_holder::instance().take_box(box); }
 
+void set_aside_keys_typed_into_box(unsigned box) { typeahead_holder::instance().set_aside_box(box); }
+
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
+
+typeahead_action::typeahead_action()
+    : id_(typeahead_holder::instance().begin_action()),
+      next_window_calls_(typeahead_holder::instance().next_window_calls()) {}
+
+typeahead_action::~typeahead_action() {
+    if (!ended_) typeahead_holder::instance().end_action(id_, true, {}, nullptr);
+}
+
+bool typeahead_action::keys_wait() const { return typeahead_holder::instance().action_waits(id_); }
+
+bool typeahead_action::left(const QWidget* from) const {
+    const typeahead_holder& h = typeahead_holder::instance();
+    return from && h.next_window_calls() != next_window_calls_ && h.next_window_from() == from->window();
+}
+
+void typeahead_action::end(bool went_on, std::vector<typed_key> held, const QWidget* stayed) {
+    if (ended_) return;
+    ended_ = true;
+    typeahead_holder::instance().end_action(id_, went_on, std::move(held), stayed ? stayed->window() : nullptr);
+}
 
 void typeahead_wait_begins() { typeahead_holder::instance().wait_begins(); }
 

@@ -36,11 +36,17 @@ struct typed_key {
 // shown, the boxes when shown. A window that is not shown once the code that loaded it has
 // returned to its events, or that is closed, holds nothing any more.
 void expect_window(QWidget* window);
-// A message box is coming. Shown over a screen that was there and ready (not one on its way,
-// whose first question it is), the keys typed before the box could be seen (their time is at or
-// before its activation) were typed for the screen, not for the box: they are set aside and
-// given to the screen once the box is answered, in order, before the keys typed after it.
-void expect_box(QWidget* box);
+// A message box is coming (called inside its own wait). A box that tells of what the typist
+// could not foresee (a warning, an error, a refusal: every box but a road's question) is answered
+// only by a key pressed while it shows: the keys typed before it could be seen (their time is at
+// or before its activation) and those typed on into it without a pause were typed for the screen,
+// not for the box. They are set aside and, once the box is answered, go on to the screen in
+// order, before the keys typed after the answer; when the box was asked by a user's action that
+// is still running (a typeahead_action), they wait until it has ended and said whether it went
+// on. A question on a road the user knows (`road`: a new release, a shipper to add) takes the
+// keys typed ahead of it: a typed Return, Escape or button's Alt letter answers it, the other
+// keys are the typist's (see the box filter, dialogs.cpp).
+void expect_box(QWidget* box, bool road);
 // A window that had the focus was hidden: until another one has it (the next screen, the one
 // it was opened from), keys wait. `keep_focus`: no window of the program is given the focus
 // now, so the program keeps it meanwhile (see is_typeahead_keeper).
@@ -61,15 +67,49 @@ std::vector<typed_key> keys_of_typed_text(std::string_view typed);
 // typist did not see the box. Once the box is answered it goes on, with the keys set aside for
 // the screen under the box (after them, in the order typed), to the window that takes the typing.
 void typed_into_box(QWidget* box, const typed_key& key);
-// True when a key typed into `box` at `timestamp` (the window system's time) came at a typist's
-// pace after the last key typed before the box could be seen: the typist typed on without
-// seeing it (a box over a ready screen; false when not known).
+// True when a key typed into `box` at `timestamp` (the window system's time) was typed before the
+// box could be seen, or on from there at a typist's pace, each key following the one before it
+// without a pause: the typist typed on without seeing the box (false when not known). A pause
+// ends the run: the keys after it were pressed while the box showed.
 bool typed_on_into_box(const QWidget* box, quint64 timestamp);
 // The keys typed into box number `box` are taken by the code that asked (it passes them on
 // itself): they are not given. False, and nothing taken, when some were given already.
 bool take_keys_typed_into_box(unsigned box);
+// The keys typed into box number `box` (a road's question answered No) are not used: they are
+// set aside as keys are where the screen is not where they expect it.
+void set_aside_keys_typed_into_box(unsigned box);
 // True while keys are held or a window is coming.
 bool keys_held_ahead();
+
+// A user's action runs: a key a grid acts on, a command of a form. The keys typed ahead of a box
+// of the unforeseen kind that the action itself asks (not one asked inside a wait of it) wait
+// until it ends; then they go on if the screen is where they expect it (`end(true)`: the move
+// went on, the screen closed), else they are set aside: the error sound, and a box says how many
+// were not used. Nothing typed ahead then edits a record it was not typed for. Actions nest; an
+// action not ended lets its keys go on.
+class typeahead_action {
+public:
+    typeahead_action();
+    ~typeahead_action();
+    typeahead_action(const typeahead_action&) = delete;
+    typeahead_action& operator=(const typeahead_action&) = delete;
+
+    // True when keys typed ahead of a box it asked wait for its end.
+    bool keys_wait() const;
+    // True when a command of `from` within it said that what is typed from then on is the next
+    // window's (keys_for_next_window).
+    bool left(const QWidget* from) const;
+    // Ends it. `went_on`: the waiting keys go on, and with them `held` (keys the caller held
+    // while it ran, merged by their time); else those are set aside with them. `stayed`: the
+    // window that said its keys were the next window's (left) and is still there: the keys held
+    // for the next window since are set aside too.
+    void end(bool went_on, std::vector<typed_key> held = {}, const QWidget* stayed = nullptr);
+
+private:
+    unsigned id_;
+    unsigned next_window_calls_;
+    bool ended_ = false;
+};
 
 // A wait inside a handler (a pause, a modal window) begins or ends; the keys typed ahead of a
 // window are given only once the waits begun after it have ended (see nested_events).

@@ -1,4 +1,5 @@
 // The printer dialog.
+#include "platform/typeahead.h"
 #include "printing/frmprinterdialogbox.h"
 
 #include "common/number.h"
@@ -144,6 +145,7 @@ void frmPrinterdialogbox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         cmdCancel_Click();
         return;
     }

@@ -1,4 +1,5 @@
 // The text viewers.
+#include "platform/typeahead.h"
 #include "printing/frmviewfile.h"
 
 #include "common/files.h"
@@ -157,6 +158,7 @@ void showtextviewer(std::string_view caption, std::string_view text) {
 
 void frmViewfile::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         close();
         return;
     }

@@ -1,4 +1,5 @@
 // The release selection screen.
+#include "platform/typeahead.h"
 #include "releases/frmrelselect.h"
 
 #include "core/state.h"
@@ -287,6 +288,7 @@ void frmRelselect::closeEvent(QCloseEvent* e) {
 
 void frmRelselect::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         cmdCancel_Click();
         return;
     }

@@ -36,15 +36,17 @@ void frmRelmaster::addrelsubnew() {
     if (r == 1) grid_->setactivecell(grid_->active_row(), 1);
     const std::string prefix = releaseprefix();
     const bool yes = askproceed("Add New Release " + prefix + "   (At Line" + leadnum(r) + ")");
-    // Keys typed while the question was up were meant for the cell: they follow the prefix.
-    const std::string ahead = take_message_typeahead();
-    if (!yes) return;
+    // Keys typed while the question was up were meant for the new release: the type-ahead holder
+    // gives them once the screen has the focus again, after the prefix (the Return that answered
+    // stays the question's). Answered No, there is no new release for them.
+    if (!yes) {
+        set_aside_keys_typed_into_box(message_boxes_shown());
+        return;
+    }
     const int at = grid_->active_row();
     if (r == 1 && (!isblank(grid_->text(at, grid_->active_col())) || !isblank(rellines[1].Releasenumber))) return;
     grid_->set_text(at, grid_->active_col(), prefix);
     pauseseconds(0.02f);
-    // They go in once the screen has the focus again, ahead of any typed after the answer.
-    if (!ahead.empty()) keep_keys_ahead(keys_of_typed_text(ahead));
 }
 
 void frmRelmaster::updaterelinfo() {

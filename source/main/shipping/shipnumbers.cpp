@@ -203,7 +203,7 @@ void zzzship::txtShipperno_LostFocus() {
     }
     if (!zshipperno.empty() && !fileexists(shipperfilepath(zshipperno))) {
         hourglass(false);
-        const int answer = msgbox("Shipper Not Found - Add It To File?", vbYesNo, zshipperno);
+        const int answer = msgbox("Shipper Not Found - Add It To File?", vbYesNo + vbRoadQuestion, zshipperno);
         bool claimed = false;
         if (answer == vbYes) {
             std::string number = zshipperno;

@@ -197,7 +197,8 @@ bool askorderno() {
     text += "Change the Order # of matching release(s) to match the NEW Job #?";
     text += crlf;
     text += crlf;
-    return msgbox(text, vbYesNo, "Change Matching Order # to New Job number?") == vbYes;
+    // No, the answer that changes no other release, is chosen at first.
+    return msgbox(text, vbYesNo + vbDefaultButton2, "Change Matching Order # to New Job number?") == vbYes;
 }
 
 } // namespace

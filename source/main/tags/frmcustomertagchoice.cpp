@@ -1,4 +1,5 @@
 // The customer tag choice form and its port map.
+#include "platform/typeahead.h"
 #include "tags/frmcustomertagchoice.h"
 
 #include "common/files.h"
@@ -223,6 +224,7 @@ void zzaskdorwtag::closeEvent(QCloseEvent* e) {
 void zzaskdorwtag::keyPressEvent(QKeyEvent* e) {
     // Esc closes the form as the close box and OK do.
     if (e->key() == Qt::Key_Escape) {
+        keys_for_next_window(this); // what is typed after Esc is the next window's
         close();
         return;
     }

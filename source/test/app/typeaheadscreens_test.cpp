@@ -5,7 +5,9 @@
 // comes up. Each cell holds what was typed, once, in order; the file the screen saves holds it,
 // and every other record of it is as it was, byte for byte.
 #include "app/startup_fixture.h"
+#include "barlist/line_fixture.h"
 
+#include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -20,6 +22,9 @@
 #include "setup/frmmaterial.h"
 #include "setup/materialedit.h"
 #include "store/barlistfile.h"
+#include "store/lastused.h"
+#include "store/releasefile.h"
+#include "records/fieldtable.h"
 #include "store/jobmasfile.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -28,8 +33,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -37,6 +44,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstring>
+#include <memory>
+#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,30 +59,40 @@ namespace {
 struct ahead_key {
     int key = 0;
     QString text;
+    Qt::KeyboardModifiers modifiers;
 };
 
 // The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Esc}" those keys,
-// any other character itself.
+// "{Alt+M}" and "{Ctrl+End}" a key with Alt or Ctrl, any other character itself.
 std::vector<ahead_key> ahead_keys(const QString& typed) {
     std::vector<ahead_key> keys;
     for (qsizetype i = 0; i < typed.size(); ++i) {
         const QChar c = typed[i];
         if (c == u'{') {
             const qsizetype end = typed.indexOf(u'}', i);
-            const QString name = typed.mid(i + 1, end - i - 1);
+            QString name = typed.mid(i + 1, end - i - 1);
             i = end;
+            if (name.startsWith(u"Alt+") && name.size() == 5) {
+                keys.push_back({int(name[4].toUpper().unicode()), QString(), Qt::AltModifier});
+                continue;
+            }
+            Qt::KeyboardModifiers mods;
+            if (name.startsWith(u"Ctrl+")) {
+                mods = Qt::ControlModifier;
+                name = name.mid(5);
+            }
             const int key = name == u"End"    ? int(Qt::Key_End)
                             : name == u"Down" ? int(Qt::Key_Down)
                             : name == u"Up"   ? int(Qt::Key_Up)
                             : name == u"Home" ? int(Qt::Key_Home)
                                               : int(Qt::Key_Escape);
-            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString()});
+            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), mods});
         } else if (c == u'\t') {
-            keys.push_back({Qt::Key_Tab, QStringLiteral("\t")});
+            keys.push_back({Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier});
         } else if (c == u'\r') {
-            keys.push_back({Qt::Key_Return, QStringLiteral("\r")});
+            keys.push_back({Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier});
         } else {
-            keys.push_back({int(c.toUpper().unicode()), QString(c)});
+            keys.push_back({int(c.toUpper().unicode()), QString(c), Qt::NoModifier});
         }
     }
     return keys;
@@ -92,8 +112,25 @@ struct ahead_typist {
             QWindow* into = QGuiApplication::focusWindow();
             clock += 40;
             if (!into) into = &keeper;
+            const ahead_key& k = keys[i];
+            // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
+            // system's keys are: unless the window takes it, the shortcuts are tried.
+            if (k.modifiers != Qt::NoModifier) {
+                QKeyEvent over(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
+                over.setTimestamp(clock);
+                over.setAccepted(false);
+                QCoreApplication::sendEvent(into, &over);
+                QObject* focus = QGuiApplication::focusObject();
+                if (!over.isAccepted() && focus &&
+                    qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(clock), k.key, k.modifiers, k.text, false, 1)) {
+                    QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+                    up.setTimestamp(clock);
+                    QCoreApplication::sendEvent(into, &up);
+                    continue;
+                }
+            }
             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent e(type, keys[i].key, Qt::NoModifier, keys[i].text);
+                QKeyEvent e(type, k.key, k.modifiers, k.text);
                 e.setTimestamp(clock);
                 QCoreApplication::sendEvent(into, &e);
             }
@@ -136,6 +173,11 @@ class typeahead_screens_test : public menu_test {
         std::vector<jobline> jobs{jobline{}, aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
                                   aheadjob("6102", "Harbour Pier \"B\" & Quay's", "Lindqvist Anlegg & Betong")};
         EXPECT_TRUE(fputahjoblst(jobs));
+        relline first{};
+        first.Releasenumber = first.relno = "6101-1";
+        first.Materialusage = "Facade Walls North Yard";
+        std::vector<relline> releases{relline{}, first};
+        EXPECT_TRUE(fputahrellst("6101", releases));
         app.barlistingmode = false;
         app.estimatingmode = true;
         std::vector<jobline> estimates{jobline{}, aheadjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames")};
@@ -433,38 +475,87 @@ TEST_F(typeahead_screens_test, the_job_typed_while_a_new_shipper_opens_is_taken_
     EXPECT_EQ(boxes, "1 / 6101 / cboLoadcolor / O'Brien & Sons \"North\" Lt");
 }
 
+// INVOICE, then at once N and Return twice, as the shipment screen's road goes: the second Return,
+// typed before "Shipper Not Found - Add It To File?" could be seen, answers it (Yes, chosen at
+// first) and moves nothing: the cursor waits in Our Job Number, where the Down typed after it
+// opens the jobs list.
+TEST_F(typeahead_screens_test, the_return_typed_ahead_for_the_new_shipper_question_answers_it) {
+    tlv::dialogs* const previous = &ui();
+    install_dialogs(&qt_dialogs());
+    // A box left up (a Return that did not answer it) is closed, so the test ends.
+    QTimer stuck;
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    stuck.start(6000);
+    std::string place, title;
+    struct titles : QObject {
+        std::string* into = nullptr;
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                *into += static_cast<QWidget*>(watched)->windowTitle().toStdString() + ";";
+            return false;
+        }
+    } seen;
+    seen.into = &title;
+    qApp->installEventFilter(&seen);
+    int listed = -1; // the lines of the jobs list Down opened; -1 not shown
+    EXPECT_TRUE(typeahead('I', "zzzship", "N\r\r{Down}", [&](form& f) {
+        place = aheadplace(f, 0);
+        if (QListWidget* jobs = f.list("lstContractorjobjobno"); jobs && jobs->isVisible()) listed = jobs->count();
+    }));
+    qApp->removeEventFilter(&seen);
+    install_dialogs(previous);
+    EXPECT_EQ(title, "1;") << "one question, of shipper 1";
+    EXPECT_EQ(place, "1 /  / txtJobno");
+    EXPECT_EQ(listed, 2) << "Down in Our Job Number opens the jobs list: 6101 and 6102";
+    shiprec saved{};
+    EXPECT_TRUE(fgetshiprec("1", saved)) << "the shipper was added";
+}
+
 // ---- keys across a box a typed value raises ---------------------------------------------------------
 
 namespace {
 
 // Types the keys across the first message box that comes up: `during` while it comes (typed
 // into the screen, before the box could be seen), `answer` into the box once it has the focus.
-// (Posted calls, not a timer: the box may come up inside a timer's call, where Qt fires no
-// other timer.)
+// A box that follows it (the one that says how many keys typed ahead were not used) is read and
+// answered by Return; its text is kept. (Posted calls, not a timer: the box may come up inside a
+// timer's call, where Qt fires no other timer.)
 struct box_typist : QObject {
     ahead_typist* typist = nullptr;
     std::vector<ahead_key> during, answer;
     bool shown = false, answered = false;
     QString title;
     QPointer<QWidget> box;
-    void answer_when_seen() {
-        if (answered || !box) return;
-        if (QApplication::activeModalWidget() != box || !box->isActiveWindow() ||
-            QGuiApplication::focusWindow() != box->windowHandle()) {
-            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+    std::vector<std::string> later; // the texts of the boxes that followed, answered
+    QPointer<QMessageBox> next;
+    void answer_when_seen(QPointer<QWidget> which, const std::vector<ahead_key>& keys) {
+        if (!which) return;
+        if (QApplication::activeModalWidget() != which || !which->isActiveWindow() ||
+            QGuiApplication::focusWindow() != which->windowHandle()) {
+            QMetaObject::invokeMethod(this, [this, which, &keys] { answer_when_seen(which, keys); }, Qt::QueuedConnection);
             return;
         }
-        answered = true;
+        if (which == box) answered = true;
+        else if (auto* m = qobject_cast<QMessageBox*>(which.data())) later.push_back(m->text().toStdString());
         typist->clock += 2000; // the typist reads the box first
-        typist->type(answer);
+        typist->type(keys);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && !shown && qobject_cast<QMessageBox*>(watched)) {
+        auto* m = qobject_cast<QMessageBox*>(watched);
+        if (e->type() != QEvent::Show || !m) return false;
+        if (!shown) {
             shown = true;
-            box = static_cast<QWidget*>(watched);
+            box = m;
             title = box->windowTitle();
             typist->type(during);
-            QMetaObject::invokeMethod(this, [this] { answer_when_seen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { answer_when_seen(box, answer); }, Qt::QueuedConnection);
+        } else if (m != box && m != next) {
+            next = m;
+            static const std::vector<ahead_key> enter = ahead_keys(QStringLiteral("\r"));
+            QMetaObject::invokeMethod(this, [this, which = QPointer<QWidget>(m)] { answer_when_seen(which, enter); },
+                                      Qt::QueuedConnection);
         }
         return false;
     }
@@ -504,14 +595,19 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         const char* title; // the box's
         const char* shown; // where the keys went
         const char* answer = "\r"; // typed into the box once it can be seen
+        const char* unused = nullptr; // what the box after it says of the keys not used
     } cases[] = {
         {"a character no file keeps, in a job name", {{'B', "frmJobmaster"}}, "{End}{End}{Down}W5833\tx", "\u015D",
          "abcd", "ef\tC\tI\tI\t", 3, "Character Not Taken", "row 3 col 6: [W5833] [xabcdef] [C]"},
-        {"an empty job number, estimating", {{'E', "frmJobmaster"}}, "{End}{End}{Down}", "\t", "E5834",
-         "\tVesterhavn\tC\tI\tI\t", 3, "Talvern", "row 2 col 8: [E5834] [Vesterhavn] [C]"},
+        // The cursor is kept where the box was raised: what was typed on for the next cell is
+        // not used, and the typist, having read the box, types it again.
+        {"an empty job number, estimating", {{'E', "frmJobmaster"}}, "{End}{End}{Down}", "\t", "Vesterhavn",
+         "E5834\tVesterhavn\tC\tI\tI\t", 3, "Talvern", "row 2 col 8: [E5834] [Vesterhavn] [C]", "\r",
+         "10 keys typed ahead were not used"},
         {"a size not in the materials, in the estimate", {{'E', "frmJobmaster"}, {0, "frmBarlst"}}, "\t\t\t12\t", "20\t",
-         "5\t20\t", "", 21, "Talvern",
-         "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []"},
+         "20\tA1", "5\t20\t", 21, "Talvern",
+         "row 1 col 21: [] [] [] [] [] [] [] [] [1] [] [] [] [] [] [12 ] [  5] [] [   20-00 ] [] [] []", "\r",
+         "5 keys typed ahead were not used"},
         {"a category the materials do not take", {{'S', "frmSetup"}, {'M', "frmMaterial"}}, "{End}{End}{Down}", "X\t",
          "B\tCHAIR", "", 3, "Material File", "row 10 col 3: [] [B] [CHAIR]"},
         {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}1",
@@ -537,7 +633,13 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
                 if (!last) return open(at + 1);
                 qApp->installEventFilter(&boxes);
                 typist.type(QString::fromUtf8(c.box));
-                ahead_wait([&] { return boxes.answered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 5000);
+                const std::size_t following = c.unused ? 1 : 0;
+                ahead_wait(
+                    [&] {
+                        return boxes.answered && boxes.later.size() == following &&
+                               !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    },
+                    5000);
                 ahead_wait([&] { return !keys_held_ahead() && QApplication::activeWindow() == &f; }, 3000);
                 qApp->removeEventFilter(&boxes);
                 typist.type(QString::fromUtf8(c.after));
@@ -556,8 +658,467 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
         EXPECT_TRUE(boxes.answered);
         EXPECT_EQ(boxes.title.toStdString(), c.title);
         EXPECT_EQ(shown, c.shown);
+        ASSERT_EQ(boxes.later.size(), c.unused ? 1u : 0u);
+        if (c.unused) {
+            EXPECT_EQ(boxes.later[0].substr(0, std::strlen(c.unused)), c.unused);
+        }
     }
     install_dialogs(previous);
+}
+
+
+// ---- the key typed after a screen's closing Esc ------------------------------------------------
+
+// Esc on a screen that saves as it closes, and at once the key of a button on the window that
+// comes back (the master menu, the setup menu, the estimating jobs screen): the key is that
+// window's and opens its screen; the screen closed takes none of it. The key comes right after
+// Esc has been acted on, or while the screen is closing (the window system still gives it to
+// the screen then).
+TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windows) {
+    struct step {
+        const char* button; // on the window the step starts from; nullptr: the jobs screen's hand-on
+        const char* screen;
+    };
+    const struct {
+        const char* name;
+        std::vector<step> road; // from the master menu to the screen closed by Esc
+        const char* back;       // the window that comes back
+        step next;              // the button pressed there by its letter, and its screen
+        const char* asked = nullptr; // a question its opening asks (answered No)
+        bool remap = false;          // the setup menu offers Rearrange Columns
+    } cases[] = {
+        {"the jobs screen", {{"cmdBarlisting", "frmJobmaster"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+        {"the preferences", {{"cmdSetup", "frmSetup"}, {"cmdSetuppreferences", "frmGetparms"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the materials", {{"cmdSetup", "frmSetup"}, {"cmdMaterials", "frmMaterial"}}, "frmSetup",
+         {"cmdSetuppreferences", "frmGetparms"}},
+        {"the bundling files", {{"cmdSetup", "frmSetup"}, {"frmBundlings", "frmBundling"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the bend deductions", {{"cmdSetup", "frmSetup"}, {"frmBenddeducts", "frmBenddeduct"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the company names", {{"cmdSetup", "frmSetup"}, {"frmCompanies", "frmCompanypick"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the stock and lap file", {{"cmdSetup", "frmSetup"}, {"cmdStocklap", "frmStocklap"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the unit pricing files", {{"cmdSetup", "frmSetup"}, {"cmdUnitPric", "frmUnitPric"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}, "File is empty; Initialize it"},
+        {"the macro formulas", {{"cmdSetup", "frmSetup"}, {"cmdMacros", "frmGetmacros"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}},
+        {"the column arrangement", {{"cmdSetup", "frmSetup"}, {"cmdRemap", "frmRemap"}}, "frmSetup",
+         {"cmdMaterials", "frmMaterial"}, nullptr, true},
+        {"the estimate", {{"cmdEstimating", "frmJobmaster"}, {nullptr, "frmBarlst"}}, "frmJobmaster",
+         {nullptr, "frmBarlst"}},
+        {"the releases screen", {{"cmdBarlisting", "frmJobmaster"}, {nullptr, "frmRelmaster"}}, "frmJobmaster",
+         {nullptr, "frmRelmaster"}},
+        {"the bar list", {{"cmdBarlisting", "frmJobmaster"}, {nullptr, "frmRelmaster"}, {"cmdGotolist", "frmBarlst"}},
+         "frmRelmaster", {"cmdGotolist", "frmBarlst"}},
+        {"the shipment screen", {{"cmdShipper", "zzzship"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+        {"the tag choices", {{"cmdTaggingdirect", "frmztagsinputs"}}, "TlvMain", {"cmdSetup", "frmSetup"}},
+    };
+    const auto letter_of = [](const char* button) {
+        auto* from = qobject_cast<form*>(QApplication::activeWindow());
+        if (!from) return '\0';
+        return from->access_letter(button ? button : "cmdMenubutton");
+    };
+    for (const bool whileclosing : {false, true})
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(whileclosing ? "typed while it closes" : "typed after Esc");
+        std::string came;
+        QPointer<form> closed;
+        // Types the next key once, as the screen's close begins.
+        struct on_close : QObject {
+            std::function<void()> type;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Close && type) std::exchange(type, {})();
+                return false;
+            }
+        } closing;
+        // The next screen is looked for once the keys are typed, and closed; the screen typed
+        // into may be modal, so the test returns from it first (its wait ends as it closes).
+        QTimer poll;
+        poll.setInterval(10);
+        int rounds = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            form* next = shownform(c.next.screen);
+            if (++rounds > 600) {
+                poll.stop();
+                return;
+            }
+            if (!next || (closed && next == closed.data() && closed->isVisible()) ||
+                QApplication::activeWindow() != next || keys_held_ahead())
+                return;
+            poll.stop();
+            came = next->name();
+            next->close();
+        });
+        if (c.asked) dialogs.expect_message(c.asked, vbNo);
+        if (c.remap) cfg.remapallowed = true;
+        char handon = 0; // the jobs screen's hand-on letter, read while it is up
+        char again = 0;  // the next button's letter, where the road pressed it too (its window is made again)
+        std::function<void(std::size_t)> open = [&](std::size_t at) {
+            const step& s = c.road[at];
+            const bool last = at + 1 == c.road.size();
+            const char letter = letter_of(s.button);
+            ASSERT_NE(letter, '\0');
+            if (!s.button) handon = letter;
+            if (s.button && c.next.button && std::strcmp(s.button, c.next.button) == 0) again = letter;
+            EXPECT_TRUE(typeahead(letter, s.screen, QString(), [&](form& f) {
+                if (!last) return open(at + 1);
+                // The letter of the next button, as the window that comes back gives it.
+                char nextletter = c.next.button ? again : handon;
+                for (form* w : loaded_forms())
+                    if (w->name() == c.back && c.next.button) nextletter = w->access_letter(c.next.button);
+                ASSERT_NE(nextletter, '\0');
+                closed = &f;
+                poll.start();
+                const QString next = QStringLiteral("{Alt+") + QChar(nextletter) + u'}';
+                if (whileclosing) {
+                    closing.type = [&typist = typist, next] { typist.type(next); };
+                    f.installEventFilter(&closing);
+                    typist.type(QStringLiteral("{Esc}"));
+                } else {
+                    typist.type(QStringLiteral("{Esc}") + next);
+                }
+            }));
+        };
+        open(0);
+        ahead_wait([&] { return !poll.isActive(); }, 7000);
+        if (closed) closed->removeEventFilter(&closing);
+        EXPECT_EQ(came, c.next.screen);
+        EXPECT_FALSE(closed && closed->isVisible()) << "the screen closed by Esc";
+    }
+}
+
+
+// ---- a shop's day, typed at a fast typist's pace --------------------------------------------------
+
+namespace {
+
+// The typist looks up once every key typed has been given and a box stands: reads it and
+// answers it by Return. Every box that came is noted, its title and text. (Posted calls, not a
+// timer: the box may come up inside a timer's call, where Qt fires no other timer.)
+struct box_reader : QObject {
+    ahead_typist& typist;
+    std::vector<std::string> titles, texts;
+    QString onward; // typed while the next box comes up (before it could be seen), once
+    explicit box_reader(ahead_typist& t) : typist(t) { qApp->installEventFilter(this); }
+    ~box_reader() override { qApp->removeEventFilter(this); }
+    box_reader(const box_reader&) = delete;
+    box_reader& operator=(const box_reader&) = delete;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* box = qobject_cast<QDialog*>(watched);
+        if (!box || e->type() != QEvent::Show || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box)))
+            return false;
+        titles.push_back(box->windowTitle().toStdString());
+        if (auto* m = qobject_cast<QMessageBox*>(box)) texts.push_back(m->text().toStdString());
+        else texts.push_back(qobject_cast<QInputDialog*>(box)->labelText().toStdString());
+        if (!onward.isEmpty()) {
+            const QString keys = std::exchange(onward, QString());
+            typist.type(keys);
+        }
+        read(box, std::make_shared<QElapsedTimer>());
+        return false;
+    }
+    void read(QPointer<QDialog> box, std::shared_ptr<QElapsedTimer> since) {
+        if (!box || !box->isVisible()) return;
+        const bool seen = QApplication::activeModalWidget() == box && box->isActiveWindow() &&
+                          QGuiApplication::focusWindow() == box->windowHandle() && !keys_held_ahead();
+        if (!seen) since->invalidate();
+        else if (!since->isValid()) since->start();
+        if (!seen || since->elapsed() < 50) {
+            QMetaObject::invokeMethod(this, [this, box, since] { read(box, since); }, Qt::QueuedConnection);
+            return;
+        }
+        typist.clock += 2000;
+        typist.type(QStringLiteral("\r"));
+    }
+    // The boxes whose title begins with `title`.
+    int count(std::string_view title) const {
+        return static_cast<int>(std::count_if(titles.begin(), titles.end(),
+                                              [title](const std::string& t) { return t.rfind(title, 0) == 0; }));
+    }
+};
+
+relline shoprelease(std::string_view number, std::string_view usage) {
+    relline r{};
+    r.Releasenumber = number;
+    r.relno = number;
+    r.Materialusage = usage;
+    return r;
+}
+
+// A straight line of the list: qty, size, length (quarter inches, or millimetres), mark.
+barline shopbar(std::string_view size, std::int32_t qty, std::int32_t length, std::string_view mark) {
+    barline b = test::bar(size, qty);
+    b.taglen = length;
+    b.cutlen = length;
+    b.mark = mark;
+    return b;
+}
+
+std::vector<std::string> records_of(const std::vector<barline>& lines) {
+    std::vector<std::string> out;
+    for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(encode_record(lines[i]));
+    return out;
+}
+
+} // namespace
+
+// The jobs of a shop: 8201 with three releases, 8207 whose release 8207-1 has a list of eight
+// lines the last of which rightly warns when left (a T1 without its G), 8208 a metric job (soft
+// metric sizes, millimetres) of eight lines; names that fill their fields, Y and N in them.
+class typeahead_shop_test : public typeahead_screens_test {
+  protected:
+    typeahead_shop_test() {
+        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+        app.barlistingmode = true;
+        std::vector<jobline> jobs{jobline{},
+                                  aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
+                                  aheadjob("8201", "Kvarnholmen Br\xfc" "cke S\xfc" "d", "O'Donnell & Reyes Wharf"),
+                                  aheadjob("8207", "Shaft Yard North Ring Bea", "Nyberg Anlegg & Young Ltd"),
+                                  aheadjob("8208", "Metric Yard Norway Quay", "Nyland Betong")};
+        jobs[4].szish = "S";
+        jobs[4].lenim = "M";
+        EXPECT_TRUE(fputahjoblst(jobs));
+        jobsbefore = jobs;
+        std::vector<relline> r8201{relline{}, shoprelease("8201-1", "Abutment North Yard"),
+                                   shoprelease("8201-2", "Pier Caps Y-Line"), shoprelease("8201-3", "Wingwall O'Hara Side 3")};
+        EXPECT_TRUE(fputahrellst("8201", r8201));
+        std::vector<relline> r8207{relline{}, shoprelease("8207-1", "Shaft Walls Yard North")};
+        EXPECT_TRUE(fputahrellst("8207", r8207));
+        std::vector<relline> r8208{relline{}, shoprelease("8208-1", "Quay Deck Nord")};
+        EXPECT_TRUE(fputahrellst("8208", r8208));
+        writelist("8207", "8207-1", jobs[3], r8207[1], imperial_list());
+        writelist("8208", "8208-1", jobs[4], r8208[1], metric_list());
+        app.barlistingmode = false;
+        // The boxes are the program's own, answered by keys.
+        scripted = &ui();
+        install_dialogs(&qt_dialogs());
+    }
+    ~typeahead_shop_test() override { install_dialogs(scripted); }
+    static std::vector<barline> imperial_list() {
+        std::vector<barline> lines(1);
+        const char* sizes[] = {"4", "5", "6"};
+        for (int i = 1; i <= 7; ++i)
+            lines.push_back(shopbar(sizes[i % 3], i + 2, 480 + 48 * i, std::string(sizes[i % 3]) + "N" + std::to_string(i)));
+        barline hook = test::bar("5", 4, "T1", "A8 B48 C72 D48 E72");
+        hook.mark = "5Y8";
+        lines.push_back(hook);
+        return lines;
+    }
+    static std::vector<barline> metric_list() {
+        std::vector<barline> lines(1);
+        const char* sizes[] = {"10", "16", "19"};
+        const char* letters[] = {"N", "Y", "A"};
+        for (int i = 1; i <= 8; ++i)
+            lines.push_back(shopbar(sizes[i % 3], i, 2000 + 500 * i, std::string(sizes[i % 3]) + letters[i % 3] + std::to_string(i)));
+        return lines;
+    }
+    static void writelist(std::string_view job, std::string_view rel, const jobline& j, const relline& r,
+                          const std::vector<barline>& lines) {
+        curjobline = j;
+        currelline = r;
+        std::vector<barline> numbered = lines;
+        for (std::size_t i = 1; i < numbered.size(); ++i) numbered[i].line = static_cast<std::int32_t>(i);
+        EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(rel), numbered));
+        (void)job;
+    }
+    static std::vector<barline> listof(std::string_view rel) {
+        std::vector<barline> lines(1);
+        EXPECT_TRUE(fgetahbarlst(barlistfilepath(rel), lines, true));
+        return lines;
+    }
+    static std::vector<relline> releasesof(std::string_view job) {
+        std::vector<relline> rels(2);
+        EXPECT_TRUE(fgetahrellst(job, rels));
+        return rels;
+    }
+    // Opens the releases of `job` from the jobs screen, with the cursor on release `rel`, and
+    // runs `inside` there.
+    void releases(std::string_view job, std::string_view rel, const std::function<void(form&)>& inside) {
+        fputlastjob(job);
+        fputlastlist(rel);
+        EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& jobs) {
+            EXPECT_TRUE(typeahead(jobs.access_letter("cmdMenubutton"), "frmRelmaster", "", inside));
+        }));
+    }
+    std::vector<jobline> jobsbefore;
+    tlv::dialogs* scripted = nullptr;
+};
+
+// Releases of 8201: Ctrl+End, Down and the new release typed at once, Y and N in its description
+// ("Yard Retaining Wall Ph 3"), no Return: the "Add New Release" question takes no letter of it
+// and stays up; once the typist has read it, Return answers it, the keys go into the new line
+// after its prefix, and that Return moves nothing. The releases on file stay as they were.
+TEST_F(typeahead_shop_test, a_new_release_typed_across_its_question) {
+    // The releases as the screen saves them when nothing is typed.
+    releases("8201", "8201-1", {});
+    const std::vector<relline> before = releasesof("8201");
+    ASSERT_EQ(before.size(), 4u);
+    box_reader reader(typist);
+    std::string number, usage;
+    releases("8201", "8201-1", [&](form& f) {
+        typist.type(QStringLiteral("{Ctrl+End}{Down}4\tYard Retaining Wall Ph 3"));
+        ahead_wait([&] { return !keys_held_ahead() && !QApplication::activeModalWidget() && reader.titles.size() == 1; },
+                   8000);
+        spreadgrid* g = f.findChild<spreadgrid*>();
+        ASSERT_NE(g, nullptr);
+        number = g->text(g->active_row(), 1);
+        usage = g->text(g->active_row(), g->active_col());
+        typist.type(QStringLiteral("\t"));
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+    });
+    EXPECT_EQ(reader.titles, std::vector<std::string>{"Add New Release 8201-   (At Line 4)"});
+    EXPECT_EQ(number, "8201-4");
+    EXPECT_EQ(usage, "Yard Retaining Wall Ph 3") << "the Return that answered moved nothing";
+    const std::vector<relline> now = releasesof("8201");
+    ASSERT_EQ(now.size(), 5u);
+    for (std::size_t i = 1; i <= 3; ++i) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << "release " << i;
+    EXPECT_EQ(trimvalue(now[3].Materialusage), "Wingwall O'Hara Side 3");
+    EXPECT_EQ(trimvalue(now[4].Releasenumber), "8201-4");
+    EXPECT_EQ(trimvalue(now[4].Materialusage), "Yard Retaining Wall Ph 3");
+}
+
+// The list of 8207-1, typed at once: Ctrl+End to line 8, Down, Esc, then the road to a new
+// release and its list (Ctrl+End, Down, Return for "Add New Release", the release and its
+// description, the Barlist letter, Alt+N for the master-mark offer, two lines). Leaving line 8
+// warns, which the typist did not foresee: none of the keys typed ahead answers the warning or
+// the question after it (Return, Y and N among them); once they are read and answered the keys
+// go on along their road. Release 8207-1 and its list are as the screen saves them untouched,
+// byte for byte; the new release and its list hold what was typed.
+TEST_F(typeahead_shop_test, a_warning_on_leaving_a_line_in_the_middle_of_a_stream) {
+    // The files as the screens save them when nothing is typed.
+    releases("8207", "8207-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", {}));
+    });
+    const std::vector<std::string> listbefore = records_of(listof("8207-1"));
+    const std::vector<relline> relsbefore = releasesof("8207");
+    box_reader reader(typist);
+    std::string typed;
+    releases("8207", "8207-1", [&](form& rels) {
+        const QString list(QChar(rels.access_letter("cmdGotolist")));
+        EXPECT_TRUE(typeahead(list[0].toLatin1(), "frmBarlst",
+                              "{Ctrl+End}{Down}{Esc}{Ctrl+End}{Down}\r2\tShaft Lift 2 Walls Yard\t{Alt+" + list +
+                                  "}{Alt+N}5\t4\t20-0\t\t4Y1{Down}6\t5\t12-6\t\t5N2{Down}",
+                              [&](form&) { typed = trimvalue(currelline.Releasenumber); }));
+    });
+    // Two warnings (no G, no tag length), each followed by its question, answered by the
+    // Return pressed once it was read (No, chosen at first): the Y and N typed ahead answer none.
+    EXPECT_EQ(reader.count("Line 8 WARNING!"), 2) << testing::PrintToString(reader.texts);
+    EXPECT_EQ(std::count_if(reader.texts.begin(), reader.texts.end(),
+                            [](const std::string& t) { return t.find("Do you want to Turn OFF checking") != std::string::npos; }),
+              2);
+    EXPECT_EQ(reader.count("Add New Release 8207-"), 1);
+    EXPECT_EQ(reader.count("Talvern Master Mark System"), 1);
+    EXPECT_EQ(reader.count("Keys Typed Ahead"), 0);
+    EXPECT_EQ(typed, "8207-2");
+    EXPECT_EQ(records_of(listof("8207-1")), listbefore) << "the list left is as it was";
+    const std::vector<relline> now = releasesof("8207");
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(encode_record(now[1]), encode_record(relsbefore[1])) << "release 8207-1 is as it was";
+    EXPECT_EQ(trimvalue(now[2].Releasenumber), "8207-2");
+    EXPECT_EQ(trimvalue(now[2].Materialusage), "Shaft Lift 2 Walls Yard");
+    const std::vector<barline> added = listof("8207-2");
+    ASSERT_GE(added.size(), 3u);
+    EXPECT_EQ(added[1].qty, 5);
+    EXPECT_EQ(trimvalue(added[1].mark), "4Y1");
+    EXPECT_EQ(added[1].taglen, 960);
+    EXPECT_EQ(added[2].qty, 6);
+    EXPECT_EQ(trimvalue(added[2].mark), "5N2");
+    EXPECT_EQ(added[2].taglen, 600);
+    for (std::size_t i = 3; i < added.size(); ++i) EXPECT_EQ(added[i].qty, 0) << "line " << i;
+}
+
+
+// The metric list of 8208-1 (soft metric sizes, millimetres): a new line typed at once with size
+// 15, which no soft metric size is. The size is refused and the cursor kept in Sz/Gr: the keys
+// typed on for the cells after it (the length, N and Y in the mark, Down) are not used, none
+// lands in another cell or line, and a box says how many. Typed again once that is read, the
+// line goes in. Lines 1 to 8 are as they were, byte for byte.
+TEST_F(typeahead_shop_test, a_refused_size_on_a_metric_list) {
+    releases("8208", "8208-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", {}));
+    });
+    const std::vector<std::string> listbefore = records_of(listof("8208-1"));
+    box_reader reader(typist);
+    std::string refused, retyped;
+    releases("8208", "8208-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "{Ctrl+End}{Down}4\t15\t11500\t\tNY2{Down}",
+                              [&](form& list) {
+                                  ahead_wait(
+                                      [&] {
+                                          return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() &&
+                                                 QApplication::activeWindow() == &list;
+                                      },
+                                      5000);
+                                  refused = aheadrow(list, 0);
+                                  typist.type(QStringLiteral("16\t11500\t\t16Y9\t"));
+                                  ahead_wait([] { return !keys_held_ahead(); }, 3000);
+                                  retyped = aheadrow(list, 0);
+                              }));
+    });
+    EXPECT_EQ(reader.titles, (std::vector<std::string>{"Talvern", "Keys Typed Ahead"}));
+    ASSERT_EQ(reader.texts.size(), 2u);
+    EXPECT_EQ(reader.texts[0].substr(0, 16), "Material Code 15");
+    EXPECT_EQ(reader.texts[1].substr(0, 36), "11 keys typed ahead were not used: t");
+    EXPECT_EQ(refused, "row 9 col 16:") << "the cursor kept in Sz/Gr";
+    EXPECT_EQ(retyped.substr(0, 6), "row 9 ") << retyped;
+    const std::vector<barline> now = listof("8208-1");
+    ASSERT_GE(now.size(), 10u);
+    const std::vector<std::string> records = records_of(now);
+    for (std::size_t i = 0; i < listbefore.size(); ++i) EXPECT_EQ(records[i], listbefore[i]) << "line " << i + 1;
+    EXPECT_EQ(now[9].qty, 4);
+    EXPECT_EQ(trimvalue(now[9].szgr), "16");
+    EXPECT_EQ(now[9].taglen, 11500);
+    EXPECT_EQ(trimvalue(now[9].mark), "16Y9");
+    for (std::size_t i = 10; i < now.size(); ++i) EXPECT_EQ(now[i].qty, 0) << "line " << i;
+}
+
+// The jobs screen: a new job typed without its size and length modes, then at once Esc and the
+// setup menu's letter with "Ok Cancel Yes No" (the box's own letters among them) after it.
+// "WARNING: 1 Job(s) Missing SZ and/or LN code" takes none of them; once read, Return answers it
+// (Cancel, chosen at first) and the screen stays, so those keys are not used: a box says how
+// many, and the setup menu is not opened. The modes typed then and the job saved, every other
+// job is as it was, byte for byte.
+TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "", {}));
+    std::vector<jobline> before(1);
+    ASSERT_TRUE(fgetahjoblst(before));
+    box_reader reader(typist);
+    bool stayed = false, setup = false;
+    std::string row;
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "{End}{End}{Down}W5899\tNorth Yard Pier\tNelson & Young\t", [&](form& f) {
+        // Typed at once: what follows Esc comes while the warning comes up.
+        reader.onward = QStringLiteral("{Alt+S}Ok Cancel Yes No");
+        typist.type(QStringLiteral("{Esc}"));
+        ahead_wait(
+            [&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && QApplication::activeWindow() == &f; },
+            6000);
+        stayed = f.isVisible();
+        setup = shownform("frmSetup") != nullptr;
+        row = aheadrow(f, 5);
+        typist.type(QStringLiteral("I\tI\t"));
+        ahead_wait([] { return !keys_held_ahead(); }, 3000);
+    }));
+    EXPECT_EQ(reader.count("WARNING"), 1) << testing::PrintToString(reader.titles);
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(setup);
+    for (const std::string& t : reader.texts)
+        if (t.find("typed ahead were not used") != std::string::npos) {
+            EXPECT_EQ(t.substr(0, 3), "17 ") << t;
+        }
+    EXPECT_EQ(row, "row 5 col 4: [W5899] [North Yard Pier] [Nelson & Young] [] []") << "the cursor put in Sz";
+    std::vector<jobline> now(1);
+    ASSERT_TRUE(fgetahjoblst(now));
+    ASSERT_EQ(now.size(), before.size() + 1);
+    for (std::size_t i = 1; i < before.size(); ++i) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << i;
+    const jobline& typed = now.back();
+    EXPECT_EQ(trimvalue(typed.Jobnumber), "W5899");
+    EXPECT_EQ(trimvalue(typed.Jobname), "North Yard Pier");
+    EXPECT_EQ(trimvalue(typed.customer), "Nelson & Young");
+    EXPECT_EQ(trimvalue(typed.szish), "I");
+    EXPECT_EQ(trimvalue(typed.lenim), "I");
 }
 
 } // namespace tlv

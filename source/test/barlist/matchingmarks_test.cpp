@@ -92,7 +92,7 @@ TEST_F(Syncmatchingmarks, YesCopiesTheBarDataIntoEveryOtherLine) {
     d.expect_message("Note: This will alter ALL matching lines!\r\n\r\nChange ALL data on EVERY OTHER LINE matching "
                      "mark 501 to match LINE 2?",
                      vbYes, std::string("Change ALL Matching Mark Lines -- Mark 501"),
-                     vbYesNo + vbExclamation + vbDefaultButton1);
+                     vbYesNo + vbExclamation + vbDefaultButton2);
     sync();
     EXPECT_EQ(d.messages().size(), 1u) << "only the first matching line asks";
     EXPECT_EQ(changedmark, "501");

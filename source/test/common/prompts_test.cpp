@@ -111,12 +111,12 @@ TEST(askproceed, asks_yes_or_no_and_keeps_the_answer) {
     {
         scripted_dialogs script;
         script.expect_message("Do you want to continue ?\r\n\r\nClick YES below to proceed:", vbYes, "",
-                              vbYesNo + vbQuestion);
+                              vbYesNo + vbQuestion + vbRoadQuestion);
         EXPECT_TRUE(askproceed("  "));
         EXPECT_TRUE(proceedanswer);
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_EQ(script.shown()[0].text, "Do you want to continue ?\r\n\r\nClick YES below to proceed:");
-        EXPECT_EQ(script.shown()[0].style, 36);
+        EXPECT_EQ(script.shown()[0].style, vbYesNo + vbQuestion + vbRoadQuestion);
     }
     scripted_dialogs script;
     script.expect_message("Job Weight Report", vbNo, "Job Weight Report");

@@ -140,7 +140,7 @@ TEST_F(TypeAhead, AQuestionAsTheScreenOpensTakesItsAnswerAndTheRestGoesOn) {
     opener.hide();
     screen = new typeahead_screen([] { typeahead_typed("\r1\tBLOCK C WALLS"); }, [&](typeahead_screen& s) {
         ++asked;
-        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 6101-");
         if (answer != vbYes) return;
         s.grid->set_text(1, 1, "6101-");
         s.grid->set_edit_mode(edit_mode::append);
@@ -169,7 +169,7 @@ TEST_F(TypeAhead, KeysTypedIntoTheQuestionGoIntoTheLineOnce) {
     keys_for_next_window(&opener);
     opener.hide();
     screen = new typeahead_screen({}, [&](typeahead_screen& s) {
-        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion, "Add New Release 6101-");
+        answer = msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 6101-");
         std::string ahead = take_message_typeahead();
         if (!ahead.empty() && ahead.back() == '\r') ahead.pop_back();
         s.grid->set_text(1, 1, "6101-");
@@ -360,6 +360,270 @@ TEST_F(TypeAhead, KeysTypedAcrossTheBoxesOfALineLeftGoOnInOrderOnce) {
         EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
         delete screen;
         screen = nullptr;
+    }
+}
+
+// Leaving line 1 raises a box while the typist types on: the keys typed before it could be seen
+// and on into it without a pause hold Y, N, Space, Return, Escape and an Alt letter. A box the
+// typist could not foresee takes none of them: only the key pressed after a reader's pause
+// answers it, and the keys go on, in order, into the line the Down went to. A road's question
+// takes a Return typed ahead as its answer, never a letter; that Return moves nothing.
+TEST_F(TypeAhead, KeysTypedAheadAnswerABoxOnlyOnItsRoad) {
+    struct box_case {
+        const char* what;
+        int style;
+        test::fast_typist::box_keys keys;
+        int answer;
+        const char* want[3]; // line 2 afterwards
+        int col;             // the cell typed last
+    };
+    const box_case cases[] = {
+        {"a warning", vbOKOnly + vbExclamation, {"N", "o\tYes\x1bY\r", "\r"}, vbOK, {"No", "Y", ""}, 3},
+        {"a question after a warning", vbYesNo + vbDefaultButton2, {"Y", "es No\r", "y"}, vbYes, {"Yes No", "", ""}, 2},
+        {"an Alt letter typed on", vbYesNo + vbDefaultButton2, {"", "\x19" "7", "\r"}, vbNo, {"7", "", ""}, 1},
+        {"a road's question: letters are text", vbYesNo + vbQuestion + vbRoadQuestion,
+         {"8201-3", "1\tWall Yard O'Neil Ph 3", "\r"}, vbYes, {"8201-31", "Wall Yard O'Neil Ph 3", ""}, 2},
+        {"a road's question answered by a Return typed ahead", vbYesNo + vbQuestion + vbRoadQuestion,
+         {"", "\r5\tNorth Yard", ""}, vbYes, {"5", "North Yard", ""}, 2},
+        {"a road's question answered No by Alt+N typed ahead", vbYesNo + vbQuestion + vbRoadQuestion,
+         {"", "\x0e" "5\tNY", ""}, vbNo, {"5", "NY", ""}, 2},
+    };
+    for (const box_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen = new typeahead_screen({});
+        spreadgrid& grid = *screen->grid;
+        grid.set_text(1, 1, "T1");
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        struct asks_on_leaving_1 : spreadgrid_listener {
+            int style = 0;
+            std::vector<int> answers;
+            void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+                if (row == 1 && newrow == 2) answers.push_back(msgbox("Line 1 left.", style, "Line 1"));
+            }
+        } listener;
+        listener.style = c.style;
+        grid.set_listener(&listener);
+        {
+            test::fast_typist typist(screen->windowHandle(), {c.keys});
+            typist.type("\x1f");
+            ASSERT_TRUE(typeahead_settled());
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000));
+        }
+        grid.set_listener(nullptr);
+        EXPECT_EQ(listener.answers, std::vector<int>{c.answer});
+        EXPECT_EQ(grid.active_row(), 2);
+        EXPECT_EQ(grid.active_col(), c.col);
+        grid.commitpendingedit();
+        EXPECT_EQ(grid.text(1, 1), "T1");
+        for (int col = 1; col <= 3; ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(grid.text(2, col), c.want[col - 1]);
+            EXPECT_EQ(grid.text(3, col), "");
+        }
+        delete screen;
+        screen = nullptr;
+    }
+}
+
+// Leaving line 1 asks a road's question, and the handler waits a moment after it: the keys typed
+// ahead after the Return that answers it (a line, then the Alt letter of a button) go on in the
+// order typed: the button's command runs once the line is in the grid, not before.
+TEST_F(TypeAhead, AnAltLetterTypedAfterTextWaitsForTheText) {
+    static constexpr control_spec noting_controls[] = {
+        {"cmdNote", control_kind::command_button, "Note", 120, 2400, 1200, 400},
+    };
+    struct noting_screen : form {
+        noting_screen() : form("frmNoting", "Noting", 6000, 3000, noting_controls) {
+            grid = new spreadgrid(this, 5, 3);
+            grid->setGeometry(8, 8, 360, 120);
+            on_click("cmdNote", [this] {
+                noted = grid->text(2, 1) + "/" + grid->text(2, 2);
+                grid->set_focus();
+            });
+        }
+        spreadgrid* grid = nullptr;
+        std::string noted = "never";
+    } s;
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_EQ(s.access_letter("cmdNote"), 'N');
+    s.grid->set_focus();
+    struct asks_then_waits : spreadgrid_listener {
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 1 || newrow != 2) return;
+            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
+            nested_events waiting;
+            QTest::qWait(30);
+        }
+    } listener;
+    s.grid->set_listener(&listener);
+    {
+        test::fast_typist typist(s.windowHandle(), {{"\r2\tAB\x0e", "", ""}});
+        typist.type("\x1f");
+        ASSERT_TRUE(typeahead_settled());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 3000));
+        QTest::qWait(50);
+    }
+    s.grid->set_listener(nullptr);
+    EXPECT_EQ(s.noted, "2/AB");
+}
+
+// The same, with the button's command opening another screen: the keys typed after its Alt letter
+// while the handler waited are that screen's, in its text box, and none reaches the grid once it
+// has closed.
+TEST_F(TypeAhead, KeysHeldBehindAnAltLetterGoToTheScreenItOpens) {
+    static constexpr control_spec opening_controls[] = {
+        {"cmdNote", control_kind::command_button, "Note", 120, 2400, 1200, 400},
+    };
+    struct opening_screen : form {
+        opening_screen() : form("frmNoting", "Noting", 6000, 3000, opening_controls) {
+            grid = new spreadgrid(this, 5, 3);
+            grid->setGeometry(8, 8, 360, 120);
+            on_click("cmdNote", [this] {
+                typeahead_opener next;
+                QTimer poll;
+                QObject::connect(&poll, &QTimer::timeout, &next, [&] {
+                    if (++rounds > 300 || (next.textbox("txtNote")->text().size() >= 2 && !keys_held_ahead()))
+                        next.close();
+                });
+                poll.start(10);
+                show_modal(next);
+                noted = next.textbox("txtNote")->text().toStdString();
+            });
+        }
+        spreadgrid* grid = nullptr;
+        std::string noted = "never";
+        int rounds = 0;
+    } s;
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    ASSERT_EQ(s.access_letter("cmdNote"), 'N');
+    s.grid->set_focus();
+    struct asks_then_waits : spreadgrid_listener {
+        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+            if (row != 1 || newrow != 2) return;
+            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
+            nested_events waiting;
+            QTest::qWait(30);
+        }
+    } listener;
+    s.grid->set_listener(&listener);
+    // The screen opened runs its own wait, as in the program.
+    modal_hook previous = install_modal_hook({});
+    {
+        test::fast_typist typist(s.windowHandle(), {{"\r\x0e" "AB", "", ""}});
+        typist.type("\x1f");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.noted != "never"; }, 5000));
+        EXPECT_TRUE(typeahead_settled());
+    }
+    install_modal_hook(std::move(previous));
+    s.grid->set_listener(nullptr);
+    EXPECT_EQ(s.noted, "AB");
+    s.grid->commitpendingedit();
+    for (int col = 1; col <= 3; ++col) EXPECT_EQ(s.grid->text(2, col), "") << col;
+}
+
+// A value refused on leaving its cell keeps the cursor there: the keys typed on for the cells
+// after it (Y and N among them) are not used, none goes into another cell; the error sound is
+// heard and a box says how many. What is typed once that is read goes in.
+TEST_F(TypeAhead, KeysTypedAheadOfARefusedValueAreSetAsideAndCounted) {
+    recording_sound sound;
+    screen = new typeahead_screen({});
+    spreadgrid& grid = *screen->grid;
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    struct refuses_15 : spreadgrid_listener {
+        void on_leave_cell(spreadgrid& g, int col, int row, int, int newrow, bool& cancel) override {
+            if (col != 1 || newrow < 1 || g.text(row, col) != "15") return;
+            msgbox("Material Code 15 Not Found", vbOKOnly, "");
+            cancel = true;
+        }
+    } listener;
+    grid.set_listener(&listener);
+    QStringList texts;
+    {
+        test::fast_typist typist(screen->windowHandle(), {{"11500\t2", "Y\tN", "\r"}, {"", "", "\r"}});
+        struct texts_of_boxes : QObject {
+            QStringList& into;
+            explicit texts_of_boxes(QStringList& texts) : into(texts) { qApp->installEventFilter(this); }
+            ~texts_of_boxes() override { qApp->removeEventFilter(this); }
+            bool eventFilter(QObject* watched, QEvent* e) override {
+                if (auto* box = qobject_cast<QMessageBox*>(watched); box && e->type() == QEvent::Show) into << box->text();
+                return false;
+            }
+        } seen(texts);
+        typist.type("15\t");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return typist.answered() == 2 && !QApplication::activeModalWidget(); }, 5000));
+        ASSERT_TRUE(typeahead_settled());
+        EXPECT_EQ(typist.titles(), (std::vector<QString>{"Talvern", "Keys Typed Ahead"}));
+        grid.commitpendingedit();
+        EXPECT_EQ(grid.active_col(), 1) << "the cursor kept in the refused cell";
+        for (int col = 2; col <= 3; ++col) EXPECT_EQ(grid.text(1, col), "") << col;
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(grid.text(2, col), "") << col;
+        EXPECT_EQ(sound.beeps, 1);
+        grid.set_text(1, 1, "16");
+        typist.type("\t11500");
+    }
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[1].startsWith(u"10 keys typed ahead were not used")) << texts[1].toStdString();
+    grid.commitpendingedit();
+    EXPECT_EQ(grid.text(1, 2), "11500") << "keys typed once it was read go in";
+    grid.set_listener(nullptr);
+}
+
+// Esc on a screen whose closing warns (a line that rightly warns when left), and at once the keys
+// of the window under it: they are that window's once the warning is answered and the screen has
+// closed; where the screen stays (its close cancelled), none lands on it: they are set aside and
+// counted.
+TEST_F(TypeAhead, KeysTypedAfterAClosingEscAreTheNextWindowsOrSetAside) {
+    static constexpr control_spec closing_controls[] = {
+        {"cmdExit", control_kind::command_button, "Exit", 120, 2400, 1200, 400},
+    };
+    struct closing_screen : form {
+        bool closes = true;
+        closing_screen() : form("frmClosing", "Closing", 6000, 3000, closing_controls) {
+            grid = new spreadgrid(this, 5, 3);
+            grid->setGeometry(8, 8, 360, 120);
+            on_click("cmdExit", [this] {
+                msgbox("Warning: Type T1, Missing Hook Dimension.", vbOKOnly + vbExclamation, "Line 8 WARNING!");
+                if (closes) close();
+            });
+        }
+        spreadgrid* grid = nullptr;
+    };
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "the screen closes" : "the screen stays");
+        recording_sound sound;
+        opener.textbox("txtNote")->clear();
+        closing_screen s;
+        s.closes = closes;
+        s.show();
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        s.grid->set_focus();
+        {
+            test::fast_typist typist(s.windowHandle(), {{"Yes N", "o 2", "\r"}, {"", "", "\r"}});
+            typist.type("\x1b");
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return typist.answered() == (closes ? 1 : 2) && !QApplication::activeModalWidget(); }, 5000));
+            ASSERT_TRUE(typeahead_settled());
+            EXPECT_EQ(typist.titles().size(), closes ? 1u : 2u);
+        }
+        EXPECT_EQ(s.isVisible(), !closes);
+        EXPECT_EQ(opener.textbox("txtNote")->text().toStdString(), closes ? "Yes No 2" : "");
+        s.grid->commitpendingedit();
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(s.grid->text(1, col), "") << col;
+        EXPECT_EQ(sound.beeps, closes ? 0 : 1);
+        if (!closes) {
+            opener.show();
+            opener.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+        }
     }
 }
 

@@ -547,7 +547,7 @@ TEST_F(frmrelmaster_test, EndAfterTheNewReleaseQuestionStaysOnTheNewLine) {
 // Down from the last release at a typist's pace: the keys typed while the new-release question
 // comes up ("00") were typed before it could be seen, those typed into it ("2", Tab, the
 // material) after them; once Return has answered it, all go into the new line after the offered
-// prefix in the order typed, and that Return ends the entry.
+// prefix in the order typed. That Return is the question's: the material is still being typed.
 TEST_F(frmrelmaster_test, KeysTypedAcrossTheNewReleaseQuestionGoOnInTheOrderTyped) {
     writejob(3);
     frmRelmaster& f = open();
@@ -562,9 +562,12 @@ TEST_F(frmrelmaster_test, KeysTypedAcrossTheNewReleaseQuestionGoOnInTheOrderType
     }
     install_dialogs(before);
     EXPECT_EQ(trimvalue(f.rellines[4].Releasenumber), "1234-002");
-    EXPECT_EQ(trimvalue(f.rellines[4].Materialusage), "BEAMS") << "the Return ended the entry";
     EXPECT_EQ(f.grid().active_row(), 4);
+    EXPECT_EQ(trimvalue(f.rellines[4].Materialusage), "") << "the Return that answered stored nothing";
+    EXPECT_EQ(f.grid().text(4, f.grid().active_col()), "BEAMS");
     EXPECT_EQ(take_message_typeahead(), "") << "nothing given twice";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(trimvalue(f.rellines[4].Materialusage), "BEAMS");
 }
 
 TEST_F(frmrelmaster_test, ANewReleaseGetsItsPrefixAndItsBarListHeader) {
@@ -646,8 +649,8 @@ TEST_F(frmrelmaster_test, ANumberTypedWholeIntoTheOfferedPrefixKeepsOnePrefix) {
 }
 
 // The new-release question comes up as the screen opens: what the user typed before
-// answering it with Return goes into the cell after the prefix, and that Return ends the
-// entry as it would in the grid.
+// answering it with Return goes into the cell after the prefix. That Return is the question's:
+// the cursor stays in the cell, and Tab goes on to the material.
 TEST_F(frmrelmaster_test, KeysTypedIntoTheNewReleaseQuestionReachTheCell) {
     dialogs* before = &ui();
     install_dialogs(&qt_dialogs());
@@ -674,6 +677,8 @@ TEST_F(frmrelmaster_test, KeysTypedIntoTheNewReleaseQuestionReachTheCell) {
     f.activateWindow();
     (void)QTest::qWaitForWindowActive(&f);
     EXPECT_TRUE(f.grid().isAncestorOf(QApplication::focusWidget())) << "the grid has the keys that follow: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() + " " + QApplication::focusWidget()->metaObject()->className() : std::string("none"));
+    EXPECT_EQ(f.grid().active_col(), 1);
+    key(Qt::Key_Tab);
     type("BEAMS");
     key(Qt::Key_Tab);
     EXPECT_EQ(trimvalue(f.rellines[1].Releasenumber), "1234-002");

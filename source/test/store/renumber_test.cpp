@@ -137,7 +137,7 @@ TEST_F(renumber_test, MatchingOrderNumbersChangeOnlyWhenTheUserAgrees) {
         releases("1234", rels);
         dialogs.expect_message(
             "Release(s) found in this job with their Order # matching the OLD Job #.", answer,
-            "Change Matching Order # to New Job number?", vbYesNo);
+            "Change Matching Order # to New Job number?", vbYesNo + vbDefaultButton2);
         changejobnumber(false, "1234", "5678");
         const auto back = releasesof("5678");
         EXPECT_EQ(trimvalue(back[1].orderno), answer == vbYes ? "5678" : "1234");

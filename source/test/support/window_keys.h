@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -16,28 +17,51 @@
 namespace tlv::test {
 
 // One key, pressed and released, as the window system gives it to `window`, typed at `at` (the
-// window system's clock).
-inline void window_key(QWindow* window, int key, const QString& text, quint64 at) {
+// window system's clock). A key with Alt or Ctrl is offered to the window as a shortcut first:
+// unless the window takes it, the shortcuts are tried, and one that takes it ends the key.
+inline void window_key(QWindow* window, int key, const QString& text, quint64 at,
+                       Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    if (mods != Qt::NoModifier) {
+        QKeyEvent over(QEvent::ShortcutOverride, key, mods, text);
+        over.setTimestamp(at);
+        over.setAccepted(false);
+        QCoreApplication::sendEvent(window, &over);
+        QObject* focus = QGuiApplication::focusObject();
+        if (!over.isAccepted() && focus &&
+            qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(at), key, mods, text, false, 1)) {
+            QKeyEvent up(QEvent::KeyRelease, key, mods, text);
+            up.setTimestamp(at);
+            QCoreApplication::sendEvent(window, &up);
+            return;
+        }
+    }
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(type, key, Qt::NoModifier, text);
+        QKeyEvent e(type, key, mods, text);
         e.setTimestamp(at);
         QCoreApplication::sendEvent(window, &e);
     }
 }
 
 // Types `keys` into `window` from `at` on, a key every 40 ms: characters as typed, "\t" Tab,
-// "\r" Return, "\x1f" Down, "\x1e" Up. Returns the time of the next key.
+// "\r" Return, "\x1b" Esc, "\x1f" Down, "\x1e" Up, "\x0e" Alt+N, "\x19" Alt+Y. Returns the
+// time of the next key.
 inline quint64 window_keys(QWindow* window, const QString& keys, quint64 at) {
     for (const QChar c : keys) {
         int key = c.toUpper().unicode();
         QString text(c);
+        Qt::KeyboardModifiers mods;
         if (c == u'\t') key = Qt::Key_Tab;
         else if (c == u'\r') key = Qt::Key_Return;
+        else if (c == u'\x1b') key = Qt::Key_Escape;
         else if (c == u'\x1f' || c == u'\x1e') {
             key = c == u'\x1f' ? Qt::Key_Down : Qt::Key_Up;
             text.clear();
+        } else if (c == u'\x0e' || c == u'\x19') {
+            key = c == u'\x0e' ? Qt::Key_N : Qt::Key_Y;
+            mods = Qt::AltModifier;
+            text.clear();
         }
-        window_key(window, key, text, at += 40);
+        window_key(window, key, text, at += 40, mods);
     }
     return at;
 }
