@@ -427,6 +427,17 @@ TEST_F(TypeAhead, KeysTypedAheadAnswerABoxOnlyOnItsRoad) {
     }
 }
 
+// Leaving row 1 for row 2 asks the road's question, then waits with events let through, as a
+// LeaveCell handler that asks and then works does.
+struct asks_then_waits : spreadgrid_listener {
+    void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
+        if (row != 1 || newrow != 2) return;
+        msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
+        nested_events waiting;
+        QTest::qWait(30);
+    }
+};
+
 // Leaving line 1 asks a road's question, and the handler waits a moment after it: the keys typed
 // ahead after the Return that answers it (a line, then the Alt letter of a button) go on in the
 // order typed: the button's command runs once the line is in the grid, not before.
@@ -451,14 +462,7 @@ TEST_F(TypeAhead, AnAltLetterTypedAfterTextWaitsForTheText) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     ASSERT_EQ(s.access_letter("cmdNote"), 'N');
     s.grid->set_focus();
-    struct asks_then_waits : spreadgrid_listener {
-        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
-            if (row != 1 || newrow != 2) return;
-            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
-            nested_events waiting;
-            QTest::qWait(30);
-        }
-    } listener;
+    asks_then_waits listener;
     s.grid->set_listener(&listener);
     {
         test::fast_typist typist(s.windowHandle(), {{"\r2\tAB\x0e", "", ""}});
@@ -503,14 +507,7 @@ TEST_F(TypeAhead, KeysHeldBehindAnAltLetterGoToTheScreenItOpens) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     ASSERT_EQ(s.access_letter("cmdNote"), 'N');
     s.grid->set_focus();
-    struct asks_then_waits : spreadgrid_listener {
-        void on_leave_cell(spreadgrid&, int, int row, int, int newrow, bool&) override {
-            if (row != 1 || newrow != 2) return;
-            msgbox("Do you want to continue ?", vbYesNo + vbQuestion + vbRoadQuestion, "Add New Release 8207-");
-            nested_events waiting;
-            QTest::qWait(30);
-        }
-    } listener;
+    asks_then_waits listener;
     s.grid->set_listener(&listener);
     // The screen opened runs its own wait, as in the program.
     modal_hook previous = install_modal_hook({});

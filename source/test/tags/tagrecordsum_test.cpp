@@ -40,7 +40,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tlv::test {
 namespace {
@@ -169,6 +173,28 @@ recordbar barof(const bvbsread& r, bool metric) {
     return bar;
 }
 
+// Line 7 of 24 bars of the size, type and dimensions, its lengths worked out as the bar list does.
+barline typedline(const char* size, const char* type, const std::vector<std::pair<char, std::int32_t>>& dims) {
+    barline l{};
+    l.line = 7;
+    l.qty = 24;
+    l.szgr = size;
+    l.typ = type;
+    for (const auto& [letter, value] : dims) l.dim[dimletterposition(std::string_view(&letter, 1))] = value;
+    bool bad = false;
+    calctagcutlen(l, bad, false, 0);
+    return l;
+}
+
+// The record reads, its l is `length` and its geometry, up to the check block, is `geometry`.
+void expectlengthandgeometry(const std::string& record, const char* length, const char* geometry) {
+    const bvbsread read = readbvbs(record);
+    EXPECT_TRUE(read.ok()) << record;
+    EXPECT_EQ(read.header('l'), length);
+    const std::string from = record.substr(record.find("@G"));
+    EXPECT_EQ(from.substr(0, from.rfind("C")), geometry);
+}
+
 class TagRecordSum : public ::testing::Test {
   protected:
     temp_drive drive{"C", temp_drive::fill::install};
@@ -272,20 +298,10 @@ TEST_F(TagRecordSum, TheLinesThatDidNotAddUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + (c.metric ? " mm" : " in"));
         job(c.metric);
-        barline l{};
-        l.qty = 24;
-        l.szgr = c.size;
-        l.typ = c.type;
-        for (const auto& [letter, value] : c.dims) l.dim[dimletterposition(std::string_view(&letter, 1))] = value;
-        bool bad = false;
-        calctagcutlen(l, bad, false, 0);
+        const barline l = typedline(c.size, c.type, c.dims);
         const std::string record = tagbarcoderecord(lineTag(l, c.tagsize, c.metric), {});
         ASSERT_FALSE(record.empty());
-        const bvbsread read = readbvbs(record);
-        EXPECT_TRUE(read.ok()) << record;
-        EXPECT_EQ(read.header('l'), c.length);
-        const std::string geometry = record.substr(record.find("@G"));
-        EXPECT_EQ(geometry.substr(0, geometry.rfind("C")), c.geometry);
+        expectlengthandgeometry(record, c.length, c.geometry);
     }
 }
 
@@ -340,23 +356,12 @@ TEST_F(TagRecordSum, UsualArcBarsCarryRecordsThatAddUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.tagsize);
         job(c.metric);
-        barline l{};
-        l.line = 7;
-        l.qty = 24;
-        l.szgr = c.size;
-        l.typ = c.type;
-        for (const auto& [letter, value] : c.dims) l.dim[dimletterposition(std::string_view(&letter, 1))] = value;
-        bool bad = false;
-        calctagcutlen(l, bad, false, 0);
+        const barline l = typedline(c.size, c.type, c.dims);
         EXPECT_EQ(trimvalue(l.typ), c.type);
         const std::string record = tagbarcoderecord(lineTag(l, c.tagsize, c.metric), {});
         ASSERT_FALSE(record.empty());
-        const bvbsread read = readbvbs(record);
-        EXPECT_TRUE(read.ok()) << record;
-        EXPECT_EQ(read.header('l'), c.length);
-        const std::string geometry = record.substr(record.find("@G"));
-        EXPECT_EQ(geometry.substr(0, geometry.rfind("C")), c.geometry);
-        const recordbar bar = barof(read, c.metric);
+        expectlengthandgeometry(record, c.length, c.geometry);
+        const recordbar bar = barof(readbvbs(record), c.metric);
         EXPECT_LE(std::fabs(bar.length - number(c.length)), bar.rounding) << record;
     }
 }
