@@ -222,7 +222,7 @@ void tagpass::stockrungather() {
             line.fab = "T";
         }
         // Marked only once the run's tags have printed (below).
-        marked.push_back({v.listpath, std::move(lines), job, rel});
+        marked.push_back({v.listpath, std::move(lines), job, rel, 0, {}});
         setunitsfromjob();
     }
     stockpgroups(gathered);

@@ -1,6 +1,7 @@
 // The temporary data drive of a test.
 #include "support/temp_drive.h"
 
+#include "app/defaultinstall.h"
 #include "platform/drives.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ temp_drive::temp_drive(std::string_view letters, fill how) {
         if (fs::is_directory(install, ec))
             fs::copy(install, folder('C'), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
         if (ec) ADD_FAILURE() << "cannot copy " << install << ": " << ec.message();
+        // The folders a first start makes: a clone holds no empty folder of the tree.
+        if (letters.find_first_of("Cc") != std::string_view::npos) makeinstallfolders();
     }
 }
 

@@ -14,7 +14,8 @@ public:
     enum class fill { empty, install };
 
     // Maps each letter of `letters` to its own new empty folder; with fill::install drive C:
-    // receives a copy of share/install/ (when that folder exists).
+    // receives a copy of share/install/ (when that folder exists) and the folders of the tree
+    // that a first start makes.
     explicit temp_drive(std::string_view letters = "C", fill how = fill::empty);
     ~temp_drive();
     temp_drive(const temp_drive&) = delete;

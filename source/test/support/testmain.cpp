@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 // The offscreen platform warns of every window feature it lacks; that says nothing about a test.
@@ -25,6 +26,11 @@ class reset_state_listener : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The whole-page images of the symbol checks (tens of megabytes each) come from the heap and
+    // stay there between pages, not mapped, faulted in and unmapped again for every page.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 256 << 20);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     standard_handler = qInstallMessageHandler(quiet_offscreen_noise);
     QApplication qapp(argc, argv);

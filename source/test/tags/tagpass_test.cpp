@@ -595,9 +595,11 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
         EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "a run that printed nothing writes nothing";
     if (fails) {
         EXPECT_TRUE(std::filesystem::is_empty(folder));
-        for (const std::string& told : dialogs.messages())
-            if (told.starts_with("The printout could not be written"))
+        for (const std::string& told : dialogs.messages()) {
+            if (told.starts_with("The printout could not be written")) {
                 EXPECT_NE(told.find(reason + ". No file was left"), std::string::npos) << told;
+            }
+        }
     }
 }
 

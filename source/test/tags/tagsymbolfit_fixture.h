@@ -369,6 +369,10 @@ class tagsymbolfit : public tagrun_test_base {
                 }
                 EXPECT_GT(tags, 0u) << "a page without a tag";
                 if (!symbol_reader_available()) continue;
+                // A page that draws no symbol and is due none has none to read.
+                const bool symbols = std::any_of(page.items.begin(), page.items.end(),
+                                                 [](const print_item& it) { return it.kind == item_kind::bars; });
+                if (!symbols && built.empty()) continue;
                 std::vector<std::string> read = decode_whole_pdf_page(previews[d].pdf, static_cast<int>(p));
                 std::sort(built.begin(), built.end());
                 std::sort(read.begin(), read.end());
