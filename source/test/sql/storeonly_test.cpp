@@ -118,6 +118,13 @@ class storeonly_test : public ::testing::Test, public edb_test {
         EXPECT_TRUE(fputahbarlstwithheader("E:\\IMPORT\\" + release + ".DAT", stored("INCOMING", 4), true).ok);
         curjobline = job;
     }
+    // The import's first questions: no browsing, the folder E:\IMPORT typed, its one file.
+    void expectimportofonefile() {
+    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
+    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    }
     static frmJobmaster& openjobs() {
         show_frmJobmaster();
         frmJobmaster* f = loadedjobmaster();
@@ -193,10 +200,7 @@ TEST_F(storeonly_test, AReleaseWhoseLinesCannotBeReadIsNotDeletedOnAGuess) {
 TEST_F(storeonly_test, AnImportRenamedByNNeverWritesOverAReleaseTheStoreHolds) {
     importfile("9460-1", "IMPORTED FOOTINGS");
     ASSERT_TRUE(twin.EDBfputahbarlstheaderonly(barlistfilepath("9460-1"), curjobline, storerelease("9460-1", "FOOTINGS")).ok);
-    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    expectimportofonefile();
     dialogs.expect_input("File server Material Usage: FOOTINGS\r\nImport File Material Usage: IMPORTED FOOTINGS", "N");
     dialogs.expect_input("Next available Release # is: 9460-3\r\nEnter New name for 9460-1.DAT", "9460-2");
     dialogs.expect_message("9460-2: File already exists.", vbOK, std::string("Release Already Exists!"));
@@ -223,10 +227,7 @@ TEST_F(storeonly_test, AnImportTheStoreCannotAnswerForIsLeftOut) {
     } store;
     install_sql_twin(&store);
     importfile("9460-1", "IMPORTED FOOTINGS");
-    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    expectimportofonefile();
     dialogs.expect_message("9460-1: the server went away", vbOK);
     dialogs.expect_message("Files Imported = 0", vbOK);
     dialogs.expect_message("Would you like to EMPTY", vbYes);
@@ -252,10 +253,7 @@ TEST_F(storeonly_test, TheEstimatingRebuildReadsEachHeaderFromTheFileItself) {
     currelline = relline{};
     ASSERT_TRUE(fputahbarlstwithheader("E:\\IMPORT\\7301.DAT", stored("EST", 2), true).ok);
     parmslines.setvalue(3, "REBUILDDATABASENOCOPY");
-    dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-    dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-    dialogs.expect_message("Insert USB Flash Drive or CD into Drive E", vbOK);
-    dialogs.expect_message("Files to be Imported = 1", vbOK);
+    expectimportofonefile();
     dialogs.expect_message("Estimating Job file updated.", vbOK);
     frmJobmaster& f = openjobs();
     f.cmdImportmergedatdetfiles_Click();

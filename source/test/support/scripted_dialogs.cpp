@@ -86,40 +86,21 @@ scripted_dialogs& scripted_dialogs::expect_input_cancelled(std::string_view text
     return *this;
 }
 
-scripted_dialogs& scripted_dialogs::expect_open_file(std::string_view title_part, std::string_view answer) {
-    expected_.push_back({kind::open_file,
-                         "",
-                         std::string(title_part),
-                         std::nullopt,
-                         0,
-                         std::string(answer),
-                         false,
-                         {}});
+scripted_dialogs& scripted_dialogs::expect_file_box(kind k, std::string_view title_part, std::string_view answer) {
+    expected_.push_back({k, "", std::string(title_part), std::nullopt, 0, std::string(answer), false, {}});
     return *this;
+}
+
+scripted_dialogs& scripted_dialogs::expect_open_file(std::string_view title_part, std::string_view answer) {
+    return expect_file_box(kind::open_file, title_part, answer);
 }
 
 scripted_dialogs& scripted_dialogs::expect_save_file(std::string_view title_part, std::string_view answer) {
-    expected_.push_back({kind::save_file,
-                         "",
-                         std::string(title_part),
-                         std::nullopt,
-                         0,
-                         std::string(answer),
-                         false,
-                         {}});
-    return *this;
+    return expect_file_box(kind::save_file, title_part, answer);
 }
 
 scripted_dialogs& scripted_dialogs::expect_pick_folder(std::string_view title_part, std::string_view answer) {
-    expected_.push_back({kind::pick_folder,
-                         "",
-                         std::string(title_part),
-                         std::nullopt,
-                         0,
-                         std::string(answer),
-                         false,
-                         {}});
-    return *this;
+    return expect_file_box(kind::pick_folder, title_part, answer);
 }
 
 scripted_dialogs& scripted_dialogs::while_shown(std::function<void()> step) {

@@ -66,6 +66,8 @@ public:
     std::string pick_folder(std::string_view title, std::string_view folder) override;
 
 private:
+    // A file or folder box whose title holds `title_part`, answered with `answer`.
+    scripted_dialogs& expect_file_box(kind k, std::string_view title_part, std::string_view answer);
     struct expectation {
         kind what;
         std::string text_part;
