@@ -29,6 +29,7 @@
 #include "platform/keys.h"
 #include "platform/pagekeys.h"
 #include "platform/linebox.h"
+#include "platform/typeahead.h"
 #include "store/sqltwin.h"
 
 #include <QApplication>
@@ -644,6 +645,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
             return;
         }
         if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line" + msgnumber(m)) != vbYes) return;
+        keys_typed_ahead_for_deleted();
         std::int32_t first = m, last = m;
         deletearraylines(first, last);
         if (m > linecount()) m = linecount();

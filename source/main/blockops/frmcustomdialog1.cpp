@@ -18,6 +18,7 @@
 #include "jobs/frmjobmaster.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/jobtotals.h"
@@ -235,6 +236,8 @@ void frmCustomdialog1::configure(std::int16_t functionnumber) {
 
 void frmCustomdialog1::main(std::int16_t functionnumber) {
     configure(functionnumber);
+    // Its Okay deletes lines or jobs: nothing typed before it showed is its own.
+    if (functionnumber == 2 || functionnumber == 9) keys_typed_ahead_not_for(this);
     show_modal(*this);
 }
 

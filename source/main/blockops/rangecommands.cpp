@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "weights/lineweight.h"
 
 #include <QScrollBar>
@@ -95,6 +96,7 @@ void deletearraylinesask(frmBarlst& f, std::int16_t first16, std::int16_t last16
                    vbYesNo + vbCritical + vbDefaultButton2, title) != vbYes)
             return;
     }
+    keys_typed_ahead_for_deleted();
     f.deletearraylines(first, last);
     returntorange(f, first);
 }

@@ -12,6 +12,7 @@
 #include "jobs/joblinks.h"
 #include "platform/busypointer.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/archivecopy.h"
 #include "store/barlistfile.h"
 #include "store/deletefiles.h"
@@ -374,6 +375,7 @@ void frmJobmaster::Deleteestimates(int first, int last) {
                    "Delete Estimating Job " + job + " , Estimating List and Pricing?") != vbYes)
             continue;
         if (!jobcopy_lock(job)) continue;
+        keys_typed_ahead_for_deleted();
         const delete_result gone = deleteestimatefiles(job);
         jobcopy_unlock(job);
         deletearraylines(i, i);

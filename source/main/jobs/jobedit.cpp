@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 
@@ -104,6 +105,8 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
         if (letters.find(u) == std::string_view::npos) {
             u.clear();
             playerrorsound();
+            // Only the sound says so: what is typed on at once was meant for other cells.
+            keys_typed_after_refused_value();
         }
         (s == 4 ? job.szish : job.lenim) = u.substr(0, u.empty() ? 0 : 1);
         joblinetogridrow(k);

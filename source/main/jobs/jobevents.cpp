@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/pagekeys.h"
+#include "platform/typeahead.h"
 #include "printing/frmviewfile.h"
 #include "store/dispatch.h"
 #include "store/webclient.h"
@@ -205,6 +206,7 @@ void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
         if (cfg.readonlymode || grid_->locked(R, 1)) return;
         if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line " + std::string(" ") + std::to_string(a)) != vbYes)
             return;
+        keys_typed_ahead_for_deleted();
         deletearraylines(a, a);
         int b = a > count() ? count() : a;
         settop(pagetopforjobline(b - 1));

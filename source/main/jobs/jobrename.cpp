@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "store/webclient.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/deletefiles.h"
 #include "store/filelocks.h"
 #include "store/renumber.h"
@@ -87,6 +88,8 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
                    "Job Deletion");
         }
     }
+    // What was typed ahead was typed for the job now deleted.
+    keys_typed_ahead_for_deleted();
     hourglass();
     delete_result gone;
     if (!fixfilename(old).empty()) gone = app.estimatingmode ? deleteestimatefiles(old) : deletejobfiles(old, archive);

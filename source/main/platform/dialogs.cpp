@@ -148,6 +148,30 @@ unsigned& message_box_count() {
     return count;
 }
 
+// A key event on its way from the control with the focus up to its window, to be noted once. The
+// next key's event may be made at the same address, so the key and its time are compared too.
+class key_seen {
+public:
+    bool is(const QEvent* e) const {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        return event_ && e == event_ && e->type() == type_ && k->key() == key_ && k->timestamp() == timestamp_;
+    }
+    void note(const QEvent* e) {
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        event_ = e;
+        type_ = e->type();
+        key_ = k->key();
+        timestamp_ = k->timestamp();
+    }
+    void clear() { event_ = nullptr; }
+
+private:
+    const QEvent* event_ = nullptr;
+    QEvent::Type type_ = QEvent::None;
+    int key_ = 0;
+    quint64 timestamp_ = 0;
+};
+
 // Notes the characters typed into a message box that are none of its answers: a printable
 // key that is not a button's letter (Space presses the focused button). A Tab after such
 // characters is noted as "\t" (it went on to the next cell), and the Return or Enter that
@@ -177,7 +201,7 @@ protected:
             return true;
         }
         if (e->type() == QEvent::KeyRelease) {
-            seen_ = nullptr;
+            seen_.clear();
             auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat() && mine(watched)) {
                 const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
@@ -192,12 +216,12 @@ protected:
         }
         if (e->type() != QEvent::KeyPress) return false;
         // A key goes to the box's focus widget, then up to the box when not taken: noted once.
-        if (watched == &box_ && e == seen_) {
-            seen_ = nullptr;
+        if (watched == &box_ && seen_.is(e)) {
+            seen_.clear();
             return false;
         }
         if (!mine(watched)) return false;
-        if (watched != &box_) seen_ = e;
+        if (watched != &box_) seen_.note(e);
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat() && k->text().isEmpty() && !moves_in_lines(k->key())) return false;
         const bool ahead = typed_on_into_box(&box_, k->timestamp());
@@ -304,7 +328,7 @@ private:
     QMessageBox& box_;
     const unsigned number_;
     const bool road_;
-    const QEvent* seen_ = nullptr;
+    key_seen seen_;
     std::vector<int> kept_; // keys kept whose release is to come
 };
 
@@ -322,18 +346,19 @@ protected:
         if (!w || w->window() != &box_) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (type == QEvent::KeyRelease) {
+            seen_.clear();
             const auto pressed = std::find(kept_.begin(), kept_.end(), k->key());
             if (k->isAutoRepeat() || pressed == kept_.end()) return false;
             kept_.erase(pressed);
             keep(k);
             return true;
         }
-        if (e == seen_ || !typed_on_into_box(&box_, k->timestamp())) return false;
+        if (seen_.is(e) || !typed_on_into_box(&box_, k->timestamp())) return false;
         if (type == QEvent::ShortcutOverride) {
             k->accept();
             return true;
         }
-        seen_ = e; // it may come to the box again, from the control that did not take it
+        seen_.note(e); // it may come to the box again, from the control that did not take it
         if (!k->isAutoRepeat()) kept_.push_back(k->key());
         keep(k);
         return true;
@@ -345,7 +370,7 @@ private:
     }
 
     QDialog& box_;
-    const QEvent* seen_ = nullptr;
+    key_seen seen_;
     std::vector<int> kept_; // keys kept whose release is to come
 };
 

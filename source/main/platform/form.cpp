@@ -401,6 +401,30 @@ TLV_CONTROL_GETTER(timer, QTimer, timer)
 #undef TLV_CONTROL_GETTER
 
 namespace {
+// Where the user's typing goes: the window that takes it, its control with the focus, and the
+// active cell of a grid there.
+struct typing_place {
+    QPointer<QWidget> window, focus;
+    int row = 0, col = 0;
+
+    static typing_place now() {
+        typing_place p;
+        p.window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        p.focus = QApplication::focusWidget();
+        for (QWidget* w = p.focus; w; w = w->parentWidget())
+            if (auto* g = qobject_cast<spreadgrid*>(w)) {
+                p.focus = g;
+                p.row = g->active_row();
+                p.col = g->active_col();
+                break;
+            }
+        return p;
+    }
+    bool operator==(const typing_place& o) const {
+        return window == o.window && focus == o.focus && row == o.row && col == o.col;
+    }
+};
+
 bool not_wired(const std::string& form_name, std::string_view control, const char* event) {
     qWarning("%s: no control %.*s with a %s event", form_name.c_str(), static_cast<int>(control.size()),
              control.data(), event);
@@ -422,12 +446,19 @@ bool form::run_command(const std::function<void()>& command) {
             if (f) --f->commands_running_;
         }
     } running(alive);
-    // The keys typed ahead of a box the command asks go on where it went on: a command that left
-    // its screen for another (a close, Releases) and finds it still standing did not.
-    typeahead_action action;
+    // The keys typed while the command works wait for it. They, and the keys typed ahead of a box
+    // the command asks, go on where it went on: a command that left its screen for another (a
+    // close, Releases) and finds it still standing did not; a command that asked a box of the
+    // unforeseen kind went on only if the typing is still where it was (a search that stopped on
+    // a line found, a scan that closed its menu did not; a save that failed did).
+    const typing_place before = typing_place::now();
+    typeahead_action action(this);
     command();
-    const bool stayed = alive && alive->isVisible() && action.left(alive.data());
-    action.end(!stayed, {}, stayed ? alive.data() : nullptr);
+    if (!alive) return true;
+    const bool left = action.left(alive.data());
+    const bool stayed = left && alive->isVisible();
+    const bool went_on = left ? !stayed : !action.keys_wait() || typing_place::now() == before;
+    action.end(went_on, {}, stayed ? alive.data() : nullptr);
     return true;
 }
 

@@ -842,7 +842,7 @@ struct spreadgrid::typed_ahead_judge {
     typeahead_action action;
     typed_ahead_judge(spreadgrid& grid, bool moves)
         : g(grid), moving(moves), row(grid.active_row_), col(grid.active_col_), refused(grid.moves_refused_),
-          written(grid.other_rows_written_) {}
+          written(grid.other_rows_written_), action(grid.window()) {}
     ~typed_ahead_judge() {
         if (!action.keys_wait()) return;
         const bool stood = g.active_row_ == row && g.active_col_ == col;

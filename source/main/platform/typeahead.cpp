@@ -209,7 +209,9 @@ public:
             box_ = box_seen{};
         }
         take_typed_in([box](const QWidget* w) { return w == box; }, keys);
-        if (judged && !keys.empty() && !actions_.empty() && actions_.back().depth == depth) {
+        if (judged && !actions_.empty() && actions_.back().depth == depth) {
+            // The action that asked it is judged when it ends, with the keys typed ahead of it.
+            actions_.back().judged = true;
             std::vector<typed_key>& waiting = actions_.back().keys;
             waiting.insert(waiting.end(), keys.begin(), keys.end());
             return;
@@ -253,41 +255,125 @@ public:
         say_set_aside(withdraw(box));
     }
 
-    unsigned begin_action() {
-        actions_.push_back({++action_serial_, depth_, {}});
+    unsigned begin_action(QWidget* at) {
+        if (at && qApp) install();
+        actions_.push_back({++action_serial_, depth_, {}, at ? at->window() : nullptr});
         return action_serial_;
+    }
+
+    void expect_notice(QWidget* w) {
+        if (!qApp || !w) return;
+        install();
+        w = w->window();
+        std::erase_if(notices_, [](const QPointer<QWidget>& n) { return n.isNull(); });
+        if (std::find(notices_.begin(), notices_.end(), w) == notices_.end()) notices_.push_back(w);
+    }
+
+    void refuse_typed_ahead(QWidget* w) {
+        if (!qApp || !w) return;
+        install();
+        w = w->window();
+        std::erase_if(refusing_, [](const refusing& r) { return r.window.isNull(); });
+        for (const refusing& r : refusing_)
+            if (r.window == w) return;
+        refusing_.push_back({w});
+        if (w->isActiveWindow()) refusing_shown(refusing_.back());
+    }
+
+    // A typed value was refused by the error sound alone: the keys after it, typed on without a
+    // pause, are set aside (those held now among them).
+    void refused_value() {
+        if (!qApp) return;
+        install();
+        refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        std::size_t count = 0;
+        std::erase_if(held_, [this, &count](const typed_key& k) {
+            if (!refused_on(k.timestamp)) return false;
+            if (counted(k)) ++count;
+            return true;
+        });
+        say_set_aside(count);
+    }
+
+    // True when a key typed at `timestamp` comes on the heels of a refused value or of the last
+    // key before a step that did not go on (then it is the last of the run).
+    bool refused_on(quint64 timestamp) {
+        if (refused_run_at_ == 0 || timestamp <= refused_run_at_) return false;
+        if (timestamp - refused_run_at_ > typist_pace_ms) {
+            refused_run_at_ = 0; // a pause: the run has ended
+            return false;
+        }
+        refused_run_at_ = timestamp;
+        return true;
+    }
+
+    // The keys typed ahead for records now gone, still to be given: set aside.
+    void set_aside_for_deleted() {
+        std::size_t count = presses(held_) + presses(box_.keys);
+        held_.clear();
+        box_.keys.clear();
+        for (typed_in_box& t : typed_in_) {
+            count += presses(t.keys);
+            t.keys.clear();
+        }
+        for (action_state& a : actions_) {
+            count += presses(a.keys);
+            a.keys.clear();
+        }
+        say_set_aside(count);
     }
 
     bool action_waits(unsigned id) const {
         return std::any_of(actions_.begin(), actions_.end(),
-                           [id](const action_state& a) { return a.id == id && !a.keys.empty(); });
+                           [id](const action_state& a) { return a.id == id && (a.judged || !a.keys.empty()); });
     }
 
     unsigned next_window_calls() const { return next_window_calls_; }
     const QWidget* next_window_from() const { return next_window_from_; }
 
     // The action ends: its waiting keys, and `held` (the caller's, merged by their time), go on,
-    // or are set aside. `stayed`: the window that said its keys were the next window's and is
-    // still there; what was held for the next window since is set aside too.
+    // or are set aside, and with them the keys held while it worked. `stayed`: the window that
+    // said its keys were the next window's and is still there: when that window never came,
+    // what was held for it is set aside too; when it came and went, the keys held while the
+    // action worked go on.
     void end_action(unsigned id, bool went_on, std::vector<typed_key> held, const QWidget* stayed) {
         const auto it = std::find_if(actions_.begin(), actions_.end(), [id](const action_state& a) { return a.id == id; });
         if (it == actions_.end()) return;
         std::vector<typed_key> keys = merged(std::move(it->keys), std::move(held));
         actions_.erase(it);
+        const auto untag = [this, id] {
+            for (typed_key& k : held_)
+                if (k.action == id) k.action = 0;
+        };
         if (went_on) {
+            untag();
             keep(std::move(keys));
+            post_check();
             return;
         }
         std::size_t count = presses(keys);
+        bool refused = !stayed;
         if (stayed) {
             const auto before = coming_.size();
             std::erase_if(coming_, [stayed](const coming& c) { return c.gap && c.from == stayed; });
             if (coming_.size() != before) {
                 count += presses(held_);
                 held_.clear();
+                refused = true;
             }
         }
+        if (refused) {
+            // The keys typed on at once after the last one (the answer of its box among them)
+            // were typed by a typist who had not seen where the screen stands: not used either.
+            refused_run_at_ = latest_key_ ? latest_key_ : 1;
+            count += static_cast<std::size_t>(
+                std::count_if(held_.begin(), held_.end(), [id](const typed_key& k) { return k.action == id && counted(k); }));
+            std::erase_if(held_, [id](const typed_key& k) { return k.action == id; });
+        } else {
+            untag();
+        }
         say_set_aside(count);
+        post_check();
     }
 
     void keep(std::vector<typed_key> keys) {
@@ -297,7 +383,33 @@ public:
         post_check();
     }
 
-    bool holding() const { return !held_.empty() || !coming_.empty(); }
+    bool holding() const {
+        return !held_.empty() || std::any_of(coming_.begin(), coming_.end(), [this](const coming& c) { return !behind_box(c); });
+    }
+
+    // A user's action works in `w` and waits inside (a pause, a notice, a modal window of its).
+    bool at_work(const QWidget* w) const {
+        if (!w) return false;
+        w = w->window();
+        return std::any_of(actions_.begin(), actions_.end(),
+                           [this, w](const action_state& a) { return a.at == w && depth_ > a.depth; });
+    }
+
+    bool is_notice(const QWidget* w) const {
+        return w && std::any_of(notices_.begin(), notices_.end(),
+                                [w](const QPointer<QWidget>& n) { return n == w->window() && n->isVisible(); });
+    }
+
+    // The window system's window `watched` is one that takes no key now: a window whose action
+    // works, or a notice.
+    bool busy_window(const QObject* watched) const {
+        const auto of = [watched](const QWidget* w) { return w && w->windowHandle() == watched; };
+        for (const action_state& a : actions_)
+            if (depth_ > a.depth && of(a.at)) return true;
+        for (const QPointer<QWidget>& n : notices_)
+            if (n && n->isVisible() && of(n)) return true;
+        return false;
+    }
 
     bool is_keeper(const QWidget* w) const { return w && w == keeper_; }
 
@@ -321,6 +433,15 @@ protected:
                 hold(static_cast<QKeyEvent*>(e));
                 return true;
             }
+            // Typed on after a value refused by the error sound: not used.
+            if (refused_run_at_ != 0) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (refused_on(k->timestamp())) {
+                    if (k->type() == QEvent::ShortcutOverride) k->accept();
+                    else if (k->type() == QEvent::KeyPress) say_set_aside(counted(typed_of(k)) ? 1 : 0);
+                    return true;
+                }
+            }
             if (e->type() != QEvent::ShortcutOverride)
                 if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) latest_key_ = at;
             // Typed before a box of the unforeseen kind could be seen, given to it only now (the
@@ -333,11 +454,22 @@ protected:
                     box_.keys.push_back(typed_of(k));
                 return true;
             }
-            if (held_.empty() && (coming_.empty() || ready())) return false;
+            // Typed before a window that deletes showed, or typed on from there: none of its own.
+            if (refusing* r = refusing_of(watched); r && r->shown) {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (typed_on_into(*r, k->timestamp())) {
+                    if (k->type() == QEvent::ShortcutOverride) k->accept();
+                    else if (k->type() == QEvent::KeyPress) say_set_aside(counted(typed_of(k)) ? 1 : 0);
+                    return true;
+                }
+            }
+            if (held_.empty() && (coming_.empty() || ready()) && !busy_window(watched)) return false;
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
             if (box_.box && watched == box_.box) box_shown();
+            for (refusing& r : refusing_)
+                if (r.window.data() == watched) refusing_shown(r);
             if (holding()) post_check();
             return false;
         case QEvent::Hide:
@@ -360,6 +492,13 @@ private:
         bool activated = false;
         QElapsedTimer since;
     };
+
+    // The window a close left waits behind a box that close asks: the keys typed go to the box
+    // meanwhile.
+    bool behind_box(const coming& c) const {
+        return c.gap && c.from && c.from->isVisible() && at_work(c.from) &&
+               qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    }
 
     // The keys typed into a box that were none of its answers, until it is answered.
     struct typed_in_box {
@@ -396,7 +535,43 @@ private:
         unsigned id = 0;
         int depth = 0; // the waits running when it began
         std::vector<typed_key> keys;
+        QPointer<QWidget> at; // the window it works in
+        bool judged = false;  // it asked a box of the unforeseen kind
     };
+
+    // A window that deletes, and the keys typed ahead of it (see keys_typed_ahead_not_for).
+    struct refusing {
+        QPointer<QWidget> window;
+        bool shown = false;
+        quint64 shown_at = 0; // the time of the last key typed before it had the focus
+        quint64 run_at = 0;   // the last key typed on from there without a pause
+    };
+
+    refusing* refusing_of(const QObject* watched) {
+        for (refusing& r : refusing_)
+            if (r.window && r.window->windowHandle() == watched) return &r;
+        return nullptr;
+    }
+
+    void refusing_shown(refusing& r) {
+        if (r.shown) return;
+        r.shown = true;
+        r.shown_at = latest_key_;
+#ifdef TLV_TYPEAHEAD_XCB
+        if (rescue_) r.shown_at = rescue_->keys_until_focus_of(r.window);
+#endif
+        r.run_at = r.shown_at;
+    }
+
+    // A key typed at `timestamp` was typed before the window could be seen, or on from there at
+    // a typist's pace (false when not known).
+    static bool typed_on_into(refusing& r, quint64 timestamp) {
+        if (timestamp == 0 || r.shown_at == 0) return false;
+        if (timestamp <= r.run_at) return true;
+        if (timestamp - r.run_at > typist_pace_ms) return false;
+        r.run_at = timestamp;
+        return true;
+    }
 
     // Two runs of keys, each in the order typed, as one: by their time (0, not known, last).
     static std::vector<typed_key> merged(std::vector<typed_key> a, std::vector<typed_key> b) {
@@ -443,16 +618,26 @@ private:
         return count;
     }
 
-    // Keys typed ahead that are not used: the error sound, and a box says how many.
-    static void say_set_aside(std::size_t count) {
+    // Keys typed ahead that are not used: the error sound, and once the typist pauses a box says
+    // how many (one box for those set aside until then).
+    void say_set_aside(std::size_t count) {
         if (count == 0 || !qApp) return;
-        sounds().beep();
-        const std::string text = count == 1 ? std::string("1 key typed ahead was not used")
-                                            : std::to_string(count) + " keys typed ahead were not used";
-        QTimer::singleShot(0, qApp, [text] {
-            msgbox(text + ": the screen is not where they were typed for. Type them again where they belong.",
-                   vbOKOnly + vbExclamation, "Keys Typed Ahead");
-        });
+        if (set_aside_count_ == 0) sounds().beep();
+        set_aside_count_ += count;
+        if (!set_aside_timer_) {
+            set_aside_timer_ = new QTimer(this);
+            set_aside_timer_->setSingleShot(true);
+            set_aside_timer_->setInterval(static_cast<int>(typist_pace_ms));
+            connect(set_aside_timer_, &QTimer::timeout, this, [this] {
+                const std::size_t n = std::exchange(set_aside_count_, 0);
+                if (n == 0) return;
+                const std::string text = n == 1 ? std::string("1 key typed ahead was not used")
+                                                : std::to_string(n) + " keys typed ahead were not used";
+                msgbox(text + ": the screen is not where they were typed for. Type them again where they belong.",
+                       vbOKOnly + vbExclamation, "Keys Typed Ahead");
+            });
+        }
+        set_aside_timer_->start();
     }
 
     static typed_key typed_of(const QKeyEvent* k) {
@@ -508,7 +693,14 @@ private:
             return;
         }
         if (k->type() == QEvent::KeyRelease && k->isAutoRepeat()) return;
-        held_.push_back(typed_of(k));
+        typed_key t = typed_of(k);
+        // Held while an action works: it goes on or is set aside with that action's keys.
+        for (auto a = actions_.rbegin(); a != actions_.rend(); ++a)
+            if (depth_ > a->depth) {
+                t.action = a->id;
+                break;
+            }
+        held_.push_back(t);
         post_check();
     }
 
@@ -531,6 +723,8 @@ private:
     bool ready() const {
         QWidget* w = input_window();
         if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
+        // A notice takes no key; a window whose action works takes its keys once it has ended.
+        if (is_notice(w) || at_work(w)) return false;
         for (const coming& c : coming_) {
             if (c.window == w) return false;
             // The window the keys are leaving (a screen closing, modal or not) takes none.
@@ -550,11 +744,15 @@ private:
             const bool settled = depth_ <= c.depth;
             const qint64 age = c.since.elapsed();
             if (c.gap) {
-                // Another window has the focus, or none came in the time a new window takes.
+                // Another window has the focus, or none came in the time a new window takes. While
+                // the window left works on its close (a save, a question of its), the keys wait
+                // for the window that comes after it, however long that takes: a box it asks is
+                // not that window.
                 QWidget* active = QApplication::activeWindow();
-                if ((active && active != c.from && active != keeper_ && active->isVisible()) ||
-                    age > typeahead_focus_wait_ms)
-                    continue;
+                const bool closing = c.from && c.from->isVisible() && at_work(c.from);
+                const bool another = active && active != c.from && active != keeper_ && active->isVisible() &&
+                                     !(closing && qobject_cast<QDialog*>(active));
+                if (another || (age > typeahead_focus_wait_ms && !closing)) continue;
             } else if (!c.window) {
                 continue; // closed
             } else if (age > typeahead_focus_wait_ms) {
@@ -609,6 +807,9 @@ private:
             held_.pop_front();
             if (box_.box && !box_.road && input_window() == box_.box && typed_before_box(k.timestamp)) {
                 box_.keys.push_back(k);
+            } else if (refusing_shown_now(input_window()) || refused_on(k.timestamp)) {
+                // Held for a window that deletes: typed before it could take them.
+                say_set_aside(counted(k) ? 1 : 0);
             } else {
                 if (k.box != 0) note_given(k.box);
                 give(k);
@@ -641,6 +842,11 @@ private:
 #endif
     }
 
+    bool refusing_shown_now(const QWidget* w) const {
+        return w && std::any_of(refusing_.begin(), refusing_.end(),
+                                [w](const refusing& r) { return r.window == w && r.shown; });
+    }
+
     void note_given(unsigned box) {
         if (std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return;
         given_boxes_.push_back(box);
@@ -671,6 +877,11 @@ private:
     box_seen box_;
     std::vector<typed_in_box> typed_in_;
     std::vector<action_state> actions_;
+    std::vector<QPointer<QWidget>> notices_;
+    std::vector<refusing> refusing_;
+    quint64 refused_run_at_ = 0;      // the last key of the run after a refused value; 0 none
+    std::size_t set_aside_count_ = 0; // keys set aside, to be said
+    QTimer* set_aside_timer_ = nullptr; // says so once the typist pauses
     unsigned action_serial_ = 0;
     unsigned next_window_calls_ = 0;
     QPointer<QWidget> next_window_from_;
@@ -695,6 +906,14 @@ void window_went_away(QWidget* window, bool keep_focus) {
     if (window) typeahead_holder::instance().box_gone(window);
     if (window && window->isActiveWindow()) typeahead_holder::instance().expect(window, true, keep_focus);
 }
+
+void expect_notice(QWidget* window) { typeahead_holder::instance().expect_notice(window); }
+
+void keys_typed_ahead_not_for(QWidget* window) { typeahead_holder::instance().refuse_typed_ahead(window); }
+
+void keys_typed_after_refused_value() { typeahead_holder::instance().refused_value(); }
+
+void keys_typed_ahead_for_deleted() { typeahead_holder::instance().set_aside_for_deleted(); }
 
 void keep_keys_ahead(std::vector<typed_key> keys) { typeahead_holder::instance().keep(std::move(keys)); }
 
@@ -732,8 +951,8 @@ void set_aside_keys_typed_into_box(unsigned box) { typeahead_holder::instance().
 
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
 
-typeahead_action::typeahead_action()
-    : id_(typeahead_holder::instance().begin_action()),
+typeahead_action::typeahead_action(QWidget* at)
+    : id_(typeahead_holder::instance().begin_action(at)),
       next_window_calls_(typeahead_holder::instance().next_window_calls()) {}
 
 typeahead_action::~typeahead_action() {

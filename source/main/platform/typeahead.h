@@ -7,6 +7,11 @@
 // active window), in the order typed, each once. Keys a window takes while it is there and
 // ready are never held.
 //
+// The same holds while the program works on a step the user began (a save, a close, a
+// recompute, a deletion: a typeahead_action) and lets events in meanwhile (a pause, a passing
+// notice): the keys typed then wait for the window the step works in and go on once it has
+// ended, in order, or are set aside when it did not go on.
+//
 // Only keys that come from the window system are held (they reach a window of the program
 // first); keys a test or the program sends to a widget itself pass as they are.
 #pragma once
@@ -30,12 +35,29 @@ struct typed_key {
     bool autorepeat = false;
     quint64 timestamp = 0; // the window system's time of the key; 0 not known
     unsigned box = 0;      // typed into that message box (its number) ahead of its answer; 0 none
+    unsigned action = 0;   // held while that user's action worked (typeahead_action); 0 none
 };
 
 // A window of the program is coming: keys wait for it. Forms call it when loaded and when
 // shown, the boxes when shown. A window that is not shown once the code that loaded it has
 // returned to its events, or that is closed, holds nothing any more.
 void expect_window(QWidget* window);
+// A window that only tells something and takes no key (the timed notice "Saving File"): the
+// keys typed while it is coming or shown wait for the window under it.
+void expect_notice(QWidget* window);
+// A window that deletes (a screen or a box whose Okay removes records): it takes none of the
+// keys typed before it showed, nor those typed on from there at a typist's pace without a
+// pause (the typist did not see it); they are set aside with the error sound and the count.
+void keys_typed_ahead_not_for(QWidget* window);
+// The records the keys typed ahead were typed for are gone (the user said Yes to deleting a
+// line, a job, a release): the keys typed until now that are still to be given are set aside
+// with the error sound and the count. Keys typed from now on go on.
+void keys_typed_ahead_for_deleted();
+// A value just typed was refused with the error sound alone (no box says so, the cursor goes
+// on): the keys typed on after the key that committed it, without a pause, were typed by a
+// typist who had not heard it, for cells the screen is not at; they are set aside with the
+// count until the typist pauses.
+void keys_typed_after_refused_value();
 // A message box is coming (called inside its own wait). A box that tells of what the typist
 // could not foresee (a warning, an error, a refusal: every box but a road's question) is answered
 // only by a key pressed while it shows: the keys typed before it could be seen (their time is at
@@ -87,22 +109,31 @@ bool keys_held_ahead();
 // went on, the screen closed), else they are set aside: the error sound, and a box says how many
 // were not used. Nothing typed ahead then edits a record it was not typed for. Actions nest; an
 // action not ended lets its keys go on.
+//
+// `at` is the window the action works in: while the action waits inside (a pause, a notice, a
+// save that lets events in), the keys that reach that window wait until it has ended, and go on
+// or are set aside with the keys typed ahead of its boxes. A window that said its keys were the
+// next window's (keys_for_next_window) keeps them for that window while it works on its close,
+// however long that takes; a box it asks meanwhile does not end that wait.
 class typeahead_action {
 public:
-    typeahead_action();
+    explicit typeahead_action(QWidget* at = nullptr);
     ~typeahead_action();
     typeahead_action(const typeahead_action&) = delete;
     typeahead_action& operator=(const typeahead_action&) = delete;
 
-    // True when keys typed ahead of a box it asked wait for its end.
+    // True when it asked a box of the unforeseen kind itself: the keys typed ahead of that box
+    // (if any) wait for its end, and so does its verdict on the keys typed on at once after the
+    // answer (ended not going on, those are set aside until the typist pauses).
     bool keys_wait() const;
     // True when a command of `from` within it said that what is typed from then on is the next
     // window's (keys_for_next_window).
     bool left(const QWidget* from) const;
     // Ends it. `went_on`: the waiting keys go on, and with them `held` (keys the caller held
     // while it ran, merged by their time); else those are set aside with them. `stayed`: the
-    // window that said its keys were the next window's (left) and is still there: the keys held
-    // for the next window since are set aside too.
+    // window that said its keys were the next window's (left) and is still there: when that
+    // window never came (a close refused), the keys held for it are set aside too; when it came
+    // and went, the keys held while the action worked go on.
     void end(bool went_on, std::vector<typed_key> held = {}, const QWidget* stayed = nullptr);
 
 private:

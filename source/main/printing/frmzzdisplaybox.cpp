@@ -4,6 +4,7 @@
 #include "common/number.h"
 #include "common/prompts.h"
 #include "platform/ansi.h"
+#include "platform/typeahead.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -75,6 +76,8 @@ void frmZZDisplaybox::paintEvent(QPaintEvent*) {
 
 void show_frmZZDisplaybox() {
     frmZZDisplaybox box;
+    // It only tells: the keys typed while it shows are the screen's under it.
+    expect_notice(&box);
     show_modal(box);
 }
 

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "releases/relcommon.h"
 #include "releases/relfiles.h"
 #include "releases/rellinks.h"
@@ -110,6 +111,8 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
         putback();
         return;
     }
+    // What was typed ahead was typed for the release now deleted.
+    keys_typed_ahead_for_deleted();
     if (cfg.jobtrackerused) {
         std::string why;
         if (!rellinks().jtmdeletejoborrel(oldnumber, curjobline.Jobnumber.str(), false, why)) {

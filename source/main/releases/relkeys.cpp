@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/pagekeys.h"
+#include "platform/typeahead.h"
 #include "releases/relcommon.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -129,6 +130,7 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
         }
         if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + leadnum(line)) != vbYes)
             return;
+        keys_typed_ahead_for_deleted();
         deletearraylines(line, line);
         rellineschanged = true;
         if (line > count()) line = count();
