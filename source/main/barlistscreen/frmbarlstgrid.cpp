@@ -477,6 +477,14 @@ void frmBarlst::zgrid_KeyDown(int& keycode, int shift) {
             return;
         }
     }
+    // A value refused as this key committed it (an erased mark, a size not found) keeps the cursor
+    // in place: the keys the screen moves by itself honour it as LeaveCell does for the others,
+    // and it does not outlive them to hold back the next line's first move.
+    if (cancelnextmove && (keycode == vk_down || keycode == vk_up || keycode == vk_next || keycode == vk_prior)) {
+        cancelnextmove = false;
+        keycode = 0;
+        return;
+    }
     advancekey = keycode == vk_return || keycode == vk_down || keycode == vk_next || keycode == vk_end;
     keydownmap(keycode, shift);
     keynavigating = false;

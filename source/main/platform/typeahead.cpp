@@ -296,14 +296,14 @@ public:
     }
 
     // True when a key typed at `timestamp` comes on the heels of a refused value or of the last
-    // key before a step that did not go on (then it is the last of the run).
-    bool refused_on(quint64 timestamp) {
+    // key before a step that did not go on (then, unless only `asked`, it is the last of the run).
+    bool refused_on(quint64 timestamp, bool asked = false) {
         if (refused_run_at_ == 0 || timestamp <= refused_run_at_) return false;
         if (timestamp - refused_run_at_ > typist_pace_ms) {
             refused_run_at_ = 0; // a pause: the run has ended
             return false;
         }
-        refused_run_at_ = timestamp;
+        if (!asked) refused_run_at_ = timestamp;
         return true;
     }
 
@@ -384,7 +384,8 @@ public:
     }
 
     bool holding() const {
-        return !held_.empty() || std::any_of(coming_.begin(), coming_.end(), [this](const coming& c) { return !behind_box(c); });
+        return !held_.empty() || set_aside_count_ > 0 ||
+               std::any_of(coming_.begin(), coming_.end(), [this](const coming& c) { return !behind_box(c); });
     }
 
     // A user's action works in `w` and waits inside (a pause, a notice, a modal window of its).
@@ -436,7 +437,7 @@ protected:
             // Typed on after a value refused by the error sound: not used.
             if (refused_run_at_ != 0) {
                 auto* k = static_cast<QKeyEvent*>(e);
-                if (refused_on(k->timestamp())) {
+                if (refused_on(k->timestamp(), k->type() == QEvent::ShortcutOverride)) {
                     if (k->type() == QEvent::ShortcutOverride) k->accept();
                     else if (k->type() == QEvent::KeyPress) say_set_aside(counted(typed_of(k)) ? 1 : 0);
                     return true;

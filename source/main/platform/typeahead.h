@@ -100,7 +100,8 @@ bool take_keys_typed_into_box(unsigned box);
 // The keys typed into box number `box` (a road's question answered No) are not used: they are
 // set aside as keys are where the screen is not where they expect it.
 void set_aside_keys_typed_into_box(unsigned box);
-// True while keys are held or a window is coming.
+// True while keys are held or a window is coming, or the box that says how many keys were set
+// aside is still to come.
 bool keys_held_ahead();
 
 // A user's action runs: a key a grid acts on, a command of a form. The keys typed ahead of a box

@@ -6,6 +6,7 @@
 // and every other record of it is as it was, byte for byte.
 #include "app/startup_fixture.h"
 #include "barlist/line_fixture.h"
+#include "support/drive_faults.h"
 
 #include "common/datapaths.h"
 #include "common/files.h"
@@ -62,8 +63,9 @@ struct ahead_key {
     Qt::KeyboardModifiers modifiers;
 };
 
-// The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Esc}" those keys,
-// "{Alt+M}" and "{Ctrl+End}" a key with Alt or Ctrl, any other character itself.
+// The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Home}", "{BS}"
+// (BackSpace), "{Esc}" those keys, "{Alt+M}", "{Ctrl+End}" and "{Shift+Tab}" a key with Alt, Ctrl
+// or Shift, any other character itself.
 std::vector<ahead_key> ahead_keys(const QString& typed) {
     std::vector<ahead_key> keys;
     for (qsizetype i = 0; i < typed.size(); ++i) {
@@ -80,6 +82,14 @@ std::vector<ahead_key> ahead_keys(const QString& typed) {
             if (name.startsWith(u"Ctrl+")) {
                 mods = Qt::ControlModifier;
                 name = name.mid(5);
+            }
+            if (name == u"Shift+Tab") {
+                keys.push_back({Qt::Key_Backtab, QString(), Qt::ShiftModifier});
+                continue;
+            }
+            if (name == u"BS") {
+                keys.push_back({Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier});
+                continue;
             }
             const int key = name == u"End"    ? int(Qt::Key_End)
                             : name == u"Down" ? int(Qt::Key_Down)
@@ -253,6 +263,7 @@ class typeahead_screens_test : public menu_test {
         if (!w) w = QApplication::activeWindow();
         EXPECT_NE(w, nullptr);
         const std::string opener = w ? qobject_cast<form*>(w->window()) ? qobject_cast<form*>(w->window())->name() : "" : "";
+        typist.clock += 2000; // the typist has looked at the window first
         if (w) QTest::keyClick(w, Qt::Key(Qt::Key_A + (command - 'A')), Qt::AltModifier);
         ahead_wait([&] { return !poll.isActive(); }, 9000);
         qApp->removeEventFilter(&show);
@@ -796,11 +807,19 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
 namespace {
 
 // The typist looks up once every key typed has been given and a box stands: reads it and
-// answers it by Return. Every box that came is noted, its title and text. (Posted calls, not a
-// timer: the box may come up inside a timer's call, where Qt fires no other timer.)
+// answers it by Return, or as its script says. Every box that came is noted, its title and text,
+// and what an input box held when it was answered. (Posted calls, not a timer: the box may come
+// up inside a timer's call, where Qt fires no other timer.)
 struct box_reader : QObject {
+    // For the boxes whose title begins with `title`: keys typed while each comes up (before it
+    // could be seen), and the keys that answer it once read.
+    struct script {
+        std::string title;
+        QString during, answer = QStringLiteral("\r");
+    };
     ahead_typist& typist;
-    std::vector<std::string> titles, texts;
+    std::vector<std::string> titles, texts, inputs;
+    std::vector<script> scripts;
     QString onward; // typed while the next box comes up (before it could be seen), once
     explicit box_reader(ahead_typist& t) : typist(t) { qApp->installEventFilter(this); }
     ~box_reader() override { qApp->removeEventFilter(this); }
@@ -817,8 +836,14 @@ struct box_reader : QObject {
             const QString keys = std::exchange(onward, QString());
             typist.type(keys);
         }
+        if (const script* s = scripted(titles.back()); s && !s->during.isEmpty()) typist.type(s->during);
         read(box, std::make_shared<QElapsedTimer>());
         return false;
+    }
+    const script* scripted(const std::string& title) const {
+        for (const script& s : scripts)
+            if (title.rfind(s.title, 0) == 0) return &s;
+        return nullptr;
     }
     void read(QPointer<QDialog> box, std::shared_ptr<QElapsedTimer> since) {
         if (!box || !box->isVisible()) return;
@@ -831,7 +856,9 @@ struct box_reader : QObject {
             return;
         }
         typist.clock += 2000;
-        typist.type(QStringLiteral("\r"));
+        if (auto* input = qobject_cast<QInputDialog*>(box.data())) inputs.push_back(input->textValue().toStdString());
+        const script* s = scripted(box->windowTitle().toStdString());
+        typist.type(s ? s->answer : QStringLiteral("\r"));
     }
     // The boxes whose title begins with `title`.
     int count(std::string_view title) const {
@@ -1119,6 +1146,361 @@ TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
     EXPECT_EQ(trimvalue(typed.customer), "Nelson & Young");
     EXPECT_EQ(trimvalue(typed.szish), "I");
     EXPECT_EQ(trimvalue(typed.lenim), "I");
+}
+
+// ---- keys typed while a screen works ---------------------------------------------------------------
+
+namespace {
+
+// Types `typed` while the window named `name` comes up: half as it is shown, the rest once its
+// events run (before it could take them either way).
+struct typed_while_shown : QObject {
+    ahead_typist& typist;
+    const char* name;
+    std::vector<ahead_key> keys;
+    bool done = false;
+    typed_while_shown(ahead_typist& t, const char* n, const QString& typed) : typist(t), name(n), keys(ahead_keys(typed)) {
+        qApp->installEventFilter(this);
+    }
+    ~typed_while_shown() override { qApp->removeEventFilter(this); }
+    typed_while_shown(const typed_while_shown&) = delete;
+    typed_while_shown& operator=(const typed_while_shown&) = delete;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (done || e->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow() ||
+            watched->objectName() != QLatin1String(name))
+            return false;
+        done = true;
+        const std::size_t half = keys.size() / 2;
+        typist.type(keys, 0, half);
+        QMetaObject::invokeMethod(this, [this, half] { typist.type(keys, half); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// No message or input box is up (a screen shown modally is no box).
+bool no_box() { return !qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+// A bar line as the checks read it: qty, size, tag length, mark.
+std::string shopline(const barline& b) {
+    return std::to_string(b.qty) + " " + trimvalue(b.szgr) + " " + std::to_string(b.taglen) + " " + trimvalue(b.mark);
+}
+
+// What a box that tells of keys set aside says, up to the colon ("" when none came).
+std::string setaside(const box_reader& reader) {
+    for (std::size_t i = 0; i < reader.titles.size(); ++i)
+        if (reader.titles[i] == "Keys Typed Ahead") return reader.texts[i].substr(0, reader.texts[i].find(':'));
+    return "";
+}
+
+} // namespace
+
+// On the lists of 8207-1 and of the metric job 8208, keys typed at once while the screen works:
+// a Save (Alt+V, the "Saving File" notice up), the mark check's input box on its way, and Esc with
+// the keys for the releases screen typed while the list closes and saves. Each key goes into the
+// cell it was typed for, once, in order; the box takes none of them as its answer; every line on
+// file before is as it was, byte for byte.
+TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_where_they_were_typed_for) {
+    const auto inlist = [&](std::string_view job, std::string_view rel, const std::function<void(form&)>& inside) {
+        releases(job, rel, [&](form& rels) { EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", inside)); });
+    };
+    // The lists as the screen saves them when nothing is typed.
+    inlist("8207", "8207-1", {});
+    inlist("8208", "8208-1", {});
+    const auto waitlist = [](form& list) {
+        ahead_wait([&] { return !keys_held_ahead() && no_box() && QApplication::activeWindow() == &list; },
+                   6000);
+    };
+    const struct {
+        const char* name;
+        const char* job;
+        const char* rel;
+        const char* typed;                   // typed at once from the empty line after the list
+        const char* during = nullptr;        // typed while "Saving File" shows (after Alt+V)
+        const char* whilebox = nullptr;      // typed while the mark check's box comes up
+        std::vector<std::string> lines;      // the lines added, as saved
+        std::vector<std::string> boxes = {}; // their titles
+    } cases[] = {
+        {"a save, imperial", "8207", "8207-1", "", "9\t6\t30-0\t\t6YY{Down}8\t4\t31-0\t\t4NN7{Down}", nullptr,
+         {"9 6 1440 6YY", "8 4 1488 4NN7"}},
+        {"a save, metric", "8208", "8208-1", "", "9\t16\t9150\t\t16YN9{Down}3\t10\t2500\t\t10NY3{Down}", nullptr,
+         {"9 16 9150 16YN9", "3 10 2500 10NY3"}},
+        // The mark is erased and the cursor kept on it to type it again: the next line typed
+        // while the box came is not used.
+        {"the mark check", "8207", "8207-1", "77\t3\t29-3\t\tYN1{Down}", nullptr, "8\t4\t12-0\t\t4B1{Down}",
+         {"77 3 1404 "}, {"Mark does not match size", "WARNING: Erasing Mark", "Keys Typed Ahead"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = records_of(listof(c.rel));
+        box_reader reader(typist);
+        if (c.whilebox) reader.scripts = {{"Mark does not match size", QString::fromLatin1(c.whilebox)}};
+        inlist(c.job, c.rel, [&](form& list) {
+            // To the empty line after the list (leaving the last line of 8207-1 warns: read and
+            // answered, those boxes are not the case's).
+            typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+            waitlist(list);
+            reader.titles.clear();
+            reader.texts.clear();
+            if (c.during) {
+                const typed_while_shown saving(typist, "frmZZDisplaybox", QString::fromLatin1(c.during));
+                typist.type(QStringLiteral("{Alt+") + QChar(list.access_letter("cmdSavefile")) + u'}');
+                ahead_wait([&] { return saving.done && !shownform("frmZZDisplaybox"); }, 5000);
+                EXPECT_TRUE(saving.done) << "the notice showed";
+            }
+            typist.type(QString::fromLatin1(c.typed));
+            waitlist(list);
+        });
+        EXPECT_EQ(reader.titles, c.boxes) << testing::PrintToString(reader.texts);
+        if (c.whilebox) {
+            EXPECT_EQ(reader.inputs, std::vector<std::string>{"N"}) << "the box offered N, whatever was typed";
+            EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
+        }
+        const std::vector<barline> now = listof(c.rel);
+        const std::vector<std::string> records = records_of(now);
+        ASSERT_GE(records.size(), before.size() + c.lines.size());
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(records[i], before[i]) << "line " << i + 1;
+        std::vector<std::string> added;
+        for (std::size_t i = before.size() + 1; i < now.size(); ++i)
+            if (now[i].qty != 0) added.push_back(shopline(now[i]));
+        EXPECT_EQ(added, c.lines);
+    }
+    // Esc and at once, while the list closes and saves, the keys of the releases screen that comes
+    // back: a new release after the last one (Return answers "Add New Release") and its usage.
+    const std::vector<std::string> listbefore = records_of(listof("8207-1"));
+    const std::vector<relline> relsbefore = releasesof("8207");
+    box_reader reader(typist);
+    releases("8207", "8207-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", [&](form& list) {
+            struct on_close : QObject {
+                std::function<void()> type;
+                bool eventFilter(QObject*, QEvent* e) override {
+                    if (e->type() == QEvent::Close && type) std::exchange(type, {})();
+                    return false;
+                }
+            } closing;
+            closing.type = [&] { typist.type(QStringLiteral("{Ctrl+End}{Down}\r2\tNyack Ramp Y-Line\t")); };
+            list.installEventFilter(&closing);
+            typist.type(QStringLiteral("{Esc}"));
+            list.removeEventFilter(&closing);
+        }));
+        // The releases screen has the typing again once every key is in.
+        ahead_wait([] { return !keys_held_ahead() && no_box() && shownform("frmRelmaster") &&
+                               QApplication::activeWindow() == shownform("frmRelmaster"); }, 3000);
+    });
+    EXPECT_EQ(reader.titles, std::vector<std::string>{"Add New Release 8207-   (At Line 2)"});
+    EXPECT_EQ(records_of(listof("8207-1")), listbefore) << "the list closed is as it was";
+    const std::vector<relline> rels = releasesof("8207");
+    ASSERT_EQ(rels.size(), relsbefore.size() + 1);
+    EXPECT_EQ(encode_record(rels[1]), encode_record(relsbefore[1])) << "release 8207-1 is as it was";
+    EXPECT_EQ(trimvalue(rels[2].Releasenumber), "8207-2");
+    EXPECT_EQ(trimvalue(rels[2].Materialusage), "Nyack Ramp Y-Line");
+}
+
+// Keys typed ahead of a box the list's step asks, where the step leaves the typing elsewhere or
+// does not go on: Recompute All (its totals box), the error scan answered by a Return and a second
+// one typed on at once (each box comes once), and a save on leaving that fails (a full drive:
+// Esc, then "Yes N y", Tab, "Nyack" while it closes). They are set aside with the error sound and
+// a box says how many; no line changes but what the step itself does.
+TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_counted_when_the_step_does_not_go_on) {
+    // Opens the list of 8207-1, presses `button` of its Misc. Menu (none: no menu), runs `after`
+    // on the list; the boxes are read and answered by `reader`.
+    const auto inlist = [&](box_reader& reader, const char* button, const std::function<void(form&)>& after) {
+        releases("8207", "8207-1", [&](form& rels) {
+            EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", [&](form& list) {
+                if (button) {
+                    EXPECT_TRUE(typeahead(list.access_letter("cmdMiscmenu"), "frmMiscmenu", "", [&](form& menu) {
+                        typist.type(QStringLiteral("{Alt+") + QChar(menu.access_letter(button)) + u'}');
+                    }));
+                }
+                if (after) after(list);
+                ahead_wait([&] { return !keys_held_ahead() && no_box() && QApplication::activeWindow() == &list; },
+                           6000);
+            }));
+        });
+        (void)reader;
+    };
+    // Recompute All, first untouched, then with a line typed while its totals box comes up.
+    {
+        box_reader reader(typist);
+        inlist(reader, "cmdMassageallbentlines", {});
+    }
+    const std::vector<std::string> recomputed = records_of(listof("8207-1"));
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Recomputed Tag and Cut Lengths", QStringLiteral("9\t6\t30-0\t\tYY6{Down}")}};
+        inlist(reader, "cmdMassageallbentlines", {});
+        EXPECT_EQ(reader.count("Recomputed Tag and Cut Lengths"), 1);
+        EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
+    }
+    EXPECT_EQ(records_of(listof("8207-1")), recomputed) << "no line typed into the list";
+    // The error scan, answered by a Return each, then by two Returns each.
+    std::vector<std::string> boxes;
+    {
+        box_reader reader(typist);
+        inlist(reader, "cmdErrorandadjustmentscan", {});
+        boxes = reader.titles;
+    }
+    const std::vector<std::string> scanned = records_of(listof("8207-1"));
+    ASSERT_GE(boxes.size(), 2u) << "the T1 line without its G warns";
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Keys Typed Ahead", QString(), QStringLiteral("\r")}, {"", QString(), QStringLiteral("\r\r")}};
+        inlist(reader, "cmdErrorandadjustmentscan", {});
+        std::vector<std::string> counted = boxes;
+        counted.push_back("Keys Typed Ahead");
+        EXPECT_EQ(reader.titles, counted) << "each box once, then the count";
+        EXPECT_EQ(setaside(reader), std::to_string(boxes.size()) + " keys typed ahead were not used");
+    }
+    EXPECT_EQ(records_of(listof("8207-1")), scanned);
+    // A save on leaving that fails: the list stays, the keys typed after Esc are not typed into it.
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Bar List Not Saved", QStringLiteral("Yes N y\tNyack")}};
+        std::string rowbefore, rowafter;
+        bool stayed = false;
+        inlist(reader, nullptr, [&](form& list) {
+            typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+            ahead_wait([] { return !keys_held_ahead(); }, 3000);
+            rowbefore = aheadrow(list, 20);
+            {
+                const test::failing_drive full(test::drive_faults[0]);
+                typist.type(QStringLiteral("{Esc}"));
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && no_box(); }, 6000);
+            }
+            ahead_wait([&] { return !keys_held_ahead() && QApplication::activeWindow() == &list; }, 3000);
+            stayed = list.isVisible();
+            rowafter = aheadrow(list, 20);
+        });
+        EXPECT_EQ(reader.count("Bar List Not Saved"), 1) << testing::PrintToString(reader.titles);
+        EXPECT_EQ(setaside(reader), "13 keys typed ahead were not used");
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(rowafter, rowbefore);
+    }
+    EXPECT_EQ(records_of(listof("8207-1")), scanned) << "saved once the drive had room, as it was";
+}
+
+// The jobs screen at a fast typist's pace, with a junk job 8299 after the others. Its number
+// erased, Return, and while "Delete Job 8299 and ALL of its Releases?" comes up "Yes N y", Down,
+// "Nyack" (Alt+Y read and pressed once it shows): the job goes, the keys typed for it are not
+// typed into the job above. From Ln of the empty line after the jobs, a job typed as if from Job #:
+// the 6 is refused by the error sound alone and the keys typed on after it are not used. In
+// estimating mode, Delete Jobs and at once the Return and the lines meant for another screen: the
+// deleting form takes none of them. Each time a box says how many keys were not used; every
+// job other than the one deleted is as it was, byte for byte but the count stamp a save writes.
+TEST_F(typeahead_shop_test, keys_typed_for_a_deleted_job_or_after_a_refused_mode_are_counted_not_typed_elsewhere) {
+    app.barlistingmode = true;
+    std::vector<jobline> jobs = jobsbefore;
+    jobs.push_back(aheadjob("8299", "Junk Job Yes No Nyack", "O'Nolan Yards"));
+    ASSERT_TRUE(fputahjoblst(jobs));
+    app.barlistingmode = false;
+    const std::string file = "C:\\TALVERN\\DATA\\jobmas.TXT";
+    // The jobs as the screen saves them when nothing is typed; the count stamp (4 bytes at 937
+    // of the first and last slot) left out.
+    const auto slots = [&] {
+        std::vector<std::string> out;
+        const std::string bytes = read(file);
+        for (std::size_t at = 0; at + 1000 <= bytes.size(); at += 1000) {
+            std::string slot = bytes.substr(at, 1000);
+            if (slot.find_first_not_of(std::string(1, '\0')) == std::string::npos) continue;
+            out.push_back(slot.substr(0, 937) + slot.substr(941));
+        }
+        return out;
+    };
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "", {}));
+    std::vector<std::string> before = slots();
+    ASSERT_EQ(before.size(), 5u);
+    const auto waitjobs = [](form& f) {
+        ahead_wait([&] { return !keys_held_ahead() && no_box() && QApplication::activeWindow() == &f; }, 6000);
+    };
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Delete Job 8299", QStringLiteral("Yes N y{Down}Nyack"), QStringLiteral("{Alt+Y}")}};
+        EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& f) {
+            typist.type(QStringLiteral("{Ctrl+End}"));
+            waitjobs(f);
+            typist.type(QStringLiteral(" {BS}{BS}{BS}{BS}{BS}\r"));
+            waitjobs(f);
+        }));
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Delete Job 8299 and ALL of its Releases?", "Keys Typed Ahead"}));
+        EXPECT_EQ(setaside(reader), "13 keys typed ahead were not used");
+        before.pop_back();
+        EXPECT_EQ(slots(), before) << "8299 gone, the others as they were";
+    }
+    {
+        box_reader reader(typist);
+        EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& f) {
+            typist.type(QStringLiteral("{Ctrl+End}\t\t\t\t"));
+            waitjobs(f);
+            typist.type(QStringLiteral("{Down}"));
+            waitjobs(f);
+            typist.type(QStringLiteral("6302\tNY-NJ Pylon Ny\tO'Nolan Yards\tI\tI{Down}{Shift+Tab}{Shift+Tab}{Shift+Tab}{Shift+Tab}"));
+            waitjobs(f);
+        }));
+        EXPECT_EQ(reader.titles, std::vector<std::string>{"Keys Typed Ahead"});
+        EXPECT_EQ(setaside(reader), "37 keys typed ahead were not used");
+        EXPECT_EQ(slots(), before) << "no job typed into another line";
+    }
+    {
+        const std::string estimates = read("C:\\TALVERN\\DATA\\ejobmas.TXT");
+        box_reader reader(typist);
+        std::string first = "?", last = "?";
+        EXPECT_TRUE(typeahead('E', "frmJobmaster", "", [&](form& jobs) {
+            EXPECT_TRUE(typeahead(jobs.access_letter("cmdDeletejobs"), "frmCustomdialog1", "\r1\t1\r", [&](form& f) {
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1; }, 3000);
+                waitjobs(f);
+                first = f.textbox("Text2")->text().toStdString();
+                last = f.textbox("Text3")->text().toStdString();
+            }));
+        }));
+        EXPECT_EQ(reader.titles, std::vector<std::string>{"Keys Typed Ahead"});
+        EXPECT_EQ(setaside(reader), "5 keys typed ahead were not used");
+        EXPECT_EQ(first, "");
+        EXPECT_EQ(last, "");
+        EXPECT_EQ(read("C:\\TALVERN\\DATA\\ejobmas.TXT"), estimates) << "no estimate deleted";
+    }
+}
+
+// Setup Preferences, typed at once: Alt+F, "tag style" and Return into the Find box as it comes,
+// then, while "TAG STYLE found on Line7" comes up, Esc, 13, Return, Esc, Alt+M. The found box
+// takes none of them (Esc is pressed once it is read); the search ends on line 7 and the keys
+// typed ahead are not used: a box says so, line 7 still holds 14 and the materials screen is not
+// opened. Typed again, 13 goes into line 7; every other line of PARMS.TXT is as it was.
+TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is_counted_when_not_used) {
+    tlv::dialogs* const previous = &ui();
+    install_dialogs(&qt_dialogs());
+    const std::string before = read(parmsfilepath());
+    std::string found, retyped;
+    bool materials = false;
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Search the Parameters", QStringLiteral("tag style\r"), QString()},
+                          {"Parameters Search", QStringLiteral("{Esc}13\r{Esc}{Alt+M}"), QStringLiteral("{Esc}")}};
+        EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
+            EXPECT_TRUE(typeahead(setup.access_letter("cmdSetuppreferences"), "frmGetparms", "", [&](form& prefs) {
+                typist.type(QStringLiteral("{Alt+") + QChar(prefs.access_letter("cmdFind")) + u'}');
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && no_box(); },
+                           5000);
+                materials = shownform("frmMaterial") != nullptr;
+                found = aheadrow(prefs, 2);
+                typist.type(QStringLiteral("13\r"));
+                ahead_wait([] { return !keys_held_ahead(); }, 3000);
+                retyped = aheadrow(prefs, 2);
+            }));
+        }));
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Parameters Search", "Keys Typed Ahead"}));
+        EXPECT_EQ(setaside(reader), "6 keys typed ahead were not used");
+    }
+    install_dialogs(previous);
+    EXPECT_FALSE(materials);
+    EXPECT_EQ(found, "row 7 col 2: [Tag style (installation code)] [14]");
+    EXPECT_EQ(retyped, "row 8 col 2: [Detailing printouts] []");
+    const std::string after = read(parmsfilepath());
+    const std::size_t at = before.find("Tag style (installation code)");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = before.find("\r\n", at);
+    EXPECT_EQ(after.substr(0, at), before.substr(0, at));
+    EXPECT_EQ(trimvalue(after.substr(at + 40, after.find("\r\n", at) - at - 40)), "13");
+    EXPECT_EQ(after.substr(after.find("\r\n", at)), before.substr(end)) << "the lines after line 7 as they were";
 }
 
 } // namespace tlv
