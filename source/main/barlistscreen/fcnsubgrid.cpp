@@ -35,6 +35,7 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/keys.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "store/featurenotes.h"
 #include "store/stocklap.h"
@@ -319,12 +320,16 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     g.set_focus();
 
     fcninputsdone = false;
-    if (fcninputwaiter()) {
-        fcninputwaiter()(*this);
-    } else {
-        nested_events waiting;
-        while (!fcninputsdone && !unloadingscreen)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    {
+        // The inputs are typed here meanwhile: the key that opened them does not hold them back.
+        const typeahead_input_wait typing;
+        if (fcninputwaiter()) {
+            fcninputwaiter()(*this);
+        } else {
+            nested_events waiting;
+            while (!fcninputsdone && !unloadingscreen)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     fcninputsdone = false;
     if (unloadingscreen) {

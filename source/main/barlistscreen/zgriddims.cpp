@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/typeahead.h"
 #include "store/barlinerange.h"
 
 #include <QApplication>
@@ -217,6 +218,7 @@ void zgriddims_overlay::waitwhilefocused() {
     poll.start(20);
     if (waiting_ && inside()) {
         nested_events waiting;
+        const typeahead_input_wait typing; // the dimensions are typed here meanwhile
         loop.exec();
     }
     if (!self) return;

@@ -233,11 +233,7 @@ public:
 
     bool typed_on(const QWidget* box, quint64 timestamp) {
         if (!box || !box_.box || box_.box != box->window() || !box_.shown) return false;
-        if (timestamp == 0 || box_.shown_at == 0) return false;
-        if (timestamp <= box_.run_at) return true;
-        if (timestamp - box_.run_at > typist_pace_ms) return false;
-        box_.run_at = timestamp;
-        return true;
+        return typed_on_from(box_.shown_at, box_.run_at, timestamp);
     }
 
     // The keys typed into box number `box`, not yet given, are withdrawn; false when some were
@@ -388,12 +384,19 @@ public:
                std::any_of(coming_.begin(), coming_.end(), [this](const coming& c) { return !behind_box(c); });
     }
 
-    // A user's action works in `w` and waits inside (a pause, a notice, a modal window of its).
+    // A user's action works in `w` and waits inside (a pause, a notice, a modal window of its),
+    // and not for the user's own typing there.
     bool at_work(const QWidget* w) const {
         if (!w) return false;
         w = w->window();
         return std::any_of(actions_.begin(), actions_.end(),
-                           [this, w](const action_state& a) { return a.at == w && depth_ > a.depth; });
+                           [this, w](const action_state& a) { return a.at == w && working(a); });
+    }
+
+    void input_wait(bool begins) {
+        if (begins) input_waits_.push_back(depth_);
+        else if (!input_waits_.empty()) input_waits_.pop_back();
+        if (!begins && holding()) post_check();
     }
 
     bool is_notice(const QWidget* w) const {
@@ -406,7 +409,7 @@ public:
     bool busy_window(const QObject* watched) const {
         const auto of = [watched](const QWidget* w) { return w && w->windowHandle() == watched; };
         for (const action_state& a : actions_)
-            if (depth_ > a.depth && of(a.at)) return true;
+            if (working(a) && of(a.at)) return true;
         for (const QPointer<QWidget>& n : notices_)
             if (n && n->isVisible() && of(n)) return true;
         return false;
@@ -540,6 +543,12 @@ private:
         bool judged = false;  // it asked a box of the unforeseen kind
     };
 
+    // The action waits inside, and not for the user's own typing (typeahead_input_wait).
+    bool working(const action_state& a) const {
+        return depth_ > a.depth &&
+               std::none_of(input_waits_.begin(), input_waits_.end(), [&a](int d) { return d >= a.depth; });
+    }
+
     // A window that deletes, and the keys typed ahead of it (see keys_typed_ahead_not_for).
     struct refusing {
         QPointer<QWidget> window;
@@ -557,21 +566,30 @@ private:
     void refusing_shown(refusing& r) {
         if (r.shown) return;
         r.shown = true;
-        r.shown_at = latest_key_;
-#ifdef TLV_TYPEAHEAD_XCB
-        if (rescue_) r.shown_at = rescue_->keys_until_focus_of(r.window);
-#endif
-        r.run_at = r.shown_at;
+        r.shown_at = r.run_at = keys_before_focus_of(r.window);
     }
 
-    // A key typed at `timestamp` was typed before the window could be seen, or on from there at
-    // a typist's pace (false when not known).
-    static bool typed_on_into(refusing& r, quint64 timestamp) {
-        if (timestamp == 0 || r.shown_at == 0) return false;
-        if (timestamp <= r.run_at) return true;
-        if (timestamp - r.run_at > typist_pace_ms) return false;
-        r.run_at = timestamp;
+    static bool typed_on_into(refusing& r, quint64 timestamp) { return typed_on_from(r.shown_at, r.run_at, timestamp); }
+
+    // True when a key typed at `timestamp` was typed before a window could be seen (`shown_at`),
+    // or on from there at a typist's pace, each key within typist_pace_ms of the one before
+    // (`run`, the last of them, moves on with it); false when not known.
+    static bool typed_on_from(quint64 shown_at, quint64& run, quint64 timestamp) {
+        if (timestamp == 0 || shown_at == 0) return false;
+        if (timestamp <= run) return true;
+        if (timestamp - run > typist_pace_ms) return false;
+        run = timestamp;
         return true;
+    }
+
+    // The time of the last key typed before `w` had the focus.
+    quint64 keys_before_focus_of(const QWidget* w) const {
+#ifdef TLV_TYPEAHEAD_XCB
+        // Every key passes the X connection first: there, what came before the window's focus.
+        if (rescue_) return rescue_->keys_until_focus_of(w);
+#endif
+        (void)w;
+        return latest_key_;
     }
 
     // Two runs of keys, each in the order typed, as one: by their time (0, not known, last).
@@ -648,12 +666,7 @@ private:
     void box_shown() {
         if (box_.shown) return;
         box_.shown = true;
-        box_.shown_at = latest_key_;
-#ifdef TLV_TYPEAHEAD_XCB
-        // Every key passes the X connection first: there, what came before the box's focus.
-        if (rescue_) box_.shown_at = rescue_->keys_until_focus_of(box_.box);
-#endif
-        box_.run_at = box_.shown_at;
+        box_.shown_at = box_.run_at = keys_before_focus_of(box_.box);
     }
 
     bool typed_before_box(quint64 timestamp) const { return box_.shown && timestamp <= box_.shown_at; }
@@ -697,7 +710,7 @@ private:
         typed_key t = typed_of(k);
         // Held while an action works: it goes on or is set aside with that action's keys.
         for (auto a = actions_.rbegin(); a != actions_.rend(); ++a)
-            if (depth_ > a->depth) {
+            if (working(*a)) {
                 t.action = a->id;
                 break;
             }
@@ -879,6 +892,7 @@ private:
     std::vector<typed_in_box> typed_in_;
     std::vector<action_state> actions_;
     std::vector<QPointer<QWidget>> notices_;
+    std::vector<int> input_waits_; // the depths at which the waits for the user's typing began
     std::vector<refusing> refusing_;
     quint64 refused_run_at_ = 0;      // the last key of the run after a refused value; 0 none
     std::size_t set_aside_count_ = 0; // keys set aside, to be said
@@ -972,6 +986,10 @@ void typeahead_action::end(bool went_on, std::vector<typed_key> held, const QWid
     ended_ = true;
     typeahead_holder::instance().end_action(id_, went_on, std::move(held), stayed ? stayed->window() : nullptr);
 }
+
+typeahead_input_wait::typeahead_input_wait() { typeahead_holder::instance().input_wait(true); }
+
+typeahead_input_wait::~typeahead_input_wait() { typeahead_holder::instance().input_wait(false); }
 
 void typeahead_wait_begins() { typeahead_holder::instance().wait_begins(); }
 

@@ -143,6 +143,17 @@ private:
     bool ended_ = false;
 };
 
+// A wait for the user's own typing in the window that waits (the inputs of a function code, the
+// vertical dimensions, opened over the list by a key the list acts on): while it lasts the
+// actions begun before it are not at work, and the keys typed go to that window as they come.
+class typeahead_input_wait {
+public:
+    typeahead_input_wait();
+    ~typeahead_input_wait();
+    typeahead_input_wait(const typeahead_input_wait&) = delete;
+    typeahead_input_wait& operator=(const typeahead_input_wait&) = delete;
+};
+
 // A wait inside a handler (a pause, a modal window) begins or ends; the keys typed ahead of a
 // window are given only once the waits begun after it have ended (see nested_events).
 void typeahead_wait_begins();

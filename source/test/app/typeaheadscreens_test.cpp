@@ -164,6 +164,15 @@ bool ahead_wait(const std::function<bool()>& done, int ms) {
     return done();
 }
 
+// Runs `type` once, as the close of the window it watches begins.
+struct typed_as_it_closes : QObject {
+    std::function<void()> type;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Close && type) std::exchange(type, {})();
+        return false;
+    }
+};
+
 // Job lines of a shop beside the one typed: names that fill their fields, & ' " in them.
 jobline aheadjob(std::string_view number, std::string_view name, std::string_view customer) {
     jobline j{};
@@ -738,13 +747,7 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
         std::string came;
         QPointer<form> closed;
         // Types the next key once, as the screen's close begins.
-        struct on_close : QObject {
-            std::function<void()> type;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Close && type) std::exchange(type, {})();
-                return false;
-            }
-        } closing;
+        typed_as_it_closes closing;
         // The next screen is looked for once the keys are typed, and closed; the screen typed
         // into may be modal, so the test returns from it first (its wait ends as it closes).
         QTimer poll;
@@ -1271,13 +1274,7 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
     box_reader reader(typist);
     releases("8207", "8207-1", [&](form& rels) {
         EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", [&](form& list) {
-            struct on_close : QObject {
-                std::function<void()> type;
-                bool eventFilter(QObject*, QEvent* e) override {
-                    if (e->type() == QEvent::Close && type) std::exchange(type, {})();
-                    return false;
-                }
-            } closing;
+            typed_as_it_closes closing;
             closing.type = [&] { typist.type(QStringLiteral("{Ctrl+End}{Down}\r2\tNyack Ramp Y-Line\t")); };
             list.installEventFilter(&closing);
             typist.type(QStringLiteral("{Esc}"));
