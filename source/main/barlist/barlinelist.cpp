@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "barlist/linecompare.h"
 #include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
 #include "common/materials.h"
 #include "common/number.h"
 #include "common/text.h"
@@ -62,7 +63,7 @@ double linetotalpieces(const barline& line) {
 }
 
 double linetotalfeet(const barline& line, bool imperial) {
-    if (materialindex(line.szgr) == 0) return 0;
+    if (materialindex(line.szgr) == 0 || holdslengthbelowzero(line)) return 0;
     const double length = imperial ? static_cast<double>(line.taglen) : line.taglen * 0.15748;
     return whole_part(linetotalpieces(line) * length + 0.5) / 48;
 }

@@ -7,6 +7,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/bendtypegroups.h"
 #include "common/materials.h"
@@ -46,6 +47,13 @@ bool isrealbarline(const barline& line) {
     if (linetotalpieces(line) == 0) return false;
     if (isblank(line.szgr)) return false;
     return !rebarsizeonline(line) || line.taglen != 0 || line.cutlen != 0;
+}
+
+bool isunworkedline(const barline& line) {
+    if (((line.taglen != 0 || line.cutlen != 0) && !holdslengthbelowzero(line)) || !rebarsizeonline(line)) return false;
+    barline probe = line; // the same line with a length is a bar line
+    probe.taglen = 1;
+    return isrealbarline(probe);
 }
 
 bool isrealorestfcnline(const barline& line, bool estimating) {

@@ -22,6 +22,7 @@
 #include "records/matline.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "bending/linelength.h"
 #include "printouts/printouttests.h"
 #include "printing/fvsp.h"
 #include "store/barlistfile.h"
@@ -239,6 +240,21 @@ bool tagpass::linewanted(barline& line) {
         ++v.recutskipped;
         return false;
     }
+    if (isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line gets none, and is named
+        // once a run (the counting pass of a two-pass run leaves it out without a word). A
+        // length below 0 is such a line too, said so before any figure of it is found too long.
+        if (r.firstpass) return false;
+        playerrorsound();
+        const std::string mark = trimvalue(line.mark.view());
+        const std::string why = lengthnotworkedout(line);
+        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
+                   ": " + (why.empty() ? std::string() : why + "; ") + "a tag would carry no length and no weight." +
+                   crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
+               vbCritical, linetesttitle(v.currentline));
+        ++v.unworkedskipped;
+        return false;
+    }
     // A line holding a figure its tag cannot print whole (a length past the tag's width, as a
     // list saved before typed lengths were checked can hold) gets no tag: printed cut, its
     // length and weight would not be of one bar. Said once a run, in the pass that prints.
@@ -252,18 +268,6 @@ bool tagpass::linewanted(barline& line) {
                    vbCritical, linetesttitle(v.currentline));
             ++v.unprintableskipped;
         }
-        return false;
-    }
-    if (isunworkedline(line)) {
-        // A tag without a length cannot be cut or bent to: the line gets none, and is named
-        // once a run (the counting pass of a two-pass run leaves it out without a word).
-        if (r.firstpass) return false;
-        playerrorsound();
-        const std::string mark = trimvalue(line.mark.view());
-        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
-                   ": a tag would carry no length and no weight." + crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
-               vbCritical, linetesttitle(v.currentline));
-        ++v.unworkedskipped;
         return false;
     }
     if (recutvariant() && line.rccode.view() == "R") return false;
