@@ -210,7 +210,7 @@ void checkduplicatemarks(std::vector<barline>& lines, std::int32_t first, std::i
     std::vector<std::int32_t> marknumber(static_cast<std::size_t>(count) + 1, -1);
     for (std::int32_t i = 1; i <= count; ++i) {
         if (isblank(lines[i].mark)) continue;
-        marknumber[i] = to_int32(val(fromfirstdigit(lines[i].mark)));
+        marknumber[i] = to_int32(valdigits(fromfirstdigit(lines[i].mark)));
     }
 
     bool notesaccepted = false, cutlengthsaccepted = false;

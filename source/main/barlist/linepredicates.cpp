@@ -95,7 +95,7 @@ bool hasrecutdata(const barline& line) {
 }
 
 std::int16_t tiebendtype(std::string_view sizetext, bool firsttie) {
-    const std::int16_t size = to_int16(val(sizetext));
+    const std::int16_t size = to_int16(valdigits(sizetext));
     return hooklenforsize(1, firsttie ? "T1" : "T2", size, firsttie);
 }
 

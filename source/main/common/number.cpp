@@ -149,6 +149,25 @@ double val(std::string_view text) {
     return parse_canonical(canon);
 }
 
+double valdigits(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string canon;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') canon.push_back('-');
+        ++i;
+    }
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isdigit09(c)) digits = true;
+        else if (c == '.' && !point) point = true;
+        else break;
+        canon.push_back(c);
+    }
+    return digits ? parse_canonical(canon) : 0;
+}
+
 bool isnumeric(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;

@@ -229,7 +229,7 @@ bool tagpass::linewanted(barline& line) {
         return false;
     if (!tagmarkletsprint(line, overridetagged, overridesuspended)) return false;
     if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
-        const double n = round_half_even(val(line.fab.view()));
+        const double n = round_half_even(valdigits(line.fab.view()));
         if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;
     }
     if (sametext(line.rccode.view(), "I") && cfg.hidelenmode && (line.rcshoplen <= 0 || line.k9 <= 0)) {
