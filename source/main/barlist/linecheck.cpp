@@ -48,6 +48,7 @@ void context::show(std::string_view text, std::string_view boxtitle) const {
     playerrorsound();
     std::string shown(text);
     if (!unworked.empty() && !unworkedsaid) {
+        while (shown.ends_with(crlf)) shown.resize(shown.size() - crlf.size());
         shown += crlf + crlf + unworkednote();
         unworkedsaid = true;
     }

@@ -45,9 +45,10 @@ size_t radix_literal(std::string_view s, double& value) {
     return i;
 }
 
-// Reads sign, digits, point, digits and exponent from the start of `s`; returns the count
-// of characters of a valid number (0 when there is no digit) and the canonical text of it.
-size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas) {
+// Reads sign, digits, point, digits and (unless `digits_only`) exponent from the start of `s`;
+// returns the count of characters of a valid number (0 when there is no digit) and the
+// canonical text of it.
+size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas, bool digits_only = false) {
     size_t i = 0;
     canon.clear();
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -70,7 +71,7 @@ size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas)
         }
     }
     if (!digits) return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    if (!digits_only && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t j = i + 1;
         std::string exp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
@@ -153,19 +154,8 @@ double valdigits(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     std::string canon;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') canon.push_back('-');
-        ++i;
-    }
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isdigit09(c)) digits = true;
-        else if (c == '.' && !point) point = true;
-        else break;
-        canon.push_back(c);
-    }
-    return digits ? parse_canonical(canon) : 0;
+    if (decimal_prefix(text.substr(i), canon, false, true) == 0) return 0;
+    return parse_canonical(canon);
 }
 
 bool isnumeric(std::string_view text) {

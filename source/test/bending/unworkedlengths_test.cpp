@@ -4,23 +4,19 @@
 // keeps a tag and cut length of 0, the line check says why when the line is left, it weighs
 // nothing and no total carries it. At the installation a first start writes, in an imperial job
 // (#4) and a metric one (15M, the dimensions in millimetres).
-#include "app/startup.h"
 #include "barlist/bendletters.h"
 #include "barlist/linecheck.h"
+#include "barlist/linepredicates.h"
 #include "bending/bendtypecodes.h"
 #include "bending/linelength.h"
-#include "bending/pinsizes.h"
 #include "common/dimletters.h"
 #include "common/materials.h"
-#include "records/matline.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "platform/dialogs.h"
-#include "barlist/linepredicates.h"
-#include "store/materialfile.h"
-#include "store/parmsfile.h"
+#include "records/matline.h"
 #include "store/totalschart.h"
+#include "support/default_answers.h"
 #include "support/temp_drive.h"
 #include "tags/tagrecord_fixture.h"
 #include "weights/lineweight.h"
@@ -36,48 +32,14 @@
 namespace tlv::test {
 namespace {
 
-// Every box answered with its default button, and kept.
-class keptboxes : public dialogs {
-  public:
-    keptboxes() : previous_(&ui()) { install_dialogs(this); }
-    ~keptboxes() override { install_dialogs(previous_); }
-    keptboxes(const keptboxes&) = delete;
-    keptboxes& operator=(const keptboxes&) = delete;
-    std::vector<std::string> shown;
-    int message(std::string_view prompt, int style, std::string_view) override {
-        shown.emplace_back(prompt);
-        const int buttons = style & 7;
-        if (buttons != vbYesNo && buttons != vbYesNoCancel) return vbOK;
-        return (style & vbDefaultButton2) ? vbNo : vbYes;
-    }
-    std::string input(std::string_view, std::string_view, std::string_view initial, bool* cancelled) override {
-        if (cancelled) *cancelled = false;
-        return std::string(initial);
-    }
-    std::string open_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string save_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string pick_folder(std::string_view, std::string_view) override { return {}; }
-
-  private:
-    dialogs* previous_;
-};
-
 constexpr std::string_view lineletters = "ABCDEFGJOHKR";
 
 class UnworkedLengths : public ::testing::Test {
   protected:
     temp_drive drive{"C", temp_drive::fill::install};
-    keptboxes boxes;
+    default_answers boxes;
 
-    void job(bool metric) {
-        reset_all_state();
-        install_program_links();
-        ASSERT_TRUE(getparms());
-        fgetpinsizes();
-        ASSERT_TRUE(fgetahmaterials().ok);
-        recordunits(metric);
-        app.hardmetricsizes = metric;
-    }
+    void job(bool metric) { installationjob(metric); }
 
     // Line 7 of 12 bars of the type, the dimensions "A48 O96" in quarter inches (millimetres,
     // 6.35 a quarter, in a metric job), its lengths worked out as the bar list works them out.
