@@ -8,9 +8,12 @@
 #include "pictures/picturemaker.h"
 #include "platform/printdoc.h"
 
+#include "benchcheck.h"
 #include "benchdrive.h"
 
 #include <benchmark/benchmark.h>
+
+#include <iterator>
 
 namespace {
 
@@ -31,11 +34,16 @@ void sheet(benchmark::State& state, int step) {
         for (const char* t : sheettypes) tlv::bendtypelist.push_back(t);
         tlv::show_frmZZprintbendtypes();
         circles = 0;
-        for (const tlv::print_item& it : tlv::VSPrinter().pages().back().items)
+        std::size_t pictures = 0;
+        for (const tlv::print_item& it : tlv::VSPrinter().pages().back().items) {
             circles += it.kind == tlv::item_kind::circle;
+            pictures += it.kind != tlv::item_kind::text;
+        }
         tlv::release_VSPrinter();
+        // Every picture drawn: the shapes of the sheet, its dots only at the smallest step.
+        tlvbench::made(state, "shapes", static_cast<double>(pictures), std::size(sheettypes));
+        if (step == 5) tlvbench::made(state, "dots", static_cast<double>(circles), 1);
     }
-    state.counters["dots"] = static_cast<double>(circles);
     tlv::reset_all_state();
 }
 

@@ -9,6 +9,7 @@
 // (3.3 to 3.7 ms beside 1.6 to 1.9 ms); 4x to 8.7x against the earlier floor that read the count and multiplier only,
 // before whole numbers were read in one pass, the length texts rewritten without temporaries
 // and plain fields split and searched without library calls per character.
+#include "benchcheck.h"
 #include "blockops/textlists.h"
 
 #include "core/state.h"
@@ -39,6 +40,7 @@ void BM_BlockopsCsfReadAndInsert(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, out.lines.begin() + 1, out.lines.end());
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(out.count()), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }
@@ -84,6 +86,7 @@ void BM_BlockopsCsfPlainSplit(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, read.begin(), read.end());
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(read.size()), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }

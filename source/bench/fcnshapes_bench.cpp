@@ -20,7 +20,11 @@
 // 15% the run lines and 10% sizing the fresh line array the generator hands back.
 #include "detailing/fcngenerator.h"
 
+#include "benchcheck.h"
+
+#include "common/materialschange.h"
 #include "detailing/accunits.h"
+#include "records/matline.h"
 
 #include "core/settings.h"
 #include "core/state.h"
@@ -38,10 +42,20 @@ namespace {
 
 constexpr std::int32_t feet200 = 9600, spacing3in = 12, stock60 = 2880, lap30in = 120;
 
+// The #5 bars weigh as the program weighs them: by their material.
 void shapes_setup() {
     tlv::reset_all_state();
     tlv::cfg.parmlen343 = 352;
     tlv::cfg.parmlen343text = "7-4";
+    tlv::mattable.assign(101, tlv::matline{});
+    tlv::matline& m = tlv::mattable[1];
+    m.category = "R";
+    m.ish = "I";
+    m.mat6 = "#5";
+    m.lbsperunit = 1.043;
+    m.wtfactor = "L";
+    tlv::matcount = 2;
+    tlv::materials_changed();
 }
 
 tlv::barline shapes_line(const char* code) {
@@ -67,11 +81,7 @@ double shapes_records(const std::vector<std::pair<std::int32_t, std::int32_t>>& 
     lines.reserve(out.size() + 1);
     double weight = 0;
     for (const auto& [bars, length] : out) {
-        tlv::barline& b = lines.emplace_back();
-        b.szgr = "#5";
-        b.qty = bars;
-        b.taglen = length;
-        b.cutlen = length;
+        tlv::barline& b = lines.emplace_back(tlvbench::straightline("#5", bars, length));
         weight += tlv::accunitscompute(b, true);
     }
     return weight;
@@ -91,7 +101,8 @@ void BM_Radi200ftGenerator(benchmark::State& state) {
         tlv::barline l = f;
         std::vector<tlv::barline> lines;
         double weight = 0;
-        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+        const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, lines, weight);
+        tlvbench::made(state, "lines", o.complete() && weight > 0 ? o.linecount : 0, 3);
     }
 }
 BENCHMARK(BM_Radi200ftGenerator)->Unit(benchmark::kMicrosecond);
@@ -106,6 +117,7 @@ void BM_Radi200ftPlainLoopBaseline(benchmark::State& state) {
         const std::int32_t inner[3] = {7200, 4800, 2400};
         for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
         benchmark::DoNotOptimize(out.data());
+        tlvbench::made(state, "pairs", static_cast<double>(out.size()), 3);
     }
 }
 BENCHMARK(BM_Radi200ftPlainLoopBaseline)->Unit(benchmark::kMicrosecond);
@@ -120,7 +132,8 @@ void BM_Radi200ftPlainRecordsBaseline(benchmark::State& state) {
         const std::int32_t groups[3] = {n / 3, (n - n / 3) / 2, n - n / 3 - (n - n / 3) / 2};
         const std::int32_t inner[3] = {7200, 4800, 2400};
         for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
-        benchmark::DoNotOptimize(shapes_records(out, lines));
+        const double weight = shapes_records(out, lines);
+        tlvbench::made(state, "lines", weight > 0 ? static_cast<double>(lines.size() - 1) : 0, 3);
     }
 }
 BENCHMARK(BM_Radi200ftPlainRecordsBaseline)->Unit(benchmark::kMicrosecond);
@@ -136,7 +149,8 @@ void BM_Hexa200ftGenerator(benchmark::State& state) {
         tlv::barline l = f;
         std::vector<tlv::barline> lines;
         double weight = 0;
-        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+        const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, lines, weight);
+        tlvbench::made(state, "lines", o.complete() && weight > 0 ? o.linecount : 0, 100);
     }
 }
 BENCHMARK(BM_Hexa200ftGenerator)->Unit(benchmark::kMillisecond);
@@ -154,6 +168,7 @@ void BM_Hexa200ftPlainLoopBaseline(benchmark::State& state) {
         for (double p = sp / 2; p <= h; p += sp)
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
         benchmark::DoNotOptimize(out.data());
+        tlvbench::made(state, "pairs", static_cast<double>(out.size()), 100);
     }
 }
 BENCHMARK(BM_Hexa200ftPlainLoopBaseline)->Unit(benchmark::kMillisecond);
@@ -171,7 +186,8 @@ void BM_Hexa200ftPlainRecordsBaseline(benchmark::State& state) {
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (h - (p - s / 2) * std::tan(3.14159 / 3)))), 2);
         for (double p = sp / 2; p <= h; p += sp)
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
-        benchmark::DoNotOptimize(shapes_records(out, lines));
+        const double weight = shapes_records(out, lines);
+        tlvbench::made(state, "lines", weight > 0 ? static_cast<double>(lines.size() - 1) : 0, 100);
     }
 }
 BENCHMARK(BM_Hexa200ftPlainRecordsBaseline)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 // 31 to 43 ms beside 23 to 26 ms (1.2x to 1.8x; 4.2x to 5x before the copy).
 #include "detailing/panlgrid.h"
 
+#include "benchcheck.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,6 +53,7 @@ void BM_PanelGridSixOpenings(benchmark::State& state) {
         std::int32_t openings = 0, rect = 0;
         tlv::panlbarsgenerate(line, rows, openings, rect, "");
         benchmark::DoNotOptimize(rows.data());
+        tlvbench::made(state, "rows", static_cast<double>(rows.size()) - 1, 10);
     }
 }
 BENCHMARK(BM_PanelGridSixOpenings)->Unit(benchmark::kMillisecond);
@@ -91,6 +94,7 @@ void BM_PanelGridPlainFillAndScan(benchmark::State& state) {
                 in = on;
             }
         benchmark::DoNotOptimize(runs);
+        tlvbench::made(state, "runs", static_cast<double>(runs), 10);
     }
 }
 BENCHMARK(BM_PanelGridPlainFillAndScan)->Unit(benchmark::kMillisecond);
