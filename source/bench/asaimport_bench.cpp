@@ -5,8 +5,9 @@
 // import also reads the headers and the stated weight, the coating and grade codes, turns each
 // bend type into the program's with its dimension moves, checks every value against its
 // 16-bit field and notes what clashed.
-// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): 2.1x to 2.7x
-// (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
+// The bars state the length the engine works out for their bend, and both forms count the bar
+// records they read. Measured (2 cores of a loaded machine, runs apart): 2.3x to 2.8x (6.6 to
+// 11.9 ms beside 2.8 to 4.2 ms); before, 2.1x to 3x (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
 // bytes, the weight line found without a copy of each line, the record codes, coatings and
 // bend types compared in place and the columns of digits read and stored directly).
 #include "benchcheck.h"

@@ -7,13 +7,16 @@
 // by a chain of compares, its rule written out, the spirals through the same length
 // functions, the bends counted and deducted as the bend count does for these codes (the
 // bending class of each code, the slanted bends of the 3A ladder); the benchmark stops with
-// an error unless its total is the program's.
-// Measured (3 runs, 2 cores of a loaded machine): 771 ms, 2.8x the plain rules (271 ms);
-// with the bender code 2,330 ms (it was 1,400 ms and 5.2x when the codes were compared by
-// memcmp calls, the size text scanned against every alternate size name, and the code
-// trimmed and copied three times over). A quarter of either form is the spirals' one-degree
-// chords, which both compute alike; the rest of the program's time is finding each code's
-// rule among the families (the compares in line now) and the checked sums.
+// an error unless its total is the program's. Every family's lines must give a length for at
+// least 3 in 5 of their dimensions (the S11 arcs refuse some), or the benchmark fails: the
+// ladders' space is a whole number of pitches, so their loops are worked out.
+// Measured (2 cores of a loaded machine, three runs): 0.92 to 1.14 s, 2.7x to 3.1x the plain
+// rules (344 to 362 ms); with the bender code 2.2 s. (Before, no 3A ladder had a length, its
+// rule stopping at once in both forms: 771 ms, 2.8x, and 627 ms beside 402 ms, 1.6x.) A
+// quarter of either form is the spirals' one-degree chords, which both compute alike; of the
+// rest of the program's time (one profile) the most is finding each code's rule (the code
+// compared against the families, upper-cased and trimmed, the custom shapes looked up), the
+// bend count with the ladders' slanted bends, and the checked sums.
 #include "benchcheck.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"

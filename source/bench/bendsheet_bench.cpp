@@ -1,7 +1,8 @@
 // A requested sheet of 15 shipped bend pictures drawn point by point at the smallest step (5
 // twips), beside the same sheet with every picture placed whole (step 100). Twenty times the
-// steps of the whole pictures make about 3 times their time; it varies around 3 from run to run
-// (70.9 ms beside 28.6 ms, 2.5x, in a run on 2 cores of a loaded machine).
+// steps of the whole pictures make 1.3 to 5 times their time from run to run on a loaded
+// machine (67 to 143 ms beside 28 to 51 ms; 70.9 ms beside 28.6 ms, 2.5x, in an earlier run):
+// the whole sheet is a floor of the point-by-point one, not a plain form of it.
 #include "core/settings.h"
 #include "core/state.h"
 #include "pictures/frmzzprintbendtypes.h"

@@ -11,7 +11,10 @@
 // The .shp floor splits the same bytes into lines and reads the same fields with the plain
 // number and trim helpers; the import also drops control characters, reads each length as
 // feet, inches and quarters, translates the codes and fills the records.
-// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): mapped CSV
+// The bent bars state the length the engine works out for them; every form counts the lines
+// it read. Measured (2 cores of a loaded machine, runs apart): mapped CSV 1.4x to 2.2x its
+// plain form (7.9 to 13 ms beside 5.3 to 9.3 ms); .shp 1.3x to 1.5x (6 to 7.7 ms beside 4.5
+// to 5.3 ms). Before: mapped CSV
 // 1.6x its floor (8.1 to 9.4 ms beside 5.0 to 5.8 ms; 5.4x against the earlier floor that split and read five fields only, 6x to
 // 14x before whole numbers were read in one pass, the length texts rewritten without
 // temporaries and the plain digits-and-dashes form taken straight to its inches); .shp 1.9x

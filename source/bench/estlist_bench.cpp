@@ -1,7 +1,9 @@
 // The estimating list of 10,000 bar lines drawn on the print document (the list rows with
 // their boxes, the page frame, the totals part) and written as a PDF, beside the bare
-// document cost: the same row texts and boxes, formatted beforehand, drawn at the same places
-// and written the same way.
+// document cost: the pages it drew, replayed item by item at the same places and written the
+// same way. Measured (2 cores, a machine at twice its cores): 1.1 to 1.4 s beside 0.96 to
+// 1.2 s (1.1x). The plain form it replaced drew each row's slot texts apart, 24 rows a page:
+// more texts on fewer pages than the list, and slower than the list itself (0.83x).
 #include "printouts/estlistframe.h"
 
 #include "benchcheck.h"

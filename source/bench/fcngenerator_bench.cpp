@@ -7,7 +7,8 @@
 // their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
 // the generation's own cost and not a slow weighing. Measured (2 cores, 3 repetitions, a
 // machine loaded to about twice its cores): 24 to 34 ms beside 3.4 to 5.0 ms (6.3x to 8.4x;
-// 9.9x before the lookups below). Each line runs the whole generator for two to four bars:
+// 9.9x before the lookups below; again, each form counting the lines or bars it weighed:
+// 33 to 39 ms beside 5.3 to 6.6 ms, 5.9x to 6.2x). Each line runs the whole generator for two to four bars:
 // the code's table entry, the quantity factor (looked up once while its parameter lines stay
 // the same), the stock split of each direction, the note texts (run counts, spacing and lap
 // as feet and inches, each a length text of its own), the size number read from the size

@@ -9,12 +9,15 @@
 // hexagon's thousands of chords, where the plain loop only does arithmetic. The mat's note
 // texts that do not change from chord to chord (spacing, lap) are made once, each offset's
 // once for its two lines, a note that fits its 30 characters is written straight into the
-// comment, and the line array is sized for the mat before it is filled. Measured (2 cores,
-// 3 repetitions, a machine loaded to about twice its cores): HEXA 0.62 to 0.81 ms beside
-// 0.29 to 0.36 ms (2.1x to 2.7x; 8.6x before the notes were made once a mat), RADI 2.0 us
-// beside 1.55 us (1.3x). Beside the bare loops that do arithmetic only (24 to 30 us and
-// 0.23 us) the ratios are some 25x to 31x and 9x: those loops make no records at all, so
-// they are the floor of the arithmetic and not a plain form of the work. Of the HEXA's time
+// comment, and the line array is sized for the mat before it is filled. The #5 bars weigh by
+// their material in both forms, and each counts the lines it made. Measured again (2 cores,
+// 5 repetitions, a machine loaded to about twice its cores; before, the table had no #5 and
+// no bar of either form weighed anything): HEXA 0.47 to 1.22 ms beside 0.26 to 0.60 ms (1.7x
+// to 2.1x), RADI 1.7 to 2.5 us beside 0.7 to 1.5 us (1.5x to 2.4x). Beside the bare loops
+// that do arithmetic only (20 to 42 us and 0.13 to 0.20 us) the ratios are some 20x to 29x and
+// 12x to 20x: those loops make no records at all, so they are the floor of the arithmetic and
+// not a plain form of the work (the table shows them apart, as floors; the 14.65x and 9x once
+// read off it were RADI beside its bare loop). Of the HEXA's time
 // (one profile) about 35% is the notes (the offset of every chord as a length text), 30% the
 // weighing of every line (its material looked up by size, as the records baseline does too),
 // 15% the run lines and 10% sizing the fresh line array the generator hands back.

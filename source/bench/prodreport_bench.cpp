@@ -1,11 +1,13 @@
-// The Production Report over 500 releases of 200 bar lines (50 jobs of 10 releases), beside
-// the plain work under it: reading the same release and bar-list files and adding up pieces.
-// The report does more than the plain form: for every line it finds the material, the bend
-// class and the coating and fills the totals chart of each release, then prints the pages;
-// the plain form only reads and counts. The release's sign (an RS release counts down) is
-// read once a release and the bundle lookup's stock table is refilled one size row at a
-// time, not made anew for every line. Measured (2 cores, 3 repetitions, a loaded machine):
-// 94.5 ms beside 33.9 ms (2.8x).
+// The Production Report over 500 releases of 200 bar lines (50 jobs of 10 releases; a third
+// of them bent, their lengths the engine's), beside the plain form of its work: the same
+// release and bar-list files read, and each counted line of a rebar size weighed and added
+// into the report's columns (tons, pieces and feet of all bars, of straight and bent ones, of
+// the length breaks and ranges, the bundles, the bends) by plain arithmetic; and beside the
+// floor under both, the files read and the pieces added up. The report also looks each line's
+// bundle limits up in the job's bundling table (the stock table refilled one size row at a
+// time) and lays its pages out. Measured (2 cores, 5 repetitions, a machine at twice its
+// cores): 62 to 97 ms beside 50 to 87 ms (1.0x to 1.4x); beside the floor 2.3x to 4.4x (the
+// 2.8x and 3.1x once read off the table were beside that floor, then taken for the plain form).
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"

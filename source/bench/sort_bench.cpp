@@ -6,7 +6,9 @@
 // each line's keys (material row, size class, bent, accessory and mesh tests, trimmed mark,
 // labour, coating), merges like lines and sorts the merged lines again by the final keys:
 // those per-line lookups, not the ordering, are most of the ratio.
-// Measured (5 runs, 2 cores of a loaded machine): 12.8 ms, 3.1x the baseline (4.18 ms); it
+// The lines' lengths are the engine's; both forms count the lines they end with. Measured
+// again (2 cores, a machine at twice its cores): 15.4 to 18.2 ms beside 4.6 to 6.5 ms (2.8x to
+// 3.4x). Before: 12.8 ms, 3.1x the baseline (4.18 ms); it
 // was 3.6x when every compare of the final order made both marks' sort keys afresh, the key
 // bytes went through memcmp calls and each line's size was looked up in full three times in a
 // row. What is left is the Shell sort's compares (a third) and the per-line tests of the

@@ -3,6 +3,9 @@
 // PDF file, beside the bare cost of the same work done directly: the same texts drawn with
 // QPdfWriter in the same fonts (each made once) and places, and the same records encoded with
 // libzint, each run of dark modules of a row filled as one rectangle, one tag a page.
+// Measured (2 cores, 3 repetitions, a machine at twice its cores): 9.3 to 11.8 s beside 7.2 to
+// 8.8 s (1.3x to 1.4x). Before, with type U bars whose typed tag length disagreed with their
+// legs, no tag had a record and neither form drew a symbol: 2.7 s beside 0.8 s.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "bvbs/bcgeometry.h"

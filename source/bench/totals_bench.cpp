@@ -7,7 +7,9 @@
 // its material row. A run looks up each code, each size and each size and bend type pair
 // once (a list holds few of them; the code and size of the line before are tried first), so
 // what is left is the coating group, the pieces and the cells of each line. Measured (2 cores,
-// 5 repetitions, a loaded machine): 3.8 ms beside 1.36 ms (2.8x; 5.1x before).
+// 5 repetitions, a loaded machine): 3.8 ms beside 1.36 ms (2.8x; 5.1x before); again, with
+// the bent lines' lengths the engine's and both forms checking the pounds they total: 3.9 to
+// 4.6 ms beside 1.3 to 1.7 ms (2.7x to 3.1x).
 #include "weights/totalsengine.h"
 
 #include "benchcheck.h"

@@ -8,6 +8,9 @@
 // tests of every bar and the completion of its lengths through the bend-type rules.
 // Measured (2 cores, 5 repetitions, a loaded machine): group 6.3 ms, plain loop 1.9 ms (3.3x),
 // plain marked loop 2.2 ms (2.9x); 18.6x the plain loop before the marks were numbered once.
+// Measured again (5 and 7 repetitions, the machine at twice its cores, each form checking its
+// last bar's length): group 10.8 to 14.6 ms, plain marked loop 3.0 to 5.1 ms (2.6x to 3.6x,
+// the plain loops varying by a third from run to run).
 #include "benchcheck.h"
 #include "common/materials.h"
 #include "common/materialschange.h"
