@@ -20,7 +20,7 @@
 #include "common/barsize.h"
 #include "common/materials.h"
 #include "common/text.h"
-#include "weights/lineweight.h"
+#include "detailing/accunits.h"
 #include "records/matline.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
@@ -149,7 +149,7 @@ void BM_PlainProductionTotals(benchmark::State& state) {
                     tlv::barline& l = bars[b];
                     const int size = tlv::sizenumberfromtext(l.szgr.view());
                     if (size < 3 || size > 11 || !tlv::rebarsizeonline(l)) continue;
-                    const double pounds = tlv::lineweight(l), pieces = l.qty, feet = l.taglen / 48.0;
+                    const double pounds = tlv::accunitscompute(l, true), pieces = l.qty, feet = l.taglen / 48.0;
                     const bool bent = !tlv::isblank(l.typ.view());
                     add(size, 1, pounds, pieces, feet);
                     add(size, bent ? 4 : 2, pounds, pieces, feet);
