@@ -62,20 +62,10 @@ std::string sample_file() {
     tlv::import_output out;
     tlv::relline release{};
     tlv::readasafile(stated, "BENCH.ASA", out, release);
-    for (std::size_t i = 1; i < out.lines.size(); ++i) {
-        tlv::barline line = out.lines[i];
-        if (!tlv::isbentline(line)) continue;
-        line.taglen = line.cutlen = 0;
-        line.taglenentered = line.cutlenentered = 0;
-        bool bad = false;
-        tlv::solveandcalclens(line, bad, false, 0, false);
-        if (bad || line.taglen <= 0) break;
-        char text[32];
-        std::snprintf(text, sizeof text, "%02d%02d%d", line.taglen / 48, line.taglen % 48 / 4, line.taglen % 4);
-        return sample_file(text);
-    }
-    std::fprintf(stderr, "the ASA sample's bend has no length\n");
-    std::abort();
+    const std::int32_t length = tlvbench::firstbentlength(out.lines, "the ASA sample");
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d%d", length / 48, length % 48 / 4, length % 4);
+    return sample_file(text);
 }
 
 void BM_ImportAsaFile(benchmark::State& state) {

@@ -5,6 +5,7 @@
 // disagree with their dimensions.
 #pragma once
 
+#include "barlist/linecategories.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/linelength.h"
@@ -88,6 +89,23 @@ inline std::vector<std::string> tagfieldsof(const tlv::barline& line) {
         if (const std::int32_t v = line.dim[tlv::dimletterposition(tagorder.substr(p, 1))]; v != 0)
             tlv::lengthtofixedtext(v, f[15 + p]);
     return f;
+}
+
+// The tag length the engine works out from the dimensions of the first bent line of an
+// import (its stated lengths set aside); the benchmark program ends when there is none.
+inline std::int32_t firstbentlength(const std::vector<tlv::barline>& lines, const char* what) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        tlv::barline line = lines[i];
+        if (!tlv::isbentline(line)) continue;
+        line.taglen = line.cutlen = 0;
+        line.taglenentered = line.cutlenentered = 0;
+        bool bad = false;
+        tlv::solveandcalclens(line, bad, false, 0, false);
+        if (bad || line.taglen <= 0) break;
+        return line.taglen;
+    }
+    std::fprintf(stderr, "%s: its bend has no length\n", what);
+    std::abort();
 }
 
 // A straight bar line: its length is both its tag and its cut length.

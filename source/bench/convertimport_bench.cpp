@@ -83,20 +83,10 @@ std::string shp_file() {
     const std::string stated = shp_file("012063", "012063");
     tlv::import_output out;
     tlv::importshpfile(stated, out);
-    for (std::size_t i = 1; i < out.lines.size(); ++i) {
-        tlv::barline line = out.lines[i];
-        if (!tlv::isbentline(line)) continue;
-        line.taglen = line.cutlen = 0;
-        line.taglenentered = line.cutlenentered = 0;
-        bool bad = false;
-        tlv::solveandcalclens(line, bad, false, 0, false);
-        if (bad || line.taglen <= 0) break;
-        char text[32];
-        std::snprintf(text, sizeof text, "%03d%02d%d", line.taglen / 48, line.taglen % 48 / 4, line.taglen % 4);
-        return shp_file("012063", text);
-    }
-    std::fprintf(stderr, "the .shp sample's bend has no length\n");
-    std::abort();
+    const std::int32_t length = tlvbench::firstbentlength(out.lines, "the .shp sample");
+    char text[32];
+    std::snprintf(text, sizeof text, "%03d%02d%d", length / 48, length % 48 / 4, length % 4);
+    return shp_file("012063", text);
 }
 
 void BM_ImportMappedCsv(benchmark::State& state) {

@@ -69,23 +69,28 @@ void estbench_write(tlv::printdoc& doc, const std::filesystem::path& pdf, benchm
     if (!tlv::write_pdf(pdf, job)) state.SkipWithError("PDF not written");
 }
 
+// The list of the lines drawn on the print document and ended there.
+tlv::printdoc& estbench_document(std::vector<tlv::barline> work) {
+    tlv::totals_chart chart;
+    tlv::estlist() = tlv::estlist_state{};
+    tlv::estlist().lastline = 60;
+    tlv::esttotals() = tlv::esttotals_state{};
+    tlv::printdoc& doc = tlv::VSPrinter();
+    doc.set_preview(true);
+    doc.startdoc();
+    tlv::estlistlines(work, tlv::estlist_listing{});
+    tlv::esttotalspart(work, nullptr, chart);
+    doc.enddoc();
+    return doc;
+}
+
 void BM_EstimatingList10000LinesToPdf(benchmark::State& state) {
     estbench_materials();
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("estlist.pdf").toStdString();
     const std::vector<tlv::barline> source = estbench_list();
     for (auto _ : state) {
-        std::vector<tlv::barline> work = source;
-        tlv::totals_chart chart;
-        tlv::estlist() = tlv::estlist_state{};
-        tlv::estlist().lastline = 60;
-        tlv::esttotals() = tlv::esttotals_state{};
-        tlv::printdoc& doc = tlv::VSPrinter();
-        doc.set_preview(true);
-        doc.startdoc();
-        tlv::estlistlines(work, tlv::estlist_listing{});
-        tlv::esttotalspart(work, nullptr, chart);
-        doc.enddoc();
+        tlv::printdoc& doc = estbench_document(source);
         estbench_write(doc, pdf, state);
         tlvbench::made(state, "pages", doc.pagecount(), estbench_lines / 60);
         tlv::release_VSPrinter();
@@ -100,22 +105,8 @@ void BM_EstimatingListBareDocument(benchmark::State& state) {
     estbench_materials();
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("bare.pdf").toStdString();
-    std::vector<tlv::print_page> pages;
-    {
-        std::vector<tlv::barline> work = estbench_list();
-        tlv::totals_chart chart;
-        tlv::estlist() = tlv::estlist_state{};
-        tlv::estlist().lastline = 60;
-        tlv::esttotals() = tlv::esttotals_state{};
-        tlv::printdoc& doc = tlv::VSPrinter();
-        doc.set_preview(true);
-        doc.startdoc();
-        tlv::estlistlines(work, tlv::estlist_listing{});
-        tlv::esttotalspart(work, nullptr, chart);
-        doc.enddoc();
-        pages = doc.pages();
-        tlv::release_VSPrinter();
-    }
+    const std::vector<tlv::print_page> pages = estbench_document(estbench_list()).pages();
+    tlv::release_VSPrinter();
     for (auto _ : state) {
         tlv::printdoc doc;
         doc.set_preview(true);
