@@ -592,8 +592,9 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
     if (c.fault == pdffault::readonlyfolder && reason.empty()) GTEST_SKIP() << "no read-only folder can be made here";
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(fabsof("A1"), c.fabs);
-    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); }))
+    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); })) {
         EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "a run that printed nothing writes nothing";
+    }
     if (fails) {
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         for (const std::string& told : dialogs.messages()) {
