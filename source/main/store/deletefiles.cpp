@@ -4,9 +4,15 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "platform/drives.h"
 #include "core/settings.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace tlv {
 
@@ -30,6 +36,63 @@ bool storecopyfile(std::string_view name) {
     for (const char* e : {".DAT", ".DAK", ".DET", ".DEK", ".REL", ".BAK"})
         if (ext == e) return true;
     return false;
+}
+
+namespace {
+
+// Why a folder cannot be written: "" when it can; a folder not made yet counts as the nearest
+// one above it that is there.
+std::string deletefiles_unwritable(std::string folder) {
+    while (!folder.empty()) {
+        if (folder.back() == '\\') folder.pop_back();
+        const native_path r = resolve_path(folder);
+        if (r.ok && ::access(r.path.c_str(), F_OK) == 0) {
+            if (::access(r.path.c_str(), W_OK) == 0) return "";
+            return folder + ": " + std::generic_category().message(errno);
+        }
+        const std::size_t up = folder.find_last_of('\\');
+        if (up == std::string::npos) return "";
+        folder.resize(up);
+    }
+    return "";
+}
+
+} // namespace
+
+std::string movetodeletedrefusal(std::string_view rawspec, data_files which) {
+    const std::string spec = ucase(trimvalue(rawspec));
+    if (spec.empty()) return "";
+    std::vector<std::string> names;
+    listfiles(spec, names);
+    bool any = false;
+    for (std::size_t i = 1; i < names.size() && !any; ++i)
+        any = !isblank(names[i]) && !(which == data_files::side_only && storecopyfile(names[i]));
+    if (!any) return "";
+    const std::string folder = folderpart(spec);
+    if (std::string why = deletefiles_unwritable(folder); !why.empty()) return why;
+    const std::string data = ucase(datafolder());
+    if (!cfg.savedeletedfiles || spec.size() < data.size() || !sametext(spec.substr(0, data.size()), data)) return "";
+    return deletefiles_unwritable(data + "DELETED\\" + folder.substr(data.size()));
+}
+
+std::string deleteestimaterefusal(std::string_view job, data_files which) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return "";
+    return movetodeletedrefusal(datafolder() + "ESTIMATE\\" + j + ".*", which);
+}
+
+std::string deletebarlstrefusal(std::string_view release, data_files which) {
+    const std::string r = ucase(trimvalue(release));
+    if (r.empty() || !is_safe_file_name(r)) return "";
+    return movetodeletedrefusal(datafolder() + "BARLISTS\\" + r + ".*", which);
+}
+
+std::string deletejobrefusal(std::string_view job, const std::vector<relline>& rels, data_files which) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return "";
+    for (std::size_t i = 1; i < rels.size(); ++i)
+        if (std::string why = deletebarlstrefusal(rels[i].Releasenumber.str(), which); !why.empty()) return why;
+    return movetodeletedrefusal(datafolder() + "REL\\" + j + ".*", which);
 }
 
 delete_result movetodeleted(std::string_view rawspec, data_files which) {

@@ -177,6 +177,9 @@ store_op_result deletejobfromstore(std::string_view rawjob, bool alsoarchive) {
     std::vector<relline> rels(2);
     if (store_result read = fgetahrellst(job, rels); !read)
         return {"The releases of job " + job + " could not be read: " + read.error, {}};
+    // Files that could not all go are not begun on: the job stays whole.
+    if (std::string why = deletejobrefusal(job, rels, filesofstoreoperation()); !why.empty())
+        return {"The files of job " + job + " cannot be deleted: " + why, {}};
     if (op.sql()) {
         dropjobrows(job, rels);
         if (store_result kept = op.commit(); !kept) return {kept.error, {}};
@@ -193,6 +196,8 @@ store_op_result deleteestimatefromstore(std::string_view rawjob) {
     const std::string job = ucase(trimvalue(rawjob));
     if (job.empty() || !is_safe_file_name(job)) return out;
     if (write_blocked(write_gate::data_file)) return {readonlyreason(), {}};
+    if (std::string why = deleteestimaterefusal(job, filesofstoreoperation()); !why.empty())
+        return {"The files of estimate " + job + " cannot be deleted: " + why, {}};
     if (store_result kept = deleteestimaterows(job); !kept) return {kept.error, {}};
     const delete_result files = deleteestimatefiles(job, filesofstoreoperation());
     out.leftover = files.kept;
@@ -207,6 +212,8 @@ store_op_result deletereleasefromstore(std::string_view rawjob, std::string_view
     const std::string release = ucase(trimvalue(rawrelease));
     if (release.empty() || !is_safe_file_name(release)) return out;
     if (write_blocked(write_gate::data_file)) return {readonlyreason(), {}};
+    if (std::string why = deletebarlstrefusal(release, filesofstoreoperation()); !why.empty())
+        return {"The files of release " + release + " cannot be deleted: " + why, {}};
     store_operation op("Deleting release " + release);
     if (!op.begun()) return {op.begun().error, {}};
     if (op.sql()) {
