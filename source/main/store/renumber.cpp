@@ -172,11 +172,7 @@ store_result loadreleases(const std::string& job, std::vector<relline>& rels) {
 // The header of a renamed list gets the new job and release numbers.
 void rewriteheader(const std::string& path, const std::string& ext, bool estimating,
                    const std::string& oldjob, const std::string& newjob) {
-    const bool barlisting = app.barlistingmode, detailing = app.detailingmode;
-    if (!estimating) {
-        app.barlistingmode = ext == ".DAT";
-        app.detailingmode = ext == ".DET";
-    }
+    const list_kind_scope mode(estimating ? edb_estimate_kind : ext == ".DET" ? edb_detailing_kind : edb_barlist_kind);
     jobline job;
     relline rel;
     // The file's own header: the SQL store's rows are renumbered by the store's part.
@@ -190,8 +186,6 @@ void rewriteheader(const std::string& path, const std::string& ext, bool estimat
         }
         fputahbarlstheaderonly(path, job, rel, true);
     }
-    app.barlistingmode = barlisting;
-    app.detailingmode = detailing;
 }
 
 // Carries out one move; false when the file exists and kept its old name.

@@ -21,34 +21,9 @@ namespace storeops_detail {
 
 constexpr std::int32_t listkinds[] = {edb_barlist_kind, edb_detailing_kind};
 
-// The working mode of one list kind for the length of a call: the list's path and the SQL
-// twin's rows follow the mode.
-class list_kind_mode {
-  public:
-    explicit list_kind_mode(std::int32_t kind)
-        : barlisting_(app.barlistingmode), detailing_(app.detailingmode), estimating_(app.estimatingmode),
-          cad_(app.cadmode) {
-        app.estimatingmode = kind == edb_estimate_kind;
-        app.detailingmode = kind == edb_detailing_kind;
-        app.barlistingmode = kind == edb_barlist_kind;
-        app.cadmode = false;
-    }
-    ~list_kind_mode() {
-        app.barlistingmode = barlisting_;
-        app.detailingmode = detailing_;
-        app.estimatingmode = estimating_;
-        app.cadmode = cad_;
-    }
-    list_kind_mode(const list_kind_mode&) = delete;
-    list_kind_mode& operator=(const list_kind_mode&) = delete;
-
-  private:
-    bool barlisting_, detailing_, estimating_, cad_;
-};
-
 // The site's path of a list of a kind ("" for a name that cannot stand as a file name).
 std::string sitelistpath(std::string_view name, std::int32_t kind) {
-    const list_kind_mode mode(kind);
+    const list_kind_scope mode(kind);
     return barlistfilepath(trimvalue(name));
 }
 
@@ -103,6 +78,21 @@ bool copyplain(const std::string& from, const std::string& to) {
 }
 
 } // namespace storeops_detail
+
+list_kind_scope::list_kind_scope(std::int32_t kind)
+    : barlisting_(app.barlistingmode), detailing_(app.detailingmode), estimating_(app.estimatingmode), cad_(app.cadmode) {
+    app.estimatingmode = kind == edb_estimate_kind;
+    app.detailingmode = kind == edb_detailing_kind;
+    app.barlistingmode = kind == edb_barlist_kind;
+    app.cadmode = false;
+}
+
+list_kind_scope::~list_kind_scope() {
+    app.barlistingmode = barlisting_;
+    app.detailingmode = detailing_;
+    app.estimatingmode = estimating_;
+    app.cadmode = cad_;
+}
 
 bool storecopiesonfiles() { return write_route_for().file; }
 
@@ -341,7 +331,7 @@ std::int64_t listfilebytes(std::string_view name, std::int32_t kind) {
     const std::string path = sitelistpath(name, kind);
     if (path.empty()) return 0;
     if (!reads_sql()) return fileexists(path) ? file_length(path).value_or(0) : 0;
-    const list_kind_mode mode(kind);
+    const list_kind_scope mode(kind);
     std::vector<barline> lines;
     if (!sqltwin().EDBfgetahbarlst(path, lines) || lines.size() < 2) return 0;
     return static_cast<std::int64_t>(barlist_lines_offset + (lines.size() - 1) * record_size<barline>);
@@ -361,7 +351,7 @@ store_result listtofile(std::string_view name, std::int32_t kind, std::string_vi
         written = true;
         return {};
     }
-    const list_kind_mode mode(kind);
+    const list_kind_scope mode(kind);
     std::vector<barline> lines;
     if (store_result read = sqltwin().EDBfgetahbarlst(path, lines); !read) return read;
     if (lines.size() < 2) return {};
@@ -408,7 +398,7 @@ store_result listfromfile(std::string_view rawsource, std::string_view name, std
     if (!fileexists(source)) return store_result::failure(source + " was not found");
     if (write_blocked(write_gate::data_file)) return store_result::failure(readonlyreason());
     const write_route route = write_route_for();
-    const list_kind_mode mode(kind);
+    const list_kind_scope mode(kind);
     if (route.sql) {
         std::vector<barline> lines(2);
         if (store_result read = fgetahbarlst(source, lines, true); !read)
@@ -550,7 +540,7 @@ bool storeincoming(const incoming_job& in, const job_elsewhere& from, const stor
         }
         if (in.found) sqltwin().EDBfputahrellst(in.newjob, in.renamed);
         for (const list_in& list : lists) {
-            const list_kind_mode mode(list.kind);
+            const list_kind_scope mode(list.kind);
             sqltwin().EDBfputahbarlst(barlistfilepath(list.name), list.lines);
         }
         stored = op.commit();
@@ -584,7 +574,7 @@ bool copyincoming(const incoming_job& in, const job_elsewhere& from, const store
                     // The renamed list's header carries the new numbers.
                     header.Jobnumber = in.newjob;
                     rel.Releasenumber = leadingrenamed(ucase(trimvalue(rel.Releasenumber)), in.job, in.newjob);
-                    const list_kind_mode mode(kind);
+                    const list_kind_scope mode(kind);
                     if (!fputahbarlstheaderonly(local, header, rel, true)) return false;
                 }
                 takerecord(out, header, in.newjob);

@@ -37,6 +37,19 @@
 
 namespace tlv {
 
+// The working mode of one list kind (edb_barlist_kind, edb_detailing_kind, edb_estimate_kind)
+// for a scope: a list's path and the SQL twin's rows follow it; the mode comes back after.
+class list_kind_scope {
+  public:
+    explicit list_kind_scope(std::int32_t kind);
+    ~list_kind_scope();
+    list_kind_scope(const list_kind_scope&) = delete;
+    list_kind_scope& operator=(const list_kind_scope&) = delete;
+
+  private:
+    bool barlisting_, detailing_, estimating_, cad_;
+};
+
 // The files whose records the SQL store keeps are written by the site's writers: the SQL store
 // is not in use, or its file copies are written too.
 bool storecopiesonfiles();

@@ -51,25 +51,6 @@ struct storeops_release_links : release_links {
     bool showbarlist() override { return true; }
 };
 
-// The working mode of one list kind while a list is written or read.
-class storeops_mode {
-  public:
-    explicit storeops_mode(std::int32_t kind)
-        : b_(app.barlistingmode), d_(app.detailingmode), e_(app.estimatingmode) {
-        app.barlistingmode = kind == edb_barlist_kind;
-        app.detailingmode = kind == edb_detailing_kind;
-        app.estimatingmode = kind == edb_estimate_kind;
-    }
-    ~storeops_mode() {
-        app.barlistingmode = b_;
-        app.detailingmode = d_;
-        app.estimatingmode = e_;
-    }
-
-  private:
-    bool b_, d_, e_;
-};
-
 jobline opsjob(const std::string& number, const std::string& name, const std::string& customer, bool metric) {
     jobline j{};
     blank_texts(j);
@@ -154,7 +135,7 @@ class ops_site : public edb_test {
         // A list no release names.
         putlist(opsjob("7603", "", "", false), opsrelease("7603-1", ""), edb_barlist_kind, opslines("7603-1", 1, false));
         {
-            const storeops_mode est(edb_estimate_kind);
+            const list_kind_scope est(edb_estimate_kind);
             std::vector<jobline> ejobs{jobline{}, opsjob("E7601", "TROMS\xD8 ESTIMATE", "NAKAMURA & NILSEN", false),
                                        opsjob("E6501", "HALLSTATT ESTIMATE", "", true)};
             EXPECT_TRUE(fputahjoblst(ejobs).ok);
@@ -184,7 +165,7 @@ class ops_site : public edb_test {
                              number == "7601-2"));
     }
     static void putlist(const jobline& job, const relline& rel, std::int32_t kind, const std::vector<barline>& lines) {
-        const storeops_mode mode(kind);
+        const list_kind_scope mode(kind);
         curjobline = job;
         currelline = rel;
         EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(trimvalue(rel.Releasenumber)), lines).ok);
@@ -285,7 +266,7 @@ std::string linestext(const std::vector<barline>& lines) {
 names snapshot(ops_site& s) {
     names out;
     for (const bool est : {false, true}) {
-        const storeops_mode mode(est ? edb_estimate_kind : edb_barlist_kind);
+        const list_kind_scope mode(est ? edb_estimate_kind : edb_barlist_kind);
         std::vector<jobline> list(2);
         fgetahjoblst(list);
         std::string t = est ? "estimating jobs:" : "jobs:";
@@ -311,14 +292,14 @@ names snapshot(ops_site& s) {
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
     for (const std::string& list : lists)
         for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind}) {
-            const storeops_mode mode(kind);
+            const list_kind_scope mode(kind);
             std::vector<barline> lines(2);
             fgetahbarlst(list, lines);
             if (const std::string t = linestext(lines); !t.empty())
                 out.push_back(list + (kind == edb_barlist_kind ? ".DAT " : ".DET ") + t);
         }
     for (const char* est : {"E7601", "E6501", "E7602"}) {
-        const storeops_mode mode(edb_estimate_kind);
+        const list_kind_scope mode(edb_estimate_kind);
         std::vector<barline> lines(2);
         fgetahbarlst(est, lines);
         if (const std::string t = linestext(lines); !t.empty()) out.push_back(std::string(est) + " " + t);
@@ -349,7 +330,7 @@ names snapshot(ops_site& s) {
                     out.push_back("held release " + ucase(filenamenoext(relfiles[i])) + "|" + ucase(trimvalue(rels[k].Releasenumber)));
         }
         for (const bool est : {false, true}) {
-            const storeops_mode mode(est ? edb_estimate_kind : edb_barlist_kind);
+            const list_kind_scope mode(est ? edb_estimate_kind : edb_barlist_kind);
             std::vector<jobline> list(2);
             fgetahjoblst(list);
             for (std::size_t i = 1; i < list.size(); ++i)
@@ -598,29 +579,38 @@ void importfile(const std::string& release, const std::string& usage, int lines)
                     .ok);
 }
 
+// Copy Job to, to or from drive E, answered to its end.
+void copyjob(ops_site& s, const std::string& job, const std::string& renameto, bool todrive) {
+    ok(s, "Insert USB Flash Drive into Drive E");
+    ok(s, "Copy Procedure successfully completed");
+    bool done = false;
+    s.jobs().Copyjobwithrelstofromfloppy(job, "E", renameto, todrive, done);
+    EXPECT_TRUE(done);
+}
+
+// Import and Merge of the one file of E:\IMPORT, with the question about it.
+void importone(ops_site& s, const std::function<void()>& about) {
+    s.dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+    s.dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+    ok(s, "Insert USB Flash Drive or CD into Drive E");
+    ok(s, "Files to be Imported = 1");
+    about();
+    ok(s, "Files Imported = 1");
+    s.dialogs.expect_message("Would you like to EMPTY", vbNo);
+    s.jobs().cmdImportmergedatdetfiles_Click();
+}
+
 TEST(storeops_test, CopiesAndImportsTakeTheSameRoadInTheFilesAndTheSqlStore) {
     run_cases({
         {"Copy Job to a USB drive copies the job's release file and every list",
-         [](ops_site& s) {
-             ok(s, "Insert USB Flash Drive into Drive E");
-             ok(s, "Copy Procedure successfully completed");
-             bool done = false;
-             s.jobs().Copyjobwithrelstofromfloppy("7601", "E", "", true, done);
-             EXPECT_TRUE(done);
-         },
+         [](ops_site& s) { copyjob(s, "7601", "", true); },
          [](ops_site&, const names& snap) {
              EXPECT_TRUE(holds(snap, "E:\\7601.REL 7601-1 7601-2 7601-3"));
              EXPECT_TRUE(holds(snap, "E:\\7601-1.DET 7601/7601-1 7601-1D/1"));
              EXPECT_TRUE(holds(snap, "E:\\7601-2.DAT 7601/7601-2 7601-2/1"));
          }},
         {"Copy Job from a USB drive under a new number stores its releases and lists",
-         [](ops_site& s) {
-             ok(s, "Insert USB Flash Drive into Drive E");
-             ok(s, "Copy Procedure successfully completed");
-             bool done = false;
-             s.jobs().Copyjobwithrelstofromfloppy("8801", "E", "7701", false, done);
-             EXPECT_TRUE(done);
-         },
+         [](ops_site& s) { copyjob(s, "8801", "7701", false); },
          [](ops_site&, const names& snap) {
              EXPECT_TRUE(holds(snap, "releases of 7701: 7701-1 RAFT 7701-2 PIERS"));
              EXPECT_TRUE(holds(snap, "7701-2.DAT 8801-2/1"));
@@ -672,32 +662,14 @@ TEST(storeops_test, CopiesAndImportsTakeTheSameRoadInTheFilesAndTheSqlStore) {
              EXPECT_TRUE(s.drive.exists("X:\\TALVERN\\DATA\\MACROS\\7601"));
          }},
         {"Import and Merge over a release the store holds replaces its lines and merges its header",
-         [](ops_site& s) {
-             s.dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-             s.dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-             ok(s, "Insert USB Flash Drive or CD into Drive E");
-             ok(s, "Files to be Imported = 1");
-             s.dialogs.expect_input("File Already Exists", "R");
-             ok(s, "Files Imported = 1");
-             s.dialogs.expect_message("Would you like to EMPTY", vbNo);
-             s.jobs().cmdImportmergedatdetfiles_Click();
-         },
+         [](ops_site& s) { importone(s, [&] { s.dialogs.expect_input("File Already Exists", "R"); }); },
          [](ops_site&, const names& snap) {
              EXPECT_TRUE(holds(snap, "7601-1.DAT INCOMING/1"));
              EXPECT_TRUE(holds(snap, "releases of 7601: 7601-1 FOOTINGS REVISED"));
          },
          false, [](ops_site&) { importfile("7601-1", "FOOTINGS REVISED", 5); }},
         {"Import and Merge of a new release adds it with its header",
-         [](ops_site& s) {
-             s.dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
-             s.dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
-             ok(s, "Insert USB Flash Drive or CD into Drive E");
-             ok(s, "Files to be Imported = 1");
-             ok(s, "Importing NEW File 7601-4.DAT");
-             ok(s, "Files Imported = 1");
-             s.dialogs.expect_message("Would you like to EMPTY", vbNo);
-             s.jobs().cmdImportmergedatdetfiles_Click();
-         },
+         [](ops_site& s) { importone(s, [&] { ok(s, "Importing NEW File 7601-4.DAT"); }); },
          [](ops_site&, const names& snap) {
              EXPECT_TRUE(holds(snap, "7601-4.DAT INCOMING/1"));
              EXPECT_TRUE(holds(snap, "7601-3 PILE CAPS 7601-4 DECK EDGE"));
