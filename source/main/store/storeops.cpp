@@ -51,11 +51,6 @@ store_result droprelease(const std::string& job, const std::string& release, con
     return sqltwin().EDBfputahrellst(job, kept);
 }
 
-// A store answer for whether the store holds rows of a list.
-store_result storeholds(std::string_view name, std::int32_t kind, bool& held) {
-    return sqltwin().EDBbarlinesheld(name, kind, held);
-}
-
 // The store's header of a list (a release row, or for an estimate the job row).
 void storeheader(std::string_view path, std::int32_t kind, jobline& job, relline& rel) {
     sqltwin().EDBfgetahbarlstheaderonly(path, job, rel);
@@ -291,7 +286,7 @@ std::string releasenumbertaken(std::string_view rawnumber) {
         return "Whether release " + number + " is held in the SQL store could not be told: " + r.error;
     if (held) return "The SQL store holds a release " + number;
     for (const std::int32_t kind : listkinds) {
-        if (store_result r = storeholds(number, kind, held); !r)
+        if (store_result r = sqltwin().EDBbarlinesheld(number, kind, held); !r)
             return "Whether release " + number + " is held in the SQL store could not be told: " + r.error;
         if (held) return "The SQL store holds lines of a release " + number;
     }
@@ -423,8 +418,8 @@ bool copyjobout(std::string_view rawjob, const std::vector<relline>& rels, const
         const std::string local = releasefilepath(cfg.datadrive, job);
         std::vector<std::pair<std::string, std::string>> files{{local, to.relfile}};
         if (cfg.zipstoreon) files.emplace_back(local + ".zip", to.relfile + ".zip");
-        for (const auto& [from, there] : files)
-            if (!step([&] { return copyplain(from, there); })) return false;
+        for (const auto& file : files)
+            if (!step([&] { return copyplain(file.first, file.second); })) return false;
     } else if (!step([&] {
                    bool written = false;
                    return static_cast<bool>(releasestofile(job, to.relfile, written));
@@ -556,8 +551,8 @@ bool copyincoming(const incoming_job& in, const job_elsewhere& from, const store
     const std::string datarel = trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\REL\\";
     std::vector<std::pair<std::string, std::string>> relfiles{{from.relfile, datarel + in.newjob + ".REL"}};
     if (cfg.zipstoreon) relfiles.emplace_back(from.relfile + ".zip", datarel + in.newjob + ".REL.zip");
-    for (const auto& [there, local] : relfiles)
-        if (!step([&] { return copyplain(there, local); })) return false;
+    for (const auto& file : relfiles)
+        if (!step([&] { return copyplain(file.first, file.second); })) return false;
     for (std::size_t i = 1; i < in.rels.size(); ++i) {
         const std::string r = ucase(trimvalue(in.rels[i].Releasenumber));
         if (r.empty() || !is_safe_file_name(r)) continue;
