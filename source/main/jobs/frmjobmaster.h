@@ -196,6 +196,8 @@ public:
         rlsfabend;
     bool formloading = false;
     bool joblistunread = false; // the last read of the stored list failed
+    // A job line left the list since it was read: a list left with one blank line is saved.
+    bool jobsremoved = false;
     std::string savefailure;    // why the last save failed; empty when it did not
     // The job master as this screen read or last saved it (not with the SQL store): a save
     // over what another workstation saved asks.

@@ -80,6 +80,32 @@ store_result sql_twin::EDBrelexists(std::string_view, bool& exists) {
 std::string sql_twin::username() {
     return {};
 }
+store_result sql_twin::EDBbegin(std::string_view) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBend(bool) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBbarlinesheld(std::string_view, std::int32_t, bool& held) {
+    held = false;
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBdeletebarlines(std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBrenamebarlines(std::string_view, std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBjobheld(std::string_view, std::int32_t, bool& held) {
+    held = false;
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBdeletejobrow(std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBrenamejobrow(std::string_view, std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
 
 sql_twin& sqltwin() {
     return installed_twin ? *installed_twin : standard_twin;
