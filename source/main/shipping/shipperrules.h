@@ -60,7 +60,8 @@ enum class inuse_answer { retry, skip, stay };
 inuse_answer askjobinuse(std::string_view job);
 
 // Changes the job's lines of the job master under its lock: the lock is taken (while another
-// workstation holds it the in-use prompt is asked; Yes waits 7 s), the job master read again,
+// workstation holds it the in-use prompt is asked; Yes waits 7 s; without the job-master lock
+// of preference line 73, a short lock of the file's own, JOBMAS.LCK), the job master read again,
 // `change` applied to every line of the job (it says whether it changed one), the job master
 // written when it did and the lock freed. `jobmaster` gets the file as written. False when
 // the job was not found, the change was given up or could not be written (said); `stay` is

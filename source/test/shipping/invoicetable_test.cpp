@@ -41,7 +41,9 @@ class InvoiceExport : public ::testing::Test {
         cfg.parmline217 = "F41";
         cfg.parmline219 = "F23";
         cfg.parmline220 = "F35";
+        // The running number as the preferences hold it.
         cfg.acctexportnumber = "57";
+        parmslines.setvalue(218, "57");
         shipdockind = 3;
         shipdoc = shipdocrun{};
         invoicetab = invoicetable{};
