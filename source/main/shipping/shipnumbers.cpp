@@ -120,12 +120,15 @@ struct unkeptnumbers {
     }
 };
 
+} // namespace
+
 // The number of a new shipper, claimed under the lock of shiphigh.TXT so that two workstations
 // never take the same one: its file is made at once and the highest number raised. With
 // `next` the number is the next free one after the highest; a typed number whose file
 // appeared meanwhile is opened as it is. A failure when nothing could be claimed (said by the
-// caller); a highest number that could not be written goes to `unkept`.
-store_result claimshippernumber(std::string& number, bool next, unkeptnumbers& unkept) {
+// caller); a highest number that could not be written is `raised`.
+store_result claimshippernumber(std::string& number, bool next, store_result& raised) {
+    raised = {};
     if (write_blocked(write_gate::data_file)) return store_result::failure(shipperfilepath(number) + ": read-only mode");
     shipperfilepath("X"); // makes the folders
     const counter_lock lock(shiphighlockpath());
@@ -140,12 +143,10 @@ store_result claimshippernumber(std::string& number, bool next, unkeptnumbers& u
         if (created || !existed || !next) break;
         number = std::to_string(numberfromdigits(number) + 1);
     }
-    if (created && raiseshiphigh(number, cfg.highestshipperno)) unkept.add(writeshiphigh(number));
+    if (created && raiseshiphigh(number, cfg.highestshipperno)) raised = writeshiphigh(number);
     if (created || fileexists(shipperfilepath(number))) return {};
     return created;
 }
-
-} // namespace
 
 void zzzship::shownoshipper() {
     zshiprec = zshiprecblank;
@@ -225,7 +226,9 @@ void zzzship::txtShipperno_LostFocus() {
         bool claimed = false;
         if (answer == vbYes) {
             std::string number = zshipperno;
-            const store_result claim = claimshippernumber(number, next, unkept);
+            store_result raised;
+            const store_result claim = claimshippernumber(number, next, raised);
+            unkept.add(raised);
             claimed = claim.ok;
             zshipperno = number;
             box->setText(ansi_to_qstring(number));

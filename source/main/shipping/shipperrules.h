@@ -28,6 +28,13 @@ std::string imperialtonstext(double pounds);
 std::string nextshippernumber(std::string_view highest);
 // True when the number's digits give a larger number than those of the highest.
 bool raiseshiphigh(std::string_view number, std::string_view highest);
+// The number of a new shipper, claimed under the lock of shiphigh.TXT (shiphigh.LCK) so that
+// two workstations never take the same one: the highest number is read again, the shipper's
+// file made at once (only when none of that name exists) and the highest number raised. With
+// `next` the number is the next free one after the highest; a typed number whose file appeared
+// meanwhile is opened as it is. A failure when nothing could be claimed; a highest number that
+// could not be written is `raised`.
+store_result claimshippernumber(std::string& number, bool next, store_result& raised);
 
 // The 41-character line of the release list: the mark ("X" on another shipper, "T" nothing
 // untagged, else a blank), "|", the release number in 12, "|", the material usage cut to 26.
