@@ -2,9 +2,9 @@
 #include "printouts/barlistnumbers.h"
 
 #include "common/number.h"
-#include "common/prompts.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "printouts/printoutstate.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 
@@ -28,31 +28,33 @@ numbers_state& numbers() {
 
 const bool numbers_reset_registered = register_state_reset([] { numbers() = {}; });
 
-// The next number of line 37, taken now; none when the line holds none above 0.
-std::optional<std::int16_t> takenumber() {
+// The next number of line 37, taken now (with `peek` only read: a counting pass takes none);
+// none when the line holds none above 0.
+std::optional<std::int16_t> takenumber(bool peek = false) {
     numbers_state& s = numbers();
     std::int16_t number = 0;
     std::string held;
     const store_result take = takeparmcounter(
         37,
-        [&number](const std::string& stored) -> std::optional<std::string> {
+        [&number, peek](const std::string& stored) -> std::optional<std::string> {
             bool fits = true;
             number = to_int16(val(stored), &fits);
             if (!fits || number < 1 || number == INT16_MAX) {
                 number = 0;
                 return std::nullopt;
             }
+            if (peek) return std::nullopt;
             return prefnumbertext(number + 1);
         },
         held);
     if (!take) {
         if (!s.said) {
             s.said = true;
-            saynotsaved("The running bar-list number (Setup Preferences line 37)", take.error + "\r\n\r\nThe pages "
-                        "print without a bar-list number.", "Bar List Number");
+            saycounternottaken(37, take.error, "the pages print without a bar-list number.");
         }
         return std::nullopt;
     }
+    if (peek) return number > 0 ? std::optional<std::int16_t>(number) : std::nullopt;
     cfg.parmline37 = number > 0 ? static_cast<std::int16_t>(number + 1) : std::int16_t{0};
     if (number < 1) return std::nullopt;
     s.taken.push_back(number);
@@ -76,7 +78,8 @@ std::optional<std::int16_t> barlistnumberforpage() {
 std::optional<std::int16_t> barlistnumberfirst() {
     numbers_state& s = numbers();
     if (!s.taken.empty()) return s.taken.front();
-    return takenumber();
+    // A counting pass takes no number: it is told the one the next drawn page would take.
+    return takenumber(countingpass());
 }
 
 } // namespace tlv

@@ -18,8 +18,8 @@ void barlistnumberscopy();
 // taken now. None while line 37 holds no number above 0 (`parmline37` is then 0) or when it
 // could not be taken (said once a printout): the page prints no number.
 std::optional<std::int16_t> barlistnumberforpage();
-// The number the copy's first page prints (taken now for the first copy), for the release's
-// drawing number; none as above.
+// The number the copy's first page prints (taken now for the first copy; in a counting pass
+// only read), for the release's drawing number; none as above.
 std::optional<std::int16_t> barlistnumberfirst();
 
 } // namespace tlv

@@ -262,8 +262,7 @@ void frmRelmaster::defaultoffer(int code, int record) {
                 held);
             if (!take) {
                 // A number the preferences could not move on from is not handed out.
-                saynotsaved("Order number " + value + " (Setup Preferences line 540)", take.error,
-                            "Preferences Not Saved");
+                saycounternottaken(540, take.error, "order number " + value + " is not handed out.");
                 return;
             }
             if (taken) {

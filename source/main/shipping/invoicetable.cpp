@@ -131,8 +131,7 @@ bool takenumber() {
         held);
     if (!take) {
         invoicetab.exportfailed = true;
-        saynotsaved("The accounting export running number (Setup Preferences line 218)",
-                    take.error + "\r\n\r\nThe invoice is not exported.", "Accounting Interface");
+        saycounternottaken(218, take.error, "the invoice is not exported and the running number stays.");
         return false;
     }
     invoicetab.exportnumber = trimvalue(held);

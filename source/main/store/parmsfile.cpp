@@ -176,15 +176,17 @@ void parms_use_default_lines() {
     parmslines.setvalue(2, drive);
 }
 
-// Says once in the run that the file is no preferences file and is kept as it is.
-void parms_say_refused(const std::string& path, const std::string& why) {
+// Says once in the run that the file is no preferences file (or, `cut`, one cut short) and is
+// kept as it is.
+void parms_say_refused(const std::string& path, const std::string& why, bool cut = false) {
     if (sametext(parms_saidfile(), path)) return;
     parms_saidfile() = path;
     playerrorsound();
     const std::string backup = replaceall(path, ".TXT", ".BAK");
     const std::string mend = fileexists(backup) ? "Mend it, or put its backup " + backup + " in its place,"
                                                 : "Mend it, or put a good copy in its place,";
-    msgbox("The setup preferences file " + path + " is not a preferences file: " + why + "." + "\r\n\r\n" +
+    msgbox("The setup preferences file " + path + (cut ? " is cut short: " : " is not a preferences file: ") + why +
+               "." + "\r\n\r\n" +
                "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
                "saved over the file. " +
                mend + " and start Talvern again.",
@@ -203,8 +205,29 @@ void parms_say_sql_refused(const std::string& user, const std::string& why) {
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
+// Why the bytes of a preferences file are cut short ("" when they are not): the file ends
+// inside a line (its last line has no line end and is shorter than a line the writer writes),
+// or it is in the writer's form (every line 100 characters) and holds fewer than the 800 lines
+// the writer writes, with no queue of lines (PARMS.que) to add the rest. A file of shorter
+// lines, made by hand or by an earlier version, may hold fewer lines: the rest are blank.
+std::string parms_cut_fault(std::string_view bytes) {
+    if (bytes.empty()) return "";
+    const std::vector<std::string> lines = splittextlines(bytes);
+    const char last = bytes.back();
+    if (last != '\n' && last != '\r' && lines.back().size() < line_width)
+        return "it ends inside line " + std::to_string(lines.size()) + " (after " + std::to_string(lines.back().size()) +
+               " of its " + std::to_string(line_width) + " characters)";
+    if (lines.size() >= static_cast<std::size_t>(line_count)) return "";
+    for (const std::string& line : lines)
+        if (line.size() != line_width) return "";
+    if (fileexists(system_folder_of_drive() + "PARMS.que")) return "";
+    return "it holds " + std::to_string(lines.size()) + " lines, where it is written with " +
+           std::to_string(line_count);
+}
+
 // The lines from the file (its zip-store work file when a work drive is set). Bytes that are
-// no text of preference lines are refused (`refused` is set): nothing of them is taken.
+// no text of preference lines, or a file cut short, are refused (`refused` is set): nothing of
+// them is taken.
 store_result read_from_file(int& last, bool& refused) {
     const std::string path = parmsfilepath();
     refused = false;
@@ -242,6 +265,11 @@ store_result read_from_file(int& last, bool& refused) {
             refused = true;
             parms_say_refused(path, why);
             return store_result::failure(path + " is not a preferences file: " + why);
+        }
+        if (const std::string why = parms_cut_fault(bytes); !why.empty()) {
+            refused = true;
+            parms_say_refused(path, why, true);
+            return store_result::failure(path + " is cut short: " + why);
         }
     }
     const std::vector<std::string> lines = splittextlines(bytes);
@@ -578,6 +606,12 @@ store_result takeparmcounter(int n, const std::function<std::optional<std::strin
     }
     if (!written) parmslines.setline(n, before);
     return written;
+}
+
+void saycounternottaken(int n, std::string_view why, std::string_view consequence) {
+    const std::string label = trimvalue(parmslines.label(n));
+    saynotsaved("Setup Preferences line " + std::to_string(n) + (label.empty() ? "" : " (" + label + ")"),
+                std::string(why) + "; " + std::string(consequence), "Preferences Not Saved");
 }
 
 store_result putparmline(int n) { return putparmlines({n}); }

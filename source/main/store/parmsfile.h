@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -64,6 +65,11 @@ store_result putparmline(int n);
 // then the line held in memory.
 store_result takeparmcounter(int n, const std::function<std::optional<std::string>(const std::string& held)>& advance,
                              std::string& held);
+
+// Says a counter that could not be taken as a failed save of its line is said: "Setup
+// Preferences line <n> (<its label>) was not saved: <why>; <consequence>", titled "Preferences
+// Not Saved".
+void saycounternottaken(int n, std::string_view why, std::string_view consequence);
 
 // What a screen does with such a change: `change` sets the lines held, which are then
 // written alone (putparmlines). On a failure the held lines go back to what they held before
