@@ -183,14 +183,31 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
         invoicetab.qblines.push_back(q);
         return;
     }
-    const int count = static_cast<int>(lines.size()) - 1;
-    const bool first = invoicetab.exported == 0;
-    if (first && !invoicerows::takenumber()) return;
-    ++invoicetab.exported;
+    // The line is exported once the invoice printed (invoiceexportprinted): an invoice the
+    // printer did not take is not handed to accounting.
+    invoicetab.pending.push_back({rec, l, static_cast<int>(lines.size()) - 1});
+}
+
+void invoiceexportprinted(bool printed) {
+    std::vector<invoicetable::pendingline> pending = std::move(invoicetab.pending);
+    invoicetab.pending.clear();
+    if (pending.empty() || invoicetab.exportfailed) return;
+    if (!printed) {
+        msgbox("The invoice did not print, so it is not exported to accounting (" + trimvalue(cfg.parmline214group) +
+                   "), and the running number stays.",
+               vbOKOnly + vbExclamation, "Accounting Interface");
+        return;
+    }
     char today[16];
     const QDate d = QDate::currentDate();
     std::snprintf(today, sizeof today, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
-    if (!invoicerows::appendline(cfg.parmline214group, invoiceexportline(rec, l, count, today, invoicetab.exportnumber))) {
+    for (const invoicetable::pendingline& p : pending) {
+        const bool first = invoicetab.exported == 0;
+        if (first && !invoicerows::takenumber()) return;
+        ++invoicetab.exported;
+        if (invoicerows::appendline(cfg.parmline214group,
+                                    invoiceexportline(p.rec, p.line, p.count, today, invoicetab.exportnumber)))
+            continue;
         invoicetab.exportfailed = true;
         const bool back = first && invoicerows::givebacknumber();
         msgbox("The accounting export file " + trimvalue(cfg.parmline214group) + " could not be written: the invoice " +

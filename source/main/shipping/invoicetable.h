@@ -34,6 +34,13 @@ struct invoicetable {
     // The running number of the invoice's export lines, taken from preference line 218 when
     // its first line is exported ("" before).
     std::string exportnumber;
+    // The lines to export once the invoice printed: the shipper, the line, the invoice's count.
+    struct pendingline {
+        shiprec rec;
+        invoiceline line;
+        int count = 0;
+    };
+    std::vector<pendingline> pending;
     // With the QuickBooks interface on: the lines handed to it (customer, shipper number,
     // quantity, description, field 7), in place of the export file.
     std::vector<invoiceline> qblines{invoiceline{}};
@@ -57,12 +64,16 @@ invoicehandover& invoicelink();
 void install_invoicehandover(invoicehandover* link);
 
 void invoicetableheadingblock();
-// Line j of `lines` printed; exported when the hand-over is on. The first line exported takes
-// the running number of preference line 218 (read and raised under the preferences' lock, so
-// two workstations never export under one number) and every line of the invoice carries it. A
+// Line j of `lines` printed; with the hand-over on, kept to be exported once the invoice printed
+// (invoiceexportprinted).
+void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines, int j);
+// The lines kept by invoicelineblock exported, when the invoice `printed` (a printer or the PDF
+// file took it); else none is, and that is said. The first line exported takes the running
+// number of preference line 218 (read and raised under the preferences' lock, so two
+// workstations never export under one number) and every line of the invoice carries it. A
 // file that cannot be written says so; when not even the first line was written the number is
 // given back, unless another workstation took the next one meanwhile.
-void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines, int j);
+void invoiceexportprinted(bool printed);
 void invoicetotalblock();
 // The x (tenths) and alignment of invoice cell k.
 double invoicecolumnx(int k, bool& rightalign);

@@ -96,6 +96,7 @@ std::string takeall() {
         invoicetab = invoicetable{};
         invoicetab.handover = true;
         invoicelineblock(rec, lines, 1);
+        invoiceexportprinted(true);
         if (invoicetab.exported == 1) out << "invoice " << invoicetab.exportnumber << "\n";
         VSPrinter().discarddoc();
 

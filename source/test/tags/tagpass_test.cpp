@@ -20,6 +20,7 @@
 #include "support/preview_print.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
+#include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
 #include "tags/satocommands.h"
@@ -473,6 +474,37 @@ TEST_F(tagpass_test, TagsOfTwoFilesInOnePdfMarkBothFilesOnceItPrinted) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive.path("C:\\TALVERN\\PDF")),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A run to a printer queue that does not take jobs (set so by cupsreject): the refusal is said
+// once with the scheduler's reason, the run ends there with no alignment question and no
+// summary counting its tags, and no line is marked; the same with one document for two files.
+TEST_F(tagpass_test, TagsARefusingQueueDidNotTakeAreSaidOnceCountedNowhereAndMarkNoLine) {
+    for (const bool alignment : {true, false}) {
+        SCOPED_TRACE(alignment ? "alignment question" : "one document for two files");
+        const std::vector<std::string> files = alignment ? std::vector<std::string>{"A1"}
+                                                         : std::vector<std::string>{"A1", "B2"};
+        for (const std::string& f : files) writebarlist(f, {"", "", ""});
+        fake_queues queues;
+        queues.refusing = {"Shop Tags"};
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+        cfg.asktagalignment = alignment;
+        run = tagrun{};
+        start();
+        const std::size_t before = dialogs.messages().size();
+        dialogs.expect_message("The printer queue Shop Tags did not take the printout: Destination \"Shop Tags\" is not "
+                               "accepting jobs.\r\n\r\nNothing of it is counted as printed.",
+                               vbOK, std::string("Printing"), vbCritical);
+        runfiles(files);
+        install_printer_system(&printers);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), before + 1) << "no question, no summary";
+        EXPECT_TRUE(run.ended);
+        for (const std::string& f : files) EXPECT_EQ(fabsof(f), (std::vector<std::string>{"", "", ""})) << f;
+        EXPECT_EQ(queues.refused, 1);
+        EXPECT_TRUE(queues.jobs.empty());
+    }
 }
 
 // Each document of a run carries the run's name: the first tags ended at the alignment
