@@ -17,6 +17,7 @@
 #include "store/stocklap.h"
 #include "store/textlines.h"
 #include "tags/frmcustomertagchoice.h"
+#include "tags/tagrun.h"
 
 #include "fuzz_files.h"
 
