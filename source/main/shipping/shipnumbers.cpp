@@ -230,6 +230,12 @@ void zzzship::txtShipperno_LostFocus() {
             const store_result claim = claimshippernumber(number, next, raised);
             unkept.add(raised);
             claimed = claim.ok;
+            // The number offered was taken on another workstation while the question was up:
+            // this shipper has the next free one, and is told so.
+            if (claimed && next && !sametext(number, zshipperno))
+                msgbox("Shipper " + zshipperno + " was taken on another workstation meanwhile: this shipper is " +
+                           number + ".",
+                       vbOKOnly | vbInformation, "Shipper " + number);
             zshipperno = number;
             box->setText(ansi_to_qstring(number));
             if (claimed) last = fputlastship(zshipperno);
