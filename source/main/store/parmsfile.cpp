@@ -56,6 +56,12 @@ std::string& parms_refusedfile() {
     return path;
 }
 
+// Why the refused file was refused: "is cut short", or "is not a preferences file".
+std::string& parms_refusedas() {
+    static std::string as;
+    return as;
+}
+
 // The refused file already said in this run (it is said once).
 std::string& parms_saidfile() {
     static std::string path;
@@ -80,6 +86,7 @@ void reset_parms_state() {
     applier() = nullptr;
     parms_defaults() = nullptr;
     parms_refusedfile().clear();
+    parms_refusedas().clear();
     parms_saidfile().clear();
     parms_refusedsqluser().clear();
     parms_saidwrite().clear();
@@ -231,6 +238,7 @@ std::string parms_cut_fault(std::string_view bytes) {
 store_result read_from_file(int& last, bool& refused) {
     const std::string path = parmsfilepath();
     refused = false;
+    parms_refusedas().clear();
     std::string bytes;
     store_result result;
     if (const auto length = file_length(path); length && *length > static_cast<std::int64_t>(parms_largest_file)) {
@@ -268,6 +276,7 @@ store_result read_from_file(int& last, bool& refused) {
         }
         if (const std::string why = parms_cut_fault(bytes); !why.empty()) {
             refused = true;
+            parms_refusedas() = "is cut short";
             parms_say_refused(path, why, true);
             return store_result::failure(path + " is cut short: " + why);
         }
@@ -339,8 +348,9 @@ void load_jobmascols() {
 // A failure while the file at `path` is one the last read refused: it is not written over.
 store_result parms_keptfile(const std::string& path) {
     if (parms_refusedfile().empty() || !sametext(parms_refusedfile(), path)) return {};
-    return store_result::failure(path + " is not a preferences file and is kept as it is; the preferences of this "
-                                        "session are not saved over it.");
+    const std::string as = parms_refusedas().empty() ? std::string("is not a preferences file") : parms_refusedas();
+    return store_result::failure(path + " " + as + " and is kept as it is; the preferences of this session are not "
+                                                   "saved over it.");
 }
 
 } // namespace
@@ -359,6 +369,7 @@ store_result getparms() {
     if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last, sqlrefused, why)))
         result = read_from_file(last, refused);
     parms_refusedfile() = refused ? parmsfilepath() : std::string();
+    if (!refused) parms_refusedas().clear();
     parms_refusedsqluser() = sqlrefused ? ucase(user) : std::string();
     if (sqlrefused) {
         parms_say_sql_refused(user, why);
