@@ -17,6 +17,7 @@
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/textlines.h"
+#include "support/processes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "support/test_clock.h"
@@ -24,9 +25,6 @@
 #include "tags/tagrun.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -122,34 +120,14 @@ std::string takeall() {
 }
 
 TEST_F(counters_test, TwoWorkstationsTakingEveryCounterAtOnceAreNeverHandedOneNumberTwice) {
-    int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
-    std::vector<pid_t> children;
     std::vector<std::filesystem::path> results;
-    for (int i = 0; i < workstations; ++i) {
-        results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(gate[1]);
-            char c;
-            while (read(gate[0], &c, 1) > 0) {
-            }
-            std::ofstream out(results.back());
-            out << takeall() << "dialogs " << dialogs.shown().size() << "\n";
-            out.close();
-            _exit(0);
-        }
-        children.push_back(pid);
-    }
-    close(gate[0]);
-    close(gate[1]); // both start at once
-    for (const pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    }
+    for (int i = 0; i < workstations; ++i) results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
+    const std::vector<int> statuses = run_at_once(workstations, [&](int i) {
+        std::ofstream out(results[static_cast<std::size_t>(i)]);
+        out << takeall() << "dialogs " << dialogs.shown().size() << "\n";
+        return 0;
+    });
+    EXPECT_EQ(statuses, std::vector<int>(workstations, 0));
 
     std::map<std::string, std::multiset<std::string>> taken;
     for (const auto& file : results) {

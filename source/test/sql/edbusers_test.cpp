@@ -11,6 +11,7 @@
 #include "store/filelocks.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/processes.h"
 #include "support/recording_sound.h"
 
 #include <sys/wait.h>
@@ -336,45 +337,26 @@ TEST_P(EdbUsers, ThreeWorkstationsTakingOneCounterAreNeverHandedOneNumberTwice) 
     app.username = "ALICE";
     ASSERT_TRUE(twin.EDBputparms("ALICE"));
     constexpr int takes = 30, workstations = 3;
-    int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
-    std::vector<pid_t> children;
     std::vector<std::filesystem::path> results;
-    for (int i = 0; i < workstations; ++i) {
-        results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(gate[1]);
-            char c;
-            while (read(gate[0], &c, 1) > 0) {
-            }
-            std::ofstream out(results.back());
-            for (int k = 0; k < takes; ++k) {
-                std::int32_t number = 0;
-                std::string held;
-                const store_result take = takeparmcounter(
-                    540,
-                    [&number](const std::string& stored) -> std::optional<std::string> {
-                        number = to_int32(val(stored));
-                        return prefnumbertext(number + 1);
-                    },
-                    held);
-                out << (take ? std::to_string(number) : "failed:" + take.error) << "\n";
-            }
-            out << "dialogs " << dialogs.shown().size() << "\n";
-            out.close();
-            _exit(0);
+    for (int i = 0; i < workstations; ++i) results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
+    const std::vector<int> statuses = run_at_once(workstations, [&](int i) {
+        std::ofstream out(results[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < takes; ++k) {
+            std::int32_t number = 0;
+            std::string held;
+            const store_result take = takeparmcounter(
+                540,
+                [&number](const std::string& stored) -> std::optional<std::string> {
+                    number = to_int32(val(stored));
+                    return prefnumbertext(number + 1);
+                },
+                held);
+            out << (take ? std::to_string(number) : "failed:" + take.error) << "\n";
         }
-        children.push_back(pid);
-    }
-    close(gate[0]);
-    close(gate[1]); // all start at once
-    for (const pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-    }
+        out << "dialogs " << dialogs.shown().size() << "\n";
+        return 0;
+    });
+    EXPECT_EQ(statuses, std::vector<int>(workstations, 0));
     std::multiset<std::string> numbers;
     for (const auto& file : results) {
         std::ifstream in(file);
