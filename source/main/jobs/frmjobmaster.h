@@ -119,7 +119,9 @@ public:
     // ---- job line edits ----------------------------------------------------------------
     void aroweditedperformallchanges(int index, int gridcol);
     bool Lineswithbadszorlencancel();
+    // The highest job number of the list shown and of the job master as stored now.
     std::int32_t maxvaljobs() const;
+    static std::int64_t highestjobvalue(const std::vector<jobline>& jobs, int count);
     void jobmastruncateemptylinesatend();
     int Zlastjobline(const std::string& thisjobno) const;
     // The job number of line k was changed from `old` to `newtext` (rename) or erased (delete).

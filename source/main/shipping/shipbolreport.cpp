@@ -324,6 +324,10 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     bool created = false;
     if (app.qbactive && handover) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
     const bool printed = doc.enddoc(); // a refusal is said by enddoc
+    // The accounting export follows what printed: the pages a preview's Print Page(s) got taken.
+    bool exported = printed;
+    if (!qbdocument && cfg.parmline168) exported = !showFVSP().none();
+    invoiceexportprinted(exported);
     if (qbdocument) {
         const std::string kind = invoicelink().kindname();
         if (created && handover) {
@@ -333,8 +337,6 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
             playerrorsound();
             msgbox("NO Quickbooks " + kind + " Created", vbOKOnly, "");
         }
-    } else if (cfg.parmline168) {
-        showFVSP();
     }
     keepprintsettings(false);
     return printed;

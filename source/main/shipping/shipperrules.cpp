@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "store/barlistfile.h"
+#include "store/counterlock.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "shipping/shipdocprint.h"
@@ -202,6 +203,10 @@ inuse_answer askjobinuse(std::string_view job) {
 bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
                      const std::function<bool(jobline&)>& change, bool& stay) {
     std::optional<jobmas_change> lock;
+    // Without the job-master lock the job master is still read, changed and written under a
+    // short lock of its own, so two shippers never take the same load number.
+    std::optional<counter_lock> shortlock;
+    if (!cfg.locksjobmas) shortlock.emplace(counterlockpath(jobmasfilepath(cfg.datadrive)));
     if (cfg.locksjobmas) {
         for (;;) {
             lock.emplace(true);

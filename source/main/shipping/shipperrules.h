@@ -29,6 +29,13 @@ std::string imperialtonstext(double pounds);
 std::string nextshippernumber(std::string_view highest);
 // True when the number's digits give a larger number than those of the highest.
 bool raiseshiphigh(std::string_view number, std::string_view highest);
+// The number of a new shipper, claimed under the lock of shiphigh.TXT (shiphigh.LCK) so that
+// two workstations never take the same one: the highest number is read again, the shipper's
+// file made at once (only when none of that name exists) and the highest number raised. With
+// `next` the number is the next free one after the highest; a typed number whose file appeared
+// meanwhile is opened as it is. A failure when nothing could be claimed; a highest number that
+// could not be written is `raised`.
+store_result claimshippernumber(std::string& number, bool next, store_result& raised);
 
 // The 41-character line of the release list: the mark ("X" on another shipper, "T" nothing
 // untagged, else a blank), "|", the release number in 12, "|", the material usage cut to 26.
@@ -84,7 +91,8 @@ enum class inuse_answer { retry, skip, stay };
 inuse_answer askjobinuse(std::string_view job);
 
 // Changes the job's lines of the job master under its lock: the lock is taken (while another
-// workstation holds it the in-use prompt is asked; Yes waits 7 s), the job master read again,
+// workstation holds it the in-use prompt is asked; Yes waits 7 s; without the job-master lock
+// of preference line 73, a short lock of the file's own, JOBMAS.LCK), the job master read again,
 // `change` applied to every line of the job (it says whether it changed one), the job master
 // written when it did and the lock freed. `jobmaster` gets the file as written. False when
 // the job was not found, the change was given up or could not be written (said); `stay` is

@@ -541,6 +541,80 @@ store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<
     return op.result();
 }
 
+store_result edb_twin::EDBtakeparmline(std::string_view user, int n,
+                                      const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                      std::string& held) {
+    using namespace edbtwin_detail;
+    held.assign(pref_value_width, ' ');
+    if (isblank(user) || n < 1 || n > pref_lines || switch_line(n))
+        return store_result::failure("Line " + std::to_string(n) + " holds no counter of the SQL store");
+    const edb_caller_says_failure saying;
+    edb_operation op("EDBtakeparmline", "EDB Error");
+    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
+    const QString name = ansi_to_qstring(user);
+    // A step that did not run ends the take: a counter is never handed out unwritten.
+    const auto ended = [&op] {
+        const store_result r = op.result();
+        return r ? store_result::failure("Error during EDBtakeparmline: the store did not answer") : r;
+    };
+    op.connect();
+    // Each turn reads the row and writes the advanced value only while the row holds what was
+    // read: one statement, which every engine makes atomic. A turn lost to another
+    // workstation's take reads again.
+    for (int turn = 0; turn < 1000; ++turn) {
+        QSqlQuery q(op.connection().db());
+        bool ran = false;
+        if (!open_query(op, q,
+                        QStringLiteral("SELECT parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                        {key, n}, ran) ||
+            !ran)
+            return ended();
+        const bool found = q.next();
+        const QVariant stored = found ? q.value(0) : QVariant();
+        q.finish();
+        std::string value = leftchars(qstring_to_ansi(stored.toString()), pref_value_width);
+        value.resize(pref_value_width, ' ');
+        held = value;
+        const std::optional<std::string> next = advance(value);
+        if (!next) return op.result();
+        std::string written = rtrimnul(leftchars(*next, pref_value_width));
+        if (!found) {
+            // No row yet: it is made under the group's lock, as a line write makes it.
+            if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) != step::done) return ended();
+            QSqlQuery again(op.connection().db());
+            if (run(op, again,
+                    QStringLiteral("SELECT COUNT(*) FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                    {key, n}) != step::done || !again.next())
+                return ended();
+            if (again.value(0).toInt() != 0) {
+                op.connection().rollback();
+                continue;
+            }
+            QSqlQuery insert(op.connection().db());
+            if (run(op, insert, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
+                    {name, n, ansi_to_qstring(written)}) != step::done ||
+                commit(op) != step::done)
+                return ended();
+            return op.result();
+        }
+        QSqlQuery update(op.connection().db());
+        const step s =
+            stored.isNull()
+                ? run(op, update,
+                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
+                                     "parmsline IS NULL"),
+                      {ansi_to_qstring(written), key, n})
+                : run(op, update,
+                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
+                                     "parmsline=?"),
+                      {ansi_to_qstring(written), key, n, stored});
+        if (s != step::done) return ended();
+        if (update.numRowsAffected() > 0) return op.result();
+    }
+    return store_result::failure("Error during EDBtakeparmline: line " + std::to_string(n) +
+                                 " changed at every read; nothing was taken");
+}
+
 store_result edb_twin::EDBgetparms(std::string_view user) {
     using namespace edbtwin_detail;
     edb_operation op("EDBgetparms", "EDB Error");

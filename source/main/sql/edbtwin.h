@@ -31,6 +31,9 @@ class edb_twin : public sql_twin {
     store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
     store_result EDBputparms(std::string_view user) override;
     store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines) override;
+    store_result EDBtakeparmline(std::string_view user, int n,
+                                 const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                 std::string& held) override;
     store_result EDBputparmsprompts() override;
     // The lock is one insert under a unique key: of two users taking it at once exactly one
     // holds it; the other's call fails. A clear the store could not take (the server gone) is

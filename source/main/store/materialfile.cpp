@@ -74,11 +74,29 @@ void make_backups(const std::string& path) {
 
 // The materials file is longer than the table: said once at its load, and never saved over.
 std::string too_long;
-const bool too_long_reset = register_state_reset([] { too_long.clear(); });
+// The materials file is cut short: said once, nothing of it taken, and never saved over.
+std::string cut_short;
+const bool too_long_reset = register_state_reset([] {
+    too_long.clear();
+    cut_short.clear();
+});
 
-// Reads the file into mattable; sets the flags of an older form. A last part line is read as
-// far as it goes (the rest empty), so a save keeps its bytes; a file longer than the table
-// sets `too_long`.
+// Why a materials file of `length` bytes is cut short ("" when it is not): it ends inside a
+// line. (A file of fewer whole lines is read as far as it goes, the rest empty: a copy from
+// other media may hold fewer lines, and a cut at a block of the disk never falls between two
+// lines.)
+std::string materials_cut(std::int64_t length) {
+    const std::int64_t rec = record_size<matline>;
+    if (length <= 0 || length > materialfileformat.largest()) return {};
+    if (length % rec != 0)
+        return "it ends inside line " + std::to_string(length / rec + 1) + " (its last " + std::to_string(length % rec) +
+               " bytes are not a whole " + std::to_string(rec) + "-byte line)";
+    return {};
+}
+
+// Reads the file into mattable; sets the flags of an older form. A file longer than the table
+// sets `too_long`; one cut short is refused (`cut_short`): nothing of it is taken, and neither
+// its backups nor the file are written from it.
 void load_from_file(bool& expand, bool& rehash) {
     mattable.assign(materiallines + 1, matline{});
     const std::string path = materialfilepath();
@@ -90,10 +108,22 @@ void load_from_file(bool& expand, bool& rehash) {
                 expand = rehash = true;
             }
         }
-        make_backups(path);
     }
     opened_file opened = openzipstorefile(path, materialfileformat.readlimit());
     too_long.clear();
+    cut_short.clear();
+    if (opened.ok && !opened.missing) {
+        if (const std::string why = materials_cut(opened.length); !why.empty()) {
+            cut_short = "The materials file " + path + " is cut short: " + why;
+            refusecutfile(path, "materials file " + path, why, "Materials File");
+            expand = rehash = false;
+            mattable.assign(materiallines + 1, matline{});
+            if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
+            return;
+        }
+        notereadwhole(path);
+    }
+    if (!cfg.zipstoreon) make_backups(path);
     if (opened.ok && !opened.missing) {
         const std::size_t whole = decode_records(opened.bytes, std::span<matline>(mattable).subspan(1));
         const std::size_t rest = opened.bytes.size() - whole * record_size<matline>;
@@ -241,6 +271,11 @@ store_result fgetahmaterials() {
             sqltwin().EDBfgetahmaterials();
         else
             load_from_file(expand, rehash);
+        // A file cut short was said: it is not loaded again and again.
+        if (!cut_short.empty()) {
+            setmaterialcount();
+            return store_result::failure(cut_short);
+        }
         refuse_unheld_values(attempt == 1 && from_sql);
         fillaltsizetable();
         if (cfg.altsizes) put_alternate_sizes(rehash);

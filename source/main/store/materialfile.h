@@ -51,9 +51,11 @@ std::string materialpricetext(const currency& price);
 // or 900 lines is expanded to 1500 with the notice "Materials File Now Expanded to 1500
 // Lines" and saved at once; alternate size names (`altsizes`) are put in and saved. While no
 // line is in use the load is repeated from the file, 0.1 s apart, up to 3 loads in all; then
-// the user is told the materials file is missing or empty, and the result carries that. A last
-// part line is read as far as it goes; a file longer than the table is said, and the result
-// fails: its first 1,500 lines are the table, and fputahmaterials then never saves over it.
+// the user is told the materials file is missing or empty, and the result carries that. A file
+// cut short (ending inside a line) is said once and refused: the table is empty, the result
+// fails, and neither the file nor its backups are written from it until it is whole again; a
+// file of fewer whole lines is read as far as it goes, the rest empty. A file longer than the table is said, and the result fails: its first 1,500 lines
+// are the table, and fputahmaterials then never saves over it.
 // A weight per unit or a price its field cannot hold (materialweightfault, materialpricefault)
 // is taken as 0, and such lines are said once in the run (refusedvalues), naming each line,
 // its material and the field, so a save writes back what was taken.

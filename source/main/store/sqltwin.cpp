@@ -64,6 +64,11 @@ store_result sql_twin::EDBputparms(std::string_view) {
 store_result sql_twin::EDBputparmlines(std::string_view, const std::vector<int>&) {
     return store_result::failure(not_in_use);
 }
+store_result sql_twin::EDBtakeparmline(std::string_view, int,
+                                       const std::function<std::optional<std::string>(const std::string&)>&,
+                                       std::string&) {
+    return store_result::failure(not_in_use);
+}
 store_result sql_twin::EDBputparmsprompts() {
     return store_result::failure(not_in_use);
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,16 @@ class sql_twin {
     // transaction: the user's other rows stay as the store holds them. A server that cannot be
     // reached shows no box of its own: the caller says the failure.
     virtual store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines);
+    // A counter the user's preference line `n` holds, taken in the store: the row's value as
+    // stored now (columns 41 to 100 as the row holds them, blank-padded to 60) goes to
+    // `advance`, and the value it returns is written in its place only while the row still
+    // holds what was read; a take of another workstation in between is read again and given
+    // to `advance` anew. So no value is handed out twice. `held` gets the value read last;
+    // nothing is written when `advance` returns none. No box of its own: the caller says a
+    // failure.
+    virtual store_result EDBtakeparmline(std::string_view user, int n,
+                                         const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                         std::string& held);
     virtual store_result EDBputparmsprompts();
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);

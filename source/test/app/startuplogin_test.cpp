@@ -298,6 +298,32 @@ TEST_F(login_test, the_web_service_turned_on_in_the_sql_store_is_logged_into_aft
     EXPECT_TRUE(m.caption().ends_with("      ** Rez Izadeda Active **")) << m.caption();
 }
 
+// The accounting interface switched on in the user's rows of the SQL store (PARMS.TXT leaves it
+// off): asked about after the SQL login, once, and its customers read then.
+TEST_F(login_test, the_accounting_question_of_the_sql_store_comes_after_its_login) {
+    struct accounting_rows : sql_twin {
+        std::string username() override { return app.username; }
+        store_result EDBgetparms(std::string_view) override {
+            parmslines.setvalue(416, "Y");
+            return {};
+        }
+    } store;
+    install_sql_twin(&store);
+    sqlstore();
+    links.users["BOB"] = hashpassword("PW");
+    dialogs.expect_input("Please Enter your User Name:", "bob", "EDB User Validation");
+    dialogs.expect_message("Utilize the Quickbooks interface for this Talvern session", vbYes, "Quickbooks Interface",
+                           vbYesNo);
+    typepasswords({"pw"});
+    startmenu();
+    install_sql_twin(&sqlback);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(links.called("login BOB"));
+    EXPECT_TRUE(app.qbactive);
+    EXPECT_TRUE(links.called("contractorlistinit"));
+    EXPECT_TRUE(links.called("qbiitemsquery"));
+}
+
 TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {
     webservice();
     ASSERT_TRUE(writestartuppassword("ignored")); // not asked while the web service is in use
