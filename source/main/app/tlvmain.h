@@ -89,8 +89,11 @@ private:
     void setcustomerswitches();
     void loadmaterialsandtables();
     // In SQL mode, after the login: the user's preferences, then the customer switches, the
-    // materials and the shared tables again.
+    // materials and the shared tables again, and the accounting interface of the session.
     void getparmsafterlogin();
+    // The accounting interface for the session, as the preferences read say: asked ("Utilize
+    // the Quickbooks interface ...") or on; its customers and items then read.
+    void accountingforsession();
     void focuslastbutton(std::int16_t index);
     void restrictbuttons();
     // Waits for a password typed into txtPassword and confirmed with Enter.

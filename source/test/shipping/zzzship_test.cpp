@@ -262,6 +262,24 @@ TEST_F(ShipmentScreen, TwoSessionsTakingNextGetTwoNumbers) {
     second.setboxtext("txtShipperno", "N");
     second.txtShipperno_LostFocus();
     EXPECT_EQ(second.zshipperno, "1236");
+
+    // While the first workstation's question for 1237 is up, the other one claims 1237: the
+    // first gets 1238 and is told, and no number is handed out twice.
+    zzzship third;
+    third.Form_Activate();
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1237")).while_shown([] {
+        std::string number = "1237";
+        store_result raised;
+        ASSERT_TRUE(claimshippernumber(number, true, raised));
+        EXPECT_EQ(number, "1237");
+    });
+    dialogs.expect_message("Shipper 1237 was taken on another workstation meanwhile: this shipper is 1238.", vbOK,
+                           std::string("Shipper 1238"));
+    third.setboxtext("txtShipperno", "N");
+    third.txtShipperno_LostFocus();
+    EXPECT_EQ(third.zshipperno, "1238");
+    EXPECT_EQ(third.boxtext("txtShipperno"), "1238");
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "1238\r\n");
 }
 
 TEST_F(ShipmentScreen, NextNumberRuleOfShipperFlag1) {
