@@ -792,6 +792,7 @@ private:
         if (rescue_) rescue_->send();
 #endif
         resolve();
+        release_keyboard();
         // Keys wait with the focus nowhere else (the keeper has it, or no window of the program):
         // the screen last used takes them.
         if (!held_.empty() && coming_.empty() && !QApplication::activeModalWidget()) {
@@ -830,7 +831,7 @@ private:
             }
             resolve();
         }
-        if (!holding() && !rescue_waiting()) timer_.stop();
+        if (!holding() && !rescue_waiting() && !keyboard_kept_) timer_.stop();
     }
 
     bool rescue_waiting() const {
@@ -843,15 +844,40 @@ private:
 
     // Under X11, once the window that has the focus is unmapped, the keys typed go to no window
     // of the program until the window manager gives the focus to another: the program's own
-    // one-pixel window takes the X focus first, and what reaches it is held.
+    // one-pixel window takes the X focus first, and what reaches it is held. The window manager
+    // may still put the focus on a window of its own for a moment as it sees the window go (a
+    // key typed then would reach no window of the program): until the next window has the
+    // focus, the keyboard is the program's, the keys that would go elsewhere coming to the
+    // one-pixel window.
     void keep_focus() {
 #ifdef TLV_TYPEAHEAD_XCB
         if (!keeper_ || !keeper_->isVisible()) return;
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         if (!x11 || !x11->connection()) return;
         // Straight to the X server, ahead of the window's unmapping: no moment without a focus.
-        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(keeper_->winId()),
-                            XCB_CURRENT_TIME);
+        const auto keeper = static_cast<xcb_window_t>(keeper_->winId());
+        xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, keeper, XCB_CURRENT_TIME);
+        // Keys for a window of the program still go to it (owner events); a refused grab (another
+        // program holds the keyboard) leaves things as they were.
+        xcb_grab_keyboard(x11->connection(), 1, keeper, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_flush(x11->connection());
+        keyboard_kept_ = true;
+        keyboard_kept_since_.start();
+        if (!timer_.isActive()) timer_.start();
+#endif
+    }
+
+    // The keyboard is given back once no window awaits the focus after one that went, or after
+    // the time a new window takes to come.
+    void release_keyboard() {
+#ifdef TLV_TYPEAHEAD_XCB
+        if (!keyboard_kept_) return;
+        const bool awaited = std::any_of(coming_.begin(), coming_.end(), [](const coming& c) { return c.gap; });
+        if (awaited && keyboard_kept_since_.elapsed() <= typeahead_focus_wait_ms) return;
+        keyboard_kept_ = false;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection()) return;
+        xcb_ungrab_keyboard(x11->connection(), XCB_CURRENT_TIME);
         xcb_flush(x11->connection());
 #endif
     }
@@ -905,6 +931,8 @@ private:
     int depth_ = 0;
     bool installed_ = false;
     bool check_posted_ = false;
+    bool keyboard_kept_ = false; // the keyboard is the program's while the next window comes
+    QElapsedTimer keyboard_kept_since_;
 };
 
 } // namespace
