@@ -652,7 +652,10 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
             errorbeep();
             return;
         }
-        if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line" + msgnumber(m)) != vbYes) return;
+        if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line" + msgnumber(m)) != vbYes) {
+            keys_typed_ahead_for_deletion_refused();
+            return;
+        }
         keys_typed_ahead_for_deleted();
         std::int32_t first = m, last = m;
         deletearraylines(first, last);

@@ -204,8 +204,10 @@ void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
             return;
         }
         if (cfg.readonlymode || grid_->locked(R, 1)) return;
-        if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line " + std::string(" ") + std::to_string(a)) != vbYes)
+        if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line " + std::string(" ") + std::to_string(a)) != vbYes) {
+            keys_typed_ahead_for_deletion_refused();
             return;
+        }
         keys_typed_ahead_for_deleted();
         deletearraylines(a, a);
         int b = a > count() ? count() : a;

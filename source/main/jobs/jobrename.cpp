@@ -75,6 +75,7 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
     const std::string title = app.estimatingmode ? "Delete Estimating Job " + old + " and Estimating List and Pricing files?"
                                                  : "Delete Job " + old + " and ALL of its Releases?";
     if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) {
+        keys_typed_ahead_for_deletion_refused();
         grid_->set_text(row, 1, old);
         return;
     }

@@ -958,6 +958,8 @@ void keys_typed_after_refused_value() { typeahead_holder::instance().refused_val
 
 void keys_typed_ahead_for_deleted() { typeahead_holder::instance().set_aside_for_deleted(); }
 
+void keys_typed_ahead_for_deletion_refused() { typeahead_holder::instance().set_aside_for_deleted(); }
+
 void keep_keys_ahead(std::vector<typed_key> keys) { typeahead_holder::instance().keep(std::move(keys)); }
 
 std::vector<typed_key> keys_of_typed_text(std::string_view typed) {

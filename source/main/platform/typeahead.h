@@ -53,6 +53,9 @@ void keys_typed_ahead_not_for(QWidget* window);
 // line, a job, a release): the keys typed until now that are still to be given are set aside
 // with the error sound and the count. Keys typed from now on go on.
 void keys_typed_ahead_for_deleted();
+// The user said No to deleting a line, a job, a release: the keys typed ahead of that question
+// were typed for the screen as the deletion would have left it; they are set aside in the same way.
+void keys_typed_ahead_for_deletion_refused();
 // A value just typed was refused with the error sound alone (no box says so, the cursor goes
 // on): the keys typed on after the key that committed it, without a pause, were typed by a
 // typist who had not heard it, for cells the screen is not at; they are set aside with the

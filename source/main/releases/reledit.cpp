@@ -116,6 +116,7 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
         return;
     }
     if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes) {
+        keys_typed_ahead_for_deletion_refused();
         putback();
         return;
     }

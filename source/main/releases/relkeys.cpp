@@ -131,8 +131,10 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
             msgbox("To delete this release, hit spacebar, then erase its release number", vbOKOnly, "Delete Release");
             return;
         }
-        if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + leadnum(line)) != vbYes)
+        if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + leadnum(line)) != vbYes) {
+            keys_typed_ahead_for_deletion_refused();
             return;
+        }
         keys_typed_ahead_for_deleted();
         deletearraylines(line, line);
         rellineschanged = true;

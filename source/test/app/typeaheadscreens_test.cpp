@@ -1378,8 +1378,9 @@ TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_coun
 
 // The jobs screen at a fast typist's pace, with a junk job 8299 after the others. Its number
 // erased, Return, and while "Delete Job 8299 and ALL of its Releases?" comes up "Yes N y", Down,
-// "Nyack" (Alt+Y read and pressed once it shows): the job goes, the keys typed for it are not
-// typed into the job above. From Ln of the empty line after the jobs, a job typed as if from Job #:
+// "Nyack" (Alt+N, then Alt+Y, read and pressed once it shows): answered No the job stays as it
+// was, answered Yes it goes; either way the keys typed ahead of the question are not typed into
+// a job. From Ln of the empty line after the jobs, a job typed as if from Job #:
 // the 6 is refused by the error sound alone and the keys typed on after it are not used. In
 // estimating mode, Delete Jobs and at once the Return and the lines meant for another screen: the
 // deleting form takes none of them. Each time a box says how many keys were not used; every
@@ -1409,9 +1410,13 @@ TEST_F(typeahead_shop_test, keys_typed_for_a_deleted_job_or_after_a_refused_mode
     const auto waitjobs = [](form& f) {
         ahead_wait([&] { return !keys_held_ahead() && no_box() && QApplication::activeWindow() == &f; }, 6000);
     };
-    {
+    // Answered No (Alt+N), then Yes: the keys typed ahead of the question are set aside either
+    // way, and only a Yes takes the job away.
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
         box_reader reader(typist);
-        reader.scripts = {{"Delete Job 8299", QStringLiteral("Yes N y{Down}Nyack"), QStringLiteral("{Alt+Y}")}};
+        reader.scripts = {{"Delete Job 8299", QStringLiteral("Yes N y{Down}Nyack"),
+                           yes ? QStringLiteral("{Alt+Y}") : QStringLiteral("{Alt+N}")}};
         EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& f) {
             typist.type(QStringLiteral("{Ctrl+End}"));
             waitjobs(f);
@@ -1420,8 +1425,8 @@ TEST_F(typeahead_shop_test, keys_typed_for_a_deleted_job_or_after_a_refused_mode
         }));
         EXPECT_EQ(reader.titles, (std::vector<std::string>{"Delete Job 8299 and ALL of its Releases?", "Keys Typed Ahead"}));
         EXPECT_EQ(setaside(reader), "13 keys typed ahead were not used");
-        before.pop_back();
-        EXPECT_EQ(slots(), before) << "8299 gone, the others as they were";
+        if (yes) before.pop_back();
+        EXPECT_EQ(slots(), before) << (yes ? "8299 gone, the others as they were" : "every job as it was");
     }
     {
         box_reader reader(typist);
