@@ -15,7 +15,9 @@
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
+#include "platform/spreadgrid.h"
 #include "platform/typeahead.h"
+#include "store/filelocks.h"
 #include "store/parmslines.h"
 #include "store/dispatch.h"
 #include "store/sqltwin.h"
@@ -431,6 +433,17 @@ void leaveeventloop() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+// The cell being typed in any window is stored as leaving it stores it (its Change), before a
+// screen saves: what is saved is what shows.
+void committyping() {
+    std::vector<QPointer<spreadgrid>> grids;
+    for (form* f : loaded_forms())
+        for (spreadgrid* g : f->findChildren<spreadgrid*>())
+            grids.emplace_back(g);
+    for (QPointer<spreadgrid>& g : grids)
+        if (g && g->editing()) g->commitpendingedit();
+}
+
 } // namespace
 
 void unloadallandend() {
@@ -454,6 +467,8 @@ void unloadallandend() {
         }
     }
     programendrunning = false;
+    // No screen is left to free what it held.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }
@@ -470,6 +485,7 @@ void systemend() {
     // waits in a question of its own; QWidget::close would pass it by). The most recently
     // active first, so a window over a screen closes before it; one a closing screen opened
     // closes in the next round.
+    committyping();
     TlvMain* menu = loadedmenu();
     std::vector<const form*> closed;
     for (int round = 0; round < 3; ++round) {
@@ -488,6 +504,9 @@ void systemend() {
             if (f->testAttribute(Qt::WA_DeleteOnClose)) f->deleteLater();
         }
     }
+    // The locks the screens held (the job a bar list was opened for, the job master's modify
+    // permission) are freed also where no screen that frees them is left to close.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }

@@ -443,6 +443,9 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         // other windows and ends the program.
         playerrorsound();
         playerrorsound();
+        // What is being typed is saved with the rest: the cell's editor, the function inputs.
+        zgrid().commitpendingedit();
+        keepfcninputsattheend();
         if (!savebarlst(true) && !savefailure.empty())
             leaveunsaved("The list " + barlistpath, savefailure, "the list", "Bar List Not Saved");
         return;
