@@ -943,7 +943,7 @@ TEST_F(ShipmentScreen, BillOfLadingByItsLetterPrintsByKeysAndTheFocusComesBackTo
     EXPECT_EQ(QApplication::focusWidget()->window(), screen.get());
 }
 
-// Esc typed while the screen is still opening (its activation ends with a wait of a second)
+// Esc typed while the screen is still opening (its activation ends with a short wait)
 // closes it; the screen is deleted only once the activation has finished, not inside its wait.
 TEST_F(ShipmentScreen, EscWhileTheScreenOpensDeletesItOnlyAfterItsActivation) {
     QPointer<zzzship> alive(show_zzzship());
