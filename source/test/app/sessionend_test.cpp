@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -57,6 +58,26 @@ void typekeys(std::string_view keys) {
         if (c == '\t') QTest::keyClick(w, Qt::Key_Tab);
         else QTest::keyClicks(w, QString(QChar::fromLatin1(c)));
     }
+}
+
+// Runs `act` on the screen of that name once it is shown and active, from the events of the
+// modal wait it is shown in (as the end of the program comes); nothing after 5 s.
+void whenactive(std::string_view name, std::function<void(form&)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, rounds = 0, name = std::string(name), act]() mutable {
+        form* shownnow = nullptr;
+        for (form* f : loaded_forms())
+            if (f->name() == name && f->isVisible()) shownnow = f;
+        if (shownnow && QApplication::activeWindow() != shownnow) shownnow->activateWindow();
+        if (++rounds > 500 || (shownnow && QApplication::activeWindow() == shownnow)) {
+            poll->stop();
+            poll->deleteLater();
+            if (rounds > 500) ADD_FAILURE() << name << " never became the active window";
+            else act(*shownnow);
+        }
+    });
+    poll->start();
 }
 
 jobline shopjob(std::string_view number, std::string_view name, std::string_view customer) {
@@ -199,6 +220,14 @@ class session_end_test : public menu_test {
         }
     }
 
+    // A new run of the program after the end: the end left the event loops (as it leaves the
+    // program's); one that runs again takes that back, so the next run's modal screens wait.
+    void again() {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        restart();
+    }
+
     static std::vector<barline> storedlist(std::string_view name, bool estimating = false, bool detailing = false) {
         app.estimatingmode = estimating;
         app.detailingmode = detailing;
@@ -317,6 +346,64 @@ TEST_F(session_end_test, the_job_name_being_typed_is_saved_and_the_modify_permis
         EXPECT_EQ(trimvalue(stored[2].Jobname), "Harbour Pier B North");
         EXPECT_EQ(trimvalue(stored[1].Jobname), "Fjord Crete Facade Oel AS");
         restart();
+    }
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+// Each setup editor opened from the setup menu (modal, as from the master menu), a cell being
+// typed when the end comes inside its wait: the editor opened again after a new start shows
+// what was typed, as its file holds it.
+TEST_F(session_end_test, the_cell_being_typed_in_each_setup_editor_is_saved) {
+    const struct {
+        const char* button;
+        const char* screen;
+        int row, col;
+        const char* typed;
+        const char* shown; // the cell's text when opened again
+        const char* asked = nullptr; // a box of the editor's own, each time it is opened or closed
+    } editors[] = {
+        {"cmdSetuppreferences", "frmGetparms", 4, 2, "1/2", "1/2"},
+        {"cmdMaterials", "frmMaterial", 1, 4, "#3 CHAIRS", "#3 CHAIRS", "have been Saved"},
+        {"frmBundlings", "frmBundling", 1, 1, "47", "   47"},
+        {"frmBenddeducts", "frmBenddeduct", 1, 3, "2", "2"},
+        {"frmCompanies", "frmCompanypick", 1, 5, "(555) 010-0199", "(555) 010-0199"},
+        {"cmdStocklap", "frmStocklap", 1, 1, "60", "60-00"},
+        {"cmdUnitPric", "frmUnitPric", 1, 2, "A100", "A100", "Initialize it"},
+        {"cmdMacros", "frmGetmacros", 2, 4, "Quay Wall O'Neil", "QUAY WALL O'NEIL"},
+    };
+    install_modal_hook({});
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.screen);
+        for (const bool typing : {true, false}) {
+            start(store_kind::files);
+            if (e.asked) dialogs.expect_message(e.asked, std::string_view(e.asked) == "Initialize it" ? vbNo : vbOK);
+            std::string shown;
+            bool editing = false;
+            whenactive("frmSetup", [&](form& setup) {
+                whenactive(e.screen, [&](form& editor) {
+                    spreadgrid* g = editor.findChild<spreadgrid*>();
+                    if (g && typing) {
+                        g->setactivecell(e.row, e.col);
+                        g->set_focus();
+                        typekeys(e.typed);
+                        editing = g->editing();
+                    }
+                    if (g && !typing) shown = g->text(e.row, e.col);
+                    systemend();
+                });
+                setup.button(e.button)->click();
+            });
+            menu->button("cmdSetup")->click();
+            if (typing) EXPECT_TRUE(editing) << "the cell was being typed";
+            else EXPECT_EQ(shown, e.shown);
+            EXPECT_TRUE(app.programended);
+            again();
+        }
     }
 }
 
