@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "records/barline.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace tlvbench {
 
@@ -48,5 +50,27 @@ struct temp_data_drive {
     temp_data_drive(const temp_data_drive&) = delete;
     temp_data_drive& operator=(const temp_data_drive&) = delete;
 };
+
+// A list of n lines of #5 (element 0 unused), each with a mark of its own: every third a bent
+// bar of type 2, the others straight bars of lengths from 10-0 to 18-3.
+inline std::vector<tlv::barline> straightandbentlines(int n) {
+    std::vector<tlv::barline> lines(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        tlv::barline& b = lines[static_cast<std::size_t>(i)];
+        b.line = i;
+        b.qty = 1 + i % 40;
+        b.szgr = "5";
+        b.mark = ("M" + std::to_string(i)).c_str();
+        if (i % 3 == 0) {
+            b.typ = "2";
+            b.dim[1] = 48;
+            b.dim[2] = 144;
+            b.dim[7] = 48;
+        } else {
+            b.taglen = 480 + 4 * (i % 100);
+        }
+    }
+    return lines;
+}
 
 } // namespace tlvbench

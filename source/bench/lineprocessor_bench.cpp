@@ -42,22 +42,7 @@ struct lines_drive : tlvbench::temp_data_drive {
         tlv::materials_changed();
         tlv::curjobline.Jobnumber = "BENCH";
         tlv::currelline.Releasenumber = "BENCH-1";
-        std::vector<tlv::barline> lines(bench_lines + 1);
-        for (int i = 1; i <= bench_lines; ++i) {
-            tlv::barline& b = lines[static_cast<std::size_t>(i)];
-            b.line = i;
-            b.qty = 1 + i % 40;
-            b.szgr = "5";
-            b.mark = ("M" + std::to_string(i)).c_str();
-            if (i % 3 == 0) {
-                b.typ = "2";
-                b.dim[1] = 48;
-                b.dim[2] = 144;
-                b.dim[7] = 48;
-            } else {
-                b.taglen = 480 + 4 * (i % 100);
-            }
-        }
+        std::vector<tlv::barline> lines = tlvbench::straightandbentlines(bench_lines);
         tlv::fputahbarlstwithheader(tlv::barlistfilepath("BENCH-1"), lines);
     }
 };
