@@ -481,11 +481,11 @@ void systemend() {
         unattendedbyend = true;
         set_unattended(true);
     }
+    committyping();
     // Each window gets its close event as such, also one whose close is already running (it
     // waits in a question of its own; QWidget::close would pass it by). The most recently
     // active first, so a window over a screen closes before it; one a closing screen opened
     // closes in the next round.
-    committyping();
     TlvMain* menu = loadedmenu();
     std::vector<const form*> closed;
     for (int round = 0; round < 3; ++round) {

@@ -39,7 +39,7 @@ namespace tlv {
 namespace {
 
 // The form of that name once it is shown (events processed meanwhile), or nullptr.
-form* shown(std::string_view name) {
+form* screenonceshown(std::string_view name) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 3000) {
@@ -162,7 +162,7 @@ class session_end_test : public menu_test {
         EXPECT_NE(b, nullptr) << button;
         if (!b) return nullptr;
         b->click();
-        form* next = shown(screen);
+        form* next = screenonceshown(screen);
         EXPECT_NE(next, nullptr) << screen << " did not come";
         return next;
     }
