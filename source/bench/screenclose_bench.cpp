@@ -3,6 +3,7 @@
 // totals brought up to date) beside the save of the same list on the same screen, its plain
 // form; and the shipment screen opened from nothing to the end of its activation, when it
 // takes the keys typed ahead, beside the reads of the files its activation makes.
+#include "benchcheck.h"
 #include "benchdrive.h"
 
 #include "barlistscreen/frmbarlst.h"
@@ -79,7 +80,14 @@ struct screens_drive : tlvbench::temp_data_drive {
         std::vector<tlv::relline> rels{tlv::relline{}, rel};
         tlv::fputahrellst("BENCH", rels);
         tlv::currelline = rel;
-        std::vector<tlv::barline> lines = tlvbench::straightandbentlines(list_lines);
+        std::vector<tlv::barline> lines(list_lines + 1);
+        for (int i = 1; i <= list_lines; ++i) {
+            tlv::barline& b = lines[static_cast<std::size_t>(i)];
+            b = i % 3 == 0 ? tlvbench::bentline("5", 1 + i % 40, "2", {{'A', 48}, {'B', 144}})
+                           : tlvbench::straightline("5", 1 + i % 40, 480 + 4 * (i % 100));
+            b.line = i;
+            b.mark = ("M" + std::to_string(i)).c_str();
+        }
         tlv::fputahbarlstwithheader(tlv::barlistfilepath("BENCH-1"), lines);
         tlv::shiprec ship{};
         ship.shipperno = "1235";
@@ -112,10 +120,11 @@ std::unique_ptr<tlv::frmBarlst> closeopenlist(int n) {
     return f;
 }
 
-// "" when the list on file is the list the screen held, else what is wrong.
-std::string listwrong(int n) {
+// "" when the list on file is the list the screen held (its lines counted), else what is wrong.
+std::string listwrong(benchmark::State& state, int n) {
     std::vector<tlv::barline> stored(1);
     tlv::fgetahbarlst(tlv::barlistfilepath("BENCH-1"), stored, true);
+    state.counters["lines"] = static_cast<double>(stored.size()) - 1;
     if (closelistbytes() != 3000 + 500LL * list_lines) return "the file holds " + std::to_string(closelistbytes()) + " bytes";
     if (stored.size() != list_lines + 1u || stored[1500].qty != 1 + n % 40) return "the lines on file are not the screen's";
     return {};
@@ -132,7 +141,7 @@ void BM_CloseBarlist3000Lines(benchmark::State& state) {
         state.PauseTiming();
         std::vector<tlv::relline> rels(2);
         tlv::fgetahrellst("BENCH", rels);
-        std::string wrong = f->hasclosed() ? listwrong(n) : "the screen did not close";
+        std::string wrong = f->hasclosed() ? listwrong(state, n) : "the screen did not close";
         std::int64_t total = 0;
         if (rels.size() >= 2)
             for (const std::int32_t v : rels[1].reltotals.items) total += v;
@@ -156,7 +165,7 @@ void BM_SaveBarlist3000Lines(benchmark::State& state) {
         state.ResumeTiming();
         f->savebarlst(true);
         state.PauseTiming();
-        const std::string wrong = listwrong(n);
+        const std::string wrong = listwrong(state, n);
         f.reset();
         if (!wrong.empty()) {
             state.SkipWithError(wrong.c_str());
@@ -177,6 +186,7 @@ void BM_OpenShipmentScreen(benchmark::State& state) {
         while ((f->activating || f->zjobmaster.size() < 2) && t.elapsed() < 10000)
             QApplication::processEvents();
         state.PauseTiming();
+        state.counters["jobs"] = static_cast<double>(f->zjobmaster.size()) - 1;
         const bool right = f->zjobmaster.size() >= shop_jobs + 1u && f->boxtext("txtShipperno") == "1235";
         f->hide();
         delete f;
@@ -202,6 +212,7 @@ void BM_ShipmentScreenReadsPlain(benchmark::State& state) {
         tlv::fgetshiphigh();
         tlv::shiprec ship{};
         tlv::fgetshiprec(last, ship);
+        state.counters["jobs"] = static_cast<double>(jobs.size()) - 1;
         if (jobs.size() < shop_jobs + 1u || last != "1235") {
             state.SkipWithError("the shop's files were not read");
             break;
