@@ -14,6 +14,7 @@
 #include "barlist/bendletters.h"
 #include "barlist/filescan.h"
 #include "bending/linelength.h"
+#include "bending/pinsizes.h"
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bvbsrecord.h"
 #include "common/barsize.h"
@@ -27,7 +28,6 @@
 #include "platform/dialogs.h"
 #include "records/barline.h"
 #include "records/jobline.h"
-#include "bending/pinsizes.h"
 #include "store/barlinerange.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
@@ -327,6 +327,52 @@ std::string reasontext(nobarcode why) {
     }
 }
 
+// The job's lines of one size, one or more a type, as a detailer types them (element 0 not a
+// line), their lengths worked out as each line is left and again by Recompute All (which leaves
+// the lengths of the types it does not know as they were worked out); `typedas` the types as
+// typed (the bar list makes a 9A or 37 shorter than half its circle a 9).
+std::vector<barline> jobbars(const std::vector<std::string>& types, const char* size, bool metric,
+                             std::vector<std::string>& typedas) {
+    std::vector<barline> lines(1);
+    typedas.assign(1, "");
+    for (const std::string& type : types) {
+        std::vector<std::string> sets;
+        for (auto [it, end] = typedbars().equal_range(type); it != end; ++it) sets.push_back(it->second);
+        if (sets.empty()) {
+            std::string usual;
+            for (char letter : bendtypedimletters(type)) usual += std::string(1, letter) + numtext(usualinches(letter)) + " ";
+            sets.push_back(usual);
+        }
+        for (const std::string& set : sets) {
+            barline l{};
+            l.line = static_cast<std::int32_t>(lines.size());
+            l.qty = 5;
+            l.szgr = size;
+            l.typ = type;
+            l.mark = "M" + std::to_string(lines.size());
+            std::size_t at = 0;
+            while (at < set.size()) {
+                const std::size_t end = std::min(set.find(' ', at), set.size());
+                const std::string word = set.substr(at, end - at);
+                at = end + 1;
+                if (word.empty()) continue;
+                const std::size_t slash = word.find('/');
+                const double inches = val(word.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
+                const double value =
+                    metric ? (slash == std::string::npos ? inches * 25 : val(word.substr(slash + 1))) : inches * 4;
+                l.dim[dimletterposition(word.substr(0, 1))] = static_cast<std::int32_t>(std::lround(value));
+            }
+            bool bad = false;
+            calctagcutlen(l, bad, false, 0);
+            lines.push_back(l);
+            typedas.push_back(type);
+        }
+    }
+    std::int32_t bent = 0, entered = 0;
+    massageallbentlines(lines, bent, entered);
+    return lines;
+}
+
 struct jobsize {
     const char* size; // the line's
     double d;         // the diameter the leg rows read: quarter inches, or millimetres
@@ -358,48 +404,8 @@ TEST(TagRecordEveryType, EveryBendTypeAsADetailerTypesItAddsUpOrNamesWhyNot) {
         barcodestdformat = !metric;
         for (const jobsize& size : metric ? std::vector<jobsize>{{"13", 13}, {"25", 25}}
                                           : std::vector<jobsize>{{"4", 2}, {"8", 4}}) {
-            // The job's lines, one or more a type, and Recompute All over them.
-            std::vector<barline> lines(1);
-            std::vector<std::string> typedas(1); // a 9A or 37 the bar list makes a 9 is named as typed
-            for (const std::string& type : types) {
-                std::vector<std::string> sets;
-                for (auto [it, end] = typedbars().equal_range(type); it != end; ++it) sets.push_back(it->second);
-                if (sets.empty()) {
-                    std::string usual;
-                    for (char letter : bendtypedimletters(type))
-                        usual += std::string(1, letter) + numtext(usualinches(letter)) + " ";
-                    sets.push_back(usual);
-                }
-                for (const std::string& set : sets) {
-                    barline l{};
-                    l.line = static_cast<std::int32_t>(lines.size());
-                    l.qty = 5;
-                    l.szgr = size.size;
-                    l.typ = type;
-                    l.mark = "M" + std::to_string(lines.size());
-                    std::size_t at = 0;
-                    while (at < set.size()) {
-                        const std::size_t end = std::min(set.find(' ', at), set.size());
-                        const std::string word = set.substr(at, end - at);
-                        at = end + 1;
-                        if (word.empty()) continue;
-                        const std::size_t slash = word.find('/');
-                        const double inches = val(word.substr(1, slash == std::string::npos ? std::string::npos : slash - 1));
-                        const double value = metric ? (slash == std::string::npos ? inches * 25 : val(word.substr(slash + 1)))
-                                                    : inches * 4;
-                        l.dim[dimletterposition(word.substr(0, 1))] = static_cast<std::int32_t>(std::lround(value));
-                    }
-                    // Worked out as the line is left, then again by Recompute All (which leaves the
-                    // lengths of the types it does not know as they were worked out).
-                    bool bad = false;
-                    calctagcutlen(l, bad, false, 0);
-                    lines.push_back(l);
-                    typedas.push_back(type);
-                }
-            }
-            std::int32_t bent = 0, entered = 0;
-            massageallbentlines(lines, bent, entered);
-
+            std::vector<std::string> typedas;
+            std::vector<barline> lines = jobbars(types, size.size, metric, typedas);
             for (std::size_t n = 1; n < lines.size(); ++n) {
                 const barline& l = lines[n];
                 const std::string type = typedas[n];
@@ -492,3 +498,4 @@ TEST(TagRecordEveryType, EveryBendTypeAsADetailerTypesItAddsUpOrNamesWhyNot) {
 
 } // namespace
 } // namespace tlv::test
+
