@@ -1,10 +1,12 @@
 // Test helpers of the bar-code records of tags: the tag fields of a line of a bend type as the
 // tag run fills them, in an imperial job (feet-inch fixed texts) or a metric one (millimetres
-// as typed), the modes of such a job, the bend types the leg tables name, the bar a record
-// carries, and boxes answered as a first-day user answers them.
+// as typed), the modes of such a job, the bend types the leg tables name, and the bar a record
+// carries.
 #pragma once
 
+#include "app/startup.h"
 #include "bender/tagfields_fixture.h"
+#include "bending/pinsizes.h"
 #include "bending/taglength.h"
 #include "bvbs/bcrows.h"
 #include "common/dimletters.h"
@@ -14,12 +16,15 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "core/tagformatflags.h"
-#include "platform/dialogs.h"
 #include "records/barline.h"
 #include "store/barlinerange.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
 #include "support/bvbs_reader.h"
 #include "tags/tagfields.h"
 #include "tags/tagtexts.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -38,6 +43,18 @@ inline void recordunits(bool metric) {
     app.imperialmode = !metric;
     app.imperialsizes = !metric;
     app.metricmode = metric;
+}
+
+// A job of the installation a first start writes (on the test's drive): the program's state
+// reset, its preferences, pin sizes and materials read, in the modes of recordunits.
+inline void installationjob(bool metric) {
+    reset_all_state();
+    install_program_links();
+    ASSERT_TRUE(getparms());
+    fgetpinsizes();
+    ASSERT_TRUE(fgetahmaterials().ok);
+    recordunits(metric);
+    app.hardmetricsizes = metric;
 }
 
 // The dimension text the tag run writes for a length: the fixed feet-inch text of quarter
@@ -103,32 +120,6 @@ inline void addrandomdims(std::vector<std::array<long, 12>>& sets, unsigned seed
         sets.push_back(d);
     }
 }
-
-// Every box answered as a first-day user answers it (OK, the default button), and kept.
-class answeringdialogs : public dialogs {
-  public:
-    answeringdialogs() : previous_(&ui()) { install_dialogs(this); }
-    ~answeringdialogs() override { install_dialogs(previous_); }
-    answeringdialogs(const answeringdialogs&) = delete;
-    answeringdialogs& operator=(const answeringdialogs&) = delete;
-    std::vector<std::string> shown;
-    int message(std::string_view prompt, int style, std::string_view) override {
-        shown.emplace_back(prompt);
-        const int buttons = style & 7;
-        if (buttons != vbYesNo && buttons != vbYesNoCancel) return vbOK;
-        return (style & vbDefaultButton2) ? vbNo : vbYes;
-    }
-    std::string input(std::string_view, std::string_view, std::string_view initial, bool* cancelled) override {
-        if (cancelled) *cancelled = false;
-        return std::string(initial);
-    }
-    std::string open_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string save_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string pick_folder(std::string_view, std::string_view) override { return {}; }
-
-  private:
-    dialogs* previous_;
-};
 
 // The bar a record carries by the guideline's rules (support/bvbs_reader), in its units, and how
 // far its own rounding may put it from the bar its tag describes: each arc half a degree of its

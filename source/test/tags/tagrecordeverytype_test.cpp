@@ -32,6 +32,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "support/bvbs_reader.h"
+#include "support/default_answers.h"
 #include "support/temp_drive.h"
 #include "tags/tagbarcode.h"
 #include "tags/tagrecord_fixture.h"
@@ -380,7 +381,7 @@ struct jobsize {
 
 TEST(TagRecordEveryType, EveryBendTypeAsADetailerTypesItAddsUpOrNamesWhyNot) {
     temp_drive drive{"C", temp_drive::fill::install};
-    answeringdialogs answers;
+    default_answers answers;
     std::vector<std::string> types = bendtypedimlettercodes();
     ASSERT_GT(types.size(), 370u);
     for (const std::string& t : tabletypes())

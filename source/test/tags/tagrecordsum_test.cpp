@@ -31,6 +31,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "support/bvbs_reader.h"
+#include "support/default_answers.h"
 #include "support/temp_drive.h"
 #include "tags/tagbarcode.h"
 #include "tags/tagrecord_fixture.h"
@@ -128,18 +129,10 @@ void expectlengthandgeometry(const std::string& record, const char* length, cons
 class TagRecordSum : public ::testing::Test {
   protected:
     temp_drive drive{"C", temp_drive::fill::install};
-    answeringdialogs answers;
+    default_answers answers;
 
     // A job of the installation: imperial (#5, feet-inch tags) or metric (15M, millimetres).
-    void job(bool metric) {
-        reset_all_state();
-        install_program_links();
-        ASSERT_TRUE(getparms());
-        fgetpinsizes();
-        ASSERT_TRUE(fgetahmaterials().ok);
-        recordunits(metric);
-        app.hardmetricsizes = metric;
-    }
+    void job(bool metric) { installationjob(metric); }
 };
 
 TEST_F(TagRecordSum, EveryRecordAddsUpToItsLengthOrItsTagSaysNoBarCode) {
