@@ -97,13 +97,13 @@ int letterslot(char letter) {
 }
 
 // The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
-// across, k thirds of a row (53.3 twips) down, within 12 across and 9 down (three rows, room to
-// step round a neighbour's value above or below); (0, 0) left out.
+// across, k thirds of a row (53.3 twips) down, within 24 across and 15 down (five rows, room to
+// step round the values of a crowded picture above or below); (0, 0) left out.
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
         std::vector<std::pair<int, int>> all;
-        for (int k = -9; k <= 9; ++k)
-            for (int m = -12; m <= 12; ++m)
+        for (int k = -15; k <= 15; ++k)
+            for (int m = -24; m <= 24; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
             const double dx = p.first * 48.0, dy = p.second * 160.0 / 3;
@@ -432,6 +432,8 @@ private:
 
     struct box {
         double x1, y1, x2, y2;
+        // The text's line down, as a PDF reader boxes it (its font's ascent and descent).
+        double top = 0, bottom = 0;
         bool meets(const box& o, double gap) const { return meets(o, gap, gap); }
         bool meets(const box& o, double across, double down) const {
             return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
@@ -479,27 +481,32 @@ private:
         });
         return found;
     }
-    // Two texts on one line keep three times the white between them across, so that they read
-    // as two values ("4-0 3-0"), not one word.
+    // Two texts stand apart when their lines do not meet down (one stands over the other, as
+    // a PDF reader boxes them) or their letters keep three times the white between them across
+    // (two on one line read as two values, "4-0 3-0", not one word).
     bool meetslabels(const box& b, double gap) const {
         for (const box& p : placed_)
-            if (b.meets(p, 3 * gap, gap)) return true;
+            if (b.x1 < p.x2 + 3 * gap && p.x1 < b.x2 + 3 * gap && b.top < p.bottom && p.top < b.bottom) return true;
         return false;
     }
 
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
-    // letters there would come within `labelgap` of a text placed before on this picture,
-    // meet the picture's dots or reach past the picture's room across (its box less
-    // `edgewhite` at either side); it then takes the nearest place around (within three rows,
-    // and across a text's width and the white kept beside a text on its line) clear of them,
-    // inside that room. Where no place is clear of the dots,
+    // line there would meet a text placed before on this picture (as a PDF reader boxes them,
+    // or on one line within three times `labelgap` across), its letters meet the picture's
+    // dots or reach past the picture's room across (its box less `edgewhite` at either side);
+    // it then takes the nearest place around (within five rows, and across twice a text's
+    // width and the white kept beside a text on its line) clear of them, inside that room.
+    // Where no place is clear of the dots,
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
     void clearplace(const std::string& text, double& cx, double& cy) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return;
-        auto at = [&](double x, double y) { return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2}; };
+        const double line = doc_.textheight();
+        auto at = [&](double x, double y) {
+            return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y, y + line};
+        };
         const box here = at(cx, cy);
         const double gap = 10 * s_;
         if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap))) return;
@@ -536,7 +543,7 @@ private:
         if (inroom && !meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
-        const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1 + 3 * textgap) / colstep)));
+        const int across = std::max(2, static_cast<int>(std::ceil(2 * (ink->x2 - ink->x1 + 3 * textgap) / colstep)));
         struct move {
             double dx, dy;
         };

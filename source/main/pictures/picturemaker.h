@@ -38,20 +38,32 @@ struct drawnleg {
     std::vector<dotpoint> points;
 };
 
+// The radius of an arc lettered by its own length (C of 11 on R), dashed from its centre: the
+// radius's letter, the arc's leg and the centre.
+struct dashedradius {
+    char letter = 'R';
+    std::size_t leg = 0;
+    dotpoint centre;
+};
+
 struct bendpicturedrawing {
     std::string type;
     bool handset = false;          // laid out from the given texts
     bool ring = false;             // a hoop or a radius bar: placed by its own rules, nothing erased
-    bool arcradius = false;        // an arc bar: its last four bends dash the radius R from the centre
+    bool arcradius = false;        // its last four bends of each arc in `radii` dash the arc's radius
+    bool coil = false;             // a spiral: its one line the coil, placed by its own rules
     std::vector<drawnleg> legs;    // in bending order
-    std::vector<std::vector<dotpoint>> bends; // the arcs between legs
+    std::vector<std::vector<dotpoint>> bends; // the arcs between legs, then the radius dashes
+    std::vector<dashedradius> radii;
 };
 
 using dotset = std::set<std::pair<int, int>>; // (column, dot row)
 
 // The length (millimetres) of a dimension letter on the bar a type's picture is drawn for, a
 // shop's bar of the type: legs A and G 300, B, D and F 600, C and E 450, H, K, O and J 150, the
-// radius R 300, and a longer arc where a type's arc turns by its length.
+// radius R 300, a longer arc where a type's arc turns by its length, and a spiral's D its six
+// turns (a count). A type whose row builds no record of that bar takes the nearest bar that has
+// one (a letter or two made longer or shorter).
 double pictureddimension(std::string_view type, char letter);
 
 // The drawing of a bend type; none for a type that is not drawn.
