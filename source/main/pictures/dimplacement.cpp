@@ -121,6 +121,7 @@ public:
         : f_(fields), rows_(rows), x_(x), y_(y), s_(scale), print_(printvalues), doc_(VSPrinter()) {
         bt_ = trimvalue(fields[12]);
         for (auto& l : lines_) l.assign(linewidth, ' ');
+        if (print_) tagtextsnear();
     }
 
     // T: the groups of every template of the type (the custom one alone when given).
@@ -573,6 +574,31 @@ private:
             byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(1u << k));
             return true;
         });
+    }
+
+    // The texts the page holds already by the picture (a layout's texts drawn before it): the
+    // values and the label keep clear of them as of each other. Texts turned are left out.
+    void tagtextsnear() {
+        if (doc_.pages().empty()) return;
+        const box near{x_ - 2 * 144 * s_, y_ - 480, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_ + 480};
+        const std::string name = doc_.fontname();
+        const double size = doc_.fontsize();
+        const bool bold = doc_.fontbold(), italic = doc_.fontitalic();
+        for (const print_item& it : doc_.pages().back().items) {
+            if (it.kind != item_kind::text || it.angle != 0 || isblank(it.text)) continue;
+            doc_.set_fontname(it.fontname);
+            doc_.set_fontsize(it.fontsize);
+            doc_.set_fontbold(it.bold);
+            doc_.set_fontitalic(it.italic);
+            const std::optional<printdoc::inkbox> ink = doc_.textink(it.text);
+            if (!ink) continue;
+            const box b{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, it.y1, it.y1 + doc_.textheight()};
+            if (b.meets(near, 0)) placed_.push_back(b);
+        }
+        doc_.set_fontname(name);
+        doc_.set_fontsize(size);
+        doc_.set_fontbold(bold);
+        doc_.set_fontitalic(italic);
     }
 
     bendfieldset& f_;

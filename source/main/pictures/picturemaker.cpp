@@ -487,6 +487,75 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying 
     return d;
 }
 
+// The bars bent in space (a record of x, y and z a leg): each leg drawn as a parallel view of
+// the bar shows it, two of the axes across the page and up and the third drawn at 30 degrees
+// and half its length, whichever axis so drawn lets the bar lie largest; the legs lettered as
+// the type's flat row or bender plan letters them (when it has as many).
+double drawnscale(bendpicturedrawing d, double squash) {
+    double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
+    eachpoint(d, [&](dotpoint& p) {
+        minx = std::min(minx, p.x * squash), maxx = std::max(maxx, p.x * squash);
+        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    });
+    return std::min((fitright - fitleft) / std::max(maxx - minx, 1e-9), (fitbottom - fittop) / std::max(maxy - miny, 1e-9));
+}
+
+std::optional<bendpicturedrawing> spacedrawing(std::string_view type) {
+    const bardims& dims = picturedbarof(type);
+    const std::string text = geometryof(type, dims);
+    if (text.empty() || text[0] != 'x') return std::nullopt;
+    std::vector<std::array<double, 3>> legs;
+    for (std::size_t at = 0; at < text.size();) {
+        std::array<double, 3> v{};
+        for (int k = 0; k < 3; ++k) {
+            if (at >= text.size() || text[at] != "xyz"[k]) return std::nullopt;
+            v[static_cast<std::size_t>(k)] = std::atof(text.c_str() + at + 1);
+            at = text.find('@', at);
+            if (at == std::string::npos) return std::nullopt;
+            ++at;
+        }
+        legs.push_back(v);
+    }
+    if (legs.empty()) return std::nullopt;
+    // The letters of the legs: the rows that draw the type flat (preference line 439) name
+    // them in bending order, else its bender plan.
+    std::string letters, arcs;
+    std::optional<legplan> plan;
+    {
+        const bool flatrows = cfg.parmline439;
+        cfg.parmline439 = true;
+        plan = barcodeplanof(type, dims, arcs);
+        cfg.parmline439 = flatrows;
+    }
+    if (plan && plan->legs.size() == legs.size()) letters = plan->legs;
+    else if (const std::optional<legplan> bender = benderplanof(type, dims); bender && bender->legs.size() == legs.size())
+        letters = bender->legs;
+    constexpr double depthx = 0.5 * 0.8660254037844386, depthy = 0.5 * 0.5;
+    std::optional<bendpicturedrawing> best;
+    double bestscale = 0;
+    for (std::size_t depth = 0; depth < 3; ++depth) {
+        const std::size_t across = depth == 0 ? 1 : 0, up = depth == 2 ? 1 : 2;
+        bendpicturedrawing d;
+        d.type = std::string(type);
+        d.inspace = true;
+        double x = 0, y = 0;
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            const std::array<double, 3>& v = legs[i];
+            drawnleg leg{letters.empty() ? ' ' : letters[i], {{x, y}}};
+            x += v[across] + depthx * v[depth];
+            y += v[up] + depthy * v[depth];
+            leg.points.push_back({x, y});
+            if (std::hypot(v[across] + depthx * v[depth], v[up] + depthy * v[depth]) > 1e-6) d.legs.push_back(leg);
+        }
+        if (d.legs.size() != legs.size()) continue; // a leg seen end on
+        const double scale = drawnscale(d, 5.0 / 6.0);
+        if (!best || scale > bestscale * 1.04) best = d, bestscale = scale;
+    }
+    if (!best) return std::nullopt;
+    fitdrawing(*best, 5.0 / 6.0);
+    return best;
+}
+
 // The lapped hoop T3: the bar rings a full circle of diameter O and runs on past its start by
 // the lap K, the one arc of its bar code (a full turn and the lap's part of the circle); G is
 // the lap of its start, tucked inside the ring below the joint, K runs on outside above it, so
@@ -1303,6 +1372,7 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
     if (std::optional<bendpicturedrawing> bar = coildrawing(type)) return bar;
+    if (std::optional<bendpicturedrawing> bar = spacedrawing(type)) return bar;
     return fromlegplan(type);
 }
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -212,9 +213,68 @@ std::string coilagainstrecord(const bendpicturedrawing& d, const std::string& ge
     return {};
 }
 
+// A bar in space against its record (x, y and z a leg): the drawn legs are a parallel view of
+// the record's, each drawn leg the same sum of three directions on the page, one an axis,
+// weighted by its x, y and z, leg for leg.
+std::string spaceagainstrecord(const bendpicturedrawing& d, const std::string& geometry) {
+    std::vector<std::array<double, 3>> legs;
+    for (std::size_t at = 0; at < geometry.size();) {
+        std::array<double, 3> v{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (geometry[at] != "xyz"[k]) return "not a record in space: " + geometry;
+            v[k] = std::atof(geometry.c_str() + at + 1);
+            at = geometry.find('@', at) + 1;
+        }
+        legs.push_back(v);
+    }
+    if (d.legs.size() != legs.size())
+        return std::to_string(d.legs.size()) + " legs drawn, the record has " + std::to_string(legs.size());
+    // The three directions by least squares over the legs, for each of the page's axes.
+    std::array<std::array<double, 3>, 3> vv{};
+    std::array<std::array<double, 3>, 2> vw{};
+    std::vector<std::array<double, 2>> drawn;
+    double total = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const dotpoint a = d.legs[i].points.front(), b = d.legs[i].points.back();
+        drawn.push_back({24 * (b.x - a.x), -20 * (b.y - a.y)});
+        total += std::hypot(drawn.back()[0], drawn.back()[1]);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t c = 0; c < 3; ++c) vv[r][c] += legs[i][r] * legs[i][c];
+            vw[0][r] += legs[i][r] * drawn.back()[0];
+            vw[1][r] += legs[i][r] * drawn.back()[1];
+        }
+    }
+    for (std::size_t r = 0; r < 3; ++r) vv[r][r] += 1e-9 * (1 + vv[r][r]);
+    auto solve = [&](std::array<double, 3> rhs) {
+        std::array<std::array<double, 4>, 3> m{};
+        for (std::size_t r = 0; r < 3; ++r) m[r] = {vv[r][0], vv[r][1], vv[r][2], rhs[r]};
+        for (std::size_t c = 0; c < 3; ++c) {
+            std::size_t p = c;
+            for (std::size_t r = c + 1; r < 3; ++r)
+                if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
+            std::swap(m[c], m[p]);
+            for (std::size_t r = 0; r < 3; ++r) {
+                if (r == c || m[c][c] == 0) continue;
+                const double f = m[r][c] / m[c][c];
+                for (std::size_t k = c; k < 4; ++k) m[r][k] -= f * m[c][k];
+            }
+        }
+        return std::array<double, 3>{m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
+    };
+    const std::array<double, 3> across = solve(vw[0]), up = solve(vw[1]);
+    double off = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        double px = 0, py = 0;
+        for (std::size_t k = 0; k < 3; ++k) px += across[k] * legs[i][k], py += up[k] * legs[i][k];
+        off = std::max(off, std::hypot(px - drawn[i][0], py - drawn[i][1]));
+    }
+    if (off > 0.02 * total) return "a leg drawn " + std::to_string(off) + " twips off the view of its record's";
+    return {};
+}
+
 // Every bend type's picture against its record, for the bar the picture is drawn for at two
-// sizes in both units: a flat bar turns where its record's bar turns, leg by leg, and a spiral
-// winds as its record does. A record a tag would withhold (its legs not adding up, an arc past
+// sizes in both units: a flat bar turns where its record's bar turns, leg by leg, a bar in space
+// is a view of its record's, and a spiral winds as its record does. A record a tag would withhold (its legs not adding up, an arc past
 // a full turn) is compared by the geometry it would be written from. The types a picture cannot
 // be compared for are named, each kind with why; a type named that has become comparable fails
 // the test, so that the names stay true.
@@ -223,9 +283,9 @@ TEST_F(picture_record_test, every_type_is_pictured_as_its_record_bends_it) {
     // it; their record is one arc of the ring and the lap, past a full turn, which no bar code
     // carries (their own tests hold the ring and laps).
     const std::set<std::string> hoops = {"T3", "T3A", "T3B", "T3G", "T3H"};
-    // Bent in space: the record gives each leg in three dimensions; the flat picture is the
-    // frame with the type's label.
-    const std::set<std::string> inspace = {"25", "25B", "26", "26A", "26B", "2A", "2B", "2D", "2E", "6B", "6C", "74A", "SPR"};
+    // Bent in space in one unit and not the other: SPR's imperial record gives its legs in
+    // three dimensions where its metric bar builds none; its picture is its given layout's.
+    const std::set<std::string> inspace = {"SPR"};
     // No record and no leg plan for any bar of theirs (codes of couplers and shapes drawn by
     // hand elsewhere): the frame with the label, or the given layout's line through its values.
     const std::set<std::string> norecord = {"10A", "10C", "111", "112", "15",  "26C", "3A",  "3B",
@@ -251,7 +311,12 @@ TEST_F(picture_record_test, every_type_is_pictured_as_its_record_bends_it) {
                 const std::string geometry = buildbcgeometry(g, reserved, 0);
                 const bvbsread read = readbvbs(r.text);
                 if (read.type == "BF3D" || (r.text.empty() && geometry.find('x') == 0)) {
-                    foundinspace.insert(type);
+                    if (d && d->inspace) {
+                        ++compared;
+                        EXPECT_EQ(spaceagainstrecord(*d, geometry), "") << geometry;
+                    } else {
+                        foundinspace.insert(type);
+                    }
                     continue;
                 }
                 if (geometry.size() <= 5 && r.text.empty()) {
