@@ -179,13 +179,13 @@ public:
             doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
             doc_.set_currenty(cy);
             if (print_) {
-                if (s_ > 0.6) {
-                    settagfont();
-                } else {
-                    // On a reduced picture the label stands above it, where a first row's label
+                if (s_ > 0.6) settagfont();
+                else setboldarialfont(7.2f, 0);
+                if (s_ <= 0.9) {
+                    // On a smaller picture the label stands above it, where a first row's label
                     // does, whatever row it was written on: under the picture (row 10, or row 8
-                    // reaching past its foot) it ran into the tag's texts below the picture.
-                    setboldarialfont(7.2f, 0);
+                    // reaching past its foot) it ran into the tag's texts below the picture, and
+                    // in the tag font over a picture of smaller rows it ran over its legs.
                     r = 1;
                     cy = y_ - 144 + s_ * r * 160;
                 }
@@ -205,7 +205,8 @@ public:
                 }
                 const std::string label = midtext(lines_[i], p, 8);
                 double cx = doc_.currentx();
-                clearplace(label, cx, cy);
+                // Above the picture it may step up, clear of the layout's texts drawn before.
+                clearplace(label, cx, cy, r == 1 ? 480 : 0);
                 doc_.set_currentx(cx);
                 doc_.set_currenty(cy);
                 doc_.text(label);
@@ -501,7 +502,7 @@ private:
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
-    void clearplace(const std::string& text, double& cx, double& cy) {
+    void clearplace(const std::string& text, double& cx, double& cy, double above = 0) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return;
         const double line = doc_.textheight();
@@ -510,8 +511,8 @@ private:
         };
         const box here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap))) return;
-        if (clearplacewith(ink, at, here, cx, cy, gap)) return;
+        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap), above)) return;
+        if (clearplacewith(ink, at, here, cx, cy, gap, above)) return;
         placed_.push_back(here);
     }
 
@@ -527,12 +528,12 @@ private:
     // One search of clearplace with `textgap` between texts; false when no place was found.
     template <typename At>
     bool clearplacewith(const std::optional<printdoc::inkbox>& ink, At at, const box& here, double& cx, double& cy,
-                        double textgap) {
+                        double textgap, double above) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         // Across, the picture's room; down, the picture's rows or as far as the template
-        // sets the text (a value under the last leg).
-        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1), picture.x2 - edgewhite,
+        // sets the text (a value under the last leg), and `above` more over a label's place.
+        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1) - above, picture.x2 - edgewhite,
                          std::max(picture.y2, here.y2)};
         const bool inroom = here.inside(bounds);
         auto keep = [&](const box& b, double x, double y) {

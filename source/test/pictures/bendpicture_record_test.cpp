@@ -456,32 +456,30 @@ std::vector<printedtext> printedtexts(const std::string& type) {
 
 // Every type's values, the bar its picture is drawn for given in full and the same bar five and
 // a half times as long, as a tag prints them (the tag font of the first-start installation, full
-// scale and the reduced picture), in both units: no two texts' lines meet as a PDF reader boxes
+// scale, four fifths and the reduced picture), in both units: no two texts' lines meet as a PDF reader boxes
 // them, two on one line keep 1/24 inch between their letters so that they read as two ("4-0
 // 3-0"), no text stands on a dot of the picture, and each value stands beside its own leg (within
 // two of the picture's rows and a line of text of it) and no nearer another leg than its own by
-// more than a dot's white. The types a picture is too small for are named, each with why.
+// more than a tenth of an inch. The types a picture is too small for are named, each with why.
 TEST_F(picture_record_test, every_types_values_stand_apart_and_beside_their_legs) {
     // The types a picture is too small for, and why. Their values do not all find room apart:
-    // - the B cages B2, B2A and B10 and the folded bar T20, whose legs lie over one another in
-    //   the flat picture, leave no room beside some of their legs;
-    // - SPR's three spiral lines print in a fixed font at fixed places, over its values;
-    // - the given layouts of the loop bars 3A, 3B and 3C (no record; their picture a line
-    //   through their values' places) put values on each other;
-    // - on the reduced picture GP's word POSITION takes the top left, where the label stands.
-    const std::set<std::string> crowded = {"3A", "3B", "3C", "B10", "B2", "B2A", "SPR", "T20"};
-    const std::set<std::string> crowdedreduced = {"GP"};
+    // SPR's three spiral lines print in a fixed font at fixed places, over its values.
+    const std::set<std::string> crowded = {"SPR"};
     // Their values do not all stand beside their own legs:
     // - the given layouts of 10, 46, 80, S4A, T11 and T7G were made for pictures of another shape
     //   (a wider bend, more loops) than the bar's record gives: some values stand where the
     //   picture has no leg;
     // - the cages B2, B2A, B3, B10, B16 and B19 and the folded T20 (and B1 and B18 on the
-    //   reduced picture) step their values round their neighbours past the reach;
+    //   reduced picture), whose legs lie over one another in the flat picture, step their
+    //   values round their neighbours past the reach;
     // - where short legs meet or cross (T12's crossing, T55's hook under its closing side, S9E's
-    //   end, and 24A's returns on the reduced picture) a value stands as near another leg.
+    //   end, and 24A's returns on the reduced picture) a value stands as near another leg;
+    // - on the picture at four fifths a value of five characters ("10-10") in its bold 8 points
+    //   is wider beside its leg than the room planned for four, and steps past a neighbour
+    //   (B11, B17, S16, S4D, S5C, T18).
     const std::set<std::string> apart = {"10", "46",  "80",  "B10", "B16", "B19", "B2", "B2A",
                                          "B3", "S4A", "S9E", "T11", "T12", "T20", "T55", "T7G"};
-    const std::set<std::string> apartreduced = {"24A", "B1", "B18"};
+    const std::set<std::string> apartreduced = {"24A", "B1", "B11", "B17", "B18", "S16", "S4D", "S5C", "T18"};
     std::set<std::string> failedcrowded, failedbeside;
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));
@@ -497,9 +495,9 @@ TEST_F(picture_record_test, every_types_values_stand_apart_and_beside_their_legs
         install_shipped_dimtemplates();
         for (const bool metric : {true, false}) {
             for (const bool longer : {false, true}) {
-                for (const double scale : {1.0, 0.5}) {
+                for (const double scale : {1.0, 0.8, 0.5}) {
                     const bool reduced = scale < 1;
-                    const bool holdapart = !crowded.count(type) && !(reduced && crowdedreduced.count(type));
+                    const bool holdapart = !crowded.count(type);
                     const bool holdbeside = !apart.count(type) && !(reduced && apartreduced.count(type));
                     SCOPED_TRACE(type + (metric ? " metric" : " imperial") + (longer ? ", the longer bar" : "") +
                                  " at scale " + std::to_string(scale));
