@@ -182,12 +182,12 @@ public:
                 if (s_ > 0.6) settagfont();
                 else setboldarialfont(7.2f, 0);
                 if (s_ <= 0.9) {
-                    // On a smaller picture the label stands above it, where a first row's label
-                    // does, whatever row it was written on: under the picture (row 10, or row 8
-                    // reaching past its foot) it ran into the tag's texts below the picture, and
-                    // in the tag font over a picture of smaller rows it ran over its legs.
+                    // On a smaller picture the label stands where a first row's label does,
+                    // whatever row it was written on: under the picture (row 10, or row 8
+                    // reaching past its foot) it ran into the tag's texts below the picture. On a
+                    // reduced one it stands above the picture.
                     r = 1;
-                    cy = y_ - 144 + s_ * r * 160;
+                    cy = y_ + (s_ <= 0.6 ? -144 : 0) + s_ * r * 160;
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
@@ -206,7 +206,14 @@ public:
                 const std::string label = midtext(lines_[i], p, 8);
                 double cx = doc_.currentx();
                 // Above the picture it may step up, clear of the layout's texts drawn before.
-                clearplace(label, cx, cy, r == 1 ? 480 : 0);
+                // On a smaller picture with no room for it in the tag font, it takes the reduced
+                // picture's smaller font.
+                const double fromx = cx, fromy = cy;
+                if (!clearplace(label, cx, cy, r == 1 ? 480 : 0, s_ > 0.9 || s_ <= 0.6) && s_ <= 0.9 && s_ > 0.6) {
+                    setboldarialfont(7.2f, 0);
+                    cx = fromx, cy = fromy;
+                    clearplace(label, cx, cy, r == 1 ? 480 : 0);
+                }
                 doc_.set_currentx(cx);
                 doc_.set_currenty(cy);
                 doc_.text(label);
@@ -502,18 +509,20 @@ private:
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
-    void clearplace(const std::string& text, double& cx, double& cy, double above = 0) {
+    // `keep` false: when nothing is clear the text is not placed and false is returned.
+    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
-        if (!ink) return;
+        if (!ink) return true;
         const double line = doc_.textheight();
         auto at = [&](double x, double y) {
             return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y, y + line};
         };
         const box here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap), above)) return;
-        if (clearplacewith(ink, at, here, cx, cy, gap, above)) return;
-        placed_.push_back(here);
+        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap), above)) return true;
+        if (clearplacewith(ink, at, here, cx, cy, gap, above)) return true;
+        if (keep) placed_.push_back(here);
+        return false;
     }
 
     // The white kept between two texts of a picture, at the size they print whatever the
