@@ -24,6 +24,20 @@
 
 namespace tlv {
 
+double letteredshift(char letter) {
+    switch (letter) {
+    case 'D': case 'R': return -1.0 / 3;
+    case 'C': case 'Q': return -2.0 / 3;
+    case 'F': case 'T': return 1.0 / 3;
+    case 'G': case 'U': return 2.0 / 3;
+    default: return 0;
+    }
+}
+
+bool startsatcolumn(char letter) {
+    return letter == 'S' || letter == 'R' || letter == 'T' || letter == 'Q' || letter == 'U';
+}
+
 namespace {
 
 constexpr std::size_t linewidth = 30;
@@ -65,20 +79,6 @@ std::string strnumber(double v) { return (v >= 0 ? " " : "") + numtext(v); }
 double numberbeforedash(const std::string& t) {
     const auto dash = t.find('-');
     return val(dash == std::string::npos ? t : t.substr(0, dash));
-}
-
-double letteredshift(char letter) {
-    switch (letter) {
-    case 'D': case 'R': return -1.0 / 3;
-    case 'C': case 'Q': return -2.0 / 3;
-    case 'F': case 'T': return 1.0 / 3;
-    case 'G': case 'U': return 2.0 / 3;
-    default: return 0;
-    }
-}
-
-bool startsatcolumn(char letter) {
-    return letter == 'S' || letter == 'R' || letter == 'T' || letter == 'Q' || letter == 'U';
 }
 
 bool isoneof(std::string_view bt, std::initializer_list<std::string_view> list) {

@@ -955,22 +955,11 @@ struct plannedvalue {
     planbox line{}, ink{};
 };
 
-double shiftofletter(char align) {
-    switch (align) {
-    case 'R': case 'D': return -1.0 / 3;
-    case 'Q': case 'C': return -2.0 / 3;
-    case 'T': case 'F': return 1.0 / 3;
-    case 'U': case 'G': return 2.0 / 3;
-    default: return 0;
-    }
-}
-bool startsatitscolumn(char align) { return align == 'S' || align == 'R' || align == 'T' || align == 'Q' || align == 'U'; }
-
 plannedvalue plannedat(int row, int column, char align) {
     plannedvalue v{row, column, align, {}, {}};
     const double width = planlength * plancharacter;
-    const double x = startsatitscolumn(align) ? (column - 2) * plancharacter : (column - 1) * plancharacter - width;
-    const double y = (row + shiftofletter(align)) * 160;
+    const double x = startsatcolumn(align) ? (column - 2) * plancharacter : (column - 1) * plancharacter - width;
+    const double y = (row + letteredshift(align)) * 160;
     v.line = {x, y, x + width, y + planline};
     v.ink = {x + 10, y + planinktop, x + width - 10, y + planinkbottom};
     return v;
@@ -1122,7 +1111,7 @@ std::string plannedtemplate(const bendpicturedrawing& d) {
                                 if (!v) continue;
                                 if (v->line.x1 < roomleft || v->line.x2 > roomright) continue;
                                 // Row 1 from column 1 to 9 is the type label's.
-                                const int first = startsatitscolumn(v->align) ? v->column : v->column - 3;
+                                const int first = startsatcolumn(v->align) ? v->column : v->column - 3;
                                 if (v->row == 1 && first <= 9) continue;
                                 if (v->line.meets(labelplace, 0, 0)) continue;
                                 double ownnear = 1e18, othernear = 1e18;
