@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "barlist/linecompare.h"
 #include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
 #include "common/materials.h"
 #include "common/number.h"
 #include "common/text.h"
@@ -62,7 +63,7 @@ double linetotalpieces(const barline& line) {
 }
 
 double linetotalfeet(const barline& line, bool imperial) {
-    if (materialindex(line.szgr) == 0) return 0;
+    if (materialindex(line.szgr) == 0 || holdslengthbelowzero(line)) return 0;
     const double length = imperial ? static_cast<double>(line.taglen) : line.taglen * 0.15748;
     return whole_part(linetotalpieces(line) * length + 0.5) / 48;
 }
@@ -209,7 +210,7 @@ void checkduplicatemarks(std::vector<barline>& lines, std::int32_t first, std::i
     std::vector<std::int32_t> marknumber(static_cast<std::size_t>(count) + 1, -1);
     for (std::int32_t i = 1; i <= count; ++i) {
         if (isblank(lines[i].mark)) continue;
-        marknumber[i] = to_int32(val(fromfirstdigit(lines[i].mark)));
+        marknumber[i] = to_int32(valdigits(fromfirstdigit(lines[i].mark)));
     }
 
     bool notesaccepted = false, cutlengthsaccepted = false;

@@ -193,4 +193,23 @@ void massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::in
     }
 }
 
+std::string unworkedbentlinesnote(const std::vector<barline>& lines) {
+    std::int32_t count = 0;
+    std::string named;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const barline& line = lines[i];
+        if (!isbentline(line) || !isunworkedline(line)) continue;
+        if (++count > 10) continue;
+        std::string why = lengthnotworkedout(line);
+        if (why.empty()) why = holdslengthbelowzero(line) ? "it holds a length below 0" : "its tag and cut length are 0";
+        const std::string mark = trimvalue(line.mark.str());
+        named += std::string(crlf) + "Line" + num(static_cast<std::int32_t>(i)) + (mark.empty() ? "" : " (" + mark + ")") +
+                 ": " + why;
+    }
+    if (count == 0) return {};
+    return "Bent Lines whose Length cannot be Worked Out =" + num(count) + named +
+           (count > 10 ? std::string(crlf) + "..." : std::string()) + std::string(crlf) +
+           "Their tags will be skipped and their bars are in no weight total.";
+}
+
 } // namespace tlv

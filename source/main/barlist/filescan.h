@@ -32,4 +32,9 @@ void errorandadjustmentscan(std::vector<barline>& lines, bool& cancel, bool allo
 // stay. `all` counts those lines, `entered` those with a typed tag or cut length.
 void massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::int32_t& entered);
 
+// The bent lines of lines 1.. whose length cannot be worked out, as the recompute's message
+// names them: "Bent Lines whose Length cannot be Worked Out = 2", then a line each ("Line 3
+// (S12A): its bend type gives no tag length from these dimensions"), the first 10; "" for none.
+std::string unworkedbentlinesnote(const std::vector<barline>& lines);
+
 } // namespace tlv

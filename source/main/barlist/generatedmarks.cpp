@@ -56,7 +56,7 @@ void matchnewlinemarks(const std::vector<barline>& listlines, std::vector<barlin
                 if (!sametext(other.mark, m) || samelineignoringf(bar_of(other), mine)) return;
                 last = trimvalue(other.mark);
                 if (const std::size_t at = number_start(last); at < last.size())
-                    running = std::max<std::int64_t>(running, to_int64(truncate_toward_zero(val(last.substr(at)))));
+                    running = std::max<std::int64_t>(running, to_int64(truncate_toward_zero(valdigits(last.substr(at)))));
             };
             for (std::size_t j = 1; j < listlines.size(); ++j) collide(listlines[j]);
             for (std::size_t j = 1; j < newlines.size(); ++j)

@@ -6,6 +6,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "barlist/linecheckparts.h"
+#include "barlist/linepredicates.h"
 #include "barlist/missingdim.h"
 #include "bending/bendtypecodes.h"
 #include "bvbs/bvbsrecord.h"
@@ -45,7 +46,18 @@ void context::show(std::string_view text) const { show(text, title()); }
 void context::show(std::string_view text, std::string_view boxtitle) const {
     if (!showmsg) return;
     playerrorsound();
-    msgbox(text, vbOKOnly + vbExclamation, boxtitle);
+    std::string shown(text);
+    if (!unworked.empty() && !unworkedsaid) {
+        while (shown.ends_with(crlf)) shown.resize(shown.size() - crlf.size());
+        shown += crlf + crlf + unworkednote();
+        unworkedsaid = true;
+    }
+    msgbox(shown, vbOKOnly + vbExclamation, boxtitle);
+}
+
+std::string context::unworkednote() const {
+    return "The length of this line cannot be worked out: " + unworked + "." + crlf +
+           "Its tags will be skipped and its bars are in no weight total.";
 }
 
 void context::fail(std::string_view text) const {
@@ -239,6 +251,26 @@ void recordlength(context& c) {
            "Its tags will print NO BAR CODE in place of the bar code. Please check the dimensions!");
 }
 
+// Why the length of a bent rebar line cannot be worked out, "" when it can (or the line is no
+// such line): as the engine finds when it works it out again, else what the line holds.
+std::string unworkedreason(const barline& l) {
+    if (app.estimatingmode || !isbentline(l) || !isunworkedline(l)) return {};
+    if (std::string why = lengthnotworkedout(l); !why.empty()) return why;
+    return holdslengthbelowzero(l) ? "it holds a length below 0" : "its tag and cut length are 0";
+}
+
+// After the sequence, wherever it ended: a bent line whose length cannot be worked out from its
+// dimensions, said on its own when no warning before said it.
+void unworkedlength(context& c) {
+    if (c.unworkedsaid) return;
+    // A repair of the sequence (the O of a galloping bar) may have given the line its lengths.
+    const std::string why = c.changed ? unworkedreason(c.line) : c.unworked;
+    if (why.empty()) return;
+    c.unworkedsaid = true;
+    c.fail("Warning: The length of this line cannot be worked out: " + why + "!" + crlf + crlf +
+           "Its tags will be skipped and its bars are in no weight total. Please check the dimensions!");
+}
+
 void sequence(context& c, bool force) {
     if (size(c) == next::end || fpadclearances(c) == next::end) return;
     if (!rebarsizeonline(c.line) || app.estimatingmode) return;
@@ -263,8 +295,10 @@ void checkbarlistline(barline& line, std::int16_t lineno, bool showmsg, bool& ha
     haserror = false;
     linecheck::context c{line,   lineno, showmsg, haserror, changed, ucase(trimvalue(line.typ)), trimvalue(line.typ),
                          app.metricmode ? 25 : 4};
+    c.unworked = linecheck::unworkedreason(line);
     linecheck::sequence(c, forcelengthcheck);
     linecheck::recordlength(c);
+    linecheck::unworkedlength(c);
 }
 
 } // namespace tlv

@@ -102,6 +102,7 @@ next gallopingo(context& c) {
     if (!c.showmsg) return next::end;
 
     playerrorsound();
+    c.unworkedsaid = true; // the question says the tag length cannot be worked out
     std::string prompt = "Warning: Type " + c.typu + ", Inconsistent bend dimensions - Tag Length can Not be Computed!";
     for (const auto& [count, text] : explanation(c.typu)) prompt += breaks(count) + text;
     if (!sametext(l.typ, "3D")) prompt += breaks(2) + rhint(c);

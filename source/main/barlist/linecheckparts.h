@@ -21,15 +21,22 @@ struct context {
     std::string typu;  // the bend type trimmed and upper-cased
     std::string typtr; // the bend type trimmed
     std::int32_t inch; // 4 quarter inches, or 25 millimetres
+    // Why the length of this bent line cannot be worked out ("" when it can): said with the
+    // first warning shown, or on its own at the end.
+    std::string unworked = {};
+    mutable bool unworkedsaid = false;
 
     std::int32_t d(int n) const { return n >= 1 && n <= 12 ? line.dim[n] : 0; }
     // "Line 12 WARNING!"
     std::string title() const;
-    // The error sound and the warning box, when messages are on.
+    // The error sound and the warning box, when messages are on; the first box shown for a line
+    // whose length cannot be worked out says so under its text.
     void show(std::string_view text) const;
     void show(std::string_view text, std::string_view title) const;
     // haserror, and the warning.
     void fail(std::string_view text) const;
+    // "The length of this line cannot be worked out: <why>." and what becomes of its tags.
+    std::string unworkednote() const;
     bool is(std::initializer_list<std::string_view> types) const;
 };
 

@@ -7,6 +7,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/bendtypegroups.h"
 #include "common/materials.h"
@@ -48,6 +49,13 @@ bool isrealbarline(const barline& line) {
     return !rebarsizeonline(line) || line.taglen != 0 || line.cutlen != 0;
 }
 
+bool isunworkedline(const barline& line) {
+    if (((line.taglen != 0 || line.cutlen != 0) && !holdslengthbelowzero(line)) || !rebarsizeonline(line)) return false;
+    barline probe = line; // the same line with a length is a bar line
+    probe.taglen = 1;
+    return isrealbarline(probe);
+}
+
 bool isrealorestfcnline(const barline& line, bool estimating) {
     return isrealbarline(line) || (estimating && hascode(line));
 }
@@ -87,7 +95,7 @@ bool hasrecutdata(const barline& line) {
 }
 
 std::int16_t tiebendtype(std::string_view sizetext, bool firsttie) {
-    const std::int16_t size = to_int16(val(sizetext));
+    const std::int16_t size = to_int16(valdigits(sizetext));
     return hooklenforsize(1, firsttie ? "T1" : "T2", size, firsttie);
 }
 

@@ -13,6 +13,11 @@ namespace tlv {
 // No function code, total pieces not 0, a size-grade, and a length (tag or cut) unless the
 // size is no rebar material.
 bool isrealbarline(const barline& line);
+// A bar line of a rebar size with a quantity and no length, tag or cut (its bend could not be
+// worked out), or one holding a length below 0 (holdslengthbelowzero, a list stored before such
+// lengths were refused): the printouts print, name and count it with its length and weight
+// shown as unknown, no total weighs it and the tag run prints no tag for it.
+bool isunworkedline(const barline& line);
 // isrealbarline, or a function-code line in estimating mode (`estimating`; the one-argument
 // form takes the working mode).
 bool isrealorestfcnline(const barline& line, bool estimating);

@@ -79,7 +79,7 @@ std::string automark(const barline& line, bool imperial) {
             const std::size_t dash = length.find('-');
             const int position = dash == std::string::npos ? 0 : static_cast<int>(dash) + 1;
             if (position <= 2) length = std::string(static_cast<std::size_t>(3 - position), '0') + length;
-            r = leftchars(numbertext(val(line.szgr)), 2) + length;
+            r = leftchars(numbertext(valdigits(line.szgr)), 2) + length;
         }
     } else if (cfg.automarkstyle == 2) {
         if (!holdsexcluded(line.mark.view()) && (isstypeor37abc(line.typ) || istorbtype(line.typ)) &&
@@ -162,7 +162,7 @@ std::string markwithoutsize(std::string_view text) {
     if (app.softmetricsizes) return midfrom(s, 3);
     if (app.hardmetricsizes) return d1 >= 1 && d1 <= 5 ? midfrom(s, 3) : midfrom(s, 2);
     double d = d1;
-    if (d1 == 1) d = val(leftchars(s, 2));
+    if (d1 == 1) d = valdigits(leftchars(s, 2));
     if (d < 2) return std::string(text);
     return d < 10 ? midfrom(s, 2) : midfrom(s, 3);
 }
@@ -203,7 +203,7 @@ std::string assignautomark(const std::vector<barline>& lines, std::int32_t n, bo
         if (!isblank(a)) return a;
     }
     const std::string z = numberingsize(line);
-    const double zsize = val(z);
+    const double zsize = valdigits(z);
 
     std::int32_t best = 0;
     std::int32_t ref = 0;
@@ -220,7 +220,7 @@ std::string assignautomark(const std::vector<barline>& lines, std::int32_t n, bo
             if (sametext(automark(blanked, app.imperialmode), other.mark)) continue;
         }
         if (holdsexcluded(m)) continue;
-        if (samesize && val(numberingsize(other)) != zsize) continue;
+        if (samesize && valdigits(numberingsize(other)) != zsize) continue;
         const std::int32_t k = marknumber(other.mark);
         if (k > best) {
             best = k;

@@ -53,8 +53,8 @@ std::int64_t ceildiv(std::int64_t a, std::int64_t b) {
 
 recutrule readrecutrule(std::string_view rule) {
     recutrule r;
-    r.minsize = to_int16(val(columns(rule, 14, 2)));
-    r.maxsize = to_int16(val(columns(rule, 17, 2)));
+    r.minsize = to_int16(valdigits(columns(rule, 14, 2)));
+    r.maxsize = to_int16(valdigits(columns(rule, 17, 2)));
     std::string l1 = columns(rule, 20, 5), l2 = columns(rule, 26, 5);
     r.minlen = parselengthunits(l1, true);
     r.maxlen = parselengthunits(l2, true);

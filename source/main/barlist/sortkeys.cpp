@@ -98,7 +98,7 @@ sortaux makesortkeys(barline& line, std::int32_t position, sortkeyset set, bool 
         if (accessory || ismeshline(line))
             a.bentclass = (sortopts.sortbysize != sortopts.sortmeshaccfirst) ? -2 : 2;
         if (set == sortkeyset::second && numericmarks && !isblank(line.mark)) {
-            std::string n = numtext(val(trimvalue(line.mark)));
+            std::string n = numtext(valdigits(trimvalue(line.mark)));
             if (n.size() < 8) n.insert(0, 8 - n.size(), '0');
             a.markkey = n;
         } else {

@@ -30,7 +30,7 @@ bool one_of(std::string_view type, std::initializer_list<std::string_view> types
 // J gets no standard value for these types.
 bool no_standard_j(const std::string& type) {
     if (isbendtype3group(type)) return true;
-    const double lead = round_half_even(val(type));
+    const double lead = round_half_even(valdigits(type));
     if (lead == 19 || lead == 34) return true;
     return one_of(type, {"S4A", "T7A", "T14", "T18", "S9E"});
 }

@@ -67,7 +67,7 @@ std::int32_t length_of(std::string text) { return parselength(text); }
 void stockqtycalc(const barline& line) {
     std::string sizetext = trimvalue(line.szgr);
     if (sizetext.empty()) sizetext = app.hardmetricsizes ? "15" : app.softmetricsizes ? "13" : "4";
-    const std::int16_t size = to_int16(val(sizetext));
+    const std::int16_t size = to_int16(valdigits(sizetext));
     const std::int16_t slot = sizeslot(size);
     std::int32_t stock = 0, lap = 0;
     if (slot > 0) {

@@ -48,11 +48,11 @@ std::int64_t whole(double x) {
     return static_cast<std::int64_t>(round_half_even(x));
 }
 
-// Val: the leading number of a text.
-double v(std::string_view s) { return val(s); }
+// The number a mark or its part begins with (no exponent: 5E12 is 5).
+double v(std::string_view s) { return valdigits(s); }
 
 std::int32_t lval(std::string_view s) {
-    const double x = val(s);
+    const double x = valdigits(s);
     if (!(std::abs(x) < 2147483647.0)) return 0;
     return static_cast<std::int32_t>(x);
 }

@@ -2,6 +2,7 @@
 // the printouts and runs they start.
 #include "barlistscreen/barlstmenus.h"
 
+#include "barlist/filescan.h"
 #include "barlist/linevalues.h"
 #include "barlist/sortaccumulate.h"
 #include "barlistscreen/barlstlinks.h"
@@ -349,10 +350,14 @@ void frmMiscmenu::showchart() {
 
 void frmMiscmenu::cmdMassageallbentlines_Click() {
     std::int32_t T = 0, E = 0;
-    if (barlstlinks().massageallbentlines(screen_, T, E))
+    if (barlstlinks().massageallbentlines(screen_, T, E)) {
+        // The lines whose length cannot be worked out are named under the counts.
+        const std::string unworked = unworkedbentlinesnote(screen_.barlines);
         msgbox("Total Bent Lines =" + str(T) + crlf + crlf + "Bent Lines with Entered Tag or Cut Length(s) =" +
-                   str(E) + crlf + crlf + "Bent Lines Recomputed =" + str(T - E) + crlf,
-               vbOKOnly, "Recomputed Tag and Cut Lengths");
+                   str(E) + crlf + crlf + "Bent Lines Recomputed =" + str(T - E) + crlf +
+                   (unworked.empty() ? std::string() : crlf + unworked + crlf),
+               unworked.empty() ? vbOKOnly : vbOKOnly + vbExclamation, "Recomputed Tag and Cut Lengths");
+    }
     cmdMiscmenuexit_Click();
 }
 

@@ -63,7 +63,7 @@ std::int32_t stocklapdefault(std::int16_t slot, int kind) {
 }
 
 std::int16_t sizeofline(const barline& b) {
-    return to_int16(val(trimvalue(b.szgr.view()))); // a number beyond any size is no size
+    return to_int16(valdigits(trimvalue(b.szgr.view()))); // a number beyond any size is no size
 }
 
 std::string lengthcell(std::int32_t v) {

@@ -157,7 +157,7 @@ lineedit_next sizegradeentry(frmBarlst& f, lineedit& e) {
         f.syncmarkspending = true;
     }
     if (e.sizetypedasnumber) {
-        const auto slot = sizeslot(to_int16(val(trimvalue(b.szgr))));
+        const auto slot = sizeslot(to_int16(valdigits(trimvalue(b.szgr))));
         if (slot >= 1) {
             const int stock = Zgridfcncodestockorlapptr(b, true), lap = Zgridfcncodestockorlapptr(b, false);
             if (stock != 0) b.dfinputs[stock] = stocklapvalue(slot, 1);

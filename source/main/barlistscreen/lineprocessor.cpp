@@ -242,7 +242,7 @@ bool readedit(frmBarlst& f, lineedit& e) {
 // Steps 7 to 10: the default coating and the store of the cell; false when the call ends.
 bool storeedit(frmBarlst& f, lineedit& e) {
     barline& b = at(f, e.line);
-    if (app.estimatingmode && e.column == 16) e.sizetypedasnumber = val(trimvalue(b.szgr)) > 0;
+    if (app.estimatingmode && e.column == 16) e.sizetypedasnumber = valdigits(trimvalue(b.szgr)) > 0;
     if (cfg.parmline420 && !app.estimatingmode && !(e.column == epcolindex() && !isblank(e.text)) &&
         isblank(b.ep.view())) {
         b.ep = isblank(currelline.Matcode.view()) ? std::string("B") : trimvalue(currelline.Matcode);

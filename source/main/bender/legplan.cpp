@@ -30,11 +30,11 @@ std::string trim_zero_legs(const std::string& code) {
     if (code.size() < 5) return code;
     std::string body = code.substr(0, code.size() - 5);
     const std::string tail = code.substr(code.size() - 5);
-    while (!body.empty() && val(body.substr(1, 5)) == 0) body.erase(0, std::min(element, body.size()));
+    while (!body.empty() && valdigits(body.substr(1, 5)) == 0) body.erase(0, std::min(element, body.size()));
     while (body.size() >= element) {
         const std::string field = body.substr(body.size() - element + 1, 5);
         if (field.find('@') != std::string::npos) return code;
-        if (val(field) != 0) break;
+        if (valdigits(field) != 0) break;
         body.erase(body.size() - element);
     }
     if (body.size() >= 6) body.replace(body.size() - 5, 4, "0000");

@@ -211,7 +211,7 @@ stepvalue angle_deduction(double angle, double pin, std::int16_t size) {
 double element_angle(const std::string& code, std::int32_t n) {
     const std::size_t at = 11 * static_cast<std::size_t>(n - 1) + 6;
     if (n < 1 || at >= code.size()) return 0;
-    return val(code.substr(at, 3));
+    return valdigits(code.substr(at, 3));
 }
 
 // The tag fields the bend count builds for the bender code string: the type right-aligned in

@@ -37,7 +37,7 @@ std::string getxxxxtext(std::string_view) { return "XXXX"; }
 
 std::string formatfivedigits(std::string_view text) {
     if (text.find('.') != std::string_view::npos) {
-        const double number = val(replaceall(text, ".", ""));
+        const double number = valdigits(replaceall(text, ".", ""));
         return right("0000000" + numtext(number), 5);
     }
     std::string field = mid(text, 3, 5);
@@ -50,7 +50,7 @@ std::string benderlengthfield(std::string_view text) {
     if (barcodestdformat) return formatfivedigits(text);
     std::string t = trimvalue(text);
     if (!t.empty() && !(t[0] >= '0' && t[0] <= '9')) t.erase(0, 1);
-    const double mm = t.find('.') != std::string::npos ? val(t) * 1000 : val(t);
+    const double mm = t.find('.') != std::string::npos ? valdigits(t) * 1000 : valdigits(t);
     const auto whole = floortolong(stepvalue(mm));
     return right("00000" + std::to_string(whole && *whole > 0 ? *whole : 0), 5);
 }
@@ -62,7 +62,7 @@ std::int32_t getdimfromtagfields(std::string_view letter, const std::vector<std:
     if (n == 0) return 0;
     const std::string t = static_cast<std::size_t>(n) < tagfields.size() ? tagfields[static_cast<std::size_t>(n)] : "";
     if (barcodestdformat) {
-        const double quarters = val(mid(t, 3, 2)) * 48 + val(mid(t, 5, 2)) * 4 + val(mid(t, 7, 1));
+        const double quarters = valdigits(mid(t, 3, 2)) * 48 + valdigits(mid(t, 5, 2)) * 4 + valdigits(mid(t, 7, 1));
         return roundtolong(quarters).value_or(0);
     }
     std::string rest = t;

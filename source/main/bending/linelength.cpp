@@ -11,6 +11,9 @@
 #include "bending/metricround.h"
 #include "bending/solver.h"
 #include "bending/taglength.h"
+#include "barlist/bendletters.h"
+#include "barlist/fcnlines.h"
+#include "common/dimletters.h"
 #include "common/barsize.h"
 #include "common/lengthconv.h"
 #include "common/text.h"
@@ -27,6 +30,50 @@ bool keeps_length(std::int16_t entered, std::int32_t length, std::string_view ty
     return entered != 0 || (length != 0 && !isknownbendtype(type));
 }
 
+// The first dimension below 0 (1..12) among the letters of the line's bend type, or 0. A letter
+// the type does not use enters none of its formulas (the line check names it).
+int dimensionbelowzero(const barline& line) {
+    for (std::int16_t k = 1; k <= 12; ++k)
+        if (line.dim[k] < 0 && bendtypeusesletter(line.typ.view(), k)) return k;
+    return 0;
+}
+
+// Which lengths of a bent line this call worked out (a failed step works out none), and whether
+// they can be: a dimension, the tag length or the cut length below 0, or a tag length of 0.
+struct workedlengths {
+    bool tag = false, cut = false;
+    bool workable(const barline& line) const {
+        if (dimensionbelowzero(line) != 0 || line.taglen < 0) return false;
+        if (tag && line.taglen == 0) return false;
+        return !(cut && line.cutlen < 0);
+    }
+};
+
+// The worker's solve and measure of a bent line; what it worked out, as it was worked out.
+workedlengths solveandmeasure(barline& line, bool& badgeometry, bool solveone, std::int32_t solvedim,
+                              bool showwarnings) {
+    workedlengths worked;
+    const std::int16_t size = sizenumberfromtext(line.szgr.view());
+    std::string type = line.typ.str();
+    solvedimsandround(size, type, line.dim, badgeometry, solveone, solvedim, showwarnings);
+    line.typ = type;
+
+    if (!keeps_length(line.taglenentered, line.taglen, line.typ.view())) {
+        worked.tag = set_step(line.taglen, calctaglen(line.typ.view(), line.dim, line.szgr.view()));
+        line.taglenentered = 0;
+    }
+    if (!keeps_length(line.cutlenentered, line.cutlen, line.typ.view()) && !isblank(line.typ.view())) {
+        std::int16_t bdsize = size;
+        std::int32_t length = line.taglen, bends = 0;
+        if (const auto bd = calclinebd(line.typ.view(), bdsize, line.dim, length, bends))
+            worked.cut = set_step(line.cutlen, long_sum({line.taglen, -std::int64_t{*bd}}));
+        else if (showwarnings && !bendcountrefusal().empty())
+            msgbox(bendcountrefusal(), vbOKOnly + vbExclamation, "Bend Count");
+        line.cutlenentered = 0;
+    }
+    return worked;
+}
+
 } // namespace
 
 void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int32_t solvedim,
@@ -35,28 +82,37 @@ void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int3
     if (!isbentline(line)) {
         line.taglenentered = 0;
         line.cutlenentered = 0;
-    } else {
-        const std::int16_t size = sizenumberfromtext(line.szgr.view());
-        std::string type = line.typ.str();
-        solvedimsandround(size, type, line.dim, badgeometry, solveone, solvedim, showwarnings);
-        line.typ = type;
-
-        if (!keeps_length(line.taglenentered, line.taglen, line.typ.view())) {
-            set_step(line.taglen, calctaglen(line.typ.view(), line.dim, line.szgr.view()));
-            line.taglenentered = 0;
-        }
-        if (!keeps_length(line.cutlenentered, line.cutlen, line.typ.view()) && !isblank(line.typ.view())) {
-            std::int16_t bdsize = size;
-            std::int32_t length = line.taglen, bends = 0;
-            if (const auto bd = calclinebd(line.typ.view(), bdsize, line.dim, length, bends))
-                set_step(line.cutlen, long_sum({line.taglen, -std::int64_t{*bd}}));
-            else if (showwarnings && !bendcountrefusal().empty())
-                msgbox(bendcountrefusal(), vbOKOnly + vbExclamation, "Bend Count");
-            line.cutlenentered = 0;
-        }
+    } else if (const workedlengths worked = solveandmeasure(line, badgeometry, solveone, solvedim, showwarnings);
+               !worked.workable(line)) {
+        // A length the dimensions cannot give is no length: the line keeps none that was worked
+        // out here, so that no tag, weight or total carries it (a typed length stays).
+        if (worked.tag) line.taglen = 0;
+        if (worked.cut) line.cutlen = 0;
     }
     if (line.taglen == 0 && line.cutlen > 0) line.taglen = line.cutlen;
     if (cfg.roundto5) roundlinemetric5(line);
+}
+
+std::string lengthnotworkedout(const barline& line) {
+    if (!isbentline(line)) return {};
+    const auto belowzero = [](int k) { return "its dimension " + dimletter(static_cast<std::int16_t>(k)) + " comes out below 0"; };
+    // A dimension the engine left below 0 is the reason, however a new solve would take it.
+    if (const int k = dimensionbelowzero(line); k != 0) return belowzero(k);
+    barline copy = line;
+    bool bad = false;
+    const workedlengths worked = solveandmeasure(copy, bad, false, 0, false);
+    if (worked.workable(copy)) return {};
+    if (const int k = dimensionbelowzero(copy); k != 0) return belowzero(k);
+    if (copy.taglen < 0) return "its tag length comes out below 0";
+    if (worked.tag && copy.taglen == 0) return "its bend type gives no tag length from these dimensions";
+    return "its bend deductions come out longer than its tag length";
+}
+
+bool holdslengthbelowzero(const barline& line) {
+    if (line.taglen < 0 || line.cutlen < 0) return true;
+    if (!isbentline(line) || dimensionbelowzero(line) == 0) return false;
+    barline probe = line; // hasfcncode normalises the code of the line it is given
+    return !hasfcncode(probe);
 }
 
 void calctagcutlen(barline& line, bool& badgeometry, bool solveone, std::int32_t solvedim) {

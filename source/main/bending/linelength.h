@@ -7,6 +7,7 @@
 #include "records/barline.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tlv {
 
@@ -15,12 +16,26 @@ namespace tlv {
 // computed; its entered flags are cleared. A bent line is solved (its typ may come back
 // rewritten, 9 <-> the curved-bar type); its tag length is recomputed unless typed
 // (taglenentered) or present on a line whose type isknownbendtype rejects, and likewise its
-// cut length from the new tag length. A tag length still 0 takes a positive cut length.
+// cut length from the new tag length. A length that cannot be worked out from the dimensions
+// (a dimension, the tag length or the cut length below 0, or a cut length from a tag length
+// of 0) is none: the lengths worked out by this call are left 0 (lengthnotworkedout says why).
+// A tag length still 0 takes a positive cut length.
 // With roundto5 the line is rounded by roundlinemetric5. A step that fails leaves its length
 // as it was. `solveone`, `solvedim` and `showwarnings` are passed to the solver; with
 // `showwarnings` a line the bend count refuses for its number of bends says why.
 void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int32_t solvedim,
                       bool showwarnings);
+
+// Why the lengths of a bent line cannot be worked out from its dimensions: a dimension of its
+// type the line holds below 0, or what the engine finds when it works them out again (silently,
+// on a copy): "its dimension H comes out below 0", "its
+// tag length comes out below 0", "its bend type gives no tag length from these dimensions", "its
+// bend deductions come out longer than its tag length"; "" when they can, and for a straight line.
+std::string lengthnotworkedout(const barline& line);
+
+// A line holding a length no bar can be cut to: a tag or cut length below 0, or a dimension below
+// 0 on a bent line without a function code (a line stored before its lengths were refused).
+bool holdslengthbelowzero(const barline& line);
 
 // solveandcalclens with warnings shown: the entry of the editing screens, generators,
 // importers and the line checker (all pass false and 0).

@@ -187,7 +187,8 @@ std::optional<std::int32_t> looped_length(const std::string& type, const benddim
     else space = int_sum({dims[O], -std::int64_t{dims[D]}, extra}); // S4C
     if (!space) return std::nullopt;
 
-    if (dims[J] == 0) return 0;
+    // A run shorter than nothing makes no loops: the shape cannot be built.
+    if (dims[J] == 0 || *space < 0) return 0;
     if (group3 || samecode(t, "S4A")) {
         if ((*space < dims[J] && dims[E] != 0) || dims[C] < 1 || dims[D] < 1 || (group3 && dims[K] < 1)) return 0;
     }
@@ -246,7 +247,11 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
     const stepvalue hoop = engine_pi * (cfg.parmline500 ? stepvalue(dims[O]) - d : stepvalue(dims[O]));
 
     if (samecode(t, "CX") && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
-    if (samecode(t, "T42")) return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
+    // T42's two legs O - H are no legs when they come out below 0.
+    if (samecode(t, "T42")) {
+        if (dims[O] < dims[H]) return 0;
+        return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
+    }
     if (samecode(t, "T44")) return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
     if (samecode(t, "T46")) return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
     if (samecode(t, "T52")) return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));

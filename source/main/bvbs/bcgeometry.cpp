@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace tlv {
@@ -43,22 +44,33 @@ std::string zerofilled(std::int64_t v, std::size_t width) {
     return lastchars(std::string(width, '0') + std::to_string(v), width);
 }
 
-// The number a leg code's 5 length characters read, in quarter inches for the feet-inch form.
-std::int32_t lengthof(const std::string& five) {
-    if (!cfg.parmline327 && barcodestdformat) {
-        const auto feet = static_cast<std::int32_t>(val(five.substr(0, 2)));
-        const auto inches = static_cast<std::int32_t>(val(five.substr(2, 2)));
-        const auto quarters = static_cast<std::int32_t>(val(five.substr(4, 1)));
-        return feet * 48 + inches * 4 + quarters;
-    }
-    return static_cast<std::int32_t>(val(five));
+// The feet-inch form of a leg's 5 length characters: 2 of feet, 2 of inches, 1 of quarters.
+bool feetinchform() { return !cfg.parmline327 && barcodestdformat; }
+
+// The digits of a fixed field, as a whole number (no exponent, no blank skipped: "6D98" is 6).
+std::int32_t fielddigits(std::string_view field) {
+    return static_cast<std::int32_t>(truncate_toward_zero(valdigits(field)));
 }
 
-std::string lengthtext5(std::int32_t v) {
-    if (!cfg.parmline327 && barcodestdformat) {
+// The number a leg code's 5 length characters read, in quarter inches for the feet-inch form.
+// Five digits hold at most 99999, so every figure here fits.
+std::int32_t lengthof(const std::string& five) {
+    if (five.size() != 5) return 0;
+    if (feetinchform())
+        return fielddigits(five.substr(0, 2)) * 48 + fielddigits(five.substr(2, 2)) * 4 + fielddigits(five.substr(4, 1));
+    return fielddigits(five);
+}
+
+// The 5 length characters of a length; nothing when the field cannot hold it whole (a merged
+// leg of 100 feet or 100000 units), so that no leg text is cut short.
+std::optional<std::string> lengthtext5(std::int32_t v) {
+    if (v < 0) return std::nullopt;
+    if (feetinchform()) {
         const std::int32_t feet = v / 48, rest = v % 48;
+        if (feet > 99) return std::nullopt;
         return zerofilled(feet, 2) + zerofilled(rest / 4, 2) + zerofilled(rest % 4, 1);
     }
+    if (v > 99999) return std::nullopt;
     return zerofilled(v, 5);
 }
 
@@ -69,14 +81,14 @@ std::string trimlegs(const std::string& assembled, std::string_view type) {
     if (assembled.size() < 5) return assembled;
     std::string t = assembled.substr(0, assembled.size() - 5);
     const std::string tail = assembled.substr(assembled.size() - 5);
-    while (!t.empty() && val(t.substr(1, 5)) == 0) t.erase(0, std::min(code, t.size()));
+    while (!t.empty() && valdigits(t.substr(1, 5)) == 0) t.erase(0, std::min(code, t.size()));
     if (!sametext(type, "84")) {
         while (!t.empty()) {
             const std::size_t n = t.size();
             if (n < 10) break;
             const std::string five = t.substr(n - 10, 5);
             if (five.find('@') != std::string::npos) return assembled;
-            if (val(five) != 0) break;
+            if (valdigits(five) != 0) break;
             t.erase(n >= code ? n - code : 0);
         }
     }
@@ -230,7 +242,7 @@ std::string leglengthtext(std::string_view fieldtext) {
     if (!t.empty() && !(t[0] >= '0' && t[0] <= '9')) t.erase(0, 1);
     if (!cfg.parmline327) {
         if (t.find('.') != std::string::npos) {
-            const auto mm = floortolong(stepvalue(val(t)) * 1000);
+            const auto mm = floortolong(stepvalue(valdigits(t)) * 1000);
             t = mm ? std::to_string(*mm) : std::string();
         }
     } else if (barcodestdformat) {
@@ -288,16 +300,24 @@ std::string commonlegassembly(const legplan& plan, std::string_view arcs, const 
             else ok = (f1 == z1 && f2 == z2) || (f1 == z1 && f2 == z1 + 1) || (f2 == z2 && f1 + 1 == z2);
         }
         if (!ok) return {};
+        // A merged leg too long for its field gives no geometry rather than a leg cut short.
+        bool fits = true;
         auto merge = [&](std::size_t from, std::size_t into) {
             const std::size_t a = legat(from), b = legat(into);
             if (a + 5 > t.size() || b + 5 > t.size()) return;
-            t.replace(b, 5, lengthtext5(len(from) + len(into)));
+            const std::optional<std::string> sum = lengthtext5(len(from) + len(into));
+            if (!sum) {
+                fits = false;
+                return;
+            }
+            t.replace(b, 5, *sum);
             t.replace(a, 5, "00000");
         };
         if (f1 == z1)
             for (std::size_t j = z1; j <= z1 + 1 && j < count && hasfb(legs[j - 1], f); ++j) merge(j, j + 1);
         if (f1 == z2 || f2 == z2)
             for (std::size_t j = z2; j + 1 >= z2 && j > 1 && hasfb(legs[j - 1], f); --j) merge(j, j - 1);
+        if (!fits) return {};
     }
     maskcharswithstar(t, arcs);
     t += "<" + getxxxxtext();

@@ -148,7 +148,7 @@ bool altsizeonline(const barline& line) { return isaltsize(line.szgr); }
 
 int16_t altsizenumber(std::string_view text) {
     const std::string t = ucase(trimvalue(text));
-    if (!t.empty() && t.back() == 'S') return to_int16(val(text));
+    if (!t.empty() && t.back() == 'S') return to_int16(valdigits(t));
     for (int row = 2; row <= 12; ++row) {
         if (sametext(altsizetable(row, 2), t)) return static_cast<int16_t>(row);
     }

@@ -157,8 +157,8 @@ int16_t sizenumberfromtext(std::string_view text) {
                 if (p != std::string::npos && p >= 1) s.resize(p);
             }
         }
-        n = round_half_even(val(s));
-        if (n == 0 && s.size() >= 2 && s[0] == '#') n = round_half_even(val(s.substr(1)));
+        n = round_half_even(valdigits(s));
+        if (n == 0 && s.size() >= 2 && s[0] == '#') n = round_half_even(valdigits(s.substr(1)));
     }
     if (n > 32000 || n < -32768) return 0;
     return static_cast<int16_t>(n);
@@ -242,7 +242,7 @@ bool marksizematches(const barline& line) {
     if (!cfg.marksizecheck || app.estimatingmode) return true;
     const int16_t n = sizenumberfromtext(line.szgr);
     const std::string r = leftchars(d, n > 9 ? 2 : 1) + "  ";
-    const double lead = val(r);
+    const double lead = valdigits(r);
     if (lead > 0 && n > 0) return lead == n;
     return true;
 }
@@ -259,7 +259,7 @@ int16_t hlmlevel(std::string_view code) {
 
 std::string convertsizelabel(std::string_view text, int16_t flag) {
     if (flag == 0) return std::string(text);
-    const int16_t k = imperialbarnumber(val(text), "H");
+    const int16_t k = imperialbarnumber(valdigits(text), "H");
     if (k == 0) return std::string(text);
     const std::string padded = std::string(text) + "    ";
     return trimvalue(number_text(softmetricsize(k)) + padded.substr(2));
@@ -306,7 +306,7 @@ bool softmetricsizelabel(std::string_view text) {
 std::string sizelabelformode(std::string_view text, int16_t flag) {
     std::string label = sizelabel(text);
     if (app.parmsossizemode || flag == 0 || app.hardmetricsizes) return label;
-    const double lead = val(text);
+    const double lead = valdigits(text);
     if (app.imperialsizes) {
         if (sametext(text, "18J")) return "18J";
         const int16_t m = softmetricsize(to_int16(lead));

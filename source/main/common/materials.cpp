@@ -286,7 +286,7 @@ double metricsizeadjust(double value, int16_t index, int16_t flag) {
     if (flag == 0) return value;
     std::string size, name, grade;
     materialsizeparts(index, "", size, name, grade);
-    const double n = round_half_even(val(size));
+    const double n = round_half_even(valdigits(size));
     if (n < 10 || n > 55) return value;
     // Nominal kg/m of the imperial bar over that of the hard metric bar it stands for.
     struct factor {

@@ -45,9 +45,10 @@ size_t radix_literal(std::string_view s, double& value) {
     return i;
 }
 
-// Reads sign, digits, point, digits and exponent from the start of `s`; returns the count
-// of characters of a valid number (0 when there is no digit) and the canonical text of it.
-size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas) {
+// Reads sign, digits, point, digits and (unless `digits_only`) exponent from the start of `s`;
+// returns the count of characters of a valid number (0 when there is no digit) and the
+// canonical text of it.
+size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas, bool digits_only = false) {
     size_t i = 0;
     canon.clear();
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
@@ -70,7 +71,7 @@ size_t decimal_prefix(std::string_view s, std::string& canon, bool allow_commas)
         }
     }
     if (!digits) return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    if (!digits_only && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         size_t j = i + 1;
         std::string exp = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
@@ -146,6 +147,14 @@ double val(std::string_view text) {
     if (radix_literal(s, value) > 0) return value;
     std::string canon;
     if (decimal_prefix(s, canon, false) == 0) return 0;
+    return parse_canonical(canon);
+}
+
+double valdigits(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string canon;
+    if (decimal_prefix(text.substr(i), canon, false, true) == 0) return 0;
     return parse_canonical(canon);
 }
 

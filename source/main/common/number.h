@@ -17,6 +17,12 @@ namespace tlv {
 // '12 6' is 126, '5+06' is 5.
 double val(std::string_view text);
 
+// The number a code or a fixed-digit field means (an item code's "4" of "R*4D40", a leg's
+// 5-digit length): blanks and tabs before it, an optional sign, digits with at most one point,
+// read up to the first other character. No exponent ("6D98" is 6), no blank inside ("4 20" is
+// 4), no &H or &O; 0 when no digit comes first. Where val would read letters as a number.
+double valdigits(std::string_view text);
+
 // True when the whole text is a number: blanks at either end allowed, an optional sign,
 // digits (grouping commas allowed before the point), at most one point, an optional
 // exponent, or an &H / &O literal. The empty text is not numeric.

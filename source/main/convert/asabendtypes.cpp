@@ -15,11 +15,12 @@ namespace asabendtypes_detail {
 
 bool isdigit_char(char c) { return c >= '0' && c <= '9'; }
 
-// The number of a J-field text with the given markers removed.
+// The number of a J-field text with the given markers removed (its digits: a letter in the
+// field is no exponent).
 double jvalue(std::string_view jfield, std::initializer_list<std::string_view> markers) {
     std::string t(jfield);
     for (std::string_view m : markers) t = replaceall(t, m, "");
-    return val(t);
+    return valdigits(t);
 }
 
 // A type as read, compared with the names of the table in place: a file's every bend record
@@ -120,7 +121,7 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
         d[J] = d[D] + d[E];
         if (jfield.find("/3") != std::string_view::npos) {
             const double v = jvalue(jfield, {"/3"});
-            d[O] = static_cast<std::int64_t>(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
+            d[O] = to_int64(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
         } else if (jfield.find("/1") != std::string_view::npos || jfield.find("/2") != std::string_view::npos) {
             const double v = jvalue(jfield, {"/1", "/2"});
             d[O] = to_int64(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]);

@@ -97,7 +97,7 @@ void expandvaryingbars(std::int32_t& counter, std::int32_t n, std::vector<olddet
             for (std::size_t i = m.size(); i >= 2; --i)
                 if (!isdigittext(std::string_view(m).substr(i - 1, 1)))
                     return m.substr(0, i) +
-                           std::to_string(to_int64(truncate_toward_zero(val(fromfirstdigit(markwithoutsize(m))))) + j);
+                           std::to_string(to_int64(truncate_toward_zero(valdigits(fromfirstdigit(markwithoutsize(m))))) + j);
             return firstrec.oldmark.str();
         }
         case markstyle::dash: return trimvalue(m) + varyingmarktext(m, n, k, true, sizetext);

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "barlist/fcnlines.h"
 #include "bending/bendtypecodes.h"
+#include "bending/linelength.h"
 #include "barlist/barlinelist.h"
 #include "common/lengthconv.h"
 #include "common/materials.h"
@@ -17,6 +18,8 @@ namespace tlv {
 double accunitscompute(const barline& original, bool imperial) {
     barline line = original;
     if (isaccline(line)) return line.acclbs;
+    // A length below 0 is none a bar is cut to (a list stored before such lengths were refused).
+    if (holdslengthbelowzero(line)) return 0;
     const std::int16_t index = materialindex(line.szgr);
     if (index == 0) return 0;
     const matline& m = mattable[static_cast<std::size_t>(index)];

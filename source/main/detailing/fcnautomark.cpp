@@ -79,8 +79,8 @@ void matchstep(std::vector<barline>& generated, std::size_t i, std::vector<barli
 void numberingpass(std::int32_t index, std::vector<barline>& generated,
                    std::vector<barline>& barlist, bool samemark, const std::string& code,
                    markstate& st) {
-    const double size = val(trimvalue(barlist[static_cast<std::size_t>(index)].szgr.view()));
-    auto samesize = [&](const barline& b) { return val(trimvalue(b.szgr.view())) == size; };
+    const double size = valdigits(trimvalue(barlist[static_cast<std::size_t>(index)].szgr.view()));
+    auto samesize = [&](const barline& b) { return valdigits(trimvalue(b.szgr.view())) == size; };
     bool any = false;
     for (std::size_t i = 1; i < generated.size() && !any; ++i)
         any = samesize(generated[i]) && qualifies(generated[i]);
@@ -152,7 +152,7 @@ void structuralrule(std::int32_t index, std::vector<barline>& generated,
         barlist.pop_back();
         const std::string ingenerated =
             trimvalue(assignautomark(generated, static_cast<std::int32_t>(i), true));
-        generated[i].mark = val(ingenerated) > val(inlist) ? ingenerated : inlist;
+        generated[i].mark = valdigits(ingenerated) > valdigits(inlist) ? ingenerated : inlist;
         matchstep(generated, i, barlist, st);
     }
 }

@@ -110,7 +110,7 @@ struct entrykind {
 // length for sounds the error sound and gives the entry back.
 std::optional<std::string> stockorlap(bool stock, const std::string& sizetext, const entrykind& e) {
     if (e.diameters) return parselengthentry(e.entry, sizedscratch(sizetext), false);
-    std::int32_t slot = sizeslot(to_int16(round_half_even(val(sizetext))));
+    std::int32_t slot = sizeslot(to_int16(round_half_even(valdigits(sizetext))));
     if (e.lapmode && sizenumberfromtext(e.entry) > 0) slot = sizenumberfromtext(e.entry);
     if (slot <= 0) return std::nullopt;
     if (e.lapmode) {

@@ -92,26 +92,21 @@ void spiralrun(fcnframe& f) {
         return;
     }
 
-    std::int64_t k = piecesfor(turns, perbar);
-    if (k * perbar == turns + 3 * (k - 1)) {
-        // Pieces that fit exactly: k pieces of perbar turns, each as long as its own turns.
-        f.step([&] { f.tiecount = fcnroundlong(f.fnlineqty * static_cast<double>(k)); });
-        f.step([&] { f.spirallength = intpart(pi * d * perbar); });
-        f.spiralturns = perbar;
-        f.spiralheight = (perbar - 3) * f.spiralpitch;
-        spirallineemit(f);
-        return;
-    }
-    k -= 1;
-    f.step([&] { f.tiecount = fcnroundlong(f.fnlineqty * static_cast<double>(k)); });
+    // k pieces, one turn shared at each joint: k - 1 full pieces of perbar turns, and a last one
+    // carrying what is left of the turns with its joint counted (1 to perbar turns).
+    const std::int64_t k = piecesfor(turns, perbar);
+    const std::int64_t full = k - 1;
+    const std::int64_t last = turns + full - full * perbar;
+    const bool allfull = last == perbar;
+    f.step([&] { f.tiecount = fcnroundlong(f.fnlineqty * static_cast<double>(allfull ? k : full)); });
     f.spirallength = stock;
     f.spiralturns = perbar;
     f.spiralheight = perbar * f.spiralpitch;
-    spirallineemit(f);
+    if (allfull || full > 0) spirallineemit(f);
+    if (allfull) return;
 
-    // The turns left over make one last, shorter piece.
     f.step([&] {
-        f.spiralturns = fcnlong(static_cast<std::int64_t>(turns) - k * perbar);
+        f.spiralturns = fcnlong(last);
         f.tiecount = fcnroundlong(f.fnlineqty);
         f.spirallength = intpart(pi * d * f.spiralturns);
         f.spiralheight = f.spiralturns * f.spiralpitch;

@@ -250,7 +250,7 @@ std::int32_t laplenfromtableinches(std::string_view text, std::int16_t size, boo
     const lapspecparts p = lapspecparse(lapsplicetable::cleaned(text));
     if (p.epoxy == "E") epoxy = true;
     std::int32_t barsize = app.imperialsizes ? size : imperialnumberofsize(size);
-    if (val(p.size) >= 3) barsize = to_int32(val(p.size)); // 0 (no row) beyond any size
+    if (valdigits(p.size) >= 3) barsize = to_int32(valdigits(p.size)); // 0 (no row) beyond any size
     const int row = lapsplicetable::sizerow(barsize);
     if (row < 0) return 0;
     if (p.lapclass == "C") return lapsplicetable::compression[static_cast<std::size_t>(row)];

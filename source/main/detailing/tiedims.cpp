@@ -159,7 +159,7 @@ void tiedims(barline& tie, const barline& fl, const std::string& t, double a, do
 } // namespace tiedims_detail
 
 std::int16_t tiehooklen(std::string_view sizetext, bool seismic) {
-    const std::int16_t size = to_int16(val(sizetext));
+    const std::int16_t size = to_int16(valdigits(sizetext));
     return hooklenforsize(1, seismic ? "T1" : "T2", size, seismic);
 }
 

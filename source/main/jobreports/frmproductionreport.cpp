@@ -88,7 +88,7 @@ const std::array<std::string_view, 3> unitoptions = {"optLbs", "optPieces", "opt
 
 std::string boxtext(const form& f, std::string_view name) { return qstring_to_ansi(f.textbox(name)->text()); }
 void setbox(form& f, std::string_view name, std::string_view text) { f.textbox(name)->setText(ansi_to_qstring(text)); }
-std::int32_t roundedvalue(const std::string& text) { return static_cast<std::int32_t>(std::lround(val(text))); }
+std::int32_t roundedvalue(const std::string& text) { return to_int32(round_half_away(val(text))); }
 
 } // namespace frmproductionreport_layout
 
@@ -331,8 +331,10 @@ void frmProductionreport::cmdJoblineapply_Click() {
         return;
     }
     hourglass();
-    const long last = std::min<long>(std::lround(end), grid_->maxrows());
-    for (long i = std::lround(start); i <= last; ++i) {
+    // Both ends within the grid before they are made whole numbers.
+    const double rows = grid_->maxrows();
+    const long last = std::lround(std::min(end, rows));
+    for (long i = std::lround(std::min(start, rows + 1)); i <= last; ++i) {
         const std::string job = trimvalue(grid_->text(static_cast<int>(i), 1));
         if (!listalreadyhasitem(job)) additem(job);
     }

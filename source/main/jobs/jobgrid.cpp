@@ -120,7 +120,7 @@ int frmJobmaster::stdcol(int gridcol) const {
 
 int frmJobmaster::rmOTNcolno(int c) const {
     if (!remapcustom || c < 1 || c > remaparray.rows()) return c;
-    return static_cast<int>(std::lround(val(remaparray(c, remap_newcol))));
+    return to_int32(round_half_away(val(remaparray(c, remap_newcol))));
 }
 
 void frmJobmaster::rmNTOcolnoset() {
@@ -131,8 +131,8 @@ void frmJobmaster::rmNTOcolnoset() {
             continue;
         }
         for (int c = 1; c <= remapcols && c <= remaparray.rows(); ++c) {
-            if (std::lround(val(remaparray(c, remap_newcol))) == p) {
-                newtooldcol[static_cast<std::size_t>(p)] = static_cast<int>(std::lround(val(remaparray(c, remap_stdcol))));
+            if (to_int32(round_half_away(val(remaparray(c, remap_newcol)))) == p) {
+                newtooldcol[static_cast<std::size_t>(p)] = to_int32(round_half_away(val(remaparray(c, remap_stdcol))));
                 break;
             }
         }
@@ -141,7 +141,7 @@ void frmJobmaster::rmNTOcolnoset() {
 
 void frmJobmaster::rmcustomcollenset(int c, int gridcol) {
     if (!remapcustom || c == 20 || c < 1 || c > remaparray.rows()) return;
-    const int chars = static_cast<int>(std::lround(val(remaparray(c, remap_newchars))));
+    const int chars = to_int32(round_half_away(val(remaparray(c, remap_newchars))));
     grid_->set_max_length(gridcol, chars);
     grid_->set_col_width(rmOTNcolno(c), chars + 2);
 }

@@ -98,7 +98,7 @@ std::string materialitemnumbers(int index, bool unitsconverted) {
         std::string digits;
         for (char c : code)
             if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-        int n = static_cast<int>(val(digits));
+        int n = to_int32(truncate_toward_zero(val(digits))); // 0 beyond any size
         if (unitsconverted && !app.imperialsizes) n = imperialnumberofsize(n);
         switch (n) {
         case 3: out = "900300 999300 943092 999303"; break;

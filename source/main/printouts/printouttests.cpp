@@ -20,13 +20,6 @@ namespace tlv {
 
 bool barliststyleis235() { return cfg.barliststyle == 2 || cfg.barliststyle == 3 || cfg.barliststyle == 5; }
 
-bool isunworkedline(const barline& line) {
-    if (line.taglen != 0 || line.cutlen != 0 || !rebarsizeonline(line)) return false;
-    barline probe = line; // the same line with a length is a bar line
-    probe.taglen = 1;
-    return isrealbarline(probe);
-}
-
 bool islistedline(const barline& line) { return isaccorweightedline(line) || isunworkedline(line); }
 
 std::string unworkednote(const barline& line) {

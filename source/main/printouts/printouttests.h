@@ -3,6 +3,7 @@
 // list, and the bend-type sheet request after a printout.
 #pragma once
 
+#include "barlist/linepredicates.h"
 #include "records/barline.h"
 
 #include <cstdint>
@@ -16,9 +17,8 @@ bool barliststyleis235();
 // An accessory line, or a plain bar line with a quantity, a size and a length (or a
 // non-rebar material).
 bool isaccorweightedline(const barline& line);
-// A bar line of a rebar size with a quantity and no length, tag or cut (its bend could not be
-// worked out): it is printed, named and counted, its length and weight shown as unknown.
-bool isunworkedline(const barline& line);
+// isunworkedline (barlist/linepredicates.h): a line printed, named and counted with its length
+// and weight shown as unknown.
 // What such a line shows where its length and its weight would stand.
 inline constexpr const char* unworkedfigure = "??";
 // A line a list of the bars prints: an accessory or weighed line, or an unworked bar line.

@@ -252,7 +252,7 @@ void workorderprintout(const std::vector<barline>& lines, const jobline& job, co
     // and size rows of the summary hold no tag number in their first column.
     std::set<std::string> tags;
     for (std::size_t r = 1; r < loadlisttable.size(); ++r) {
-        const int type = static_cast<int>(val(loadlisttable[r][9]));
+        const int type = to_int32(truncate_toward_zero(val(loadlisttable[r][9])));
         const std::string tag = trimvalue(rtrimnul(loadlisttable[r][1]));
         if (type >= 1 && type <= 4 && !tag.empty()) tags.insert(tag);
     }

@@ -49,7 +49,7 @@ std::string qbdate(std::string_view text) {
     const std::string d = datetommddyy(text);
     if (d.size() != 8) return {};
     const std::string yy = d.substr(6, 2);
-    return (val(yy) > 90 ? "19" : "20") + yy + "-" + d.substr(0, 2) + "-" + d.substr(3, 2);
+    return (valdigits(yy) > 90 ? "19" : "20") + yy + "-" + d.substr(0, 2) + "-" + d.substr(3, 2);
 }
 
 // The row's description in words of the kind: " Invoice", " Estimate", " Sales Order".
@@ -198,21 +198,21 @@ qbmaterialtotals qbcomputetotals(const std::vector<invoiceline>& rows) {
         // Quantities may carry thousands commas; they count in full.
         const double quantity = valnocommas(trimvalue(rows[i][3]));
         if (sametext(leftchars(item, 2), "R*")) {
-            int size = to_int32(std::floor(val(item.substr(2))));
+            int size = to_int32(std::floor(valdigits(item.substr(2))));
             if (size < 1 || size > 20) size = 20;
             if (item.find("BENT") != std::string::npos) {
                 addrounded(t.fab[size], quantity);
                 addrounded(t.fabtotal, quantity);
             } else {
                 const std::string tail = item.size() >= 2 ? item.substr(item.size() - 2) : item;
-                const double feet = val(tail);
+                const double feet = valdigits(tail);
                 const int c = feet == 20 ? 1 : feet == 30 ? 2 : feet == 40 ? 3 : feet == 60 ? 4 : 5;
                 addrounded(t.stock[size][c], quantity);
                 addrounded(t.stocktotal, quantity);
             }
         } else if (item.find("CABLE") != std::string::npos) {
             addrounded(t.cablelength, quantity);
-            addrounded(t.cablecount, val(trimvalue(rows[i][5])));
+            addrounded(t.cablecount, valdigits(trimvalue(rows[i][5])));
         }
     }
     return t;

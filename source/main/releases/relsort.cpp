@@ -84,7 +84,7 @@ std::vector<std::string> fullkeys(const std::vector<relline>& list, int n) {
     bool allnumeric = true, lettercodes = true;
     for (int i = 1; i <= n; ++i) {
         const std::string& key = keys[static_cast<std::size_t>(i)];
-        if (val(key) <= 0 && !isestrelease(key)) allnumeric = false;
+        if (valdigits(key) <= 0 && !isestrelease(key)) allnumeric = false;
         std::string k2 = replaceall(key, "-", "");
         if (!k2.empty()) k2.pop_back();
         if (!alldigits(k2)) lettercodes = false;
@@ -92,7 +92,7 @@ std::vector<std::string> fullkeys(const std::vector<relline>& list, int n) {
     for (int i = 1; i <= n; ++i) {
         std::string& key = keys[static_cast<std::size_t>(i)];
         if (allnumeric) {
-            std::string out = zeroin(wholetext(val(key)), 12);
+            std::string out = zeroin(wholetext(valdigits(key)), 12);
             if (lettercodes) {
                 const char last = key.empty() ? '0' : key.back();
                 if (isdigitchar(last)) out += "00";
@@ -108,7 +108,7 @@ std::vector<std::string> fullkeys(const std::vector<relline>& list, int n) {
             key = (key + std::string(12, 'A')).substr(0, 12);
         } else {
             const char f = ucase(key.substr(0, 1))[0];
-            const double number = isdigitchar(f) ? round_half_even(val(key)) : round_half_even(val(fromfirstdigit(key)));
+            const double number = isdigitchar(f) ? round_half_even(valdigits(key)) : round_half_even(valdigits(fromfirstdigit(key)));
             char g = ' ';
             for (std::size_t j = 1; j < key.size(); ++j)
                 if (!isdigitchar(key[j]) && isdigitchar(key[j - 1])) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,29 @@ std::string releasesymbol(const relline& rel);
 
 // The highest shipper load number among the releases (1-based list), 0 when none.
 std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases);
+
+// The lock of a shipper: shippers whose bill of lading was printed are locked (PARMSBOL.TXT
+// line 3 "N"), the shipper has a number and its bill-of-lading date is a date. A locked
+// shipper keeps what it recorded then: its release weights, size chart and tag count.
+bool shipperlocked(const shiprec& rec);
+
+// A release of a locked shipper whose weight is no longer what the shipper recorded for the
+// load: the pounds recorded and the pounds its release holds now (nothing when the release is
+// no longer among the job's releases).
+struct shippedchange {
+    std::string release;
+    double shipped = 0;
+    std::optional<double> now;
+};
+// The releases of a locked shipper that changed since its bill of lading, in slot order: the
+// whole pounds a slot recorded against the release's total now in the job's release file (as
+// the slot took it). None for a shipper that is not locked, for a release whose number holds a
+// filter word (it is recorded as 0), or when the release file cannot be read (said).
+std::vector<shippedchange> shippedchanges(const shiprec& rec);
+// The words of one change for a paper or a message, in kilograms when `metric` (whole
+// kilograms of the pounds, as the release table converts them): "Release 6601-1 changed since
+// the bill of lading of 05/01/25: 3,576 lb went on this load; its bar list holds 3,649 lb now."
+std::string shippedchangetext(const shiprec& rec, const shippedchange& change, bool metric);
 
 // Says that a list was not read (the store's reason) and what is therefore left undone.
 void saynotread(const store_result& read, const std::string& consequence);

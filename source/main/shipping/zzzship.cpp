@@ -547,10 +547,7 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- the lock of a shipper -------------------------------------------------------------------
 
-bool zzzship::shippershouldbelockedfcn() const {
-    if (shipopts.shipperflag3 || isblank(zshiprec.shipperno)) return false;
-    return !datetommddyy(trimvalue(zshiprec.shipx8b)).empty();
-}
+bool zzzship::shippershouldbelockedfcn() const { return shipperlocked(zshiprec); }
 
 void zzzship::lockorunlockscreeninputsforthisshippermaybe() {
     if (shipopts.shipperflag3) return;

@@ -285,7 +285,7 @@ class jobconversion {
 
 // The leading number of an answer, rounded; 0 for none.
 std::int32_t jobline_answer(const std::string& answer) {
-    return static_cast<std::int32_t>(std::lround(val(trimvalue(answer))));
+    return to_int32(round_half_away(val(trimvalue(answer)))); // 0 beyond any line
 }
 
 // Asks for a list's range ("S" picks the jobs on the selection screen). False when the run ends.

@@ -141,7 +141,7 @@ void refuse_unheld_values(bool from_sql) {
         }
         for (auto [price, field] : {std::pair{&m.price1, "Price #1"}, std::pair{&m.price2, "Price #2"},
                                     std::pair{&m.price3, "Price #3"}}) {
-            if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty()) {
+            if (const std::string why = materialpricefault(price->tenthousandths); !why.empty()) {
                 refused.add(i, materialpricetext(*price), field + of + why);
                 *price = currency{};
             }
@@ -158,9 +158,53 @@ std::string materialweightfault(double lbsperunit) {
     return "more than the field holds (" + std::string(materialweightholds) + ")";
 }
 
-std::string materialpricefault(double tenthousandths) {
-    if (std::fabs(tenthousandths) < mostmaterialprice) return {};
+std::string materialpricefault(std::int64_t tenthousandths) {
+    if (tenthousandths > -mostmaterialprice && tenthousandths < mostmaterialprice) return {};
     return "more than the field holds (" + std::string(materialpriceholds) + ")";
+}
+
+std::optional<currency> materialpricefromtext(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+    auto digit = [&s](std::size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+    std::uint64_t whole = 0, fraction = 0;
+    int decimals = 0, fifth = -1;
+    bool digits = false, beyond = false, tail = false;
+    for (; digit(i); ++i) {
+        digits = true;
+        if (whole >= 900'000'000'000'000) beyond = true;
+        else whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; digit(i); ++i, ++decimals) {
+            digits = true;
+            const int d = s[i] - '0';
+            if (decimals < 4) fraction = fraction * 10 + static_cast<std::uint64_t>(d);
+            else if (decimals == 4) fifth = d;
+            else if (d != 0) tail = true;
+        }
+    }
+    // An exponent or a radix literal is val's own reading: its value, checked before it is
+    // turned into whole ten-thousandths.
+    const bool exponent = digits && i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos &&
+                          (digit(i + 1) || ((i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) && digit(i + 2)));
+    if (exponent || (!s.empty() && s[0] == '&')) {
+        const double v = round_half_even(val(text) * 10000.0);
+        if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(mostmaterialprice)) return std::nullopt;
+        return currency{static_cast<std::int64_t>(v)};
+    }
+    if (!digits) return currency{};
+    if (beyond) return std::nullopt;
+    for (int d = decimals; d < 4; ++d) fraction *= 10;
+    std::uint64_t t = whole * 10000 + fraction;
+    if (fifth > 5 || (fifth == 5 && (tail || t % 2 == 1))) ++t;
+    if (t >= static_cast<std::uint64_t>(mostmaterialprice)) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(t);
+    return currency{negative ? -value : value};
 }
 
 std::string materiallinefault(const matline& line) {
@@ -168,7 +212,7 @@ std::string materiallinefault(const matline& line) {
         return "its LBS Per Unit " + weighttext(line.lbsperunit) + " is " + why;
     for (auto [price, field] : {std::pair{&line.price1, "Price #1"}, std::pair{&line.price2, "Price #2"},
                                 std::pair{&line.price3, "Price #3"}})
-        if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty())
+        if (const std::string why = materialpricefault(price->tenthousandths); !why.empty())
             return "its " + std::string(field) + " " + materialpricetext(*price) + " is " + why;
     return {};
 }

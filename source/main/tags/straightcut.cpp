@@ -112,7 +112,7 @@ void addkrbsctrecord(const barline& line, const tagfieldarray& fields, std::stri
     list.push_back(std::move(r));
 
     barline scratch{};
-    scratch.qty = static_cast<std::int32_t>(val(quantity));
+    scratch.qty = to_int32(truncate_toward_zero(val(quantity)));
     scratch.szgr = line.szgr.str();
     scratch.taglen = app.imperialmode ? exactquartersofmm(length, unitround::nearest) : static_cast<std::int32_t>(length);
     weight += lineweight(scratch);

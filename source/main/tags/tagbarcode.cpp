@@ -45,7 +45,7 @@ bool bendsatemptyleg(std::string_view record) {
         at = end + 1;
         if (field.empty()) continue;
         if (field[0] == 'l' || field[0] == 'r') legs.push_back({std::string(field.substr(1)), 0, field[0] == 'l'});
-        else if (field[0] == 'w' && !legs.empty()) legs.back().angle = static_cast<int>(val(field.substr(1)));
+        else if (field[0] == 'w' && !legs.empty()) legs.back().angle = to_int32(truncate_toward_zero(val(field.substr(1))));
         else break; // the check block or a test block: the geometry has ended
     }
     for (std::size_t i = 0; i + 1 < legs.size(); ++i)

@@ -24,7 +24,7 @@ int bundleclass(std::string_view bendtype, bool talverntagpass, bool straightpas
     const std::string type = trimvalue(bendtype);
     if (type.find("STR") != std::string::npos || (talverntagpass && straightpass124)) return 1;
     if (type.find('S') != std::string::npos || type.find('T') != std::string::npos) return 3;
-    const double number = val(type);
+    const double number = valdigits(type);
     if (number == 15 || number == 25 || number == 26) return 4;
     return 2;
 }

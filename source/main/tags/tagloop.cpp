@@ -22,6 +22,7 @@
 #include "records/matline.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "bending/linelength.h"
 #include "printouts/printouttests.h"
 #include "printing/fvsp.h"
 #include "store/barlistfile.h"
@@ -228,7 +229,7 @@ bool tagpass::linewanted(barline& line) {
         return false;
     if (!tagmarkletsprint(line, overridetagged, overridesuspended)) return false;
     if (cfg.askcodenumbers && !sametext(r.grouplist, "ALL")) {
-        const double n = round_half_even(val(line.fab.view()));
+        const double n = round_half_even(valdigits(line.fab.view()));
         if (n < 1 || n > 99 || !groupwanted[static_cast<std::size_t>(n)]) return false;
     }
     if (sametext(line.rccode.view(), "I") && cfg.hidelenmode && (line.rcshoplen <= 0 || line.k9 <= 0)) {
@@ -237,6 +238,21 @@ bool tagpass::linewanted(barline& line) {
                    "This MUST be fixed - TAG SKIPPED!!",
                vbCritical, linetesttitle(v.currentline));
         ++v.recutskipped;
+        return false;
+    }
+    if (isunworkedline(line)) {
+        // A tag without a length cannot be cut or bent to: the line gets none, and is named
+        // once a run (the counting pass of a two-pass run leaves it out without a word). A
+        // length below 0 is such a line too, said so before any figure of it is found too long.
+        if (r.firstpass) return false;
+        playerrorsound();
+        const std::string mark = trimvalue(line.mark.view());
+        const std::string why = lengthnotworkedout(line);
+        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
+                   ": " + (why.empty() ? std::string() : why + "; ") + "a tag would carry no length and no weight." +
+                   crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
+               vbCritical, linetesttitle(v.currentline));
+        ++v.unworkedskipped;
         return false;
     }
     // A line holding a figure its tag cannot print whole (a length past the tag's width, as a
@@ -252,18 +268,6 @@ bool tagpass::linewanted(barline& line) {
                    vbCritical, linetesttitle(v.currentline));
             ++v.unprintableskipped;
         }
-        return false;
-    }
-    if (isunworkedline(line)) {
-        // A tag without a length cannot be cut or bent to: the line gets none, and is named
-        // once a run (the counting pass of a two-pass run leaves it out without a word).
-        if (r.firstpass) return false;
-        playerrorsound();
-        const std::string mark = trimvalue(line.mark.view());
-        msgbox("The length of this line cannot be worked out" + (mark.empty() ? std::string() : " (mark " + mark + ")") +
-                   ": a tag would carry no length and no weight." + crlf + crlf + "This MUST be fixed - TAG SKIPPED!!",
-               vbCritical, linetesttitle(v.currentline));
-        ++v.unworkedskipped;
         return false;
     }
     if (recutvariant() && line.rccode.view() == "R") return false;

@@ -96,7 +96,7 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         if (two) {
             const std::string second = app.metricmode
                                            ? decimalpointtext(tagfield(f, 38))
-                                           : metresofquarters(to_int32(val(replaceall(tagfield(f, 38), ".", ""))));
+                                           : metresofquarters(to_int32(valdigits(replaceall(tagfield(f, 38), ".", ""))));
             bold22(second, x0 + 44, ym, 14);
         }
         tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);

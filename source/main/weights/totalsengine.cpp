@@ -6,6 +6,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "barlist/linepredicates.h"
+#include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/materials.h"
@@ -140,7 +141,8 @@ class chart_run {
             lastsizeform_ = &found->second;
         }
         if (lastsizeform_->blank) return false;
-        if (!lastsizeform_->rebar || line.taglen != 0 || line.cutlen != 0) return true;
+        if (!lastsizeform_->rebar || ((line.taglen != 0 || line.cutlen != 0) && !holdslengthbelowzero(line)))
+            return true;
         if (!o_.countunworked) return false;
         ++outcome_.unworked;
         return true;

@@ -86,6 +86,36 @@ TEST(CommonLegAssembly, FieldBendsAndTrimming) {
     }
 }
 
+// A field bend's leg merged into its neighbour: the 5 length characters are read as the digits
+// they hold (a letter ends them, never an exponent: "6D98" is 6), and a merged leg its field
+// cannot hold whole (100 feet, 100000 mm) gives no geometry rather than one cut short.
+TEST(CommonLegAssembly, FieldBendLegsReadTheirDigitsAndMergeOnlyWhatTheirFieldHolds) {
+    const bcrow abcd{.types = "X", .legs = "ABCD", .turns = "121", .angles = "090 045 090"};
+    const struct {
+        const char* name;
+        bool feetinch;
+        const char* a; // the tag text of A, a field bend
+        const char* b;
+        const char* expected;
+    } cases[] = {
+        {"an exponent letter in the leg", false, "A6D98FB", "B000200", "B002060452@C001000901@D001000000@<XXXX"},
+        {"a blank in the leg", false, "A1 200FB", "B000200", "B002010452@C001000901@D001000000@<XXXX"},
+        {"merged within 5 digits", false, "A049999FB", "B050000", "B999990452@C001000901@D001000000@<XXXX"},
+        {"merged past 5 digits", false, "A099999FB", "B099999", ""},
+        {"feet and inches within 99 feet", true, "A0600000FB", "B0390000", "B990000452@C020100901@D020100000@<XXXX"},
+        {"feet and inches past 99 feet", true, "A0600000FB", "B0600000", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        barcodestdformat = c.feetinch;
+        cfg.parmline327 = false;
+        auto f = test::tagfields("X", "", !c.feetinch);
+        f[15] = c.a;
+        f[16] = c.b;
+        EXPECT_EQ(runrow(abcd, f), c.expected);
+    }
+}
+
 TEST(CommonLegAssembly, ArcsNegativeAndEmptyAngles) {
     barcodestdformat = false;
     auto f = test::tagfields("X", "A100 R50 B200", true);

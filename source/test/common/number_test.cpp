@@ -26,6 +26,22 @@ TEST(NumberRules, ValueOfText) {
     EXPECT_FALSE(std::signbit(val("-")));
 }
 
+// The codes and fixed fields the readers take a number from: an item code's size ("4" of
+// "R*4D40"), a leg's 5 length characters, a mark's or a size's leading digits, a release's
+// number. A letter ends the number, never an exponent; a blank inside ends it too.
+TEST(NumberRules, DigitsOfCodesAndFixedFields) {
+    struct { const char* text; double value; double asval; } cases[] = {
+        {"4D40", 4, 4e40},   {"4 20", 4, 420},     {"6D98", 6, 6e98},   {"06D98", 6, 6e98},  {"5E60", 5, 5e60},
+        {"5E1", 5, 50},      {"12E3A", 12, 12000}, {"4BENT", 4, 4},     {"  12", 12, 12},    {"0012", 12, 12},
+        {"-3.5x", -3.5, -3.5}, {"+7", 7, 7},       {"1.2.3", 1.2, 1.2}, {".5", 0.5, 0.5},    {"", 0, 0},
+        {"D4", 0, 0},        {"#5", 0, 0},         {"&HFF", 0, 255},    {"- 5", 0, -5},      {"1 2 . 5", 1, 12.5},
+        {"\t9", 9, 9},       {"1e", 1, 1},         {"99999999999999999999", 1e20, 1e20}};
+    for (auto c : cases) {
+        EXPECT_DOUBLE_EQ(valdigits(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(val(c.text), c.asval) << c.text << " as val reads it";
+    }
+}
+
 TEST(NumberRules, NumericTest) {
     struct { const char* text; bool numeric; } cases[] = {
         {"12", true}, {" 12 ", true}, {"", false}, {" ", false}, {"1.5", true},

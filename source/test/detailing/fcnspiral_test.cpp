@@ -125,45 +125,74 @@ TEST_F(spiral_test, ALongSpiralStaysWholeUnlessLine165) {
     std::vector<barline> made = run(fl);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].taglen, 11347);
-
-    cfg.parmline165 = true;
-    barline split = spiral({{1, 96}, {2, 480}, {3, 12}, {5, 2400}, {6, 6}});
-    split.qty = 2;
-    made = run(split);
-    // k = 6 pieces (6 x 9 >= 43 + 5), not an exact fit: 5 full pieces of 9 turns; 43 - 5 x 9
-    // is below 0, so there is no last piece.
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].qty, 10) << "5 pieces for each of 2 spirals";
-    EXPECT_EQ(made[0].taglen, 2400);
-    EXPECT_EQ(made[0].dim[4], 9 * 48);
-    EXPECT_EQ(made[0].dim[1], 9 * 12);
 }
 
-TEST_F(spiral_test, TheTurnsLeftOverMakeALastPiece) {
+// Split into stock lengths, the pieces share one turn at each joint, as their count assumes:
+// k - 1 full pieces and a last one with what is left, so that the pieces' turns less the
+// joints are the spiral's turns.
+TEST_F(spiral_test, TheSplitPiecesHoldTheSpiralsTurns) {
+    struct piece {
+        std::int32_t qty, turns, taglen;
+    };
+    struct tcase {
+        const char* name;
+        bool metric;
+        std::map<int, std::int32_t> in;
+        std::int32_t spirals, turns;
+        std::vector<piece> pieces;
+    };
+    const tcase cases[] = {
+        // 403 turns of 263 (Int(3.14159 x 84)), 7 a bar of 1920: 67 pieces (67 x 7 = 403 + 66), all full.
+        {"height 4800, stock 1920", false, {{1, 96}, {2, 4800}, {3, 12}, {5, 1920}, {6, 6}}, 1, 403, {{67, 7, 1920}}},
+        {"metric height 30000, stock 12000", true, {{1, 600}, {2, 30000}, {3, 75}, {5, 12000}, {6, 40}}, 1, 403,
+         {{67, 7, 12000}}},
+        // 43 turns, 9 a bar of 2400: 6 pieces, 5 full and one of 43 + 5 - 45 = 3 turns.
+        {"43 turns, two spirals", false, {{1, 96}, {2, 480}, {3, 12}, {5, 2400}, {6, 6}}, 2, 43,
+         {{10, 9, 2400}, {2, 3, 791}}},
+        {"30 typed turns", false, {{1, 96}, {3, 12}, {4, 30}, {5, 2400}, {6, 6}}, 1, 30, {{3, 9, 2400}, {1, 6, 1583}}},
+        {"21 typed turns", false, {{1, 96}, {3, 12}, {4, 21}, {5, 2400}, {6, 6}}, 1, 21, {{2, 9, 2400}, {1, 5, 1319}}},
+        {"10 typed turns", false, {{1, 96}, {3, 12}, {4, 10}, {5, 2400}, {6, 6}}, 1, 10, {{1, 9, 2400}, {1, 2, 527}}},
+    };
     cfg.parmline165 = true;
-    // Diameter 84 (263 a turn), 30 typed turns, stock 2400: 9 turns a piece; k = 4
-    // (4 x 9 >= 30 + 3), not exact (36 != 30 + 9): 3 pieces of 9, then 30 - 27 = 3 turns.
-    barline fl = spiral({{1, 96}, {3, 12}, {4, 30}, {5, 2400}, {6, 6}});
-    const std::vector<barline> made = run(fl);
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_EQ(made[0].qty, 3);
-    EXPECT_EQ(made[0].taglen, 2400);
-    EXPECT_EQ(made[1].qty, 1);
-    EXPECT_EQ(made[1].taglen, 791) << "Int(3.14159 x 84 x 3)";
-    EXPECT_EQ(made[1].dim[4], 3 * 48);
-    EXPECT_EQ(made[1].dim[1], 36);
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.imperialmode = !c.metric;
+        app.metricmode = c.metric;
+        barline fl = spiral(c.in);
+        fl.qty = c.spirals;
+        const std::vector<barline> made = run(fl);
+        ASSERT_EQ(made.size(), c.pieces.size());
+        std::int64_t pieces = 0, turns = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const std::int32_t t = c.metric ? made[i].dim[4] : made[i].dim[4] / 48;
+            EXPECT_EQ(made[i].qty, c.pieces[i].qty) << i;
+            EXPECT_EQ(t, c.pieces[i].turns) << i;
+            EXPECT_EQ(made[i].taglen, c.pieces[i].taglen) << i;
+            EXPECT_EQ(made[i].dim[1], t * fl.dfinputs[3]) << "the piece's turns at the pitch";
+            pieces += made[i].qty;
+            turns += static_cast<std::int64_t>(made[i].qty) * t;
+        }
+        EXPECT_EQ(fl.dfinputs[4], c.turns);
+        EXPECT_EQ(turns - (pieces - c.spirals), static_cast<std::int64_t>(c.spirals) * c.turns)
+            << "the pieces' turns, one shared at each joint, are the spiral's";
+        EXPECT_EQ(failed, 0);
+    }
 }
 
-TEST_F(spiral_test, ExactPiecesCarryTheirOwnLength) {
+TEST_F(spiral_test, TheSplitSpiralThroughTheGenerator) {
+    // The generator's tail works the pieces' lengths out from their turns: 67 pieces of 7 turns.
     cfg.parmline165 = true;
-    // 9 turns a piece; 21 turns: k = 3 (3 x 9 >= 21 + 2) and 3 x 9 = 21 + 3 x 2.
-    barline fl = spiral({{1, 96}, {3, 12}, {4, 21}, {5, 2400}, {6, 6}});
-    const std::vector<barline> made = run(fl);
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].qty, 3);
-    EXPECT_EQ(made[0].taglen, 2375) << "Int(3.14159 x 84 x 9)";
-    EXPECT_EQ(made[0].dim[4], 9 * 48);
-    EXPECT_EQ(made[0].dim[1], 6 * 12) << "(9 - 3) turns of pitch";
+    barline g = spiral({{1, 96}, {2, 4800}, {3, 12}, {5, 1920}, {6, 6}});
+    std::vector<barline> lines;
+    double weight = 0;
+    const fcnbars_outcome out = fcngeneratebarlines(g, lines, weight);
+    ASSERT_EQ(out.linecount, 1);
+    EXPECT_TRUE(out.complete());
+    EXPECT_EQ(lines[1].qty, 67);
+    EXPECT_EQ(lines[1].dim[4], 7 * 48);
+    EXPECT_EQ(lines[1].dim[1], 7 * 12);
+    EXPECT_GT(lines[1].taglen, 0);
+    EXPECT_LE(lines[1].taglen, 1920) << "each piece within its stock";
 }
 
 TEST_F(spiral_test, ThePierFormIsAT99) {

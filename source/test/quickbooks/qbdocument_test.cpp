@@ -208,6 +208,29 @@ TEST_F(qbdocument_test, material_totals_count_sizes_classes_and_cables) {
     EXPECT_EQ(t.cablecount, 6);
 }
 
+// The size and the length class of an item code are the digits it holds: a D or E after the
+// size is no exponent ("R*4D40", domestic 40-foot stock of #4) and a blank ends the size
+// ("R*4 20"); a cable's count is the number its description begins with.
+TEST_F(qbdocument_test, item_codes_are_read_by_their_digits) {
+    const std::vector<invoiceline> r = rows({{"40", "R*4D40", ""},
+                                             {"20", "R*4 20", ""},
+                                             {"30", "R*5E30", ""},
+                                             {"60", "R*6E1 60", ""},
+                                             {"5", "R*6 E BENT", ""},
+                                             {"8", "R*11D 1D", ""},
+                                             {"100", "CABLE", "12 6 pcs"}});
+    const qbmaterialtotals t = qbcomputetotals(r);
+    EXPECT_EQ(t.stock[4][3], 40) << "R*4D40: #4, 40 feet";
+    EXPECT_EQ(t.stock[4][1], 20) << "R*4 20: #4, 20 feet";
+    EXPECT_EQ(t.stock[5][2], 30);
+    EXPECT_EQ(t.stock[6][4], 60);
+    EXPECT_EQ(t.fab[6], 5);
+    EXPECT_EQ(t.stock[11][5], 8) << "no length class in 1D";
+    EXPECT_EQ(t.stock[20][1] + t.stock[20][2] + t.stock[20][3] + t.stock[20][4] + t.stock[20][5], 0) << "no Other";
+    EXPECT_EQ(t.stocktotal, 158);
+    EXPECT_EQ(t.cablecount, 12);
+}
+
 TEST_F(qbdocument_test, header_lines_follow_the_options) {
     const struct {
         const char* what;

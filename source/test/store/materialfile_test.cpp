@@ -222,6 +222,8 @@ TEST_F(materialfile_test, values_past_their_fields_are_said_once_and_taken_as_ze
          "#8 GR60: " + amounts + ")",
          0, 0, 0},
         {9, "#9 GR60", -5, -1, 0, "", -5, -1, 0},
+        {10, "#10 GR60", 1, 8'999'999'999'999'999'999, -8'999'999'999'999'999'999, "", 1, 8'999'999'999'999'999'999,
+         -8'999'999'999'999'999'999},
     };
     std::vector<matline> table(1501);
     std::string said;

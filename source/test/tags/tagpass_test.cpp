@@ -244,8 +244,9 @@ TEST_F(tagpass_test, ALineWhoseLengthCannotBeWorkedOutIsNamedAndGetsNoTag) {
     unworked.dim[3] = 80;
     writebarlistlines("A1", listof({rebar(), unworked, rebar()}), listheader{});
     start();
-    dialogs.expect_message("The length of this line cannot be worked out (mark 6A24): a tag would carry no length and "
-                           "no weight.\r\n\r\nThis MUST be fixed - TAG SKIPPED!!",
+    dialogs.expect_message("The length of this line cannot be worked out (mark 6A24): its bend type gives no tag length "
+                           "from these dimensions; a tag would carry no length and no weight.\r\n\r\nThis MUST be "
+                           "fixed - TAG SKIPPED!!",
                            vbOK, std::string("Line  2 CRITICAL WARNING!"), vbCritical);
     dialogs.expect_message("RECORDS SCANNED = 3\r\nTAGS PRINTED = 2\r\nERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED = 1\r\n",
                            vbOK, std::string("Tag Printing"));
@@ -591,8 +592,9 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
     if (c.fault == pdffault::readonlyfolder && reason.empty()) GTEST_SKIP() << "no read-only folder can be made here";
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(fabsof("A1"), c.fabs);
-    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); }))
+    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); })) {
         EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "a run that printed nothing writes nothing";
+    }
     if (fails) {
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         for (const std::string& told : dialogs.messages()) {

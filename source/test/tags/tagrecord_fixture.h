@@ -3,7 +3,9 @@
 // as typed), the modes of such a job, and the bend types the leg tables name.
 #pragma once
 
+#include "app/startup.h"
 #include "bender/tagfields_fixture.h"
+#include "bending/pinsizes.h"
 #include "bending/taglength.h"
 #include "bvbs/bcrows.h"
 #include "common/dimletters.h"
@@ -13,8 +15,12 @@
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "store/barlinerange.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
 #include "tags/tagfields.h"
 #include "tags/tagtexts.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +38,18 @@ inline void recordunits(bool metric) {
     app.imperialmode = !metric;
     app.imperialsizes = !metric;
     app.metricmode = metric;
+}
+
+// A job of the installation a first start writes (on the test's drive): the program's state
+// reset, its preferences, pin sizes and materials read, in the modes of recordunits.
+inline void installationjob(bool metric) {
+    reset_all_state();
+    install_program_links();
+    ASSERT_TRUE(getparms());
+    fgetpinsizes();
+    ASSERT_TRUE(fgetahmaterials().ok);
+    recordunits(metric);
+    app.hardmetricsizes = metric;
 }
 
 // The dimension text the tag run writes for a length: the fixed feet-inch text of quarter

@@ -31,6 +31,7 @@
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "support/bvbs_reader.h"
+#include "support/default_answers.h"
 #include "support/temp_drive.h"
 #include "tags/tagbarcode.h"
 #include "tags/tagrecord_fixture.h"
@@ -50,32 +51,6 @@ namespace tlv::test {
 namespace {
 
 constexpr double pi = 3.14159265358979;
-
-// Every box answered as a first-day user answers it (OK, the default button), and kept.
-class answeringdialogs : public dialogs {
-  public:
-    answeringdialogs() : previous_(&ui()) { install_dialogs(this); }
-    ~answeringdialogs() override { install_dialogs(previous_); }
-    answeringdialogs(const answeringdialogs&) = delete;
-    answeringdialogs& operator=(const answeringdialogs&) = delete;
-    std::vector<std::string> shown;
-    int message(std::string_view prompt, int style, std::string_view) override {
-        shown.emplace_back(prompt);
-        const int buttons = style & 7;
-        if (buttons != vbYesNo && buttons != vbYesNoCancel) return vbOK;
-        return (style & vbDefaultButton2) ? vbNo : vbYes;
-    }
-    std::string input(std::string_view, std::string_view, std::string_view initial, bool* cancelled) override {
-        if (cancelled) *cancelled = false;
-        return std::string(initial);
-    }
-    std::string open_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string save_file(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string pick_folder(std::string_view, std::string_view) override { return {}; }
-
-  private:
-    dialogs* previous_;
-};
 
 constexpr std::string_view lineletters = "ABCDEFGJOHKR"; // a bar line's dim[1..12]
 
@@ -198,18 +173,10 @@ void expectlengthandgeometry(const std::string& record, const char* length, cons
 class TagRecordSum : public ::testing::Test {
   protected:
     temp_drive drive{"C", temp_drive::fill::install};
-    answeringdialogs answers;
+    default_answers answers;
 
     // A job of the installation: imperial (#5, feet-inch tags) or metric (15M, millimetres).
-    void job(bool metric) {
-        reset_all_state();
-        install_program_links();
-        ASSERT_TRUE(getparms());
-        fgetpinsizes();
-        ASSERT_TRUE(fgetahmaterials().ok);
-        recordunits(metric);
-        app.hardmetricsizes = metric;
-    }
+    void job(bool metric) { installationjob(metric); }
 };
 
 TEST_F(TagRecordSum, EveryRecordAddsUpToItsLengthOrItsTagSaysNoBarCode) {
