@@ -16,7 +16,9 @@
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
+#include "platform/spreadgrid.h"
 #include "platform/typeahead.h"
+#include "store/filelocks.h"
 #include "store/parmslines.h"
 #include "store/dispatch.h"
 #include "store/sqltwin.h"
@@ -436,6 +438,17 @@ void leaveeventloop() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+// The cell being typed in any window is stored as leaving it stores it (its Change), before a
+// screen saves: what is saved is what shows.
+void committyping() {
+    std::vector<QPointer<spreadgrid>> grids;
+    for (form* f : loaded_forms())
+        for (spreadgrid* g : f->findChildren<spreadgrid*>())
+            grids.emplace_back(g);
+    for (QPointer<spreadgrid>& g : grids)
+        if (g && g->editing()) g->commitpendingedit();
+}
+
 } // namespace
 
 void unloadallandend() {
@@ -459,6 +472,8 @@ void unloadallandend() {
         }
     }
     programendrunning = false;
+    // No screen is left to free what it held.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }
@@ -471,6 +486,7 @@ void systemend() {
         unattendedbyend = true;
         set_unattended(true);
     }
+    committyping();
     // Each window gets its close event as such, also one whose close is already running (it
     // waits in a question of its own; QWidget::close would pass it by). The most recently
     // active first, so a window over a screen closes before it; one a closing screen opened
@@ -493,6 +509,9 @@ void systemend() {
             if (f->testAttribute(Qt::WA_DeleteOnClose)) f->deleteLater();
         }
     }
+    // The locks the screens held (the job a bar list was opened for, the job master's modify
+    // permission) are freed also where no screen that frees them is left to close.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }

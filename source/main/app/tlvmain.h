@@ -109,12 +109,15 @@ private:
 bool databasebuttonon();
 
 // Unloads every loaded window (the menu's own query-unload runs when its turn comes) and ends
-// the program: app.programended is set and the event loop, when running, is left.
+// the program: app.programended is set, every lock the program still holds is freed and the
+// event loop, when running, is left.
 void unloadallandend();
 // The end the system asks for (the desktop session ends, the process was asked to end): with
-// app.systemending set, every screen closes in unload mode 2, saving what it would save and
-// asking nothing, the master menu's unload runs and the program ends. No screen can stop it.
-// It also takes over a program end still asking a screen's question. Runs once.
+// app.systemending set, the cell being typed in any window is committed, every screen closes
+// in unload mode 2, saving what it would save and asking nothing, every lock the program
+// still holds is freed (files and the SQL store's row), the master menu's unload runs and the
+// program ends. No screen can stop it. It also takes over a program end still asking a
+// screen's question. Runs once.
 void systemend();
 
 // Shows the master menu again, not modally (nothing when it is not loaded).
