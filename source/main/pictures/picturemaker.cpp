@@ -303,6 +303,33 @@ void letterarcs(std::string_view type, const bardims& dims, std::vector<walkleg>
             arc.letter = letter;
             break;
         }
+        if (used.find(arc.letter) != std::string::npos) continue;
+        // An arc on a radius the row works out from a dimension of the type's own (a loop
+        // across C, H, J or O, its radius half of it): the arc takes that letter, so that the
+        // value typed stands beside the loop it sets rather than an empty R. The radius grows
+        // by half the letter's growth, or by all of it for a radius taken as the letter.
+        for (char letter : used) {
+            if (letter == 'R') continue;
+            if (std::any_of(legs.begin(), legs.end(), [letter](const walkleg& l) { return l.letter == letter; })) continue;
+            const double value = dims[fieldindex(letter)];
+            if (!(value > 0)) continue;
+            // Longer, or shorter where the longer letter leaves the shape (C past K of S20).
+            bool follows = false;
+            for (const double factor : {1.25, 0.8}) {
+                bardims varied = dims;
+                varied[fieldindex(letter)] = std::round(value * factor);
+                const double grown = std::fabs(varied[fieldindex(letter)] - value);
+                const std::vector<walkleg> walked = barcodewalkof(type, varied);
+                if (walked.size() != legs.size() || !walked[i].arc) continue;
+                const double by = std::fabs(walked[i].length - arc.length);
+                follows = std::fabs(by - grown / 2) <= 1 + 0.02 * grown || std::fabs(by - grown) <= 1 + 0.02 * grown;
+                break;
+            }
+            if (!follows) continue;
+            arc.radius = ' ';
+            arc.letter = letter;
+            break;
+        }
     }
 }
 

@@ -391,6 +391,26 @@ TEST_F(picture_record_test, the_truss_bars_lie_across_with_their_values_beside_t
     }
 }
 
+// A loop whose radius the row works out from a dimension the type prompts (half the loop's
+// width C, O, H or J, or the letter itself) is lettered by that dimension: the value typed
+// stands beside the loop it sets, and no leg is lettered by an R the type never asks for.
+TEST_F(picture_record_test, a_loop_set_by_a_dimension_of_its_type_is_lettered_by_it) {
+    const std::pair<const char*, char> cases[] = {{"S20", 'C'}, {"S21", 'C'}, {"S11", 'O'}, {"24A", 'H'},
+                                                  {"T26", 'J'}, {"T29", 'J'}, {"T51", 'J'}, {"T57", 'J'},
+                                                  {"S19", 'A'}, {"DTS", 'A'}};
+    for (const auto& [type, letter] : cases) {
+        SCOPED_TRACE(type);
+        reset_all_state();
+        const auto d = bendpicturedrawingfor(type);
+        ASSERT_TRUE(d);
+        const auto lettered = [&](char l) {
+            return std::any_of(d->legs.begin(), d->legs.end(), [l](const drawnleg& g) { return g.letter == l; });
+        };
+        EXPECT_TRUE(lettered(letter)) << "no leg lettered " << letter;
+        EXPECT_FALSE(lettered('R')) << "a leg lettered R, which the type does not prompt";
+    }
+}
+
 // The picture's texts as printed, each with its letters' box and its line's box as a PDF
 // reader gives it (its width across, its font's ascent and descent down).
 struct printedtext {
