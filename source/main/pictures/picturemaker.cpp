@@ -126,6 +126,10 @@ bardims basebar(std::string_view type) {
     bardims d{};
     for (std::size_t i = 0; i < fieldletters.size(); ++i) d[i] = nominal(fieldletters[i]);
     if (type == "9A" || type == "37") d[fieldindex('H')] = 450;
+    // The radius bars' record turns B on R: B is the arc their rise H bends on R (a third of a
+    // circle for 9, two thirds for 9A and 37), so that the picture and the record are one bar.
+    if (type == "9") d[fieldindex('B')] = 628;
+    if (type == "9A" || type == "37") d[fieldindex('B')] = 1257;
     if (type == "13" || type == "13A") d[fieldindex('C')] = 628;
     if (type == "11" || type == "32" || type == "40" || type == "49") d[fieldindex('C')] = 471;
     if (type == "1") d[fieldindex('A')] = d[fieldindex('G')] = 120;
