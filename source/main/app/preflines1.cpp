@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "store/dispatch.h"
+#include "store/parmsfile.h"
 
 #include <string>
 
@@ -71,11 +72,13 @@ void notelinesrule(prefpass& p) {
     }
 }
 
-// Line 133: view-only mode, also for an SQL user who may only view, and on a data drive the
-// start-up found read-only.
+// Line 133: view-only mode, also for an SQL user who may only view, on a data drive the
+// start-up found read-only, and while the lines in force are the defaults in place of a
+// refused preferences file (they do not say which store the site keeps its data in).
 void readonlyrule(prefpass& p) {
     p.s.readonlymode = readflag(Y, p.value(133)) ||
-                       (p.links.edbinuse() && p.links.userhasprivilege("ALLOWREADONLY")) || datadrivereadonly();
+                       (p.links.edbinuse() && p.links.userhasprivilege("ALLOWREADONLY")) || datadrivereadonly() ||
+                       parmsrefused();
 }
 
 // Lines 198 to 201: the four texts of the detailing printouts, made anew.

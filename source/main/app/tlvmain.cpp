@@ -21,6 +21,7 @@
 #include "store/filelocks.h"
 #include "store/parmslines.h"
 #include "store/dispatch.h"
+#include "store/parmsfile.h"
 #include "store/sqltwin.h"
 #include "store/textlines.h"
 #include "store/wholefile.h"
@@ -333,9 +334,11 @@ void TlvMain::setmenubuttons(bool buttonsoff) {
 }
 
 // DATABASE serves the one-time creation of the SQL store, and stays on in read-only mode; a
-// data drive that cannot be written keeps it off, since the creation writes there.
+// data drive that cannot be written keeps it off, since the creation writes there, and so do
+// the defaults of a refused preferences file: a creation from them could empty a store in use
+// and fill it from files that are no longer the site's.
 bool databasebuttonon() {
-    if (datadrivereadonly()) return false;
+    if (datadrivereadonly() || parmsrefused()) return false;
     return cfg.readonlymode || cfg.sqlonetimecreate;
 }
 

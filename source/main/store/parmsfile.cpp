@@ -194,8 +194,9 @@ void parms_say_refused(const std::string& path, const std::string& why, bool cut
                                                 : "Mend it, or put a good copy in its place,";
     msgbox("The setup preferences file " + path + (cut ? " is cut short: " : " is not a preferences file: ") + why +
                "." + "\r\n\r\n" +
-               "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
-               "saved over the file. " +
+               "It is kept as it is, and Talvern runs read-only on the default preferences for this session: the "
+               "defaults do not say where this site keeps its data (the SQL store, the zip store), so nothing is "
+               "saved. " +
                mend + " and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
 }
@@ -207,8 +208,9 @@ void parms_say_sql_refused(const std::string& user, const std::string& why) {
     parms_saidfile() = said;
     playerrorsound();
     msgbox("The setup preferences of " + user + " in the SQL store are not taken: the preferences file they make "
-           "would not be one, as " + why + ".\r\n\r\nThey are kept as they are, and Talvern runs on the default "
-           "preferences for this session; they are not saved over them. Mend that line, and start Talvern again.",
+           "would not be one, as " + why + ".\r\n\r\nThey are kept as they are, and Talvern runs read-only on the "
+           "default preferences for this session: the defaults do not say where this site keeps its data, so "
+           "nothing is saved. Mend that line, and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
@@ -354,6 +356,8 @@ store_result parms_keptfile(const std::string& path) {
 }
 
 } // namespace
+
+bool parmsrefused() { return !parms_refusedfile().empty() || !parms_refusedsqluser().empty(); }
 
 std::string parmsfilepath() {
     return system_folder_of_drive() + "PARMS.TXT";

@@ -84,6 +84,11 @@ void install_parms_applier(std::function<void(bool& changed)> applier);
 // The default lines a run starts from when the file is refused (the default installation's
 // lines, which the start-up layer installs); without one the lines are blank.
 void install_parms_defaults(std::function<void()> defaults);
+// The lines in force are not the site's: the last read refused the preferences file, or the
+// user's rows in the SQL store, and the run goes on from the defaults. Where the site keeps its
+// data (the SQL store, the zip store, work copies) is among the lines not taken, so such a run
+// writes nothing: a write could land in the store the site does not use.
+bool parmsrefused();
 // Applies the lines held to the settings with the installed applier (nothing without one),
 // for a screen that changed a line.
 void applyheldparms();

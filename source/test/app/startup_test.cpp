@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace tlv {
 
@@ -363,6 +364,57 @@ TEST_F(menu_test, a_preferences_file_of_random_bytes_is_said_kept_and_the_run_us
     startmenu();
     EXPECT_EQ(read(backup), "the lines of last month\r\n");
     EXPECT_EQ(read(parms), damaged);
+}
+
+// The defaults a refused preferences file leaves do not say where the site keeps its data: a
+// site on the SQL store (line 468 EDBUSING in the part that was read) would work on its old
+// files unseen by the other workstations. Such a run is read-only, for a file cut short and
+// for one that is no preferences file; the same file whole again is taken and writable.
+TEST_F(menu_test, a_refused_preferences_file_runs_read_only_on_the_defaults) {
+    const std::string parms = "C:\\TALVERN\\SYSTEM\\PARMS.TXT";
+    struct damage {
+        const char* name;
+        std::function<std::string(const std::string&)> make;
+        const char* says;
+    };
+    const std::vector<damage> cases = {
+        {"cut inside line 495", [](const std::string& whole) { return whole.substr(0, 494 * 102 + 62); },
+         " is cut short: it ends inside line 495 (after 62 of its 100 characters)"},
+        {"random bytes", [](const std::string&) { return startup_test_randombytes(4000); },
+         " is not a preferences file: "},
+    };
+    for (const damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        markallnoticesseen();
+        const std::string original = read(parms);
+        setpreference(468, "EDBUSING");
+        const std::string whole = read(parms);
+        ASSERT_GT(whole.size(), 494u * 102 + 62);
+        const std::string damaged = c.make(whole);
+        write(parms, damaged);
+        dialogs.expect_message(std::string("The setup preferences file C:\\TALVERN\\SYSTEM\\PARMS.TXT") + c.says,
+                               vbOK, "Setup Preferences", vbOKOnly | vbCritical);
+        const std::size_t before = dialogs.messages().size();
+        TlvMain& m = startmenu();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(dialogs.messages().size(), before + 1);
+        EXPECT_NE(dialogs.messages().back().find("Talvern runs read-only on the default preferences"), std::string::npos);
+        EXPECT_TRUE(cfg.readonlymode);
+        // DATABASE too: a creation from the defaults could empty the store from stale files.
+        EXPECT_EQ(enabledbuttons(m), (std::vector<std::string>{"cmdBarlisting", "cmdManual", "cmdExit"}));
+        m.refreshdatabasebutton(); // as on every activation of the menu
+        EXPECT_FALSE(m.button("cmdTALVERNEDB")->isEnabled());
+        EXPECT_EQ(read(parms), damaged) << "the file is kept as it was";
+
+        // Put back whole, the next start takes it and may write.
+        restart();
+        write(parms, original);
+        const std::size_t said = dialogs.messages().size();
+        startmenu();
+        EXPECT_FALSE(cfg.readonlymode);
+        EXPECT_EQ(dialogs.messages().size(), said) << "nothing said of a whole file";
+    }
 }
 
 } // namespace tlv
