@@ -91,7 +91,7 @@ std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial) {
 std::string inchestextwithfraction(std::int32_t length) {
     const std::string text = lengthtotextinchesunder37units(length, true);
     if (length <= 0 || length >= 148 || whole_inches(length) || text.find('-') == std::string::npos) return text;
-    static const char* const written[] = {"", " 1/4", " 1/2", " 3/4"};
+    static const char* const written[] = {"", ".25", ".5", ".75"};
     return std::to_string(length / 4) + written[length % 4] + inch_mark;
 }
 
@@ -108,8 +108,8 @@ std::int32_t inchtextquarters(std::string_view text) {
         if (digitsonly(inches)) return to_int32(val(inches) * 4 + (quarter - '0'));
     }
     if (digitsonly(t)) return to_int32(val(t) * 4);
-    // Inches and a written fraction: "4 1/2".
-    for (const auto& [written, quarter] : {std::pair{" 1/4", 1}, std::pair{" 1/2", 2}, std::pair{" 3/4", 3}}) {
+    // Inches and the quarter as a decimal: "4.5".
+    for (const auto& [written, quarter] : {std::pair{".25", 1}, std::pair{".5", 2}, std::pair{".75", 3}}) {
         const std::string_view f(written);
         if (t.size() <= f.size() || !t.ends_with(f)) continue;
         const std::string inches = t.substr(0, t.size() - f.size());

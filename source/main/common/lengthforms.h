@@ -29,12 +29,12 @@ std::string lengthtotextinchesunder37(std::int32_t length);
 // The same with the unit given (true: quarter inches) in place of the job's.
 std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial);
 // Quarter inches below 37 inches as inches: the under-37 form where a fraction character stands
-// for the quarter, else the fraction written out ('4 1/2"'), never the standard text's blank
+// for the quarter, else the quarter as a decimal ('4.5"'), never the standard text's blank
 // feet ("-042", which reads as a negative length); 37 inches and over the standard text.
 std::string inchestextwithfraction(std::int32_t length);
 
 // The quarter inches an inch text of that form reads: whole inches and the inch mark ('4"'),
-// inches with the fraction character of their quarter ('2½"') or written out ('2 1/2"'), or
+// inches with the fraction character of their quarter ('2½"') or as a decimal ('2.5"'), or
 // the standard feet-inch text; 0 for a text that reads none (blank, or not such a text).
 std::int32_t inchtextquarters(std::string_view text);
 

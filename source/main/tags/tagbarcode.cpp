@@ -226,8 +226,8 @@ symbolroom roomof(const printdoc& doc, const symbolplace& p) {
 
 // The corners across at which a box `width` twips wide, its top-left corner asked at `x`,
 // may stand: there, then moved left to end clear of each text, rule or edge on its right in
-// its band down, nearest first (none left of the area); then moved right, a little, to start
-// clear of a text or rule that ends just past its corner, nearest first.
+// its band down, nearest first (none left of the area); then moved right to start clear of
+// each text or rule that reaches past its corner, nearest first (none past the area).
 std::vector<double> cornersacross(const symbolroom& room, double x, double y, double width, double height) {
     std::vector<double> at{x};
     std::vector<double> moved{std::floor((room.area.x2 - width) / cornerdot) * cornerdot};
@@ -236,7 +236,7 @@ std::vector<double> cornersacross(const symbolroom& room, double x, double y, do
         if (!(t.y1 < y + height + room.gap && t.y2 > y - room.gap)) continue;
         if (t.x2 > x) moved.push_back(std::floor((t.x1 - room.gap - width) / cornerdot) * cornerdot - cornerdot);
         const double past = std::ceil((t.x2 + room.gap) / cornerdot) * cornerdot + cornerdot;
-        if (t.x2 + room.gap > x && past - x <= room.gap + cornerdot * 2) right.push_back(past);
+        if (t.x2 + room.gap > x) right.push_back(past);
     }
     std::sort(moved.begin(), moved.end(), std::greater<>());
     for (const double m : moved)
@@ -244,6 +244,18 @@ std::vector<double> cornersacross(const symbolroom& room, double x, double y, do
     std::sort(right.begin(), right.end());
     for (const double r : right)
         if (r > x && r + width <= room.area.x2) at.push_back(r);
+    return at;
+}
+
+// The corners down, below the asked `y`, at which the box may stand at its corner across: just
+// below each text or rule that reaches into its top half, nearest first (none past the area).
+std::vector<double> cornersdown(const symbolroom& room, double x, double y, double width, double height) {
+    std::vector<double> at;
+    for (const roombox& t : room.taken)
+        if (t.x1 < x + width + room.gap && t.x2 > x - room.gap && t.y2 + room.gap > y && t.y2 < y + height / 2)
+            at.push_back(std::ceil((t.y2 + room.gap) / cornerdot) * cornerdot + cornerdot);
+    std::sort(at.begin(), at.end());
+    std::erase_if(at, [&](double d) { return d <= y || d + height > room.area.y2; });
     return at;
 }
 
@@ -291,6 +303,8 @@ std::optional<placedsymbol> placepdf417(const printdoc& doc, std::string_view te
                 const double w = turned.width * turned.cellw * module, h = turned.rows * turned.cellh * module;
                 for (const double at : cornersacross(*room, x, y, w, h))
                     if (room->clear({at, y, at + w, y + h})) return placedsymbol{std::move(turned), at, y, w, h};
+                for (const double down : cornersdown(*room, x, y, w, h))
+                    if (room->clear({x, down, x + w, down + h})) return placedsymbol{std::move(turned), x, down, w, h};
             }
         }
     }

@@ -28,11 +28,12 @@ struct symbolplace {
 // The symbol stands inside its tag's area and 0.04 inch clear of everything its page holds
 // already (texts, rules, pictures, other symbols): of the column counts from 3 up, the first
 // at which it does so at its corner, or moved left just far enough to end clear of what lies
-// on its right (a text, a rule or the area's edge), or right just past one that ends by its
-// corner. Where it does at none, the same search runs out to the page's edge (when the place
-// gives no area); where it does nowhere, it stands at its corner as the layout gives it, when
-// it is inside the area (or the page) there. Where it is not, "NO BAR CODE" stands in its
-// place (clear of the rest, set smaller where it must be), counted for the run as a record
+// on its right (a text, a rule or the area's edge), or right just far enough to start clear
+// of one that reaches past its corner, or down just below one that reaches into its top half.
+// Where it does at none, the same search runs out to the page's edge (when the place gives
+// no area); where it does nowhere, it stands at its corner as the layout gives it, when it is
+// inside the area (or the page) there. Where it is not, "NO BAR CODE" stands in its place
+// (clear of the rest, set smaller where it must be), counted for the run as a record
 // too large for its place (nobarcode::room). A record withheld for a missing dimension
 // (`barcodewithheld`) prints "NO BAR CODE" inside the box its symbol would fill: across it,
 // or along a turned symbol turned as it is, set smaller where it must be to stay inside. With

@@ -88,14 +88,14 @@ TEST_F(lengthforms, InchOnlyFormsWithoutAFractionCharacterKeepTheStandardText) {
 }
 
 // The inches of a pin or a short leg never print the standard text's blank feet: with no
-// fraction character the fraction is written out, and reads back.
+// fraction character the quarter is a decimal, and reads back.
 TEST_F(lengthforms, InchesWithAWrittenFractionWhereNoCharacterStandsForIt) {
     struct row {
         std::int32_t length;
         const char* withcharacters;
         const char* without;
     } rows[] = {
-        {18, "4\xBD\"", "4 1/2\""}, {15, "3\xBE\"", "3 3/4\""}, {1, "0\xBC\"", "0 1/4\""},
+        {18, "4\xBD\"", "4.5\""}, {15, "3\xBE\"", "3.75\""}, {1, "0\xBC\"", "0.25\""},
         {24, "6\"", "6\""},           {148, " 3-01 ", " 3-01 "},
     };
     for (const row& r : rows) {

@@ -137,7 +137,9 @@ TEST_F(TagStyle36, BendTypeAndSevenDimensions) {
         EXPECT_EQ(found[0]->fontsize, 12);
         EXPECT_FALSE(ink_box(*found[0])->meets(*ink_box(*bendtype))) << lines[n] << " over the bend type";
         EXPECT_LT(item_box(*found[0])->y2, bendtype->y1) << lines[n];
-        if (n > 0) EXPECT_FALSE(ink_box(*found[0])->meets(*ink_box(*texts(lines[n - 1])[0]))) << lines[n];
+        if (n > 0) {
+            EXPECT_FALSE(ink_box(*found[0])->meets(*ink_box(*texts(lines[n - 1])[0]))) << lines[n];
+        }
     }
     EXPECT_EQ(texts(lines[0])[0]->y1, twipsdown(Y + 9.5));
     const auto f = texts("F = 16");

@@ -199,11 +199,11 @@ TEST(tagtexts, PinSizeIsAnInchTextOrOnAMetricJobMillimetres) {
     bdtableint[1][8] = 14;   // 3 1/2 inches
     filltagpinsize(line, f);
     EXPECT_EQ(f[94], "3+\"");
-    // With no fraction character, as the installation's defaults have it, the fraction is
-    // written out, not left as the feet-inch text "-032", which reads as a negative pin.
+    // With no fraction character, as the installation's defaults have it, the quarter is a
+    // decimal, not left as the feet-inch text "-032", which reads as a negative pin.
     cfg.labelstring1.clear();
     filltagpinsize(line, f);
-    EXPECT_EQ(f[94], "3 1/2\"");
+    EXPECT_EQ(f[94], "3.5\"");
     EXPECT_EQ(inchtextquarters(f[94]), 14);
     metric_job();
     line.taglen = 3000;
