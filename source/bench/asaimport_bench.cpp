@@ -5,17 +5,24 @@
 // import also reads the headers and the stated weight, the coating and grade codes, turns each
 // bend type into the program's with its dimension moves, checks every value against its
 // 16-bit field and notes what clashed.
-// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): 2.1x to 2.7x
-// (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
+// The bars state the length the engine works out for their bend, and both forms count the bar
+// records they read. Measured (2 cores of a loaded machine, runs apart): 2.3x to 2.8x (6.6 to
+// 11.9 ms beside 2.8 to 4.2 ms); before, 2.1x to 3x (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
 // bytes, the weight line found without a copy of each line, the record codes, coatings and
 // bend types compared in place and the columns of digits read and stored directly).
+#include "benchcheck.h"
+#include "barlist/linecategories.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/asaimport.h"
+#include "convert/asareader.h"
+#include "records/jobline.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,18 +39,33 @@ std::string put(std::string line, int column, const std::string& text) {
     return line;
 }
 
-// 2,000 bend records and 8,000 bar records, each bar's mark one of the bend records'.
-std::string sample_file() {
+// 2,000 bend records and 8,000 bar records, each bar's mark one of the bend records', each
+// bar's length (feet, inches and a quarter digit) as given.
+std::string sample_file(const std::string& length) {
     std::string bytes;
     for (int i = 0; i < bench_records / 5; ++i) {
         std::string b = put(put(put("2R 5", 5, " 17"), 12, "M" + std::to_string(i)), 18, "1000 2000 ");
         bytes += b + "\r\n";
     }
     for (int i = 0; i < bench_records - bench_records / 5; ++i) {
-        std::string r = put(put(put(put("6R", 4, "   12"), 13, " 5"), 17, "2006 "), 22, "M" + std::to_string(i % 2000));
+        std::string r = put(put(put(put("6R", 4, "   12"), 13, " 5"), 17, length), 22, "M" + std::to_string(i % 2000));
         bytes += put(r, 49, "  60") + "\r\n";
     }
     return bytes + "8 WEIGHT: 123456\r\n";
+}
+
+// The sample whose bars state the length the engine works out for their bend (every bend
+// record has the same dimensions): the file read once by the program's reader and the first
+// bent line's length worked out again from its dimensions.
+std::string sample_file() {
+    const std::string stated = sample_file("2006 ");
+    tlv::import_output out;
+    tlv::relline release{};
+    tlv::readasafile(stated, "BENCH.ASA", out, release);
+    const std::int32_t length = tlvbench::firstbentlength(out.lines, "the ASA sample");
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d%d", length / 48, length % 48 / 4, length % 4);
+    return sample_file(text);
 }
 
 void BM_ImportAsaFile(benchmark::State& state) {
@@ -54,6 +76,8 @@ void BM_ImportAsaFile(benchmark::State& state) {
         tlv::relline release{};
         tlv::asa::import_result r = tlv::asa::importasafile(bytes, release, s, [] { return false; });
         benchmark::DoNotOptimize(r.records.data());
+        if (!r.notread.empty()) state.SkipWithError(r.notread.front().c_str());
+        tlvbench::made(state, "records", r.count, bench_records - bench_records / 5);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -67,7 +91,7 @@ void BM_SplitAsaLines(benchmark::State& state) {
     const std::string bytes = sample_file();
     for (auto _ : state) {
         double sum = 0;
-        std::size_t marks = 0;
+        std::size_t marks = 0, matched = 0;
         const std::vector<std::string> lines = tlv::split_file_lines(bytes);
         std::unordered_map<std::string_view, std::string_view> bendof;
         for (const std::string& line : lines)
@@ -83,6 +107,7 @@ void BM_SplitAsaLines(benchmark::State& state) {
             marks += mark.size();
             const auto bend = bendof.find(mark);
             if (bend == bendof.end()) continue;
+            ++matched;
             const std::string_view b = bend->second;
             sum += tlv::val(b.substr(2, 2));
             for (std::size_t k = 0; k < 11; ++k) {
@@ -95,6 +120,7 @@ void BM_SplitAsaLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(marks);
+        tlvbench::made(state, "records", static_cast<double>(matched), bench_records - bench_records / 5);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

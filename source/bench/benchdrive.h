@@ -1,4 +1,4 @@
-// A data drive on a fresh temporary folder for the benchmarks, with a clock whose every round
+// A data drive of flat files on a fresh temporary folder for the benchmarks, with a clock whose every round
 // of events moves a second on, so the data store's fixed pauses end at once and the figures
 // show the file work. The folder is removed when the drive goes.
 #pragma once
@@ -38,6 +38,8 @@ struct temp_data_drive {
         for (const char* f : folders) fs::create_directories(root / f);
         tlv::set_drive(letter, root);
         tlv::cfg.datadrive = std::string(1, letter) + ":";
+        tlv::cfg.sqlstore = false; // flat files, whatever a benchmark before set
+
         tlv::install_clock(&clock);
     }
     ~temp_data_drive() {

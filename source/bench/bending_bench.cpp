@@ -7,13 +7,17 @@
 // by a chain of compares, its rule written out, the spirals through the same length
 // functions, the bends counted and deducted as the bend count does for these codes (the
 // bending class of each code, the slanted bends of the 3A ladder); the benchmark stops with
-// an error unless its total is the program's.
-// Measured (3 runs, 2 cores of a loaded machine): 771 ms, 2.8x the plain rules (271 ms);
-// with the bender code 2,330 ms (it was 1,400 ms and 5.2x when the codes were compared by
-// memcmp calls, the size text scanned against every alternate size name, and the code
-// trimmed and copied three times over). A quarter of either form is the spirals' one-degree
-// chords, which both compute alike; the rest of the program's time is finding each code's
-// rule among the families (the compares in line now) and the checked sums.
+// an error unless its total is the program's. Every family's lines must give a length for at
+// least 3 in 5 of their dimensions (the S11 arcs refuse some), or the benchmark fails: the
+// ladders' space is a whole number of pitches, so their loops are worked out.
+// Measured (2 cores of a loaded machine, three runs): 0.92 to 1.14 s, 2.7x to 3.1x the plain
+// rules (344 to 362 ms); with the bender code 2.2 s. (Before, no 3A ladder had a length, its
+// rule stopping at once in both forms: 771 ms, 2.8x, and 627 ms beside 402 ms, 1.6x.) A
+// quarter of either form is the spirals' one-degree chords, which both compute alike; of the
+// rest of the program's time (one profile) the most is finding each code's rule (the code
+// compared against the families, upper-cased and trimmed, the custom shapes looked up), the
+// bend count with the ladders' slanted bends, and the checked sums.
+#include "benchcheck.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"
 #include "bending/deductions.h"
@@ -53,18 +57,23 @@ std::vector<benchline> mixed_lines() {
         l.dims[8] = 10;  // J: a pitch of the ladders
         l.dims[9] = 100 + (i % 5) * 10;
         l.dims[12] = i % 3 == 0 ? 96 : 0;
+        // The ladders' space a whole number of pitches, so that their loops are worked out.
+        if (l.typ == "3A ") l.dims[9] = l.dims[2] + 2 * l.dims[11] + l.dims[4] + l.dims[6] + 10 * (3 + i % 5);
+        if (l.typ == "S4C") l.dims[9] = l.dims[4] + 10 * (3 + i % 5);
         l.szgr = "#" + std::to_string(4 + i % 8);
         lines.push_back(l);
     }
     return lines;
 }
 
-// The tag length and the cut length of a million lines; the sum of the cut lengths.
-std::int64_t million_lines(const std::vector<benchline>& lines) {
+// The tag length and the cut length of a million lines; the sum of the cut lengths, and the
+// lengths worked out (above 0) when `worked` is given.
+std::int64_t million_lines(const std::vector<benchline>& lines, std::int64_t* worked = nullptr) {
     std::int64_t total = 0;
     for (int n = 0; n < 1000000; ++n) {
         const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
         const std::int32_t tag = tlv::calctaglen(l.typ, l.dims, l.szgr).value_or(0);
+        if (worked != nullptr && tag > 0) ++*worked;
         std::int16_t size = static_cast<std::int16_t>(4 + (n & 7));
         tlv::benddims dims = l.dims;
         std::int32_t length = tag, bends = 0;
@@ -74,11 +83,39 @@ std::int64_t million_lines(const std::vector<benchline>& lines) {
     return total;
 }
 
+// The lengths of each rule family a pass must work out: every code's lines give a length
+// above 0 for at least 3 in 5 of their dimensions (the ladders and S11 refuse the rest), or the
+// rule has stopped doing its work. The count of lengths worked out over the 4,096 lines.
+bool everyfamilyworks(benchmark::State& state, const std::vector<benchline>& lines) {
+    std::int64_t all = 0;
+    for (const char* type : {"T1 ", "T3 ", "CX ", "S11", "82 ", "B10", "3A ", "SP ", "T46", "S4C", "T22", "9FX", "10C",
+                             "T20", "35 ", "SPR"}) {
+        int given = 0, worked = 0;
+        for (const benchline& l : lines) {
+            if (l.typ != type) continue;
+            ++given;
+            worked += tlv::calctaglen(l.typ, l.dims, l.szgr).value_or(0) > 0;
+        }
+        all += worked;
+        if (worked < 0.6 * given) {
+            state.SkipWithError((std::string(type) + ": " + std::to_string(worked) + " of " + std::to_string(given) +
+                                 " lines have a length").c_str());
+            return false;
+        }
+    }
+    return tlvbench::made(state, "lengths", static_cast<double>(all), 1);
+}
+
 // Without the bender code string: the types that read their bends from it get no deduction.
 void BM_TagAndCutLengthMillionLines(benchmark::State& state) {
     tlv::reset_all_state();
     const std::vector<benchline> lines = mixed_lines();
-    for (auto _ : state) benchmark::DoNotOptimize(million_lines(lines));
+    if (!everyfamilyworks(state, lines)) return;
+    for (auto _ : state) {
+        std::int64_t worked = 0;
+        benchmark::DoNotOptimize(million_lines(lines, &worked));
+        tlvbench::made(state, "lengths", static_cast<double>(worked), 1);
+    }
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
 BENCHMARK(BM_TagAndCutLengthMillionLines)->Unit(benchmark::kMillisecond);
@@ -93,7 +130,13 @@ void BM_TagAndCutLengthMillionLinesWithBenderCode(benchmark::State& state) {
     tlv::reset_all_state();
     tlv::install_bendercode_builder(tlv::bendercodestring);
     const std::vector<benchline> lines = mixed_lines();
-    for (auto _ : state) benchmark::DoNotOptimize(million_lines(lines));
+    if (everyfamilyworks(state, lines)) {
+        for (auto _ : state) {
+            std::int64_t worked = 0;
+            benchmark::DoNotOptimize(million_lines(lines, &worked));
+            tlvbench::made(state, "lengths", static_cast<double>(worked), 1);
+        }
+    }
     state.SetItemsProcessed(state.iterations() * 1000000);
     tlv::install_bendercode_builder(nullptr);
 }
@@ -106,14 +149,16 @@ void BM_BarePassMillionLines(benchmark::State& state) {
     std::array<std::int32_t, 8> deduction{};
     for (std::size_t k = 0; k < deduction.size(); ++k) deduction[k] = static_cast<std::int32_t>(2 + k);
     for (auto _ : state) {
-        std::int64_t total = 0;
+        std::int64_t total = 0, worked = 0;
         for (int n = 0; n < 1000000; ++n) {
             const benchline& l = lines[static_cast<std::size_t>(n) & 4095];
             std::int32_t tag = 0;
             for (int k = 1; k <= 7; ++k) tag += l.dims[k];
             total += tag - deduction[static_cast<std::size_t>(n & 7)];
+            worked += tag > 0;
         }
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "lengths", static_cast<double>(worked), 1000000);
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
 }

@@ -1,16 +1,20 @@
 // A requested sheet of 15 shipped bend pictures drawn point by point at the smallest step (5
 // twips), beside the same sheet with every picture placed whole (step 100). Twenty times the
-// steps of the whole pictures make about 3 times their time; it varies around 3 from run to run
-// (70.9 ms beside 28.6 ms, 2.5x, in a run on 2 cores of a loaded machine).
+// steps of the whole pictures make 1.3 to 5 times their time from run to run on a loaded
+// machine (67 to 143 ms beside 28 to 51 ms; 70.9 ms beside 28.6 ms, 2.5x, in an earlier run):
+// the whole sheet is a floor of the point-by-point one, not a plain form of it.
 #include "core/settings.h"
 #include "core/state.h"
 #include "pictures/frmzzprintbendtypes.h"
 #include "pictures/picturemaker.h"
 #include "platform/printdoc.h"
 
+#include "benchcheck.h"
 #include "benchdrive.h"
 
 #include <benchmark/benchmark.h>
+
+#include <iterator>
 
 namespace {
 
@@ -31,11 +35,16 @@ void sheet(benchmark::State& state, int step) {
         for (const char* t : sheettypes) tlv::bendtypelist.push_back(t);
         tlv::show_frmZZprintbendtypes();
         circles = 0;
-        for (const tlv::print_item& it : tlv::VSPrinter().pages().back().items)
+        std::size_t pictures = 0;
+        for (const tlv::print_item& it : tlv::VSPrinter().pages().back().items) {
             circles += it.kind == tlv::item_kind::circle;
+            pictures += it.kind != tlv::item_kind::text;
+        }
         tlv::release_VSPrinter();
+        // Every picture drawn: the shapes of the sheet, its dots only at the smallest step.
+        tlvbench::made(state, "shapes", static_cast<double>(pictures), std::size(sheettypes));
+        if (step == 5) tlvbench::made(state, "dots", static_cast<double>(circles), 1);
     }
-    state.counters["dots"] = static_cast<double>(circles);
     tlv::reset_all_state();
 }
 

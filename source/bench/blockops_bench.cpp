@@ -5,10 +5,12 @@
 // also cleans each line of quotes and tabs, tidies the feet-inch marks of every field it
 // reads, takes the length field through the unit forms it may take before reading it, checks
 // each count and length against what a bar line holds and upper-cases and cuts the marks.
-// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): 1.8x to 2.3x
-// (3.3 to 3.7 ms beside 1.6 to 1.9 ms); 4x to 8.7x against the earlier floor that read the count and multiplier only,
+// Measured (2 cores of a loaded machine, runs apart): 1.3x to 2.7x (2.2 to 4.6 ms beside 1.0 to
+// 3.5 ms), once 3.7x on a run with the machine at twice its cores; 4x to 8.7x against the
+// earlier floor that read the count and multiplier only,
 // before whole numbers were read in one pass, the length texts rewritten without temporaries
 // and plain fields split and searched without library calls per character.
+#include "benchcheck.h"
 #include "blockops/textlists.h"
 
 #include "core/state.h"
@@ -39,6 +41,7 @@ void BM_BlockopsCsfReadAndInsert(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, out.lines.begin() + 1, out.lines.end());
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(out.count()), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }
@@ -84,6 +87,7 @@ void BM_BlockopsCsfPlainSplit(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, read.begin(), read.end());
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(read.size()), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }

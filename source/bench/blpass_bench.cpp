@@ -3,6 +3,7 @@
 // the same texts and boxes: the texts the pass placed, drawn again as they stand, and the
 // grid of each page drawn as merged runs (one box over the rows, one line a row and one a
 // column) rather than one box and sixteen rules a row.
+#include "benchcheck.h"
 #include "common/materialschange.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -53,16 +54,11 @@ std::vector<tlv::barline> list_of_lines() {
     std::vector<tlv::barline> lines(1);
     const char* types[] = {"", "", "17", "T1", ""};
     for (int i = 0; i < 10000; ++i) {
-        tlv::barline l;
-        l.szgr = std::to_string(3 + (i / 40) % 9);
-        l.qty = 1 + i % 17;
-        l.taglen = 240 + (i * 37) % 1700;
-        l.typ = types[i % 5];
+        const std::string size = std::to_string(3 + (i / 40) % 9), type = types[i % 5];
+        const std::int32_t qty = 1 + i % 17;
+        tlv::barline l = type.empty() ? tlvbench::straightline(size, qty, 240 + (i * 37) % 1700)
+                                      : tlvbench::bentline(size, qty, type, {{'A', 48 + i % 40}, {'B', 96 + i % 60}});
         l.mark = "M" + std::to_string(i);
-        if (!l.typ.str().empty() && l.typ.str()[0] != ' ') {
-            l.dim[1] = 48 + i % 40;
-            l.dim[2] = 96 + i % 60;
-        }
         lines.push_back(l);
     }
     return lines;
@@ -97,8 +93,8 @@ void BM_BarlistPrintPassToPdf(benchmark::State& state) {
     for (auto _ : state) {
         printpass(lines);
         if (!tlv::write_pdf(pdf, whole(tlv::VSPrinter()))) state.SkipWithError("PDF not written");
+        tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), 10000 / 100);
     }
-    state.counters["pages"] = tlv::VSPrinter().pagecount();
 }
 BENCHMARK(BM_BarlistPrintPassToPdf)->Unit(benchmark::kMillisecond);
 
@@ -155,8 +151,8 @@ void BM_BareDocumentSameTextsMergedGrid(benchmark::State& state) {
         }
         doc.enddoc();
         if (!tlv::write_pdf(pdf, whole(doc))) state.SkipWithError("PDF not written");
+        tlvbench::made(state, "pages", doc.pagecount(), 10000 / 100);
     }
-    state.counters["pages"] = static_cast<double>(pages.size());
 }
 BENCHMARK(BM_BareDocumentSameTextsMergedGrid)->Unit(benchmark::kMillisecond);
 

@@ -11,11 +11,16 @@
 // The .shp floor splits the same bytes into lines and reads the same fields with the plain
 // number and trim helpers; the import also drops control characters, reads each length as
 // feet, inches and quarters, translates the codes and fills the records.
-// Measured (2 cores of a loaded machine, 3 repetitions, runs of the pair apart): mapped CSV
+// The bent bars state the length the engine works out for them; every form counts the lines
+// it read. Measured (2 cores of a loaded machine, runs apart): mapped CSV 1.4x to 2.2x its
+// plain form (7.9 to 13 ms beside 5.3 to 9.3 ms); .shp 1.3x to 1.5x (6 to 7.7 ms beside 4.5
+// to 5.3 ms). Before: mapped CSV
 // 1.6x its floor (8.1 to 9.4 ms beside 5.0 to 5.8 ms; 5.4x against the earlier floor that split and read five fields only, 6x to
 // 14x before whole numbers were read in one pass, the length texts rewritten without
 // temporaries and the plain digits-and-dashes form taken straight to its inches); .shp 1.9x
 // to 2.1x (10.3 to 11 ms beside 5.3 to 5.7 ms).
+#include "benchcheck.h"
+#include "barlist/linecategories.h"
 #include "bending/linelength.h"
 #include "common/number.h"
 #include "common/text.h"
@@ -28,6 +33,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,25 +50,43 @@ std::string convertbench_put(std::string line, int column, const std::string& te
     return line;
 }
 
-// Mark, tag length, quantity, size, type, A, B: the map "11,9,7,8,12,14,15".
+// Mark, tag length, quantity, size, type, A, B: the map "11,9,7,8,12,14,15". The straight bars
+// are 12'6; a bent bar (type 2, A 1'0, B 2'0) states the length the engine works out for it.
 std::string mapped_csv() {
+    const tlv::barline bent = tlvbench::bentline("5", 1, "2", {{'A', 48}, {'B', 96}});
+    const std::string bentlength = std::to_string(bent.taglen / 48) + "'" + std::to_string(bent.taglen % 48 / 4);
+    if (bent.taglen % 4 != 0) std::abort(); // a whole number of inches, as the file writes them
     std::string bytes;
     for (int i = 0; i < convert_bench_rows; ++i)
-        bytes += "M" + std::to_string(i) + ",12'6," + std::to_string(1 + i % 9) + ",#5," +
-                 (i % 4 == 0 ? "2,1'0,2'0" : "0,,") + "\r\n";
+        bytes += "M" + std::to_string(i) + "," + (i % 4 == 0 ? bentlength : "12'6") + "," + std::to_string(1 + i % 9) +
+                 ",#5," + (i % 4 == 0 ? "2,1'0,2'0" : "0,,") + "\r\n";
     return bytes;
 }
 
-std::string shp_file() {
+// Straight and bent bars (code 2, legs A and B of 1-06-3) with the lengths given (feet,
+// inches, the quarter digit); the other twelve dimension fields blank.
+std::string shp_file(const std::string& straight, const std::string& bent) {
     std::string bytes;
     for (int i = 0; i < convert_bench_rows; ++i) {
-        std::string r = convertbench_put(convertbench_put("   4", 5, "05"), 7, "012063");
+        std::string r = convertbench_put(convertbench_put("   4", 5, "05"), 7, i % 4 == 0 ? bent : straight);
         r = convertbench_put(convertbench_put(r, 13, i % 2 ? "011000" : "     0"), 19, "M" + std::to_string(i % 9999));
-        r = convertbench_put(r, 27, i % 4 == 0 ? "19 " : "0  ");
-        for (int k = 0; k < 14; ++k) r = convertbench_put(r, 30 + 5 * k, "01063");
+        r = convertbench_put(r, 27, i % 4 == 0 ? "2  " : "0  ");
+        for (int k = 0; k < 14; ++k) r = convertbench_put(r, 30 + 5 * k, i % 4 == 0 && k < 2 ? "01063" : "     ");
         bytes += r + "\r\n";
     }
     return bytes;
+}
+
+// The file whose bent bars state the length the engine works out for their bend: read once
+// by the program's import and the first bent line's length worked out again.
+std::string shp_file() {
+    const std::string stated = shp_file("012063", "012063");
+    tlv::import_output out;
+    tlv::importshpfile(stated, out);
+    const std::int32_t length = tlvbench::firstbentlength(out.lines, "the .shp sample");
+    char text[32];
+    std::snprintf(text, sizeof text, "%03d%02d%d", length / 48, length % 48 / 4, length % 4);
+    return shp_file("012063", text);
 }
 
 void BM_ImportMappedCsv(benchmark::State& state) {
@@ -70,6 +95,7 @@ void BM_ImportMappedCsv(benchmark::State& state) {
         tlv::import_output out;
         tlv::importcsvbyindex(bytes, "11,9,7,8,12,14,15", out);
         benchmark::DoNotOptimize(out.lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(out.count()), tlv::import_buffer_lines);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -121,6 +147,7 @@ void BM_SplitMappedCsv(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(lines.data());
         benchmark::DoNotOptimize(weight);
+        tlvbench::made(state, "lines", static_cast<double>(lines.size() - 1), tlv::import_buffer_lines);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -132,6 +159,7 @@ void BM_ImportShpFile(benchmark::State& state) {
         tlv::import_output out;
         tlv::importshpfile(bytes, out);
         benchmark::DoNotOptimize(out.lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(out.count()), tlv::import_buffer_lines);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -144,11 +172,12 @@ void BM_SplitShpLines(benchmark::State& state) {
     for (auto _ : state) {
         double sum = 0;
         std::size_t marks = 0;
-        std::size_t n = 0;
+        std::size_t n = 0, read = 0;
         for (const std::string& line : tlv::split_file_lines(bytes)) {
             if (++n > tlv::import_buffer_lines) break;
             const std::string_view v(line);
             if (v.size() < 99) continue;
+            ++read;
             sum += tlv::val(v.substr(0, 4)) + tlv::val(v.substr(4, 2)) + tlv::val(v.substr(6, 6)) +
                    tlv::val(v.substr(12, 6));
             marks += tlv::trimvalue(v.substr(18, 8)).size() + tlv::trimvalue(v.substr(26, 3)).size();
@@ -156,6 +185,7 @@ void BM_SplitShpLines(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(marks);
+        tlvbench::made(state, "lines", static_cast<double>(read), tlv::import_buffer_lines);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

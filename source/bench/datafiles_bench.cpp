@@ -23,6 +23,7 @@
 // 20% the path resolutions and stats, 10% the backup's file age and 10% the repair. Each of
 // these is the load's own work: a release file is read whole, into fresh records, every time
 // a job's releases are shown.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/clock.h"
@@ -59,17 +60,14 @@ bench_drive& drive() {
     return d;
 }
 
+// Ties of #5 whose legs vary, their lengths the engine's.
 std::vector<tlv::barline> sample_lines() {
     std::vector<tlv::barline> lines(bench_barlines + 1);
     for (int i = 1; i <= bench_barlines; ++i) {
         auto& b = lines[static_cast<std::size_t>(i)];
+        b = tlvbench::bentline("#5", 12, "T1", {{'A', 48 + i % 200}, {'B', 96 + i % 100}});
         b.line = i;
-        b.qty = 12;
-        b.szgr = "#5";
         b.mark = "5A" + std::to_string(i);
-        b.typ = "T1";
-        for (int k = 1; k <= 12; ++k)
-            b.dim[k] = k * 48;
     }
     return lines;
 }
@@ -107,8 +105,14 @@ void write_plain(const fs::path& p, const std::string& bytes) {
 void BM_SaveBarlist(benchmark::State& state) {
     drive();
     const auto lines = sample_lines();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tlv::fputahbarlstwithheader(bench_list, lines).ok);
+    for (auto _ : state) {
+        if (!tlv::fputahbarlstwithheader(bench_list, lines)) state.SkipWithError("the list was not saved");
+        state.PauseTiming();
+        std::vector<tlv::barline> back;
+        tlv::fgetahbarlstwithheader(bench_list, back);
+        tlvbench::made(state, "lines", static_cast<double>(back.size()) - 1, bench_barlines);
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
 }
 BENCHMARK(BM_SaveBarlist)->Unit(benchmark::kMillisecond);
@@ -120,6 +124,7 @@ void BM_LoadBarlist(benchmark::State& state) {
     for (auto _ : state) {
         tlv::fgetahbarlstwithheader(bench_list, lines);
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(lines.size()) - 1, bench_barlines);
     }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
 }
@@ -129,8 +134,10 @@ void BM_PlainWriteBarlistBytes(benchmark::State& state) {
     const fs::path p = drive().native(bench_list);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
     const std::string bytes = read_plain(p);
-    for (auto _ : state)
+    for (auto _ : state) {
         write_plain(p, bytes);
+        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), static_cast<double>(bytes.size()));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_PlainWriteBarlistBytes)->Unit(benchmark::kMillisecond);
@@ -138,8 +145,10 @@ BENCHMARK(BM_PlainWriteBarlistBytes)->Unit(benchmark::kMillisecond);
 void BM_PlainReadBarlistBytes(benchmark::State& state) {
     const fs::path p = drive().native(bench_list);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(read_plain(p));
+    for (auto _ : state) {
+        const std::string bytes = read_plain(p);
+        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), 3000 + 500 * bench_barlines);
+    }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
 }
 BENCHMARK(BM_PlainReadBarlistBytes)->Unit(benchmark::kMillisecond);
@@ -147,8 +156,14 @@ BENCHMARK(BM_PlainReadBarlistBytes)->Unit(benchmark::kMillisecond);
 void BM_SaveReleases(benchmark::State& state) {
     drive();
     auto list = sample_releases();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tlv::fputahrellst("BENCH", list).ok);
+    for (auto _ : state) {
+        if (!tlv::fputahrellst("BENCH", list)) state.SkipWithError("the releases were not saved");
+        state.PauseTiming();
+        std::vector<tlv::relline> back;
+        tlv::fgetahrellst("BENCH", back);
+        tlvbench::made(state, "releases", static_cast<double>(back.size()) - 1, bench_releases);
+        state.ResumeTiming();
+    }
     state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
 }
 BENCHMARK(BM_SaveReleases)->Unit(benchmark::kMillisecond);
@@ -161,6 +176,7 @@ void BM_LoadReleases(benchmark::State& state) {
     for (auto _ : state) {
         tlv::fgetahrellst("BENCH", list);
         benchmark::DoNotOptimize(list.data());
+        tlvbench::made(state, "releases", static_cast<double>(list.size()) - 1, bench_releases);
     }
     state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
 }
@@ -171,8 +187,10 @@ void BM_PlainWriteReleaseBytes(benchmark::State& state) {
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
     const std::string bytes = read_plain(p);
-    for (auto _ : state)
+    for (auto _ : state) {
         write_plain(p, bytes);
+        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), static_cast<double>(bytes.size()));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_PlainWriteReleaseBytes)->Unit(benchmark::kMillisecond);
@@ -181,8 +199,10 @@ void BM_PlainReadReleaseBytes(benchmark::State& state) {
     const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(read_plain(p));
+    for (auto _ : state) {
+        const std::string bytes = read_plain(p);
+        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), 693 * bench_releases);
+    }
     state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
 }
 BENCHMARK(BM_PlainReadReleaseBytes)->Unit(benchmark::kMillisecond);
@@ -205,8 +225,8 @@ void BM_LoadOversizedBarlist(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(tlv::fgetahbarlstwithheader(bench_oversized, lines).ok);
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(lines.size()) - 1, 32767);
     }
-    state.counters["lines"] = static_cast<double>(lines.size() - 1);
     state.SetBytesProcessed(state.iterations() * largest_list_bytes);
     fs::remove(p);
 }
@@ -216,8 +236,10 @@ void BM_PlainReadLargestBarlistBytes(benchmark::State& state) {
     const fs::path p = drive().native(bench_oversized);
     tlv::fputahbarlstwithheader(bench_oversized, sample_lines());
     fs::resize_file(p, static_cast<std::uintmax_t>(largest_list_bytes));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(read_plain(p));
+    for (auto _ : state) {
+        const std::string bytes = read_plain(p);
+        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), static_cast<double>(largest_list_bytes));
+    }
     state.SetBytesProcessed(state.iterations() * largest_list_bytes);
     fs::remove(p);
 }

@@ -6,6 +6,8 @@
 // many small texts to the PDF are what it costs beyond the bare pages.
 #include "printouts/deliveryprintout.h"
 
+#include "benchcheck.h"
+
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
@@ -66,14 +68,16 @@ std::vector<tlv::barline> delivery_lines() {
             l.szgr = "ACC";
             l.accdesc = "CHAIRS 3 IN";
         } else {
-            l.szgr = std::to_string(3 + (i / 250) % 9);
-            l.taglen = 480 + 4 * (i % 200);
-            if (i < 6000) {
-                l.typ = i % 2 ? "T1" : "T2";
-                l.dim[1] = 120 + i % 50;
-                l.dim[2] = 240;
-                if (i % 3 == 0) l.dim[6] = 60;
-            }
+            const std::string size = std::to_string(3 + (i / 250) % 9);
+            const std::int32_t qty = l.qty;
+            const std::string mark = l.mark.str();
+            if (i < 6000 && i % 3 == 0)
+                l = tlvbench::bentline(size, qty, i % 2 ? "T1" : "T2", {{'A', 120 + i % 50}, {'B', 240}, {'F', 60}});
+            else if (i < 6000)
+                l = tlvbench::bentline(size, qty, i % 2 ? "T1" : "T2", {{'A', 120 + i % 50}, {'B', 240}});
+            else
+                l = tlvbench::straightline(size, qty, 480 + 4 * (i % 200));
+            l.mark = mark;
         }
         lines.push_back(l);
     }
@@ -106,8 +110,8 @@ void BM_DeliveryPrintoutToPdf(benchmark::State& state) {
     for (auto _ : state) {
         delivery_document(lines);
         if (!tlv::write_pdf(pdf, whole(tlv::VSPrinter()))) state.SkipWithError("PDF not written");
+        tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), 10000 / 100);
     }
-    state.counters["pages"] = tlv::VSPrinter().pagecount();
 }
 BENCHMARK(BM_DeliveryPrintoutToPdf)->Unit(benchmark::kMillisecond);
 
@@ -164,8 +168,8 @@ void BM_BareDeliveryTextsAndBoxesToPdf(benchmark::State& state) {
         }
         doc.enddoc();
         if (!tlv::write_pdf(pdf, whole(doc))) state.SkipWithError("PDF not written");
+        tlvbench::made(state, "pages", doc.pagecount(), static_cast<double>(pages.size()));
     }
-    state.counters["pages"] = static_cast<double>(pages.size());
 }
 BENCHMARK(BM_BareDeliveryTextsAndBoxesToPdf)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 // A placement list of 10,000 bar lines printed to the PDF printer (choices taken as they
 // stand, no dialogs), beside the bare print-document cost of the same pages: the same texts,
 // row boxes and column rules drawn straight on a document and written as a PDF.
+#include "benchcheck.h"
 #include "benchdrive.h"
+#include "common/lengthtext.h"
 
 #include "core/settings.h"
 #include "core/state.h"
@@ -38,16 +40,9 @@ class detailbench_dialogs : public tlv::dialogs {
 std::vector<tlv::barline> detailbench_list() {
     std::vector<tlv::barline> lines(1);
     for (int k = 1; k <= detailbench_lines; ++k) {
-        tlv::barline b{};
-        b.szgr = "5";
-        b.qty = 1 + k % 20;
-        b.taglen = 480 + k % 300;
+        tlv::barline b = k % 3 == 0 ? tlvbench::bentline("5", 1 + k % 20, "17", {{'A', 48}, {'B', 240 + k % 100}})
+                                    : tlvbench::straightline("5", 1 + k % 20, 480 + k % 300);
         b.mark = "M" + std::to_string(k % 5000);
-        if (k % 3 == 0) {
-            b.typ = "17";
-            b.dim[1] = 48;
-            b.dim[2] = 240 + k % 100;
-        }
         lines.push_back(b);
     }
     return lines;
@@ -79,9 +74,8 @@ void BM_PlacementListToPdf(benchmark::State& state) {
         tlv::detopts = tlv::detailing_options{};
         tlv::VSPrinter().set_device("Talvern PDF");
         tlv::detailinglistprintout(call);
-        benchmark::DoNotOptimize(tlv::VSPrinter().pagecount());
+        tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), detailbench_lines / detailbench_rows_per_page);
     }
-    state.counters["pages"] = tlv::VSPrinter().pagecount();
     tlv::install_dialogs(nullptr);
 }
 BENCHMARK(BM_PlacementListToPdf)->Unit(benchmark::kMillisecond);
@@ -105,7 +99,8 @@ void BM_BarePlacementPagesToPdf(benchmark::State& state) {
             }
             const double y = (15 + 2.0 * row) * 180;
             const tlv::barline& b = lines[k];
-            const std::string texts[] = {"  1", std::to_string(b.qty), "#5 Gr60", "40-00", b.mark.str(), b.typ.str(), "4-00", "20-00"};
+            const std::string texts[] = {"  1",       std::to_string(b.qty),          "#5 Gr60",   tlv::lengthtotext(b.taglen),
+                                         b.mark.str(), b.typ.str(), tlv::lengthtotext(b.dim[1]), tlv::lengthtotext(b.dim[2])};
             const double xs[] = {3, 7, 9, 20, 21, 28, 35.1, 39.1};
             for (int t = 0; t < 8; ++t) {
                 doc.set_currentx(xs[t] * 144);
@@ -120,7 +115,7 @@ void BM_BarePlacementPagesToPdf(benchmark::State& state) {
         tlv::print_job job{&doc, {}, 1, true, 1};
         for (int p = 1; p <= doc.pagecount(); ++p) job.pages.push_back(p);
         if (!tlv::write_pdf(pdf, job)) state.SkipWithError("PDF not written");
-        state.counters["pages"] = doc.pagecount();
+        tlvbench::made(state, "pages", doc.pagecount(), detailbench_lines / detailbench_rows_per_page);
     }
 }
 BENCHMARK(BM_BarePlacementPagesToPdf)->Unit(benchmark::kMillisecond);

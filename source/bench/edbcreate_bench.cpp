@@ -1,6 +1,7 @@
 // Converting a 50,000-line data drive (10 jobs of 5 releases, 1,000 bar-list lines each) into
 // the embedded SQL store through EDBconvertflatfiles, beside the plain form of the same writes:
 // one DELETE and 50,000 INSERTs of the same rows, already in memory, in one transaction.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "core/settings.h"
@@ -50,13 +51,10 @@ std::vector<tlv::barline> edbcreatebench_list(int release) {
     std::vector<tlv::barline> lines(edbcreatebench_lines + 1);
     for (int i = 1; i <= edbcreatebench_lines; ++i) {
         tlv::barline& b = lines[static_cast<std::size_t>(i)];
+        b = tlvbench::bentline("#5", 12, "T1", {{'A', 48 + i % 100}, {'B', 96 + i % 50}});
         b.line = i;
-        b.qty = 12;
-        b.szgr = "#5";
         b.mark = "5A" + std::to_string(i);
-        b.typ = "T1";
         b.comment = "RELEASE " + std::to_string(release);
-        for (int k = 1; k <= 12; ++k) b.dim[k] = 48 + k;
     }
     return lines;
 }
@@ -91,9 +89,26 @@ struct edbcreatebench_drive {
     }
 };
 
+// The rows of the store's bar-line table.
+double edbcreatebench_rows() {
+    tlv::sql_connection c;
+    std::string error;
+    if (!tlv::EDBopenconnection(c, error)) return 0;
+    QSqlQuery q(c.db());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM Barlines")) && q.next() ? q.value(0).toDouble() : 0;
+}
+
+// The drive and its store, in use while a benchmark of them runs (`done` puts the flat files
+// back for the benchmarks after).
 edbcreatebench_drive& edbcreatebench() {
     static edbcreatebench_drive d;
+    tlv::cfg.sqlstore = true;
+    tlv::install_dialogs(&d.answers);
     return d;
+}
+void edbcreatebench_done() {
+    tlv::cfg.sqlstore = false;
+    tlv::install_dialogs(nullptr);
 }
 
 void BM_EdbConvertFlatFiles(benchmark::State& state) {
@@ -103,8 +118,12 @@ void BM_EdbConvertFlatFiles(benchmark::State& state) {
         std::int32_t status = 0;
         tlv::EDBconvertflatfiles(status, false);
         if (status != 0) state.SkipWithError("cancelled");
+        state.PauseTiming();
+        tlvbench::made(state, "rows", edbcreatebench_rows(), edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+    edbcreatebench_done();
 }
 BENCHMARK(BM_EdbConvertFlatFiles)->Unit(benchmark::kMillisecond);
 
@@ -132,8 +151,12 @@ void BM_EdbPlainInsertOneTransaction(benchmark::State& state) {
             }
         }
         if (!c.commit(error)) state.SkipWithError(error.c_str());
+        state.PauseTiming();
+        tlvbench::made(state, "rows", edbcreatebench_rows(), edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
+    edbcreatebench_done();
 }
 BENCHMARK(BM_EdbPlainInsertOneTransaction)->Unit(benchmark::kMillisecond);
 

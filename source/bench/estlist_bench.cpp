@@ -1,8 +1,12 @@
 // The estimating list of 10,000 bar lines drawn on the print document (the list rows with
 // their boxes, the page frame, the totals part) and written as a PDF, beside the bare
-// document cost: the same row texts and boxes, formatted beforehand, drawn at the same places
-// and written the same way.
+// document cost: the pages it drew, replayed item by item at the same places and written the
+// same way. Measured (2 cores, a machine at twice its cores): 1.1 to 1.4 s beside 0.96 to
+// 1.2 s (1.1x). The plain form it replaced drew each row's slot texts apart, 24 rows a page:
+// more texts on fewer pages than the list, and slower than the list itself (0.83x).
 #include "printouts/estlistframe.h"
+
+#include "benchcheck.h"
 #include "printouts/estlistlines.h"
 #include "printouts/estlisttotals.h"
 
@@ -48,13 +52,11 @@ void estbench_materials() {
 std::vector<tlv::barline> estbench_list() {
     std::vector<tlv::barline> lines{tlv::barline{}};
     for (int i = 1; i <= estbench_lines; ++i) {
-        tlv::barline l;
+        const std::string size = std::to_string(3 + i % 9);
+        tlv::barline l = i % 3 == 0 ? tlvbench::bentline(size, 1 + i % 40, "T1", {{'A', 48 + 4 * (i % 30)}, {'B', 96}})
+                                    : tlvbench::straightline(size, 1 + i % 40, 48 * (2 + i % 30));
         l.line = i;
         l.structure = i % 200 == 1 ? "WALL " + std::to_string(i / 200) : "";
-        l.szgr = std::to_string(3 + i % 9);
-        l.qty = 1 + i % 40;
-        l.taglen = 48 * (2 + i % 30);
-        l.typ = i % 3 == 0 ? "T1" : "";
         l.comment = "STEP " + std::to_string(i % 17);
         lines.push_back(l);
     }
@@ -67,73 +69,72 @@ void estbench_write(tlv::printdoc& doc, const std::filesystem::path& pdf, benchm
     if (!tlv::write_pdf(pdf, job)) state.SkipWithError("PDF not written");
 }
 
+// The list of the lines drawn on the print document and ended there.
+tlv::printdoc& estbench_document(std::vector<tlv::barline> work) {
+    tlv::totals_chart chart;
+    tlv::estlist() = tlv::estlist_state{};
+    tlv::estlist().lastline = 60;
+    tlv::esttotals() = tlv::esttotals_state{};
+    tlv::printdoc& doc = tlv::VSPrinter();
+    doc.set_preview(true);
+    doc.startdoc();
+    tlv::estlistlines(work, tlv::estlist_listing{});
+    tlv::esttotalspart(work, nullptr, chart);
+    doc.enddoc();
+    return doc;
+}
+
 void BM_EstimatingList10000LinesToPdf(benchmark::State& state) {
     estbench_materials();
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("estlist.pdf").toStdString();
     const std::vector<tlv::barline> source = estbench_list();
     for (auto _ : state) {
-        std::vector<tlv::barline> work = source;
-        tlv::totals_chart chart;
-        tlv::estlist() = tlv::estlist_state{};
-        tlv::estlist().lastline = 60;
-        tlv::esttotals() = tlv::esttotals_state{};
-        tlv::printdoc& doc = tlv::VSPrinter();
-        doc.set_preview(true);
-        doc.startdoc();
-        tlv::estlistlines(work, tlv::estlist_listing{});
-        tlv::esttotalspart(work, nullptr, chart);
-        doc.enddoc();
+        tlv::printdoc& doc = estbench_document(source);
         estbench_write(doc, pdf, state);
-        state.counters["pages"] = doc.pagecount();
+        tlvbench::made(state, "pages", doc.pagecount(), estbench_lines / 60);
         tlv::release_VSPrinter();
     }
 }
 BENCHMARK(BM_EstimatingList10000LinesToPdf)->Unit(benchmark::kMillisecond);
 
-// The baseline: every row of the list as its slot texts, ready, drawn with one box and the
-// column rules a row, 24 rows a page, and the same PDF writer.
+// The baseline: the pages the list drew (its texts, row boxes and rules, its totals part),
+// replayed straight onto a document at the same places, a font set only where it changes, and
+// written the same way.
 void BM_EstimatingListBareDocument(benchmark::State& state) {
     estbench_materials();
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("bare.pdf").toStdString();
-    std::vector<tlv::barline> work = estbench_list();
-    std::vector<std::vector<std::pair<double, std::string>>> rows;
-    for (std::size_t i = 1; i < work.size(); ++i) {
-        tlv::estlinerow(work[i], tlv::estlist_listing{});
-        std::vector<std::pair<double, std::string>> r;
-        const double x[] = {0, 4, 6, 8, 11, 27, 28, 32.75, 36.25, 40, 41, 54, 55.65, 57.5, 75.5, 3, 20};
-        for (int k = 1; k <= 16; ++k)
-            if (!tlv::estlist().rowtext[static_cast<std::size_t>(k)].empty())
-                r.emplace_back(x[k], tlv::estlist().rowtext[static_cast<std::size_t>(k)]);
-        rows.push_back(std::move(r));
-    }
-    const double rules[] = {3.5, 5.75, 7.75, 10.5, 19.75, 23.5, 27.5, 32, 34, 36.5, 40.25, 46.5, 54.75, 57.25, 70.5};
+    const std::vector<tlv::print_page> pages = estbench_document(estbench_list()).pages();
+    tlv::release_VSPrinter();
     for (auto _ : state) {
         tlv::printdoc doc;
         doc.set_preview(true);
-        doc.set_fontname("Arial");
-        doc.set_fontsize(8.5);
         doc.startdoc();
-        int row = 0;
-        for (const auto& r : rows) {
-            if (row == 24) {
-                doc.newpage();
-                row = 0;
+        std::string font;
+        double size = 0;
+        bool bold = false;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (p > 0) doc.newpage();
+            for (const tlv::print_item& it : pages[p].items) {
+                switch (it.kind) {
+                case tlv::item_kind::text:
+                    if (it.fontname != font) doc.set_fontname(font = it.fontname);
+                    if (it.fontsize != size) doc.set_fontsize(size = it.fontsize);
+                    if (it.bold != bold) doc.set_fontbold(bold = it.bold);
+                    doc.set_currentx(it.x1);
+                    doc.set_currenty(it.y1);
+                    doc.text(it.text);
+                    break;
+                case tlv::item_kind::line: doc.drawline(it.x1, it.y1, it.x2, it.y2); break;
+                case tlv::item_kind::rectangle: doc.drawrectangle(it.x1, it.y1, it.x2, it.y2); break;
+                default: break;
+                }
             }
-            const double y = (15 + 2 * row) * 180;
-            doc.drawrectangle(0, y - 90, 76 * 144, y + 270);
-            for (double c : rules) doc.drawline(c * 144, y - 90, c * 144, y + 270);
-            for (const auto& [col, text] : r) {
-                doc.set_currentx(col * 144);
-                doc.set_currenty(y);
-                doc.text(text);
-            }
-            ++row;
         }
         doc.enddoc();
         estbench_write(doc, pdf, state);
-        state.counters["pages"] = doc.pagecount();
+        tlvbench::made(state, "pages", doc.pagecount(), static_cast<double>(pages.size()));
     }
 }
 BENCHMARK(BM_EstimatingListBareDocument)->Unit(benchmark::kMillisecond);

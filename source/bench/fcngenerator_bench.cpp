@@ -7,7 +7,8 @@
 // their stock splits, marks and notes, the completed lengths of every bar), so the ratio is
 // the generation's own cost and not a slow weighing. Measured (2 cores, 3 repetitions, a
 // machine loaded to about twice its cores): 24 to 34 ms beside 3.4 to 5.0 ms (6.3x to 8.4x;
-// 9.9x before the lookups below). Each line runs the whole generator for two to four bars:
+// 9.9x before the lookups below; again, each form counting the lines or bars it weighed:
+// 33 to 39 ms beside 5.3 to 6.6 ms, 5.9x to 6.2x). Each line runs the whole generator for two to four bars:
 // the code's table entry, the quantity factor (looked up once while its parameter lines stay
 // the same), the stock split of each direction, the note texts (run counts, spacing and lap
 // as feet and inches, each a length text of its own), the size number read from the size
@@ -20,6 +21,8 @@
 // before it is timed.
 #include "detailing/fcngenerator.h"
 
+#include "benchcheck.h"
+
 #include "common/text.h"
 #include "core/state.h"
 #include "detailing/accunits.h"
@@ -29,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,11 +85,15 @@ void BM_FunctionLineWeights10000(benchmark::State& state) {
     const auto lines = function_lines();
     for (auto _ : state) {
         double total = 0;
+        int weighed = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             tlv::barline l = lines[i];
-            total += tlv::lineweightknown(l, true).value_or(0);
+            const std::optional<double> w = tlv::lineweightknown(l, true);
+            weighed += w && *w > 0;
+            total += w.value_or(0);
         }
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "lines", weighed, 10000);
     }
 }
 BENCHMARK(BM_FunctionLineWeights10000)->Unit(benchmark::kMillisecond);
@@ -93,17 +101,17 @@ BENCHMARK(BM_FunctionLineWeights10000)->Unit(benchmark::kMillisecond);
 void BM_PlainLineWeights10000Baseline(benchmark::State& state) {
     fill_table();
     std::vector<tlv::barline> lines(1);
-    for (int i = 0; i < 10000; ++i) {
-        tlv::barline l;
-        l.szgr = "#" + std::to_string(3 + i % 9);
-        l.qty = 1 + i % 40;
-        l.taglen = 240 + (i * 37) % 2600;
-        lines.push_back(l);
-    }
+    for (int i = 0; i < 10000; ++i) lines.push_back(tlvbench::straightline("#" + std::to_string(3 + i % 9), 1 + i % 40, 240 + (i * 37) % 2600));
     for (auto _ : state) {
         double total = 0;
-        for (std::size_t i = 1; i < lines.size(); ++i) total += tlv::accunitscompute(lines[i], true);
+        int weighed = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const double w = tlv::accunitscompute(lines[i], true);
+            weighed += w > 0;
+            total += w;
+        }
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "lines", weighed, 10000);
     }
 }
 BENCHMARK(BM_PlainLineWeights10000Baseline)->Unit(benchmark::kMillisecond);
@@ -118,11 +126,16 @@ void BM_GeneratedBarWeightsOf10000FunctionLinesBaseline(benchmark::State& state)
         const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, made, weight);
         for (int k = 1; k <= o.linecount; ++k) bars.push_back(made[static_cast<std::size_t>(k)]);
     }
-    state.counters["bars"] = static_cast<double>(bars.size() - 1);
     for (auto _ : state) {
         double total = 0;
-        for (std::size_t i = 1; i < bars.size(); ++i) total += tlv::accunitscompute(bars[i], true);
+        int weighed = 0;
+        for (std::size_t i = 1; i < bars.size(); ++i) {
+            const double w = tlv::accunitscompute(bars[i], true);
+            weighed += w > 0;
+            total += w;
+        }
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "bars", weighed, 2 * 10000);
     }
 }
 BENCHMARK(BM_GeneratedBarWeightsOf10000FunctionLinesBaseline)->Unit(benchmark::kMillisecond);

@@ -9,18 +9,25 @@
 // hexagon's thousands of chords, where the plain loop only does arithmetic. The mat's note
 // texts that do not change from chord to chord (spacing, lap) are made once, each offset's
 // once for its two lines, a note that fits its 30 characters is written straight into the
-// comment, and the line array is sized for the mat before it is filled. Measured (2 cores,
-// 3 repetitions, a machine loaded to about twice its cores): HEXA 0.62 to 0.81 ms beside
-// 0.29 to 0.36 ms (2.1x to 2.7x; 8.6x before the notes were made once a mat), RADI 2.0 us
-// beside 1.55 us (1.3x). Beside the bare loops that do arithmetic only (24 to 30 us and
-// 0.23 us) the ratios are some 25x to 31x and 9x: those loops make no records at all, so
-// they are the floor of the arithmetic and not a plain form of the work. Of the HEXA's time
+// comment, and the line array is sized for the mat before it is filled. The #5 bars weigh by
+// their material in both forms, and each counts the lines it made. Measured again (2 cores,
+// 5 repetitions, a machine loaded to about twice its cores; before, the table had no #5 and
+// no bar of either form weighed anything): HEXA 0.47 to 1.22 ms beside 0.26 to 0.60 ms (1.7x
+// to 2.1x), RADI 1.7 to 2.5 us beside 0.7 to 1.5 us (1.5x to 2.4x). Beside the bare loops
+// that do arithmetic only (20 to 42 us and 0.13 to 0.20 us) the ratios are some 20x to 29x and
+// 12x to 20x: those loops make no records at all, so they are the floor of the arithmetic and
+// not a plain form of the work (the table shows them apart, as floors; the 14.65x and 9x once
+// read off it were RADI beside its bare loop). Of the HEXA's time
 // (one profile) about 35% is the notes (the offset of every chord as a length text), 30% the
 // weighing of every line (its material looked up by size, as the records baseline does too),
 // 15% the run lines and 10% sizing the fresh line array the generator hands back.
 #include "detailing/fcngenerator.h"
 
+#include "benchcheck.h"
+
+#include "common/materialschange.h"
 #include "detailing/accunits.h"
+#include "records/matline.h"
 
 #include "core/settings.h"
 #include "core/state.h"
@@ -38,10 +45,20 @@ namespace {
 
 constexpr std::int32_t feet200 = 9600, spacing3in = 12, stock60 = 2880, lap30in = 120;
 
+// The #5 bars weigh as the program weighs them: by their material.
 void shapes_setup() {
     tlv::reset_all_state();
     tlv::cfg.parmlen343 = 352;
     tlv::cfg.parmlen343text = "7-4";
+    tlv::mattable.assign(101, tlv::matline{});
+    tlv::matline& m = tlv::mattable[1];
+    m.category = "R";
+    m.ish = "I";
+    m.mat6 = "#5";
+    m.lbsperunit = 1.043;
+    m.wtfactor = "L";
+    tlv::matcount = 2;
+    tlv::materials_changed();
 }
 
 tlv::barline shapes_line(const char* code) {
@@ -67,11 +84,7 @@ double shapes_records(const std::vector<std::pair<std::int32_t, std::int32_t>>& 
     lines.reserve(out.size() + 1);
     double weight = 0;
     for (const auto& [bars, length] : out) {
-        tlv::barline& b = lines.emplace_back();
-        b.szgr = "#5";
-        b.qty = bars;
-        b.taglen = length;
-        b.cutlen = length;
+        tlv::barline& b = lines.emplace_back(tlvbench::straightline("#5", bars, length));
         weight += tlv::accunitscompute(b, true);
     }
     return weight;
@@ -91,7 +104,8 @@ void BM_Radi200ftGenerator(benchmark::State& state) {
         tlv::barline l = f;
         std::vector<tlv::barline> lines;
         double weight = 0;
-        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+        const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, lines, weight);
+        tlvbench::made(state, "lines", o.complete() && weight > 0 ? o.linecount : 0, 3);
     }
 }
 BENCHMARK(BM_Radi200ftGenerator)->Unit(benchmark::kMicrosecond);
@@ -106,6 +120,7 @@ void BM_Radi200ftPlainLoopBaseline(benchmark::State& state) {
         const std::int32_t inner[3] = {7200, 4800, 2400};
         for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
         benchmark::DoNotOptimize(out.data());
+        tlvbench::made(state, "pairs", static_cast<double>(out.size()), 3);
     }
 }
 BENCHMARK(BM_Radi200ftPlainLoopBaseline)->Unit(benchmark::kMicrosecond);
@@ -120,7 +135,8 @@ void BM_Radi200ftPlainRecordsBaseline(benchmark::State& state) {
         const std::int32_t groups[3] = {n / 3, (n - n / 3) / 2, n - n / 3 - (n - n / 3) / 2};
         const std::int32_t inner[3] = {7200, 4800, 2400};
         for (int j = 0; j < 3; ++j) shapes_split(out, feet200 - inner[j], groups[j]);
-        benchmark::DoNotOptimize(shapes_records(out, lines));
+        const double weight = shapes_records(out, lines);
+        tlvbench::made(state, "lines", weight > 0 ? static_cast<double>(lines.size() - 1) : 0, 3);
     }
 }
 BENCHMARK(BM_Radi200ftPlainRecordsBaseline)->Unit(benchmark::kMicrosecond);
@@ -136,7 +152,8 @@ void BM_Hexa200ftGenerator(benchmark::State& state) {
         tlv::barline l = f;
         std::vector<tlv::barline> lines;
         double weight = 0;
-        benchmark::DoNotOptimize(tlv::fcngeneratebarlines(l, lines, weight));
+        const tlv::fcnbars_outcome o = tlv::fcngeneratebarlines(l, lines, weight);
+        tlvbench::made(state, "lines", o.complete() && weight > 0 ? o.linecount : 0, 100);
     }
 }
 BENCHMARK(BM_Hexa200ftGenerator)->Unit(benchmark::kMillisecond);
@@ -154,6 +171,7 @@ void BM_Hexa200ftPlainLoopBaseline(benchmark::State& state) {
         for (double p = sp / 2; p <= h; p += sp)
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
         benchmark::DoNotOptimize(out.data());
+        tlvbench::made(state, "pairs", static_cast<double>(out.size()), 100);
     }
 }
 BENCHMARK(BM_Hexa200ftPlainLoopBaseline)->Unit(benchmark::kMillisecond);
@@ -171,7 +189,8 @@ void BM_Hexa200ftPlainRecordsBaseline(benchmark::State& state) {
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (h - (p - s / 2) * std::tan(3.14159 / 3)))), 2);
         for (double p = sp / 2; p <= h; p += sp)
             shapes_split(out, static_cast<std::int32_t>(std::lround(2 * (r - p / std::tan(3.14159 / 3)))), 2);
-        benchmark::DoNotOptimize(shapes_records(out, lines));
+        const double weight = shapes_records(out, lines);
+        tlvbench::made(state, "lines", weight > 0 ? static_cast<double>(lines.size() - 1) : 0, 100);
     }
 }
 BENCHMARK(BM_Hexa200ftPlainRecordsBaseline)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The Job Report over 1,000 jobs of 10 releases each, weights from the release totals, beside
 // the plain work under it: reading the same release files and adding up their totals.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/state.h"
 #include "jobreports/jobreport.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,8 @@ void BM_JobReportReleaseTotals(benchmark::State& state) {
         r.o.jobrepstartline = 1;
         r.o.jobrependline = jobs;
         r.o.jobrepjobslabel = "For All Job Lines";
-        benchmark::DoNotOptimize(r.jobrepbody());
+        const std::string body = r.jobrepbody();
+        tlvbench::made(state, "lines", static_cast<double>(std::count(body.begin(), body.end(), '\n')), jobs);
     }
 }
 BENCHMARK(BM_JobReportReleaseTotals)->Unit(benchmark::kMillisecond);
@@ -63,13 +66,17 @@ void BM_PlainReadReleaseTotals(benchmark::State& state) {
     drive& d = thedrive();
     for (auto _ : state) {
         double total = 0;
+        int read = 0;
         for (int j = 1; j <= jobs; ++j) {
             std::vector<tlv::relline> list(2);
             tlv::fgetahrellst(d.jobarray[static_cast<std::size_t>(j)].Jobnumber.str(), list);
-            for (std::size_t k = 1; k < list.size(); ++k)
+            for (std::size_t k = 1; k < list.size(); ++k) {
                 total += double(list[k].reltotals(20, 1)) + list[k].reltotals(20, 3);
+                ++read;
+            }
         }
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "releases", read, jobs * releases);
     }
 }
 BENCHMARK(BM_PlainReadReleaseTotals)->Unit(benchmark::kMillisecond);

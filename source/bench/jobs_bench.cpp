@@ -1,6 +1,7 @@
 // The jobs screen on a job master of 10,000 jobs: opening it (the load of the whole file, the
 // grid set up and the first page shown) and paging through it, beside a plain load of the
 // same job master through the data store. The goal is under 100 ms to show the screen.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -67,6 +68,7 @@ void BM_LoadJobMaster(benchmark::State& state) {
         jobs.assign(2, tlv::jobline{});
         tlv::fgetahjoblst(jobs);
         benchmark::DoNotOptimize(jobs.data());
+        tlvbench::made(state, "jobs", static_cast<double>(jobs.size()) - 1, bench_jobs);
     }
 }
 BENCHMARK(BM_LoadJobMaster)->Unit(benchmark::kMillisecond);
@@ -79,6 +81,7 @@ void BM_LoadJobMasterFresh(benchmark::State& state) {
         std::vector<tlv::jobline> jobs(2);
         tlv::fgetahjoblst(jobs);
         benchmark::DoNotOptimize(jobs.data());
+        tlvbench::made(state, "jobs", static_cast<double>(jobs.size()) - 1, bench_jobs);
     }
 }
 BENCHMARK(BM_LoadJobMasterFresh)->Unit(benchmark::kMillisecond);
@@ -88,8 +91,10 @@ void BM_OpenJobsScreen(benchmark::State& state) {
     for (auto _ : state) {
         tlv::show_frmJobmaster();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(tlv::loadedjobmaster());
         state.PauseTiming();
+        tlv::frmJobmaster* f = tlv::loadedjobmaster();
+        // The first page shown: its first job's number in the grid.
+        tlvbench::made(state, "screens", f != nullptr && f->grid().text(1, 1).find("10001") != std::string::npos, 1);
         closescreen();
         state.ResumeTiming();
     }
@@ -105,7 +110,10 @@ void BM_PageThroughJobs(benchmark::State& state) {
     for (auto _ : state) {
         top = top + 25 > bench_jobs ? 1 : top + 25;
         f.scrollbar().setValue(top);
-        benchmark::DoNotOptimize(f.grid().text(1, 1));
+        if (f.grid().text(1, 1).find(std::to_string(10000 + top)) == std::string::npos) {
+            state.SkipWithError(("the page of job " + std::to_string(10000 + top) + " was not shown").c_str());
+            break;
+        }
     }
     closescreen();
 }

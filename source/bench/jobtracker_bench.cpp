@@ -2,6 +2,7 @@
 // beside QJsonDocument building the same objects from the same value texts (the lengths,
 // dimensions and weight computed alike; QJsonObject sorts its keys, so it cannot give the
 // service's order, but it is the plain library form of the same work).
+#include "benchcheck.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "jobtracker/jtmjson.h"
@@ -23,16 +24,19 @@ std::vector<tlv::barline> jtmbench_lines() {
     std::vector<tlv::barline> lines(10001);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         auto& b = lines[i];
+        b = tlvbench::bentline("#5", 12, "T1", {{'A', 48 + static_cast<std::int32_t>(i % 100)}, {'B', 96}});
         b.line = static_cast<std::int32_t>(i);
-        b.qty = 12;
-        b.szgr = "#5";
         b.mark = "5A01";
-        b.typ = "T1";
         b.structure = "FOOTING F1";
-        b.taglen = 4 * 150;
-        for (int k = 1; k <= 4; ++k) b.dim[k] = k * 48;
     }
     return lines;
+}
+
+// The bar lines of a body: its "szgr" keys.
+double jtmbench_lines_in(const std::string& body) {
+    double n = 0;
+    for (std::size_t at = body.find("\"szgr\""); at != std::string::npos; at = body.find("\"szgr\"", at + 1)) ++n;
+    return n;
 }
 
 void BM_JtmBarlistBody(benchmark::State& state) {
@@ -43,6 +47,7 @@ void BM_JtmBarlistBody(benchmark::State& state) {
         const std::string body = tlv::jtmbarlistjson(lines, "1A", "1234");
         bytes = body.size();
         benchmark::DoNotOptimize(body.data());
+        tlvbench::made(state, "lines", jtmbench_lines_in(body), 10000);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -95,6 +100,7 @@ void BM_QJsonDocumentBarlistBody(benchmark::State& state) {
         const QByteArray body = QJsonDocument(top).toJson(QJsonDocument::Compact);
         bytes = static_cast<std::size_t>(body.size());
         benchmark::DoNotOptimize(body.data());
+        tlvbench::made(state, "lines", jtmbench_lines_in(body.toStdString()), 10000);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }

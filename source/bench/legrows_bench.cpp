@@ -1,6 +1,7 @@
 // Leg texts of 100,000 tags of mixed bend types through the bar-code leg tables, beside the
 // bender code strings of the same tags (the baseline: the bender table the tag run also
 // builds for each tag).
+#include "benchcheck.h"
 #include "bender/bendercode.h"
 #include "bvbs/bcgeometry.h"
 #include "core/state.h"
@@ -47,12 +48,16 @@ void BM_LegTexts100kTags(benchmark::State& state) {
     tlv::barcodestdformat = true;
     std::vector<std::vector<std::string>> tags = mixed_tags();
     for (auto _ : state) {
-        std::size_t chars = 0;
+        std::size_t chars = 0, made = 0;
         for (int n = 0; n < 100000; ++n) {
             std::int64_t reserved = 0;
-            chars += tlv::buildbcgeometry(tags[static_cast<std::size_t>(n) & 4095], reserved, 0).size();
+            const std::size_t size = tlv::buildbcgeometry(tags[static_cast<std::size_t>(n) & 4095], reserved, 0).size();
+            chars += size;
+            made += size > 5;
         }
         benchmark::DoNotOptimize(chars);
+        // The leg texts made: every type of the list has legs for most of its dimensions.
+        tlvbench::made(state, "legtexts", static_cast<double>(made), 100000 / 2);
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }
@@ -63,12 +68,15 @@ void BM_BenderStrings100kTags(benchmark::State& state) {
     tlv::barcodestdformat = true;
     const std::vector<std::vector<std::string>> tags = mixed_tags();
     for (auto _ : state) {
-        std::size_t chars = 0;
+        std::size_t chars = 0, made = 0;
         for (int n = 0; n < 100000; ++n) {
             double shapevalue = 0;
-            chars += tlv::bendercodestring(tags[static_cast<std::size_t>(n) & 4095], shapevalue, 0, false).size();
+            const std::size_t size = tlv::bendercodestring(tags[static_cast<std::size_t>(n) & 4095], shapevalue, 0, false).size();
+            chars += size;
+            made += size > 0;
         }
         benchmark::DoNotOptimize(chars);
+        tlvbench::made(state, "strings", static_cast<double>(made), 100000 / 2);
     }
     state.SetItemsProcessed(state.iterations() * 100000);
 }

@@ -1,6 +1,7 @@
 // The line processor on a bar list of 5,000 lines: one typed quantity, from the Change event
 // to the recomputed and redrawn line, beside the plain store of the same cell that the screen
 // did before the processor (the baseline). The goal is one frame, 16 ms.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/lineprocessor.h"
@@ -45,18 +46,10 @@ struct lines_drive : tlvbench::temp_data_drive {
         std::vector<tlv::barline> lines(bench_lines + 1);
         for (int i = 1; i <= bench_lines; ++i) {
             tlv::barline& b = lines[static_cast<std::size_t>(i)];
+            b = i % 3 == 0 ? tlvbench::bentline("5", 1 + i % 40, "2", {{'A', 48}, {'B', 144}})
+                           : tlvbench::straightline("5", 1 + i % 40, 480 + 4 * (i % 100));
             b.line = i;
-            b.qty = 1 + i % 40;
-            b.szgr = "5";
             b.mark = ("M" + std::to_string(i)).c_str();
-            if (i % 3 == 0) {
-                b.typ = "2";
-                b.dim[1] = 48;
-                b.dim[2] = 144;
-                b.dim[7] = 48;
-            } else {
-                b.taglen = 480 + 4 * (i % 100);
-            }
         }
         tlv::fputahbarlstwithheader(tlv::barlistfilepath("BENCH-1"), lines);
     }
@@ -91,7 +84,7 @@ void BM_KeystrokeStoredAsTyped(benchmark::State& state) {
     auto f = openscreen();
     int n = 0;
     for (auto _ : state) typequantity(*f, n);
-    benchmark::DoNotOptimize(f->barlines[2500].qty);
+    tlvbench::made(state, "stored", f->barlines[2500].qty == n, 1);
 }
 BENCHMARK(BM_KeystrokeStoredAsTyped)->Unit(benchmark::kMicrosecond);
 
@@ -100,24 +93,36 @@ void BM_KeystrokeToRecomputedLine(benchmark::State& state) {
     auto f = openscreen();
     int n = 0;
     for (auto _ : state) typequantity(*f, n);
-    benchmark::DoNotOptimize(f->barlines[2500].cutlen);
+    tlvbench::made(state, "recomputed", f->barlines[2500].qty == n && f->barlines[2500].cutlen > 0, 1);
     tlv::install_barlst_processor({});
 }
 BENCHMARK(BM_KeystrokeToRecomputedLine)->Unit(benchmark::kMicrosecond);
 
-// A bent line whose bend type changes: the lengths are computed again from the dimensions
-// (the mark synchronisation finds no other line of its mark).
+// A bent line whose bend type changes between two and its legs A and B are typed again (a new
+// type clears the line's dimensions): the lengths are computed again from them (the mark
+// synchronisation finds no other line of its mark). The benchmark fails unless the line ends
+// with the last type typed and the engine's lengths for it.
 void BM_BendTypeToRecomputedLine(benchmark::State& state) {
     tlv::install_lineprocessor();
     auto f = openscreen();
+    f->showbarlinepage(2502); // the line on the page: a change elsewhere is not the grid's
+    QApplication::processEvents();
     const int row = f->gridrowforbarline(2502);
     bool two = false;
+    auto type = [&](int column, const char* text) {
+        f->zgrid().set_text(row, column, text);
+        f->zgrid_Change(column, row);
+    };
     for (auto _ : state) {
         two = !two;
-        f->zgrid().set_text(row, 21, two ? "2" : "17");
-        f->zgrid_Change(21, row);
+        type(21, two ? "2" : "17");
+        type(25, "1-0");
+        type(26, "3-0");
     }
-    benchmark::DoNotOptimize(f->barlines[2502].taglen);
+    const tlv::barline& b = f->barlines[2502];
+    const tlv::barline engine = tlvbench::bentline("5", 1, two ? "2" : "17", {{'A', 48}, {'B', 144}});
+    tlvbench::made(state, "recomputed", tlv::trimvalue(b.typ) == (two ? "2" : "17") && b.taglen == engine.taglen &&
+                                            b.cutlen == engine.cutlen, 1);
     tlv::install_barlst_processor({});
 }
 BENCHMARK(BM_BendTypeToRecomputedLine)->Unit(benchmark::kMicrosecond);

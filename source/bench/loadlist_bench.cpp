@@ -1,6 +1,7 @@
 // A load list of 5,000 tags (25 rows and 25 bend pictures a page, 200 pages) drawn on the
 // print document and written as a PDF, beside the bare cost of the same 5,000 pictures drawn
 // at the same places and written as a PDF: what the rows, boxes and page headers add.
+#include "benchcheck.h"
 #include "common/materialschange.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -88,6 +89,7 @@ void BM_LoadListWithPicturesToPdf(benchmark::State& state) {
             tlv::printloadlist(lines, job, rel);
         }
         writepdf(state, pdf);
+        tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), bench_tags / 25);
         tlv::release_VSPrinter();
     }
 }
@@ -112,6 +114,7 @@ void BM_BarePicturesToPdf(benchmark::State& state) {
                                false, "");
         }
         writepdf(state, pdf);
+        tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), bench_tags / 25);
         tlv::release_VSPrinter();
     }
 }

@@ -2,6 +2,7 @@
 // used on 20 lines of every release, every run changing the definitions (two master sets in
 // turn), beside the same releases read and written once each through the data store, and
 // beside a plain read and a flushed plain write of their bytes.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "blockops/markcommands.h"
 #include "common/datapaths.h"
@@ -31,14 +32,10 @@ std::vector<std::string> markbench_names() {
     return names;
 }
 
+// A tie of #5 of mark 5A<mark>, legs A `a` and B 96, its lengths the engine's.
 tlv::barline markbench_line(int mark, int a) {
-    tlv::barline b{};
-    b.szgr = "#5";
-    b.typ = "T1";
-    b.qty = 4;
-    b.taglen = 400 + a;
+    tlv::barline b = tlvbench::bentline("#5", 4, "T1", {{'A', a}, {'B', 96}});
     b.mark = "5A" + std::to_string(mark);
-    b.dim[1] = a;
     return b;
 }
 
@@ -86,12 +83,14 @@ void BM_StoreReadWrite20Releases(benchmark::State& state) {
     const auto names = markbench_names();
     std::vector<tlv::barline> work;
     for (auto _ : state) {
+        double lines = 0;
         for (const std::string& n : names) {
             if (n.empty()) continue;
             work.assign(2, tlv::barline{});
-            tlv::fgetahbarlst(n, work, false);
-            tlv::fputahbarlst(tlv::barlistfilepath(n), work);
+            if (tlv::fgetahbarlst(n, work, false) && tlv::fputahbarlst(tlv::barlistfilepath(n), work))
+                lines += static_cast<double>(work.size()) - 1;
         }
+        tlvbench::made(state, "lines", lines, markbench_releases * markbench_lines);
     }
     state.SetItemsProcessed(state.iterations() * markbench_releases * markbench_lines);
 }
@@ -104,6 +103,7 @@ void BM_PlainReadWrite20Releases(benchmark::State& state) {
     for (const std::string& n : markbench_names())
         if (!n.empty()) paths.push_back(tlv::resolve_path(tlv::barlistfilepath(n)).path);
     for (auto _ : state) {
+        double written = 0;
         for (const auto& p : paths) {
             std::ifstream in(p, std::ios::binary | std::ios::ate);
             std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
@@ -118,7 +118,9 @@ void BM_PlainReadWrite20Releases(benchmark::State& state) {
                 done += static_cast<std::size_t>(n);
             }
             if (::fsync(fd) != 0 || ::close(fd) != 0) std::abort();
+            written += static_cast<double>(std::filesystem::file_size(p));
         }
+        tlvbench::made(state, "bytes", written, markbench_releases * (3000.0 + 500 * markbench_lines));
     }
     state.SetItemsProcessed(state.iterations() * markbench_releases * markbench_lines);
 }

@@ -26,12 +26,14 @@ void fill_table() {
 void BM_MaterialIndexFound(benchmark::State& state) {
     fill_table();
     for (auto _ : state) benchmark::DoNotOptimize(tlv::materialindex("M1499"));
+    if (tlv::materialindex("M1499") != 1499) state.SkipWithError("M1499 not found on its line");
 }
 BENCHMARK(BM_MaterialIndexFound);
 
 void BM_MaterialIndexMissing(benchmark::State& state) {
     fill_table();
     for (auto _ : state) benchmark::DoNotOptimize(tlv::materialindex("NONE"));
+    if (tlv::materialindex("NONE") != 0 || tlv::materialindex("M1499") != 1499) state.SkipWithError("the lookup finds what no line has");
 }
 BENCHMARK(BM_MaterialIndexMissing);
 

@@ -6,8 +6,15 @@
 // may share a line); it keeps a column-major copy of the cells for the vertical lines, so
 // those are read as contiguous cells too (the copy is one transposition, and each change a
 // run makes goes to both copies). Measured (2 cores, 3 repetitions, a loaded machine):
-// 31 to 43 ms beside 23 to 26 ms (1.2x to 1.8x; 4.2x to 5x before the copy).
+// 31 to 43 ms beside 23 to 26 ms (1.2x to 1.8x; 4.2x to 5x before the copy); measured again
+// (5 and 7 repetitions, the machine at twice its cores): 36 to 64 ms beside 5.9 to 12.9 ms
+// (4.4x to 6x), the plain form now at a quarter to a half of its time then. In one profile nine
+// tenths of the grid's time is the walk of the lines, code by code, each line read again after
+// each bar it takes, every cell a run takes off changed in the column-major copy as well
+// (those writes go across the copy's rows); the plain form marks and scans each line once.
 #include "detailing/panlgrid.h"
+
+#include "benchcheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +58,7 @@ void BM_PanelGridSixOpenings(benchmark::State& state) {
         std::int32_t openings = 0, rect = 0;
         tlv::panlbarsgenerate(line, rows, openings, rect, "");
         benchmark::DoNotOptimize(rows.data());
+        tlvbench::made(state, "rows", static_cast<double>(rows.size()) - 1, 10);
     }
 }
 BENCHMARK(BM_PanelGridSixOpenings)->Unit(benchmark::kMillisecond);
@@ -91,6 +99,7 @@ void BM_PanelGridPlainFillAndScan(benchmark::State& state) {
                 in = on;
             }
         benchmark::DoNotOptimize(runs);
+        tlvbench::made(state, "runs", static_cast<double>(runs), 10);
     }
 }
 BENCHMARK(BM_PanelGridPlainFillAndScan)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // drawn on the print document, beside the bare cost of putting the same rectangles and texts
 // on the document directly. The pictures also lay out each dimension's text and find the
 // picture of the type; the ratio is about 3 and varies around it from run to run.
+#include "benchcheck.h"
 #include "core/state.h"
 #include "pictures/bendshape.h"
 #include "platform/drives.h"
@@ -65,7 +66,8 @@ void BM_BendPictures(benchmark::State& state) {
             const auto [x, y] = place_of(n);
             tlv::drawbendshapedefault(f, x, y);
         }
-        benchmark::DoNotOptimize(doc.pagecount());
+        // Each picture's twelve dimension values drawn.
+        tlvbench::made(state, "values", tlvbench::items(doc, tlv::item_kind::text), 12.0 * bench_pictures);
         tlv::release_VSPrinter();
     }
 }
@@ -103,7 +105,7 @@ void BM_BareRectanglesAndTexts(benchmark::State& state) {
                 }
             }
         }
-        benchmark::DoNotOptimize(doc.pagecount());
+        tlvbench::made(state, "values", tlvbench::items(doc, tlv::item_kind::text), 12.0 * bench_pictures);
         tlv::release_VSPrinter();
     }
 }

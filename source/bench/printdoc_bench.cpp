@@ -1,5 +1,6 @@
 // A report of 100 pages of 60 text lines drawn on the print document and written as a PDF,
 // beside the bare QPainter cost of the same texts drawn on a page-sized QImage.
+#include "benchcheck.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
 
@@ -43,6 +44,7 @@ void BM_PrintDocReportToPdf(benchmark::State& state) {
         tlv::print_job job{&doc, {}, 1, true, 1};
         for (int p = 1; p <= bench_pages; ++p) job.pages.push_back(p);
         if (!tlv::write_pdf(pdf, job)) state.SkipWithError("PDF not written");
+        tlvbench::made(state, "lines", tlvbench::items(doc, tlv::item_kind::text), bench_pages * bench_lines);
     }
 }
 BENCHMARK(BM_PrintDocReportToPdf)->Unit(benchmark::kMillisecond);
@@ -55,7 +57,7 @@ void BM_BareQPainterTextsOnImage(benchmark::State& state) {
     for (int p = 1; p <= bench_pages; ++p)
         for (int l = 1; l <= bench_lines; ++l) texts.push_back(QString::fromStdString(line_text(p, l)));
     for (auto _ : state) {
-        size_t i = 0;
+        std::size_t i = 0;
         for (int p = 1; p <= bench_pages; ++p) {
             page.fill(Qt::white);
             QPainter painter(&page);
@@ -64,6 +66,7 @@ void BM_BareQPainterTextsOnImage(benchmark::State& state) {
             for (int l = 1; l <= bench_lines; ++l) painter.drawText(QPointF(24, l * 16 + 13), texts[i++]);
         }
         benchmark::DoNotOptimize(page.bits());
+        tlvbench::made(state, "lines", static_cast<double>(i), bench_pages * bench_lines);
     }
 }
 BENCHMARK(BM_BareQPainterTextsOnImage)->Unit(benchmark::kMillisecond);

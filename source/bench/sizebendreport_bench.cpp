@@ -1,6 +1,7 @@
 // The totals chart by size and bending over one job of 1,000 releases of 100 bar lines each,
 // with stock columns and line counts, beside the plain work under it: reading the same bar
 // lists and adding each one's totals chart into one chart.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "common/materialschange.h"
@@ -51,19 +52,21 @@ struct drive : tlvbench::temp_data_drive {
             list.push_back(rel);
             names.push_back(rel.Releasenumber.str());
             std::vector<tlv::barline> bars(1);
-            for (int k = 1; k <= lines; ++k) {
-                tlv::barline b{};
-                b.szgr = sizes[k % 3];
-                b.qty = k;
-                b.taglen = k % 4 == 0 ? 960 : 480 + k;
-                if (k % 5 == 0) b.typ = "2";
-                bars.push_back(b);
-            }
+            for (int k = 1; k <= lines; ++k)
+                bars.push_back(k % 5 == 0 ? tlvbench::bentline(sizes[k % 3], k, "2", {{'A', 48}, {'B', 432 + k}})
+                                          : tlvbench::straightline(sizes[k % 3], k, k % 4 == 0 ? 960 : 480 + k));
             tlv::fputahbarlst(tlv::barlistfilepath(names.back()), bars);
         }
         tlv::fputahrellst("5000", list);
     }
 };
+
+// What a chart holds in all: above 0 once it counted the lists.
+double sizebendbench_total(const tlv::totals_chart& chart) {
+    double sum = 0;
+    for (const double v : chart.cells()) sum += v;
+    return sum;
+}
 
 drive& thedrive() {
     static drive d;
@@ -80,6 +83,7 @@ void BM_SizeBendChart(benchmark::State& state) {
         r.o.stocklengths[1] = 960;
         r.gather();
         benchmark::DoNotOptimize(r.sizebendtotals.cells().data());
+        tlvbench::made(state, "pounds", sizebendbench_total(r.sizebendtotals), 1);
     }
 }
 BENCHMARK(BM_SizeBendChart)->Unit(benchmark::kMillisecond);
@@ -98,6 +102,7 @@ void BM_PlainChartEngineOverTheSizeBendLists(benchmark::State& state) {
             tlv::addtotalsarray5d(chart, total, true);
         }
         benchmark::DoNotOptimize(total.cells().data());
+        tlvbench::made(state, "pounds", sizebendbench_total(total), 1);
     }
 }
 BENCHMARK(BM_PlainChartEngineOverTheSizeBendLists)->Unit(benchmark::kMillisecond);

@@ -6,12 +6,16 @@
 // each line's keys (material row, size class, bent, accessory and mesh tests, trimmed mark,
 // labour, coating), merges like lines and sorts the merged lines again by the final keys:
 // those per-line lookups, not the ordering, are most of the ratio.
-// Measured (5 runs, 2 cores of a loaded machine): 12.8 ms, 3.1x the baseline (4.18 ms); it
+// The lines' lengths are the engine's; both forms count the lines they end with. Measured
+// again (2 cores, a machine at twice its cores): 15.4 to 18.2 ms beside 4.6 to 6.5 ms (2.8x to
+// 3.4x). Before: 12.8 ms, 3.1x the baseline (4.18 ms); it
 // was 3.6x when every compare of the final order made both marks' sort keys afresh, the key
 // bytes went through memcmp calls and each line's size was looked up in full three times in a
 // row. What is left is the Shell sort's compares (a third) and the per-line tests of the
 // trimmed fields against the materials.
 #include "barlist/sortaccumulate.h"
+
+#include "benchcheck.h"
 
 #include "core/state.h"
 #include "records/barline.h"
@@ -48,15 +52,12 @@ std::vector<tlv::barline> list_of_lines() {
     std::vector<tlv::barline> lines(1);
     const char* types[] = {"", "", "2", "T1", "17", "", "S1", "3"};
     for (int i = 0; i < 10000; ++i) {
-        tlv::barline l;
         const int k = i % 2000;
-        if (k % 100 == 99) l.szgr = "CHAIR";
-        else if (k % 100 == 98) l.szgr = "W2.9";
-        else l.szgr = "#" + std::to_string(3 + k % 9);
-        l.qty = 1 + i % 17;
-        l.taglen = 240 + (k * 37) % 1700;
-        l.typ = types[k % 8];
-        if (!std::string(types[k % 8]).empty()) l.dim[2] = l.taglen;
+        const std::string size = k % 100 == 99 ? "CHAIR" : k % 100 == 98 ? "W2.9" : "#" + std::to_string(3 + k % 9);
+        const std::string type = size[0] == '#' ? types[k % 8] : "";
+        const std::int32_t qty = 1 + i % 17, length = 240 + (k * 37) % 1700;
+        tlv::barline l = type.empty() ? tlvbench::straightline(size, qty, length)
+                                      : tlvbench::bentline(size, qty, type, {{'A', 48}, {'B', length}});
         l.mark = (k % 8 >= 2 ? "B" : "S") + std::to_string(k);
         if (i % 13 == 0) l.comment = "TOP";
         lines.push_back(l);
@@ -71,6 +72,8 @@ void BM_SortAndAccumulate10000Lines(benchmark::State& state) {
         auto work = lines;
         tlv::sortandaccumulate(work, tlv::sortmode_printout);
         benchmark::DoNotOptimize(work.size());
+        // About a fifth of the lines merge: what is left, and in order of mark among the bent bars.
+        tlvbench::made(state, "lines", static_cast<double>(work.size()) - 1, 1500);
     }
 }
 BENCHMARK(BM_SortAndAccumulate10000Lines)->Unit(benchmark::kMillisecond);
@@ -86,6 +89,7 @@ void BM_StdSort10000LinesBaseline(benchmark::State& state) {
             return a.taglen > b.taglen;
         });
         benchmark::DoNotOptimize(work.size());
+        tlvbench::made(state, "lines", static_cast<double>(work.size()) - 1, 10000);
     }
 }
 BENCHMARK(BM_StdSort10000LinesBaseline)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Loading a 10,000-line bar list from the SQL store (the embedded SQLite file) through
 // EDBfgetahbarlst, beside the plain form of the same work: one SELECT of the same rows with
 // every column taken into a QVariant, no record filled.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
 #include "platform/drives.h"
@@ -32,22 +33,22 @@ struct sqlbench_store {
         std::vector<tlv::barline> lines(sqlbench_lines + 1);
         for (int i = 1; i <= sqlbench_lines; ++i) {
             tlv::barline& b = lines[static_cast<std::size_t>(i)];
+            b = tlvbench::bentline("#5", 12, "T1", {{'A', 48 + i % 100}, {'B', 96}});
             b.line = i;
-            b.qty = 12;
-            b.szgr = "#5";
             b.mark = "5A" + std::to_string(i);
-            b.typ = "T1";
             b.comment = "BENCH LINE";
-            for (int k = 1; k <= 12; ++k) b.dim[k] = 48 + k;
         }
         if (!twin.EDBfputahbarlst(sqlbench_list, lines)) std::abort();
     }
 };
 
+// The store, in use while a benchmark of it runs (`done` puts the flat files back).
 sqlbench_store& sqlbench() {
     static sqlbench_store s;
+    tlv::cfg.sqlstore = true;
     return s;
 }
+void sqlbench_done() { tlv::cfg.sqlstore = false; }
 
 void BM_SqlBarlistLoad(benchmark::State& state) {
     sqlbench_store& s = sqlbench();
@@ -55,7 +56,10 @@ void BM_SqlBarlistLoad(benchmark::State& state) {
         std::vector<tlv::barline> lines(2);
         if (!s.twin.EDBfgetahbarlst(sqlbench_list, lines)) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", lines.size() > 1 && lines.back().taglen > 0 ? static_cast<double>(lines.size()) - 1 : 0,
+                       sqlbench_lines);
     }
+    sqlbench_done();
     state.SetItemsProcessed(state.iterations() * sqlbench_lines);
 }
 BENCHMARK(BM_SqlBarlistLoad)->Unit(benchmark::kMillisecond);
@@ -79,8 +83,9 @@ void BM_SqlBarlistPlainSelect(benchmark::State& state) {
         while (q.next())
             for (int k = 0; k < columns; ++k) values.push_back(q.value(k));
         benchmark::DoNotOptimize(values.data());
-        if (values.size() != static_cast<std::size_t>(sqlbench_lines * columns)) state.SkipWithError("rows missing");
+        tlvbench::made(state, "lines", columns > 0 ? static_cast<double>(values.size()) / columns : 0, sqlbench_lines);
     }
+    sqlbench_done();
     state.SetItemsProcessed(state.iterations() * sqlbench_lines);
 }
 BENCHMARK(BM_SqlBarlistPlainSelect)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // tags of the same list in line order in one pass: what the master-bundle order costs; and
 // beside the bare drawing of the master-bundle run's own pages (its texts, lines, boxes and
 // symbols, taken from the run's display list) with QPainter on QPdfWriter in fonts made once.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "core/printstate.h"
@@ -91,6 +92,9 @@ void setup() {
     tlv::tagfilelist(1, 2) = "Imperial";
 }
 
+// The pages the last run wrote out.
+int pagesout = 0;
+
 // One run of the list, to the PDF; `master` in master-bundle order with its counting pass.
 // With `captured`, the finished pages are copied there instead of written out.
 void runonce(bool master, const std::filesystem::path& pdf, std::vector<tlv::print_page>* captured = nullptr) {
@@ -114,6 +118,7 @@ void runonce(bool master, const std::filesystem::path& pdf, std::vector<tlv::pri
     run.tagspass = true;
     run.loadlistpass = false;
     // The run ends its document: the pages are written out from the preview shown at the end.
+    pagesout = 0;
     tlv::install_modal_hook([&pdf, captured](tlv::form& f) {
         if (QPushButton* ok = f.button("cmdOkay")) {
             ok->click();
@@ -128,8 +133,10 @@ void runonce(bool master, const std::filesystem::path& pdf, std::vector<tlv::pri
         std::vector<int> pages;
         for (int p = 1; p <= tlv::VSPrinter().pagecount(); ++p) pages.push_back(p);
         // The pages went out (written here): the run marks its lines as for a print.
-        if (tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2}))
+        if (tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2})) {
             tlv::VSPrinter().note_taken(1, tlv::VSPrinter().pagecount());
+            pagesout = tlv::VSPrinter().pagecount();
+        }
         f.close();
     });
     tlv::runtagpass(run);
@@ -150,6 +157,7 @@ void bench(benchmark::State& state, bool master) {
         setup(); // the list unmarked again
         state.ResumeTiming();
         runonce(master, pdf);
+        tlvbench::made(state, "pages", pagesout, bench_lines); // a tag a page, and the master bundles' own
     }
     tlv::install_loadlist_links(nullptr);
     tlv::install_dialogs(nullptr);
@@ -191,7 +199,6 @@ void BM_BareMasterBundleOrderPagesToPdf(benchmark::State& state) {
                     f->second.setItalic(it.italic);
                 }
             }
-    state.counters["pages"] = static_cast<double>(pages.size());
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath("bare.pdf"));
         writer.setResolution(1440);
@@ -247,6 +254,7 @@ void BM_BareMasterBundleOrderPagesToPdf(benchmark::State& state) {
             }
         }
         p.end();
+        tlvbench::made(state, "pages", static_cast<double>(pages.size()), bench_lines);
     }
 }
 BENCHMARK(BM_BareMasterBundleOrderPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

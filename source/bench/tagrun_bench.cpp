@@ -1,7 +1,12 @@
-// 5,000 tags of style 29 through the tag style dispatcher onto the print document and out to a
+// 5,000 tags of style 29 (each with its bar-code symbol; both forms count theirs and fail
+// short of one a tag) through the tag style dispatcher onto the print document and out to a
 // PDF file, beside the bare cost of the same work done directly: the same texts drawn with
 // QPdfWriter in the same fonts (each made once) and places, and the same records encoded with
 // libzint, each run of dark modules of a row filled as one rectangle, one tag a page.
+// Measured (2 cores, 3 repetitions, a machine at twice its cores): 9.3 to 11.8 s beside 7.2 to
+// 8.8 s (1.3x to 1.4x). Before, with type U bars whose typed tag length disagreed with their
+// legs, no tag had a record and neither form drew a symbol: 2.7 s beside 0.8 s.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "bvbs/bcgeometry.h"
 #include "core/settings.h"
@@ -28,28 +33,19 @@ namespace {
 
 constexpr int bench_tags = 5000;
 
-// The tag fields of tag n: a bent bar with legs that vary, its own mark and tag number.
+// The tag fields of tag n: a tie whose two legs vary, its own mark and tag number. Its tag
+// length is the engine's for its legs, so that its record adds up and its symbol is drawn.
 tlv::tagfieldarray tagof(int n) {
-    tlv::tagfieldarray f(101);
-    auto dim = [](char letter, int quarters) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%c%03d%02d%d", letter, quarters / 48, quarters % 48 / 4, quarters % 4);
-        return std::string(buf);
-    };
+    const tlv::barline line = tlvbench::bentline("5", 20 + n % 90, "T1", {{'A', 240 + n % 300}, {'B', 96 + n % 40}});
+    tlv::tagfieldarray f = tlvbench::tagfieldsof(line);
     f[1] = "R" + std::to_string(1 + n / 500);
     f[2] = std::to_string(1 + n % 40);
-    f[3] = "#5";
-    f[4] = "20-06";
     f[5] = "M" + std::to_string(n);
     f[6] = "RIVER CONCRETE";
     f[7] = "NORTH HALL";
     f[8] = "FOOTINGS";
-    f[14] = "U";
-    f[15] = dim('A', 240 + n % 300);
-    f[16] = dim('B', 96 + n % 40);
-    f[17] = dim('C', 240 + n % 300);
     f[32] = "TAG # " + std::to_string(n + 1);
-    f[35] = std::to_string(20 + n % 90);
+    f[35] = std::to_string(line.qty);
     f[37] = "1234";
     f[38] = "6248";
     return f;
@@ -62,6 +58,7 @@ void setup() {
     tlv::cfg.tagwidth = -1.6;
     tlv::barcodestdformat = true;
     tlv::app.imperialsizes = true;
+    tlv::app.imperialmode = true; // feet and inches: the tags' lengths and legs
 }
 
 void BM_TagRun5000Style29ToPdf(benchmark::State& state) {
@@ -69,15 +66,17 @@ void BM_TagRun5000Style29ToPdf(benchmark::State& state) {
     setup();
     QTemporaryDir dir;
     const std::filesystem::path pdf = dir.filePath("tags.pdf").toStdString();
+    std::vector<tlv::tagfieldarray> tags;
+    for (int n = 0; n < bench_tags; ++n) tags.push_back(tagof(n));
     for (auto _ : state) {
         tlv::release_VSPrinter();
         tlv::settaguserpaper(true, false);
         tlv::settagpage();
         tlv::VSPrinter().startdoc();
         for (int n = 0; n < bench_tags; ++n) {
-            tlv::tagfieldarray f = tagof(n);
+            tlv::tagfieldarray f = tags[static_cast<std::size_t>(n)];
             tlv::tagbendset b = tlv::emptybendfields();
-            b[12] = "U";
+            b[12] = "T1";
             tlv::tagsprinted = n;
             tlv::printtagbystyle(f, b, true);
         }
@@ -85,6 +84,8 @@ void BM_TagRun5000Style29ToPdf(benchmark::State& state) {
         std::vector<int> pages;
         for (int p = 1; p <= tlv::VSPrinter().pagecount(); ++p) pages.push_back(p);
         if (!tlv::write_pdf(pdf, tlv::print_job{&tlv::VSPrinter(), pages, 1, true, 2})) state.SkipWithError("no pdf");
+        tlvbench::made(state, "pages", pages.size(), bench_tags);
+        tlvbench::made(state, "symbols", tlvbench::items(tlv::VSPrinter(), tlv::item_kind::bars), bench_tags);
     }
 }
 BENCHMARK(BM_TagRun5000Style29ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
@@ -109,7 +110,7 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
         tlv::VSPrinter().startdoc();
         tlv::tagfieldarray f = tagof(n);
         tlv::tagbendset b = tlv::emptybendfields();
-        b[12] = "U";
+        b[12] = "T1";
         tlv::printtagstyle29(f, b, true);
         for (const auto& it : tlv::VSPrinter().pages().back().items)
             if (it.kind == tlv::item_kind::text)
@@ -135,6 +136,7 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
         }
     QTemporaryDir dir;
     for (auto _ : state) {
+        int symbols = 0;
         QPdfWriter writer(dir.filePath("bare.pdf"));
         writer.setPageSize(QPageSize(QSizeF(3.5, 8), QPageSize::Inch));
         writer.setResolution(1440);
@@ -152,7 +154,8 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
             s->symbology = BARCODE_PDF417;
             s->input_mode = DATA_MODE;
             s->option_2 = 3;
-            if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(r.data()), static_cast<int>(r.size())) < 5) {
+            if (!r.empty() && ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(r.data()), static_cast<int>(r.size())) < 5) {
+                ++symbols;
                 auto dark = [s](int row, int col) { return (s->encoded_data[row][col / 8] >> (col % 8)) & 1; };
                 for (int row = 0; row < s->rows; ++row)
                     for (int col = 0; col < s->width;) {
@@ -169,6 +172,7 @@ void BM_Bare5000TagsWithQPdfWriterAndZint(benchmark::State& state) {
             ZBarcode_Delete(s);
         }
         p.end();
+        tlvbench::made(state, "symbols", symbols, bench_tags);
     }
 }
 BENCHMARK(BM_Bare5000TagsWithQPdfWriterAndZint)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -7,8 +7,12 @@
 // its material row. A run looks up each code, each size and each size and bend type pair
 // once (a list holds few of them; the code and size of the line before are tried first), so
 // what is left is the coating group, the pieces and the cells of each line. Measured (2 cores,
-// 5 repetitions, a loaded machine): 3.8 ms beside 1.36 ms (2.8x; 5.1x before).
+// 5 repetitions, a loaded machine): 3.8 ms beside 1.36 ms (2.8x; 5.1x before); again, with
+// the bent lines' lengths the engine's and both forms checking the pounds they total: 3.9 to
+// 4.6 ms beside 1.3 to 1.7 ms (2.7x to 3.1x).
 #include "weights/totalsengine.h"
+
+#include "benchcheck.h"
 
 #include "core/state.h"
 #include "detailing/accunits.h"
@@ -47,16 +51,16 @@ void fill_table() {
 // tagged, epoxy and minus lines, a few accessories and mesh sheets.
 std::vector<tlv::barline> list_of_lines() {
     std::vector<tlv::barline> lines(1);
-    const char* types[] = {"", "", "2", "T1", "17", "", "S1", "9"};
+    const char* types[] = {"", "", "2", "T1", "17", "", "S1", "3"};
     for (int i = 0; i < 10000; ++i) {
-        tlv::barline l;
         const int run = i / 50;
-        if (run % 20 == 19) l.szgr = "ACC" + std::to_string(run % 10);
-        else if (run % 20 == 18) l.szgr = "S6" + std::to_string(run % 5);
-        else l.szgr = "#" + std::to_string(3 + run % 15);
-        l.qty = 1 + i % 17;
-        l.taglen = 240 + (i * 37) % 1700;
-        l.typ = types[i % 8];
+        const std::string size = run % 20 == 19   ? "ACC" + std::to_string(run % 10)
+                                 : run % 20 == 18 ? "S6" + std::to_string(run % 5)
+                                                  : "#" + std::to_string(3 + run % 15);
+        const std::string type = size[0] == '#' ? types[i % 8] : "";
+        const std::int32_t qty = 1 + i % 17, length = 240 + (i * 37) % 1700;
+        tlv::barline l = type.empty() ? tlvbench::straightline(size, qty, length)
+                                      : tlvbench::bentline(size, qty, type, {{'A', 48}, {'B', length}});
         if (i % 7 == 0) l.fab = "T";
         if (i % 11 == 0) l.ep = "E";
         if (i % 97 == 0) l.plusminus = "-";
@@ -74,6 +78,7 @@ void BM_TotalsChart10000Lines(benchmark::State& state) {
     for (auto _ : state) {
         tlv::totalschartfromlines(lines, chart, o);
         benchmark::DoNotOptimize(chart(tlv::matcount, 5, 2, 1, 1));
+        tlvbench::made(state, "pounds", chart(tlv::matcount, 5, 2, 1, 1), 1);
     }
 }
 BENCHMARK(BM_TotalsChart10000Lines)->Unit(benchmark::kMillisecond);
@@ -85,6 +90,7 @@ void BM_SumLineWeights10000LinesBaseline(benchmark::State& state) {
         double total = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) total += tlv::accunitscompute(lines[i], true);
         benchmark::DoNotOptimize(total);
+        tlvbench::made(state, "pounds", total, 1);
     }
 }
 BENCHMARK(BM_SumLineWeights10000LinesBaseline)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,10 @@
 // tests of every bar and the completion of its lengths through the bend-type rules.
 // Measured (2 cores, 5 repetitions, a loaded machine): group 6.3 ms, plain loop 1.9 ms (3.3x),
 // plain marked loop 2.2 ms (2.9x); 18.6x the plain loop before the marks were numbered once.
+// Measured again (5 and 7 repetitions, the machine at twice its cores, each form checking its
+// last bar's length): group 10.8 to 14.6 ms, plain marked loop 3.0 to 5.1 ms (2.6x to 3.6x,
+// the plain loops varying by a third from run to run).
+#include "benchcheck.h"
 #include "common/materials.h"
 #include "common/materialschange.h"
 #include "common/number.h"
@@ -26,10 +30,8 @@ namespace {
 constexpr std::int32_t varybench_bars = 32000;
 
 tlv::barline varybench_end(std::int32_t taglen, const char* mark) {
-    tlv::barline b{};
-    b.szgr = "5";
-    b.qty = 2;
-    b.taglen = taglen;
+    tlv::barline b = tlvbench::straightline("5", 2, taglen);
+    b.cutlen = 0; // the group completes it
     b.mark = mark;
     return b;
 }
@@ -57,7 +59,7 @@ void BM_VaryingBarGroup32000(benchmark::State& state) {
         std::int32_t count = varybench_bars, variance = 0, produced = 0;
         tlv::varybargroupgenerate({}, count, variance, lines, produced);
         benchmark::DoNotOptimize(lines.data());
-        if (produced != varybench_bars) state.SkipWithError("bars lost");
+        tlvbench::made(state, "bars", lines.back().taglen == varybench_last ? produced : 0, varybench_bars);
     }
     state.SetItemsProcessed(state.iterations() * varybench_bars);
 }
@@ -75,6 +77,7 @@ void BM_VaryingBarPlainLoop32000(benchmark::State& state) {
             b.taglen = static_cast<std::int32_t>(tlv::round_half_even(first.taglen + k * step));
         }
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "bars", lines.back().taglen == varybench_last ? varybench_bars : 0, varybench_bars);
     }
     state.SetItemsProcessed(state.iterations() * varybench_bars);
 }
@@ -106,6 +109,7 @@ void BM_VaryingBarPlainMarkedLoop32000(benchmark::State& state) {
             b.comment = "";
         }
         benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "bars", lines.back().taglen == varybench_last ? varybench_bars : 0, varybench_bars);
     }
     state.SetItemsProcessed(state.iterations() * varybench_bars);
 }

@@ -1,6 +1,7 @@
 // The Job Tracking Report over 200 jobs of 20 releases of 20 bar lines each, printed to a
 // printer that keeps nothing, beside the plain work under it: reading the same release files
 // and bar lists and totalling each list with the chart engine into one chart.
+#include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"
 #include "common/materialschange.h"
@@ -41,10 +42,7 @@ struct drive : tlvbench::temp_data_drive {
         tlv::materials_changed();
         std::vector<tlv::barline> list(1);
         for (int k = 1; k <= lines; ++k) {
-            tlv::barline l;
-            l.szgr = sizes[k % 3];
-            l.qty = k;
-            l.taglen = 480 + 12 * k;
+            tlv::barline l = tlvbench::straightline(sizes[k % 3], k, 480 + 12 * k);
             l.fab = k % 2 ? "T" : "";
             list.push_back(l);
         }
@@ -73,14 +71,20 @@ drive& thedrive() {
 
 void BM_JobTrackingReport(benchmark::State& state) {
     drive& d = thedrive();
-    tlv::install_summary_printer([](const tlv::summary_print&, const tlv::totals_chart&) { return true; });
+    double printed = 0;
+    tlv::install_summary_printer([&printed](const tlv::summary_print&, const tlv::totals_chart& chart) {
+        for (const double v : chart.cells()) printed += v;
+        return true;
+    });
     tlv::weightsummary_context c;
     c.jobarray = &d.jobarray;
     for (auto _ : state) {
+        printed = 0;
         tlv::jobtracking t(c);
         t.o.startline = 1;
         t.o.endline = jobs;
         benchmark::DoNotOptimize(t.gatherandprint());
+        tlvbench::made(state, "pounds", printed, 1);
     }
     tlv::install_summary_printer(nullptr);
 }
@@ -107,6 +111,9 @@ void BM_PlainChartEngineOverTheJobsReleases(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(grand.cells().data());
+        double pounds = 0;
+        for (const double v : grand.cells()) pounds += v;
+        tlvbench::made(state, "pounds", pounds, 1);
     }
 }
 BENCHMARK(BM_PlainChartEngineOverTheJobsReleases)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // Fuzz target of the release file loader (libFuzzer).
 //
 // The input is a job's release file from another workstation. It is loaded (and counted);
-// the list is saved and loaded again and must come back the same.
+// the list is saved and loaded again and must come back the same. The same bytes as a release
+// file on another drive (a removable or an archive drive) read as the same list, and written
+// there again read back the same.
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/releasefile.h"
@@ -31,13 +33,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzfiles::fresh();
-    fuzzfiles::put("TALVERN/DATA/REL/J.REL", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    fuzzfiles::put("TALVERN/DATA/REL/J.REL", bytes);
+    fuzzfiles::put("ELSEWHERE.REL", bytes);
+    std::vector<tlv::relline> elsewhere;
+    bool found = false;
+    const bool readelsewhere = static_cast<bool>(tlv::fgetrellstfile("C:\\ELSEWHERE.REL", elsewhere, found));
+    if (!found) std::abort();
     tlv::countjobreleases("J");
     std::vector<tlv::relline> list;
     const bool loaded = static_cast<bool>(tlv::fgetahrellst("J", list));
     fuzzfiles::count_input(loaded && size >= tlv::encode_record(tlv::relline{}).size());
+    if (readelsewhere != loaded) std::abort();
     if (!loaded) return 0;
-    if (list.empty()) std::abort();
+    if (list.empty() || images(elsewhere) != images(list)) std::abort();
+    if (!tlv::fputrellstfile("C:\\ELSEWHERE.REL", elsewhere)) std::abort();
+    std::vector<tlv::relline> back;
+    if (!tlv::fgetrellstfile("C:\\ELSEWHERE.REL", back, found) || images(back) != images(elsewhere)) std::abort();
     if (!tlv::fputahrellst("J", list)) std::abort();
     const std::string saved = images(list); // the save may lengthen the list, never shortens the file
     std::vector<tlv::relline> again;

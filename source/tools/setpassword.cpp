@@ -12,6 +12,7 @@
 // refused.
 #include "app/startuppassword.h"
 #include "common/passwordhash.h"
+#include "common/text.h"
 #include "platform/ansi.h"
 #include "platform/drives.h"
 #include "setup/materiallock.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (hashonly) {
-        const std::string hash = tlv::hashpassword(password);
+        // Kept in the form the SQL login compares: trimmed and upper-cased.
+        const std::string hash = tlv::hashpassword(tlv::ucase(tlv::trimvalue(password)));
         if (hash.empty()) {
             std::fprintf(stderr, "%s: a blank password cannot be set\n", argv[0]);
             return 1;

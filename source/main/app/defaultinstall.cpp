@@ -27,6 +27,8 @@
 #include <QFile>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -182,6 +184,25 @@ fs::path defaultinstallsource() {
     for (const fs::path& c : candidates)
         if (fs::is_directory(c / "TALVERN", ec)) return c;
     return {};
+}
+
+store_result laydownmanual(const std::string& target) {
+    const fs::path source = defaultinstallsource();
+    const fs::path shipped = source.empty() ? fs::path() : source / "TALVERN" / "TlvManual.PDF";
+    std::error_code ec;
+    if (!shipped.empty() && fs::is_regular_file(shipped, ec)) {
+        std::ifstream in(shipped, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad() || bytes.empty()) return store_result::failure(shipped.string() + " could not be read");
+        return replace_file(target, bytes, write_gate::always);
+    }
+    if (QFile::exists(QStringLiteral(TALVERN_SOURCE_DIR "/docs/manual.md"))) {
+        QFile f(QStringLiteral(TALVERN_SOURCE_DIR "/docs/manual.md"));
+        if (!f.open(QIODevice::ReadOnly)) return store_result::failure("The manual's text docs/manual.md cannot be read");
+        return writemanualpdf(target, qstring_to_ansi(QString::fromUtf8(f.readAll())), TALVERN_SOURCE_DIR "/docs");
+    }
+    return store_result::failure("neither the installation's TlvManual.PDF (share/install/TALVERN/) nor the manual's "
+                                 "text (docs/manual.md) was found beside this program");
 }
 
 bool firststartinstall() {

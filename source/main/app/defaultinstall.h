@@ -12,6 +12,7 @@
 #include "store/storeresult.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tlv {
@@ -39,6 +40,12 @@ store_result writedefaultinstall(const std::filesystem::path& folder);
 // (or ../share/talvern/install), else share/install of the source tree it was built from;
 // empty when none exists.
 std::filesystem::path defaultinstallsource();
+
+// The getting-started guide laid down again at `target` (the program folder's TlvManual.PDF)
+// when it is missing, as after a restore of the data and system folders: copied from the
+// default installation, else laid out anew from docs/manual.md of the source tree. A failure
+// names where it was looked for.
+store_result laydownmanual(const std::string& target);
 
 // The first start: when C:\TALVERN\SYSTEM\ does not exist, copies the default installation
 // onto drive C: (existing files are kept) and creates the folder tree. True when it did;

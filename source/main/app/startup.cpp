@@ -286,6 +286,18 @@ void TlvMain::getparmsafterlogin() {
     step(getparms);
     setcustomerswitches();
     loadmaterialsandtables();
+    if (!app.programended) accountingforsession();
+}
+
+void TlvMain::accountingforsession() {
+    if (cfg.qbenabled && cfg.qbaskatstart)
+        app.qbactive = msgbox("Quickbooks Interface:\r\n\r\nUtilize the Quickbooks interface for this Talvern session",
+                              vbYesNo, "Quickbooks Interface") == vbYes;
+    else if (cfg.qbenabled)
+        app.qbactive = true;
+    step([] { menulinks().resetqbcustomers(); });
+    if (app.qbactive || !isblank(cfg.qbcompanyfile)) step([] { menulinks().contractorlistinit(); });
+    if (!cfg.parmline434 && app.qbactive) step([] { menulinks().qbiitemsquery(); });
 }
 
 void TlvMain::sizeandlogo() {
@@ -343,15 +355,9 @@ void TlvMain::Form_Load() {
     step(loadsizetable);
     if (app.programended) return;
 
-    // QuickBooks for this session.
-    if (cfg.qbenabled && cfg.qbaskatstart)
-        app.qbactive = msgbox("Quickbooks Interface:\r\n\r\nUtilize the Quickbooks interface for this Talvern session",
-                              vbYesNo, "Quickbooks Interface") == vbYes;
-    else if (cfg.qbenabled)
-        app.qbactive = true;
-    step([] { menulinks().resetqbcustomers(); });
-    if (app.qbactive || !isblank(cfg.qbcompanyfile)) step([] { menulinks().contractorlistinit(); });
-    if (!cfg.parmline434 && app.qbactive) step([] { menulinks().qbiitemsquery(); });
+    // With the SQL store the preferences that switch the accounting interface on are read
+    // after the login: it is asked about then.
+    if (!EDBinuse()) accountingforsession();
 
     sizeandlogo();
     step(loadsharedtables);

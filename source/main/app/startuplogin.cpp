@@ -40,11 +40,10 @@ bool TlvMain::waitforpassword(const std::string& storedhash, double timeout) {
         if (app.programended) return false;
         if (passwordentered_) {
             passwordentered_ = false;
-            // The SQL store's passwords match trimmed and without regard to case; the
-            // start-up password exactly as typed.
+            // Passwords match trimmed and without regard to case.
             std::string typed = qstring_to_ansi(pw->text());
-            if (EDBinuse()) typed = ucase(trimvalue(typed));
-            const bool match = passwordmatches(typed, storedhash);
+            const bool match = EDBinuse() ? passwordmatches(ucase(trimvalue(typed)), storedhash)
+                                          : startuppasswordmatches(typed, storedhash);
             typed.assign(typed.size(), ' ');
             pw->clear();
             if (match) return true;
@@ -99,7 +98,17 @@ void TlvMain::startuplogin() {
             return;
         }
     } else {
-        storedhash = readstartuppassword();
+        const startuppassword_kept kept = keepstartuppassword();
+        storedhash = kept.hash;
+        if (kept.wasplain && kept.rewritten)
+            msgbox("The start-up password was kept in plain text in " + std::string(startuppasswordfile) +
+                       ". From now on the file keeps it as a hash; the password is the same.",
+                   vbOKOnly + vbInformation, "Start-up Password");
+        else if (kept.wasplain)
+            msgbox("The start-up password is kept in plain text in " + std::string(startuppasswordfile) +
+                       ", and the file could not be rewritten as its hash: " + kept.rewritten.error +
+                       "\r\n\r\nPlease ask your administrator to set the password again.",
+                   vbOKOnly + vbExclamation, "Start-up Password");
         if (!ispasswordhash(storedhash)) {
             endlogin();
             startupfailed("The start-up password of this computer is not set up (c:\\talvern\\system\\misc\\tlvsys). "

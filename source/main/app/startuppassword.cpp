@@ -31,11 +31,47 @@ void writeremembereduser(std::string_view user) {
     writetextlines(credentialsfile, {std::string(user)}, write_gate::always, file_retry::once);
 }
 
-store_result writestartuppassword(std::string_view password) {
-    const std::string hash = hashpassword(password);
-    if (hash.empty()) return store_result::failure("A blank start-up password cannot be set.");
+std::string startuppasswordform(std::string_view password) { return ucase(trimvalue(password)); }
+
+namespace {
+
+store_result writestartuphash(const std::string& hash) {
     makefolder(folderpart(startuppasswordfile));
     return writetextlines(startuppasswordfile, {"H:" + hash}, write_gate::always, file_retry::once);
+}
+
+} // namespace
+
+store_result writestartuppassword(std::string_view password) {
+    const std::string hash = hashpassword(startuppasswordform(password));
+    if (hash.empty()) return store_result::failure("A blank start-up password cannot be set.");
+    return writestartuphash(hash);
+}
+
+startuppassword_kept keepstartuppassword() {
+    startuppassword_kept kept;
+    std::string stored = readstartuppassword();
+    if (isblank(stored) || ispasswordhash(stored)) {
+        kept.hash = stored;
+        return kept;
+    }
+    // The password itself, as a site may lay the file by hand: kept as its hash from now on.
+    std::string password = startuppasswordform(stored);
+    kept.hash = hashpassword(password);
+    password.assign(password.size(), ' ');
+    stored.assign(stored.size(), ' ');
+    kept.wasplain = true;
+    kept.rewritten = writestartuphash(kept.hash);
+    return kept;
+}
+
+bool startuppasswordmatches(std::string_view typed, std::string_view hash) {
+    const std::string form = startuppasswordform(typed);
+    if (passwordmatches(form, hash)) return true;
+    if (form == typed || !passwordmatches(typed, hash)) return false;
+    // An older hash of the password exactly as typed: kept in the compared form from now on.
+    if (const std::string again = hashpassword(form); !again.empty()) writestartuphash(again);
+    return true;
 }
 
 const std::string_view delivered_admin_hash =

@@ -1,4 +1,5 @@
 // The master menu: its controls, its buttons, the last-command file, the keyboard and the exit.
+#include "app/defaultinstall.h"
 #include "app/tlvmain.h"
 
 #include "app/menulinks.h"
@@ -15,7 +16,9 @@
 #include "platform/ansi.h"
 #include "platform/clock.h"
 #include "platform/launch.h"
+#include "platform/spreadgrid.h"
 #include "platform/typeahead.h"
+#include "store/filelocks.h"
 #include "store/parmslines.h"
 #include "store/dispatch.h"
 #include "store/sqltwin.h"
@@ -265,30 +268,34 @@ void TlvMain::cmdTALVERNEDB_Click() {
 void TlvMain::cmdManual_Click() {
     lastcommandput(8);
     const std::string manual = productfolder() + "TlvManual.pdf";
-    if (fileexists(manual)) {
-        // Without a PDF reader nothing is shown: the not-found box says where the manual is.
-        const native_path where = resolve_path(manual);
-        std::string whereelse = "The manual is the file " + manual;
-        if (where.ok) whereelse += " (" + utf8_to_ansi(where.path.string()) + ")";
-        whereelse += ": any PDF viewer opens it. The same text is docs/manual.md of Talvern's source.";
-        if (!menulinks().openpdffile(manual, "View Talvern/Plendrix Manual", whereelse)) return;
-        playdonesound();
-        const std::string done = "View/Print Talvern/Plendrix Manual: task completed";
-        msgbox(done + std::string(crlf) + std::string(crlf) + "Press Enter to Continue", vbOKOnly, done);
-        return;
+    // A manual missing from the program folder (a restore of the data and system folders
+    // leaves it out) is laid down again from the installation.
+    std::string laiddown;
+    if (!fileexists(manual)) {
+        const store_result made = laydownmanual(manual);
+        if (!made || !fileexists(manual)) {
+            const native_path where = resolve_path(manual);
+            playerrorsound();
+            msgbox("Talvern Manual NOT FOUND." + std::string(crlf) + std::string(crlf) + "The manual " + manual +
+                       (where.ok ? " (" + utf8_to_ansi(where.path.string()) + ")" : std::string()) +
+                       " is missing, and it could not be laid down again: " + made.error + "." + std::string(crlf) +
+                       std::string(crlf) + "Its text is docs/manual.md of Talvern's source; the installation holds it as "
+                       "share/install/TALVERN/TlvManual.PDF.",
+                   vbCritical, "Talvern Manual");
+            return;
+        }
+        laiddown = "The manual was missing from " + productfolder() + " and has been laid down there again.";
     }
-    playerrorsound();
-    msgbox("Talvern Manual NOT FOUND.", vbCritical, "Talvern");
-    playerrorsound();
-    msgbox(lines({"The Talvern Manual which used to be available from the button you just clicked",
-                  "has been superceded by the updated Talvern manual (in file TlvManual.PDF).",
-                  "The updated Talvern Manual is on your Desktop, or can be found in the folder c:\\talvern\\"},
-                 2) +
-               std::string(crlf) +
-               lines({"It can also be downloaded from the support page of your Talvern dealer's web site.",
-                      "For help with the download, please call your Talvern dealer."},
-                     2),
-           vbInformation, "Talvern Manual");
+    // Without a PDF reader nothing is shown: the not-found box says where the manual is.
+    const native_path where = resolve_path(manual);
+    std::string whereelse = "The manual is the file " + manual;
+    if (where.ok) whereelse += " (" + utf8_to_ansi(where.path.string()) + ")";
+    whereelse += ": any PDF viewer opens it. The same text is docs/manual.md of Talvern's source.";
+    if (!laiddown.empty()) msgbox(laiddown, vbInformation, "Talvern Manual");
+    if (!menulinks().openpdffile(manual, "View Talvern/Plendrix Manual", whereelse)) return;
+    playdonesound();
+    const std::string done = "View/Print Talvern/Plendrix Manual: task completed";
+    msgbox(done + std::string(crlf) + std::string(crlf) + "Press Enter to Continue", vbOKOnly, done);
 }
 
 void TlvMain::cmdExit_Click() { unloadallandend(); }
@@ -431,6 +438,17 @@ void leaveeventloop() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
+// The cell being typed in any window is stored as leaving it stores it (its Change), before a
+// screen saves: what is saved is what shows.
+void committyping() {
+    std::vector<QPointer<spreadgrid>> grids;
+    for (form* f : loaded_forms())
+        for (spreadgrid* g : f->findChildren<spreadgrid*>())
+            grids.emplace_back(g);
+    for (QPointer<spreadgrid>& g : grids)
+        if (g && g->editing()) g->commitpendingedit();
+}
+
 } // namespace
 
 void unloadallandend() {
@@ -454,6 +472,8 @@ void unloadallandend() {
         }
     }
     programendrunning = false;
+    // No screen is left to free what it held.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }
@@ -466,6 +486,7 @@ void systemend() {
         unattendedbyend = true;
         set_unattended(true);
     }
+    committyping();
     // Each window gets its close event as such, also one whose close is already running (it
     // waits in a question of its own; QWidget::close would pass it by). The most recently
     // active first, so a window over a screen closes before it; one a closing screen opened
@@ -488,6 +509,9 @@ void systemend() {
             if (f->testAttribute(Qt::WA_DeleteOnClose)) f->deleteLater();
         }
     }
+    // The locks the screens held (the job a bar list was opened for, the job master's modify
+    // permission) are freed also where no screen that frees them is left to close.
+    freeheldlocks();
     if (menu) menu->close();
     leaveeventloop();
 }

@@ -89,8 +89,11 @@ private:
     void setcustomerswitches();
     void loadmaterialsandtables();
     // In SQL mode, after the login: the user's preferences, then the customer switches, the
-    // materials and the shared tables again.
+    // materials and the shared tables again, and the accounting interface of the session.
     void getparmsafterlogin();
+    // The accounting interface for the session, as the preferences read say: asked ("Utilize
+    // the Quickbooks interface ...") or on; its customers and items then read.
+    void accountingforsession();
     void focuslastbutton(std::int16_t index);
     void restrictbuttons();
     // Waits for a password typed into txtPassword and confirmed with Enter.
@@ -106,12 +109,15 @@ private:
 bool databasebuttonon();
 
 // Unloads every loaded window (the menu's own query-unload runs when its turn comes) and ends
-// the program: app.programended is set and the event loop, when running, is left.
+// the program: app.programended is set, every lock the program still holds is freed and the
+// event loop, when running, is left.
 void unloadallandend();
 // The end the system asks for (the desktop session ends, the process was asked to end): with
-// app.systemending set, every screen closes in unload mode 2, saving what it would save and
-// asking nothing, the master menu's unload runs and the program ends. No screen can stop it.
-// It also takes over a program end still asking a screen's question. Runs once.
+// app.systemending set, the cell being typed in any window is committed, every screen closes
+// in unload mode 2, saving what it would save and asking nothing, every lock the program
+// still holds is freed (files and the SQL store's row), the master menu's unload runs and the
+// program ends. No screen can stop it. It also takes over a program end still asking a
+// screen's question. Runs once.
 void systemend();
 
 // Shows the master menu again, not modally (nothing when it is not loaded).

@@ -235,6 +235,29 @@ std::string bendtypedimletters(std::string_view type) {
     return std::string(letters.empty() ? all_letters : letters);
 }
 
+std::vector<std::string> bendtypedimlettercodes() {
+    std::vector<std::string> out;
+    auto add = [&out](std::string_view code) {
+        for (const std::string& c : out)
+            if (c == code) return;
+        out.emplace_back(code);
+    };
+    for (const letter_row& r : explicit_rows) {
+        std::string_view codes = r.codes;
+        while (!codes.empty()) {
+            const std::size_t blank = codes.find(' ');
+            add(codes.substr(0, blank));
+            codes = blank == std::string_view::npos ? std::string_view{} : codes.substr(blank + 1);
+        }
+    }
+    add("T3");
+    add("46");
+    const auto& numbers = numeric_table();
+    for (std::size_t n = 1; n < numbers.size(); ++n)
+        if (!numbers[n].empty()) add(std::to_string(n));
+    return out;
+}
+
 bool bendtypeusesletter(std::string_view type, std::int16_t n) {
     if (n < 1 || n > 12) return false;
     return bendtypedimletters(type).find(all_letters[static_cast<std::size_t>(n - 1)]) != std::string::npos;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -15,6 +16,10 @@ namespace tlv {
 // case. Settings: parmline290 (T3), altbendnumbers (46, 35), sitecode101 (19), parmline287
 // (36); the numeric table keeps the settings of its first use until a state reset.
 std::string bendtypedimletters(std::string_view type);
+
+// Every bend type the letter table names, each once: the explicit codes in table order, then
+// T3 and 46 (decided by settings) and the numbers 1 to 37 the numeric table fills.
+std::vector<std::string> bendtypedimlettercodes();
 
 // True when n is 1..12 and the letter of dim[n] is in the type's letter string.
 bool bendtypeusesletter(std::string_view type, std::int16_t n);

@@ -48,7 +48,9 @@ double multiplier(double value) { return value == 0 ? 1 : value; }
 
 void fcngeneratedlinestext(const barline& fcnline, const std::vector<barline>& generated, std::string_view title,
                            bool viewer) {
-    const bool kg = app.parmsossizemode;
+    // The job's unit: kilograms for a metric job (line weights are pounds), as in the
+    // shearing size mode.
+    const bool kg = app.parmsossizemode || !app.imperialmode;
     const std::string unit = kg ? "KG" : "LB";
     const double factor = kg ? 0.4536 : 1;
     double mult = 1, req = 1, times = 1;

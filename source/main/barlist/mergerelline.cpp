@@ -21,15 +21,17 @@
 namespace tlv {
 
 store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
-                                  std::string_view path, bool estimating) {
+                                  std::string_view path, bool estimating, std::string_view headerfile) {
     jobadded = false;
     reladded = false;
     listname = replaceall(replaceall(ucase(trimvalue(listname)), ".DAT", ""), ".DET", "");
     if (!is_safe_file_name(listname) || listname.empty()) return {};
     // The header is all the merge takes of the list: a header that cannot be read would leave
     // the records of the file merged before.
-    const std::string listpath = barlistfilepath(listname);
-    if (store_result read = fgetahbarlstheaderonly(listpath, curjobline, currelline); !read)
+    const std::string listpath = headerfile.empty() ? barlistfilepath(listname) : std::string(headerfile);
+    if (store_result read = headerfile.empty() ? fgetahbarlstheaderonly(listpath, curjobline, currelline)
+                                               : fgetbarlstheaderfile(listpath, curjobline, currelline);
+        !read)
         return store_result::failure("The bar list " + listpath + " could not be read: " + read.error);
     if (isblank(relnamesuffix(listname)) && !estimating) return {};
     const std::string header = ucase(trimvalue(curjobline.Jobnumber));
@@ -44,7 +46,7 @@ store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bo
             const std::string rel = relnamesuffix(listname);
             job = listname.size() > rel.size() ? listname.substr(0, listname.size() - rel.size()) : "";
         }
-        if (isblank(job)) job = ucase(trimvalue(getbarlstjobnumber(path)));
+        if (isblank(job)) job = headerfile.empty() ? ucase(trimvalue(getbarlstjobnumber(path))) : header;
         if (isblank(job)) {
             const std::size_t u = listname.find('_', 1);
             job = u != std::string::npos ? listname.substr(0, u) : listname.substr(0, 8);

@@ -16,7 +16,9 @@ namespace tlv {
 // nothing. The result fails, naming the file, when the list's header, the job master or the
 // job's release file could not be read (or not whole): then nothing is written, so a damaged
 // file stays as it was. It fails too when a write failed.
+// `headerfile`, when given, is the incoming file whose own header is merged (a list the SQL
+// store takes holds no header there until the merge has stored its release row).
 store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bool& jobadded, bool& reladded,
-                                  std::string_view path, bool estimating);
+                                  std::string_view path, bool estimating, std::string_view headerfile = {});
 
 } // namespace tlv

@@ -319,6 +319,7 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     g.set_focus();
 
     fcninputsdone = false;
+    fcninputsline = i;
     if (fcninputwaiter()) {
         fcninputwaiter()(*this);
     } else {
@@ -326,6 +327,7 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
         while (!fcninputsdone && !unloadingscreen)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    fcninputsline = 0;
     fcninputsdone = false;
     if (unloadingscreen) {
         restore.keepgrid();
@@ -338,13 +340,7 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     Topbuttonsshow();
     restore.buttonsshown();
 
-    for (int q = 1; q < n; ++q) {
-        int row = 0, col = 0;
-        cellofquestion(tall, q, row, col);
-        fcninputstore(line(), number, q, fcnprompttypes[static_cast<std::size_t>(q)],
-                      trimvalue(g.text(row, col)));
-        g.set_text(row, col, "");
-    }
+    fcninputsstore(i, true);
     int arow = 0, acol = 0;
     cellofquestion(tall, n, arow, acol);
     const std::string answer = trimvalue(g.text(arow, acol));
@@ -437,6 +433,31 @@ void frmBarlst::zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t i, bool s
     } else {
         zactivateindex(i, 12);
     }
+}
+
+void frmBarlst::fcninputsstore(std::int32_t i, bool clear) {
+    using namespace fcnsubgrid_parts;
+    if (i < 1 || i > linecount() || fcnprompttypes.size() < 2) return;
+    barline& line = barlines[static_cast<std::size_t>(i)];
+    std::string code = line.code.str();
+    const std::int16_t number = fcnlookup(code);
+    const int n = static_cast<int>(fcnprompttypes.size()) - 1;
+    spreadgrid& g = zgridfcn();
+    for (int q = 1; q < n; ++q) {
+        int row = 0, col = 0;
+        cellofquestion(fcngridtall, q, row, col);
+        fcninputstore(line, number, q, fcnprompttypes[static_cast<std::size_t>(q)], trimvalue(g.text(row, col)));
+        if (clear) g.set_text(row, col, "");
+    }
+}
+
+void frmBarlst::keepfcninputsattheend() {
+    if (fcninputsline == 0) return;
+    zgridfcn().commitpendingedit();
+    fcninputsstore(fcninputsline, false);
+    barlinetogridrow(fcninputsline);
+    // The input cycle waiting for them ends without taking them again.
+    unloadingscreen = true;
 }
 
 void frmBarlst::zgridfcn_Change(int c, int r) {

@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "releases/frmrelselect.h"
 #include "sql/edbconnect.h"
@@ -443,6 +444,9 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         // other windows and ends the program.
         playerrorsound();
         playerrorsound();
+        // What is being typed is saved with the rest: the cell's editor, the function inputs.
+        zgrid().commitpendingedit();
+        keepfcninputsattheend();
         if (!savebarlst(true) && !savefailure.empty())
             leaveunsaved("The list " + barlistpath, savefailure, "the list", "Bar List Not Saved");
         return;
@@ -477,7 +481,8 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    pauseseconds(0.05f);
+    // A save still running (its pauses let this close in) is waited for; the save itself is
+    // whole when it returns, so nothing else is waited for.
     for (int i = 0; savinginprogress && i < 200; ++i) pauseseconds(0.05f);
     savebarlst(true);
     for (int i = 0; savinginprogress && i < 200; ++i) pauseseconds(0.05f);
@@ -558,8 +563,6 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
                 msgbox("NOT UPDATING BARLIST!!!", vbOKOnly, title);
             }
         }
-    } else if (!app.detailingmode) {
-        pauseseconds(static_cast<float>(0.1 + 0.002 * linecount()));
     }
     (void)detpath;
     const int m = currentmodenumber();
@@ -581,7 +584,6 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
     } else if (!barlstlocked) {
         updatejobmastotalsforcurrel();
     }
-    pauseseconds(0.04f);
 }
 
 void frmBarlst::closeEvent(QCloseEvent* e) {
@@ -591,6 +593,9 @@ void frmBarlst::closeEvent(QCloseEvent* e) {
     }
     bool cancel = false;
     const int mode = unloadmode();
+    // What is typed from the closing key on is the window's that comes back, whichever way the
+    // screen is closed.
+    if (mode < 2) keys_for_next_window(this);
     Form_QueryUnload(cancel, mode);
     if (cancel) {
         e->ignore();

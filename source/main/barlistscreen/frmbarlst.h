@@ -217,6 +217,13 @@ public:
     // One input cycle of line `arrayindex`: the questions shown, answered, stored into the
     // line, and on the user's word the generated lines put into the list by working mode.
     void zgridfcnfunctioninputsgetmodifyandcompute(std::int32_t arrayindex, bool sizechanged);
+    // The answers typed into the sub-grid (all but the last question's) stored into line
+    // `arrayindex`; `clear` empties their cells.
+    void fcninputsstore(std::int32_t arrayindex, bool clear);
+    // The program ends while the inputs of a line are being typed: what was typed, the cell
+    // being edited too, is stored into the line as leaving the inputs stores it (no lines are
+    // generated), and the input cycle ends without taking it again.
+    void keepfcninputsattheend();
     void zgridfcn_Change(int column, int row);
     void zgridfcn_KeyDown(int& keycode, int shift);
     void zgridfcn_KeyPress(int& keyascii);
@@ -331,6 +338,7 @@ public:
     bool arrowkeylineleave = false;            // an estimating line is applied by an arrow key
     barline fcnlinecopy{};         // the function line the function-input sub-grid edits
     std::int32_t fcnlineindex = 0;
+    std::int32_t fcninputsline = 0; // the line whose inputs are being typed; 0 none
     bool activated = false;
     // Save retries of the size check before "File error " is reported.
     static constexpr int save_size_tries = 5;

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "store/dispatch.h"
+#include "store/fileformat.h"
 #include "store/loadrefusals.h"
 #include "store/retry.h"
 #include "store/wholefile.h"
@@ -96,11 +97,23 @@ std::string class_name(int cls) {
 // Fills table[1..3][1..18] from the file's numbers; `fault` tells why a number cannot be kept
 // in a class ("" when it can), and a refused number is taken as 0 and said with the others.
 // `what` names the numbers in the message ("pin diameter").
+// A file cut short (fewer than the 36 numbers the normal size mode writes, a last line without
+// its end, a NUL byte) is refused: the table stays 0 and the file is never saved
+// over until it is whole again.
 template <class T, class Fault>
 void read_table(std::array<std::array<T, 19>, 4>& table, const std::string& path, const char* what, Fault fault) {
     const auto bytes = read_numbers_file(path);
     if (!bytes) return;
     const std::vector<filenumber> numbers = numbers_of(*bytes);
+    std::string why = setupfilecut(*bytes, 0);
+    if (why.empty() && numbers.size() < 36)
+        why = "it holds " + std::to_string(numbers.size()) + " number" + (numbers.size() == 1 ? "" : "s") +
+              ", where it is written with at least 36";
+    if (!why.empty()) {
+        refusecutfile(path, "bend deduction file " + path, why, "Bend Deduction Files");
+        return;
+    }
+    notereadwhole(path);
     std::size_t next = 0;
     refusedvalues refused;
     for (int cls = 1; cls <= 3; ++cls)

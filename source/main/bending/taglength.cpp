@@ -292,6 +292,24 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
     return positive_sum(dims, 7);
 }
 
+double taglengthrounding(std::string_view bendtype) {
+    const std::string t(trimnulview(bendtype));
+    double rounding = 0;
+    auto any = [&t](std::initializer_list<std::string_view> codes) {
+        return std::any_of(codes.begin(), codes.end(), [&t](std::string_view c) { return samecode(t, c); });
+    };
+    if (findcustomshape(t) != 0) rounding = 0.5;
+    else if (exact_sums().find(t) != exact_sums().end()) rounding = 0;
+    else if ((samecode(t, "CX") && cfg.parmline302) || any({"T3", "T3A", "T3B", "T3G", "T3H"})) rounding = 2;
+    else if (samecode(t, "T50")) rounding = 1; // rounded twice
+    else if (any({"T42", "T44", "T46", "T52", "T57", "T67", "T61", "T56", "T66", "S19", "DTS", "S20", "S21", "9FX"}))
+        rounding = 0.5;
+    else if (any({"S11", "S12", "S16", "T99", "SP", "SPS", "SPR"})) rounding = 1;
+    if (app.imperialmode && roundlengthsoption()) rounding += 2;
+    if (app.metricmode && cfg.roundto5) rounding += 5;
+    return rounding;
+}
+
 std::optional<std::int32_t> calctaglen(std::string_view bendtype, const benddims& dims,
                                        std::string_view sizegrade) {
     const double d = bardiameterlen(sizenumberfromtext(sizegrade));

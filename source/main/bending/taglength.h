@@ -27,4 +27,11 @@ std::optional<std::int32_t> calctaglen(std::string_view bendtype, const benddims
 std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const benddims& dims,
                                              double bardiameter);
 
+// How far the tag length the bend type's rule gives may stand from the length of the bar it
+// measures, in the job's unit: the rule's own rounding (none for a sum of whole dimensions, half
+// a unit where it rounds, a unit where it cuts down, two where it rounds to 4), then the whole
+// inch of the length-rounding option in an imperial job and the 5 mm of preference line 362 in
+// a metric one, where they are on.
+double taglengthrounding(std::string_view bendtype);
+
 } // namespace tlv

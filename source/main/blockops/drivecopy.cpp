@@ -19,6 +19,7 @@
 #include "store/fileaccess.h"
 #include "store/jobtotals.h"
 #include "store/sqltwin.h"
+#include "store/storeops.h"
 #include "store/wholefile.h"
 
 #include <QLineEdit>
@@ -91,23 +92,27 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
     const std::string macros = trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\MACROS\\" + job;
     const std::string stocklap = trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\STOCKLAP\\" + job;
 
+    const std::int32_t kind = app.estimatingmode ? edb_estimate_kind : app.detailingmode ? edb_detailing_kind : edb_barlist_kind;
     if (todrive) {
-        if (EDBinuse()) {
-            // The file takes the store's list only when the store's list could be read.
-            std::vector<barline> work(2);
-            if (fgetahbarlst(P, work, false)) {
-                pauseseconds(0.05f);
-                fputahbarlstwithheader(P, work, true);
-                pauseseconds(0.05f);
-            }
-        }
-        if (fileexists(D) && filelenretry(P) < filelenretry(D)) {
+        if (fileexists(D) && listfilebytes(P, kind) < filelenretry(D)) {
             msgbox("WARNING: File on USB Flash Drive or path has more lines than the file on the hard drive!",
                    vbOKOnly + vbExclamation);
             if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Copy TO USB Flash Drive") != vbYes)
                 return returntorange(f, 1);
         }
-        if (!copystep([&] { return copyover(P, D, write_gate::always); })) return returntorange(f, 1);
+        // The list the store holds goes to the drive: its file, or a file made of its rows.
+        bool written = false;
+        if (!copystep([&] {
+                if (D.size() < 2 || D[1] != ':' || !drive_ready(D[0])) return false;
+                return static_cast<bool>(listtofile(P, kind, D, written, write_gate::always));
+            }))
+            return returntorange(f, 1);
+        if (!written) {
+            playerrorsound();
+            msgbox(filenamenodat(P) + " has not been saved yet, so there is nothing to copy to the USB Flash Drive.",
+                   vbOKOnly + vbExclamation, "Copy To USB Flash Drive");
+            return returntorange(f, 1);
+        }
         int count = 1;
         if (app.estimatingmode) {
             const struct {
@@ -165,22 +170,24 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
     if (msgbox("Are you SURE you are SURE", vbYesNo + vbQuestion + vbDefaultButton2,
                "Copy From USB Flash Drive" + suffix) == vbYes) {
         if (f.listreadonly()) return returntorange(f, 1);
-        if (!copystep([&] { return copyover(D, P, write_gate::data_file); })) return returntorange(f, 1);
+        // The list's header in the store follows the drive's only when it is to replace it.
+        std::pair<jobline, relline> header{djob, drel};
+        header.first.Jobnumber = curjobline.Jobnumber;
+        header.second.Releasenumber = currelline.Releasenumber;
+        if (!copystep([&] {
+                if (D.size() < 2 || D[1] != ':' || !drive_ready(D[0])) return false;
+                return static_cast<bool>(listfromfile(D, P, kind, replace ? &header : nullptr));
+            }))
+            return returntorange(f, 1);
         std::vector<barline> lines(2);
-        // A copied list that cannot be read whole is shown read-only, never saved over itself
-        // or into the store.
-        const store_result read = fgetahbarlst(P, lines, true);
+        // A copied list that cannot be read whole is shown read-only, never saved over itself.
+        const store_result read = fgetahbarlst(D, lines, true);
         if (!read) {
             f.loadfailed = true;
             playerrorsound();
             msgbox("The bar list " + P + " could not be read: " + read.error +
                        "\r\n\r\nIt is shown read-only, so that it is not saved over.",
                    vbOKOnly + vbExclamation, "Bar List");
-        }
-        // The store's twin takes the copied list as well.
-        if (EDBinuse() && read) {
-            sqltwin().EDBfputahbarlst(P, lines);
-            sqltwin().EDBfputahbarlstheaderonly(P, djob, drel);
         }
         f.barlines = lines;
         Multfieldhasvaluessub(f);

@@ -5,6 +5,7 @@
 #include "barlist/dimtexts.h"
 #include "bvbs/bcgeometry.h"
 #include "bending/bendtypecodes.h"
+#include "bending/taglength.h"
 #include "common/dimletters.h"
 #include "common/lengthconv.h"
 #include "common/lengthforms.h"
@@ -405,9 +406,15 @@ std::optional<bvbsbarlength> bvbslegtextlength(std::string_view legtext, std::st
         return std::nullopt;
     }
     if (!bar) return bar;
-    // The tag length's own rounding: to the inch, or to 5 mm, in the record's units.
-    const double inch = inchform() ? 1 : 25.4;
-    bar->rounding += app.imperialmode ? inch : 5 * inch / 25.4;
+    // l is written in whole units: inches cut down from quarter inches (none are cut from a
+    // length the rounding option rounded to the inch), or millimetres (from quarter inches,
+    // rounded, with line 327).
+    if (inchform() && !(app.imperialmode && roundlengthsoption())) bar->rounding += 0.75;
+    else if (!inchform() && app.imperialmode) bar->rounding += 0.5;
+    // The rounding the tag length had from its type's rule and the rounding options, in the
+    // record's units: a typed length, or a sum of whole dimensions, had none.
+    const double jobunit = app.imperialmode ? (inchform() ? 0.25 : 6.35) : (inchform() ? 1 / 25.4 : 1);
+    bar->rounding += taglengthrounding(bendtype) * jobunit;
     return bar;
 }
 

@@ -55,11 +55,13 @@ std::string buildbarcodecsvtext(const std::vector<std::string>& tagfields);
 // record's units (inches in the feet-inch form, else millimetres), each straight leg as long
 // as it is written, each arc its radius times the angle it turns through, each leg in space
 // its x y z distance, each run of a spiral its turns at their pitch; and `rounding`, how far
-// the record's own rounding may put that length from the tag's: the tag length's rounding (an
-// inch in an imperial job, 5 mm in a metric one), half a unit of a leg converted to the
-// record's units, and of each arc half a degree (its angle is written whole) and half a unit of
-// its radius over the angle (a radius worked out as half of another dimension is rounded).
-// Nothing for a text that is no bar (a leg code that does not read).
+// the record's own rounding may put that length from the tag's: l in whole units (a cut-down
+// inch of the feet-inch form), half a unit of a leg converted to the record's units, of each
+// arc half a degree (its angle is written whole) and half a unit of its radius over the angle
+// (a radius worked out as half of another dimension is rounded); and the rounding the tag
+// length really had (taglengthrounding of the bend type: none for a sum of whole dimensions,
+// 5 mm only where preference line 362 cuts lengths to 5 mm). Nothing for a text that is no bar
+// (a leg code that does not read).
 struct bvbsbarlength {
     double length = 0;
     double rounding = 0;

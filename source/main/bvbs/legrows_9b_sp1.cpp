@@ -37,6 +37,14 @@ std::string segment(const bcrowctx& c, bool positive_only) {
     return three(2 * arccosine((r - h) / r) * degreefactor());
 }
 
+// The angle of the arc of 9, 9A and 37: the whole degrees its length B spans on R; from the
+// rise H where B is not given.
+std::string arclength(const bcrowctx& c) {
+    const double r = fdim(c, 'R'), b = fdim(c, 'B');
+    if (r > 0 && b > 0) return three(180 / 3.14159 * (b / r));
+    return segment(c, false);
+}
+
 // 13B and 13C: bend 1 from the slope K over B, or from the arc C on R when both are given.
 std::optional<double> w13b(const bcrowctx& c) {
     if (fdim(c, 'C') > 0 && fdim(c, 'R') > 0) return arcofcr(c);
@@ -101,9 +109,12 @@ void addlegrows_9btosp1(bcrowlist& rows) {
                     .before = d_zero, .calc = arc_rules});
     rows.push_back({.types = "37C", .legs = "ARDG", .turns = "111", .angles = "090 calc1 135", .arcs = "R",
                     .before = d_zero, .calc = arc_rules});
-    // A single arc leg: its one list entry carries the arc's angle and turn.
+    // A single arc leg: its one list entry carries the arc's angle and turn. The arc turns
+    // through the angle its length B covers on R, so that the bar bent is as long as the line's
+    // length; the rise H gives the angle only where there is no B. (A whole H, typed beside B
+    // or worked out and rounded, would bend an arc a few units shorter or longer than B.)
     rows.push_back({.types = "9 9A 37", .legs = "R", .turns = "1", .angles = "calc5", .arcs = "R",
-                    .calc = calcs({{5, [](bcrowctx& c) { return segment(c, false); }}})});
+                    .calc = calcs({{5, [](bcrowctx& c) { return arclength(c); }}})});
     rows.push_back({.types = "T36", .legs = "ABRDEG", .turns = "12211", .angles = "090 000 180 090 090", .arcs = "R"});
     rows.push_back({.types = "T59", .legs = "ABRDEG", .turns = "12211", .angles = "135 000 180 090 135", .arcs = "R"});
     rows.push_back({.types = "T60", .legs = "ABRDG", .turns = "1221", .angles = "090 000 180 090", .arcs = "R"});

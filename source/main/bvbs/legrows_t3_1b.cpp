@@ -51,11 +51,12 @@ bcoutcome s20_after(bcrowctx& c) {
     return bcoutcome::assemble;
 }
 
-// S31: the arc C on the tag's own R; then R is half of C.
+// S31: the arc of length C on the tag's own R, bent on that R. (Bent on half of C, as the
+// arcs of S20 and S21 whose C is a diameter are, it would turn C's angle on R on another radius:
+// a bar C / 2R times the arc C, which its length counts.)
 bcoutcome s31_after(bcrowctx& c) {
     const double r = fdim(c, 'R'), cc = fdim(c, 'C');
     const int ah = c.angn('A', 'H');
-    c.temporary('R', half_of(c, 'C'));
     if (!(r > 0)) return bcoutcome::nogeometry;
     c.num(3, degreefactor() * single(cc / r));
     c.floornum(4, (180 - c.an(3)) * 0.5);

@@ -1,8 +1,8 @@
 // Passwords kept as salted, slow hashes: PBKDF2 with HMAC-SHA-256, written as one text
-// "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>" (ASCII). A password is taken trimmed
-// and upper-cased before hashing, so it matches as the typed-password rules compare (without
-// regard to case and outer blanks). A stored text is compared with a typed password by
-// deriving the key again and comparing the keys in constant time.
+// "pbkdf2-sha256$<iterations>$<salt hex>$<key hex>" (ASCII). The bytes are hashed as given:
+// callers pass a password in the form it is compared in (trimmed and upper-cased, so that it
+// matches without regard to case and outer blanks). A stored text is compared with a typed
+// password by deriving the key again and comparing the keys in constant time.
 #pragma once
 
 #include <string>

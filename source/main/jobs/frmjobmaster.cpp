@@ -296,6 +296,7 @@ void frmJobmaster::loadjobarray() {
 
 void frmJobmaster::readjobarray() {
     jobarray.assign(2, jobline{});
+    jobsremoved = false;
     bool ok = true;
     // A damaged archive is said once, in the notice below.
     const store_result read = [&] {

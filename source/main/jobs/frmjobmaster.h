@@ -119,7 +119,9 @@ public:
     // ---- job line edits ----------------------------------------------------------------
     void aroweditedperformallchanges(int index, int gridcol);
     bool Lineswithbadszorlencancel();
+    // The highest job number of the list shown and of the job master as stored now.
     std::int32_t maxvaljobs() const;
+    static std::int64_t highestjobvalue(const std::vector<jobline>& jobs, int count);
     void jobmastruncateemptylinesatend();
     int Zlastjobline(const std::string& thisjobno) const;
     // The job number of line k was changed from `old` to `newtext` (rename) or erased (delete).
@@ -196,6 +198,8 @@ public:
         rlsfabend;
     bool formloading = false;
     bool joblistunread = false; // the last read of the stored list failed
+    // A job line left the list since it was read: a list left with one blank line is saved.
+    bool jobsremoved = false;
     std::string savefailure;    // why the last save failed; empty when it did not
     // The job master as this screen read or last saved it (not with the SQL store): a save
     // over what another workstation saved asks.

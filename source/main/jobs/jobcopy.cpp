@@ -18,6 +18,8 @@
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
+#include "store/storeops.h"
 #include "store/wholefile.h"
 #include "store/fileaccess.h"
 
@@ -31,13 +33,6 @@ std::string numbertext(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 // The drive letter of a typed drive: colons removed, trimmed, upper-cased.
 std::string driveletter(const std::string& typed) { return ucase(trimvalue(replaceall(typed, ":", ""))); }
-
-// The name with its leading job number replaced by the new one; a name that does not begin with
-// the job number stays as it is. Only the leading part changes, never a later occurrence.
-std::string leadingrenamed(const std::string& name, const std::string& job, const std::string& newjob) {
-    if (name.size() < job.size() || !sametext(name.substr(0, job.size()), job)) return name;
-    return newjob + name.substr(job.size());
-}
 
 // A job another workstation holds (its lock file exists, or it could not be taken) is
 // refused by name. The caller frees a lock it took with jobcopy_unlock.
@@ -121,6 +116,7 @@ void frmJobmaster::Copyjobstofromarchivedrive(const std::string& archivedrive, b
         ++copied;
         if (toarchive) copyjoblinetolist(job, jobarray, archive, xdeletejobs);
         else copyjoblinetolist(job, archive, jobarray, xdeletejobs);
+        if (toarchive && xdeletejobs) jobsremoved = true;
     }
     // Both job lists are written for the jobs copied so far, also after a failure, so each
     // drive's job master names the jobs whose files it now holds.
@@ -214,110 +210,41 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
                 return false;
         }
     };
-    auto copyover = [](const std::string& from, const std::string& to) {
-        if (!fileexists(from)) return true;
-        makefolder(folderpart(to));
-        return copyfileapi(from, to, false, write_gate::data_file);
-    };
-    const std::string datarel = trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\REL\\";
-    std::vector<std::string> relnames{job + ".REL"};
-    if (cfg.zipstoreon) relnames.push_back(job + ".REL.zip");
-    for (const std::string& name : relnames) {
-        const std::string local = datarel + (renaming ? leadingrenamed(name, job, newjob) : name);
-        const std::string there = d + ":\\" + relfolder + name;
-        if (!step([&] { return tofloppy ? copyover(local, there) : copyover(there, local); })) return;
-    }
-    // Releases that could not be read (or not whole) name no bar lists to copy, and are never
-    // written back renamed.
-    std::vector<relline> rels(2);
-    if (store_result read = [&] {
-            const caller_says_read_failure saying;
-            return fgetahrellst(newjob, rels);
-        }();
-        !read) {
-        playerrorsound();
-        msgbox("The releases of job " + newjob + " could not be read: " + read.error +
-                   "\r\n\r\nThe copy is not completed.",
-               vbCritical, usbtitle);
-        return;
-    }
-    if (renaming) {
-        // Every release must begin with the old number and stay within 12 characters renamed;
-        // otherwise the copy stops and the release file just copied in goes again.
-        for (std::size_t i = 1; i < rels.size(); ++i) {
-            const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-            if (r.empty()) continue;
-            std::string why;
-            if (r.size() < job.size() || !sametext(r.substr(0, job.size()), job))
-                why = "Release Name prefix does not match Job: " + r + " versus " + job;
-            else if (leadingrenamed(r, job, newjob).size() > 12)
-                why = "Release Name would be too long: " + leadingrenamed(r, job, newjob);
-            if (why.empty()) continue;
-            for (const std::string& name : relnames) killfilewithretry(datarel + leadingrenamed(name, job, newjob));
+    const job_elsewhere there{d + ":\\" + relfolder + job + ".REL", d + ":\\" + barfolder};
+    if (tofloppy) {
+        // Releases that could not be read (or not whole) name no bar lists to copy.
+        std::vector<relline> rels(2);
+        if (store_result read = [&] {
+                const caller_says_read_failure saying;
+                return fgetahrellst(job, rels);
+            }();
+            !read) {
             playerrorsound();
-            msgbox(why, vbCritical, "Copy Job from USB Flash Drive. Can not proceed.");
+            msgbox("The releases of job " + job + " could not be read: " + read.error + "\r\n\r\nThe copy is not completed.",
+                   vbCritical, usbtitle);
             return;
         }
-    }
-    if (tofloppy) {
-        std::int64_t total = 0;
-        for (std::size_t i = 1; i < rels.size(); ++i) {
-            const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-            if (r.empty() || !is_safe_file_name(r)) continue;
-            const std::string base = barlistfilepath(r);
-            for (const char* ext : {".DAT", ".DET"}) total += file_length(base.substr(0, base.size() - 4) + ext).value_or(0);
-        }
-        bool failed = false;
-        const std::int64_t space = freediskspace(d + ":", failed);
-        if (!failed && 0.9 * static_cast<double>(space) < static_cast<double>(total)) {
+        // The drive must hold the lists: asked once the release file is there.
+        auto room = [&](std::int64_t total) {
+            bool failed = false;
+            const std::int64_t space = freediskspace(d + ":", failed);
+            if (failed || 0.9 * static_cast<double>(space) >= static_cast<double>(total)) return true;
             playerrorsound();
-            if (msgbox("Apparently, there is Not enough free space on USB Flash Drive " + d +
-                           "\r\n\r\nOnly if you are sure there really is enough space, you can answer: No\r\n\r\n"
-                           "Suggest you exit this procedure now by answering: Yes.\r\n\r\nExit this procedure?",
-                       vbYesNo + vbCritical, "Copy Job to/from USB Flash Drive - Problem.") == vbYes)
-                return;
+            return msgbox("Apparently, there is Not enough free space on USB Flash Drive " + d +
+                              "\r\n\r\nOnly if you are sure there really is enough space, you can answer: No\r\n\r\n"
+                              "Suggest you exit this procedure now by answering: Yes.\r\n\r\nExit this procedure?",
+                          vbYesNo + vbCritical, "Copy Job to/from USB Flash Drive - Problem.") != vbYes;
+        };
+        if (!copyjobout(job, rels, there, step, room)) return;
+    } else {
+        const job_copy_in in = copyjobin(job, newjob, there, step);
+        if (!in.refused.empty()) {
+            playerrorsound();
+            msgbox(in.refused, vbCritical, "Copy Job from USB Flash Drive. Can not proceed.");
+            return;
         }
-    }
-    jobline record{};
-    for (std::size_t i = 1; i < rels.size(); ++i) {
-        std::string r = ucase(trimvalue(rels[i].Releasenumber));
-        if (r.empty()) continue;
-        if (!is_safe_file_name(r)) continue; // a release name from the file must stand as a file name
-        const std::string oldr = r;
-        for (const char* ext : {".DAT", ".DET"}) {
-            const std::string base = barlistfilepath(oldr);
-            const std::string local = base.substr(0, base.size() - 4) + ext;
-            const std::string there = d + ":\\" + barfolder + filenamepart(local);
-            const bool ok = step([&] {
-                if (tofloppy) return copyover(local, there);
-                if (!fileexists(there)) return true;
-                if (!renaming) {
-                    if (!copyover(there, local)) return false;
-                    if (isblank(record.Jobnumber)) {
-                        relline rel{};
-                        fgetbarlstheaderfile(local, record, rel);
-                        record.Jobnumber = job;
-                    }
-                    return true;
-                }
-                const std::string renamed = folderpart(local) + leadingrenamed(filenamepart(local), job, newjob);
-                if (!copyover(there, renamed)) return false;
-                relline rel{};
-                jobline header{};
-                if (!fgetbarlstheaderfile(renamed, header, rel)) return false;
-                header.Jobnumber = newjob;
-                rel.Releasenumber = leadingrenamed(ucase(trimvalue(rel.Releasenumber)), job, newjob);
-                if (!fputahbarlstheaderonly(renamed, header, rel)) return false;
-                record = header;
-                return true;
-            });
-            if (!ok) return;
-        }
-        if (renaming) rels[i].Releasenumber = leadingrenamed(r, job, newjob);
-    }
-    if (renaming && !step([&] { return static_cast<bool>(fputahrellst(newjob, rels)); })) return;
-    if (!tofloppy) {
-        if (renaming) record.Jobnumber = newjob;
+        if (!in.done) return;
+        jobline record = in.record;
         if (isblank(record.Jobnumber)) record.Jobnumber = newjob;
         int last = lastusedjobline(jobarray);
         if (last >= count()) {
@@ -346,19 +273,35 @@ void frmJobmaster::Copyestimatestofloppy(int first, int last, const std::string&
         return;
     }
     msgbox("Insert USB Flash Drive into Drive " + d, vbOKOnly, "Copy To USB Flash Drive");
+    int copied = 0;
+    std::string none;
     for (int i = first; i <= last; ++i) {
         const std::string job = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
         if (job.empty() || !is_safe_file_name(job)) continue;
-        const std::string source = barlistfilepath(job);
-        if (!fileexists(source)) continue;
-        const std::string target = d + ":\\" + filenamepart(source);
-        while (!copyfileapi(source, target, false, write_gate::data_file)) {
+        const std::string target = d + ":\\" + filenamepart(barlistfilepath(job));
+        // The estimate the store holds, its file or its rows; one it does not hold is named.
+        for (;;) {
+            bool written = false;
+            const store_result put = listtofile(job, edb_estimate_kind, target, written);
+            if (put && !written) {
+                none += "\r\n" + job;
+                break;
+            }
+            if (put) {
+                ++copied;
+                break;
+            }
             killfilewithretry(target);
-            if (msgbox("Error saving ESTIMATE " + job + " (try a new disk?)", vbRetryCancel, "Saving Estimates To USB Flash Drive") !=
-                vbRetry)
+            if (msgbox("Error saving ESTIMATE " + job + " (try a new disk?)\r\n\r\n" + put.error, vbRetryCancel,
+                       "Saving Estimates To USB Flash Drive") != vbRetry)
                 return;
         }
     }
+    // A copy of every estimate closes without a word; a job that holds none is named.
+    if (none.empty()) return;
+    msgbox(std::to_string(copied) + (copied == 1 ? " Estimate was" : " Estimates were") + " copied to Drive " + d +
+               ".\r\n\r\nThese jobs hold no estimate list, so nothing was copied of them:" + none,
+           vbOKOnly | vbExclamation, "Copy To USB Flash Drive");
 }
 
 void frmJobmaster::Deleteestimates(int first, int last) {
@@ -374,13 +317,21 @@ void frmJobmaster::Deleteestimates(int first, int last) {
                    "Delete Estimating Job " + job + " , Estimating List and Pricing?") != vbYes)
             continue;
         if (!jobcopy_lock(job)) continue;
-        const delete_result gone = deleteestimatefiles(job);
+        const store_op_result gone = deleteestimatefromstore(job);
         jobcopy_unlock(job);
+        if (!gone.done()) {
+            // Nothing of it was deleted: the line stays.
+            playerrorsound();
+            msgbox("Estimating Job " + job + " was not deleted:\r\n\r\n" + gone.refused + "\r\n\r\nNothing was changed.",
+                   vbOKOnly | vbExclamation, "Delete Estimates");
+            continue;
+        }
         deletearraylines(i, i);
+        jobsremoved = true;
         settop(pagetopforjobline(i - 1));
         showjoblinepage(top());
         zactivaterowcol(gridrowforjobline(i), 1);
-        if (!gone.ok())
+        if (!gone.leftover.empty())
             msgbox("Some files of estimate " + job + " were not deleted: no copy of them could be kept.", vbExclamation,
                    "Delete Estimates");
     }

@@ -162,13 +162,22 @@ bool frmJobmaster::Lineswithbadszorlencancel() {
 }
 
 std::int32_t frmJobmaster::maxvaljobs() const {
+    std::int64_t m = highestjobvalue(jobarray, count());
+    // The job master as stored now counts too: a job another workstation saved since this
+    // screen read the list is not offered again.
+    std::vector<jobline> stored;
+    if (fgetahjoblst(stored)) m = std::max(m, highestjobvalue(stored, static_cast<int>(stored.size()) - 1));
+    return static_cast<std::int32_t>(m);
+}
+
+std::int64_t frmJobmaster::highestjobvalue(const std::vector<jobline>& jobs, int count) {
     std::int64_t m = 0;
     const std::int64_t limit = cfg.parmline449;
     auto take = [&](std::int64_t v) {
         if (v > m && (limit <= 0 || v < limit)) m = v;
     };
-    for (int i = 1; i <= count(); ++i) {
-        const std::string s = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
+    for (int i = 1; i <= count && i < static_cast<int>(jobs.size()); ++i) {
+        const std::string s = trimvalue(jobs[static_cast<std::size_t>(i)].Jobnumber);
         std::size_t p = s.find('-');
         if (p == std::string::npos) p = s.find('_');
         // p is 0-based; the separator counts when it is neither first nor last
@@ -179,7 +188,7 @@ std::int32_t frmJobmaster::maxvaljobs() const {
             take(digitsvalue(s));
         }
     }
-    return static_cast<std::int32_t>(m);
+    return m;
 }
 
 int frmJobmaster::Zlastjobline(const std::string& thisjobno) const {

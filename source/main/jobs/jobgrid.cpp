@@ -527,6 +527,8 @@ void frmJobmaster::resetarraytotallines(int& n) {
 
 void frmJobmaster::deletearraylines(int first, int last) {
     if (first < 1 || last > count() || last < first) return;
+    for (int i = first; i <= last; ++i)
+        if (!isblank(jobarray[static_cast<std::size_t>(i)].Jobnumber)) jobsremoved = true;
     jobarray.erase(jobarray.begin() + first, jobarray.begin() + last + 1);
     int n = count();
     resetarraytotallines(n);

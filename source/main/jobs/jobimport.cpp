@@ -22,6 +22,7 @@
 #include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "store/storeops.h"
 #include "store/wholefile.h"
 #include "store/fileaccess.h"
 
@@ -317,7 +318,6 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                         playerrorsound();
                         continue;
                     }
-                    copyfileapi(dest, newdest, false);
                     msgbox(filenamenodatdet(dest) + " has been RENAMED to " + filenamenodatdet(newdest) + "\r\n", vbOKOnly,
                            "RENAMED Importing File ");
                     name = filenamenodatdet(newdest);
@@ -347,38 +347,31 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             msgbox(dest + "\r\n\r\nSkipping this File \r\n", vbOKOnly, "SKIP Importing File " + filenamenodatdet(dest));
             continue;
         }
-        bool copied = true;
-        if (!nocopy) {
-            copied = fileexists(source) && copyfileapi(source, dest, false);
-            if (copied && EDBinuse()) {
-                pauseseconds(0.05f);
-                std::vector<barline> lines(2);
-                // A copied list that cannot be read is not stored over the list in the store; one
-                // the store did not take is not imported.
-                copied = fgetahbarlst(dest, lines, true) && fputahbarlst(dest, lines);
-            }
-        }
-        if (!copied) {
+        std::string list = filenamenodatdet(dest);
+        bool jobadded = false, reladded = false;
+        // The list and its merge reach the store together: with the SQL store in one
+        // transaction, the incoming file's header merged.
+        const list_import imported_list = importlistintostore(source, dest, nocopy, [&](const std::string& headerfile) {
+            // A damaged archive is said once, in the message below.
+            const caller_says_read_failure saying;
+            return mergeincomingrelline(list, true, jobadded, reladded, dest, est,
+                                        sametext(headerfile, dest) ? std::string() : headerfile);
+        });
+        if (!imported_list.copied && imported_list.merged) {
             // A file that could not be copied is neither merged nor counted, and stays in the folder.
             ++failedcopies;
             failednames += " " + filenamenodat(foundname);
             failedfiles.push_back(ucase(foundname));
             continue;
         }
-        std::string list = filenamenodatdet(dest);
-        bool jobadded = false, reladded = false;
-        // A damaged archive is said once, in the message below.
-        if (const store_result merged = [&] {
-                const caller_says_read_failure saying;
-                return mergeincomingrelline(list, true, jobadded, reladded, dest, est);
-            }();
-            !merged) {
+        if (const store_result& merged = imported_list.merged; !merged) {
             // A list that could not be read is never saved back: the import stops before it.
             playerrorsound();
             msgbox(merged.error + "\r\n\r\n" + filenamenodat(name) +
-                       " was copied into the data folder but not merged. The import stops here, and the file "
-                       "that could not be read stays as it was.\r\n\r\nFiles Imported before it =" +
-                       str(imported) + names,
+                       (imported_list.copied ? " was copied into the data folder but not merged. The import stops here, and the file "
+                                               "that could not be read stays as it was."
+                                             : " was not imported: the store kept what it held. The import stops here.") +
+                       "\r\n\r\nFiles Imported before it =" + str(imported) + names,
                    vbOKOnly + vbExclamation, title);
             showlast(reload());
             return enda();

@@ -12,6 +12,7 @@
 #include "store/deletefiles.h"
 #include "store/filelocks.h"
 #include "store/renumber.h"
+#include "store/storeops.h"
 
 #include <QApplication>
 
@@ -76,30 +77,53 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
         grid_->set_text(row, 1, old);
         return;
     }
+    // A job another workstation has open would be saved back by it.
+    if (cfg.locksjobmas && !fixfilename(old).empty() && Locrelfileis(old)) {
+        playerrorsound();
+        msgbox("Deleting NOT Allowed! " + old + ": Job File is Being Used by Someone Else - Please Try Later\r\n" +
+                   std::string(71, '_') + "\r\n\r\n",
+               vbExclamation, "Deleting Failed: Job " + ucase(old) + " Is In Use");
+        grid_->set_text(row, 1, old);
+        return;
+    }
     bool archive = false;
     if (!app.estimatingmode && !isblank(cfg.detailerfolder))
         archive = msgbox("Delete Kovrit Archive Too", vbYesNo + vbQuestion + vbDefaultButton2, "Job Deletion") == vbYes;
+    hourglass();
+    store_op_result gone;
+    if (!fixfilename(old).empty())
+        gone = app.estimatingmode ? deleteestimatefromstore(old) : deletejobfromstore(old, archive);
+    if (!gone.done()) {
+        // Nothing was deleted: the job keeps its line, its releases and its lists.
+        restorepointer();
+        playerrorsound();
+        msgbox((app.estimatingmode ? "Estimating Job " : "Job ") + old + " was not deleted:\r\n\r\n" + gone.refused +
+                   "\r\n\r\nNothing was changed.",
+               vbOKOnly | vbExclamation, "Job Deletion");
+        grid_->set_text(row, 1, old);
+        return;
+    }
+    // The service hears of it once the job is gone here.
     if (cfg.jobtrackerused && !app.estimatingmode) {
         std::string why;
         if (!webclient().jtmdeletejoborrel("", old, true, why)) {
+            restorepointer();
             playerrorsound();
             msgbox("Job " + old + " could not be deleted on the job-tracking service:\r\n" + why, vbOKOnly | vbExclamation,
                    "Job Deletion");
+            hourglass();
         }
     }
-    hourglass();
-    delete_result gone;
-    if (!fixfilename(old).empty()) gone = app.estimatingmode ? deleteestimatefiles(old) : deletejobfiles(old, archive);
     deletearraylines(k, k);
+    jobsremoved = true;
     if (gridrowforjobline(k) != 1) settop(pagetopforjobline(k - 1));
     showjoblinepage(top());
     zactivaterowcol(gridrowforjobline(k), 1);
     savejoblstorsay();
     restorepointer();
-    if (!gone.ok()) {
+    if (!gone.leftover.empty()) {
         std::string list;
-        for (const std::string& f : gone.kept) list += f + "\r\n";
-        for (const std::string& f : gone.notgone) list += f + "\r\n";
+        for (const std::string& f : gone.leftover) list += f + "\r\n";
         msgbox("These files of job " + old + " were not deleted (no copy could be kept, or they could not be removed):\r\n\r\n" +
                    list,
                vbExclamation, "Job Deletion");

@@ -175,7 +175,8 @@ bool frmJobmaster::savejoblst() {
     if (joblistunread) return true;
     int n = lastusedjobline(jobarray);
     resetarraytotallines(n);
-    if (count() == 1 && isblank(jobarray[1].Jobnumber)) return true;
+    // One blank line is written only when it is what is left of a list: the last job deleted.
+    if (count() == 1 && isblank(jobarray[1].Jobnumber) && !jobsremoved) return true;
     // A job master another workstation saved since this screen read it is not written over unasked.
     if (!sqlinuse()) {
         if (const store_result same = checkbeforesave(heldjobs, "the job list"); !same) {

@@ -24,6 +24,20 @@
 
 namespace tlv {
 
+double letteredshift(char letter) {
+    switch (letter) {
+    case 'D': case 'R': return -1.0 / 3;
+    case 'C': case 'Q': return -2.0 / 3;
+    case 'F': case 'T': return 1.0 / 3;
+    case 'G': case 'U': return 2.0 / 3;
+    default: return 0;
+    }
+}
+
+bool startsatcolumn(char letter) {
+    return letter == 'S' || letter == 'R' || letter == 'T' || letter == 'Q' || letter == 'U';
+}
+
 namespace {
 
 constexpr std::size_t linewidth = 30;
@@ -67,20 +81,6 @@ double numberbeforedash(const std::string& t) {
     return val(dash == std::string::npos ? t : t.substr(0, dash));
 }
 
-double letteredshift(char letter) {
-    switch (letter) {
-    case 'D': case 'R': return -1.0 / 3;
-    case 'C': case 'Q': return -2.0 / 3;
-    case 'F': case 'T': return 1.0 / 3;
-    case 'G': case 'U': return 2.0 / 3;
-    default: return 0;
-    }
-}
-
-bool startsatcolumn(char letter) {
-    return letter == 'S' || letter == 'R' || letter == 'T' || letter == 'Q' || letter == 'U';
-}
-
 bool isoneof(std::string_view bt, std::initializer_list<std::string_view> list) {
     for (std::string_view t : list)
         if (bt == t) return true;
@@ -97,13 +97,13 @@ int letterslot(char letter) {
 }
 
 // The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
-// across, k thirds of a row (53.3 twips) down, within 12 across and 9 down (three rows, room to
-// step round a neighbour's value above or below); (0, 0) left out.
+// across, k thirds of a row (53.3 twips) down, within 24 across and 15 down (five rows, room to
+// step round the values of a crowded picture above or below); (0, 0) left out.
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
         std::vector<std::pair<int, int>> all;
-        for (int k = -9; k <= 9; ++k)
-            for (int m = -12; m <= 12; ++m)
+        for (int k = -15; k <= 15; ++k)
+            for (int m = -24; m <= 24; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
             const double dx = p.first * 48.0, dy = p.second * 160.0 / 3;
@@ -121,6 +121,7 @@ public:
         : f_(fields), rows_(rows), x_(x), y_(y), s_(scale), print_(printvalues), doc_(VSPrinter()) {
         bt_ = trimvalue(fields[12]);
         for (auto& l : lines_) l.assign(linewidth, ' ');
+        if (print_) tagtextsnear();
     }
 
     // T: the groups of every template of the type (the custom one alone when given).
@@ -178,15 +179,15 @@ public:
             doc_.set_currentx(x_ + s_ * (static_cast<double>(p) - 2) * 144);
             doc_.set_currenty(cy);
             if (print_) {
-                if (s_ > 0.6) {
-                    settagfont();
-                } else {
-                    // On a reduced picture the label stands above it, where a first row's label
-                    // does, whatever row it was written on: under the picture (row 10, or row 8
-                    // reaching past its foot) it ran into the tag's texts below the picture.
-                    setboldarialfont(7.2f, 0);
+                if (s_ > 0.6) settagfont();
+                else setboldarialfont(7.2f, 0);
+                if (s_ <= 0.9) {
+                    // On a smaller picture the label stands where a first row's label does,
+                    // whatever row it was written on: under the picture (row 10, or row 8
+                    // reaching past its foot) it ran into the tag's texts below the picture. On a
+                    // reduced one it stands above the picture.
                     r = 1;
-                    cy = y_ - 144 + s_ * r * 160;
+                    cy = y_ + (s_ <= 0.6 ? -144 : 0) + s_ * r * 160;
                 }
                 // The label of the first row moves up at every scale.
                 if (r == 1) cy -= app.custswitch05 ? 216 : 108;
@@ -204,7 +205,15 @@ public:
                 }
                 const std::string label = midtext(lines_[i], p, 8);
                 double cx = doc_.currentx();
-                clearplace(label, cx, cy);
+                // Above the picture it may step up, clear of the layout's texts drawn before.
+                // On a smaller picture with no room for it in the tag font, it takes the reduced
+                // picture's smaller font.
+                const double fromx = cx, fromy = cy;
+                if (!clearplace(label, cx, cy, r == 1 ? 480 : 0, s_ > 0.9 || s_ <= 0.6) && s_ <= 0.9 && s_ > 0.6) {
+                    setboldarialfont(7.2f, 0);
+                    cx = fromx, cy = fromy;
+                    clearplace(label, cx, cy, r == 1 ? 480 : 0);
+                }
                 doc_.set_currentx(cx);
                 doc_.set_currenty(cy);
                 doc_.text(label);
@@ -432,6 +441,8 @@ private:
 
     struct box {
         double x1, y1, x2, y2;
+        // The text's line down, as a PDF reader boxes it (its font's ascent and descent).
+        double top = 0, bottom = 0;
         bool meets(const box& o, double gap) const { return meets(o, gap, gap); }
         bool meets(const box& o, double across, double down) const {
             return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
@@ -479,32 +490,39 @@ private:
         });
         return found;
     }
-    // Two texts on one line keep three times the white between them across, so that they read
-    // as two values ("4-0 3-0"), not one word.
+    // Two texts stand apart when their lines do not meet down (one stands over the other, as
+    // a PDF reader boxes them) or their letters keep three times the white between them across
+    // (two on one line read as two values, "4-0 3-0", not one word).
     bool meetslabels(const box& b, double gap) const {
         for (const box& p : placed_)
-            if (b.meets(p, 3 * gap, gap)) return true;
+            if (b.x1 < p.x2 + 3 * gap && p.x1 < b.x2 + 3 * gap && b.top < p.bottom && p.top < b.bottom) return true;
         return false;
     }
 
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
-    // letters there would come within `labelgap` of a text placed before on this picture,
-    // meet the picture's dots or reach past the picture's room across (its box less
-    // `edgewhite` at either side); it then takes the nearest place around (within three rows,
-    // and across a text's width and the white kept beside a text on its line) clear of them,
-    // inside that room. Where no place is clear of the dots,
+    // line there would meet a text placed before on this picture (as a PDF reader boxes them,
+    // or on one line within three times `labelgap` across), its letters meet the picture's
+    // dots or reach past the picture's room across (its box less `edgewhite` at either side);
+    // it then takes the nearest place around (within five rows, and across twice a text's
+    // width and the white kept beside a text on its line) clear of them, inside that room.
+    // Where no place is clear of the dots,
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
-    void clearplace(const std::string& text, double& cx, double& cy) {
+    // `keep` false: when nothing is clear the text is not placed and false is returned.
+    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
-        if (!ink) return;
-        auto at = [&](double x, double y) { return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2}; };
+        if (!ink) return true;
+        const double line = doc_.textheight();
+        auto at = [&](double x, double y) {
+            return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y, y + line};
+        };
         const box here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap))) return;
-        if (clearplacewith(ink, at, here, cx, cy, gap)) return;
-        placed_.push_back(here);
+        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap), above)) return true;
+        if (clearplacewith(ink, at, here, cx, cy, gap, above)) return true;
+        if (keep) placed_.push_back(here);
+        return false;
     }
 
     // The white kept between two texts of a picture, at the size they print whatever the
@@ -519,12 +537,12 @@ private:
     // One search of clearplace with `textgap` between texts; false when no place was found.
     template <typename At>
     bool clearplacewith(const std::optional<printdoc::inkbox>& ink, At at, const box& here, double& cx, double& cy,
-                        double textgap) {
+                        double textgap, double above) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         // Across, the picture's room; down, the picture's rows or as far as the template
-        // sets the text (a value under the last leg).
-        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1), picture.x2 - edgewhite,
+        // sets the text (a value under the last leg), and `above` more over a label's place.
+        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1) - above, picture.x2 - edgewhite,
                          std::max(picture.y2, here.y2)};
         const bool inroom = here.inside(bounds);
         auto keep = [&](const box& b, double x, double y) {
@@ -536,7 +554,7 @@ private:
         if (inroom && !meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
-        const int across = std::max(2, static_cast<int>(std::ceil((ink->x2 - ink->x1 + 3 * textgap) / colstep)));
+        const int across = std::max(2, static_cast<int>(std::ceil(2 * (ink->x2 - ink->x1 + 3 * textgap) / colstep)));
         struct move {
             double dx, dy;
         };
@@ -566,6 +584,31 @@ private:
             byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(1u << k));
             return true;
         });
+    }
+
+    // The texts the page holds already by the picture (a layout's texts drawn before it): the
+    // values and the label keep clear of them as of each other. Texts turned are left out.
+    void tagtextsnear() {
+        if (doc_.pages().empty()) return;
+        const box near{x_ - 2 * 144 * s_, y_ - 480, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_ + 480};
+        const std::string name = doc_.fontname();
+        const double size = doc_.fontsize();
+        const bool bold = doc_.fontbold(), italic = doc_.fontitalic();
+        for (const print_item& it : doc_.pages().back().items) {
+            if (it.kind != item_kind::text || it.angle != 0 || isblank(it.text)) continue;
+            doc_.set_fontname(it.fontname);
+            doc_.set_fontsize(it.fontsize);
+            doc_.set_fontbold(it.bold);
+            doc_.set_fontitalic(it.italic);
+            const std::optional<printdoc::inkbox> ink = doc_.textink(it.text);
+            if (!ink) continue;
+            const box b{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, it.y1, it.y1 + doc_.textheight()};
+            if (b.meets(near, 0)) placed_.push_back(b);
+        }
+        doc_.set_fontname(name);
+        doc_.set_fontsize(size);
+        doc_.set_fontbold(bold);
+        doc_.set_fontitalic(italic);
     }
 
     bendfieldset& f_;

@@ -49,6 +49,12 @@ bool dimtemplate_data_installed();
 // The tables as the last placement left them (tests).
 const dimtemplatetables& dimtemplates();
 
+// A group's alignment letter: its shift down in rows (D and R a third up, C and Q two thirds up,
+// F and T a third down, G and U two thirds down, others none), and whether its text starts at
+// its column (S, R, T, Q, U) rather than ends there.
+double letteredshift(char letter);
+bool startsatcolumn(char letter);
+
 // --- Placement ------------------------------------------------------------------------------
 
 // Places the values of `fields` on the current print document for a picture at (x, y):

@@ -2,6 +2,7 @@
 // generated placement slots and their source text.
 #include "pictures/picturemaker.h"
 
+#include "barlist/bendletters.h"
 #include "bender/benderrows.h"
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <numbers>
 
 namespace tlv {
@@ -43,12 +45,17 @@ double nominal(char letter) {
 
 // The tag field of each dimension letter (15 to 26: A B C D E F G H K O J R).
 constexpr std::string_view fieldletters = "ABCDEFGHKOJR";
+using bardims = std::array<double, 12>; // in the order of fieldletters
 
-std::vector<std::string> nominalfields(std::string_view type) {
-    std::vector<std::string> f(40);
+std::size_t fieldindex(char letter) {
+    const std::size_t at = fieldletters.find(letter);
+    return at == std::string_view::npos ? 0 : at;
+}
+
+std::vector<std::string> fieldsof(std::string_view type, const bardims& dims) {
+    std::vector<std::string> f(101);
     f[14] = std::string(type);
-    for (std::size_t i = 0; i < fieldletters.size(); ++i)
-        f[15 + i] = std::to_string(static_cast<int>(pictureddimension(type, fieldletters[i])));
+    for (std::size_t i = 0; i < fieldletters.size(); ++i) f[15 + i] = std::to_string(static_cast<int>(dims[i]));
     return f;
 }
 
@@ -70,12 +77,12 @@ struct metricjob {
 };
 
 // The leg plan of the bender row of a type; none without a row or when the row builds none.
-std::optional<legplan> benderplan(std::string_view type) {
+std::optional<legplan> benderplanof(std::string_view type, const bardims& dims) {
     const benderrow* row = findbenderrow(type);
     if (!row) return std::nullopt;
     const metricjob job;
     legplan plan;
-    const std::vector<std::string> fields = nominalfields(type);
+    const std::vector<std::string> fields = fieldsof(type, dims);
     rowctx ctx(type, fields, plan);
     const bool ok = row->fill(ctx);
     if (!ok || plan.legs.empty()) return std::nullopt;
@@ -83,9 +90,9 @@ std::optional<legplan> benderplan(std::string_view type) {
 }
 
 // The leg plan of the bar-code row of a type, with the letters of its arc legs.
-std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
+std::optional<legplan> barcodeplanof(std::string_view type, const bardims& dims, std::string& arcs) {
     const metricjob job;
-    std::vector<std::string> fields = nominalfields(type);
+    std::vector<std::string> fields = fieldsof(type, dims);
     bcrowctx ctx(type, fields, 0, 4);
     const bcrow* row = findbcrow(type, ctx);
     std::optional<legplan> plan;
@@ -97,28 +104,111 @@ std::optional<legplan> barcodeplan(std::string_view type, std::string& arcs) {
     return plan;
 }
 
+// The bar-code leg text of the bar, as the record is written from it.
+std::string geometryof(std::string_view type, const bardims& dims) {
+    const metricjob job;
+    std::vector<std::string> fields = fieldsof(type, dims);
+    std::int64_t reserved = 0;
+    return buildbcgeometry(fields, reserved, 0);
+}
+
+// The spirals, whose D is a count of turns and whose record winds a coil.
+bool isspiralbar(std::string_view type) { return type == "SP" || type == "SPS" || type == "T99"; }
+
+// The bar a type's picture is drawn for: a shop's bar of the type by its letters (legs A and
+// G 300, B, D and F 600, C and E 450, H, K, O and J 150, R 300), the arcs that their rise or
+// length and radius bend at a shop's angle (two thirds of a circle for the curved bars past
+// half a circle, a third of one for 13 and 13A, a quarter for the arc bars whose C turns on
+// R), type 1's hooks short beside its bar, and a spiral of six turns. A type whose row builds no record of that bar
+// (its dimensions must fit together: a slope flatter than another, a width past a run) is
+// drawn for the nearest bar that has one: one of its letters, else two, made longer or shorter.
+bardims basebar(std::string_view type) {
+    bardims d{};
+    for (std::size_t i = 0; i < fieldletters.size(); ++i) d[i] = nominal(fieldletters[i]);
+    if (type == "9A" || type == "37") d[fieldindex('H')] = 450;
+    // The radius bars' record turns B on R: B is the arc their rise H bends on R (a third of a
+    // circle for 9, two thirds for 9A and 37), so that the picture and the record are one bar.
+    if (type == "9") d[fieldindex('B')] = 628;
+    if (type == "9A" || type == "37") d[fieldindex('B')] = 1257;
+    if (type == "13" || type == "13A") d[fieldindex('C')] = 628;
+    if (type == "11" || type == "32" || type == "40" || type == "49") d[fieldindex('C')] = 471;
+    if (type == "1") d[fieldindex('A')] = d[fieldindex('G')] = 120;
+    // A spiral's D is its count of turns: a closed one at each end and four at its pitch C.
+    if (isspiralbar(type)) d[fieldindex('D')] = 6;
+    return d;
+}
+
+bool hasrecord(std::string_view type, const bardims& dims) {
+    const std::string text = geometryof(type, dims);
+    return text.size() > 5;
+}
+
+bardims searchedbar(std::string_view type) {
+    const bardims base = basebar(type);
+    if (hasrecord(type, base)) return base;
+    const std::string used = bendtypedimletters(type);
+    static constexpr std::array<double, 8> factors = {2, 0.5, 3, 1.0 / 3, 4, 0.25, 1.5, 0.75};
+    auto varied = [&](bardims d, char letter, double factor) {
+        if (letter != ' ') d[fieldindex(letter)] = std::round(d[fieldindex(letter)] * factor);
+        return d;
+    };
+    for (char letter : used)
+        for (double factor : factors)
+            if (const bardims d = varied(base, letter, factor); hasrecord(type, d)) return d;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        for (std::size_t k = i + 1; k < used.size(); ++k)
+            for (double fi : factors)
+                for (double fk : factors)
+                    if (const bardims d = varied(varied(base, used[i], fi), used[k], fk); hasrecord(type, d)) return d;
+    return base;
+}
+
+struct picturedbars {
+    std::map<std::string, bardims, std::less<>> bars;
+};
+picturedbars& barcache() {
+    static picturedbars c;
+    return c;
+}
+const bool picturedbars_reset_registered = register_state_reset([] { barcache() = picturedbars{}; });
+
+const bardims& picturedbarof(std::string_view type) {
+    auto& bars = barcache().bars;
+    const auto at = bars.find(type);
+    if (at != bars.end()) return at->second;
+    return bars.emplace(std::string(type), searchedbar(type)).first->second;
+}
+
 // Fit: y downwards, the whole scaled alike on both axes and centred in the box. `squash`
 // narrows the walked x before the fit (a dot column is 24 twips wide, a dot row 20 high, so
 // 5/6 draws a circle round on the page).
+template <typename Each>
+void eachpoint(bendpicturedrawing& d, Each fn) {
+    for (drawnleg& l : d.legs)
+        for (dotpoint& p : l.points) fn(p);
+    for (auto& b : d.bends)
+        for (dotpoint& p : b) fn(p);
+    for (dashedradius& r : d.radii) fn(r.centre);
+}
+
 void fitdrawing(bendpicturedrawing& d, double squash = 1, double left = fitleft, double right = fitright) {
     double minx = std::numeric_limits<double>::max(), miny = minx, maxx = -minx, maxy = -minx;
-    auto each = [&](auto&& fn) {
-        for (drawnleg& l : d.legs)
-            for (dotpoint& p : l.points) fn(p);
-        for (auto& b : d.bends)
-            for (dotpoint& p : b) fn(p);
-    };
-    each([&](dotpoint& p) {
+    eachpoint(d, [&](dotpoint& p) {
         p.y = -p.y;
         p.x *= squash;
-        minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
-        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
     });
+    // The bounds of what is drawn: the radius's centre is the first point of its dashes.
+    for (drawnleg& l : d.legs)
+        for (dotpoint& p : l.points)
+            minx = std::min(minx, p.x), maxx = std::max(maxx, p.x), miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    for (auto& b : d.bends)
+        for (dotpoint& p : b)
+            minx = std::min(minx, p.x), maxx = std::max(maxx, p.x), miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
     const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
     const double s = std::min((right - left) / w, (fitbottom - fittop) / h);
     const double ox = (left + right) / 2 - s * (minx + maxx) / 2;
     const double oy = (fittop + fitbottom) / 2 - s * (miny + maxy) / 2;
-    each([&](dotpoint& p) {
+    eachpoint(d, [&](dotpoint& p) {
         p.x = ox + s * p.x;
         p.y = oy + s * p.y;
     });
@@ -126,29 +216,20 @@ void fitdrawing(bendpicturedrawing& d, double squash = 1, double left = fitleft,
 
 // One leg of a walk: a straight leg of a length, or an arc of a radius turning through
 // `sweep` degrees (the bend after it none of its own); `bend` the bend after a straight leg,
-// degrees, positive to the left.
+// degrees, positive to the left. An arc whose length is a dimension of its own (C of 11 on
+// its radius R) takes that letter and keeps the letter of its radius in `radius`.
 struct walkleg {
     char letter;
     bool arc = false;
     double length = 0; // a straight leg's length, an arc's radius
     double sweep = 0;
     double bend = 0;
+    char radius = ' ';
 };
 
-// The legs of the bar-code leg text of the type's nominal bar: the geometry its record is
-// written from, legs in bending order, turn 1 to the left. An arc ("*") takes the letter of
-// its row's arc leg. None when the type's bar code is no flat bar.
-std::vector<walkleg> barcodewalk(std::string_view type) {
-    std::string arcs;
-    const std::optional<legplan> plan = barcodeplan(type, arcs);
-    std::string text;
-    {
-        const metricjob job;
-        std::vector<std::string> fields = nominalfields(type);
-        fields.resize(101);
-        std::int64_t reserved = 0;
-        text = buildbcgeometry(fields, reserved, 0);
-    }
+// The legs of a bar-code leg text, in bending order, turn 1 to the left. An arc ("*") takes
+// the letter of its row's arc leg. None when the text is no flat bar.
+std::vector<walkleg> walkoftext(const std::string& text, const std::optional<legplan>& plan, const std::string& arcs) {
     const std::size_t end = text.find('<');
     if (end == std::string::npos || end % 11 != 0 || end == 0) return {};
     const std::size_t count = end / 11;
@@ -187,14 +268,61 @@ std::vector<walkleg> barcodewalk(std::string_view type) {
     return out;
 }
 
+std::vector<walkleg> barcodewalkof(std::string_view type, const bardims& dims) {
+    std::string arcs;
+    const std::optional<legplan> plan = barcodeplanof(type, dims, arcs);
+    return walkoftext(geometryof(type, dims), plan, arcs);
+}
+
+double arclength(const walkleg& l) { return l.length * std::fabs(l.sweep) * std::numbers::pi / 180; }
+
+// The arcs whose length is a dimension of the type's own: a letter the type uses that no other
+// leg takes, as long as the arc, and the arc longer with it as the letter is made longer, its
+// radius the same. The arc takes that letter and keeps its radius letter (when the type gives
+// the radius) for the radius drawn from its centre.
+void letterarcs(std::string_view type, const bardims& dims, std::vector<walkleg>& legs) {
+    const std::string used = bendtypedimletters(type);
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        walkleg& arc = legs[i];
+        if (!arc.arc) continue;
+        const double length = arclength(arc);
+        for (char letter : used) {
+            if (letter == arc.letter || letter == 'R') continue;
+            if (std::any_of(legs.begin(), legs.end(), [letter](const walkleg& l) { return l.letter == letter; })) continue;
+            const double value = dims[fieldindex(letter)];
+            if (!(value > 0) || std::fabs(length - value) > 0.02 * value) continue;
+            bardims longer = dims;
+            longer[fieldindex(letter)] = std::round(value * 1.25);
+            const std::vector<walkleg> walked = barcodewalkof(type, longer);
+            if (walked.size() != legs.size() || !walked[i].arc || std::fabs(walked[i].length - arc.length) > 1e-6 ||
+                std::fabs(arclength(walked[i]) - 1.25 * length) > 0.02 * length)
+                continue;
+            const bool radiusgiven = used.find(arc.letter) != std::string::npos &&
+                                     std::fabs(dims[fieldindex(arc.letter)] - arc.length) < 1e-6;
+            arc.radius = radiusgiven ? arc.letter : ' ';
+            arc.letter = letter;
+            break;
+        }
+    }
+}
+
+// The legs of the bar-code leg text of the type's nominal bar: the geometry its record is
+// written from, with its arcs lettered. None when the type's bar code is no flat bar.
+std::vector<walkleg> barcodewalk(std::string_view type) {
+    const bardims& dims = picturedbarof(type);
+    std::vector<walkleg> legs = barcodewalkof(type, dims);
+    letterarcs(type, dims, legs);
+    return legs;
+}
+
 // The legs of a bender leg plan with nominal lengths (a type without a flat bar code): turn 1
 // to the left, 2 to the right, a bend with no angle of its own drawn at 90.
 std::vector<walkleg> benderwalk(std::string_view type) {
-    const std::optional<legplan> plan = benderplan(type);
+    const std::optional<legplan> plan = benderplanof(type, picturedbarof(type));
     if (!plan) return {};
     std::vector<walkleg> legs;
     for (std::size_t i = 0; i < plan->legs.size(); ++i) {
-        walkleg l{plan->legs[i], false, nominal(plan->legs[i])};
+        walkleg l{plan->legs[i], false, picturedbarof(type)[fieldindex(plan->legs[i])]};
         if (i + 1 < plan->legs.size()) {
             const int bend = static_cast<int>(i) + 1;
             double angle = std::atof(plan->angle(bend).c_str());
@@ -210,16 +338,21 @@ std::vector<walkleg> benderwalk(std::string_view type) {
 
 // A walk drawn as a turtle: each straight leg, then the bend after it as an arc of a small
 // radius; an arc leg as the part of a circle it turns through. Legs of no length only turn.
-// The page's own proportions (a dot column 24 twips, a row 20) keep the angles true.
+// The page's own proportions (a dot column 24 twips, a row 20) keep the angles true. An arc
+// lettered by its own length gets its radius dashed from its centre to its middle: four
+// dashes an arc, after the bends.
 bendpicturedrawing drawwalk(std::string_view type, const std::vector<walkleg>& legs) {
     constexpr double pi = std::numbers::pi;
     bendpicturedrawing d;
     d.type = std::string(type);
     double x = 0, y = 0, heading = 0; // y upwards while walking
     const double radius = 40;
+    dotpoint centre;
+    std::vector<std::vector<dotpoint>> dashes; // drawn after the bends
     auto turnarc = [&](double r, double degrees, std::vector<dotpoint>& points, int steps) {
         const double side = degrees < 0 ? -1 : 1, angle = std::fabs(degrees) * pi / 180;
         const double cx = x + r * std::cos(heading + side * pi / 2), cy = y + r * std::sin(heading + side * pi / 2);
+        centre = {cx, cy};
         const double start = heading - side * pi / 2;
         for (int k = 1; k <= steps; ++k) {
             const double a = start + side * angle * k / steps;
@@ -235,6 +368,17 @@ bendpicturedrawing drawwalk(std::string_view type, const std::vector<walkleg>& l
             drawnleg leg{l.letter, {{x, y}}};
             if (l.arc) {
                 turnarc(l.length, l.sweep, leg.points, std::max(4, static_cast<int>(std::fabs(l.sweep) / 10)));
+                if (l.radius != ' ') {
+                    const dotpoint middle = leg.points[leg.points.size() / 2];
+                    // The radius: dashes from the centre to the arc's middle, the last one
+                    // meeting it; its first point is the centre.
+                    for (int k = 0; k < 7; k += 2)
+                        dashes.push_back({{centre.x + (middle.x - centre.x) * k / 7, centre.y + (middle.y - centre.y) * k / 7},
+                                           {centre.x + (middle.x - centre.x) * (k + 1) / 7,
+                                            centre.y + (middle.y - centre.y) * (k + 1) / 7}});
+                    d.radii.push_back({l.radius, d.legs.size(), centre});
+                    d.arcradius = true;
+                }
             } else {
                 x += l.length * std::cos(heading);
                 y += l.length * std::sin(heading);
@@ -247,13 +391,84 @@ bendpicturedrawing drawwalk(std::string_view type, const std::vector<walkleg>& l
         turnarc(radius, l.bend, arc, 8);
         d.bends.push_back(arc);
     }
+    d.bends.insert(d.bends.end(), dashes.begin(), dashes.end());
     return d;
+}
+
+// Turns the walked drawing about its origin by `angle` (radians), after turning it over
+// (every turn the other way) when `over`.
+void turndrawing(bendpicturedrawing& d, double angle, bool over) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    eachpoint(d, [&](dotpoint& p) {
+        if (over) p.y = -p.y;
+        p = {p.x * c - p.y * s, p.x * s + p.y * c};
+    });
+}
+
+// A walked drawing laid on the page as a shop draws the bar: of the ways it can lie (turned so
+// that one of its straight legs lies across or stands, or as walked, and each turned over) the
+// one drawn largest in the box; among those nearly as large, the one with most of its straight
+// legs lying across or standing, then the one whose first leg starts nearest the top left (it
+// reads from where it is bent first), then as walked.
+void laydrawing(bendpicturedrawing& d, double squash) {
+    constexpr double pi = std::numbers::pi;
+    std::vector<double> angles = {0};
+    for (const drawnleg& l : d.legs) {
+        if (l.points.size() != 2) continue;
+        const double h = std::atan2(l.points[1].y - l.points[0].y, l.points[1].x - l.points[0].x);
+        for (int k = 0; k < 4; ++k) angles.push_back(std::remainder(k * pi / 2 - h, 2 * pi));
+    }
+    struct way {
+        double angle;
+        bool over;
+        double scale, square, reading;
+    };
+    std::vector<way> ways;
+    for (const bool over : {false, true})
+        for (const double angle : angles) {
+            if (std::any_of(ways.begin(), ways.end(), [&](const way& w) {
+                    return w.over == over && std::fabs(std::remainder(w.angle - angle, 2 * pi)) < 1e-6;
+                }))
+                continue;
+            bendpicturedrawing t = d;
+            turndrawing(t, angle, over);
+            double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
+            eachpoint(t, [&](dotpoint& p) {
+                minx = std::min(minx, p.x * squash), maxx = std::max(maxx, p.x * squash);
+                miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+            });
+            const double w = std::max(maxx - minx, 1e-9), h = std::max(maxy - miny, 1e-9);
+            const double scale = std::min((fitright - fitleft) / w, (fitbottom - fittop) / h);
+            double square = 0, all = 0;
+            for (const drawnleg& l : t.legs) {
+                if (l.points.size() != 2) continue;
+                const double dx = l.points[1].x - l.points[0].x, dy = l.points[1].y - l.points[0].y;
+                const double length = std::hypot(dx, dy);
+                all += length;
+                if (std::fabs(dx) < 1e-6 * length + 1e-9 || std::fabs(dy) < 1e-6 * length + 1e-9) square += length;
+            }
+            const dotpoint start = t.legs.front().points.front();
+            // Walked y runs upwards: the top is the largest y.
+            const double reading = (start.x * squash - minx) / w + (maxy - start.y) / h;
+            ways.push_back({angle, over, scale, all > 0 ? square / all : 1, reading});
+        }
+    double largest = 0;
+    for (const way& w : ways) largest = std::max(largest, w.scale);
+    double squarest = 0;
+    for (const way& w : ways)
+        if (w.scale >= 0.96 * largest) squarest = std::max(squarest, w.square);
+    const way* best = nullptr;
+    for (const way& w : ways) {
+        if (w.scale < 0.96 * largest || w.square < squarest - 0.05) continue;
+        if (!best || w.reading < best->reading - 1e-6) best = &w;
+    }
+    if (best) turndrawing(d, best->angle, best->over);
 }
 
 // The type drawn from its bar code's legs, else from its bender leg plan. `lying`: turned so
 // that its longest straight leg lies across (turned on by `quarters` quarter turns) and fitted
 // to the picture's whole width (a given type's texts and regions are set about its bar as the
-// shop draws it), else the first leg runs to the right.
+// shop draws it), else laid as a shop draws it (laydrawing).
 std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying = false, int quarters = 0) {
     std::vector<walkleg> legs = barcodewalk(type);
     if (legs.empty()) legs = benderwalk(type);
@@ -267,17 +482,82 @@ std::optional<bendpicturedrawing> fromlegplan(std::string_view type, bool lying 
             const double dx = l.points[1].x - l.points[0].x, dy = l.points[1].y - l.points[0].y;
             if (std::hypot(dx, dy) > longest + 1e-9) longest = std::hypot(dx, dy), angle = std::atan2(dy, dx);
         }
-        const double turned = quarters * std::numbers::pi / 2 - angle;
-        const double c = std::cos(turned), sn = std::sin(turned);
-        auto turn = [&](dotpoint& p) { p = {p.x * c - p.y * sn, p.x * sn + p.y * c}; };
-        for (drawnleg& l : d.legs)
-            for (dotpoint& p : l.points) turn(p);
-        for (auto& b : d.bends)
-            for (dotpoint& p : b) turn(p);
+        turndrawing(d, quarters * std::numbers::pi / 2 - angle, false);
+        fitdrawing(d, 5.0 / 6.0, 10, 150);
+    } else {
+        laydrawing(d, 5.0 / 6.0);
+        fitdrawing(d, 5.0 / 6.0);
     }
-    if (lying) fitdrawing(d, 5.0 / 6.0, 10, 150);
-    else fitdrawing(d, 5.0 / 6.0);
     return d;
+}
+
+// The bars bent in space (a record of x, y and z a leg): each leg drawn as a parallel view of
+// the bar shows it, two of the axes across the page and up and the third drawn at 30 degrees
+// and half its length, whichever axis so drawn lets the bar lie largest; the legs lettered as
+// the type's flat row or bender plan letters them (when it has as many).
+double drawnscale(bendpicturedrawing d, double squash) {
+    double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
+    eachpoint(d, [&](dotpoint& p) {
+        minx = std::min(minx, p.x * squash), maxx = std::max(maxx, p.x * squash);
+        miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+    });
+    return std::min((fitright - fitleft) / std::max(maxx - minx, 1e-9), (fitbottom - fittop) / std::max(maxy - miny, 1e-9));
+}
+
+std::optional<bendpicturedrawing> spacedrawing(std::string_view type) {
+    const bardims& dims = picturedbarof(type);
+    const std::string text = geometryof(type, dims);
+    if (text.empty() || text[0] != 'x') return std::nullopt;
+    std::vector<std::array<double, 3>> legs;
+    for (std::size_t at = 0; at < text.size();) {
+        std::array<double, 3> v{};
+        for (int k = 0; k < 3; ++k) {
+            if (at >= text.size() || text[at] != "xyz"[k]) return std::nullopt;
+            v[static_cast<std::size_t>(k)] = std::atof(text.c_str() + at + 1);
+            at = text.find('@', at);
+            if (at == std::string::npos) return std::nullopt;
+            ++at;
+        }
+        legs.push_back(v);
+    }
+    if (legs.empty()) return std::nullopt;
+    // The letters of the legs: the rows that draw the type flat (preference line 439) name
+    // them in bending order, else its bender plan.
+    std::string letters, arcs;
+    std::optional<legplan> plan;
+    {
+        const bool flatrows = cfg.parmline439;
+        cfg.parmline439 = true;
+        plan = barcodeplanof(type, dims, arcs);
+        cfg.parmline439 = flatrows;
+    }
+    if (plan && plan->legs.size() == legs.size()) letters = plan->legs;
+    else if (const std::optional<legplan> bender = benderplanof(type, dims); bender && bender->legs.size() == legs.size())
+        letters = bender->legs;
+    constexpr double depthx = 0.5 * 0.8660254037844386, depthy = 0.5 * 0.5;
+    std::optional<bendpicturedrawing> best;
+    double bestscale = 0;
+    for (std::size_t depth = 0; depth < 3; ++depth) {
+        const std::size_t across = depth == 0 ? 1 : 0, up = depth == 2 ? 1 : 2;
+        bendpicturedrawing d;
+        d.type = std::string(type);
+        d.inspace = true;
+        double x = 0, y = 0;
+        for (std::size_t i = 0; i < legs.size(); ++i) {
+            const std::array<double, 3>& v = legs[i];
+            drawnleg leg{letters.empty() ? ' ' : letters[i], {{x, y}}};
+            x += v[across] + depthx * v[depth];
+            y += v[up] + depthy * v[depth];
+            leg.points.push_back({x, y});
+            if (std::hypot(v[across] + depthx * v[depth], v[up] + depthy * v[depth]) > 1e-6) d.legs.push_back(leg);
+        }
+        if (d.legs.size() != legs.size()) continue; // a leg seen end on
+        const double scale = drawnscale(d, 5.0 / 6.0);
+        if (!best || scale > bestscale * 1.04) best = d, bestscale = scale;
+    }
+    if (!best) return std::nullopt;
+    fitdrawing(*best, 5.0 / 6.0);
+    return best;
 }
 
 // The lapped hoop T3: the bar rings a full circle of diameter O and runs on past its start by
@@ -400,31 +680,47 @@ std::optional<bendpicturedrawing> radiusbardrawing(std::string_view type) {
     return d;
 }
 
-// The bars whose bend is an arc of their own, the arc C on the radius R (its bar code's arc
-// leg), where the bender's legs leave the arc out: 11 and 32 a hook A, B, a quarter circle C
-// and D; 13 and 13A B, the arc C, D and the hook G. Drawn from the bar code's legs, the arc as
-// the leg C; the radius R is dashed from the arc's centre to its middle.
-std::optional<bendpicturedrawing> arcbardrawing(std::string_view type) {
-    if (type != "11" && type != "32" && type != "13" && type != "13A") return std::nullopt;
-    std::vector<walkleg> legs = barcodewalk(type);
-    for (walkleg& l : legs)
-        if (l.arc) l.letter = 'C';
-    bendpicturedrawing d = drawwalk(type, legs);
-    const auto arc = std::find_if(d.legs.begin(), d.legs.end(), [](const drawnleg& l) { return l.points.size() > 2; });
-    if (arc == d.legs.end()) return std::nullopt;
-    d.arcradius = true;
-    // The centre: where the perpendiculars of two chords meet.
-    const dotpoint p = arc->points.front(), q = arc->points[arc->points.size() / 2], r = arc->points.back();
-    const double det = 2 * (p.x * (q.y - r.y) + q.x * (r.y - p.y) + r.x * (p.y - q.y));
-    const double p2 = p.x * p.x + p.y * p.y, q2 = q.x * q.x + q.y * q.y, r2 = r.x * r.x + r.y * r.y;
-    const dotpoint centre{(p2 * (q.y - r.y) + q2 * (r.y - p.y) + r2 * (p.y - q.y)) / det,
-                          (p2 * (r.x - q.x) + q2 * (p.x - r.x) + r2 * (q.x - p.x)) / det};
-    const dotpoint middle = q;
-    // The radius: dashes from the centre to the arc's middle, the last one meeting it; its first
-    // point is the centre.
-    for (int k = 0; k < 7; k += 2)
-        d.bends.push_back({{centre.x + (middle.x - centre.x) * k / 7, centre.y + (middle.y - centre.y) * k / 7},
-                           {centre.x + (middle.x - centre.x) * (k + 1) / 7, centre.y + (middle.y - centre.y) * (k + 1) / 7}});
+// The spirals SP, SPS and T99: a coil seen from the side, as their record winds it (the BFWE
+// record: the radius, then the turns of each pitch: the closed turns at the ends and the
+// open ones between), a few turns of each. A spiral without a record is wound from its
+// diameter B and pitch C, its ends closed. Each turn is a loop, the coil's axis across.
+std::optional<bendpicturedrawing> coildrawing(std::string_view type) {
+    if (!isspiralbar(type)) return std::nullopt;
+    constexpr double pi = std::numbers::pi;
+    const bardims& dims = picturedbarof(type);
+    double radius = dims[fieldindex('B')] / 2;
+    std::vector<std::pair<double, double>> runs; // (turns, pitch)
+    const std::string text = geometryof(type, dims);
+    if (text.size() > 1 && text[0] == 'r') {
+        radius = std::atof(text.c_str() + 1);
+        for (std::size_t at = text.find("@n"); at != std::string::npos; at = text.find("@n", at + 2)) {
+            const double turns = std::atof(text.c_str() + at + 2);
+            const std::size_t g = text.find("@g", at + 2);
+            if (g == std::string::npos) break;
+            runs.push_back({turns, std::atof(text.c_str() + g + 2)});
+        }
+    }
+    if (runs.empty()) runs = {{1, 50}, {3, dims[fieldindex('C')]}, {1, 50}};
+    if (!(radius > 0)) return std::nullopt;
+    bendpicturedrawing d;
+    d.type = std::string(type);
+    d.coil = true;
+    drawnleg coil{' ', {}};
+    // The loops' width across, of their diameter: the coil seen a little from its end.
+    const double depth = 0.3;
+    double z = 0;
+    for (const auto& [turns, pitch] : runs) {
+        // Closed turns are drawn as they come, open ones three at most.
+        const double drawn = std::clamp(std::round(turns), 1.0, 3.0);
+        const int steps = static_cast<int>(24 * drawn);
+        for (int k = coil.points.empty() ? 0 : 1; k <= steps; ++k) {
+            const double t = 2 * pi * k / 24.0;
+            const double along = z + pitch * k / 24.0;
+            coil.points.push_back({along + depth * radius * std::sin(t), radius * std::cos(t)});
+        }
+        z += pitch * drawn;
+    }
+    d.legs.push_back(coil);
     fitdrawing(d, 5.0 / 6.0);
     return d;
 }
@@ -626,68 +922,288 @@ int slotofletter(char letter) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// A group per dimension letter beside the middle of its longest leg, on the side away from
-// the middle of the drawing: right of a standing leg from the column after it, left of it
-// ending before it, above or below a lying leg from the column before its middle.
-std::string generatedtemplate(const bendpicturedrawing& d) {
-    double cx = 0, cy = 0;
-    int n = 0;
-    for (const drawnleg& l : d.legs)
-        for (const dotpoint& p : l.points) cx += p.x, cy += p.y, ++n;
-    if (n) cx /= n, cy /= n;
-    std::string t = keyof(d.type);
-    for (char letter : slotletters) {
-        const drawnleg* best = nullptr;
-        double bestlen = -1;
-        for (const drawnleg& l : d.legs) {
-            if (l.letter != letter) continue;
-            const double len = std::hypot(l.points.back().x - l.points.front().x, l.points.back().y - l.points.front().y);
-            if (len > bestlen) best = &l, bestlen = len;
-        }
-        if (!best) continue;
-        // The middle of the leg and its direction there (an arc leg: its middle point).
-        const std::vector<dotpoint>& pts = best->points;
-        dotpoint a = pts.front(), b = pts.back(), m{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        if (pts.size() > 2) {
-            const std::size_t half = pts.size() / 2;
-            m = pts[half];
-            a = pts[half - 1];
-            b = pts[std::min(half + 1, pts.size() - 1)];
-        }
-        const double mx = 24 * m.x, my = 160 + 20 * m.y; // twips
-        const double dx = 24 * (b.x - a.x), dy = 20 * (b.y - a.y);
-        int r, c;
-        char align;
-        if (d.arcradius && pts.size() > 2) {
-            // An arc bar's arc: on the row of its middle, outside it, away from its centre.
-            const dotpoint centre = d.bends[d.bends.size() - 4].front();
-            r = static_cast<int>(std::lround((my - 90) / 160));
-            if (m.x >= centre.x) {
-                c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
-                align = 'S';
-            } else {
-                c = static_cast<int>(std::floor((mx - 40) / 144)) + 1;
-                align = 'E';
-            }
-        } else if (std::fabs(dy) > std::fabs(dx)) {
-            r = static_cast<int>(std::lround((my - 90) / 160));
-            if (mx >= 24 * cx) {
-                c = static_cast<int>(std::ceil((mx + 40) / 144)) + 2;
-                align = 'S';
-            } else {
-                c = static_cast<int>(std::floor((mx - 40) / 144)) + 1;
-                align = 'E';
-            }
-        } else {
-            c = static_cast<int>(std::lround((mx - 72) / 144)) + 2;
-            align = 'S';
-            r = my >= 160 + 20 * cy ? static_cast<int>(std::ceil((my + 20) / 160))
-                                    : static_cast<int>(std::floor((my - 170) / 160));
-        }
-        r = std::clamp(r, 0, 10);
-        c = std::clamp(c, 1, 28);
-        t += two(slotofletter(letter)) + two(r) + two(c) + align;
+// --- Where a generated picture's values stand ---------------------------------------------
+//
+// A value is planned as a tag prints it at full scale: four characters of the tag font
+// (12-point Courier, 144 twips a character), its line as tall as a PDF reader boxes it, its
+// figures' ink between. Positions are twips from the picture's origin: dot (c, d) at 24 c,
+// 160 + 20 d; a group of row r and column c starts at (c - 2) 144 across (ends at (c - 1) 144
+// for an end-aligned one) and r 160 down, shifted by its letter's third of a row.
+
+struct planbox {
+    double x1, y1, x2, y2;
+    double distance(double x, double y) const {
+        return std::hypot(std::max({x1 - x, x - x2, 0.0}), std::max({y1 - y, y - y2, 0.0}));
     }
+    bool meets(const planbox& o, double across, double down) const {
+        return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
+    }
+};
+
+constexpr double plancharacter = 144, planlength = 4, planline = 272;
+constexpr double planinktop = 40, planinkbottom = 205;
+// No dot within this of a value's ink: a dot keeps its size on the reduced picture, where the
+// picture's twips are halved.
+constexpr double plandot = 45;
+// White between two values' lines: across, and down (a PDF reader's boxes of two lines one
+// over the other do not meet).
+constexpr double planacross = 120, plandown = 16;
+// The picture's room across: the box less the white a layout's rule needs.
+constexpr double roomleft = -2 * 144 + 20, roomright = (columns + 2) * 24 - 20;
+// The type label's place at the picture's top left (row 1 from column 1, moved up).
+constexpr planbox labelplace{-144, 0, -144 + 8 * 144 + 40, 330};
+
+struct plannedvalue {
+    int row = 0, column = 0;
+    char align = 'S';
+    planbox line{}, ink{};
+};
+
+plannedvalue plannedat(int row, int column, char align) {
+    plannedvalue v{row, column, align, {}, {}};
+    const double width = planlength * plancharacter;
+    const double x = startsatcolumn(align) ? (column - 2) * plancharacter : (column - 1) * plancharacter - width;
+    const double y = (row + letteredshift(align)) * 160;
+    v.line = {x, y, x + width, y + planline};
+    v.ink = {x + 10, y + planinktop, x + width - 10, y + planinkbottom};
+    return v;
+}
+
+// The group nearest a value whose line starts (or, end-aligned, ends) at x with its top at y:
+// the row and third of a row, the column; `down` and `right` round the other way.
+std::optional<plannedvalue> groupnear(double x, double y, bool endaligned, bool down, bool right) {
+    const double third = 160.0 / 3;
+    const int k = static_cast<int>(down ? std::ceil(y / third) : std::floor(y / third));
+    if (k < 0 || k > 30) return std::nullopt;
+    const int row = k / 3, part = k % 3;
+    const double at = endaligned ? x / plancharacter + 1 : x / plancharacter + 2;
+    const int column = static_cast<int>(right ? std::ceil(at) : std::floor(at));
+    if (column < 1 || column > 29) return std::nullopt;
+    static constexpr char starts[] = {'S', 'T', 'U'}, ends[] = {'E', 'F', 'G'};
+    return plannedat(row, column, endaligned ? ends[part] : starts[part]);
+}
+
+// The dots of a drawn line in twips, with the letter of what they draw: a leg's letter, the
+// radius letter of its dashes, ' ' for a bend between legs.
+struct plandot_ {
+    double x, y;
+    char letter;
+};
+
+std::vector<plandot_> plandots(const bendpicturedrawing& d) {
+    std::vector<plandot_> out;
+    auto put = [&](const std::vector<dotpoint>& points, char letter) {
+        for (const auto& [c, r] : linedots(points)) out.push_back({24.0 * c, 160 + 20.0 * r, letter});
+    };
+    for (const drawnleg& l : d.legs) put(l.points, l.letter);
+    // The radius dashes are the last four bends of each arc with a radius, in order.
+    const std::size_t dashes = 4 * d.radii.size();
+    for (std::size_t i = 0; i < d.bends.size(); ++i) {
+        const std::size_t fromend = d.bends.size() - i;
+        put(d.bends[i], fromend <= dashes ? d.radii[(dashes - fromend) / 4].letter : ' ');
+    }
+    return out;
+}
+
+// The lines a value of each letter may stand beside: its legs, and for the radius of an arc
+// the dashes from the arc's centre (in twips).
+std::vector<std::pair<char, std::vector<std::pair<double, double>>>> planlines(const bendpicturedrawing& d) {
+    std::vector<std::pair<char, std::vector<std::pair<double, double>>>> out;
+    auto twips = [](const std::vector<dotpoint>& points) {
+        std::vector<std::pair<double, double>> t;
+        for (const dotpoint& p : points) t.push_back({24 * p.x, 160 + 20 * p.y});
+        return t;
+    };
+    for (const drawnleg& l : d.legs)
+        if (l.letter != ' ') out.push_back({l.letter, twips(l.points)});
+    for (std::size_t i = 0; i < d.radii.size(); ++i) {
+        const std::size_t first = d.bends.size() - 4 * (d.radii.size() - i);
+        out.push_back({d.radii[i].letter, twips({d.bends[first].front(), d.bends[first + 3].back()})});
+    }
+    return out;
+}
+
+// A point at a share of the way along a line, and the line's direction there.
+std::pair<std::pair<double, double>, std::pair<double, double>> alongline(const std::vector<std::pair<double, double>>& p,
+                                                                          double share) {
+    double total = 0;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) total += std::hypot(p[i + 1].first - p[i].first, p[i + 1].second - p[i].second);
+    double left = share * total;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        const double dx = p[i + 1].first - p[i].first, dy = p[i + 1].second - p[i].second, n = std::hypot(dx, dy);
+        if (n < 1e-9) continue;
+        if (left <= n || i + 2 == p.size()) {
+            const double t = std::min(left / n, 1.0);
+            return {{p[i].first + t * dx, p[i].second + t * dy}, {dx / n, dy / n}};
+        }
+        left -= n;
+    }
+    return {p.front(), {1, 0}};
+}
+
+// The values of a generated picture: for each letter drawn (a leg's, a dashed radius's), the
+// place beside its own line that keeps its ink clear of every dot, its line clear of the
+// values placed before and of the type label, inside the picture's room, and nearer its own
+// line than any other: beside the middle of its line rather than an end, outside the bar
+// rather than inside it. The letters with the fewest such places are placed first. A letter
+// with no place clear of the other values takes the best clear of the dots; one with none clear
+// of the dots either, the best beside its line (the placement moves it off the dots).
+std::string plannedtemplate(const bendpicturedrawing& d) {
+    const std::vector<plandot_> dots = plandots(d);
+    const auto lines = planlines(d);
+    double cx = 0, cy = 0;
+    for (const plandot_& p : dots) cx += p.x, cy += p.y;
+    if (!dots.empty()) cx /= static_cast<double>(dots.size()), cy /= static_cast<double>(dots.size());
+
+    struct option {
+        plannedvalue v;
+        double score;
+    };
+    // Every place beside a letter's lines, scored, clear of the dots and nearest its own line.
+    auto optionsof = [&](char letter, bool relaxed) {
+        std::vector<option> out;
+        int rank = 0;
+        std::vector<std::size_t> own;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].first == letter) own.push_back(i);
+        auto length = [&](std::size_t i) {
+            double t = 0;
+            const auto& p = lines[i].second;
+            for (std::size_t k = 0; k + 1 < p.size(); ++k) t += std::hypot(p[k + 1].first - p[k].first, p[k + 1].second - p[k].second);
+            return t;
+        };
+        std::stable_sort(own.begin(), own.end(), [&](std::size_t a, std::size_t b) { return length(a) > length(b); });
+        for (const std::size_t li : own) {
+            // Where a value may stand off the line: beside it at a share of the way along
+            // (either side), and off a radius's centre, away from its arc or beside it.
+            struct anchor {
+                std::pair<double, double> p;
+                double nx, ny, off;
+            };
+            std::vector<anchor> anchors;
+            for (const double share : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) {
+                const auto [p, t] = alongline(lines[li].second, share);
+                for (const double side : {1.0, -1.0}) anchors.push_back({p, -t.second * side, t.first * side, std::fabs(share - 0.5)});
+            }
+            // Past either end of a straight leg (a hook's value at its free end).
+            if (lines[li].second.size() == 2) {
+                for (const double share : {0.0, 1.0}) {
+                    const auto [p, t] = alongline(lines[li].second, share);
+                    const double way = share == 0 ? -1 : 1;
+                    anchors.push_back({p, t.first * way, t.second * way, 0.35});
+                }
+            }
+            if (li >= lines.size() - d.radii.size()) {
+                const auto [p, t] = alongline(lines[li].second, 0);
+                anchors.push_back({p, -t.first, -t.second, 0});
+                for (const double side : {1.0, -1.0}) anchors.push_back({p, -t.second * side, t.first * side, 0.1});
+            }
+            for (const anchor& a : anchors) {
+                const auto p = a.p;
+                const double nx = a.nx, ny = a.ny;
+                {
+                    const double inkw = planlength * plancharacter - 20, inkh = planinkbottom - planinktop;
+                    for (const double push : {0.0, 50.0, 110.0}) {
+                        const double reach = plandot + 12 + push + std::fabs(nx) * inkw / 2 + std::fabs(ny) * inkh / 2;
+                        const double icx = p.first + nx * reach, icy = p.second + ny * reach;
+                        const bool endaligned = nx < -0.35;
+                        const double top = icy - (planinktop + planinkbottom) / 2;
+                        const double x = endaligned ? icx + inkw / 2 + 10 : icx - inkw / 2 - 10;
+                        for (const bool down : {false, true})
+                            for (const bool right : {false, true}) {
+                                const std::optional<plannedvalue> v = groupnear(x, top, endaligned, down, right);
+                                if (!v) continue;
+                                if (v->line.x1 < roomleft || v->line.x2 > roomright) continue;
+                                // Row 1 from column 1 to 9 is the type label's.
+                                const int first = startsatcolumn(v->align) ? v->column : v->column - 3;
+                                if (v->row == 1 && first <= 9) continue;
+                                if (v->line.meets(labelplace, 0, 0)) continue;
+                                double ownnear = 1e18, othernear = 1e18;
+                                bool ondots = false;
+                                for (const plandot_& q : dots) {
+                                    const double dist = v->ink.distance(q.x, q.y);
+                                    if (dist < plandot) ondots = true;
+                                    if (q.letter == letter) ownnear = std::min(ownnear, dist);
+                                    else if (q.letter != ' ') othernear = std::min(othernear, dist);
+                                }
+                                // Nearer its own line than any other; where two legs lie side
+                                // by side and nothing is nearer one of them, beside it still.
+                                if (!relaxed && (ondots || ownnear > othernear + 150)) continue;
+                                const double mx = (v->ink.x1 + v->ink.x2) / 2, my = (v->ink.y1 + v->ink.y2) / 2;
+                                const bool inward = (cx - p.first) * (mx - p.first) + (cy - p.second) * (my - p.second) > 0;
+                                const double score = a.off * 300 + ownnear + (inward ? 150 : 0) + 60 * rank +
+                                                     (ownnear > othernear + 5 ? 600 + ownnear - othernear : 0) +
+                                                     (ondots ? 2000 : 0);
+                                out.push_back({*v, score});
+                            }
+                    }
+                }
+            }
+            ++rank;
+        }
+        std::stable_sort(out.begin(), out.end(), [](const option& a, const option& b) { return a.score < b.score; });
+        return out;
+    };
+
+    std::string letters;
+    for (const auto& [letter, points] : lines)
+        if (letters.find(letter) == std::string::npos && slotofletter(letter) >= 0) letters += letter;
+    std::vector<std::pair<char, std::vector<option>>> all;
+    for (char letter : letters) {
+        std::vector<option> options = optionsof(letter, false);
+        // Nowhere clear of the dots and nearest its own line: beside it still, the placement
+        // moving it off the dots as it prints.
+        if (options.empty()) options = optionsof(letter, true);
+        all.push_back({letter, std::move(options)});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    std::vector<std::pair<char, plannedvalue>> placed;
+    for (const auto& [letter, options] : all) {
+        const option* chosen = nullptr;
+        for (const option& o : options)
+            if (std::none_of(placed.begin(), placed.end(), [&](const auto& p) {
+                    return o.v.line.meets(p.second.line, planacross, plandown);
+                })) {
+                chosen = &o;
+                break;
+            }
+        if (!chosen && !options.empty()) chosen = &options.front();
+        if (chosen) placed.push_back({letter, chosen->v});
+    }
+    // The groups in the order of the letters' slots (R first), as the table keeps them.
+    std::string t = keyof(d.type);
+    for (char letter : slotletters)
+        for (const auto& [l, v] : placed)
+            if (l == letter) t += two(slotofletter(letter)) + two(v.row) + two(v.column) + v.align;
+    return t;
+}
+
+// A spiral's values: its diameter B ending before the coil's left-hand side halfway down, its
+// pitch C above the coil from the top of an open turn, its height A after the coil's right-hand
+// side, and its turns D under the picture on row 10 (printed "n TURNS").
+std::string coiltemplate(const bendpicturedrawing& d) {
+    const std::vector<dotpoint>& p = d.legs.front().points;
+    const auto [left, right, top, bottom] = std::array<double, 4>{
+        std::min_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.x < b.x; })->x,
+        std::max_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.x < b.x; })->x,
+        std::min_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.y < b.y; })->y,
+        std::max_element(p.begin(), p.end(), [](auto& a, auto& b) { return a.y < b.y; })->y};
+    const double middle = 160 + 20 * (top + bottom) / 2;
+    const double midline = middle - (planinktop + planinkbottom) / 2;
+    std::string t = keyof(d.type);
+    auto put = [&](char letter, const std::optional<plannedvalue>& v) {
+        if (v) t += two(slotofletter(letter)) + two(v->row) + two(v->column) + v->align;
+    };
+    // The widest crest gap: the tops of the loops (a point every 24 along the coil).
+    double crest = (left + right) / 2;
+    double widest = -1;
+    for (std::size_t k = 0; k + 24 < p.size(); k += 24)
+        if (p[k + 24].x - p[k].x > widest + 1e-9 && 24 * p[k].x >= 10 * plancharacter) widest = p[k + 24].x - p[k].x, crest = p[k].x;
+    const double topline = 160 + 20 * top - plandot - planinkbottom;
+    put('A', groupnear(24 * right + plandot + 10, midline, false, false, true));
+    put('B', groupnear(24 * left - plandot - 10, midline, true, false, false));
+    put('C', groupnear(24 * crest, topline, false, false, false));
+    put('D', plannedat(10, std::clamp(static_cast<int>(std::lround((24 * (left + right) / 2 - 4 * plancharacter) / plancharacter)) + 2, 1, 28), 'S'));
     return t;
 }
 
@@ -801,19 +1317,6 @@ std::string radiusbartemplate(const bendpicturedrawing& d) {
            two(endcolumn(centre.x - 2)) + "E";
 }
 
-// An arc bar's radius R: on the row of the arc's centre, beside the centre on the side away
-// from the dashes.
-std::string radiusgroup(const bendpicturedrawing& d) {
-    const std::vector<dotpoint>& first = d.bends[d.bends.size() - 4];
-    const dotpoint centre = first.front(), toward = d.bends.back().back();
-    const int r = std::clamp(static_cast<int>(std::lround((160 + 20 * centre.y - 90) / 160)), 0, 10);
-    if (toward.x > centre.x)
-        return two(slotofletter('R')) + two(r) +
-               two(std::clamp(static_cast<int>(std::floor((24 * centre.x - 40) / 144)) + 1, 1, 28)) + "E";
-    return two(slotofletter('R')) + two(r) +
-           two(std::clamp(static_cast<int>(std::ceil((24 * centre.x + 40) / 144)) + 2, 1, 28)) + "S";
-}
-
 // A type without a picture: its letters listed down the right of the frame.
 std::string listedtemplate(std::string_view type) {
     std::string t = keyof(type);
@@ -835,25 +1338,7 @@ std::string cstring(std::string_view s) {
 } // namespace
 
 double pictureddimension(std::string_view type, char letter) {
-    // The arcs that their rise or length and radius bend: two thirds of a circle for the
-    // curved bars past half a circle (the rise one and a half radii), a third of one for the
-    // bend of 13 and 13A, a quarter for the arc bars.
-    if ((type == "9A" || type == "37") && letter == 'H') return 450;
-    if ((type == "13" || type == "13A") && letter == 'C') return 628;
-    // The arc bars whose arc C turns through C over R: a quarter of the circle of R 300.
-    if ((type == "11" || type == "32" || type == "40" || type == "49") && letter == 'C') return 471;
-    // The hooks of the straight bar 1, short beside its bar.
-    if (type == "1" && (letter == 'A' || letter == 'G')) return 120;
-    // Bars whose bends are worked out from dimensions that must fit together, else their rows
-    // build no legs: 35B's end slope (the angle of R over E) no steeper than its rise (H over
-    // D), T47's and T58's slope C (R over C) flatter than B's (K over B), 4A's height O above
-    // its radius R, and 71's width K past D by no more than its slope E.
-    if (type == "35B" && letter == 'R') return 75;
-    if ((type == "T47" || type == "T58") && letter == 'K') return 300;
-    if ((type == "T47" || type == "T58") && letter == 'R') return 100;
-    if (type == "4A" && letter == 'O') return 600;
-    if (type == "71" && letter == 'K') return 900;
-    return nominal(letter);
+    return picturedbarof(type)[fieldindex(letter)];
 }
 
 std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
@@ -879,7 +1364,8 @@ std::optional<bendpicturedrawing> bendpicturedrawingfor(std::string_view type) {
     if (std::optional<bendpicturedrawing> hoop = hoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> hoop = hookedhoopdrawing(type)) return hoop;
     if (std::optional<bendpicturedrawing> bar = radiusbardrawing(type)) return bar;
-    if (std::optional<bendpicturedrawing> bar = arcbardrawing(type)) return bar;
+    if (std::optional<bendpicturedrawing> bar = coildrawing(type)) return bar;
+    if (std::optional<bendpicturedrawing> bar = spacedrawing(type)) return bar;
     return fromlegplan(type);
 }
 
@@ -955,8 +1441,8 @@ dimslottexts shippedslottexts(int slot) {
     if (!d) return {listedtemplate(type), {}};
     if (d->ring && hoophookangles(d->type).first > 0) return {hookedhooptemplate(*d), {}};
     if (d->ring) return {isradiusbar(d->type) ? radiusbartemplate(*d) : hooptemplate(*d), {}};
-    if (d->arcradius) return {generatedtemplate(*d) + radiusgroup(*d), generatederase(*d)};
-    return {generatedtemplate(*d), generatederase(*d)};
+    if (d->coil) return {coiltemplate(*d), {}};
+    return {plannedtemplate(*d), generatederase(*d)};
 }
 
 std::string generatedtemplatesource() {

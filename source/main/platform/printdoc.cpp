@@ -698,6 +698,7 @@ bool printdoc::printdoc_range(int first, int last) {
     failure_.clear();
     const bool ok = printers().print(device_, job);
     printerfailed_ = !ok;
+    if (!ok) taken_.notefailed();
     if (!ok) failure_ = printers().failure();
     if (ok) taken_.add(first, last);
     status_ = ok ? 0 : 1;

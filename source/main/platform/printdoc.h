@@ -93,9 +93,14 @@ public:
     bool page(int p) const { return p >= 1 && static_cast<std::size_t>(p) < taken_.size() && taken_[static_cast<std::size_t>(p)]; }
     int count() const;
     bool none() const { return count() == 0; }
+    // A print of the document's pages failed (the printer, its queue or the PDF file did not
+    // take them): what did not print was not the operator's choice.
+    void notefailed() { failed_ = true; }
+    bool failed() const { return failed_; }
 
 private:
     std::vector<bool> taken_; // [p] for page p
+    bool failed_ = false;
 };
 
 // What a saved document holds in place of a picture it could not store.
@@ -121,6 +126,7 @@ public:
     const pagestaken& taken() const { return taken_; }
     // Pages handed on whole in another way (saved for the workstation that prints them).
     void note_taken(int first, int last) { taken_.add(first, last); }
+
     bool docstarted() const { return started_; }
     bool preview() const { return preview_; }
     void set_preview(bool on) { preview_ = on; }

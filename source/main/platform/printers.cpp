@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/drives.h"
 #include "platform/pdfnotice.h"
+#include "platform/printqueues.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -155,6 +156,26 @@ std::string trim(std::string s) {
     return s.substr(b);
 }
 
+// The job's pages drawn as a PDF in memory. False, with the reason, when they could not be.
+bool draw_pdf(const print_job& job, QByteArray& bytes, std::string* reason) {
+    auto fail = [reason](std::string why) {
+        if (reason) *reason = std::move(why);
+        return false;
+    };
+    bytes.clear();
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) return fail("The PDF could not be drawn");
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1440);
+        pdf.setCreator("Talvern");
+        if (job.doc) pdf.setTitle(ansi_to_qstring(job.doc->title()));
+        if (!paint_pages(pdf, job, [&] { return pdf.newPage(); })) return fail("The pages could not be drawn");
+    }
+    if (bytes.isEmpty()) return fail("The PDF could not be drawn");
+    return true;
+}
+
 class real_printers : public printer_system {
 public:
     std::vector<std::string> printers() override {
@@ -211,23 +232,41 @@ public:
                        reason + ". No file was left; nothing of the printout is counted as printed.";
             return false;
         }
-        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromUtf8(printer.data(), static_cast<qsizetype>(printer.size())));
-        if (info.isNull()) return false;
-        QPrinter p(info, QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::NativeFormat);
-        return render_to_printer(p, job);
+        // A queue takes the job as a PDF, and the job counts as printed only when the
+        // scheduler took it: a queue that refuses it (not accepting jobs, stopped, gone) is a
+        // failed print, said with the scheduler's reason.
+        const std::string queue(printer);
+        QByteArray bytes;
+        std::string reason;
+        if (!draw_pdf(job, bytes, &reason)) {
+            failure_ = "The printout could not be drawn for " + queue + ": " + reason +
+                       ".\r\n\r\nNothing of it is counted as printed.";
+            return false;
+        }
+        const print_page* first = job.pages.empty() ? nullptr : page_of(job, job.pages.front());
+        const queue_submission sent =
+            printqueues().submit(queue, job.doc ? job.doc->title() : std::string(),
+                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                 first ? first->paperbin : std::int16_t{0});
+        if (sent.ok) return true;
+        std::string why = sent.reason;
+        while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
+        failure_ = "The printer queue " + queue + " did not take the printout: " + why +
+                   ".\r\n\r\nNothing of it is counted as printed.";
+        return false;
     }
     std::string failure() override { return failure_; }
 
 private:
     // The queue list, read again when it is older than ten seconds.
     void refresh() {
-        if (read_.isValid() && read_.elapsed() < 10000) return;
+        if (read_.isValid() && read_.elapsed() < 10000 && &printqueues() == readfrom_) return;
         read_.start();
-        queues_.clear();
-        for (const QString& n : QPrinterInfo::availablePrinterNames()) queues_.push_back(n.toStdString());
-        default_ = QPrinterInfo::defaultPrinterName().toStdString();
+        readfrom_ = &printqueues();
+        queues_ = printqueues().names();
+        default_ = printqueues().default_name();
     }
+    const print_queues* readfrom_ = nullptr;
     QElapsedTimer read_;
     std::string failure_;
     std::vector<std::string> queues_;
@@ -266,21 +305,8 @@ bool render_to_printer(QPrinter& printer, const print_job& job) {
 }
 
 bool write_pdf(const fs::path& file, const print_job& job, std::string* reason) {
-    auto fail = [reason](std::string why) {
-        if (reason) *reason = std::move(why);
-        return false;
-    };
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly)) return fail("The PDF could not be drawn");
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(1440);
-        pdf.setCreator("Talvern");
-        if (job.doc) pdf.setTitle(ansi_to_qstring(job.doc->title()));
-        if (!paint_pages(pdf, job, [&] { return pdf.newPage(); })) return fail("The pages could not be drawn");
-    }
-    if (bytes.isEmpty()) return fail("The PDF could not be drawn");
+    if (!draw_pdf(job, bytes, reason)) return false;
     return write_whole_file(file, bytes, reason);
 }
 

@@ -25,6 +25,7 @@
 #include "platform/printdoc.h"
 #include "printing/frmprinterdialogbox.h"
 #include "printing/printoutname.h"
+#include "printouts/barlistnumbers.h"
 #include "printouts/frmzblinputs.h"
 #include "printouts/printoutstate.h"
 #include "printouts/printouttests.h"
@@ -499,10 +500,13 @@ class barlistdriver {
     }
 
     void landscapeprintout() {
-        const std::int16_t saved = cfg.parmline37;
+        // Every copy prints the bar-list numbers the first copy took.
+        barlistnumbersstart();
         for (std::int16_t copy = 1; copy <= r.copiesmade; ++copy) {
-            cfg.parmline37 = saved;
-            if (cfg.parmline37 != 0) currelline.dwgno = strnumberpadded(cfg.parmline37);
+            barlistnumberscopy();
+            if (cfg.parmline37 != 0)
+                if (const std::optional<std::int16_t> first = barlistnumberfirst())
+                    currelline.dwgno = strnumberpadded(*first);
             barlistprintoutlinks().deliverylistprintout(r, copy);
         }
         if (!printbatch) {

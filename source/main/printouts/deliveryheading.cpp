@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "platform/picture.h"
 #include "platform/printdoc.h"
+#include "printouts/barlistnumbers.h"
 #include "printouts/deliverylayout.h"
 #include "printouts/listprims.h"
 #include "printouts/printouttests.h"
@@ -233,13 +234,8 @@ void layout::pageheading() {
     if (cfg.parmline37 > 0) {
         label6 = "Bar List No:";
         // Only drawn pages take a running number; the preference keeps the next one.
-        if (printdrawing) {
-            const std::int16_t n = cfg.parmline37;
-            value6 = whole(n);
-            cfg.parmline37 = static_cast<std::int16_t>(n + 1);
-            parmslines.setvaluenumber(37, cfg.parmline37);
-            putparmline(37);
-        }
+        if (printdrawing)
+            if (const std::optional<std::int16_t> n = barlistnumberforpage()) value6 = whole(*n);
     } else {
         label6 = accpage ? std::string() : "Sheet No.:";
         const bool numbered = !printrelcolor || copy == 1;

@@ -132,6 +132,16 @@ frmzBLinputs::frmzBLinputs()
     place_frame(QRect(area.x() + area.width() / 8, area.y() + area.height() / 8, area.width() * 3 / 4,
                       area.height() * 3 / 4));
     setshown(*this, "Frame7", cfg.sitecode101);
+    // The running bar-list number shown is the one the preferences hold now: another
+    // workstation's printouts may have taken some since the start.
+    if (cfg.parmline37 != 0) {
+        std::string held;
+        bool fits = true;
+        if (takeparmcounter(37, [](const std::string&) { return std::nullopt; }, held)) {
+            const std::int16_t stored = to_int16(val(held), &fits);
+            if (fits) cfg.parmline37 = stored;
+        }
+    }
     const bool numbered = cfg.parmline37 != 0;
     setshown(*this, "txtBarlistsequencenumber", numbered);
     setshown(*this, "Label3", numbered);

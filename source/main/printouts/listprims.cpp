@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "printouts/barlistnumbers.h"
 #include "printouts/printoutstate.h"
 #include "records/jobline.h"
 #include "store/parmsfile.h"
@@ -335,13 +336,9 @@ void printpagenumber() {
     if (!printbendschedule && !printdotschedule) {
         if (cfg.parmline37 > 0) {
             // Only a drawn page takes a running number; the file keeps the next one.
-            if (!countingpass() && printpageflags[1] == 0) {
-                const std::int16_t n = cfg.parmline37;
-                printtextat("Bar List No:" + strnumber(n), 75, 7, true);
-                cfg.parmline37 = static_cast<std::int16_t>(n + 1);
-                parmslines.setvaluenumber(37, cfg.parmline37);
-                putparmline(37);
-            }
+            if (!countingpass() && printpageflags[1] == 0)
+                if (const std::optional<std::int16_t> n = barlistnumberforpage())
+                    printtextat("Bar List No:" + strnumber(*n), 75, 7, true);
         } else if (style(5)) {
             printtextat("Page" + strnumber(page), 75, 8.4, true);
         } else if (style(3)) {

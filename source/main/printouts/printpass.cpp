@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "printouts/barlistnumbers.h"
 #include "printouts/listprims.h"
 #include "printouts/printoutstate.h"
 #include "printouts/printouttests.h"
@@ -148,14 +149,17 @@ void weightchartpage(barlistprintrun& run) {
 
 void printlistcopies(barlistprintrun& run) {
     barlistprintout_links& links = barlistprintoutlinks();
-    const std::int16_t saved = cfg.parmline37;
+    // Every copy prints the bar-list numbers the first copy took.
+    barlistnumbersstart();
     for (std::int16_t copy = 1; copy <= run.copiesmade; ++copy) {
-        cfg.parmline37 = saved;
+        barlistnumberscopy();
         printflags[0] = 0;
         if (!schedulesorunitprice() && cfg.parmline37 != 0) {
-            std::string number = strnumber(cfg.parmline37);
-            number.resize(8, ' ');
-            currelline.dwgno = number;
+            if (const std::optional<std::int16_t> first = barlistnumberfirst()) {
+                std::string number = strnumber(*first);
+                number.resize(8, ' ');
+                currelline.dwgno = number;
+            }
         }
         links.printlistbody(run);
         if (schedulesorunitprice()) {

@@ -21,7 +21,6 @@
 #include "printing/printtext.h"
 #include "releases/frmrelselect.h"
 #include "releases/relcommon.h"
-#include "releases/relfiles.h"
 #include "releases/rellinks.h"
 #include "releases/relreports.h"
 #include "releases/relsort.h"

@@ -17,10 +17,10 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "releases/relcommon.h"
-#include "releases/relfiles.h"
 #include "releases/rellinks.h"
 #include "store/barlistfile.h"
 #include "store/jobtotals.h"
+#include "store/storeops.h"
 
 #include <cmath>
 
@@ -67,13 +67,16 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
     std::string drawing;
     bool perjob = false;
     readcadparm(drawing, perjob);
-    const release_rename plan = planreleaserename(oldfile, newfile, drawing, perjob);
-    // Nothing is touched when the number is taken: by another line, or by any file of it.
+    const release_rename plan = planreleaserename(oldfile, newfile, drawing, perjob, filesofstoreoperation());
+    // Nothing is touched when the number is taken: by another line, by any file of it that
+    // would move, or by what the SQL store holds of it.
     bool taken = !plan.existingtarget.empty();
     for (int k = 1; k <= count() && !taken; ++k)
         if (k != r && sametext(rellines[static_cast<std::size_t>(k)].Releasenumber, newnumber)) taken = true;
-    if (taken) {
-        msgbox("You can't Change the name to an Existing Release Number!", vbOKOnly, "Releases Screen");
+    const std::string held = taken ? std::string() : releasenumbertaken(newnumber);
+    if (taken || !held.empty()) {
+        msgbox("You can't Change the name to an Existing Release Number!" + (held.empty() ? std::string() : crlf + std::string(crlf) + held),
+               vbOKOnly, "Releases Screen");
         putback();
         return false;
     }
@@ -85,17 +88,22 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
         putback();
         return false;
     }
-    std::string failed;
-    if (!runreleaserename(plan, failed)) {
+    std::vector<std::pair<std::string, std::string>> moved;
+    const store_op_result renamed = renamereleaseinstore(curjobline.Jobnumber.str(), oldnumber, newnumber, plan, moved);
+    if (!renamed.done()) {
         playerrorsound();
-        msgbox("Release " + trimvalue(oldnumber) + " could not be renamed: " + failed + crlf + crlf +
+        msgbox("Release " + trimvalue(oldnumber) + " could not be renamed: " + renamed.refused + crlf + crlf +
                    "Every file keeps its old name and the release keeps the number " + trimvalue(oldnumber) + ".",
                vbOKOnly | vbExclamation, "Rename Release");
         putback();
         return false;
     }
-    msgbox("Release " + filenamepart(oldfile) + " has just been RENAMED TO: " + filenamepart(newfile), vbOKOnly,
-           "Rename Release");
+    // The message names the list's file when it was the one renamed, else the release numbers.
+    bool listmoved = false;
+    for (const auto& m : moved) listmoved = listmoved || sametext(m.first, oldfile);
+    const std::string from = listmoved ? filenamepart(oldfile) : ucase(trimvalue(oldnumber));
+    const std::string to = listmoved ? filenamepart(newfile) : ucase(trimvalue(newnumber));
+    msgbox("Release " + from + " has just been RENAMED TO: " + to, vbOKOnly, "Rename Release");
     return true;
 }
 
@@ -110,6 +118,16 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
         putback();
         return;
     }
+    const store_op_result gone = deletereleasefromstore(curjobline.Jobnumber.str(), oldnumber);
+    if (!gone.done()) {
+        // Nothing was deleted: the release keeps its line and its lists.
+        playerrorsound();
+        msgbox("Release " + trimvalue(oldnumber) + " was not deleted:" + crlf + crlf + gone.refused + crlf + crlf +
+                   "Nothing was changed.",
+               vbOKOnly | vbExclamation, title);
+        putback();
+        return;
+    }
     if (cfg.jobtrackerused) {
         std::string why;
         if (!rellinks().jtmdeletejoborrel(oldnumber, curjobline.Jobnumber.str(), false, why)) {
@@ -119,13 +137,12 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
                    vbOKOnly | vbExclamation, title);
         }
     }
-    const std::vector<std::string> kept = deletebarlstfiles(oldnumber);
-    if (!kept.empty()) {
+    if (!gone.leftover.empty()) {
         std::string names;
-        for (const std::string& k : kept) names += crlf + k;
+        for (const std::string& k : gone.leftover) names += crlf + k;
         playerrorsound();
         msgbox("These files of release " + trimvalue(oldnumber) +
-                   " could not be moved to the DELETED folder and were kept:" + names,
+                   " could not be moved to the DELETED folder, or removed, and were kept:" + names,
                vbOKOnly | vbExclamation, title);
     }
     deletearraylines(r, r);

@@ -16,6 +16,9 @@
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tlv {
 
 void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
@@ -220,17 +223,56 @@ void frmRelmaster::defaultoffer(int code, int record) {
     }
     case 14: {
         if (app.custswitch01 || !isblank(rel.orderno)) return;
-        const std::int32_t next = cfg.nextordernumber;
-        const bool fromcounter = next >= 1;
-        const std::string value = fromcounter ? numtext(static_cast<double>(next)) : curjobline.Jobnumber.str();
-        if (msgbox("Order Number: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
-            rel.orderno = value;
-            accepted();
-            // The counter moves on only once the preferences hold it (a failed save is said).
-            if (fromcounter && saveparmlines({540}, [next] { parmslines.setvaluenumber(540, next + 1); }))
-                cfg.nextordernumber = next + 1;
+        // What is offered is the number the preferences hold now (another workstation may have
+        // taken one since the start); Yes takes it under their lock, and when another
+        // workstation took it in between the number it left is offered.
+        std::string held;
+        if (const store_result read = takeparmcounter(540, [](const std::string&) { return std::nullopt; }, held);
+            !read) {
+            playerrorsound();
+            msgbox("The next order number could not be read: " + read.error + "\r\n\r\nNo order number is offered.",
+                   vbOKOnly | vbExclamation, "Order Number");
+            return;
         }
-        return;
+        std::string before;
+        for (;;) {
+            bool fits = true;
+            const std::int32_t next = to_int32(val(held), &fits);
+            cfg.nextordernumber = fits ? next : 0;
+            const bool fromcounter = fits && next >= 1;
+            const std::string value = fromcounter ? numtext(static_cast<double>(next)) : curjobline.Jobnumber.str();
+            const std::string note =
+                before.empty() ? std::string()
+                               : "Order number " + before + " was taken on another workstation meanwhile.\r\n\r\n";
+            if (msgbox(note + "Order Number: Use " + value, vbYesNo, "Default Value " + value) != vbYes) return;
+            if (!fromcounter) {
+                rel.orderno = value;
+                accepted();
+                return;
+            }
+            bool taken = false;
+            const store_result take = takeparmcounter(
+                540,
+                [&](const std::string& stored) -> std::optional<std::string> {
+                    bool same = true;
+                    taken = to_int32(val(stored), &same) == next && same && next < INT32_MAX;
+                    if (!taken) return std::nullopt;
+                    return prefnumbertext(static_cast<double>(next) + 1);
+                },
+                held);
+            if (!take) {
+                // A number the preferences could not move on from is not handed out.
+                saycounternottaken(540, take.error, "order number " + value + " is not handed out.");
+                return;
+            }
+            if (taken) {
+                rel.orderno = value;
+                accepted();
+                cfg.nextordernumber = next + 1;
+                return;
+            }
+            before = value;
+        }
     }
     case 19: {
         if (!isblank(rel.inputby) || isblank(cfg.parmline45)) return;

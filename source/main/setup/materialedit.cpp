@@ -21,12 +21,9 @@ std::string pricetext(const currency& c) { return materialpricetext(c); }
 // A typed price in the field's ten-thousandths; nothing (said, naming the field) for a number
 // beyond what the field holds.
 std::optional<currency> pricefromtext(std::string_view text, std::string_view field) {
-    const double v = round_half_even(val(text) * 10000.0);
-    if (!materialpricefault(v).empty()) {
-        saytypednumbertoolarge(field, text, materialpriceholds);
-        return std::nullopt;
-    }
-    return currency{static_cast<std::int64_t>(v)};
+    const std::optional<currency> price = materialpricefromtext(text);
+    if (!price) saytypednumbertoolarge(field, text, materialpriceholds);
+    return price;
 }
 
 // A typed weight per unit; nothing (said) for one beyond what the field holds.

@@ -186,6 +186,11 @@ bool printshipinvoice(const shiprec& rec) {
             lines.push_back(b);
         }
     }
+    // A locked shipper whose releases changed since its bill of lading is invoiced from its bar
+    // lists as they are now: said before it prints, and on the invoice.
+    const std::vector<shippedchange> changes = shippedchanges(rec);
+    for (const shippedchange& c : changes)
+        missing += shippedchangetext(rec, c, sametext(rec.shipx1b.str(), "M")) + " The invoice prices its bar list as it is now.\r\n";
     if (!missing.empty()) msgbox(missing, vbOKOnly + vbExclamation, "Invoice");
     if (lines.size() == 1) {
         playerrorsound();
@@ -200,7 +205,7 @@ bool printshipinvoice(const shiprec& rec) {
     const bool qbform = app.qbactive && (cfg.qbmode == 1 || (cfg.qbmode >= 3 && cfg.qbmode <= 5));
     const std::vector<invoiceline> table = buildinvoicelines(items.items, prices, qbform);
     setunitsfromjob();
-    const bool printed = printinvoicereport(rec, table, items.totalweight);
+    const bool printed = printinvoicereport(rec, table, items.totalweight, &changes);
     curjobline = kept;
     return printed;
 }

@@ -3,6 +3,7 @@
 
 #include "common/number.h"
 #include "common/numbers.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <fstream>
 
 namespace tlv {
@@ -49,6 +51,11 @@ std::string exportquoted(std::string_view text) {
 }
 
 std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today) {
+    return invoiceexportline(rec, line, count, today, cfg.acctexportnumber);
+}
+
+std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today,
+                              std::string_view number) {
     std::array<std::string, 43> f{};
     const std::string customer = ucase(trimvalue(rec.customer));
     for (std::size_t i = 1; i < contractorlist.size(); ++i)
@@ -74,7 +81,7 @@ std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int c
     f[37] = exportquoted("1");
     f[38] = exportquoted("-" + line[6]);
     f[41] = exportquoted(cfg.parmline217);
-    f[42] = trimvalue(cfg.acctexportnumber);
+    f[42] = trimvalue(number);
     std::string out = f[1];
     for (int i = 2; i <= 42; ++i) out += "," + f[static_cast<std::size_t>(i)];
     return out;
@@ -108,6 +115,49 @@ bool appendline(const std::string& winpath, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// The running number of the invoice taken from line 218: what the line holds now, the line
+// raised by one under the preferences' lock. False when it could not be taken (said): nothing
+// is exported then.
+bool takenumber() {
+    std::string held;
+    std::string next;
+    const store_result take = takeparmcounter(
+        218,
+        [&next](const std::string& stored) -> std::optional<std::string> {
+            const std::int64_t last = to_int64(truncate_toward_zero(valnocommas(stored)));
+            next = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
+            return next;
+        },
+        held);
+    if (!take) {
+        invoicetab.exportfailed = true;
+        saycounternottaken(218, take.error, "the invoice is not exported and the running number stays.");
+        return false;
+    }
+    invoicetab.exportnumber = trimvalue(held);
+    cfg.acctexportnumber = next;
+    return true;
+}
+
+// The number of an invoice none of whose lines was exported, given back while line 218 still
+// holds the next one (no other workstation took it since). True when it was given back.
+bool givebacknumber() {
+    const std::string next = cfg.acctexportnumber;
+    std::string held;
+    bool back = false;
+    const store_result put = takeparmcounter(
+        218,
+        [&](const std::string& stored) -> std::optional<std::string> {
+            back = trimvalue(stored) == next;
+            if (!back) return std::nullopt;
+            return invoicetab.exportnumber;
+        },
+        held);
+    if (!put || !back) return false;
+    cfg.acctexportnumber = invoicetab.exportnumber;
+    return true;
+}
+
 } // namespace invoicerows
 
 void invoicetableheadingblock() {
@@ -133,23 +183,43 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
         invoicetab.qblines.push_back(q);
         return;
     }
-    const int count = static_cast<int>(lines.size()) - 1;
-    ++invoicetab.exported;
-    char today[16];
-    const QDate d = QDate::currentDate();
-    std::snprintf(today, sizeof today, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
-    if (!invoicerows::appendline(cfg.parmline214group, invoiceexportline(rec, l, count, today))) {
-        invoicetab.exportfailed = true;
-        msgbox("The accounting export file " + trimvalue(cfg.parmline214group) +
-                   " could not be written: the invoice is not exported and the running number stays.",
+    // The line is exported once the invoice printed (invoiceexportprinted): an invoice the
+    // printer did not take is not handed to accounting.
+    invoicetab.pending.push_back({rec, l, static_cast<int>(lines.size()) - 1});
+}
+
+void invoiceexportprinted(bool printed) {
+    std::vector<invoicetable::pendingline> pending = std::move(invoicetab.pending);
+    invoicetab.pending.clear();
+    if (pending.empty() || invoicetab.exportfailed) return;
+    if (!printed) {
+        msgbox("The invoice did not print, so it is not exported to accounting (" + trimvalue(cfg.parmline214group) +
+                   "), and the running number stays.",
                vbOKOnly + vbExclamation, "Accounting Interface");
         return;
     }
-    if (invoicetab.exported == count) {
-        const std::int64_t last = to_int64(truncate_toward_zero(valnocommas(cfg.acctexportnumber)));
-        const std::string next = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
-        // The running number moves on once the preferences hold it (a failed save is said).
-        if (saveparmlines({218}, [&next] { parmslines.setvalue(218, next); })) cfg.acctexportnumber = next;
+    char today[16];
+    const QDate d = QDate::currentDate();
+    std::snprintf(today, sizeof today, "%02d/%02d/%02d", d.month(), d.day(), d.year() % 100);
+    for (const invoicetable::pendingline& p : pending) {
+        const bool first = invoicetab.exported == 0;
+        if (first && !invoicerows::takenumber()) return;
+        ++invoicetab.exported;
+        if (invoicerows::appendline(cfg.parmline214group,
+                                    invoiceexportline(p.rec, p.line, p.count, today, invoicetab.exportnumber)))
+            continue;
+        invoicetab.exportfailed = true;
+        const bool back = first && invoicerows::givebacknumber();
+        msgbox("The accounting export file " + trimvalue(cfg.parmline214group) + " could not be written: the invoice " +
+                   (first ? "is not exported" : "is exported only in part, under running number " +
+                                                     trimvalue(invoicetab.exportnumber)) +
+                   (first ? back ? " and the running number stays." : ", and its running number " +
+                                                                       trimvalue(invoicetab.exportnumber) +
+                                                                       " is used up: another workstation took the next "
+                                                                       "one meanwhile."
+                          : "."),
+               vbOKOnly + vbExclamation, "Accounting Interface");
+        return;
     }
 }
 

@@ -20,7 +20,10 @@ using invoiceline = std::array<std::string, 8>;
 std::string exportquoted(std::string_view text);
 // The export line of invoice line `line` of an invoice of `count` lines, dated `today`
 // (MM/DD/YY); the customer's key from the contractor list (empty field when not listed).
+// The running number (the last field) is `number`; without it, `acctexportnumber`.
 std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today);
+std::string invoiceexportline(const shiprec& rec, const invoiceline& line, int count, std::string_view today,
+                              std::string_view number);
 
 // One printing of the invoice-line table.
 struct invoicetable {
@@ -28,6 +31,16 @@ struct invoicetable {
     int exported = 0;
     bool handover = false;   // the user agreed to export
     bool exportfailed = false;
+    // The running number of the invoice's export lines, taken from preference line 218 when
+    // its first line is exported ("" before).
+    std::string exportnumber;
+    // The lines to export once the invoice printed: the shipper, the line, the invoice's count.
+    struct pendingline {
+        shiprec rec;
+        invoiceline line;
+        int count = 0;
+    };
+    std::vector<pendingline> pending;
     // With the QuickBooks interface on: the lines handed to it (customer, shipper number,
     // quantity, description, field 7), in place of the export file.
     std::vector<invoiceline> qblines{invoiceline{}};
@@ -51,9 +64,16 @@ invoicehandover& invoicelink();
 void install_invoicehandover(invoicehandover* link);
 
 void invoicetableheadingblock();
-// Line j of `lines` printed; exported when the hand-over is on (the last line raises the
-// running number). A file that cannot be written says so and the number stays.
+// Line j of `lines` printed; with the hand-over on, kept to be exported once the invoice printed
+// (invoiceexportprinted).
 void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines, int j);
+// The lines kept by invoicelineblock exported, when the invoice `printed` (a printer or the PDF
+// file took it); else none is, and that is said. The first line exported takes the running
+// number of preference line 218 (read and raised under the preferences' lock, so two
+// workstations never export under one number) and every line of the invoice carries it. A
+// file that cannot be written says so; when not even the first line was written the number is
+// given back, unless another workstation took the next one meanwhile.
+void invoiceexportprinted(bool printed);
 void invoicetotalblock();
 // The x (tenths) and alignment of invoice cell k.
 double invoicecolumnx(int k, bool& rightalign);

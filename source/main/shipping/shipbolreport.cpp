@@ -109,6 +109,9 @@ void releasebody(run& r) {
     }
     releasetotalsblock(rec);
     unworkednotesblock(rec);
+    // A locked shipper prints what went on the load, and says which releases changed since.
+    shippedchangesblock(rec, r.perrelease ? "Its size chart below is of its bar list as it is now."
+                                          : "The weights on this paper are those of the load.");
     if (r.kind == 2) {
         if (shipdocline + 28 >= shipdocpagelines) pagebreak(rec);
         signatureblock(rec);
@@ -211,6 +214,7 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     if (shipdocpagelines == 0) shipdocpagelines = 78;
     shipdoc.tablecolumns = kind == 2 ? 8 : 7;
     shipdoc.shipperimperial = !sametext(rec.shipx1b.str(), "M");
+    shipdoc.changes = shippedchanges(rec);
     printdoc& doc = VSPrinter();
     printername = doc.device();
     printcancelled = false;
@@ -249,7 +253,8 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     return printed;
 }
 
-bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight) {
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight,
+                        const std::vector<shippedchange>* changes) {
     bolreport::run r;
     r.kind = 3;
     r.caller = &rec;
@@ -260,6 +265,8 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     shipdocpage = 0;
     if (shipdocpagelines == 0) shipdocpagelines = 78;
     shipdoc.tablecolumns = 6;
+    shipdoc.metric = sametext(rec.shipx1b.str(), "M");
+    shipdoc.changes = changes != nullptr ? *changes : shippedchanges(rec);
     printdoc& doc = VSPrinter();
     printername = doc.device();
     printcancelled = false;
@@ -309,6 +316,7 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
             invoicelineblock(r.work, lines, static_cast<int>(j));
         }
         invoicetotalblock();
+        shippedchangesblock(r.work, "This invoice prices the bar lists as they are now.");
         bolreport::footer();
         if (pass == 1) r.pagecount = doc.pagecount();
     }
@@ -316,6 +324,10 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     bool created = false;
     if (app.qbactive && handover) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
     const bool printed = doc.enddoc(); // a refusal is said by enddoc
+    // The accounting export follows what printed: the pages a preview's Print Page(s) got taken.
+    bool exported = printed;
+    if (!qbdocument && cfg.parmline168) exported = !showFVSP().none();
+    invoiceexportprinted(exported);
     if (qbdocument) {
         const std::string kind = invoicelink().kindname();
         if (created && handover) {
@@ -325,8 +337,6 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
             playerrorsound();
             msgbox("NO Quickbooks " + kind + " Created", vbOKOnly, "");
         }
-    } else if (cfg.parmline168) {
-        showFVSP();
     }
     keepprintsettings(false);
     return printed;

@@ -4,6 +4,8 @@
 // is complete).
 #pragma once
 
+#include "shipping/shipperrules.h"
+
 #include "records/shiprec.h"
 #include "shipping/invoicetable.h"
 
@@ -27,6 +29,9 @@ std::string bolpagetext(int page, int count);
 // footer; the lines go to the accounting export (or, with the QuickBooks interface on, to its
 // document) when the user agrees. In the QuickBooks invoice modes no printer dialog and no
 // preview, a closing message instead. False when cancelled or the printer did not take it.
-bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight);
+// A locked shipper whose releases changed since its bill of lading says so under the total
+// (`changes`, or shippedchanges of the record when none are given).
+bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& lines, double totalweight,
+                        const std::vector<shippedchange>* changes = nullptr);
 
 } // namespace tlv

@@ -257,8 +257,10 @@ void releaserowblock(const shiprec& rec, int slot) {
         case 2: case 3: case 6: c[static_cast<std::size_t>(k)] = trimvalue(rec.shiprels(slot, k)); break;
         case 4: c[4] = colourname(to_int16(truncate_toward_zero(std::atof(trimvalue(rec.shiprels(slot, 4)).c_str())))); break;
         case 5: {
-            double w = shipdockind == 2 ? barlistfiletotalwt(r).value_or(0)
-                                        : std::atof(trimvalue(rec.shiprels(slot, 5)).c_str());
+            // The bill of lading weighs the bar list, unless it changed since the bill of lading
+            // of a locked shipper: then the weight that went on the load.
+            const bool shipped = shipdockind != 2 || shippedchangeof(r) != nullptr;
+            double w = shipped ? std::atof(trimvalue(rec.shiprels(slot, 5)).c_str()) : barlistfiletotalwt(r).value_or(0);
             const double raw = w;
             if (shipdoc.metric && w > 0) w = std::floor(w * 0.4536 + 0.5);
             shipdoc.tableweight += w;
@@ -317,31 +319,55 @@ void releasetotalsblock(const shiprec& rec) {
     shipdocline += 1;
 }
 
-void unworkednotesblock(const shiprec& rec) {
+namespace shipdocnote {
+
+// One note under a table at the left margin: on two lines after its first "; " when it is wider
+// than the tables, both lines on one page.
+void print(const shiprec& rec, const std::string& text) {
     printdoc& doc = VSPrinter();
     const double room = (76 - shipdoc.leftmargin) * 144; // the tables' width, twips
-    for (int i = 1; i <= shipdoc.releasecount; ++i) {
-        for (const std::string& text : unworkedreleaselines(trimvalue(rec.shiprels(i, 1)))) {
-            std::vector<std::string> rows{std::string(unworkedfigure) + " " + text};
-            // A note wider than the table goes on two lines, after its "; ".
-            doc.set_fontname(shipdocfontname());
-            doc.set_fontsize(shipdocfontsize());
-            const std::size_t cut = rows[0].find("; ");
-            if (doc.textwidth(rows[0]) > room && cut != std::string::npos) {
-                rows.push_back("   " + rows[0].substr(cut + 2));
-                rows[0].resize(cut + 1);
-            }
-            // A note's lines stay on one page.
-            if (shipdocline + 2 * static_cast<int>(rows.size() - 1) >= shipdocpagelines) {
-                if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
-                else shipdocnewpage();
-            }
-            for (const std::string& row : rows) {
-                printlisttextat(row, shipdoc.leftmargin, shipdocline, false);
-                shipdocline += 2;
-            }
-        }
+    std::vector<std::string> rows{text};
+    doc.set_fontname(shipdocfontname());
+    doc.set_fontsize(shipdocfontsize());
+    const std::size_t cut = rows[0].find("; ");
+    if (doc.textwidth(rows[0]) > room && cut != std::string::npos) {
+        rows.push_back("   " + rows[0].substr(cut + 2));
+        rows[0].resize(cut + 1);
     }
+    if (shipdocline + 2 * static_cast<int>(rows.size() - 1) >= shipdocpagelines) {
+        if (shipdoc.pagebreak != nullptr) shipdoc.pagebreak(rec);
+        else shipdocnewpage();
+    }
+    for (const std::string& row : rows) {
+        printlisttextat(row, shipdoc.leftmargin, shipdocline, false);
+        shipdocline += 2;
+    }
+}
+
+} // namespace shipdocnote
+
+void unworkednotesblock(const shiprec& rec) {
+    for (int i = 1; i <= shipdoc.releasecount; ++i)
+        for (const std::string& text : unworkedreleaselines(trimvalue(rec.shiprels(i, 1))))
+            shipdocnote::print(rec, std::string(unworkedfigure) + " " + text);
+}
+
+const shippedchange* shippedchangeof(std::string_view release) {
+    for (const shippedchange& c : shipdoc.changes)
+        if (sametext(c.release, release)) return &c;
+    return nullptr;
+}
+
+void shippedchangesblock(const shiprec& rec, std::string_view what) {
+    bool any = false;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string release = trimvalue(rec.shiprels(i, 1));
+        const shippedchange* c = release.empty() ? nullptr : shippedchangeof(release);
+        if (c == nullptr) continue;
+        shipdocnote::print(rec, shippedchangetext(rec, *c, shipdoc.metric));
+        any = true;
+    }
+    if (any && !what.empty()) shipdocnote::print(rec, std::string(what));
 }
 
 std::string signaturedeliveryline(const shiprec& rec) {

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "records/shiprec.h"
+#include "shipping/shipperrules.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -52,6 +55,8 @@ struct shipdocrun {
     std::array<std::string, 6> company{};
     // The texts of the table row being printed, cells 1 to 8.
     std::array<std::string, 9> rowcells{};
+    // The releases of a locked shipper that changed since its bill of lading (shippedchanges).
+    std::vector<shippedchange> changes;
 };
 extern shipdocrun shipdoc;
 
@@ -82,6 +87,13 @@ void releasetotalsblock(const shiprec& rec);
 // cannot be worked out ("?? " and unworkedreleasetext), so that none is missing from the
 // weights unsaid.
 void unworkednotesblock(const shiprec& rec);
+// The change since the bill of lading of a release of the run's shipper (shipdoc.changes);
+// nullptr when it has none.
+const shippedchange* shippedchangeof(std::string_view release);
+// Under the release table (or the invoice lines): a note for each release of the record's
+// slots that changed since the shipper's bill of lading, then `what` (what the paper shows of
+// them) when there was one.
+void shippedchangesblock(const shiprec& rec, std::string_view what);
 // The non-blank cells of rowcells on the current line at the columns of the document.
 void releaserowprintblock();
 // The x (tenths) and right alignment of table column k of the current document.

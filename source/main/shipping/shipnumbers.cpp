@@ -17,6 +17,7 @@
 #include "records/matline.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipperrules.h"
+#include "store/counterlock.h"
 #include "store/deletefiles.h"
 #include "store/dispatch.h"
 #include "store/fileversion.h"
@@ -28,7 +29,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QRadioButton>
 
 #include <cerrno>
@@ -74,14 +74,36 @@ store_result createshipperfile(std::string_view number, const shiprec& rec, bool
     return store_result::failure(path + ": " + std::strerror(error), error);
 }
 
-// Writes the highest shipper number `number`; the number held stays as it was when its file
-// could not be written, so that the next save tries again.
-store_result raiseshiphighto(const std::string& number) {
+// The lock of the highest shipper number (shiphigh.LCK beside shiphigh.TXT): the number is read,
+// claimed, raised and lowered under it, so that two workstations never take the same one.
+std::string shiphighlockpath() { return counterlockpath(shiphighpath()); }
+
+// Writes the highest shipper number `number`, under the lock the caller holds; the number held
+// stays as it was when its file could not be written, so that the next save tries again.
+store_result writeshiphigh(const std::string& number) {
     const std::string before = cfg.highestshipperno;
     cfg.highestshipperno = number;
     store_result r = fputshiphigh();
     if (!r) cfg.highestshipperno = before;
     return r;
+}
+
+// Raises the highest shipper number to `number` when it is above the one shiphigh.TXT holds
+// now, read again under its lock (another workstation may have raised it since).
+store_result raiseshiphighto(const std::string& number) {
+    const counter_lock lock(shiphighlockpath());
+    fgetshiphigh();
+    if (!raiseshiphigh(number, cfg.highestshipperno)) return {};
+    return writeshiphigh(number);
+}
+
+// The highest number of a deleted shipper lowered by one, while shiphigh.TXT still holds that
+// number (read again under its lock): a number another workstation took since stays.
+store_result lowershiphighfrom(const std::string& number) {
+    const counter_lock lock(shiphighlockpath());
+    fgetshiphigh();
+    if (!isnumeric(number) || numberfromdigits(number) != numberfromdigits(cfg.highestshipperno)) return {};
+    return writeshiphigh(std::to_string(static_cast<std::int64_t>(numberfromdigits(number)) - 1));
 }
 
 // The shipper number files that could not be written during one step, said once at its end.
@@ -98,21 +120,18 @@ struct unkeptnumbers {
     }
 };
 
+} // namespace
+
 // The number of a new shipper, claimed under the lock of shiphigh.TXT so that two workstations
 // never take the same one: its file is made at once and the highest number raised. With
 // `next` the number is the next free one after the highest; a typed number whose file
 // appeared meanwhile is opened as it is. A failure when nothing could be claimed (said by the
-// caller); a highest number that could not be written goes to `unkept`.
-store_result claimshippernumber(std::string& number, bool next, unkeptnumbers& unkept) {
+// caller); a highest number that could not be written is `raised`.
+store_result claimshippernumber(std::string& number, bool next, store_result& raised) {
+    raised = {};
     if (write_blocked(write_gate::data_file)) return store_result::failure(shipperfilepath(number) + ": read-only mode");
     shipperfilepath("X"); // makes the folders
-    const native_path high = resolve_path(shiphighpath());
-    std::unique_ptr<QLockFile> lock;
-    if (high.ok) {
-        lock = std::make_unique<QLockFile>(QString::fromStdString(high.path.string() + ".lock"));
-        lock->setStaleLockTime(30000);
-        lock->tryLock(10000);
-    }
+    const counter_lock lock(shiphighlockpath());
     fgetshiphigh();
     store_result created = store_result::failure("");
     for (int tries = 0; tries < 1000; ++tries) {
@@ -124,12 +143,10 @@ store_result claimshippernumber(std::string& number, bool next, unkeptnumbers& u
         if (created || !existed || !next) break;
         number = std::to_string(numberfromdigits(number) + 1);
     }
-    if (created && raiseshiphigh(number, cfg.highestshipperno)) unkept.add(raiseshiphighto(number));
+    if (created && raiseshiphigh(number, cfg.highestshipperno)) raised = writeshiphigh(number);
     if (created || fileexists(shipperfilepath(number))) return {};
     return created;
 }
-
-} // namespace
 
 void zzzship::shownoshipper() {
     zshiprec = zshiprecblank;
@@ -168,6 +185,8 @@ void zzzship::txtShipperno_LostFocus() {
     zshipperno = cleaned;
 
     if (changed && shipopts.shipperflag1 && !zshipperno.empty() && !fileexists(shipperfilepath(zshipperno))) {
+        // The next number as shiphigh.TXT holds it now.
+        if (!next) fgetshiphigh();
         const std::string wanted = nextshippernumber(cfg.highestshipperno);
         if (val(qstring_to_ansi(box->text())) != val(wanted)) {
             playerrorsound();
@@ -207,8 +226,16 @@ void zzzship::txtShipperno_LostFocus() {
         bool claimed = false;
         if (answer == vbYes) {
             std::string number = zshipperno;
-            const store_result claim = claimshippernumber(number, next, unkept);
+            store_result raised;
+            const store_result claim = claimshippernumber(number, next, raised);
+            unkept.add(raised);
             claimed = claim.ok;
+            // The number offered was taken on another workstation while the question was up:
+            // this shipper has the next free one, and is told so.
+            if (claimed && next && !sametext(number, zshipperno))
+                msgbox("Shipper " + zshipperno + " was taken on another workstation meanwhile: this shipper is " +
+                           number + ".",
+                       vbOKOnly | vbInformation, "Shipper " + number);
             zshipperno = number;
             box->setText(ansi_to_qstring(number));
             if (claimed) last = fputlastship(zshipperno);
@@ -353,7 +380,7 @@ bool zzzship::saveshippermaybe(bool mustwaitiflocked, bool writeevenifshipperloc
         pauseseconds(0.05f);
         updatejobandrelfilesshippersub(mustwaitiflocked, "", 0);
         pauseseconds(0.05f);
-        if (raiseshiphigh(zshipperno, cfg.highestshipperno)) {
+        if (isnumeric(zshipperno)) {
             unkeptnumbers unkept;
             unkept.add(raiseshiphighto(zshipperno));
             unkept.say(zshipperno);
@@ -432,9 +459,9 @@ void zzzship::cmdDeleteshipper_Click() {
         focusbox("txtShipperno");
         return;
     }
-    if (isnumeric(answer) && numberfromdigits(answer) == numberfromdigits(cfg.highestshipperno)) {
+    if (isnumeric(answer)) {
         unkeptnumbers unkept;
-        unkept.add(raiseshiphighto(std::to_string(static_cast<std::int64_t>(numberfromdigits(answer)) - 1)));
+        unkept.add(lowershiphighfrom(answer));
         unkept.say(answer);
     }
     // The deleted shipper's job and load number, taken off its releases.

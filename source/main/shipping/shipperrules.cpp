@@ -2,6 +2,7 @@
 #include "shipping/shipperrules.h"
 
 #include "common/colour.h"
+#include "common/dates.h"
 #include "common/datapaths.h"
 #include "common/number.h"
 #include "common/numbers.h"
@@ -12,9 +13,12 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "store/barlistfile.h"
+#include "store/counterlock.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "shipping/shipdocprint.h"
 #include "store/releasefile.h"
+#include "store/smallsettings.h"
 #include "store/webclient.h"
 
 #include <cmath>
@@ -132,6 +136,49 @@ std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases) {
     return highest;
 }
 
+bool shipperlocked(const shiprec& rec) {
+    if (shipopts.shipperflag3 || isblank(rec.shipperno)) return false;
+    return !datetommddyy(trimvalue(rec.shipx8b)).empty();
+}
+
+std::vector<shippedchange> shippedchanges(const shiprec& rec) {
+    std::vector<shippedchange> changes;
+    if (!shipperlocked(rec)) return changes;
+    std::vector<relline> releases;
+    if (const store_result read = fgetahrellst(trimvalue(rec.jobno), releases); !read) {
+        saynotread(read, "Whether the releases of shipper " + trimvalue(rec.shipperno) +
+                             " changed since its bill of lading is not known.");
+        return changes;
+    }
+    for (int s = 1; s <= 30; ++s) {
+        const std::string number = trimvalue(rec.shiprels(s, 1));
+        if (number.empty() || textholdsfilterword(number)) continue;
+        shippedchange c;
+        c.release = number;
+        c.shipped = val(rec.shiprels(s, 5));
+        for (std::size_t i = 1; i < releases.size(); ++i) {
+            if (!sametext(releases[i].Releasenumber.str(), number)) continue;
+            double total = 0;
+            for (int col = 1; col <= 4; ++col) total += releases[i].reltotals(20, col);
+            c.now = total;
+            break;
+        }
+        if (!c.now || std::llround(*c.now) != std::llround(c.shipped)) changes.push_back(c);
+    }
+    return changes;
+}
+
+std::string shippedchangetext(const shiprec& rec, const shippedchange& change, bool metric) {
+    auto weight = [metric](double pounds) {
+        const double w = metric ? std::floor(pounds * 0.4536 + 0.5) : std::floor(pounds + 0.5);
+        return formatnumber(w, "#,##0") + (metric ? " kg" : " lb");
+    };
+    const std::string since = "Release " + change.release + " changed since the bill of lading of " +
+                              datetommddyy(trimvalue(rec.shipx8b)) + ": " + weight(change.shipped) + " went on this load; ";
+    if (!change.now) return since + "it is no longer a release of job " + trimvalue(rec.jobno) + ".";
+    return since + "its bar list holds " + weight(*change.now) + " now.";
+}
+
 void saynotread(const store_result& read, const std::string& consequence) {
     playerrorsound();
     msgbox("A file could not be read: " + read.error + crlf + crlf + consequence, vbOKOnly + vbExclamation,
@@ -156,6 +203,10 @@ inuse_answer askjobinuse(std::string_view job) {
 bool changejobmaster(std::string_view job, std::vector<jobline>& jobmaster,
                      const std::function<bool(jobline&)>& change, bool& stay) {
     std::optional<jobmas_change> lock;
+    // Without the job-master lock the job master is still read, changed and written under a
+    // short lock of its own, so two shippers never take the same load number.
+    std::optional<counter_lock> shortlock;
+    if (!cfg.locksjobmas) shortlock.emplace(counterlockpath(jobmasfilepath(cfg.datadrive)));
     if (cfg.locksjobmas) {
         for (;;) {
             lock.emplace(true);

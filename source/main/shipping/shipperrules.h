@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,13 @@ std::string imperialtonstext(double pounds);
 std::string nextshippernumber(std::string_view highest);
 // True when the number's digits give a larger number than those of the highest.
 bool raiseshiphigh(std::string_view number, std::string_view highest);
+// The number of a new shipper, claimed under the lock of shiphigh.TXT (shiphigh.LCK) so that
+// two workstations never take the same one: the highest number is read again, the shipper's
+// file made at once (only when none of that name exists) and the highest number raised. With
+// `next` the number is the next free one after the highest; a typed number whose file appeared
+// meanwhile is opened as it is. A failure when nothing could be claimed; a highest number that
+// could not be written is `raised`.
+store_result claimshippernumber(std::string& number, bool next, store_result& raised);
 
 // The 41-character line of the release list: the mark ("X" on another shipper, "T" nothing
 // untagged, else a blank), "|", the release number in 12, "|", the material usage cut to 26.
@@ -50,6 +58,29 @@ std::string releasesymbol(const relline& rel);
 // The highest shipper load number among the releases (1-based list), 0 when none.
 std::int32_t highestreleaseloadnumber(const std::vector<relline>& releases);
 
+// The lock of a shipper: shippers whose bill of lading was printed are locked (PARMSBOL.TXT
+// line 3 "N"), the shipper has a number and its bill-of-lading date is a date. A locked
+// shipper keeps what it recorded then: its release weights, size chart and tag count.
+bool shipperlocked(const shiprec& rec);
+
+// A release of a locked shipper whose weight is no longer what the shipper recorded for the
+// load: the pounds recorded and the pounds its release holds now (nothing when the release is
+// no longer among the job's releases).
+struct shippedchange {
+    std::string release;
+    double shipped = 0;
+    std::optional<double> now;
+};
+// The releases of a locked shipper that changed since its bill of lading, in slot order: the
+// whole pounds a slot recorded against the release's total now in the job's release file (as
+// the slot took it). None for a shipper that is not locked, for a release whose number holds a
+// filter word (it is recorded as 0), or when the release file cannot be read (said).
+std::vector<shippedchange> shippedchanges(const shiprec& rec);
+// The words of one change for a paper or a message, in kilograms when `metric` (whole
+// kilograms of the pounds, as the release table converts them): "Release 6601-1 changed since
+// the bill of lading of 05/01/25: 3,576 lb went on this load; its bar list holds 3,649 lb now."
+std::string shippedchangetext(const shiprec& rec, const shippedchange& change, bool metric);
+
 // Says that a list was not read (the store's reason) and what is therefore left undone.
 void saynotread(const store_result& read, const std::string& consequence);
 
@@ -60,7 +91,8 @@ enum class inuse_answer { retry, skip, stay };
 inuse_answer askjobinuse(std::string_view job);
 
 // Changes the job's lines of the job master under its lock: the lock is taken (while another
-// workstation holds it the in-use prompt is asked; Yes waits 7 s), the job master read again,
+// workstation holds it the in-use prompt is asked; Yes waits 7 s; without the job-master lock
+// of preference line 73, a short lock of the file's own, JOBMAS.LCK), the job master read again,
 // `change` applied to every line of the job (it says whether it changed one), the job master
 // written when it did and the lock freed. `jobmaster` gets the file as written. False when
 // the job was not found, the change was given up or could not be written (said); `stay` is

@@ -408,7 +408,11 @@ void zzzship::Form_Activate() {
     if (focusaftermillcert == 6) zgridX_->set_focus();
     else focusbox("txtShipperno");
     focusaftermillcert = 0;
-    pauseseconds(1);
+    // The events the opening posted (the focus given, the list hidden) run while it is still
+    // activating, so none of them counts as the user's leaving the shipper number box. The keys
+    // typed meanwhile are held for the screen and come once this wait has ended: a longer wait
+    // only keeps them from the typist.
+    pauseseconds(0.05f);
     activating = false;
 }
 
@@ -547,10 +551,7 @@ bool zzzship::eventFilter(QObject* watched, QEvent* e) {
 
 // ---- the lock of a shipper -------------------------------------------------------------------
 
-bool zzzship::shippershouldbelockedfcn() const {
-    if (shipopts.shipperflag3 || isblank(zshiprec.shipperno)) return false;
-    return !datetommddyy(trimvalue(zshiprec.shipx8b)).empty();
-}
+bool zzzship::shippershouldbelockedfcn() const { return shipperlocked(zshiprec); }
 
 void zzzship::lockorunlockscreeninputsforthisshippermaybe() {
     if (shipopts.shipperflag3) return;

@@ -103,9 +103,61 @@ int edbconnect_callers_saying = 0;
 edb_caller_says_failure::edb_caller_says_failure() { ++edbconnect_callers_saying; }
 edb_caller_says_failure::~edb_caller_says_failure() { --edbconnect_callers_saying; }
 
+namespace {
+edb_transaction* edbconnect_open_transaction = nullptr;
+} // namespace
+
+edb_transaction::edb_transaction(std::string_view name) : name_(name) {}
+
+edb_transaction::~edb_transaction() {
+    if (edbconnect_open_transaction == this) edbconnect_open_transaction = nullptr;
+    if (connection_.in_transaction()) connection_.rollback();
+}
+
+edb_transaction* edb_transaction::current() { return edbconnect_open_transaction; }
+
+store_result edb_transaction::begin() {
+    if (edbconnect_open_transaction && edbconnect_open_transaction != this)
+        return store_result::failure(name_ + ": another store operation is under way");
+    if (!EDBopenconnection(connection_, connect_error_)) {
+        if (connect_error_.empty()) connect_error_ = "The database could not be reached";
+        return store_result::failure(name_ + ": " + connect_error_);
+    }
+    std::string error;
+    if (!connection_.begin(error)) return store_result::failure(name_ + ": " + error);
+    begun_ = true;
+    edbconnect_open_transaction = this;
+    return {};
+}
+
+void edb_transaction::fail(const std::string& why) {
+    if (failure_.empty()) failure_ = why.empty() ? std::string("database error") : why;
+}
+
+store_result edb_transaction::commit() {
+    if (edbconnect_open_transaction == this) edbconnect_open_transaction = nullptr;
+    if (!begun_) return store_result::failure(name_ + ": " + (failure_.empty() ? "not begun" : failure_));
+    begun_ = false;
+    if (!failure_.empty()) {
+        connection_.rollback();
+        return store_result::failure(failure_);
+    }
+    std::string error;
+    if (connection_.commit(error)) return {};
+    connection_.rollback();
+    return store_result::failure(name_ + ": the database did not commit it: " + error);
+}
+
 edb_operation::edb_operation(std::string_view name, std::string_view title) : name_(name), title_(title) {}
 
+bool edb_operation::endshared(const std::string& why) {
+    if (first_error_.empty()) first_error_ = why.empty() ? std::string("database error") : why;
+    shared_->fail("Error during " + name_ + ": " + first_error_);
+    return false;
+}
+
 bool edb_operation::goon_unconnected() {
+    if (shared_) return endshared(connect_error_.empty() ? "database error" : connect_error_);
     if (edbconnect_callers_saying > 0) {
         if (first_error_.empty()) first_error_ = connect_error_.empty() ? "database error" : connect_error_;
         return false;
@@ -114,12 +166,19 @@ bool edb_operation::goon_unconnected() {
 }
 
 void edb_operation::connect() {
-    if (!EDBopenconnection(connection_, connect_error_) && connect_error_.empty())
+    if (edb_transaction* t = edb_transaction::current()) {
+        shared_ = t;
+        connection_ = &t->connection();
+        connect_error_ = connection_->is_open() ? std::string() : t->connect_error();
+        return;
+    }
+    if (!EDBopenconnection(*connection_, connect_error_) && connect_error_.empty())
         connect_error_ = "The database could not be reached";
-    if (connection_.is_open()) connect_error_.clear();
+    if (connection_->is_open()) connect_error_.clear();
 }
 
 bool edb_operation::goon(const std::string& description) {
+    if (shared_) return endshared(description);
     if (first_error_.empty()) first_error_ = description.empty() ? "database error" : description;
     if (sqlskiperrors) return true;
     const int answer = msgbox("Error during " + name_ + ". Continue anyway? \r\n" + description,
@@ -130,9 +189,10 @@ bool edb_operation::goon(const std::string& description) {
 bool edb_operation::goon(const QSqlError& error) {
     const std::string description = sql_error_text(error);
     if (lost_) return false;
-    if (!edb_connection_lost(error, connection_) && !edbconnect_detail::server_gone(connection_))
+    if (!edb_connection_lost(error, *connection_) && !edbconnect_detail::server_gone(*connection_))
         return goon(description);
     lost_ = true;
+    if (shared_) return endshared("the connection to the database was lost: " + description);
     if (first_error_.empty()) first_error_ = "the connection to the database was lost: " + description;
     if (!sqlskiperrors && edbconnect_callers_saying == 0)
         msgbox("The connection to the database was lost during " + name_ +

@@ -52,6 +52,41 @@ class edb_caller_says_failure {
     edb_caller_says_failure& operator=(const edb_caller_says_failure&) = delete;
 };
 
+// A store operation made of several writes (deleting a job with its releases and lines,
+// renaming one, a copy into the store): while one is open, every operation of this process
+// works on its connection, inside its one transaction. Such an operation shows no box and asks
+// nothing: its first failure ends it and is kept here, and the transaction then commits
+// nothing. Only one is open at a time.
+class edb_transaction {
+  public:
+    explicit edb_transaction(std::string_view name);
+    // Rolls back what was not committed.
+    ~edb_transaction();
+    edb_transaction(const edb_transaction&) = delete;
+    edb_transaction& operator=(const edb_transaction&) = delete;
+
+    // Opens the connection and the transaction; a failure, naming the operation and why.
+    store_result begin();
+    // Commits when no operation inside failed; otherwise rolls back. The failure names the
+    // operation, the step that failed and why.
+    store_result commit();
+    // The open transaction; nullptr when none is.
+    static edb_transaction* current();
+
+    sql_connection& connection() { return connection_; }
+    const std::string& connect_error() const { return connect_error_; }
+    // The first failure of an operation inside ("" while none failed).
+    void fail(const std::string& why);
+    const std::string& failure() const { return failure_; }
+
+  private:
+    std::string name_;
+    sql_connection connection_;
+    std::string connect_error_;
+    std::string failure_;
+    bool begun_ = false;
+};
+
 // One operation's connection and failure handling. A failing step calls `goon`: unless
 // `sqlskiperrors` is on it shows "Error during <name>. Continue anyway? ", CR LF and the
 // description (Yes/No, No the default, titled `title`). No (false) ends the operation; the
@@ -61,10 +96,14 @@ class edb_operation {
   public:
     edb_operation(std::string_view name, std::string_view title);
 
-    // Opens the connection; its failure is kept for the first step that needs it.
+    // Opens the connection; its failure is kept for the first step that needs it. Inside an
+    // open edb_transaction the operation works on the transaction's connection.
     void connect();
-    sql_connection& connection() { return connection_; }
-    bool connected() const { return connection_.is_open(); }
+    sql_connection& connection() { return *connection_; }
+    bool connected() const { return connection_->is_open(); }
+    // The operation works inside an edb_transaction: it neither begins nor commits one of its
+    // own, and its first failure ends it without a box.
+    bool shared() const { return shared_ != nullptr; }
     // Why the connection is not open ("" when it is).
     const std::string& connect_error() const { return connect_error_; }
 
@@ -83,9 +122,14 @@ class edb_operation {
     const std::string& name() const { return name_; }
 
   private:
+    // Records a failure in the shared transaction; false (the operation ends).
+    bool endshared(const std::string& why);
+
     std::string name_;
     std::string title_;
-    sql_connection connection_;
+    sql_connection own_;
+    sql_connection* connection_ = &own_;
+    edb_transaction* shared_ = nullptr;
     std::string connect_error_;
     std::string first_error_;
     bool lost_ = false;

@@ -49,14 +49,15 @@ step run(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_l
 step begin(edb_operation& op, const std::string& group) {
     if (!op.connected()) return op.goon_unconnected() ? step::skipped : step::end;
     std::string error;
-    if (!op.connection().begin(error)) return op.goon(error) ? step::skipped : step::end;
+    // Inside a store operation's transaction the writer's work is part of it.
+    if (!op.shared() && !op.connection().begin(error)) return op.goon(error) ? step::skipped : step::end;
     if (!op.connection().postgres()) return step::done;
     QSqlQuery q(op.connection().db());
     return run(op, q, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {ansi_to_qstring(group)});
 }
 
 step commit(edb_operation& op) {
-    if (!op.connection().in_transaction()) return step::done;
+    if (op.shared() || !op.connection().in_transaction()) return step::done;
     std::string error;
     if (op.connection().commit(error)) return step::done;
     op.connection().rollback();
@@ -540,6 +541,80 @@ store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<
     return op.result();
 }
 
+store_result edb_twin::EDBtakeparmline(std::string_view user, int n,
+                                      const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                      std::string& held) {
+    using namespace edbtwin_detail;
+    held.assign(pref_value_width, ' ');
+    if (isblank(user) || n < 1 || n > pref_lines || switch_line(n))
+        return store_result::failure("Line " + std::to_string(n) + " holds no counter of the SQL store");
+    const edb_caller_says_failure saying;
+    edb_operation op("EDBtakeparmline", "EDB Error");
+    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
+    const QString name = ansi_to_qstring(user);
+    // A step that did not run ends the take: a counter is never handed out unwritten.
+    const auto ended = [&op] {
+        const store_result r = op.result();
+        return r ? store_result::failure("Error during EDBtakeparmline: the store did not answer") : r;
+    };
+    op.connect();
+    // Each turn reads the row and writes the advanced value only while the row holds what was
+    // read: one statement, which every engine makes atomic. A turn lost to another
+    // workstation's take reads again.
+    for (int turn = 0; turn < 1000; ++turn) {
+        QSqlQuery q(op.connection().db());
+        bool ran = false;
+        if (!open_query(op, q,
+                        QStringLiteral("SELECT parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                        {key, n}, ran) ||
+            !ran)
+            return ended();
+        const bool found = q.next();
+        const QVariant stored = found ? q.value(0) : QVariant();
+        q.finish();
+        std::string value = leftchars(qstring_to_ansi(stored.toString()), pref_value_width);
+        value.resize(pref_value_width, ' ');
+        held = value;
+        const std::optional<std::string> next = advance(value);
+        if (!next) return op.result();
+        std::string written = rtrimnul(leftchars(*next, pref_value_width));
+        if (!found) {
+            // No row yet: it is made under the group's lock, as a line write makes it.
+            if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) != step::done) return ended();
+            QSqlQuery again(op.connection().db());
+            if (run(op, again,
+                    QStringLiteral("SELECT COUNT(*) FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
+                    {key, n}) != step::done || !again.next())
+                return ended();
+            if (again.value(0).toInt() != 0) {
+                op.connection().rollback();
+                continue;
+            }
+            QSqlQuery insert(op.connection().db());
+            if (run(op, insert, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
+                    {name, n, ansi_to_qstring(written)}) != step::done ||
+                commit(op) != step::done)
+                return ended();
+            return op.result();
+        }
+        QSqlQuery update(op.connection().db());
+        const step s =
+            stored.isNull()
+                ? run(op, update,
+                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
+                                     "parmsline IS NULL"),
+                      {ansi_to_qstring(written), key, n})
+                : run(op, update,
+                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
+                                     "parmsline=?"),
+                      {ansi_to_qstring(written), key, n, stored});
+        if (s != step::done) return ended();
+        if (update.numRowsAffected() > 0) return op.result();
+    }
+    return store_result::failure("Error during EDBtakeparmline: line " + std::to_string(n) +
+                                 " changed at every read; nothing was taken");
+}
+
 store_result edb_twin::EDBgetparms(std::string_view user) {
     using namespace edbtwin_detail;
     edb_operation op("EDBgetparms", "EDB Error");
@@ -700,6 +775,118 @@ store_result edb_twin::EDBLocjobmasfilenow(bool set) {
 
 std::string edb_twin::username() {
     return app.username;
+}
+
+// --- Store operations of several writes ---------------------------------------------------------
+
+store_result edb_twin::EDBbegin(std::string_view operation) {
+    if (operation_ || edb_transaction::current())
+        return store_result::failure(std::string(operation) + ": another store operation is under way");
+    operation_ = std::make_unique<edb_transaction>(operation);
+    store_result begun = operation_->begin();
+    if (!begun) operation_.reset();
+    return begun;
+}
+
+store_result edb_twin::EDBend(bool commit) {
+    if (!operation_) return store_result::failure("No store operation is under way");
+    std::unique_ptr<edb_transaction> ending = std::move(operation_);
+    if (!commit) return {}; // rolled back as it goes
+    return ending->commit();
+}
+
+namespace edbtwin_detail {
+
+// One statement of its own as a whole write: in its own transaction, or in the store
+// operation's.
+store_result write_statement(edb_operation& op, const std::string& group, const QString& sql,
+                             std::initializer_list<QVariant> values) {
+    op.connect();
+    if (begin(op, group) == step::end) return op.result();
+    QSqlQuery q(op.connection().db());
+    if (run(op, q, sql, values) == step::end) return op.result();
+    commit(op);
+    return op.result();
+}
+
+// Whether a count query finds a row.
+store_result count_held(edb_operation& op, const QString& sql, std::initializer_list<QVariant> values, bool& held) {
+    held = false;
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, sql, values, ran) || !ran)
+        return op.failed() ? op.result() : store_result::failure("the store did not answer " + op.name());
+    if (!q.next()) return op.failed() ? op.result() : store_result::failure(qstring_to_ansi(q.lastError().text()));
+    held = edb_integer(q.value(0)).value_or(0) > 0;
+    return op.result();
+}
+
+} // namespace edbtwin_detail
+
+store_result edb_twin::EDBbarlinesheld(std::string_view name, std::int32_t kind, bool& held) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBbarlinesheld", "File Conversion Error");
+    return count_held(op, QStringLiteral("SELECT COUNT(*) FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=?"),
+                      {ansi_to_qstring(release_key(name)), kind}, held);
+}
+
+store_result edb_twin::EDBdeletebarlines(std::string_view name, std::int32_t kind) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBdeletebarlines", "File Conversion Error");
+    const std::string key = release_key(name);
+    return write_statement(op, "Barlines/" + std::to_string(kind) + "/" + key,
+                           QStringLiteral("DELETE FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=?"),
+                           {ansi_to_qstring(key), kind});
+}
+
+store_result edb_twin::EDBrenamebarlines(std::string_view from, std::string_view to, std::int32_t kind) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBrenamebarlines", "File Conversion Error");
+    const std::string oldkey = release_key(from);
+    const std::string newkey = release_key(to);
+    op.connect();
+    // Both groups are held: no save of either list comes between.
+    if (begin(op, "Barlines/" + std::to_string(kind) + "/" + oldkey) == step::end) return op.result();
+    if (op.connection().postgres()) {
+        QSqlQuery lock(op.connection().db());
+        if (run(op, lock, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
+                {ansi_to_qstring("Barlines/" + std::to_string(kind) + "/" + newkey)}) == step::end)
+            return op.result();
+    }
+    QSqlQuery q(op.connection().db());
+    if (run(op, q, QStringLiteral("UPDATE Barlines SET releasenumber=? WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=?"),
+            {ansi_to_qstring(newkey), ansi_to_qstring(oldkey), kind}) == step::end)
+        return op.result();
+    commit(op);
+    return op.result();
+}
+
+store_result edb_twin::EDBjobheld(std::string_view job, std::int32_t kind, bool& held) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBjobheld", "EDB Job File Error");
+    return count_held(op, QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+                      {ansi_to_qstring(job_key(job)), kind}, held);
+}
+
+store_result edb_twin::EDBdeletejobrow(std::string_view job, std::int32_t kind) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBdeletejobrow", "EDB Job File Error");
+    return write_statement(op, "Jobs/" + std::to_string(kind),
+                           QStringLiteral("DELETE FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+                           {ansi_to_qstring(job_key(job)), kind});
+}
+
+store_result edb_twin::EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind) {
+    using namespace edbtwin_detail;
+    if (cfg.readonlymode) return {};
+    edb_operation op("EDBrenamejobrow", "EDB Job File Error");
+    return write_statement(op, "Jobs/" + std::to_string(kind),
+                           QStringLiteral("UPDATE Jobs SET jobnumber=? WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+                           {ansi_to_qstring(job_key(to)), ansi_to_qstring(job_key(from)), kind});
 }
 
 void install_edb_twin() {

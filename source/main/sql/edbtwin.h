@@ -6,7 +6,10 @@
 // row (sql/edbusers.h holds the accounts themselves).
 #pragma once
 
+#include "sql/edbconnect.h"
 #include "store/sqltwin.h"
+
+#include <memory>
 
 namespace tlv {
 
@@ -28,6 +31,9 @@ class edb_twin : public sql_twin {
     store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
     store_result EDBputparms(std::string_view user) override;
     store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines) override;
+    store_result EDBtakeparmline(std::string_view user, int n,
+                                 const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                 std::string& held) override;
     store_result EDBputparmsprompts() override;
     // The lock is one insert under a unique key: of two users taking it at once exactly one
     // holds it; the other's call fails. A clear the store could not take (the server gone) is
@@ -35,6 +41,18 @@ class edb_twin : public sql_twin {
     bool EDBLocjobmasfileis(std::string& name, std::string& timeset) override;
     store_result EDBLocjobmasfilenow(bool set) override;
     std::string username() override;
+    store_result EDBbegin(std::string_view operation) override;
+    store_result EDBend(bool commit) override;
+    store_result EDBbarlinesheld(std::string_view name, std::int32_t kind, bool& held) override;
+    store_result EDBdeletebarlines(std::string_view name, std::int32_t kind) override;
+    store_result EDBrenamebarlines(std::string_view from, std::string_view to, std::int32_t kind) override;
+    store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held) override;
+    store_result EDBdeletejobrow(std::string_view job, std::int32_t kind) override;
+    store_result EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind) override;
+
+  private:
+    // The store operation under way between EDBbegin and EDBend.
+    std::unique_ptr<edb_transaction> operation_;
 };
 
 // Installs the SQL store's twin for the run of the program.

@@ -10,7 +10,11 @@
 #include "platform/dialogs.h"
 #include "store/fileaccess.h"
 #include "store/jobmasfile.h"
+#include "store/deletefiles.h"
+#include "store/dispatch.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
+#include "store/storeops.h"
 #include "store/wholefile.h"
 
 #include <QApplication>
@@ -36,10 +40,13 @@ struct copier {
     std::string from, to; // drives "X:"
     bool move = false;
     bool allok = true;
+    // Only the files the SQL store keeps no rows of: its rows go their own way.
+    bool sideonly = false;
     std::vector<std::string> copied;
 
     void file(const std::string& path) { // path without drive, "\TALVERN\..."
         const std::string source = from + path;
+        if (sideonly && storecopyfile(path)) return;
         if (!fileexists(source)) return;
         bool ok = false;
         copyfiletodrive(source, to, true, false, ok);
@@ -118,6 +125,14 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
     c.from = toarchive ? trimvalue(cfg.datadrive) : drive;
     c.to = toarchive ? drive : trimvalue(cfg.datadrive);
     c.move = movefiles;
+    // With the SQL store and no file copies the job's releases and lists are its rows: written
+    // to the archive as files, or stored from the archive's files; the files copy the rest.
+    const bool rows = !storecopiesonfiles() && (toarchive ? reads_sql() : true);
+    c.sideonly = rows;
+    const job_elsewhere archived{drive + "\\TALVERN\\DATA\\REL\\" + job + (isjob ? ".REL" : ""),
+                                 drive + (isjob ? "\\TALVERN\\DATA\\BARLISTS\\" : "\\TALVERN\\DATA\\ESTIMATE\\")};
+    const store_step once = [](const std::function<bool()>& work) { return work(); };
+    std::vector<std::string> archivedrows; // the archive's files the store took, moved with the job
     bool done = true;
     if (isjob) {
         std::vector<relline> rels(2);
@@ -133,6 +148,26 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
             bool read = false;
             fgetahrellstfromdrive(job, rels, read, drive);
             if (!read || !datafileexists(drive + "\\TALVERN\\DATA\\REL\\" + job + ".REL")) done = false;
+        }
+        if (done && rows) {
+            if (toarchive) {
+                if (!copyjobout(job, rels, archived, once, nullptr)) c.allok = false;
+            } else {
+                const job_copy_in in = copyjobrowsin(job, archived, once);
+                if (!in.done) {
+                    if (!in.refused.empty()) msgbox(in.refused, vbExclamation, title);
+                    c.allok = false;
+                }
+                archivedrows.push_back(archived.relfile);
+                for (std::size_t i = 1; i < rels.size(); ++i) {
+                    const std::string r = ucase(trimvalue(rels[i].Releasenumber));
+                    if (r.empty() || !is_safe_file_name(r)) continue;
+                    std::vector<std::string> names;
+                    listfiles(archived.barfolder + r + ".*", names);
+                    for (std::size_t k = 1; k < names.size(); ++k)
+                        if (!isblank(names[k]) && storecopyfile(names[k])) archivedrows.push_back(archived.barfolder + names[k]);
+                }
+            }
         }
         if (done) {
             const std::string rel = "\\TALVERN\\DATA\\REL\\" + job + ".REL";
@@ -152,9 +187,33 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
             }
         }
     } else {
+        if (rows) {
+            // The estimate's rows as its file on the archive, or the archive's file stored.
+            const std::string there = archived.barfolder + job + ".DAT";
+            if (toarchive) {
+                bool written = false;
+                if (!listtofile(job, edb_estimate_kind, there, written)) c.allok = false;
+            } else if (fileexists(there)) {
+                if (!listfromfile(there, job, edb_estimate_kind, nullptr)) c.allok = false;
+                archivedrows.push_back(there);
+            }
+        }
         c.pattern("\\TALVERN\\DATA\\ESTIMATE\\" + job + ".*");
         c.file("\\TALVERN\\DATA\\MACROS\\" + job);
         c.file("\\TALVERN\\DATA\\STOCKLAP\\" + job);
+    }
+    // Moved: the rows leave the store once every copy succeeded (the job's line with the job
+    // list's save), and the archive's files the store took leave the archive.
+    if (c.move && c.allok && done && rows) {
+        if (toarchive) {
+            const store_result gone = isjob ? deletejobrows(job) : deleteestimaterows(job);
+            if (!gone) {
+                msgbox("Job " + job + " was copied but could not be removed from the store: " + gone.error, vbExclamation, title);
+                c.allok = false;
+            }
+        } else {
+            c.copied.insert(c.copied.end(), archivedrows.begin(), archivedrows.end());
+        }
     }
     c.finish();
     ok = done && c.allok;
@@ -185,7 +244,8 @@ void copyjoblinetolist(std::string_view job, std::vector<jobline>& source, std::
     }
     if (remove) {
         for (std::size_t i = found; i + 1 < source.size(); ++i) source[i] = source[i + 1];
-        source.back() = line;
+        // The list keeps at least its one line, blank: the job has left it.
+        source.back() = jobline{};
         if (source.size() > 2) source.pop_back();
     }
 }
@@ -205,11 +265,12 @@ void copyvaliddatdetfiles() {
         for (std::size_t i = 1; i < rels.size(); ++i) {
             const std::string r = trimvalue(rels[i].Releasenumber);
             if (r.empty() || !is_safe_file_name(r)) continue;
-            const std::string dat = barlistfilepath(r);
-            if (dat.empty()) continue;
-            if (fileexists(dat) && copyfileapi(dat, folder + filenamepart(dat), false)) ++dats;
-            const std::string det = replaceall(dat, ".DAT", ".DET");
-            if (det != dat && fileexists(det) && copyfileapi(det, folder + filenamepart(det), false)) ++dets;
+            // The lists the store holds: their files, or files made of the SQL store's rows.
+            for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind}) {
+                const std::string name = r + (kind == edb_barlist_kind ? ".DAT" : ".DET");
+                bool written = false;
+                if (listtofile(name, kind, folder + ucase(name), written) && written) ++(kind == edb_barlist_kind ? dats : dets);
+            }
         }
     }
     msgbox("all done copying" + std::to_string(dats) + " valid dat files and" + std::to_string(dets) + " valid det files to " +

@@ -28,7 +28,7 @@ void copyjobtofromarchive(std::string_view drive, std::string_view job, bool isj
 
 // Copies the job's line of `source` into `target`: over the line with that job number, else
 // after the last line with a job number (the list growing when its last line is used); with
-// `remove` the line leaves `source` (a list of one line keeps it).
+// `remove` the line leaves `source` (a list of one line keeps one blank line).
 void copyjoblinetolist(std::string_view job, std::vector<jobline>& source, std::vector<jobline>& target, bool remove);
 
 // Asks, then copies the .DAT and .DET files of every release of every job into

@@ -400,6 +400,19 @@ store_result write_list_file(std::string_view path, const std::string& image) {
     return copied;
 }
 
+// The bytes of a whole list file: marker, job, the repaired release and the lines.
+std::string list_image(const jobline& job, const relline& rel, const std::vector<barline>& lines) {
+    std::string image(barlist_lines_offset + line_count(lines) * line_size, '\0');
+    const std::string marker = marker_text();
+    std::copy(marker.begin(), marker.end(), image.begin());
+    put_record_at(image, barlist_job_offset, job);
+    relline repaired = rel;
+    repairrelline(repaired);
+    put_record_at(image, barlist_rel_offset, repaired);
+    write_lines(lines, image.data() + barlist_lines_offset);
+    return image;
+}
+
 // A list file on disk that its format does not hold whole is never replaced: its lines past
 // the most a list holds, or its last part line, would be lost.
 store_result refuse_outside_format(std::string_view path) {
@@ -590,9 +603,16 @@ store_result fputahbarlstwithheader(std::string_view path, const std::vector<bar
     return result;
 }
 
-store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel) {
+store_result fputbarlstfile(std::string_view path, const jobline& job, const relline& rel,
+                            const std::vector<barline>& lines, write_gate gate) {
+    // A file elsewhere that is not written is no success: the copy says so.
+    if (write_blocked(gate)) return store_result::failure(std::string(path) + " is not written: Talvern runs read-only");
+    return writefileretry(path, list_image(job, rel, lines), gate);
+}
+
+store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel, bool forcefile) {
     if (write_blocked(write_gate::data_file)) return {};
-    const write_route route = write_route_for();
+    const write_route route = write_route_for(forcefile);
     store_result result;
     if (route.sql) result = sqltwin().EDBfputahbarlstheaderonly(path, job, rel);
     if (!route.file || !fileexists(path)) return result;

@@ -7,6 +7,7 @@
 
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "store/dispatch.h"
 #include "store/storeresult.h"
 
 #include <cstdint>
@@ -89,10 +90,17 @@ bool barlistisimperial(std::string_view name);
 // succeeded, the list is uploaded when the web service is in use.
 store_result fputahbarlstwithheader(std::string_view path, const std::vector<barline>& lines,
                                     bool forcefile = false);
+// A list file at a path outside the site's store (a removable or an archive drive): the marker
+// of the current mode, `job`, `rel` (repaired) and the lines, written whole and atomically;
+// never the SQL store, the zip store, a work copy or the web service. Read-only mode fails it.
+store_result fputbarlstfile(std::string_view path, const jobline& job, const relline& rel,
+                            const std::vector<barline>& lines, write_gate gate = write_gate::data_file);
 // Rewrites the marker, the weight text ("   WT = ", the release weight of row 20 of
 // reltotals, 10 blanks), job and the repaired rel of an existing list; the lines and the
 // other bytes stay. A missing list is not created.
-store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel);
+// `forcefile`: the file only, never the SQL store.
+store_result fputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel,
+                                    bool forcefile = false);
 // The header rewrite of both the .DAT and the .DET list of the release (each only when it
 // exists); nothing for a blank release number.
 store_result updatebarlstheaders(const jobline& job, const relline& rel);

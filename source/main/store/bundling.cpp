@@ -6,6 +6,8 @@
 #include "common/files.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
+#include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/loadrefusals.h"
 #include "store/textlines.h"
 
@@ -70,14 +72,22 @@ read_status fgetbundlingfile(std::string_view name, text_table& table, file_retr
     makefolder(folder);
     const std::string path = data_file_path(folder, name);
     if (path.empty() || !fileexists(path)) return read_status::missing;
-    const text_file in = readtextlines(path, how);
-    if (in.status != read_status::ok) return in.status;
+    const file_bytes bytes = how == file_retry::retry ? readfileretry(path) : read_whole_file(path);
+    if (bytes.status != read_status::ok) return bytes.status;
+    // A file cut short is refused as one that could not be read, and never saved over.
+    if (const std::string why = setupfilecut(bytes.bytes, static_cast<std::size_t>(bundlingrows) * bundlingvalues);
+        !why.empty()) {
+        refusecutfile(path, "bundling file " + path, why, "Bundling Files");
+        return read_status::failed;
+    }
+    notereadwhole(path);
+    const std::vector<std::string> lines = splittextlines(bytes.bytes);
     table.reset(bundlingrows, bundlingvalues);
     std::size_t next = 0;
     refusedvalues refused;
     for (int r = 1; r <= bundlingrows; ++r)
-        for (int v = 1; v <= bundlingvalues && next < in.lines.size(); ++v) {
-            const std::string& line = in.lines[next++];
+        for (int v = 1; v <= bundlingvalues && next < lines.size(); ++v) {
+            const std::string& line = lines[next++];
             if (const std::string why = bundlingvaluefault(v, line); !why.empty()) {
                 refused.add(next, line, bundlingcolumnheader(v) + " of " + bundlingrowlabel(r) + ": " + why);
                 continue;

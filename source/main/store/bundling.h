@@ -51,7 +51,8 @@ std::string bundlingvaluefault(int column, std::string_view text);
 // each line, its row and column and why. Creates the BUNDLING folder when missing.
 // A missing file (or a name that is no plain file name) leaves the table as the caller gave
 // it. Failing reads go through the retry policy (`how`); a read that failed for good is
-// `failed` with the table as given.
+// `failed` with the table as given. So is a file cut short (fewer than its 540 lines, a last
+// line without its end, a NUL byte): it is said once and never saved over (refusecutfile).
 read_status fgetbundlingfile(std::string_view name, text_table& table,
                              file_retry how = file_retry::retry);
 

@@ -4,9 +4,15 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "platform/drives.h"
 #include "core/settings.h"
 #include "store/releasefile.h"
 #include "store/wholefile.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace tlv {
 
@@ -21,7 +27,75 @@ std::string datafolder() { return trimvalue(cfg.datadrive) + "\\TALVERN\\DATA\\"
 
 } // namespace
 
-delete_result movetodeleted(std::string_view rawspec) {
+bool storecopyfile(std::string_view name) {
+    std::string n = ucase(trimvalue(filenamepart(name)));
+    if (n.size() > 4 && n.substr(n.size() - 4) == ".ZIP") n.resize(n.size() - 4);
+    const std::size_t point = n.find('.');
+    if (point == std::string::npos) return false;
+    const std::string ext = n.substr(point);
+    for (const char* e : {".DAT", ".DAK", ".DET", ".DEK", ".REL", ".BAK"})
+        if (ext == e) return true;
+    return false;
+}
+
+namespace {
+
+// Why a folder cannot be written: "" when it can; a folder not made yet counts as the nearest
+// one above it that is there.
+std::string deletefiles_unwritable(std::string folder) {
+    while (!folder.empty()) {
+        if (folder.back() == '\\') folder.pop_back();
+        const native_path r = resolve_path(folder);
+        if (r.ok && ::access(r.path.c_str(), F_OK) == 0) {
+            if (::access(r.path.c_str(), W_OK) == 0) return "";
+            return folder + ": " + std::generic_category().message(errno);
+        }
+        const std::size_t up = folder.find_last_of('\\');
+        if (up == std::string::npos) return "";
+        folder.resize(up);
+    }
+    return "";
+}
+
+} // namespace
+
+std::string movetodeletedrefusal(std::string_view rawspec, data_files which) {
+    const std::string spec = ucase(trimvalue(rawspec));
+    if (spec.empty()) return "";
+    std::vector<std::string> names;
+    listfiles(spec, names);
+    bool any = false;
+    for (std::size_t i = 1; i < names.size() && !any; ++i)
+        any = !isblank(names[i]) && !(which == data_files::side_only && storecopyfile(names[i]));
+    if (!any) return "";
+    const std::string folder = folderpart(spec);
+    if (std::string why = deletefiles_unwritable(folder); !why.empty()) return why;
+    const std::string data = ucase(datafolder());
+    if (!cfg.savedeletedfiles || spec.size() < data.size() || !sametext(spec.substr(0, data.size()), data)) return "";
+    return deletefiles_unwritable(data + "DELETED\\" + folder.substr(data.size()));
+}
+
+std::string deleteestimaterefusal(std::string_view job, data_files which) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return "";
+    return movetodeletedrefusal(datafolder() + "ESTIMATE\\" + j + ".*", which);
+}
+
+std::string deletebarlstrefusal(std::string_view release, data_files which) {
+    const std::string r = ucase(trimvalue(release));
+    if (r.empty() || !is_safe_file_name(r)) return "";
+    return movetodeletedrefusal(datafolder() + "BARLISTS\\" + r + ".*", which);
+}
+
+std::string deletejobrefusal(std::string_view job, const std::vector<relline>& rels, data_files which) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return "";
+    for (std::size_t i = 1; i < rels.size(); ++i)
+        if (std::string why = deletebarlstrefusal(rels[i].Releasenumber.str(), which); !why.empty()) return why;
+    return movetodeletedrefusal(datafolder() + "REL\\" + j + ".*", which);
+}
+
+delete_result movetodeleted(std::string_view rawspec, data_files which) {
     delete_result out;
     const std::string spec = ucase(trimvalue(rawspec));
     if (spec.empty()) return out;
@@ -38,6 +112,7 @@ delete_result movetodeleted(std::string_view rawspec) {
     for (std::size_t i = 1; i < names.size(); ++i) {
         const std::string name = ucase(trimvalue(names[i]));
         if (name.empty()) continue;
+        if (which == data_files::side_only && storecopyfile(name)) continue;
         const std::string source = folder + name;
         if (!fileexists(source)) continue;
         if (keep && !copyfileapi(source, target + name, false, write_gate::data_file)) {
@@ -50,16 +125,16 @@ delete_result movetodeleted(std::string_view rawspec) {
     return out;
 }
 
-delete_result deleteestimatefiles(std::string_view job) {
+delete_result deleteestimatefiles(std::string_view job, data_files which) {
     const std::string j = trimvalue(job);
     if (j.empty() || !is_safe_file_name(j)) return {};
-    return movetodeleted(datafolder() + "ESTIMATE\\" + j + ".*");
+    return movetodeleted(datafolder() + "ESTIMATE\\" + j + ".*", which);
 }
 
-delete_result deletebarlstfiles(std::string_view release) {
+delete_result deletebarlstfiles(std::string_view release, data_files which) {
     const std::string r = ucase(trimvalue(release));
     if (r.empty() || !is_safe_file_name(r)) return {};
-    return movetodeleted(datafolder() + "BARLISTS\\" + r + ".*");
+    return movetodeleted(datafolder() + "BARLISTS\\" + r + ".*", which);
 }
 
 void deletearchivedbarlists(std::string_view release) {
@@ -87,18 +162,25 @@ void deletearchivedbarlists(std::string_view release) {
 }
 
 delete_result deletejobfiles(std::string_view job, bool alsoarchive) {
+    const std::string j = trimvalue(job);
+    if (j.empty() || !is_safe_file_name(j)) return {};
+    std::vector<relline> rels(2);
+    fgetahrellst(j, rels);
+    return deletejobfiles(j, rels, alsoarchive, data_files::all);
+}
+
+delete_result deletejobfiles(std::string_view job, const std::vector<relline>& rels, bool alsoarchive,
+                             data_files which) {
     delete_result out;
     const std::string j = trimvalue(job);
     if (j.empty() || !is_safe_file_name(j)) return out;
-    std::vector<relline> rels(2);
-    fgetahrellst(j, rels);
     for (std::size_t i = 1; i < rels.size(); ++i) {
         const std::string r = trimvalue(rels[i].Releasenumber);
         if (r.empty()) continue;
-        out.add(deletebarlstfiles(r));
+        out.add(deletebarlstfiles(r, which));
         if (alsoarchive && !isblank(cfg.detailerfolder)) deletearchivedbarlists(r);
     }
-    out.add(movetodeleted(datafolder() + "REL\\" + j + ".*"));
+    out.add(movetodeleted(datafolder() + "REL\\" + j + ".*", which));
     return out;
 }
 

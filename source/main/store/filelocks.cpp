@@ -13,6 +13,7 @@
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,10 +25,22 @@ namespace {
 
 std::function<void()> reapply;
 std::function<void(const std::string&, bool)> watch;
+// The locks this program took and has not freed: the lock files it made, and whether the SQL
+// store holds its job-master row.
+std::vector<std::string> heldfiles;
+bool heldjobsrow = false;
 const bool locks_reset_registered = register_state_reset([] {
     reapply = nullptr;
     watch = nullptr;
+    heldfiles.clear();
+    heldjobsrow = false;
 });
+
+void noteheld(const std::string& lockpath, bool held) {
+    const auto at = std::find(heldfiles.begin(), heldfiles.end(), lockpath);
+    if (held && at == heldfiles.end()) heldfiles.push_back(lockpath);
+    if (!held && at != heldfiles.end()) heldfiles.erase(at);
+}
 
 // The job lock gives up after ten retried failures.
 constexpr retry_policy joblock_retry{11, 0.001f};
@@ -60,6 +73,7 @@ take_result createexclusive(const std::string& lockpath) {
     }
     ::fsync(fd);
     ::close(fd);
+    noteheld(lockpath, true);
     if (watch) watch(lockpath, true);
     return take_result::taken;
 }
@@ -79,10 +93,15 @@ bool setlockfile(const std::string& lockpath, bool set, const retry_policy& poli
             retry_step(policy, step);
         return result == take_result::taken;
     }
-    if (!fileexists(lockpath)) return true;
+    if (!fileexists(lockpath)) {
+        noteheld(lockpath, false);
+        return true;
+    }
     if (watch) watch(lockpath, false);
     auto step = [&] { return delete_file_path(lockpath) || !fileexists(lockpath); };
-    return ask ? retry_or_ask(policy, step, "File error " + lockpath) : retry_step(policy, step);
+    const bool cleared = ask ? retry_or_ask(policy, step, "File error " + lockpath) : retry_step(policy, step);
+    if (cleared) noteheld(lockpath, false);
+    return cleared;
 }
 
 // Deletes every *.LOC file of the folder.
@@ -118,7 +137,11 @@ bool Locjobmasfileis(std::string& name, std::string& timeset) {
 }
 
 bool Locjobmasfilenow(bool set) {
-    if (EDBinuse()) return sqltwin().EDBLocjobmasfilenow(set).ok;
+    if (EDBinuse()) {
+        const bool ok = sqltwin().EDBLocjobmasfilenow(set).ok;
+        if (ok) heldjobsrow = set;
+        return ok;
+    }
     return setlockfile(jobmaslockpath(), set, file_step_retry, true);
 }
 
@@ -145,6 +168,21 @@ void clearallfilelocks() {
         killfilewithretry(jobmaslockpath(estimating));
         deletelockfiles(lockfolder(estimating));
     }
+    // The files are gone: what is made under those names from now on is someone else's.
+    heldfiles.clear();
+}
+
+void freeheldlocks() {
+    const std::vector<std::string> files = heldfiles;
+    for (const std::string& path : files)
+        setlockfile(path, false, joblock_retry, false);
+    if (heldjobsrow && EDBinuse() && sqltwin().EDBLocjobmasfilenow(false).ok) heldjobsrow = false;
+}
+
+std::vector<std::string> heldlocks() {
+    std::vector<std::string> held = heldfiles;
+    if (heldjobsrow) held.emplace_back("Jobs");
+    return held;
 }
 
 void install_preferences_reapply(std::function<void()> f) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -49,6 +50,13 @@ void clearallfilelocks();
 // What applies the preference lines to the settings again after clearallfilelocks saved
 // them (applyparms of the start-up layer, which installs it). An empty function removes it.
 void install_preferences_reapply(std::function<void()> reapply);
+
+// Frees every lock this program took and has not freed (the lock files it made, the SQL
+// store's job-master row): the program ends, whichever screen held them. Nothing is asked; a
+// step that fails is retried as a job lock is, then given up.
+void freeheldlocks();
+// The locks this program holds: the paths of its lock files, and "Jobs" for the store's row.
+std::vector<std::string> heldlocks();
 
 // Test seam: runs right after this program took a lock file (`taken` true) and right before
 // it deletes one it clears (`taken` false), with the lock's path. An empty function removes it.

@@ -173,7 +173,8 @@ store_result fgetahjoblst(std::vector<jobline>& list) {
 
 store_result fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view drive, bool& ok) {
     ok = true;
-    if (reads_sql()) {
+    // The SQL store holds the jobs of the data drive; another drive's (an archive's) are its file.
+    if (reads_sql() && isdatadrive(drive)) {
         store_result read = sqltwin().EDBfgetahjoblst(list);
         ok = read.ok;
         return read;
@@ -263,7 +264,9 @@ store_result fputahjoblstshortened(std::vector<jobline>& list) { return putjobli
 namespace {
 store_result putjoblist(std::vector<jobline>& list, std::string_view drive, bool keeplength) {
     if (write_blocked(write_gate::data_file)) return {};
-    const write_route route = write_route_for();
+    // Another drive's job list (an archive's) is its file only: the SQL store holds the data
+    // drive's.
+    const write_route route = isdatadrive(drive) ? write_route_for() : write_route_for(true);
     store_result stored;
     if (route.sql) {
         stored = sqltwin().EDBfputahjoblst(list);

@@ -6,6 +6,9 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "store/fileaccess.h"
+#include "store/fileformat.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
 
 #include <algorithm>
@@ -49,9 +52,20 @@ std::string readmacrosfile(std::string_view name) {
     for (int i = 1; i <= macroentries; ++i)
         macroformulas[i] = std::string(macrowidth, ' ');
     if (fileexists(path)) {
-        const text_file in = readtextlines(path, file_retry::retry);
-        for (std::size_t i = 1; i <= macroentries && i <= in.lines.size(); ++i) {
-            const std::string& line = in.lines[i - 1];
+        const file_bytes bytes = readfileretry(path);
+        std::vector<std::string> lines;
+        // A file cut short (a NUL byte where its end was, a last line without its end) is
+        // refused whole: no entry of it is taken, and the write-back never writes over it.
+        if (bytes.status == read_status::ok) {
+            if (const std::string why = setupfilecut(bytes.bytes, 0); !why.empty()) {
+                refusecutfile(path, "macros file " + path, why, "Macros");
+            } else {
+                notereadwhole(path);
+                lines = splittextlines(bytes.bytes);
+            }
+        }
+        for (std::size_t i = 1; i <= macroentries && i <= lines.size(); ++i) {
+            const std::string& line = lines[i - 1];
             macroformulas[i].replace(0, std::min<std::size_t>(line.size(), macrowidth), line, 0,
                                      macrowidth);
         }

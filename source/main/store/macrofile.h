@@ -26,7 +26,10 @@ extern std::string macrofilename;
 // job has no file of its own) into macroformulas: every entry 100 blanks, then each line laid
 // over the start of its entry (cut at 100). The file is written back at once (which creates
 // DEFAULT when neither file exists) and macrofilename set. The MACROS folder is created when
-// missing. Failing reads and writes go through the retry policy.
+// missing. Failing reads and writes go through the retry policy. A file cut short (a NUL or
+// other control byte, as a file cut inside an entry holds, or a last line without its line
+// end) is said once and refused whole: every entry is blank, and neither the write-back nor a
+// save writes over it until it is whole again.
 void fgetmacrosfile(std::string_view name);
 // The load of fgetmacrosfile without the write back (for a view-only editor): the table and
 // macrofilename as fgetmacrosfile leaves them; the path of the file read (or of DEFAULT).

@@ -74,11 +74,29 @@ void make_backups(const std::string& path) {
 
 // The materials file is longer than the table: said once at its load, and never saved over.
 std::string too_long;
-const bool too_long_reset = register_state_reset([] { too_long.clear(); });
+// The materials file is cut short: said once, nothing of it taken, and never saved over.
+std::string cut_short;
+const bool too_long_reset = register_state_reset([] {
+    too_long.clear();
+    cut_short.clear();
+});
 
-// Reads the file into mattable; sets the flags of an older form. A last part line is read as
-// far as it goes (the rest empty), so a save keeps its bytes; a file longer than the table
-// sets `too_long`.
+// Why a materials file of `length` bytes is cut short ("" when it is not): it ends inside a
+// line. (A file of fewer whole lines is read as far as it goes, the rest empty: a copy from
+// other media may hold fewer lines, and a cut at a block of the disk never falls between two
+// lines.)
+std::string materials_cut(std::int64_t length) {
+    const std::int64_t rec = record_size<matline>;
+    if (length <= 0 || length > materialfileformat.largest()) return {};
+    if (length % rec != 0)
+        return "it ends inside line " + std::to_string(length / rec + 1) + " (its last " + std::to_string(length % rec) +
+               " bytes are not a whole " + std::to_string(rec) + "-byte line)";
+    return {};
+}
+
+// Reads the file into mattable; sets the flags of an older form. A file longer than the table
+// sets `too_long`; one cut short is refused (`cut_short`): nothing of it is taken, and neither
+// its backups nor the file are written from it.
 void load_from_file(bool& expand, bool& rehash) {
     mattable.assign(materiallines + 1, matline{});
     const std::string path = materialfilepath();
@@ -90,10 +108,22 @@ void load_from_file(bool& expand, bool& rehash) {
                 expand = rehash = true;
             }
         }
-        make_backups(path);
     }
     opened_file opened = openzipstorefile(path, materialfileformat.readlimit());
     too_long.clear();
+    cut_short.clear();
+    if (opened.ok && !opened.missing) {
+        if (const std::string why = materials_cut(opened.length); !why.empty()) {
+            cut_short = "The materials file " + path + " is cut short: " + why;
+            refusecutfile(path, "materials file " + path, why, "Materials File");
+            expand = rehash = false;
+            mattable.assign(materiallines + 1, matline{});
+            if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
+            return;
+        }
+        notereadwhole(path);
+    }
+    if (!cfg.zipstoreon) make_backups(path);
     if (opened.ok && !opened.missing) {
         const std::size_t whole = decode_records(opened.bytes, std::span<matline>(mattable).subspan(1));
         const std::size_t rest = opened.bytes.size() - whole * record_size<matline>;
@@ -141,7 +171,7 @@ void refuse_unheld_values(bool from_sql) {
         }
         for (auto [price, field] : {std::pair{&m.price1, "Price #1"}, std::pair{&m.price2, "Price #2"},
                                     std::pair{&m.price3, "Price #3"}}) {
-            if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty()) {
+            if (const std::string why = materialpricefault(price->tenthousandths); !why.empty()) {
                 refused.add(i, materialpricetext(*price), field + of + why);
                 *price = currency{};
             }
@@ -158,9 +188,53 @@ std::string materialweightfault(double lbsperunit) {
     return "more than the field holds (" + std::string(materialweightholds) + ")";
 }
 
-std::string materialpricefault(double tenthousandths) {
-    if (std::fabs(tenthousandths) < mostmaterialprice) return {};
+std::string materialpricefault(std::int64_t tenthousandths) {
+    if (tenthousandths > -mostmaterialprice && tenthousandths < mostmaterialprice) return {};
     return "more than the field holds (" + std::string(materialpriceholds) + ")";
+}
+
+std::optional<currency> materialpricefromtext(std::string_view text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+    auto digit = [&s](std::size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++i;
+    std::uint64_t whole = 0, fraction = 0;
+    int decimals = 0, fifth = -1;
+    bool digits = false, beyond = false, tail = false;
+    for (; digit(i); ++i) {
+        digits = true;
+        if (whole >= 900'000'000'000'000) beyond = true;
+        else whole = whole * 10 + static_cast<std::uint64_t>(s[i] - '0');
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; digit(i); ++i, ++decimals) {
+            digits = true;
+            const int d = s[i] - '0';
+            if (decimals < 4) fraction = fraction * 10 + static_cast<std::uint64_t>(d);
+            else if (decimals == 4) fifth = d;
+            else if (d != 0) tail = true;
+        }
+    }
+    // An exponent or a radix literal is val's own reading: its value, checked before it is
+    // turned into whole ten-thousandths.
+    const bool exponent = digits && i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos &&
+                          (digit(i + 1) || ((i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) && digit(i + 2)));
+    if (exponent || (!s.empty() && s[0] == '&')) {
+        const double v = round_half_even(val(text) * 10000.0);
+        if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(mostmaterialprice)) return std::nullopt;
+        return currency{static_cast<std::int64_t>(v)};
+    }
+    if (!digits) return currency{};
+    if (beyond) return std::nullopt;
+    for (int d = decimals; d < 4; ++d) fraction *= 10;
+    std::uint64_t t = whole * 10000 + fraction;
+    if (fifth > 5 || (fifth == 5 && (tail || t % 2 == 1))) ++t;
+    if (t >= static_cast<std::uint64_t>(mostmaterialprice)) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(t);
+    return currency{negative ? -value : value};
 }
 
 std::string materiallinefault(const matline& line) {
@@ -168,7 +242,7 @@ std::string materiallinefault(const matline& line) {
         return "its LBS Per Unit " + weighttext(line.lbsperunit) + " is " + why;
     for (auto [price, field] : {std::pair{&line.price1, "Price #1"}, std::pair{&line.price2, "Price #2"},
                                 std::pair{&line.price3, "Price #3"}})
-        if (const std::string why = materialpricefault(static_cast<double>(price->tenthousandths)); !why.empty())
+        if (const std::string why = materialpricefault(price->tenthousandths); !why.empty())
             return "its " + std::string(field) + " " + materialpricetext(*price) + " is " + why;
     return {};
 }
@@ -197,6 +271,11 @@ store_result fgetahmaterials() {
             sqltwin().EDBfgetahmaterials();
         else
             load_from_file(expand, rehash);
+        // A file cut short was said: it is not loaded again and again.
+        if (!cut_short.empty()) {
+            setmaterialcount();
+            return store_result::failure(cut_short);
+        }
         refuse_unheld_values(attempt == 1 && from_sql);
         fillaltsizetable();
         if (cfg.altsizes) put_alternate_sizes(rehash);

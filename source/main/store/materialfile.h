@@ -8,6 +8,7 @@
 #include "store/storeresult.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,17 +24,22 @@ std::string materialfilepath();
 // (1e9 pounds), so that one unit of it always weighs a figure a line holds.
 inline constexpr double mostlbsperunit = 1e9;
 // The most a price may be either side of 0, in ten-thousandths (900,000,000,000,000): what
-// the materials screen takes.
-inline constexpr double mostmaterialprice = 9e18;
+// the materials screen takes. Prices are whole ten-thousandths and compared as such.
+inline constexpr std::int64_t mostmaterialprice = 9'000'000'000'000'000'000;
 // What the fields hold, as the messages of a refused value say it.
 inline constexpr const char* materialweightholds = "weights per unit between -1000000000 and 1000000000";
 inline constexpr const char* materialpriceholds = "amounts from -900000000000000 to 900000000000000";
 // Why a weight per unit cannot be held by its field ("" when it can): it is not finite, or
 // not less than mostlbsperunit either side of 0.
 std::string materialweightfault(double lbsperunit);
-// Why a price of that many ten-thousandths cannot be held ("" when it can): it is not finite,
-// or not less than mostmaterialprice either side of 0.
-std::string materialpricefault(double tenthousandths);
+// Why a price of that many ten-thousandths cannot be held ("" when it can): it is not less
+// than mostmaterialprice either side of 0.
+std::string materialpricefault(std::int64_t tenthousandths);
+// A typed price in whole ten-thousandths, read as val reads the text (blanks skipped, a sign,
+// digits, a point and decimals; a fifth decimal and on rounded half to even) but in whole
+// numbers, so that 899999999999999.9999 is that many ten-thousandths; nothing when it is not
+// less than mostmaterialprice either side of 0 (or is no finite number).
+std::optional<currency> materialpricefromtext(std::string_view text);
 // The first field of a line that cannot hold its value, as the words naming it ("its LBS Per
 // Unit 1E+20 is more than the field holds (…)"); "" when every field holds its value.
 std::string materiallinefault(const matline& line);
@@ -45,9 +51,11 @@ std::string materialpricetext(const currency& price);
 // or 900 lines is expanded to 1500 with the notice "Materials File Now Expanded to 1500
 // Lines" and saved at once; alternate size names (`altsizes`) are put in and saved. While no
 // line is in use the load is repeated from the file, 0.1 s apart, up to 3 loads in all; then
-// the user is told the materials file is missing or empty, and the result carries that. A last
-// part line is read as far as it goes; a file longer than the table is said, and the result
-// fails: its first 1,500 lines are the table, and fputahmaterials then never saves over it.
+// the user is told the materials file is missing or empty, and the result carries that. A file
+// cut short (ending inside a line) is said once and refused: the table is empty, the result
+// fails, and neither the file nor its backups are written from it until it is whole again; a
+// file of fewer whole lines is read as far as it goes, the rest empty. A file longer than the table is said, and the result fails: its first 1,500 lines
+// are the table, and fputahmaterials then never saves over it.
 // A weight per unit or a price its field cannot hold (materialweightfault, materialpricefault)
 // is taken as 0, and such lines are said once in the run (refusedvalues), naming each line,
 // its material and the field, so a save writes back what was taken.

@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "common/prompts.h"
 #include "common/wait.h"
+#include "store/counterlock.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/parmslines.h"
@@ -20,10 +21,6 @@
 #include "platform/drives.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -59,6 +56,12 @@ std::string& parms_refusedfile() {
     return path;
 }
 
+// Why the refused file was refused: "is cut short", or "is not a preferences file".
+std::string& parms_refusedas() {
+    static std::string as;
+    return as;
+}
+
 // The refused file already said in this run (it is said once).
 std::string& parms_saidfile() {
     static std::string path;
@@ -83,6 +86,7 @@ void reset_parms_state() {
     applier() = nullptr;
     parms_defaults() = nullptr;
     parms_refusedfile().clear();
+    parms_refusedas().clear();
     parms_saidfile().clear();
     parms_refusedsqluser().clear();
     parms_saidwrite().clear();
@@ -179,15 +183,17 @@ void parms_use_default_lines() {
     parmslines.setvalue(2, drive);
 }
 
-// Says once in the run that the file is no preferences file and is kept as it is.
-void parms_say_refused(const std::string& path, const std::string& why) {
+// Says once in the run that the file is no preferences file (or, `cut`, one cut short) and is
+// kept as it is.
+void parms_say_refused(const std::string& path, const std::string& why, bool cut = false) {
     if (sametext(parms_saidfile(), path)) return;
     parms_saidfile() = path;
     playerrorsound();
     const std::string backup = replaceall(path, ".TXT", ".BAK");
     const std::string mend = fileexists(backup) ? "Mend it, or put its backup " + backup + " in its place,"
                                                 : "Mend it, or put a good copy in its place,";
-    msgbox("The setup preferences file " + path + " is not a preferences file: " + why + "." + "\r\n\r\n" +
+    msgbox("The setup preferences file " + path + (cut ? " is cut short: " : " is not a preferences file: ") + why +
+               "." + "\r\n\r\n" +
                "It is kept as it is, and Talvern runs on the default preferences for this session; they are not "
                "saved over the file. " +
                mend + " and start Talvern again.",
@@ -206,11 +212,33 @@ void parms_say_sql_refused(const std::string& user, const std::string& why) {
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
+// Why the bytes of a preferences file are cut short ("" when they are not): the file ends
+// inside a line (its last line has no line end and is shorter than a line the writer writes),
+// or it is in the writer's form (every line 100 characters) and holds fewer than the 800 lines
+// the writer writes, with no queue of lines (PARMS.que) to add the rest. A file of shorter
+// lines, made by hand or by an earlier version, may hold fewer lines: the rest are blank.
+std::string parms_cut_fault(std::string_view bytes) {
+    if (bytes.empty()) return "";
+    const std::vector<std::string> lines = splittextlines(bytes);
+    const char last = bytes.back();
+    if (last != '\n' && last != '\r' && lines.back().size() < line_width)
+        return "it ends inside line " + std::to_string(lines.size()) + " (after " + std::to_string(lines.back().size()) +
+               " of its " + std::to_string(line_width) + " characters)";
+    if (lines.size() >= static_cast<std::size_t>(line_count)) return "";
+    for (const std::string& line : lines)
+        if (line.size() != line_width) return "";
+    if (fileexists(system_folder_of_drive() + "PARMS.que")) return "";
+    return "it holds " + std::to_string(lines.size()) + " lines, where it is written with " +
+           std::to_string(line_count);
+}
+
 // The lines from the file (its zip-store work file when a work drive is set). Bytes that are
-// no text of preference lines are refused (`refused` is set): nothing of them is taken.
+// no text of preference lines, or a file cut short, are refused (`refused` is set): nothing of
+// them is taken.
 store_result read_from_file(int& last, bool& refused) {
     const std::string path = parmsfilepath();
     refused = false;
+    parms_refusedas().clear();
     std::string bytes;
     store_result result;
     if (const auto length = file_length(path); length && *length > static_cast<std::int64_t>(parms_largest_file)) {
@@ -245,6 +273,12 @@ store_result read_from_file(int& last, bool& refused) {
             refused = true;
             parms_say_refused(path, why);
             return store_result::failure(path + " is not a preferences file: " + why);
+        }
+        if (const std::string why = parms_cut_fault(bytes); !why.empty()) {
+            refused = true;
+            parms_refusedas() = "is cut short";
+            parms_say_refused(path, why, true);
+            return store_result::failure(path + " is cut short: " + why);
         }
     }
     const std::vector<std::string> lines = splittextlines(bytes);
@@ -314,8 +348,9 @@ void load_jobmascols() {
 // A failure while the file at `path` is one the last read refused: it is not written over.
 store_result parms_keptfile(const std::string& path) {
     if (parms_refusedfile().empty() || !sametext(parms_refusedfile(), path)) return {};
-    return store_result::failure(path + " is not a preferences file and is kept as it is; the preferences of this "
-                                        "session are not saved over it.");
+    const std::string as = parms_refusedas().empty() ? std::string("is not a preferences file") : parms_refusedas();
+    return store_result::failure(path + " " + as + " and is kept as it is; the preferences of this session are not "
+                                                   "saved over it.");
 }
 
 } // namespace
@@ -334,6 +369,7 @@ store_result getparms() {
     if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last, sqlrefused, why)))
         result = read_from_file(last, refused);
     parms_refusedfile() = refused ? parmsfilepath() : std::string();
+    if (!refused) parms_refusedas().clear();
     parms_refusedsqluser() = sqlrefused ? ucase(user) : std::string();
     if (sqlrefused) {
         parms_say_sql_refused(user, why);
@@ -410,34 +446,10 @@ store_result putparms() {
 
 namespace {
 
-// An exclusive flock on the preferences' lock file for the life of the object; held() is
-// false when the lock file could not be opened.
-class parms_lock {
+// The preferences' lock (PARMS.LCK beside the file) for a write of some of its lines.
+class parms_lock : public counter_lock {
   public:
-    explicit parms_lock(const std::string& parmspath) {
-        const native_path target = resolve_path(replaceall(parmspath, ".TXT", ".LCK"));
-        if (!target.ok) return;
-        fd_ = ::open(target.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                ::close(fd_);
-                fd_ = -1;
-                return;
-            }
-        }
-    }
-    ~parms_lock() {
-        if (fd_ < 0) return;
-        ::flock(fd_, LOCK_UN);
-        ::close(fd_);
-    }
-    parms_lock(const parms_lock&) = delete;
-    parms_lock& operator=(const parms_lock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-  private:
-    int fd_ = -1;
+    explicit parms_lock(const std::string& parmspath) : counter_lock(counterlockpath(parmspath)) {}
 };
 
 } // namespace
@@ -468,6 +480,52 @@ store_result read_stored_parms(const std::string& path, std::string& bytes, bool
 
 } // namespace
 
+namespace {
+
+// The lines of the file as stored now, read again under the lock the caller holds: `filelines`
+// its 800 lines, none when the file is missing or empty (it holds no line to keep).
+store_result stored_parms_lines(const std::string& path, std::vector<std::string>& filelines) {
+    filelines.clear();
+    std::string stored;
+    bool missing = false;
+    if (store_result read = read_stored_parms(path, stored, missing); !read)
+        return store_result::failure(path + " could not be read again, so nothing was written over it: " + read.error);
+    if (missing || stored.empty()) return {};
+    if (const std::string why = parms_text_fault(stored, true); !why.empty())
+        return store_result::failure(path + " is not a preferences file (" + why + "); nothing was written over it.");
+    filelines = splittextlines(stored);
+    filelines.resize(static_cast<std::size_t>(line_count));
+    for (std::string& line : filelines) line.resize(line_width, ' ');
+    return {};
+}
+
+std::string joined_parms_lines(const std::vector<std::string>& filelines) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
+    for (const std::string& line : filelines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+// Lines `lines` of the file replaced by those held, the others as the file holds them now, under
+// the preferences' lock; a missing or empty file is written whole from the lines held.
+store_result write_parm_lines_to_file(const std::vector<int>& lines) {
+    const std::string path = parmsfilepath();
+    if (store_result kept = parms_keptfile(path); !kept) return kept;
+    // A lock file that cannot be made (a read-only drive) locks nothing: the file is still read
+    // again, and the write says why it failed.
+    const parms_lock lock(path);
+    std::vector<std::string> filelines;
+    if (store_result read = stored_parms_lines(path, filelines); !read) return read;
+    if (filelines.empty()) return write_parms_file(path, file_image());
+    for (const int n : lines) filelines[static_cast<std::size_t>(n) - 1] = parmslines.line(n);
+    return write_parms_file(path, joined_parms_lines(filelines));
+}
+
+} // namespace
+
 store_result putparmlines(std::initializer_list<int> numbers) {
     std::vector<int> lines;
     for (const int n : numbers)
@@ -484,34 +542,87 @@ store_result putparmlines(std::initializer_list<int> numbers) {
         if (!cfg.sqldualwrite) return result;
     }
     if (isblank(parmslines.value(1))) return result;
+    store_result written = write_parm_lines_to_file(lines);
+    return result ? written : result;
+}
+
+store_result takeparmcounter(int n, const std::function<std::optional<std::string>(const std::string& held)>& advance,
+                             std::string& held) {
+    held = parmslines.value(n);
+    if (n < 1 || n > line_count) return store_result::failure("Setup Preferences line " + std::to_string(n) + " is no line");
+    // A value that would make no preferences line (a line end, a control byte) is not taken.
+    const auto checked = [](std::optional<std::string> value) {
+        if (value) {
+            value->resize(static_cast<std::size_t>(preference_lines::valuewidth), ' ');
+            if (!parms_text_fault(*value, false).empty() || value->find_first_of("\r\n") != std::string::npos)
+                return std::optional<std::string>();
+        }
+        return value;
+    };
+    if (EDBinuse()) {
+        const std::string user = sqltwin().username();
+        if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
+        std::optional<std::string> taken;
+        std::string stored;
+        store_result result = sqltwin().EDBtakeparmline(user, n,
+                                                        [&](const std::string& value) {
+                                                            taken = checked(advance(value));
+                                                            return taken;
+                                                        },
+                                                        stored);
+        if (!result) return result;
+        held = stored;
+        parmslines.setvalue(n, taken ? *taken : stored);
+        // In dual-write mode the file's line follows the store's; the store's take stands when
+        // the file could not follow (said).
+        if (!taken || !cfg.sqldualwrite || isblank(parmslines.value(1))) return result;
+        if (const store_result file = write_parm_lines_to_file({n}); !file)
+            saynotsaved("Setup Preferences line " + std::to_string(n) + " in " + parmsfilepath(), file.error,
+                        "Preferences Not Saved");
+        return result;
+    }
+    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos)
+        return store_result::failure("The setup preferences are kept as a tag document; line " + std::to_string(n) +
+                                     " is not taken.");
+    // Lines never read from a file (line 1 without a value) are not written to one: the take is
+    // of the lines held, as a write of them writes nothing.
+    if (isblank(parmslines.value(1))) {
+        held = parmslines.value(n);
+        if (const std::optional<std::string> taken = checked(advance(held))) parmslines.setvalue(n, *taken);
+        return {};
+    }
     const std::string path = parmsfilepath();
     if (store_result kept = parms_keptfile(path); !kept) return kept;
-    // A lock file that cannot be made (a read-only drive) locks nothing: the file is still read
-    // again, and the write says why it failed.
     const parms_lock lock(path);
-    std::string stored;
-    bool missing = false;
-    if (store_result read = read_stored_parms(path, stored, missing); !read)
-        return store_result::failure(path + " could not be read again, so nothing was written over it: " + read.error);
-    // An empty file holds no line to keep: it is written whole, as a missing one.
-    if (missing || stored.empty()) {
-        store_result written = write_parms_file(path, file_image());
-        return result ? written : result;
+    std::vector<std::string> filelines;
+    if (store_result read = stored_parms_lines(path, filelines); !read) return read;
+    // A missing or empty file holds the lines in memory as they stand: it is written whole.
+    const bool whole = filelines.empty();
+    const std::string before = parmslines.line(n);
+    const std::string stored = whole ? parmslines.value(n) : filelines[static_cast<std::size_t>(n) - 1].substr(label_width);
+    held = stored;
+    const std::optional<std::string> taken = checked(advance(stored));
+    if (!taken) {
+        parmslines.setvalue(n, stored);
+        return {};
     }
-    if (const std::string why = parms_text_fault(stored, true); !why.empty())
-        return store_result::failure(path + " is not a preferences file (" + why + "); nothing was written over it.");
-    std::vector<std::string> filelines = splittextlines(stored);
-    filelines.resize(static_cast<std::size_t>(line_count));
-    for (const int n : lines) filelines[static_cast<std::size_t>(n) - 1] = parmslines.line(n);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(line_count) * (line_width + 2));
-    for (std::string& line : filelines) {
-        line.resize(line_width, ' ');
-        bytes += line;
-        bytes += "\r\n";
+    store_result written;
+    if (whole) {
+        parmslines.setvalue(n, *taken);
+        written = write_parms_file(path, file_image());
+    } else {
+        filelines[static_cast<std::size_t>(n) - 1].replace(label_width, std::string::npos, *taken);
+        written = write_parms_file(path, joined_parms_lines(filelines));
+        if (written) parmslines.setvalue(n, *taken);
     }
-    store_result written = write_parms_file(path, bytes);
-    return result ? written : result;
+    if (!written) parmslines.setline(n, before);
+    return written;
+}
+
+void saycounternottaken(int n, std::string_view why, std::string_view consequence) {
+    const std::string label = trimvalue(parmslines.label(n));
+    saynotsaved("Setup Preferences line " + std::to_string(n) + (label.empty() ? "" : " (" + label + ")"),
+                std::string(why) + "; " + std::string(consequence), "Preferences Not Saved");
 }
 
 store_result putparmline(int n) { return putparmlines({n}); }

@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tlv {
 
@@ -52,6 +54,23 @@ store_result putparms();
 // are passed over.
 store_result putparmlines(std::initializer_list<int> lines);
 store_result putparmline(int n);
+// A counter a preference line holds (the next order number, the running bar-list number, the
+// accounting export number), taken at the moment it is handed out: the value the store holds
+// now (the file under the preferences' lock, read again; with the SQL store the user's row, and
+// in dual-write mode the file's line too) goes to `advance` as its 60 characters, and the value
+// `advance` returns is written in its place; nothing is written when it returns none. `held`
+// gets what the store held, and line `n` held in memory takes what the store holds after the
+// take, so what a screen offers is what the store held. A failure, with nothing taken, when the
+// store could not be read again or written, or holds a file the last read refused; `held` is
+// then the line held in memory.
+store_result takeparmcounter(int n, const std::function<std::optional<std::string>(const std::string& held)>& advance,
+                             std::string& held);
+
+// Says a counter that could not be taken as a failed save of its line is said: "Setup
+// Preferences line <n> (<its label>) was not saved: <why>; <consequence>", titled "Preferences
+// Not Saved".
+void saycounternottaken(int n, std::string_view why, std::string_view consequence);
+
 // What a screen does with such a change: `change` sets the lines held, which are then
 // written alone (putparmlines). On a failure the held lines go back to what they held before
 // `change`, so nothing unsaved holds for the session, and "Setup Preferences line <n>

@@ -10,6 +10,7 @@
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
 #include "store/sqltwin.h"
+#include "store/wholefile.h"
 
 #include <algorithm>
 
@@ -30,11 +31,21 @@ std::int64_t records_in(std::int64_t bytes) {
 
 // The loader's open, read and repair (steps shared by both loaders). A file the format does
 // not hold whole gives the records it could read and the failure that says why.
+void decode_release_bytes(const std::string& bytes, std::vector<relline>& list);
+
 store_result read_release_file(const std::string& path, std::vector<relline>& list) {
     opened_file opened = openzipstorefile(path, releasefileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
+    decode_release_bytes(opened.bytes, list);
+    if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
+    if (std::string problem = formatproblem(releasefileformat, path, opened.length); !problem.empty())
+        return store_result::failure(std::move(problem));
+    return {};
+}
+
+void decode_release_bytes(const std::string& bytes, std::vector<relline>& list) {
     const auto n =
-        static_cast<std::size_t>(records_in(static_cast<std::int64_t>(opened.bytes.size())));
+        static_cast<std::size_t>(records_in(static_cast<std::int64_t>(bytes.size())));
     // The decode overwrites every field of records 1..n, so only record 0 and an empty
     // record 1 are cleared: the list keeps nothing of an earlier load.
     list.resize(std::max<std::size_t>(n, 1) + 1);
@@ -45,16 +56,12 @@ store_result read_release_file(const std::string& path, std::vector<relline>& li
     constexpr std::size_t block = 32;
     for (std::size_t from = 1; from <= n; from += block) {
         const std::size_t m = std::min(block, n + 1 - from);
-        decode_records(std::string_view(opened.bytes).substr((from - 1) * record_bytes, m * record_bytes),
+        decode_records(std::string_view(bytes).substr((from - 1) * record_bytes, m * record_bytes),
                        std::span<relline>(list).subspan(from, m));
         for (std::size_t k = from; k < from + m; ++k)
             repairrelline(list[k]);
     }
     if (n == 0) repairrelline(list[1]);
-    if (cfg.zipstoreon || cfg.workcopyfiles) discard_work_file(opened);
-    if (std::string problem = formatproblem(releasefileformat, path, opened.length); !problem.empty())
-        return store_result::failure(std::move(problem));
-    return {};
 }
 
 std::string records_image(const std::vector<relline>& list) {
@@ -147,6 +154,30 @@ store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
     }
     pauseseconds(0.01f);
     return result ? written : result;
+}
+
+store_result fgetrellstfile(std::string_view path, std::vector<relline>& list, bool& found) {
+    found = fileexists(path);
+    if (!found) return {};
+    // The file itself: no archive is looked for or made beside it, no work copy.
+    const file_bytes in = readfileretry(path, releasefileformat.readlimit());
+    if (in.status != read_status::ok) {
+        found = in.status != read_status::missing;
+        return found ? store_result::failure(in.error) : store_result{};
+    }
+    decode_release_bytes(in.bytes, list);
+    if (std::string problem = formatproblem(releasefileformat, std::string(path), in.length); !problem.empty())
+        return store_result::failure(std::move(problem));
+    return {};
+}
+
+store_result fputrellstfile(std::string_view path, const std::vector<relline>& list) {
+    if (write_blocked(write_gate::data_file))
+        return store_result::failure(std::string(path) + " is not written: Talvern runs read-only");
+    std::vector<relline> repaired = list;
+    if (repaired.empty()) repaired.resize(1);
+    repairrellines(repaired);
+    return writefileretry(path, records_image(repaired), write_gate::data_file);
 }
 
 std::int16_t countjobreleases(std::string_view job) {

@@ -36,6 +36,12 @@ store_result fgetahrellstfromdrive(std::string_view job, std::vector<relline>& l
 // it is. The file is replaced atomically; one the format does not hold whole is not replaced
 // (a failure that says why).
 store_result fputahrellst(std::string_view job, std::vector<relline>& list);
+// A release file at a path outside the site's store (a removable or an archive drive): read
+// itself (`found` false and the list as it was when there is none), or written whole and
+// atomically from the list as it stands; never the SQL store, a backup or a work copy (read-only
+// mode fails the write).
+store_result fgetrellstfile(std::string_view path, std::vector<relline>& list, bool& found);
+store_result fputrellstfile(std::string_view path, const std::vector<relline>& list);
 // The number of release records of the job; 0 without a release file.
 std::int16_t countjobreleases(std::string_view job);
 // Brings a release record from an older file to the present form: a load number only in

@@ -11,7 +11,11 @@
 #include "platform/drives.h"
 #include "store/barlistfile.h"
 #include "records/jobline.h"
+#include "store/deletefiles.h"
+#include "store/dispatch.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
+#include "store/storeops.h"
 
 #include <array>
 #include <cstdio>
@@ -105,9 +109,21 @@ void addreleasefiles(std::vector<move>& moves, const std::string& release,
                      data_file_path(datafolder("REL\\"), newjob + ".DOC")});
 }
 
-// Every file the renumbering moves, given the job's releases.
+std::vector<move> planallmoves(bool estimating, const std::string& oldjob, const std::string& newjob,
+                               const std::vector<relline>& rels, const cadsettings& cad);
+
+// Every file the renumbering moves, given the job's releases: with the SQL store in use and no
+// file copies, only the files the store keeps no rows of.
 std::vector<move> planmoves(bool estimating, const std::string& oldjob, const std::string& newjob,
                             const std::vector<relline>& rels, const cadsettings& cad) {
+    std::vector<move> moves = planallmoves(estimating, oldjob, newjob, rels, cad);
+    if (filesofstoreoperation() == data_files::all) return moves;
+    std::erase_if(moves, [](const move& m) { return storecopyfile(m.from); });
+    return moves;
+}
+
+std::vector<move> planallmoves(bool estimating, const std::string& oldjob, const std::string& newjob,
+                               const std::vector<relline>& rels, const cadsettings& cad) {
     std::vector<move> moves;
     if (estimating) {
         const std::string base = listbase(oldjob);
@@ -156,14 +172,11 @@ store_result loadreleases(const std::string& job, std::vector<relline>& rels) {
 // The header of a renamed list gets the new job and release numbers.
 void rewriteheader(const std::string& path, const std::string& ext, bool estimating,
                    const std::string& oldjob, const std::string& newjob) {
-    const bool barlisting = app.barlistingmode, detailing = app.detailingmode;
-    if (!estimating) {
-        app.barlistingmode = ext == ".DAT";
-        app.detailingmode = ext == ".DET";
-    }
+    const list_kind_scope mode(estimating ? edb_estimate_kind : ext == ".DET" ? edb_detailing_kind : edb_barlist_kind);
     jobline job;
     relline rel;
-    if (fgetahbarlstheaderonly(path, job, rel)) {
+    // The file's own header: the SQL store's rows are renumbered by the store's part.
+    if (fgetahbarlstheaderonly(path, job, rel, true)) {
         if (estimating) {
             job.Jobnumber = newjob;
             rel.Releasenumber = newjob;
@@ -171,10 +184,8 @@ void rewriteheader(const std::string& path, const std::string& ext, bool estimat
             job.Jobnumber = renumbered(job.Jobnumber, oldjob, newjob);
             rel.Releasenumber = renumbered(rel.Releasenumber, oldjob, newjob);
         }
-        fputahbarlstheaderonly(path, job, rel);
+        fputahbarlstheaderonly(path, job, rel, true);
     }
-    app.barlistingmode = barlisting;
-    app.detailingmode = detailing;
 }
 
 // Carries out one move; false when the file exists and kept its old name.
@@ -231,8 +242,31 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
     if (sametext(oldjob, newjob)) return;
     const std::string newjobfile =
         estimating ? ucase(barlistfilepath(newjob)) : releasefilepath(cfg.datadrive, newjob);
-    if (newjobfile.empty() || fileexists(newjobfile) || fileexists(newjobfile + ".zip"))
+    if (newjobfile.empty()) return refuse("Job number already in use: " + newjob);
+    // The files tell only while they are the store's; the SQL store answers for its rows.
+    if (storecopiesonfiles() && (fileexists(newjobfile) || fileexists(newjobfile + ".zip")))
         return refuse("Job number already in use: " + newjob);
+    if (EDBinuse()) {
+        const std::string untold = "Whether job " + newjob + " is held in the SQL store could not be told: ";
+        bool held = false;
+        if (store_result r = sqltwin().EDBjobheld(newjob, estimating ? edb_estimate_kind : edb_barlist_kind, held); !r)
+            return refuse(untold + r.error);
+        if (held) return refuse("Job number already in use: " + newjob);
+        if (estimating) {
+            if (store_result r = sqltwin().EDBbarlinesheld(newjob, edb_estimate_kind, held); !r) return refuse(untold + r.error);
+            if (held) return refuse("Job number already in use: " + newjob);
+        } else {
+            std::vector<relline> taken(2);
+            if (store_result r = sqltwin().EDBfgetahrellst(newjob, taken); !r) return refuse(untold + r.error);
+            for (std::size_t k = 1; k < taken.size(); ++k)
+                if (!isblank(taken[k].Releasenumber)) return refuse("Job number already in use: " + newjob);
+            for (std::size_t k = 1; k < rels.size(); ++k) {
+                const std::string r = trimvalue(rels[k].Releasenumber);
+                if (r.empty()) continue;
+                if (std::string why = releasenumbertaken(renumbered(r, oldjob, newjob)); !why.empty()) return refuse(why);
+            }
+        }
+    }
     const std::string taken =
         existingtarget(planmoves(estimating, oldjob, newjob, rels, readcad()));
     if (!taken.empty()) return refuse(taken);
@@ -246,13 +280,36 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
     bool ok = true;
     checkrelname(estimating, oldjob, newjob, ok, result.refused);
     if (!ok) return result;
-    auto note = [&](const move& m, bool done) {
-        if (!done) result.notrenamed.push_back(m.from);
+    // The SQL store's part: every row of the job renumbered in one transaction, kept only when
+    // every part of it was; the files move while it is open and move back when it is not kept.
+    store_operation op("Renaming job " + oldjob);
+    if (!op.begun()) {
+        result.refused = op.begun().error;
+        return result;
+    }
+    std::vector<move> done;
+    auto note = [&](const move& m, bool moved) {
+        if (!moved) result.notrenamed.push_back(m.from);
+        else if (m.how == move::rename && !samefile(m.from, m.to) && fileexists(m.to)) done.push_back(m);
+    };
+    auto keep = [&]() {
+        if (store_result kept = op.commit(); !kept) {
+            for (std::size_t j = done.size(); j-- > 0;) rename_file_path(done[j].to, done[j].from);
+            result.notrenamed.clear();
+            result.refused = kept.error;
+            return false;
+        }
+        return true;
     };
 
     if (estimating) {
+        if (op.sql()) {
+            sqltwin().EDBrenamebarlines(oldjob, newjob, edb_estimate_kind);
+            sqltwin().EDBrenamejobrow(oldjob, newjob, edb_estimate_kind);
+        }
         for (const auto& m : planmoves(true, oldjob, newjob, {}, {}))
             note(m, carryout(m, true, oldjob, newjob));
+        keep();
         return result;
     }
 
@@ -263,15 +320,17 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
         result.refused = read.error;
         return result;
     }
+    const bool files = storecopiesonfiles();
     const std::string relfile = releasefilepath(cfg.datadrive, oldjob);
     const std::string newrelfile = releasefilepath(cfg.datadrive, newjob);
-    if (!cfg.zipstoreon) {
+    if (files && !cfg.zipstoreon) {
         const move m{relfile, newrelfile};
         if (!carryout(m, false, oldjob, newjob)) {
             // The job stays whole under its old number.
             result.notrenamed.push_back(relfile);
             return result;
         }
+        if (fileexists(newrelfile)) done.push_back(m);
     }
     const cadsettings cad = readcad();
 
@@ -285,6 +344,16 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
                 rels[k].orderno = newjob;
     }
 
+    if (op.sql()) {
+        for (std::size_t k = 1; k < rels.size(); ++k) {
+            const std::string r = trimvalue(rels[k].Releasenumber);
+            if (r.empty()) continue;
+            for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind})
+                sqltwin().EDBrenamebarlines(r, renumbered(r, oldjob, newjob), kind);
+        }
+        sqltwin().EDBfputahrellst(oldjob, std::vector<relline>(1));
+        sqltwin().EDBrenamejobrow(oldjob, newjob, edb_barlist_kind);
+    }
     for (const auto& m : planmoves(false, oldjob, newjob, rels, cad))
         note(m, carryout(m, false, oldjob, newjob));
     for (std::size_t k = 1; k < rels.size(); ++k)
@@ -292,7 +361,13 @@ renumber_result changejobnumber(bool estimating, std::string_view oldjobtext,
             rels[k].Releasenumber = renumbered(rels[k].Releasenumber, oldjob, newjob);
     // The old archive goes only once the new release file holds the releases.
     const store_result written = fputahrellst(newjob, rels);
-    if (cfg.zipstoreon) {
+    if (!written && op.sql()) {
+        // Without the new release rows nothing of the store's part is kept.
+        keep();
+        return result;
+    }
+    if (!keep()) return result;
+    if (files && cfg.zipstoreon) {
         if (written)
             killfilewithretry(relfile + ".zip");
         else

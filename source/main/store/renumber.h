@@ -3,7 +3,9 @@
 // and documents, and of its own setup files. Renumbering renames every one of them and
 // rewrites the job and release numbers inside; only the leading job-number part of a name or
 // a release number changes. It is refused when the new job or any file it would create
-// already exists, so nothing is ever overwritten.
+// already exists, so nothing is ever overwritten. With the SQL store in use the job's rows
+// (its job row, releases and every list of them) are renumbered in one transaction, and the
+// store's copies on disk are renamed only with file copies (store/storeops.h).
 #pragma once
 
 #include <string>
@@ -18,8 +20,9 @@ namespace tlv {
 // match Job: " + r + " versus " + oldjob; "Invalid Name: " + newjob (it cannot stand as a file
 // name); "Release Name would be too long: " + the new name
 // (more than 12); "Job number already in use: " + newjob (its release file or estimate list
-// exists); "File already exists: " + a path a renamed file would take. ok with an empty
-// message when it may go ahead.
+// exists, or the SQL store holds its job row or releases); "File already exists: " + a path a
+// renamed file would take; what the SQL store holds of a release name it would take. ok with
+// an empty message when it may go ahead.
 void checkrelname(bool estimating, std::string_view oldjob, std::string_view newjob, bool& ok,
                   std::string& message);
 
@@ -28,8 +31,9 @@ struct renumber_result {
     std::vector<std::string> notrenamed; // files that exist and kept their old name
 };
 
-// Renames the job's files and rewrites the numbers inside them, after the checks of
-// checkrelname (a refusal changes nothing). Not estimating: the release file first (when it
+// Renames the job's files and rows and rewrites the numbers inside them, after the checks of
+// checkrelname (a refusal changes nothing; so does a store that does not take the rows: the
+// files renamed meanwhile take their old names again). Not estimating: the release file first (when it
 // cannot be renamed nothing else is done); then for each named release its .DAT, .DAK, .DET,
 // .DEK, .DEC, .DEX, .DEE, .DEZ, .DES lists (headers of .DAT and .DET rewritten), a copy of its
 // CAD drawing (when the CAD program keeps drawings), the job document and the job's unit

@@ -64,6 +64,11 @@ store_result sql_twin::EDBputparms(std::string_view) {
 store_result sql_twin::EDBputparmlines(std::string_view, const std::vector<int>&) {
     return store_result::failure(not_in_use);
 }
+store_result sql_twin::EDBtakeparmline(std::string_view, int,
+                                       const std::function<std::optional<std::string>(const std::string&)>&,
+                                       std::string&) {
+    return store_result::failure(not_in_use);
+}
 store_result sql_twin::EDBputparmsprompts() {
     return store_result::failure(not_in_use);
 }
@@ -79,6 +84,32 @@ store_result sql_twin::EDBrelexists(std::string_view, bool& exists) {
 }
 std::string sql_twin::username() {
     return {};
+}
+store_result sql_twin::EDBbegin(std::string_view) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBend(bool) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBbarlinesheld(std::string_view, std::int32_t, bool& held) {
+    held = false;
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBdeletebarlines(std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBrenamebarlines(std::string_view, std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBjobheld(std::string_view, std::int32_t, bool& held) {
+    held = false;
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBdeletejobrow(std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBrenamejobrow(std::string_view, std::string_view, std::int32_t) {
+    return store_result::failure(not_in_use);
 }
 
 sql_twin& sqltwin() {

@@ -9,6 +9,9 @@
 #include "store/storeresult.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,11 @@ namespace tlv {
 
 // The SQL store is in use: `sqlstore` is set and `sqlonetimecreate` is not.
 bool EDBinuse();
+
+// The list kinds of bar-line rows (`bardetest`) and the job kinds of job rows (`barest`).
+inline constexpr std::int32_t edb_barlist_kind = 0;
+inline constexpr std::int32_t edb_detailing_kind = 1;
+inline constexpr std::int32_t edb_estimate_kind = 2;
 
 // Each call reads or writes the SQL store and reports its own errors to the user ("Error
 // during ... Continue anyway?"); a result that is not ok means the user abandoned the call
@@ -51,6 +59,16 @@ class sql_twin {
     // transaction: the user's other rows stay as the store holds them. A server that cannot be
     // reached shows no box of its own: the caller says the failure.
     virtual store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines);
+    // A counter the user's preference line `n` holds, taken in the store: the row's value as
+    // stored now (columns 41 to 100 as the row holds them, blank-padded to 60) goes to
+    // `advance`, and the value it returns is written in its place only while the row still
+    // holds what was read; a take of another workstation in between is read again and given
+    // to `advance` anew. So no value is handed out twice. `held` gets the value read last;
+    // nothing is written when `advance` returns none. No box of its own: the caller says a
+    // failure.
+    virtual store_result EDBtakeparmline(std::string_view user, int n,
+                                         const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                         std::string& held);
     virtual store_result EDBputparmsprompts();
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);
@@ -61,6 +79,24 @@ class sql_twin {
     virtual store_result EDBrelexists(std::string_view name, bool& exists);
     // The logged-in user of the SQL store; "" when nobody is logged in.
     virtual std::string username();
+
+    // A store operation of several writes (a job deleted with its releases and lines, a job
+    // renamed, a copy into the store): between EDBbegin and EDBend every call above and below
+    // works in one transaction on one connection and asks nothing; its first failure ends it.
+    // EDBend(true) commits unless a call failed; otherwise, or with false, nothing is kept. The
+    // failure names the call and why (a lost server too). One operation at a time.
+    virtual store_result EDBbegin(std::string_view operation);
+    virtual store_result EDBend(bool commit);
+    // The bar-line rows of one list kind under a release key (a list name or path, as the
+    // bar-line writer makes its key): whether the store holds any, removing them, giving
+    // them another key.
+    virtual store_result EDBbarlinesheld(std::string_view name, std::int32_t kind, bool& held);
+    virtual store_result EDBdeletebarlines(std::string_view name, std::int32_t kind);
+    virtual store_result EDBrenamebarlines(std::string_view from, std::string_view to, std::int32_t kind);
+    // The job's rows of one job kind: whether the store holds one, removing, renumbering.
+    virtual store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held);
+    virtual store_result EDBdeletejobrow(std::string_view job, std::int32_t kind);
+    virtual store_result EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind);
 };
 
 // The twin in use: the "not in use" one unless the SQL back end installed its own.

@@ -7,6 +7,8 @@
 #include "common/files.h"
 #include "common/lengthtext.h"
 #include "common/text.h"
+#include "store/fileaccess.h"
+#include "store/fileformat.h"
 #include "store/loadrefusals.h"
 #include "store/textlines.h"
 
@@ -39,9 +41,21 @@ std::string threesetspath() {
 // unit of its row. `sets` tables of 21 rows x 2 values follow each other. A line whose length
 // the editor would refuse is taken as 0, and the lines so taken are said once in the run,
 // naming the file, each line, its row and why.
+// A file cut short (written with 42 lines a set) is refused: all its lengths are 0, and it is
+// never saved over until it is whole again.
 std::vector<std::int32_t> readlengths(const std::string& path, int sets) {
     std::vector<std::int32_t> values;
-    const text_file in = readtextlines(path, file_retry::retry);
+    const file_bytes bytes = readfileretry(path);
+    text_file in;
+    if (bytes.status == read_status::ok) {
+        const std::size_t written = static_cast<std::size_t>(sets) * stocklaprows * 2;
+        if (const std::string why = setupfilecut(bytes.bytes, written); !why.empty()) {
+            refusecutfile(path, "stock and lap file " + path, why, "Stock and Lap File");
+        } else {
+            notereadwhole(path);
+            in.lines = splittextlines(bytes.bytes);
+        }
+    }
     std::size_t next = 0;
     refusedvalues refused;
     for (int s = 1; s <= sets; ++s)

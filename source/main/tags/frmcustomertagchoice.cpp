@@ -8,6 +8,8 @@
 #include "core/settings.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "store/fileformat.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
 #include "store/wholefile.h"
 #include "tags/tagrun.h"
@@ -80,9 +82,17 @@ void dorwtagportmapget() {
     }
     const std::string path = portmappath();
     if (!fileexists(path)) return;
-    const text_file in = readtextlines(path, file_retry::once);
-    for (std::size_t i = 0; i < in.lines.size() && i < 8; ++i)
-        dorwtagportmap(static_cast<int>(i % 2) + 1, static_cast<int>(i / 2) + 1) = in.lines[i];
+    const file_bytes in = read_whole_file(path);
+    if (in.status != read_status::ok) return;
+    // A port map cut short keeps the standard ports and is never saved over.
+    if (const std::string why = setupfilecut(in.bytes, 8); !why.empty()) {
+        refusecutfile(path, "port map " + path, why, "Tagging Choices");
+        return;
+    }
+    notereadwhole(path);
+    const std::vector<std::string> lines = splittextlines(in.bytes);
+    for (std::size_t i = 0; i < lines.size() && i < 8; ++i)
+        dorwtagportmap(static_cast<int>(i % 2) + 1, static_cast<int>(i / 2) + 1) = lines[i];
 }
 
 store_result dorwtagportmapwrite() {

@@ -20,7 +20,8 @@ namespace tlv {
 std::string portmappath();
 // The port map into `dorwtagportmap`: every port "1" and every name "SATO", then the file's
 // lines in order (kind 1 port, kind 1 name, kind 2 port, ...), each taken whole; lines past
-// the 8th are not read.
+// the 8th are not read. A file cut short (fewer than 8 lines, a last line without its end, a
+// NUL byte) is said once and leaves the standard ports; it is never saved over.
 void dorwtagportmapget();
 // `dorwtagportmap` written as the 8 lines of the file.
 store_result dorwtagportmapwrite();

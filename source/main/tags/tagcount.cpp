@@ -3,6 +3,7 @@
 #include "common/dates.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "store/counterlock.h"
 #include "store/textlines.h"
 #include "tags/tagrun.h"
 
@@ -13,6 +14,9 @@ namespace tlv {
 
 store_result bumptagcount(std::int16_t kind) {
     if (!tagrunstate4 || kind < 1 || kind > 4) return {};
+    // Read and written under the file's lock: two copies of the program on one drive C: never
+    // count over each other's tags.
+    const counter_lock lock(counterlockpath(tagcountfilepath));
     text_file file = readtextlines(tagcountfilepath, file_retry::retry);
     if (file.status == read_status::missing) {
         const std::string made = replaceall(system_date_text(), "/", "-");

@@ -13,8 +13,9 @@ namespace tlv {
 inline constexpr const char* tagcountfilepath = "C:\\tagcount.TXT";
 
 // Adds 1 to the count of kind 1 to 4, only while the run's tag style is 4 (`tagrunstate4`);
-// makes the file first when it is missing. Other kinds do nothing. A failed write leaves the
-// file as it was and says why.
+// makes the file first when it is missing. The file is read and written under its lock
+// (C:\tagcount.LCK), so counts of two copies of the program on one drive C: add up. Other
+// kinds do nothing. A failed write leaves the file as it was and says why.
 store_result bumptagcount(std::int16_t kind);
 
 // The kind of a tag: 1 shear or 3 customer, plus 1 when the release's material code (trimmed)

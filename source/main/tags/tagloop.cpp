@@ -201,9 +201,11 @@ bool endtagdocument(tagrun& run) {
     printdoc& doc = VSPrinter();
     tagpagepending = false;
     bool refused = false;
+    run.lastdocumentunprinted = run.lastdocumentfailed = false;
     if (doc.docstarted()) {
         pagestaken taken;
-        if (!run.printed.hastags() && nothingdrawn(doc)) {
+        const bool hadtags = run.printed.hastags();
+        if (!hadtags && nothingdrawn(doc)) {
             // A document begun for tags that never came (the rest of a one-tag run after the
             // alignment question) would print a blank tag.
             doc.discarddoc();
@@ -212,7 +214,9 @@ bool endtagdocument(tagrun& run) {
             taken = endandshowdocument();
             refused = !preview && taken.none();
         }
-        run.printed.settle(taken);
+        run.lastdocumentunprinted = hadtags && taken.none();
+        run.lastdocumentfailed = taken.failed();
+        run.printed.settle(taken, taken.failed());
     }
     writewaitingfiles(run);
     return !refused;
@@ -537,6 +541,25 @@ void tagpass::aftertag() {
             // What was drawn so far goes to the printer before the question; the run goes on
             // in a new document.
             if (!finishdocument()) return; // the printer did not take the tags so far
+            if (r.lastdocumentunprinted) {
+                // A preview closed without printing its tag, or whose print failed (said): the
+                // alignment cannot be judged from a tag that did not print. It is offered again;
+                // No ends the run, no line of it marked.
+                const std::string what = reprintfirsttag ? "The first tag" : "The first 2 tags";
+                const std::string why = r.lastdocumentfailed ? "the printer or the PDF file did not take it"
+                                                                  : "the preview was closed without printing it";
+                if (msgbox(what + " did not print (" + why + ")." + crlf + crlf + "Print " +
+                               (reprintfirsttag ? "it" : "them") + " again? No ends the run here; no line is marked "
+                                                                     "as tagged.",
+                           vbYesNo | vbQuestion, "Tag Alignment") == vbYes) {
+                    startdocument();
+                    v.reprintwanted = true;
+                    return;
+                }
+                writebacklines();
+                endrun();
+                return;
+            }
             startdocument();
             const std::string first = reprintfirsttag ? "Do you need to re-print the first tag ?"
                                                       : "Do you need to re-print the first 2 tags ?";
@@ -730,7 +753,9 @@ std::string tagsummarytext(const tagsummarycounts& c) {
     auto line = [&text](const std::string& label, std::int32_t n) { text += label + signedtext(n) + "\r\n"; };
     if (c.style4) line("DORWICK SUPPLY RUNS =", c.supplyruns);
     line("RECORDS SCANNED =", c.recordsscanned);
-    if (c.printingcancelled)
+    if (c.printingfailed)
+        text += "TAGS PRINTED = 0  (the printer or the PDF file did not take them)\r\n";
+    else if (c.printingcancelled)
         text += "TAGS PRINTED = 0  (Operator cancelled printing)\r\n";
     else
         line("TAGS PRINTED =", c.tagsprinted);
@@ -755,6 +780,7 @@ std::string tagpass::runsummarytext() const {
     // Only the tags a printer or a PDF file took count; a run whose tags none took says so.
     c.tagsprinted = std::max(0, v.counters.tagsprinted - r.printed.lost());
     c.printingcancelled = v.counters.tagsprinted > 0 && c.tagsprinted == 0;
+    c.printingfailed = c.printingcancelled && r.printed.lostfailed() > 0;
     c.talverntagsprinted = std::max(0, v.talverntagsprinted - r.printed.losttalvern());
     c.recutskipped = v.recutskipped;
     c.unworkedskipped = v.unworkedskipped;
@@ -768,6 +794,36 @@ void tagpass::runsummary() {
     if (r.tagspass) msgbox(text, vbOKOnly, "Tag Printing");
 }
 
+namespace {
+
+// The tags of a file printed but its bar list could not be written: the lines whose tags
+// printed are named, so that nobody prints them a second time.
+void saytagsprintedunmarked(const tagfilewriteback& f, const std::string& error) {
+    std::vector<std::int16_t> printed;
+    // The marks still standing after the ledger took back those of tags that did not print.
+    for (const auto& [line, before] : f.marks)
+        if (line >= 1 && static_cast<std::size_t>(line) < f.lines.size() &&
+            istcode(f.lines[static_cast<std::size_t>(line)].fab.view()))
+            printed.push_back(line);
+    std::sort(printed.begin(), printed.end());
+    printed.erase(std::unique(printed.begin(), printed.end()), printed.end());
+    std::string lines;
+    for (std::size_t i = 0; i < printed.size() && i < 20; ++i)
+        lines += (i == 0 ? "" : i + 1 == printed.size() ? " and " : ", ") + std::to_string(printed[i]);
+    if (printed.size() > 20) lines += " and " + std::to_string(printed.size() - 20) + " more";
+    const std::string which = printed.empty() ? std::string("The tags of ") + f.path
+                                              : std::string(printed.size() == 1 ? "The tags of line " : "The tags of lines ") +
+                                                    lines + " of " + f.path;
+    playerrorsound();
+    msgbox(which + " printed, but the bar list could not be written: " + error + ".\r\n\r\n" +
+               (printed.size() == 1 ? "That line is" : "Those lines are") +
+               " not marked as tagged (\"T\"): mark them, or leave them out of the next run, so that their tags do "
+               "not print twice.",
+           vbCritical, "Tag Printing");
+}
+
+} // namespace
+
 void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) {
     const jobline job = curjobline;
     const relline rel = currelline;
@@ -775,7 +831,7 @@ void writebacktagfiles(const std::vector<tagfilewriteback>& files, bool totals) 
         curjobline = f.job;
         currelline = f.rel;
         const store_result result = writefile(f.path, f.lines, totals);
-        if (!result.ok) msgbox(f.path + ": " + result.error, vbCritical, "Tag Printing");
+        if (!result.ok) saytagsprintedunmarked(f, result.error);
     }
     curjobline = job;
     currelline = rel;

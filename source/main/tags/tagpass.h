@@ -154,7 +154,8 @@ struct tagsummarycounts {
     bool style4 = false;
     std::int32_t supplyruns = 0;
     std::int32_t recordsscanned = 0;
-    bool printingcancelled = false;
+    bool printingcancelled = false; // tags were drawn and none printed
+    bool printingfailed = false;    // ... because a print of them failed, not by the operator's choice
     std::int32_t tagsprinted = 0;
     std::int32_t talverntagsprinted = 0;
     std::int32_t recutskipped = 0;

@@ -17,13 +17,14 @@ void tagprintledger::drawn(int page, std::int32_t file, std::int16_t line, bool 
     ++lines_[{file, line, talvern}].open;
 }
 
-void tagprintledger::settle(const pagestaken& taken) {
+void tagprintledger::settle(const pagestaken& taken, bool failed) {
     for (const drawntag& t : open_) {
         linetags& l = lines_[{t.file, t.line, t.talvern}];
         --l.open;
         if (taken.page(t.page)) continue;
         ++l.lost;
         ++lost_;
+        if (failed) ++lostfailed_;
         if (t.talvern) ++losttalvern_;
     }
     open_.clear();
@@ -35,6 +36,7 @@ void tagprintledger::restart(std::int32_t file, bool talvern) {
         return std::get<0>(entry.first) == file && std::get<2>(entry.first) == talvern;
     });
     lost_ = 0;
+    lostfailed_ = 0;
 }
 
 bool tagprintledger::lineprinted(std::int32_t file, std::int16_t line) const {

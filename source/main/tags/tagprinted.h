@@ -40,8 +40,9 @@ public:
     void drawn(int page, std::int32_t file, std::int16_t line, bool talvern);
     // Tags were drawn on the current document.
     bool hastags() const { return !open_.empty(); }
-    // The current document ended with these pages taken: each of its tags printed or not.
-    void settle(const pagestaken& taken);
+    // The current document ended with these pages taken: each of its tags printed or not;
+    // `failed` when a print of it failed (its tags did not print by the operator's choice).
+    void settle(const pagestaken& taken, bool failed = false);
     // The file's sub-pass starts again from its first line (a re-print for alignment): its tags
     // are drawn anew, and the run's count of tags printed starts again from 0.
     void restart(std::int32_t file, bool talvern);
@@ -51,6 +52,8 @@ public:
     // Tags drawn that did not print: all of them, and those of the shop's own sub-passes.
     std::int32_t lost() const { return lost_; }
     std::int32_t losttalvern() const { return losttalvern_; }
+    // Of those, the tags lost to a print that failed.
+    std::int32_t lostfailed() const { return lostfailed_; }
 
     // A file whose tags are on the document still open: written back when it has ended.
     void wait(tagfilewriteback file) { waiting_.push_back(std::move(file)); }
@@ -76,6 +79,7 @@ private:
     std::map<linekey, linetags> lines_;
     std::int32_t lost_ = 0;
     std::int32_t losttalvern_ = 0;
+    std::int32_t lostfailed_ = 0;
     std::vector<tagfilewriteback> waiting_;
 };
 

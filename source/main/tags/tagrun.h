@@ -170,6 +170,8 @@ struct tagrun {
 
     bool customerflag = false; // iscustomerstrelvan, taken once at the start
     bool ended = false;        // the run has ended (endofrun ran, or it ended without it)
+    bool lastdocumentunprinted = false; // the document ended last held tags and printed none
+    bool lastdocumentfailed = false;    // a print of it failed
     // Set by the pass while it runs: closes its label port, load list and export file.
     std::function<void()> closefiles;
 };

@@ -1,7 +1,8 @@
 // The program itself (the talvern executable built beside these tests) on an X server of its
-// own, driven by keys as a user drives it: lines typed on a bar list are on file once the
-// program, asked to end by SIGTERM (as a shutdown or a logout asks), has ended. Skipped where
-// Xvfb or xdotool is not installed.
+// own, driven by keys as a user drives it: lines typed on a bar list, the last one's length
+// still in its cell's editor, are on file once the program, asked to end by SIGTERM (as a
+// shutdown or a logout asks), has ended; the job's lock is gone, so the next start opens the
+// job's releases without saying it is in use. Skipped where Xvfb or xdotool is not installed.
 #include "core/settings.h"
 #include "platform/drives.h"
 #include "records/barline.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -69,8 +72,33 @@ class programend_session : public ::testing::Test {
         }
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(exe, {});
+        start();
+    }
+    void start() {
+        program.start(QCoreApplication::applicationDirPath() + "/talvern", {});
         ASSERT_TRUE(program.waitForStarted(10000));
+    }
+    // SIGTERM, as a shutdown or a logout asks; the program must end by itself, cleanly.
+    void terminate() {
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+    // Sets a preference line's value (column 41 on) in the installation's PARMS.TXT.
+    void setpreference(int line, const std::string& value) {
+        const std::filesystem::path parms = drivec() / "TALVERN" / "SYSTEM" / "PARMS.TXT";
+        std::string text;
+        {
+            std::ifstream in(parms, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::size_t at = static_cast<std::size_t>(line - 1) * 102 + 40;
+        ASSERT_LT(at + 60, text.size());
+        std::string v = value;
+        v.resize(60, ' ');
+        text.replace(at, 60, v);
+        std::ofstream(parms, std::ios::binary) << text;
     }
     void TearDown() override {
         for (QProcess* p : {&program, &windows, &xserver}) {
@@ -112,9 +140,23 @@ class programend_session : public ::testing::Test {
 
 TEST_F(programend_session, LinesTypedOnABarListAreOnFileWhenSigtermEndsTheProgram) {
     ASSERT_TRUE(waitwindow("TALVERN MASTER MENU", 60)) << program.readAll().toStdString();
+    // The first start laid down the installation; job locking on, as a shop of several
+    // workstations has it (and the SQL store without file copies always has).
+    terminate();
+    setpreference(73, "Y");
+    start();
+    ASSERT_TRUE(waitwindow("TALVERN MASTER MENU", 60)) << program.readAll().toStdString();
     QTest::qWait(1000);
     keys({"Return"}); // BARLISTING
     ASSERT_TRUE(waitwindow("JOBMASTER Screen - .Barlisting"));
+    QTest::qWait(500);
+    keys({"alt+i"}); // Modify Jobs: the permission to add one
+    ASSERT_TRUE(waitwindow("Request to Modify Job Master"));
+    QTest::qWait(500);
+    keys({"Return"}); // Yes
+    ASSERT_TRUE(waitwindow("Permission Granted"));
+    QTest::qWait(500);
+    keys({"Return"});
     QTest::qWait(500);
     type("9460");
     keys({"Tab"});
@@ -137,21 +179,23 @@ TEST_F(programend_session, LinesTypedOnABarListAreOnFileWhenSigtermEndsTheProgra
     keys({"Return", "alt+b"}); // Barlist
     ASSERT_TRUE(waitwindow("Barlist Screen"));
     QTest::qWait(500);
-    // Three lines, "qty size length" each, the cursor starting in Qty.
-    for (const char* bar : {"10\t5\t20-0", "12\t4\t10-0", "8\t6\t15-0"}) {
+    // Three lines, "qty size length" each, the cursor starting in Qty; the last length is still
+    // being typed when the end comes.
+    for (const char* bar : {"10\t5\t20-0", "12\t4\t10-0"}) {
         type(bar);
         keys({"Tab", "Down"});
     }
+    type("8\t6\t31-0");
     QTest::qWait(1500); // the keys are taken
     const std::filesystem::path list = drivec() / "TALVERN" / "DATA" / "BARLISTS" / "9460-1.DAT";
+    const std::filesystem::path lock = drivec() / "TALVERN" / "DATA" / "REL" / "9460.LOC";
     ASSERT_FALSE(std::filesystem::exists(list)) << "nothing saved the lines before the end";
+    EXPECT_TRUE(std::filesystem::exists(lock)) << "the jobs screen locks the job it opens";
 
-    program.terminate(); // SIGTERM
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAll().toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
+    terminate();
     ASSERT_TRUE(std::filesystem::exists(list));
     EXPECT_EQ(std::filesystem::file_size(list), 3000u + 3u * 500u);
+    EXPECT_FALSE(std::filesystem::exists(lock)) << "the job's lock is left after the end";
     set_drive('C', drivec().string());
     std::vector<barline> lines(1);
     ASSERT_TRUE(fgetahbarlst("C:\\TALVERN\\DATA\\BARLISTS\\9460-1.DAT", lines, true));
@@ -161,7 +205,20 @@ TEST_F(programend_session, LinesTypedOnABarListAreOnFileWhenSigtermEndsTheProgra
     EXPECT_EQ(lines[2].qty, 12);
     EXPECT_EQ(lines[2].taglen, 480);
     EXPECT_EQ(lines[3].qty, 8);
-    EXPECT_EQ(lines[3].taglen, 720);
+    EXPECT_EQ(lines[3].taglen, 1488) << "31-0, the length that was being typed";
+
+    // The next start: the job's releases open, no word of the job being in use.
+    start();
+    ASSERT_TRUE(waitwindow("TALVERN MASTER MENU", 60)) << program.readAll().toStdString();
+    QTest::qWait(1000);
+    keys({"Return"});
+    ASSERT_TRUE(waitwindow("JOBMASTER Screen - .Barlisting"));
+    QTest::qWait(500);
+    keys({"alt+l"});
+    EXPECT_TRUE(waitwindow("RELEASES Screen"));
+    EXPECT_NE(xdo({"search", "--onlyvisible", "--name", "Is In Use"}), 0) << "the job is said to be in use";
+    terminate();
+    EXPECT_FALSE(std::filesystem::exists(lock));
 }
 
 } // namespace

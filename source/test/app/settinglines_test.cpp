@@ -331,6 +331,7 @@ const setting_case cases[] = {
          std::vector<invoiceline> lines{
              invoiceline{}, invoiceline{"", "1", "LB", "5E", "EPOXY", "1.00", "2.00", ""}};
          invoicelineblock(rec, lines, 1);
+         invoiceexportprinted(true);
      },
      [](settinglines_test&) { return cfg.acctexportnumber; },
      "the invoice is not exported and the running number stays"},

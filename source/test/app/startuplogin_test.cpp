@@ -12,6 +12,7 @@
 #include "sql/edbconnect.h"
 #include "sql/edbusers.h"
 #include "store/parmslines.h"
+#include "support/drive_faults.h"
 #include "support/pg_cluster.h"
 
 #include <QApplication>
@@ -86,25 +87,67 @@ TEST_F(login_test, without_a_password_file_the_menu_opens_without_a_prompt) {
     EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
 }
 
-TEST_F(login_test, the_start_up_password_must_match_exactly) {
+TEST_F(login_test, the_start_up_password_matches_trimmed_and_in_any_case) {
     ASSERT_TRUE(writestartuppassword("Secret"));
     EXPECT_EQ(read("C:\\TALVERN\\SYSTEM\\misc\\tlvsys").substr(0, 2), "H:") << "two characters before the hash";
     drive.write_file("C:\\windows\\media\\chord.wav", "RIFF");
-    typepasswords({"wrong", "sECRET", " Secret", "Secret"});
+    typepasswords({"wrong", "Secre", " sECRET "});
     TlvMain& m = startmenu();
     EXPECT_TRUE(typed.empty());
     EXPECT_TRUE(buttonsoff) << "the buttons are off while the login runs";
     EXPECT_TRUE(app.logindone);
     EXPECT_FALSE(app.programended);
-    EXPECT_EQ(sound.played.size(), 3u) << "each wrong password sounds the error; case and blanks count";
+    EXPECT_EQ(sound.played.size(), 2u) << "each wrong password sounds the error";
     EXPECT_FALSE(m.textbox("txtPassword")->isVisible());
     EXPECT_TRUE(m.textbox("txtPassword")->text().isEmpty());
     EXPECT_TRUE(m.button("cmdBarlisting")->isEnabled());
     EXPECT_EQ(m.caption(), "TALVERN MASTER MENU");
 }
 
-TEST_F(login_test, a_password_file_without_a_hash_is_reported_as_not_set_up) {
-    write("C:\\TALVERN\\SYSTEM\\misc\\tlvsys", "XXPLAINPASSWORD\r\n");
+TEST_F(login_test, a_password_file_in_plain_text_is_kept_as_its_hash_from_its_first_read) {
+    const std::string file = "C:\\TALVERN\\SYSTEM\\misc\\tlvsys";
+    write(file, "XX secret \r\n");
+    dialogs.expect_message("The start-up password was kept in plain text in c:\\talvern\\system\\misc\\tlvsys. "
+                           "From now on the file keeps it as a hash; the password is the same.",
+                           vbOK, "Start-up Password");
+    typepasswords({"XXSECRET", "Secret"});
+    startmenu();
+    EXPECT_TRUE(app.logindone) << "the password from the third character on, trimmed, in any case";
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    const std::string kept = read(file);
+    EXPECT_EQ(kept.substr(0, 2), "H:");
+    EXPECT_EQ(kept.find("SECRET"), std::string::npos) << "no trace of the password";
+    EXPECT_EQ(kept.find("secret"), std::string::npos);
+    EXPECT_TRUE(passwordmatches("SECRET", kept.substr(2, kept.find('\r') - 2)));
+}
+
+TEST_F(login_test, a_password_file_whose_hash_cannot_be_written_says_so_and_still_asks) {
+    write("C:\\TALVERN\\SYSTEM\\misc\\tlvsys", "XXSECRET\r\n");
+    read_only_folder locked(drive.path("C:\\TALVERN\\SYSTEM\\misc"));
+    if (locked.reason().empty()) GTEST_SKIP() << "no read-only folder can be made here";
+    dialogs.expect_message("The start-up password is kept in plain text in c:\\talvern\\system\\misc\\tlvsys, and "
+                           "the file could not be rewritten as its hash",
+                           vbOK, "Start-up Password", vbExclamation);
+    typepasswords({"secret"});
+    startmenu();
+    EXPECT_TRUE(app.logindone);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+TEST_F(login_test, a_hash_of_the_password_as_typed_is_kept_in_the_compared_form_once_it_matches) {
+    const std::string file = "C:\\TALVERN\\SYSTEM\\misc\\tlvsys";
+    write(file, "H:" + hashpassword("Secret") + "\r\n");
+    const std::string before = read(file);
+    typepasswords({"Secret"});
+    startmenu();
+    ASSERT_TRUE(app.logindone);
+    const std::string after = read(file);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(passwordmatches("SECRET", after.substr(2, after.find('\r') - 2)));
+}
+
+TEST_F(login_test, a_password_file_without_a_password_is_reported_as_not_set_up) {
+    write("C:\\TALVERN\\SYSTEM\\misc\\tlvsys", "XX  \r\n");
     dialogs.expect_message("The start-up password of this computer is not set up", vbOK, "Talvern Startup Failed",
                            vbCritical);
     startmenu();
@@ -253,6 +296,32 @@ TEST_F(login_test, the_web_service_turned_on_in_the_sql_store_is_logged_into_aft
     EXPECT_TRUE(app.logindone);
     EXPECT_NE(m.caption().find("** BOB **"), std::string::npos) << m.caption();
     EXPECT_TRUE(m.caption().ends_with("      ** Rez Izadeda Active **")) << m.caption();
+}
+
+// The accounting interface switched on in the user's rows of the SQL store (PARMS.TXT leaves it
+// off): asked about after the SQL login, once, and its customers read then.
+TEST_F(login_test, the_accounting_question_of_the_sql_store_comes_after_its_login) {
+    struct accounting_rows : sql_twin {
+        std::string username() override { return app.username; }
+        store_result EDBgetparms(std::string_view) override {
+            parmslines.setvalue(416, "Y");
+            return {};
+        }
+    } store;
+    install_sql_twin(&store);
+    sqlstore();
+    links.users["BOB"] = hashpassword("PW");
+    dialogs.expect_input("Please Enter your User Name:", "bob", "EDB User Validation");
+    dialogs.expect_message("Utilize the Quickbooks interface for this Talvern session", vbYes, "Quickbooks Interface",
+                           vbYesNo);
+    typepasswords({"pw"});
+    startmenu();
+    install_sql_twin(&sqlback);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(links.called("login BOB"));
+    EXPECT_TRUE(app.qbactive);
+    EXPECT_TRUE(links.called("contractorlistinit"));
+    EXPECT_TRUE(links.called("qbiitemsquery"));
 }
 
 TEST_F(login_test, the_web_service_login_remembers_the_user_name_only) {

@@ -5,6 +5,7 @@
 #include "common/passwordhash.h"
 #include "jobs/frmjobmaster.h"
 #include "shipping/zzzship.h"
+#include "support/drive_faults.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -208,12 +209,32 @@ TEST_F(master_menu_test, database_only_serves_the_one_time_creation) {
 }
 
 TEST_F(master_menu_test, the_manual_opens_or_is_reported_missing) {
-    // The default installation ships the manual; take it away to see the missing case.
-    std::filesystem::remove(drive.path("C:\\talvern\\TlvManual.pdf"));
-    dialogs.expect_message("Talvern Manual NOT FOUND.", vbOK, "Talvern", vbCritical);
-    dialogs.expect_message("has been superceded by the updated Talvern manual", vbOK, "Talvern Manual", vbInformation);
+    // The default installation ships the manual; a restore of the data and system folders
+    // leaves it out: it is laid down again from the installation, said, and opened.
+    const std::filesystem::path pdf = drive.path("C:\\talvern\\TlvManual.pdf");
+    std::filesystem::remove(pdf);
+    dialogs.expect_message("The manual was missing from C:\\talvern\\ and has been laid down there again.", vbOK,
+                           "Talvern Manual", vbInformation);
+    dialogs.expect_message("Press Enter to Continue", vbOK, "View/Print Talvern/Plendrix Manual: task completed");
     click("cmdManual");
     EXPECT_EQ(read(lastcmd), " 8\r\n");
+    EXPECT_TRUE(links.called("openpdffile"));
+    EXPECT_EQ(read("C:\\talvern\\TlvManual.pdf").rfind("%PDF-", 0), 0u);
+    links.calls.clear();
+
+    // A folder it cannot be laid down in: said truthfully, where it was looked for.
+    ASSERT_TRUE(std::filesystem::remove(drive.path("C:\\talvern\\TlvManual.pdf")));
+    {
+        read_only_folder readonly(pdf.parent_path());
+        if (!readonly.reason().empty()) {
+            dialogs.expect_message("Talvern Manual NOT FOUND.\r\n\r\nThe manual C:\\talvern\\TlvManual.pdf (" +
+                                       drive.path("C:\\talvern\\TlvManual.pdf").string() +
+                                       ") is missing, and it could not be laid down again: ",
+                                   vbOK, "Talvern Manual", vbCritical);
+            click("cmdManual");
+            EXPECT_FALSE(links.called("openpdffile"));
+        }
+    }
 
     drive.write_file("C:\\talvern\\TlvManual.pdf", "%PDF");
     dialogs.expect_message("Press Enter to Continue", vbOK, "View/Print Talvern/Plendrix Manual: task completed");

@@ -137,6 +137,23 @@ TEST_F(generatedlines_test, KilogramsInTheShearingSizeMode) {
     EXPECT_EQ(listing()[0].substr(78 - kg.size() - 4), " " + kg + " KG");
 }
 
+TEST_F(generatedlines_test, KilogramsForAMetricJob) {
+    app.imperialmode = false;
+    app.metricmode = true;
+    std::vector<barline> g{barline{}, bar("5", 10), bar("5", 7)};
+    g[1].taglen = 6096; // 20 ft in millimetres
+    g[2].taglen = 3000;
+    fcngeneratedlinestext(bar("", 1), g, "t", true);
+    const auto out = listing();
+    ASSERT_EQ(out.size(), 4u);
+    const std::string kg1 = pounds(g[1], 0.4536), kg2 = pounds(g[2], 0.4536);
+    ASSERT_EQ(kg1, "94") << "10 bars of 20 ft at 1.043 lb a foot: 94.6 kg, its whole part";
+    EXPECT_EQ(out[0].substr(78 - kg1.size() - 4), " " + kg1 + " KG");
+    EXPECT_EQ(out[1].substr(78 - kg2.size() - 4), " " + kg2 + " KG");
+    const std::string total = std::to_string(static_cast<long>(std::floor(0.4536 * (weight(g[1]) + weight(g[2])))));
+    EXPECT_EQ(out[3].substr(78 - total.size() - 4), " " + total + " KG");
+}
+
 TEST(Metricweightsmode, OnlyInTheShearingSizeModeWithImperialLengthsAndNoSiteCode) {
     EXPECT_FALSE(metricweightsmode());
     app.parmsossizemode = true;

@@ -2,6 +2,7 @@
 // the input cycle by working mode, and the derived-lines view of F9.
 #include "barlistscreen/lineproc_fixture.h"
 
+#include "app/tlvmain.h"
 #include "barlist/linecompare.h"
 #include "common/barsize.h"
 #include "common/formshow.h"
@@ -449,6 +450,40 @@ TEST_F(fcnsubgrid_test, ClosingWhileTheInputsAreTypedIsRefusedAndKeepsThem) {
         EXPECT_EQ(stored[2].dfinputs[2], 480);
         screen.reset();
     }
+}
+
+// The program asked to end (a shutdown, SIGTERM) while a GRID line's inputs are typed, the
+// Width still in its cell's editor: the Length and the Width are saved with the line, no lines
+// are generated, and the input cycle ends without taking them again.
+TEST_F(fcnsubgrid_test, TheSystemsEndDuringTheInputsSavesWhatWasTyped) {
+    barline first = test::bar("5", 2);
+    first.taglen = 480;
+    frmBarlst& f = open(2, {barline{}, first, fcnbar("GRID", "5"), barline{}});
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.zactivateindex(2, 11);
+    f.fcnlinecopy = f.barlines[2];
+    f.fcnlineindex = 2;
+    bool editing = false;
+    answers = [&](frmBarlst&, spreadgrid& g) {
+        QTest::keyClicks(QApplication::focusWidget(), "20-0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "12-6");
+        editing = g.editing();
+        systemend();
+    };
+    f.zgridfcnfunctioninputsgetmodifyandcompute(2, false);
+    EXPECT_TRUE(editing) << "the Width was still being typed";
+    EXPECT_TRUE(f.hasclosed());
+    std::vector<barline> stored(1);
+    ASSERT_TRUE(fgetahbarlst(barlistfilepath("1234-1"), stored, true));
+    ASSERT_EQ(stored.size(), 3u) << "no lines generated";
+    EXPECT_EQ(trimvalue(stored[2].code), "GRID");
+    EXPECT_EQ(stored[2].dfinputs[1], 960) << "Length 20-0";
+    EXPECT_EQ(stored[2].dfinputs[2], 600) << "Width 12-6";
+    EXPECT_EQ(f.barlines[2].dfinputs[2], 600) << "the cycle ended without taking them again";
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(fcnsubgrid_test, DetailingAnswerYInsertsTheGeneratedLines) {

@@ -274,9 +274,11 @@ TEST_F(frmbarlst_test, TheShadeFollowsTheCursorWhenThePageScrolls) {
         for (int row = 1; row <= screen->linesperpage; ++row)
             if (g.back_colour(row, 15) != g.back_colour(active == 1 ? 2 : 1, 15)) shaded = row;
         EXPECT_EQ(shaded == 0 ? active : shaded, active) << "cursor on row " << active;
-        for (int row = 1; row <= screen->linesperpage; ++row)
-            if (row != active)
+        for (int row = 1; row <= screen->linesperpage; ++row) {
+            if (row != active) {
                 EXPECT_NE(g.back_colour(row, 15), g.back_colour(active, 15)) << "row " << row << " is shaded too";
+            }
+        }
     }
 }
 

@@ -27,12 +27,19 @@ std::string numbered(int n) {
     return s;
 }
 
+// n lines of 0, the rest of a file of 36 numbers.
+std::string zeros(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "0\r\n";
+    return s;
+}
+
 } // namespace
 
 TEST(Fgetpinsizes, ValuesGoToTheUsedColumnsClassByClass) {
     temp_drive drive;
     drive.write_file(pins_txt, numbered(36));
-    drive.write_file(deducts_txt, "1.8, .5 2.25\n");
+    drive.write_file(deducts_txt, "1.8, .5 2.25\n" + zeros(33));
     fgetpinsizes();
     EXPECT_EQ(bdtableint[1][2], 1);
     EXPECT_EQ(bdtableint[1][11], 10);
@@ -42,7 +49,7 @@ TEST(Fgetpinsizes, ValuesGoToTheUsedColumnsClassByClass) {
     EXPECT_EQ(bdtableint[3][18], 36);
     EXPECT_EQ(bdtableint[1][1], 0);
     EXPECT_EQ(bdtableint[1][12], 0);
-    // Commas and blanks separate numbers too; a short file leaves the rest 0.
+    // Commas and blanks separate numbers too.
     EXPECT_FLOAT_EQ(bdtablereal[1][2], 1.8f);
     EXPECT_FLOAT_EQ(bdtablereal[1][3], 0.5f);
     EXPECT_FLOAT_EQ(bdtablereal[1][4], 2.25f);
@@ -163,7 +170,7 @@ TEST(Fgetpinsizes, NumbersTheEditorWouldRefuseAreSaidOnceAndTakenAsZero) {
     for (const std::string& l : lines) file += l + "\r\n";
     drive.write_file(pins_txt, file);
     // Several numbers a line: the line of each is named.
-    drive.write_file(deducts_txt, "12.3456793, 1E39\r\n-1.5 0.000001234567\r\n-3.5E+38 4\r\n");
+    drive.write_file(deducts_txt, "12.3456793, 1E39\r\n-1.5 0.000001234567\r\n-3.5E+38 4\r\n" + zeros(30));
     message += "\r\n\r\nThey are taken as blank. Mend them in the Bend Deduction Files.";
     dialogs.expect_message(message, vbOK, std::string("Bend Deduction Files"));
     dialogs.expect_message("The bend deduction file " + std::string(deducts_txt) +
@@ -192,8 +199,8 @@ TEST(Fgetpinsizes, NumbersTheEditorWouldRefuseAreSaidOnceAndTakenAsZero) {
     EXPECT_EQ(bdtablereal, reals);
 
     app.parmsossizemode = true; // millimetres: the 16 bits are the limit
-    drive.write_file(pins_txt, " 32767 \r\n-1\r\n");
-    drive.write_file(deducts_txt, "");
+    drive.write_file(pins_txt, " 32767 \r\n-1\r\n" + zeros(52));
+    drive.write_file(deducts_txt, zeros(54));
     dialogs.expect_message("line 2 \"-1\" (pin diameter, heavy bending, size 2: a diameter below 0)", vbOK);
     fgetpinsizes();
     EXPECT_EQ(dialogs.remaining(), 0u);

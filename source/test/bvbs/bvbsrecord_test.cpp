@@ -278,7 +278,7 @@ TEST(BvbsRecord, CadSpiralPolygonAsLegPairs) {
 
 
 // The bar a leg text describes, in the record's units, and how far the record's rounding may
-// put it from the tag's length.
+// put it from the tag's length: its own rounding, and the rounding the tag length had.
 TEST(BvbsRecord, TheBarOfALegText) {
     reset_all_state();
     constexpr double pi = 3.14159265358979;
@@ -288,24 +288,36 @@ TEST(BvbsRecord, TheBarOfALegText) {
         const char* type;
         const char* legtext;
         double length, rounding;
+        bool roundto5 = false, roundinches = false; // preference lines 362 and 15
     } cases[] = {
         // 400 mm, a quarter turn on 300 mm, 600 mm; the arc half a degree of its radius and half a
-        // millimetre of radius over its angle off; 5 mm of the tag length's rounding.
-        {"flat, mm", true, "2", "A004000901@*003000901@B006000000@", 1000 + 150 * pi, 5 + 300 * pi / 360 + 0.5 * pi / 2},
+        // millimetre of radius over its angle off. A sum of whole millimetres had no rounding.
+        {"flat, mm", true, "2", "A004000901@*003000901@B006000000@", 1000 + 150 * pi, 300 * pi / 360 + 0.5 * pi / 2},
         {"flat, closing text", true, "2", "A004000901@*003000901@B006000000@<XXXX", 1000 + 150 * pi,
-         5 + 300 * pi / 360 + 0.5 * pi / 2},
-        // 10-06 3/4 and 2-00 in inches; an inch of rounding.
-        {"flat, inches", false, "2", "A100630901@B020000000@", 150.75, 1},
+         300 * pi / 360 + 0.5 * pi / 2},
+        // Cut down to 5 mm where line 362 asks for it.
+        {"flat, mm to 5", true, "2", "A004000901@*003000901@B006000000@", 1000 + 150 * pi,
+         5 + 300 * pi / 360 + 0.5 * pi / 2, true},
+        // 10-06 3/4 and 2-00 in inches; l in whole inches, cut down from the quarter.
+        {"flat, inches", false, "2", "A100630901@B020000000@", 150.75, 0.75},
+        // A length the option rounded to the inch: half an inch, and no quarter is cut from l.
+        {"flat, inches rounded", false, "2", "A100630901@B020000000@", 150.75, 0.5, false, true},
+        // A hoop's length is rounded to 4 quarter inches.
+        {"hoop, inches", false, "T3", "*001003601@<XXXX", 10 * 2 * pi, 0.75 + 0.5 + 10 * pi / 360 + 0.125 * 2 * pi},
         // Two legs in space of 6 and 13 inches, each of three whole numbers.
-        {"in space", false, "6B", "x0@y0@z-6@x12@y5@z0@", 19, 1 + 2 * 0.75},
-        // Two closed turns of radius 150 mm and two at a pitch of 75; a millimetre of radius a turn.
+        {"in space", false, "6B", "x0@y0@z-6@x12@y5@z0@", 19, 0.75 + 2 * 0.75},
+        // Two closed turns of radius 150 mm and two at a pitch of 75; a millimetre of radius a
+        // turn, and the millimetre its length is cut down by.
         {"spiral", true, "SP", "r150@w360@n1@g50@n2@g75@n1@g50@",
-         2 * std::hypot(300 * pi, 50) + 2 * std::hypot(300 * pi, 75), 5 + 4 * 2 * pi},
+         2 * std::hypot(300 * pi, 50) + 2 * std::hypot(300 * pi, 75), 1 + 4 * 2 * pi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app.imperialmode = !c.metric;
+        app.metricmode = c.metric;
         barcodestdformat = !c.metric;
+        cfg.roundto5 = c.roundto5;
+        cfg.roundlengths = c.roundinches;
         const auto bar = bvbslegtextlength(c.legtext, c.type);
         ASSERT_TRUE(bar);
         EXPECT_NEAR(bar->length, c.length, 1e-9);
@@ -315,6 +327,8 @@ TEST(BvbsRecord, TheBarOfALegText) {
         EXPECT_TRUE(bvbslegsaddup(c.legtext, c.type, c.length - c.rounding + 1e-6));
         EXPECT_FALSE(bvbslegsaddup(c.legtext, c.type, c.length - c.rounding - 0.01));
     }
+    cfg.roundto5 = false;
+    cfg.roundlengths = false;
     // Texts that are no bar: no length, and nothing adds up.
     for (const char* text : {"", "A0040", "x1@y2@", "r150@w360@n2@"}) {
         SCOPED_TRACE(text);

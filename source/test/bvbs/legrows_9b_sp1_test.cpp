@@ -46,20 +46,25 @@ TEST(LegRows9BToSP1, ArcAngles) {
     }
 }
 
-TEST(LegRows9BToSP1, SegmentOfARise) {
+// The arc of 9, 9A and 37 turns through the angle its length B spans on R (the length the bar
+// must cover), whatever rise H is typed beside it; from the rise H only without B.
+TEST(LegRows9BToSP1, ArcOfItsLengthOrOfARise) {
     const struct {
         const char* dims;
         const char* angle;
     } cases[] = {
-        {"R100 H100", "180"}, {"R100 H50", "120"}, {"R40 H60", "240"}, {"R50 H100", "360"},
-        {"R100 H0", "000"},   {"R100 H30", "091"}, {"R0 H30", "000"},
+        // B 1200 on R 750: 91.67 degrees, where the rise 225 gives 91.15.
+        {"B1200 R750 H225", "092"}, {"B100 R100 H30", "057"}, {"B471 R100", "270"},
+        {"B0 R100 H100", "180"}, {"B0 R100 H50", "120"}, {"B0 R40 H60", "240"}, {"B0 R50 H100", "360"},
+        {"B0 R100 H0", "000"},   {"B0 R100 H30", "091"}, {"B0 R0 H30", "000"}, {"B100 R0 H30", "000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dims);
         EXPECT_EQ(test::listsof("9", c.dims, {.metric = true}), std::string("R|1|") + c.angle);
     }
     // One arc leg whose code carries the arc's angle and turn.
-    EXPECT_EQ(legtext("37", "R100 H30", {.metric = true}), "*00100091" "1@<XXXX");
+    EXPECT_EQ(legtext("37", "B0 R100 H30", {.metric = true}), "*00100091" "1@<XXXX");
+    EXPECT_EQ(legtext("9A", "B1200 R750 H225", {.metric = true}), "*00750092" "1@<XXXX");
     EXPECT_EQ(anglesof("81", "R0 H30", {.metric = true}), "000 000");
     EXPECT_EQ(anglesof("81", "R-5 H30", {.metric = true}), "000 000");
 }

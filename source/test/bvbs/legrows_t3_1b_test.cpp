@@ -61,6 +61,9 @@ TEST(LegRowsT3To1B, TemporaryLengthsAndTheTagsFields) {
     EXPECT_EQ(legtext("T3B", "O200 K50 D300", {.metric = true}),
               "A00100090" "1@*00100389" "1@D00000090" "1@G00100000" "0@<XXXX");
     EXPECT_EQ(legtext("T15", "H201", {.metric = true}).substr(11, 6), "*00100");
+    // S31's arc of length C is bent on the tag's own R (not on half of C): 57 degrees of R 100.
+    EXPECT_EQ(legtext("S31", "C100 R100 A100 H50", {.metric = true}).substr(22, 11), "*00100057" "1@");
+    EXPECT_EQ(legtext("S31", "C300 R100 A100 H50", {.metric = true}).substr(22, 11), "*00100172" "1@");
     // 9F's G leg is as long as R; the tag's G and R stay as they were.
     const std::string nine_f = legtext("9F", "R80 C100 G300", {.metric = true});
     EXPECT_EQ(nine_f.substr(77, 6), "*00080");

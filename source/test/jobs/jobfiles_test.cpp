@@ -587,6 +587,7 @@ TEST_F(jobfiles_test, CopyJobLineToList) {
     std::vector<jobline> one{jobline{}, jobrec("A")};
     copyjoblinetolist("A", one, target, true);
     EXPECT_EQ(one.size(), 2u) << "a list of one line keeps it";
+    EXPECT_EQ(jobnumbers(one), names{}) << "blank: the job has left it";
     EXPECT_EQ(jobnumbers(target), (names{"X", "B", "A"}));
 }
 

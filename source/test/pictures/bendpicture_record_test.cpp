@@ -22,10 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,7 +99,9 @@ tagfieldarray picturedbar(const std::string& type, bool metric) {
         char b[16];
         if (metric) std::snprintf(b, sizeof b, "%d", mm);
         else {
-            const int q = mm * 4 / 25;
+            // A spiral's D is its turns, 48 quarter inches a turn in a feet-inch field.
+            const bool turns = letters[i] == 'D' && (type == "SP" || type == "SPS" || type == "T99");
+            const int q = turns ? mm * 48 : mm * 4 / 25;
             std::snprintf(b, sizeof b, " %3d%02d%d", q / 48, q % 48 / 4, q % 4);
         }
         f[15 + i] = b;
@@ -160,30 +164,186 @@ struct picture_record_test : ::testing::Test {
     void TearDown() override { reset_all_state(); }
 };
 
-// Every bend type whose record is a flat bar. The hoops and bars the record cannot carry (no
-// record, a bar in space, a spiral) have tests of their own beside the shipped pictures.
-TEST_F(picture_record_test, every_flat_type_is_pictured_as_its_record_bends_it) {
+// The pieces of a bar-code leg text (the geometry a record is written from): each 11-character
+// leg code a straight leg with the bend after it, or an arc "*" of its radius and sweep.
+std::vector<barpiece> geometrypieces(const std::string& text) {
+    const std::size_t end = text.find('<');
+    if (end == std::string::npos || end % 11 != 0) return {};
+    std::vector<barelement> elements;
+    for (std::size_t at = 0; at < end; at += 11) {
+        const std::string code = text.substr(at, 11);
+        const double angle = std::atof(code.substr(6, 3).c_str()) * (code[9] == '2' ? -1 : 1);
+        elements.push_back({code[0] == '*', std::atof(code.substr(1, 5).c_str()), angle});
+    }
+    return piecesof(elements);
+}
+
+// The spiral's coil against its record (BFWE: "r" the radius, "w360", then turns "n" at pitch
+// "g", the text the record's geometry block holds): the loops' tops come a pitch apart along
+// the coil, the open turns' pitch against the coil's diameter as the record's g against 2 r,
+// and the closed turns at its ends as close as theirs.
+std::string coilagainstrecord(const bendpicturedrawing& d, const std::string& geometry) {
+    if (d.legs.size() != 1 || geometry.empty() || geometry[0] != 'r') return "no coil or no spiral record";
+    double radius = std::atof(geometry.c_str() + 1), open = 0, closed = 1e9;
+    for (std::size_t at = geometry.find("@g"); at != std::string::npos; at = geometry.find("@g", at + 2)) {
+        const double pitch = std::atof(geometry.c_str() + at + 2);
+        open = std::max(open, pitch);
+        closed = std::min(closed, pitch);
+    }
+    const std::vector<dotpoint>& p = d.legs.front().points;
+    // The tops of the loops (the page's y downwards): every turn starts at the coil's top.
+    std::vector<double> tops;
+    double top = 1e9, bottom = -1e9;
+    for (const dotpoint& q : p) top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+    for (const dotpoint& q : p)
+        if (q.y < top + 1e-6) tops.push_back(24 * q.x);
+    const double diameter = 20 * (bottom - top);
+    if (tops.size() < 3 || !(diameter > 0) || !(radius > 0)) return "no loops drawn";
+    double widest = 0, narrowest = 1e9;
+    for (std::size_t i = 0; i + 1 < tops.size(); ++i)
+        widest = std::max(widest, tops[i + 1] - tops[i]), narrowest = std::min(narrowest, tops[i + 1] - tops[i]);
+    // The loops of 24 points each: a top comes between two points.
+    const double step = diameter / 24;
+    if (std::fabs(widest / diameter - open / (2 * radius)) > 0.03 + step / diameter)
+        return "open pitch " + std::to_string(widest / diameter) + " of the diameter, the record's " +
+               std::to_string(open / (2 * radius));
+    if (std::fabs(narrowest / diameter - closed / (2 * radius)) > 0.03 + step / diameter)
+        return "closed pitch " + std::to_string(narrowest / diameter) + " of the diameter, the record's " +
+               std::to_string(closed / (2 * radius));
+    return {};
+}
+
+// A bar in space against its record (x, y and z a leg): the drawn legs are a parallel view of
+// the record's, each drawn leg the same sum of three directions on the page, one an axis,
+// weighted by its x, y and z, leg for leg.
+std::string spaceagainstrecord(const bendpicturedrawing& d, const std::string& geometry) {
+    std::vector<std::array<double, 3>> legs;
+    for (std::size_t at = 0; at < geometry.size();) {
+        std::array<double, 3> v{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (geometry[at] != "xyz"[k]) return "not a record in space: " + geometry;
+            v[k] = std::atof(geometry.c_str() + at + 1);
+            at = geometry.find('@', at) + 1;
+        }
+        legs.push_back(v);
+    }
+    if (d.legs.size() != legs.size())
+        return std::to_string(d.legs.size()) + " legs drawn, the record has " + std::to_string(legs.size());
+    // The three directions by least squares over the legs, for each of the page's axes.
+    std::array<std::array<double, 3>, 3> vv{};
+    std::array<std::array<double, 3>, 2> vw{};
+    std::vector<std::array<double, 2>> drawn;
+    double total = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const dotpoint a = d.legs[i].points.front(), b = d.legs[i].points.back();
+        drawn.push_back({24 * (b.x - a.x), -20 * (b.y - a.y)});
+        total += std::hypot(drawn.back()[0], drawn.back()[1]);
+        for (std::size_t r = 0; r < 3; ++r) {
+            for (std::size_t c = 0; c < 3; ++c) vv[r][c] += legs[i][r] * legs[i][c];
+            vw[0][r] += legs[i][r] * drawn.back()[0];
+            vw[1][r] += legs[i][r] * drawn.back()[1];
+        }
+    }
+    for (std::size_t r = 0; r < 3; ++r) vv[r][r] += 1e-9 * (1 + vv[r][r]);
+    auto solve = [&](std::array<double, 3> rhs) {
+        std::array<std::array<double, 4>, 3> m{};
+        for (std::size_t r = 0; r < 3; ++r) m[r] = {vv[r][0], vv[r][1], vv[r][2], rhs[r]};
+        for (std::size_t c = 0; c < 3; ++c) {
+            std::size_t p = c;
+            for (std::size_t r = c + 1; r < 3; ++r)
+                if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
+            std::swap(m[c], m[p]);
+            for (std::size_t r = 0; r < 3; ++r) {
+                if (r == c || m[c][c] == 0) continue;
+                const double f = m[r][c] / m[c][c];
+                for (std::size_t k = c; k < 4; ++k) m[r][k] -= f * m[c][k];
+            }
+        }
+        return std::array<double, 3>{m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
+    };
+    const std::array<double, 3> across = solve(vw[0]), up = solve(vw[1]);
+    double off = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        double px = 0, py = 0;
+        for (std::size_t k = 0; k < 3; ++k) px += across[k] * legs[i][k], py += up[k] * legs[i][k];
+        off = std::max(off, std::hypot(px - drawn[i][0], py - drawn[i][1]));
+    }
+    if (off > 0.02 * total) return "a leg drawn " + std::to_string(off) + " twips off the view of its record's";
+    return {};
+}
+
+// Every bend type's picture against its record, for the bar the picture is drawn for at two
+// sizes in both units: a flat bar turns where its record's bar turns, leg by leg, a bar in space
+// is a view of its record's, and a spiral winds as its record does. A record a tag would withhold (its legs not adding up, an arc past
+// a full turn) is compared by the geometry it would be written from. The types a picture cannot
+// be compared for are named, each kind with why; a type named that has become comparable fails
+// the test, so that the names stay true.
+TEST_F(picture_record_test, every_type_is_pictured_as_its_record_bends_it) {
+    // The hoops: drawn as the ring O a shop reads, with the laps K and G (and the hooks) beside
+    // it; their record is one arc of the ring and the lap, past a full turn, which no bar code
+    // carries (their own tests hold the ring and laps).
+    const std::set<std::string> hoops = {"T3", "T3A", "T3B", "T3G", "T3H"};
+    // Bent in space in one unit and not the other: SPR's imperial record gives its legs in
+    // three dimensions where its metric bar builds none; its picture is its given layout's.
+    const std::set<std::string> inspace = {"SPR"};
+    // No record and no leg plan for any bar of theirs (codes of couplers and shapes drawn by
+    // hand elsewhere): the frame with the label, or the given layout's line through its values.
+    const std::set<std::string> norecord = {"10A", "10C", "111", "112", "15",  "26C", "3A",  "3B",
+                                            "3C",  "3D",  "3F",  "555", "80",  "80A", "CX",  "LK9",
+                                            "LKX", "LKY", "LKZ", "OL",  "SPR", "SPS", "SR"};
     int compared = 0;
+    std::set<std::string> foundinspace, foundnorecord;
     for (int n = 1; n <= dimtemplatecount; ++n) {
         const std::string type(dimtemplatekey(n));
         if (type.empty()) continue;
         reset_all_state();
         const auto d = bendpicturedrawingfor(type);
-        if (!d || d->ring) continue;
-        for (const bool metric : {true, false}) {
-            SCOPED_TRACE(type + (metric ? " metric" : " imperial"));
-            reset_all_state();
-            setunits(metric);
-            const tagrecord r = tagbvbsrecord(picturedbar(type, metric), 16, {});
-            const bvbsread read = readbvbs(r.text);
-            const std::vector<barpiece> record = bvbspieces(read);
-            if (record.empty()) continue;
-            ++compared;
-            EXPECT_EQ(againstrecord(drawnpieces(*d), record, metric ? angletolerance : imperialangletolerance), "")
-                << "record " << piecestext(record);
-        }
+        for (const bool metric : {true, false})
+            for (const char* size : {"16", "25"}) {
+                SCOPED_TRACE(type + (metric ? " metric" : " imperial") + " size " + size);
+                reset_all_state();
+                setunits(metric);
+                tagfieldarray bar = picturedbar(type, metric);
+                bar[3] = metric ? size : (std::string(size) == "16" ? "#5" : "#8");
+                const tagrecord r = tagbvbsrecord(bar, static_cast<std::int16_t>(std::atoi(size)), {});
+                std::vector<std::string> g = bar;
+                std::int64_t reserved = 0;
+                const std::string geometry = buildbcgeometry(g, reserved, 0);
+                const bvbsread read = readbvbs(r.text);
+                if (read.type == "BF3D" || (r.text.empty() && geometry.find('x') == 0)) {
+                    if (d && d->inspace) {
+                        ++compared;
+                        EXPECT_EQ(spaceagainstrecord(*d, geometry), "") << geometry;
+                    } else {
+                        foundinspace.insert(type);
+                    }
+                    continue;
+                }
+                if (geometry.size() <= 5 && r.text.empty()) {
+                    foundnorecord.insert(type);
+                    continue;
+                }
+                ASSERT_TRUE(d) << "a type with a record has a picture";
+                if (hoops.count(type)) continue;
+                ++compared;
+                if (read.type == "BFWE" || geometry.rfind("r", 0) == 0) {
+                    EXPECT_TRUE(d->coil);
+                    EXPECT_EQ(coilagainstrecord(*d, geometry), "") << geometry;
+                    continue;
+                }
+                // A withheld record's geometry is compared in millimetres, as a metric record
+                // would carry it (a feet-inch geometry writes its lengths as feet, inches and
+                // quarters run together).
+                if (r.text.empty() && !metric) continue;
+                const std::vector<barpiece> record = r.text.empty() ? geometrypieces(geometry) : bvbspieces(read);
+                ASSERT_FALSE(record.empty()) << "the record draws a bar: " << r.text << geometry;
+                EXPECT_EQ(againstrecord(drawnpieces(*d), record, metric ? angletolerance : imperialangletolerance), "")
+                    << "record " << piecestext(record) << (r.text.empty() ? " (its geometry, the record withheld)" : "");
+            }
     }
-    EXPECT_GT(compared, 400) << "most types compared in both units";
+    EXPECT_EQ(foundinspace, inspace) << "the types bent in space";
+    EXPECT_EQ(foundnorecord, norecord) << "the types with no record";
+    EXPECT_GT(compared, 1300) << "every other type compared in both units at two sizes";
 }
 
 // The truss bars 3 and 4, as a shop gives them: a bar lying across with its middle D
@@ -231,126 +391,189 @@ TEST_F(picture_record_test, the_truss_bars_lie_across_with_their_values_beside_t
     }
 }
 
-// Every type's values, the bar its picture is drawn for given in full, as a tag prints them (the
-// tag font of the first-start installation, full scale and the reduced picture): no two texts
-// meet or come within 1/48 inch, two on one line keep 1/24 inch between them so that they read
-// as two ("4-0 3-0"), no text stands on a dot of the picture, and each value stands beside its
-// own leg (within two of the picture's rows and a line of text of it).
-TEST_F(picture_record_test, every_types_values_stand_apart_and_off_its_lines) {
-    // The types not yet held to it, at every scale or on the reduced picture only, and why.
-    // Apart and off the lines:
-    // - the B cages, whose legs lie over one another in the flat picture, leave no room beside
-    //   some of their legs (B12, B16, B19 at full scale too);
-    // - SPR's three spiral lines print in a fixed font at fixed places, over its values;
-    // - T58's type label and the value of its hook A share the picture's top left corner;
-    // - on the reduced picture the values stay 6 points high while the legs come twice as
-    //   close: the closed or folded bars T20, T21, T34 and T7B, the 9FX arcs, and the words of
-    //   AA and MT, wider than the room left beside their legs;
-    // - the given layouts of 15 and 35, made for pictures of more loops or legs than their
-    //   typical bar has, put two values where the reduced picture has room for one.
-    const std::set<std::string> crowded = {"B12", "B16", "B19", "SPR", "T58"};
-    const std::set<std::string> crowdedreduced = {"15",  "35",  "9FX", "AA",  "B10", "B13", "B15", "B17",
-                                                  "B18", "B2A", "B3",  "MT",  "T20", "T21", "T34", "T7B"};
-    // Beside their legs:
-    // - the given layouts of 10, 46, 80, S4A and T11 were made for pictures of another shape
+// The picture's texts as printed, each with its letters' box and its line's box as a PDF
+// reader gives it (its width across, its font's ascent and descent down).
+struct printedtext {
+    std::string text;
+    double x1, y1, x2, y2;     // the letters
+    double lx1, ly1, lx2, ly2; // the line
+    char letter;               // the dimension letter of a value, ' ' for a word or the label
+};
+
+// The values of the bar a type's picture is drawn for (`longer`: each dimension five and a half
+// times as long, texts of four and five characters, "10-10" and "3300"), in the job's units.
+bendfieldset picturedvalues(const std::string& type, bool metric, bool longer) {
+    tagfieldarray bar = picturedbar(type, metric);
+    if (longer) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const bool turns = letters[i] == 'D' && (type == "SP" || type == "SPS" || type == "T99");
+            const int mm = static_cast<int>(std::lround(pictureddimension(type, letters[i]) * (turns ? 3 : 5.5)));
+            char b[16];
+            if (metric) std::snprintf(b, sizeof b, "%d", mm);
+            else {
+                const int q = turns ? mm * 48 : static_cast<int>(std::lround(mm / 25.4)) * 4;
+                std::snprintf(b, sizeof b, " %3d%02d%d", q / 48, q % 48 / 4, q % 4);
+            }
+            bar[15 + i] = b;
+        }
+    }
+    bendfieldset f = fields_of(type, {});
+    f[0] = bar[26];
+    for (std::size_t i = 0; i < 11; ++i) f[1 + i] = bar[15 + i];
+    return f;
+}
+
+// The texts a placement printed on the last page, the values first, one a group of the type's
+// templates in their order.
+std::vector<printedtext> printedtexts(const std::string& type) {
+    std::string groupletters;
+    for (int m = 1; m <= dimtemplatecount; ++m) {
+        const std::string& t = dimtemplates().templates[static_cast<std::size_t>(m)];
+        if (t.size() < 3 || trimvalue(t.substr(0, 3)) != type) continue;
+        for (std::size_t at = 3; at + 7 <= t.size() && std::isdigit(static_cast<unsigned char>(t[at])); at += 7)
+            groupletters += slotletters[static_cast<std::size_t>((t[at] - '0') * 10 + t[at + 1] - '0') % 12];
+    }
+    std::vector<printedtext> texts;
+    printdoc& doc = VSPrinter();
+    std::size_t printed = 0;
+    for (const print_item& it : doc.pages().back().items) {
+        if (it.kind != item_kind::text) continue;
+        const char letter = printed < groupletters.size() ? groupletters[printed] : ' ';
+        ++printed;
+        doc.set_fontname(it.fontname);
+        doc.set_fontsize(it.fontsize);
+        doc.set_fontbold(it.bold);
+        const auto ink = doc.textink(it.text);
+        if (!ink) continue;
+        // A reader boxes the words, not the blanks before and after them.
+        const std::size_t first = it.text.find_first_not_of(' '), last = it.text.find_last_not_of(' ');
+        texts.push_back({it.text, it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2,
+                         it.x1 + doc.textwidth(it.text.substr(0, first)), it.y1,
+                         it.x1 + doc.textwidth(it.text.substr(0, last + 1)), it.y1 + doc.textheight(), letter});
+    }
+    return texts;
+}
+
+// Every type's values, the bar its picture is drawn for given in full and the same bar five and
+// a half times as long, as a tag prints them (the tag font of the first-start installation, full
+// scale, four fifths and the reduced picture), in both units: no two texts' lines meet as a PDF reader boxes
+// them, two on one line keep 1/24 inch between their letters so that they read as two ("4-0
+// 3-0"), no text stands on a dot of the picture, and each value stands beside its own leg (within
+// two of the picture's rows and a line of text of it) and no nearer another leg than its own by
+// more than a tenth of an inch. The types a picture is too small for are named, each with why.
+TEST_F(picture_record_test, every_types_values_stand_apart_and_beside_their_legs) {
+    // The types a picture is too small for, and why. Their values do not all find room apart:
+    // SPR's three spiral lines print in a fixed font at fixed places, over its values.
+    const std::set<std::string> crowded = {"SPR"};
+    // Their values do not all stand beside their own legs:
+    // - the given layouts of 10, 46, 80, S4A, T11 and T7G were made for pictures of another shape
     //   (a wider bend, more loops) than the bar's record gives: some values stand where the
     //   picture has no leg;
-    // - the cages B3 and B12 and the bar T56 step their values round their neighbours past the
-    //   reach, as do 4A and B2A on the reduced picture.
-    const std::set<std::string> apart = {"10", "46", "80", "B12", "B3", "S4A", "T11", "T56"};
-    const std::set<std::string> apartreduced = {"4A", "B2A"};
-    for (const bool metric : {true, false}) {
-        for (const double scale : {1.0, 0.5}) {
-            for (int n = 1; n <= dimtemplatecount; ++n) {
-                const std::string type(dimtemplatekey(n));
-                if (type.empty()) continue;
-                const bool reduced = scale < 1;
-                const bool holdapart = !crowded.count(type) && !(reduced && crowdedreduced.count(type));
-                const bool holdbeside = !apart.count(type) && !(reduced && apartreduced.count(type));
-                reset_all_state();
-                const auto d = bendpicturedrawingfor(type);
-                if (!d) continue;
-                SCOPED_TRACE(type + (metric ? " metric" : " imperial") + " at scale " + std::to_string(scale));
-                cfg.tagfontname = "Courier";
-                cfg.tagfontsize = 12;
-                setunits(metric);
-                barcodestdformat = false;
-                install_shipped_dimtemplates();
-                const tagfieldarray bar = picturedbar(type, metric);
-                bendfieldset f = fields_of(type, {});
-                f[0] = bar[26];
-                for (std::size_t i = 0; i < 11; ++i) f[1 + i] = bar[15 + i];
-                const dotset dots = drawingdots(*d);
-                picturerows rows = emptypicturerows();
-                bendpicturefrombytes(pcsfromdots(dots), rows);
-                VSPrinter().startdoc();
-                std::string list;
-                placebenddimensions(f, true, rows, 1440, 1440, false, nullptr, list, scale, true, false);
-                struct inked {
-                    std::string text;
-                    double x1, y1, x2, y2;
-                    char letter; // the dimension letter of a value, ' ' for a word or the label
-                };
-                // The values print first, one a group of the type's templates, in their order.
-                std::string groupletters;
-                for (int m = 1; m <= dimtemplatecount; ++m) {
-                    const std::string& t = dimtemplates().templates[static_cast<std::size_t>(m)];
-                    if (t.size() < 3 || trimvalue(t.substr(0, 3)) != type) continue;
-                    for (std::size_t at = 3; at + 7 <= t.size() && std::isdigit(static_cast<unsigned char>(t[at])); at += 7)
-                        groupletters += slotletters[static_cast<std::size_t>((t[at] - '0') * 10 + t[at + 1] - '0') % 12];
-                }
-                std::vector<inked> texts;
-                printdoc& doc = VSPrinter();
-                std::size_t printed = 0;
-                for (const print_item& it : doc.pages().back().items) {
-                    if (it.kind != item_kind::text) continue;
-                    const char letter = printed < groupletters.size() ? groupletters[printed] : ' ';
-                    ++printed;
-                    doc.set_fontname(it.fontname);
-                    doc.set_fontsize(it.fontsize);
-                    doc.set_fontbold(it.bold);
-                    const auto ink = doc.textink(it.text);
-                    if (!ink) continue;
-                    texts.push_back({it.text, it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, letter});
-                }
-                for (const inked& p : texts) {
-                    if (!holdbeside || p.letter == ' ') break;
-                    double nearest = -1;
-                    for (const drawnleg& l : d->legs) {
-                        if (l.letter != p.letter) continue;
-                        for (const auto& [dc, dr] : linedots(l.points)) {
-                            const double cx = 1440 + scale * 24 * dc, cy = 1440 + scale * 20 * (dr + 8);
-                            const double dx = std::max({p.x1 - cx, cx - p.x2, 0.0}), dy = std::max({p.y1 - cy, cy - p.y2, 0.0});
-                            if (nearest < 0 || std::hypot(dx, dy) < nearest) nearest = std::hypot(dx, dy);
+    // - the cages B2, B2A, B3, B10, B16 and B19 and the folded T20 (and B1 and B18 on the
+    //   reduced picture), whose legs lie over one another in the flat picture, step their
+    //   values round their neighbours past the reach;
+    // - where short legs meet or cross (T12's crossing, T55's hook under its closing side, S9E's
+    //   end, and 24A's returns on the reduced picture) a value stands as near another leg;
+    // - on the picture at four fifths a value of five characters ("10-10") in its bold 8 points
+    //   is wider beside its leg than the room planned for four, and steps past a neighbour
+    //   (B11, B17, S16, S4D, S5C, T18).
+    const std::set<std::string> apart = {"10", "46",  "80",  "B10", "B16", "B19", "B2", "B2A",
+                                         "B3", "S4A", "S9E", "T11", "T12", "T20", "T55", "T7G"};
+    const std::set<std::string> apartreduced = {"24A", "B1", "B11", "B17", "B18", "S16", "S4D", "S5C", "T18"};
+    std::set<std::string> failedcrowded, failedbeside;
+    for (int n = 1; n <= dimtemplatecount; ++n) {
+        const std::string type(dimtemplatekey(n));
+        if (type.empty()) continue;
+        reset_all_state();
+        const auto d = bendpicturedrawingfor(type);
+        if (!d) continue;
+        const dotset dots = drawingdots(*d);
+        picturerows full = emptypicturerows();
+        bendpicturefrombytes(pcsfromdots(dots), full);
+        cfg.tagfontname = "Courier";
+        cfg.tagfontsize = 12;
+        install_shipped_dimtemplates();
+        for (const bool metric : {true, false}) {
+            for (const bool longer : {false, true}) {
+                for (const double scale : {1.0, 0.8, 0.5}) {
+                    const bool reduced = scale < 1;
+                    const bool holdapart = !crowded.count(type);
+                    const bool holdbeside = !apart.count(type) && !(reduced && apartreduced.count(type));
+                    SCOPED_TRACE(type + (metric ? " metric" : " imperial") + (longer ? ", the longer bar" : "") +
+                                 " at scale " + std::to_string(scale));
+                    setunits(metric);
+                    barcodestdformat = false;
+                    bendfieldset f = picturedvalues(type, metric, longer);
+                    picturerows rows = full;
+                    VSPrinter().startdoc();
+                    std::string list;
+                    placebenddimensions(f, true, rows, 1440, 1440, false, nullptr, list, scale, true, false);
+                    const std::vector<printedtext> texts = printedtexts(type);
+                    // A dot of a leg at its place on the page.
+                    auto dotat = [&](int dc, int dr) {
+                        return std::pair{1440 + scale * 24 * dc, 1440 + scale * 20 * (dr + 8)};
+                    };
+                    auto distance = [](const printedtext& p, double x, double y) {
+                        return std::hypot(std::max({p.x1 - x, x - p.x2, 0.0}), std::max({p.y1 - y, y - p.y2, 0.0}));
+                    };
+                    for (const printedtext& p : texts) {
+                        if (p.letter == ' ') break;
+                        double own = -1, other = -1;
+                        for (const drawnleg& l : d->legs) {
+                            if (l.letter == ' ') continue;
+                            for (const auto& [dc, dr] : linedots(l.points)) {
+                                const auto [cx, cy] = dotat(dc, dr);
+                                double& nearest = l.letter == p.letter ? own : other;
+                                if (nearest < 0 || distance(p, cx, cy) < nearest) nearest = distance(p, cx, cy);
+                            }
+                        }
+                        // A letter with no line of its own (a rise, run or radius placed without
+                        // one) is left out.
+                        if (own < 0) continue;
+                        const bool beside = own <= scale * 320 + 160 && (other < 0 || own <= other + 150 * scale + 40);
+                        if (!beside) failedbeside.insert(type + (reduced ? " reduced" : ""));
+                        if (holdbeside) {
+                            EXPECT_LE(own, scale * 320 + 160) << p.letter << " \"" << p.text << "\" stands off its leg";
+                            EXPECT_TRUE(other < 0 || own <= other + 150 * scale + 40)
+                                << p.letter << " \"" << p.text << "\" stands " << own << " twips from its leg, " << other
+                                << " from another";
                         }
                     }
-                    // A letter with no line of its own (a rise or run placed without one) is left out.
-                    if (nearest >= 0) {
-                        EXPECT_LE(nearest, scale * 320 + 160) << p.letter << " \"" << p.text << "\" stands off its leg";
+                    bool meet = false;
+                    for (std::size_t i = 0; i < texts.size(); ++i) {
+                        const printedtext& p = texts[i];
+                        for (std::size_t k = i + 1; k < texts.size(); ++k) {
+                            const printedtext& q = texts[k];
+                            const bool lines = p.lx1 < q.lx2 - 1 && q.lx1 < p.lx2 - 1 && p.ly1 < q.ly2 - 1 && q.ly1 < p.ly2 - 1;
+                            const bool oneline = p.ly1 < q.ly2 - 1 && q.ly1 < p.ly2 - 1;
+                            const double across = std::max(p.x1 - q.x2, q.x1 - p.x2);
+                            const bool fault = lines || (oneline && across < 60);
+                            meet = meet || fault;
+                            if (holdapart) {
+                                EXPECT_FALSE(fault) << "\"" << p.text << "\" and \"" << q.text << "\": their lines meet, or they stand "
+                                                    << across << " twips apart across on one line";
+                            }
+                        }
+                        // A dot is a square of 20 twips about its centre, scaled with the picture.
+                        int on = 0;
+                        for (const auto& [dc, dr] : dots) {
+                            const auto [cx, cy] = dotat(dc, dr);
+                            on += cx + 10 > p.x1 && cx - 10 < p.x2 && cy + 10 > p.y1 && cy - 10 < p.y2;
+                        }
+                        meet = meet || on > 0;
+                        if (holdapart) {
+                            EXPECT_EQ(on, 0) << "\"" << p.text << "\" stands on " << on << " dots";
+                        }
                     }
-                }
-                if (!holdapart) continue;
-                for (std::size_t i = 0; i < texts.size(); ++i) {
-                    const inked& p = texts[i];
-                    for (std::size_t k = i + 1; k < texts.size(); ++k) {
-                        const inked& q = texts[k];
-                        const double across = std::max(p.x1 - q.x2, q.x1 - p.x2);
-                        const double down = std::max(p.y1 - q.y2, q.y1 - p.y2);
-                        EXPECT_TRUE(down >= 30 || across >= 60)
-                            << "\"" << p.text << "\" and \"" << q.text << "\" " << across << " twips apart across, " << down
-                            << " down";
-                    }
-                    // A dot is a square of 20 twips about its centre, scaled with the picture.
-                    int on = 0;
-                    for (const auto& [dc, dr] : dots) {
-                        const double cx = 1440 + scale * 24 * dc, cy = 1440 + scale * 20 * (dr + 8);
-                        on += cx + 10 > p.x1 && cx - 10 < p.x2 && cy + 10 > p.y1 && cy - 10 < p.y2;
-                    }
-                    EXPECT_EQ(on, 0) << "\"" << p.text << "\" stands on " << on << " dots";
+                    if (meet) failedcrowded.insert(type + (reduced ? " reduced" : ""));
                 }
             }
         }
     }
+    // The names stay true: a type named crowded finds room for its values in some case at least
+    // not, and one named off its legs is.
+    for (const std::string& t : crowded) EXPECT_TRUE(failedcrowded.count(t)) << t << " is named crowded and is not";
+    for (const std::string& t : apart) EXPECT_TRUE(failedbeside.count(t)) << t << " is named off its legs and is not";
 }
 
 } // namespace

@@ -280,6 +280,18 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
         std::vector<std::string> templates = givendimtemplates(n);
         const bool given = !templates.empty();
         if (!given) templates = {shippedslottexts(n).templ};
+        // Every leg's letter of a generated picture has its value placed.
+        if (!given)
+            for (const drawnleg& l : d->legs) {
+                const auto slot = std::string_view("RABCDEFGHKOJ").find(l.letter);
+                if (l.letter == ' ' || slot == std::string_view::npos) continue;
+                char code[3];
+                std::snprintf(code, sizeof code, "%02d", static_cast<int>(slot));
+                bool found = false;
+                for (std::size_t at = 3; at + 7 <= templates[0].size(); at += 7)
+                    found = found || templates[0].compare(at, 2, code) == 0;
+                EXPECT_TRUE(found) << type << " places no value of its leg " << l.letter;
+            }
         for (const std::string& t : templates)
             for (std::size_t at = 3; at + 7 <= t.size(); at += 7) {
                 const std::string g = t.substr(at, 7);
@@ -287,6 +299,15 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
                 const bool starts = std::string("SRTQU").find(g[6]) != std::string::npos;
                 // The anchor: where the text starts (or ends), halfway down its row.
                 const double ax = (c - (starts ? 2 : 1)) * 144.0, ay = r * 160.0 + 80;
+                // The box of a value of three characters there (its row's height, shifted by its
+                // letter's third of a row).
+                const double shift = std::string("RD").find(g[6]) != std::string::npos   ? -1.0 / 3
+                                     : std::string("QC").find(g[6]) != std::string::npos ? -2.0 / 3
+                                     : std::string("TF").find(g[6]) != std::string::npos ? 1.0 / 3
+                                     : std::string("UG").find(g[6]) != std::string::npos ? 2.0 / 3
+                                                                                         : 0.0;
+                const double bx1 = starts ? ax : ax - 3 * 144, bx2 = bx1 + 3 * 144;
+                const double by1 = (r + shift) * 160 + 40, by2 = by1 + 165;
                 EXPECT_TRUE(r >= 0 && r <= 10 && c >= 1 && c <= 29) << type << " group " << g << " inside the box";
                 if (given) continue;
                 const char letter = std::string_view("RABCDEFGHKOJ")[static_cast<std::size_t>(slot)];
@@ -305,7 +326,8 @@ TEST_F(shipped_picture_test, every_text_lies_in_the_box_and_a_generated_one_besi
                 for (const drawnleg& l : d->legs) {
                     if (l.letter != letter) continue;
                     for (const auto& [dc, dr] : linedots(l.points))
-                        best = std::min(best, std::hypot(dotx(dc) - ax, doty(dr) - ay));
+                        best = std::min(best, std::hypot(std::max({bx1 - dotx(dc), dotx(dc) - bx2, 0.0}),
+                                                         std::max({by1 - doty(dr), doty(dr) - by2, 0.0})));
                 }
                 EXPECT_LE(best, 288) << type << " group " << g << " lies within 0.2 inch of its leg";
             }
@@ -551,13 +573,13 @@ TEST_F(shipped_picture_test, an_arc_bar_draws_its_arc_c_and_prints_it_with_its_r
         std::string legs;
         double sweep; // degrees
         std::vector<std::pair<int, std::string>> given; // bend field slot, text
-        std::vector<std::string> printed;               // in the template's order, R last
+        std::vector<std::string> printed;               // in the template's order, R first
     };
     const std::vector<arccase> cases = {
-        {"11", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
-        {"32", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"450", "2100", "300", "450", "190"}},
-        {"13", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
-        {"13A", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"1800", "1500", "600", "450", "600"}},
+        {"11", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"190", "450", "2100", "300", "450"}},
+        {"32", "ABCD", 90, {{1, "450"}, {2, "2100"}, {3, "300"}, {4, "450"}, {0, "190"}}, {"190", "450", "2100", "300", "450"}},
+        {"13", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"600", "1800", "1500", "600", "450"}},
+        {"13A", "BCDG", 120, {{2, "1800"}, {3, "1500"}, {4, "600"}, {7, "450"}, {0, "600"}}, {"600", "1800", "1500", "600", "450"}},
     };
     app.imperialmode = false;
     app.metricmode = true;

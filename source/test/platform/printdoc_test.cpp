@@ -7,6 +7,7 @@
 #include "platform/printers.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
+#include "support/fake_queues.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -467,6 +468,48 @@ TEST(PrintDocPdf, QPrinterPdfOutputPlacesWordsAndInk) {
     printer.setOutputFileName(pdf);
     ASSERT_TRUE(render_to_printer(printer, print_job{&doc, {1}, 1, true, 2}));
     check_pdf(pdf.toStdString(), words, boxes);
+}
+
+// A printer queue takes a print job as a PDF of its pages and copies, named by the document's
+// title, from the paper bin of its first page; a queue that does not take it (cupsreject) is a
+// failed print, said with the scheduler's reason, and none of its pages counts as printed.
+TEST(PrintDocQueues, AJobTheQueueRefusesIsAFailedPrintSaidWithTheSchedulersReason) {
+    temp_drive drive("C");
+    fake_queues queues;
+    queues.refusing = {"Shop Tags"};
+    install_printer_system(&qt_printers());
+    scripted_dialogs dialogs;
+    printdoc doc;
+    ASSERT_TRUE(doc.set_device("office laser"));
+    doc.set_title("Bar List 6501-1");
+    doc.set_copies(2);
+    doc.startdoc();
+    doc.text("one");
+    doc.newpage();
+    doc.text("two");
+    EXPECT_TRUE(doc.enddoc());
+    ASSERT_EQ(queues.jobs.size(), 1u);
+    EXPECT_EQ(queues.jobs[0].queue, "Office Laser");
+    EXPECT_EQ(queues.jobs[0].title, "Bar List 6501-1");
+    EXPECT_EQ(queues.jobs[0].pdf.rfind("%PDF-", 0), 0u);
+    const std::filesystem::path file = drive.path("C:\\job.pdf");
+    std::ofstream(file, std::ios::binary) << queues.jobs[0].pdf;
+    EXPECT_EQ(read_pdf(file).pages, 4) << "two copies of two pages";
+    EXPECT_EQ(doc.taken().count(), 2);
+
+    ASSERT_TRUE(doc.set_device("Shop Tags"));
+    dialogs.expect_message("The printer queue Shop Tags did not take the printout: Destination \"Shop Tags\" is not "
+                           "accepting jobs.\r\n\r\nNothing of it is counted as printed.",
+                           vbOK, std::string("Printing"), vbCritical);
+    doc.startdoc();
+    doc.text("three");
+    EXPECT_FALSE(doc.enddoc());
+    EXPECT_EQ(doc.status(), 1);
+    EXPECT_TRUE(doc.taken().none());
+    EXPECT_EQ(queues.refused, 1);
+    EXPECT_EQ(queues.jobs.size(), 1u);
+    EXPECT_FALSE(doc.printdoc_range(1, 1)) << "Print Page(s) of the preview fails the same";
+    install_printer_system(nullptr);
 }
 
 TEST(PrintDocPdf, TheBuiltInPdfPrinterWritesOneFileAPrintJobAndSaysWhere) {

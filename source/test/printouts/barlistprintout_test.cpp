@@ -185,6 +185,7 @@ TEST_F(BarlistPrintout, TwoCopiesRepeatTheRunningNumbers) {
     temp_drive drive;
     drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(37, 120); // the running number as the preferences hold it
     ASSERT_TRUE(putparms());
     cfg.parmline37 = 120;
     links.pages = 3;
@@ -208,6 +209,7 @@ TEST_F(BarlistPrintout, PagedLayoutCountsFirstAndNumbersOnlyDrawnPages) {
     temp_drive drive;
     drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(37, 120); // the running number as the preferences hold it
     ASSERT_TRUE(putparms());
     cfg.parmline288 = 2;
     cfg.parmline37 = 120;

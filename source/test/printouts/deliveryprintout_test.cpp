@@ -602,6 +602,7 @@ TEST_F(DeliveryPrintout, RunningNumbersOnDrawnPagesOnly) {
     temp_drive drive;
     drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(37, 120); // the running number as the preferences hold it
     ASSERT_TRUE(putparms());
     cfg.parmline37 = 120;
     cfg.parmline77 = true;

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "printouts/printoutstate.h"
+#include "store/parmslines.h"
 #include "support/modal_driver.h"
 #include "support/temp_drive.h"
 
@@ -111,6 +112,7 @@ TEST(Choices, BarListNumberBox) {
     for (const auto& c : cases) {
         propose();
         cfg.parmline37 = c.before;
+        parmslines.setvaluenumber(37, c.before); // as the preferences hold it
         modal_driver driver([&](form& f) {
             EXPECT_EQ(f.textbox("txtBarlistsequencenumber")->isVisibleTo(&f), c.before != 0);
             if (c.typed) f.textbox("txtBarlistsequencenumber")->setText(c.typed);

@@ -168,6 +168,7 @@ TEST_F(ListPrims, RunningNumberOnDrawnPagesOnly) {
     temp_drive drive;
     drive.write_file(parmsfilepath(), "");
     parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(37, 120); // the running number as the preferences hold it
     ASSERT_TRUE(putparms());
     cfg.parmline37 = 120;
     printnewpage = true;

@@ -19,6 +19,7 @@
 #include "store/columnfiles.h"
 #include "store/fileversion.h"
 #include "store/lastused.h"
+#include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/retry.h"
@@ -816,6 +817,45 @@ TEST_F(frmrelmaster_test, DefaultValuesOfferedOnEnteringAColumn) {
     f.zactivaterowcol(1, 4);
     key(Qt::Key_Tab);
     EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// Two workstations on one drive: the number offered is the one the preferences hold now (this
+// workstation read 1000 at its start, another took up to 7000 since); while the question waits
+// the other workstation takes 7001 too, so Yes is told and offered 7002.
+TEST_F(frmrelmaster_test, AnOrderNumberTheOtherWorkstationTookIsNeverHandedOutAgain) {
+    writejob(2);
+    cfg.parmline85 = true;
+    parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(540, 7001);
+    ASSERT_TRUE(putparms());
+    cfg.nextordernumber = 1000;
+    parmslines.setvaluenumber(540, 1000);
+    const std::string parms = "C:\\TALVERN\\SYSTEM\\PARMS.TXT";
+    auto storedline = [&] { return drive.drive.read_file(parms).substr(539 * 102 + 40, 60); };
+    frmRelmaster& f = open();
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Order Number: Use 7001", vbYes, std::string("Default Value 7001"))
+        .while_shown([&] {
+            std::string file = drive.drive.read_file(parms);
+            file.replace(539 * 102 + 40, 5, " 7002");
+            drive.drive.write_file(parms, file);
+        });
+    dialogs.expect_message("Order number 7001 was taken on another workstation meanwhile.\r\n\r\nOrder Number: Use 7002",
+                           vbYes, std::string("Default Value 7002"));
+    f.zactivaterowcol(1, 13);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(trimvalue(f.rellines[1].orderno), "7002");
+    EXPECT_EQ(trimvalue(storedline()), "7003");
+    EXPECT_EQ(cfg.nextordernumber, 7003);
+    EXPECT_EQ(trimvalue(parmslines.value(540)), "7003");
+
+    // No: nothing is taken; the file keeps 7003 for the next release of any job.
+    dialogs.expect_message("Order Number: Use 7003", vbNo);
+    f.zactivaterowcol(2, 13);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(isblank(f.rellines[2].orderno));
+    EXPECT_EQ(trimvalue(storedline()), "7003");
 }
 
 TEST_F(frmrelmaster_test, TheGradeOfSite101IsTakenAtOnceAndReadOnlyOffersNothing) {

@@ -226,6 +226,7 @@ TEST_F(relcommands_test, AReservedNameIsRefusedNotTakenAsAnErase) {
 }
 
 TEST_F(relcommands_test, DeleteMovesTheFilesToDeletedAndSaves) {
+    cfg.savedeletedfiles = true; // line 407 as the installation leaves it
     writereleases({"1234-1", "1234-2", "1234-3"});
     writebarlist("1234-2.DAT");
     drive.drive.write_file(bl + "1234-2.DAK", "backup");
@@ -245,7 +246,7 @@ TEST_F(relcommands_test, DeleteMovesTheFilesToDeletedAndSaves) {
     EXPECT_TRUE(f.editedrows[2]);  // 1234-3 keeps its flag
     EXPECT_FALSE(f.editedrows[1]); // the deleted release's flag went with it
     EXPECT_EQ(files(bl), names{});
-    EXPECT_EQ(files("C:\\TALVERN\\DATA\\DELETED\\"), (names{"1234-2.DAK", "1234-2.DAT"}));
+    EXPECT_EQ(files("C:\\TALVERN\\DATA\\DELETED\\BARLISTS\\"), (names{"1234-2.DAK", "1234-2.DAT"}));
     std::vector<relline> saved(2);
     fgetahrellst("1234", saved);
     EXPECT_EQ(trimvalue(saved[2].Releasenumber), "1234-3");

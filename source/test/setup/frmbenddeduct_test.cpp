@@ -179,8 +179,10 @@ TEST_F(BendDeductEditor, HardMetricRowsAreMillimetres) {
 }
 
 TEST_F(BendDeductEditor, ClosingWithoutEditsRewritesTheFilesAndAHugePinIsRefused) {
-    drive.write_file(std::string(folder) + "PINSIZES.TXT", "10\r\n");
-    drive.write_file(std::string(folder) + "PINSIZ90.TXT", "12.3456793\r\n");
+    std::string zeros; // the rest of the 36 numbers the files are written with
+    for (int i = 1; i < 36; ++i) zeros += "0\r\n";
+    drive.write_file(std::string(folder) + "PINSIZES.TXT", "10\r\n" + zeros);
+    drive.write_file(std::string(folder) + "PINSIZ90.TXT", "12.3456793\r\n" + zeros);
     fgetpinsizes();
     open();
     EXPECT_EQ(cell(1, 3), "12.345679") << "shown with the digits that read back the same";

@@ -253,6 +253,13 @@ TEST_F(MaterialScreen, CellRulesCheckEachTypedText) {
          "Material File"},
         {"a key code of line 7 typed on line 12", 12, 12, "k7", "", "Keycode is duplicated on line # 7", "k7"},
         {"line 7's own key code passes", 7, 12, "K7", "K7", "", ""},
+        {"the largest price the field holds", 3, 8, "899999999999999.9999", "899999999999999.9999", "", ""},
+        {"the smallest too", 3, 8, "-899999999999999.9999", "-899999999999999.9999", "", ""},
+        {"a fifth decimal rounds half to even", 3, 8, "1.23455", "1.2346", "", ""},
+        {"a price one ten-thousandth past its field", 3, 8, "900000000000000", "1.2346",
+         "900000000000000 cannot be held by the field Price #1: it holds amounts from -900000000000000 to "
+         "900000000000000.",
+         "Number Too Large: Price #1"},
         {"a price of 12.5", 3, 8, "12.5", "12.5", "", ""},
         {"a price past its field keeps the price", 3, 8, "922337203685477.5807", "12.5",
          "922337203685477.5807 cannot be held by the field Price #1: it holds amounts from -900000000000000 to "

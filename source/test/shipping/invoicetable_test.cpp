@@ -41,7 +41,9 @@ class InvoiceExport : public ::testing::Test {
         cfg.parmline217 = "F41";
         cfg.parmline219 = "F23";
         cfg.parmline220 = "F35";
+        // The running number as the preferences hold it.
         cfg.acctexportnumber = "57";
+        parmslines.setvalue(218, "57");
         shipdockind = 3;
         shipdoc = shipdocrun{};
         invoicetab = invoicetable{};
@@ -83,6 +85,8 @@ TEST_F(InvoiceExport, ThreeLinesShareOneRunningNumberRaisedOnce) {
     add("3", "7E", "C", "1.00", "X");
     shipdocline = 33;
     for (int j = 1; j <= 3; ++j) invoicelineblock(rec, lines, j);
+    EXPECT_EQ(drive.read_file("C:\\EXPORT\\ACCT.CSV"), "") << "nothing is exported before the invoice printed";
+    invoiceexportprinted(true);
     EXPECT_EQ(cfg.acctexportnumber, "58");
     EXPECT_EQ(trimvalue(parmslines.value(218)), "58");
     const std::string t = today();
@@ -107,7 +111,24 @@ TEST_F(InvoiceExport, UnwritableFileSaysSoAndKeepsTheNumber) {
     add("1", "5E", "A", "1.00", "2.00");
     dialogs.expect_message("could not be written", vbOK);
     invoicelineblock(rec, lines, 1);
+    invoiceexportprinted(true);
     EXPECT_EQ(cfg.acctexportnumber, "57");
+}
+
+// An invoice the printer did not take is not handed to accounting: no line, the number stays.
+TEST_F(InvoiceExport, AnInvoiceThatDidNotPrintIsNotExported) {
+    drive.write_file("C:\\EXPORT\\ACCT.CSV", "");
+    cfg.parmline214group = "C:\\EXPORT\\ACCT.CSV";
+    invoicetab.handover = true;
+    add("1", "5E", "A", "1.00", "2.00");
+    invoicelineblock(rec, lines, 1);
+    dialogs.expect_message("The invoice did not print, so it is not exported to accounting (C:\\EXPORT\\ACCT.CSV), and "
+                           "the running number stays.",
+                           vbOK, std::string("Accounting Interface"));
+    invoiceexportprinted(false);
+    EXPECT_EQ(drive.read_file("C:\\EXPORT\\ACCT.CSV"), "");
+    EXPECT_EQ(cfg.acctexportnumber, "57");
+    EXPECT_EQ(trimvalue(parmslines.value(218)), "57");
 }
 
 TEST_F(InvoiceExport, ZeroTotalHasNoDigitBeforeThePoint) {

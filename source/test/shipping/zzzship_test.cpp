@@ -4,6 +4,8 @@
 // workstation's locks, and a shipper locked after its bill of lading.
 #include "shipping/zzzship.h"
 
+#include "app/tlvmain.h"
+
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/material_fixture.h"
@@ -262,6 +264,24 @@ TEST_F(ShipmentScreen, TwoSessionsTakingNextGetTwoNumbers) {
     second.setboxtext("txtShipperno", "N");
     second.txtShipperno_LostFocus();
     EXPECT_EQ(second.zshipperno, "1236");
+
+    // While the first workstation's question for 1237 is up, the other one claims 1237: the
+    // first gets 1238 and is told, and no number is handed out twice.
+    zzzship third;
+    third.Form_Activate();
+    dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes, std::string("1237")).while_shown([] {
+        std::string number = "1237";
+        store_result raised;
+        ASSERT_TRUE(claimshippernumber(number, true, raised));
+        EXPECT_EQ(number, "1237");
+    });
+    dialogs.expect_message("Shipper 1237 was taken on another workstation meanwhile: this shipper is 1238.", vbOK,
+                           std::string("Shipper 1238"));
+    third.setboxtext("txtShipperno", "N");
+    third.txtShipperno_LostFocus();
+    EXPECT_EQ(third.zshipperno, "1238");
+    EXPECT_EQ(third.boxtext("txtShipperno"), "1238");
+    EXPECT_EQ(drive.read_file("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"), "1238\r\n");
 }
 
 TEST_F(ShipmentScreen, NextNumberRuleOfShipperFlag1) {
@@ -943,7 +963,7 @@ TEST_F(ShipmentScreen, BillOfLadingByItsLetterPrintsByKeysAndTheFocusComesBackTo
     EXPECT_EQ(QApplication::focusWidget()->window(), screen.get());
 }
 
-// Esc typed while the screen is still opening (its activation ends with a wait of a second)
+// Esc typed while the screen is still opening (its activation ends with a short wait)
 // closes it; the screen is deleted only once the activation has finished, not inside its wait.
 TEST_F(ShipmentScreen, EscWhileTheScreenOpensDeletesItOnlyAfterItsActivation) {
     QPointer<zzzship> alive(show_zzzship());
@@ -968,6 +988,34 @@ TEST_F(ShipmentScreen, EscWhileTheScreenOpensDeletesItOnlyAfterItsActivation) {
     QTRY_VERIFY_WITH_TIMEOUT(typed, 2000);
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 2000);
     EXPECT_FALSE(deletedinwait);
+}
+
+// The program asked to end with a release's symbol still in its cell's editor and the
+// instructions typed: the shipper on file holds both, no lock is left and nothing was asked.
+TEST_F(ShipmentScreen, TheSystemsEndSavesTheSymbolBeingTyped) {
+    scripted_dialogs dialogs;
+    focusjobbox(dialogs);
+    typejob("J1");
+    ASSERT_TRUE(addrelease("R1"));
+    screen->setboxtext("txtInstructions1", "Call O'Neil 30 min ahead");
+    spreadgrid& g = screen->zgrid();
+    g.setactivecell(1, 2);
+    g.set_focus();
+    QTest::keyClicks(QApplication::focusWidget(), "a7");
+    ASSERT_TRUE(g.editing());
+    const std::size_t asked = dialogs.shown().size();
+    systemend();
+    QApplication::processEvents();
+    EXPECT_TRUE(app.programended);
+    shiprec stored{};
+    ASSERT_TRUE(fgetshiprec("1235", stored));
+    EXPECT_EQ(trimvalue(stored.shiprels(1, 1)), "R1");
+    EXPECT_EQ(trimvalue(stored.shiprels(1, 2)), "A7");
+    EXPECT_EQ(trimvalue(stored.instructions1), "Call O'Neil 30 min ahead");
+    EXPECT_TRUE(heldlocks().empty());
+    EXPECT_FALSE(fileexists("C:\\TALVERN\\DATA\\REL\\J1.LOC"));
+    EXPECT_EQ(dialogs.shown().size(), asked);
+    screen.release(); // the end has deleted it
 }
 
 TEST_F(ShipmentScreen, AddedReleasesGiveTonsTagsAndWrittenBack) {

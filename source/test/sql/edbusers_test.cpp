@@ -2,13 +2,16 @@
 // of the SQL store, on the embedded SQLite file and on PostgreSQL.
 #include "sql/edb_fixture.h"
 
+#include "common/number.h"
 #include "common/passwordhash.h"
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "sql/edbusers.h"
 #include "store/filelocks.h"
+#include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "support/processes.h"
 #include "support/recording_sound.h"
 
 #include <sys/wait.h>
@@ -18,6 +21,8 @@
 #include <QLocale>
 
 #include <chrono>
+#include <fstream>
+#include <set>
 #include <thread>
 
 namespace tlv::test {
@@ -321,6 +326,53 @@ TEST_P(EdbUsers, EightProcessesRaceForTheLock) {
     }
     EXPECT_EQ(holders, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
+}
+
+// Three workstations of one user take the order-number counter of line 540 at once, each its
+// own process: every number is handed out once, and the row ends at the start plus all taken.
+TEST_P(EdbUsers, ThreeWorkstationsTakingOneCounterAreNeverHandedOneNumberTwice) {
+    parmslines.clear();
+    parmslines.setvalue(1, "C:");
+    parmslines.setvaluenumber(540, 7001);
+    app.username = "ALICE";
+    ASSERT_TRUE(twin.EDBputparms("ALICE"));
+    constexpr int takes = 30, workstations = 3;
+    std::vector<std::filesystem::path> results;
+    for (int i = 0; i < workstations; ++i) results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
+    const std::vector<int> statuses = run_at_once(workstations, [&](int i) {
+        std::ofstream out(results[static_cast<std::size_t>(i)]);
+        for (int k = 0; k < takes; ++k) {
+            std::int32_t number = 0;
+            std::string held;
+            const store_result take = takeparmcounter(
+                540,
+                [&number](const std::string& stored) -> std::optional<std::string> {
+                    number = to_int32(val(stored));
+                    return prefnumbertext(number + 1);
+                },
+                held);
+            out << (take ? std::to_string(number) : "failed:" + take.error) << "\n";
+        }
+        out << "dialogs " << dialogs.shown().size() << "\n";
+        return 0;
+    });
+    EXPECT_EQ(statuses, std::vector<int>(workstations, 0));
+    std::multiset<std::string> numbers;
+    for (const auto& file : results) {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("dialogs ", 0) == 0) EXPECT_EQ(line, "dialogs 0");
+            else numbers.insert(line);
+        }
+    }
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(takes * workstations));
+    for (const std::string& n : numbers) EXPECT_EQ(numbers.count(n), 1u) << n;
+    EXPECT_EQ(*numbers.begin(), "7001");
+    parmslines.clear();
+    ASSERT_TRUE(twin.EDBgetparms("ALICE"));
+    EXPECT_EQ(trimmed_value(540), std::to_string(7001 + takes * workstations));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE line=540"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EdbUsers,

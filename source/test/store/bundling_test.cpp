@@ -16,12 +16,13 @@ namespace {
 
 const std::string folder = "X:\\TALVERN\\DATA\\BUNDLING\\";
 
-// A file of the given rows (each a list of up to 18 values) one value a line.
+// A file of the given rows (each a list of up to 18 values) one value a line, the rest of the
+// 30 rows empty, as the writer writes it.
 std::string bundlingfile(const std::vector<std::vector<std::string>>& rows) {
     std::string file;
-    for (const auto& values : rows)
-        for (int v = 0; v < 18; ++v)
-            file += (static_cast<std::size_t>(v) < values.size() ? values[v] : "") + "\r\n";
+    for (std::size_t r = 0; r < 30; ++r)
+        for (std::size_t v = 0; v < 18; ++v)
+            file += (r < rows.size() && v < rows[r].size() ? rows[r][v] : "") + "\r\n";
     return file;
 }
 
@@ -81,14 +82,20 @@ TEST_F(bundling_test, AMissingFileLeavesTheEditorsTableAndMakesTheFolder) {
     EXPECT_EQ(limits, bundlelimits_table{});
 }
 
-TEST_F(bundling_test, ShortFilesFillFromTheStartAndTheRestIsEmpty) {
+// A file of fewer lines than the 540 it is written with is cut short: refused as a read that
+// failed, said once, the table as given, and never saved over.
+TEST_F(bundling_test, AShortFileIsRefusedAsAFailedReadAndNeverSavedOver) {
     drive.write_file(folder + "7", "A\r\nB\r\n");
+    dialogs.expect_message("The bundling file " + folder + "7 is cut short: it holds 2 lines, where it is written with 540.",
+                           vbOK, std::string("Bundling Files"));
     text_table table(2, 2);
-    fgetbundlingfile("7", table);
-    ASSERT_EQ(table.rows(), 30);
-    ASSERT_EQ(table.fields(), 18);
-    EXPECT_EQ(table(1, 2), "B");
-    EXPECT_EQ(table(1, 3), "");
+    EXPECT_EQ(fgetbundlingfile("7", table), read_status::failed);
+    EXPECT_EQ(table.rows(), 2) << "the table as given";
+    bundlelimits_table limits;
+    bundlestock_table stock;
+    EXPECT_FALSE(loadbundlinglimits("7", limits, stock)) << "said once";
+    EXPECT_FALSE(fputbundlingfile("7", text_table(30, 18)));
+    EXPECT_EQ(drive.read_file(folder + "7"), "A\r\nB\r\n");
 }
 
 TEST_F(bundling_test, TheWriterKeepsEveryTextAndHonoursReadOnlyMode) {

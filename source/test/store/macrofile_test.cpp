@@ -1,5 +1,5 @@
 // The macro formulas file: the fallback to DEFAULT, entries laid over 100 blanks, the file
-// written back with macrocount lines, and the lookup by identifier.
+// written back with macrocount lines, a file cut short refused, and the lookup by identifier.
 #include "store/macrofile.h"
 
 #include "core/settings.h"
@@ -50,6 +50,35 @@ TEST_F(macrofile_test, AJobsOwnFileIsLoadedAndNormalised) {
     const std::string bytes = drive.read_file(folder + "AB12");
     EXPECT_EQ(linecount(bytes), 3u);
     EXPECT_EQ(bytes.substr(102, 102), "short" + std::string(95, ' ') + "\r\n");
+}
+
+// A file cut short inside its third entry: "U B9R" with NUL bytes where its formula was. It is
+// refused whole, named with the line of the first NUL; the write-back of the load and a save
+// leave it as it is, so the next load (of a mended file) finds entry 3 again.
+TEST_F(macrofile_test, AnEntryCutToNulBytesRefusesTheFileAndNothingIsWrittenOverIt) {
+    std::string third = macro("U B9R", "", "B9R");
+    third.replace(40, 40, std::string(40, '\0'));
+    const std::string cut = macro("STIRRUP", "2*L1+2*L2", "S1") + "\r\n" + macro("TIE", "L1+L2", "T1") + "\r\n" + third +
+                            "\r\n";
+    drive.write_file(folder + "DEFAULT", cut);
+    dialogs.expect_message("The macros file " + folder + "DEFAULT is cut short: it holds a NUL byte (byte 209, line 3).",
+                           vbOK, std::string("Macros"));
+    fgetmacrosfile("");
+    EXPECT_EQ(macrorowbyid("S1"), 0) << "no entry of it is taken";
+    EXPECT_EQ(drive.read_file(folder + "DEFAULT"), cut) << "the write-back writes nothing over it";
+    fgetmacrosfile(""); // said once
+    macroformulas[1] = macro("STIRRUP", "2*L1+2*L2", "S1");
+    EXPECT_FALSE(savemacrosfile("DEFAULT"));
+    EXPECT_EQ(drive.read_file(folder + "DEFAULT"), cut);
+
+    // Mended, the file is taken with its third entry, and written back as loaded.
+    const std::string mended = cut.substr(0, 168) + macro("U B9R", "L1+L2+L3", "B9R") + "\r\n";
+    drive.write_file(folder + "DEFAULT", mended);
+    fgetmacrosfile("");
+    EXPECT_EQ(macrorowbyid("B9R"), 3);
+    EXPECT_EQ(macrocount(), 3);
+    fgetmacrosfile("");
+    EXPECT_EQ(macrorowbyid("B9R"), 3) << "the next load has entry 3";
 }
 
 TEST_F(macrofile_test, AJobWithoutAFileLoadsDefault) {

@@ -1,5 +1,5 @@
 // The materials file against hand-built images: the older forms expanded once, other lengths
-// read as far as the table reaches, the repeated load of an empty or missing file, the
+// of whole lines read as far as the table reaches, a file cut inside a line refused, the repeated load of an empty or missing file, the
 // material count and hash, the daily backups, alternate size names and the SQL fallback.
 #include "store/materialfile.h"
 
@@ -63,25 +63,37 @@ TEST_F(materialfile_test, older_forms_expand_to_1500_lines_once) {
 
 TEST_F(materialfile_test, other_lengths_are_read_as_far_as_the_table_reaches) {
     golden g = materials_image(1000);
-    g.bytes.resize(150000 + 75, '\0');
     g.text(rec * 999 + 2, "LAST", 6);
     drive.write_file(mat_path, g.bytes);
     ASSERT_TRUE(fgetahmaterials());
     EXPECT_EQ(matcount, 1001);
-    EXPECT_EQ(drive.read_file(mat_path).size(), 150075u) << "not rewritten";
+    EXPECT_EQ(drive.read_file(mat_path).size(), 150000u) << "not rewritten";
 }
 
-// A file ending inside its last line keeps that part line (a save writes its bytes back); one
-// longer than the table is said at its load and never saved over.
-TEST_F(materialfile_test, a_part_last_line_is_kept_and_a_file_longer_than_the_table_never_saved_over) {
+// A file ending inside a line is cut short: said once, nothing of it taken, and neither the file
+// nor its backups written from it; one longer than the table is said at its load and never
+// saved over.
+TEST_F(materialfile_test, a_file_cut_inside_a_line_or_longer_than_the_table_is_never_saved_over) {
+    const std::string bak = replaceall(mat_path, ".TXT", ".BAK");
     golden g = materials_image(1500);
     g.text(rec * 1499, "R", 1).text(rec * 1499 + 2, "END", 6);
-    std::string cut = g.bytes.substr(0, g.bytes.size() - 1);
+    drive.write_file(bak, g.bytes);
+    age_file(bak, 2);
+    const std::string cut = g.bytes.substr(0, g.bytes.size() - 1);
     drive.write_file(mat_path, cut);
-    ASSERT_TRUE(fgetahmaterials());
-    EXPECT_EQ(trimvalue(mattable[1500].mat6), "END");
-    ASSERT_TRUE(fputahmaterials());
-    EXPECT_EQ(drive.read_file(mat_path).substr(0, cut.size()), cut);
+    age_file(mat_path, 1);
+    dialogs.expect_message("The materials file " + mat_path + " is cut short: it ends inside line 1500 (its last 149 "
+                           "bytes are not a whole 150-byte line).",
+                           vbOK, std::string("Materials File"));
+    EXPECT_FALSE(fgetahmaterials().ok);
+    EXPECT_EQ(matcount, 0) << "nothing of it is taken";
+    EXPECT_FALSE(fgetahmaterials().ok) << "said once";
+    mattable[1].mat6 = "#4";
+    setmaterialcount();
+    EXPECT_FALSE(fputahmaterials().ok);
+    EXPECT_EQ(drive.read_file(mat_path), cut);
+    EXPECT_EQ(drive.read_file(bak), g.bytes) << "the backup is not made of it";
+    EXPECT_FALSE(drive.exists(replaceall(mat_path, ".TXT", ".BAC")));
 
     golden longer = materials_image(1600);
     longer.text(rec * 1599 + 2, "PAST", 6);
@@ -222,6 +234,8 @@ TEST_F(materialfile_test, values_past_their_fields_are_said_once_and_taken_as_ze
          "#8 GR60: " + amounts + ")",
          0, 0, 0},
         {9, "#9 GR60", -5, -1, 0, "", -5, -1, 0},
+        {10, "#10 GR60", 1, 8'999'999'999'999'999'999, -8'999'999'999'999'999'999, "", 1, 8'999'999'999'999'999'999,
+         -8'999'999'999'999'999'999},
     };
     std::vector<matline> table(1501);
     std::string said;

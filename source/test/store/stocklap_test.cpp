@@ -1,5 +1,5 @@
-// Stock-and-lap files: which file serves, the unit of each row whatever the job's unit, short
-// files, the three alternative tables and their fallback, and a write read back.
+// Stock-and-lap files: which file serves, the unit of each row whatever the job's unit, a file
+// cut short, the three alternative tables and their fallback, and a write read back.
 #include "store/stocklap.h"
 
 #include "common/text.h"
@@ -63,17 +63,29 @@ TEST_F(stocklap_test, MetricRowsReadAsMillimetresInAnImperialJob) {
     EXPECT_FALSE(app.metricmode);
 }
 
-TEST_F(stocklap_test, AShortFileLeavesTheLaterRowsZero) {
+// A file of fewer lines than the 42 it is written with is cut short: said once, nothing of it
+// taken, and no save writes over it until it is whole again.
+TEST_F(stocklap_test, AShortFileIsRefusedAndNeverSavedOver) {
     std::string first20;
     for (const auto& line : splittextlines(tablefile(0))) {
         if (std::count(first20.begin(), first20.end(), '\n') == 20) break;
         first20 += line + "\r\n";
     }
     drive.write_file(shop, first20);
+    dialogs.expect_message("The stock and lap file " + shop + " is cut short: it holds 20 lines, where it is written "
+                           "with 42.",
+                           vbOK, std::string("Stock and Lap File"));
+    loadstklapdefault();
+    EXPECT_EQ(stklaptable, (array2d<std::int32_t, 21, 2>{})) << "nothing of it is taken";
+    loadstklapdefault(); // said once
+    stklaptable(1, 1) = 48;
+    EXPECT_FALSE(fputstklapfile(""));
+    EXPECT_EQ(drive.read_file(shop), first20);
+    // Whole again, it is taken and may be saved.
+    drive.write_file(shop, tablefile(0));
     loadstklapdefault();
     EXPECT_EQ(stklaptable(10, 2), 11 * 48);
-    EXPECT_EQ(stklaptable(11, 1), 0);
-    EXPECT_EQ(stklaptable(21, 2), 0);
+    EXPECT_TRUE(fputstklapfile(""));
     ASSERT_TRUE(std::filesystem::remove(drive.path(shop)));
     loadstklapdefault();
     EXPECT_EQ(stklaptable, (array2d<std::int32_t, 21, 2>{}));

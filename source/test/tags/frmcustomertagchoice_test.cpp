@@ -89,15 +89,20 @@ TEST_F(customertagchoice_test, AKeyboardUserTicksAKindAndClosesTheFormByOk) {
     EXPECT_EQ(dorwtagchoice[2], 0);
 }
 
-TEST_F(customertagchoice_test, AShortPortMapKeepsTheDefaultsOfTheLinesItLacks) {
+// A port map of fewer lines than the 8 it is written with is cut short: said once, the
+// standard ports kept, and never saved over.
+TEST_F(customertagchoice_test, AShortPortMapIsRefusedAndKeepsTheStandardPorts) {
     drive.write_file(portmappath(), "2\r\nLP2\r\n3\r\n");
+    dialogs.expect_message("The port map " + portmappath() + " is cut short: it holds 3 lines, where it is written with 8.",
+                           vbOK, std::string("Tagging Choices"));
     dorwtagportmapget();
-    EXPECT_EQ(dorwtagportmap(1, 1), "2");
-    EXPECT_EQ(dorwtagportmap(2, 1), "LP2");
-    EXPECT_EQ(dorwtagportmap(1, 2), "3");
-    EXPECT_EQ(dorwtagportmap(2, 2), "SATO");
-    EXPECT_EQ(dorwtagportmap(1, 3), "1");
-    EXPECT_EQ(dorwtagportmap(2, 4), "SATO");
+    for (int kind = 1; kind <= 4; ++kind) {
+        EXPECT_EQ(dorwtagportmap(1, kind), "1");
+        EXPECT_EQ(dorwtagportmap(2, kind), "SATO");
+    }
+    dorwtagportmapget(); // said once
+    EXPECT_FALSE(dorwtagportmapwrite());
+    EXPECT_EQ(drive.read_file(portmappath()), "2\r\nLP2\r\n3\r\n");
 }
 
 TEST_F(customertagchoice_test, TheRightCodeUnlocksTheBoxesAndClosingWritesTheMap) {

@@ -23,7 +23,7 @@ void PrintTo(const bundlecountcase& c, std::ostream* os) {
 }
 
 // Lines heavy enough for the first-start bundle limits to split them: straight bars, the
-// stirrup T1, the tie T2, the hooks 17 and the frame of a type without a picture (the spiral).
+// stirrup T1, the tie T2, the hooks 17 and the spiral.
 // The metric job's bent lines are of size 10, which the first-start limits split as they do
 // the imperial sizes.
 std::vector<barline> bundlecountlines(bool metric) {
@@ -77,7 +77,7 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
         const std::string mark = trimvalue(tagfield(t.fields, 5));
         if (std::find(splitmarks.begin(), splitmarks.end(), mark) == splitmarks.end()) splitmarks.push_back(mark);
     }
-    // Every line here is split: the straight bars, the three bent shapes and the frame.
+    // Every line here is split: the straight bars, the three bent shapes and the spiral.
     EXPECT_EQ(splitmarks.size(), lines.size() - 1);
     for (const shownpreview& p : previews)
         for (const print_page& page : p.pages) {
@@ -87,10 +87,11 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
                 ++counted;
                 SCOPED_TRACE(it.text);
                 EXPECT_DOUBLE_EQ(it.y1, row);
-                // At the Part's x (x0 + 19), or a blank after a picture label standing there.
+                // At the Part's x (x0 + 19), or a blank after the picture's label or value
+                // standing at the picture's top there.
                 const double x0 = c.style == 2 ? (it.x1 < 40 * 144 ? 0 : 40) : (it.x1 < 41 * 144 ? 1 : 41);
                 EXPECT_GE(it.x1, (x0 + 19) * 144);
-                EXPECT_LE(it.x1, (x0 + 20.5) * 144);
+                EXPECT_LE(it.x1, (x0 + 23) * 144);
                 EXPECT_GE(it.fontsize, 8);
             }
             // The counts and what stands around them: nothing over, through or touching them,

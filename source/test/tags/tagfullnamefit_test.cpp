@@ -260,7 +260,7 @@ std::vector<symbolstyle> pagestyles() {
     return all;
 }
 
-// The dots a bend picture is drawn of, and the dimension texts it sets beside its legs: where
+// The dots a bend picture is drawn of, and the texts it sets beside its legs and over them: where
 // those texts stand against the drawing and each other is the picture's own placement, checked
 // with the pictures; here they count against everything else on the tag.
 bool picturedot(const print_item& it) {
@@ -277,8 +277,12 @@ text_fault_skip picturepairs(const std::vector<const symbolfitdrawntag*>& tags) 
         const std::string value = t.size() > 2 && t[1] == '=' ? trimvalue(t.substr(2)) : t;
         return std::find(texts.begin(), texts.end(), value) != texts.end();
     };
-    return [dimension](const print_item& text, const print_item& other) {
-        return dimension(text) && (picturedot(other) || dimension(other));
+    // The type label the picture sets over its dots keeps the picture's own white to them.
+    auto label = [](const print_item& it) {
+        return it.kind == item_kind::text && trimvalue(it.text).rfind("TYPE ", 0) == 0;
+    };
+    return [dimension, label](const print_item& text, const print_item& other) {
+        return (dimension(text) && (picturedot(other) || dimension(other))) || (label(text) && picturedot(other));
     };
 }
 

@@ -109,8 +109,11 @@ TEST_F(tagheader, FieldElevenEmptiedForTheCodeStyles) {
 TEST_F(tagheader, EachJobItsOwnBundlingFile) {
     const std::string folder = "X:\\TALVERN\\DATA\\BUNDLING\\";
     std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\BUNDLING"));
-    drive.write_file(folder + "default", "22\r\n");
-    drive.write_file(folder + "1234", "11\r\n");
+    // Each file whole: 540 lines, the first the straight-bar pieces of size 2.
+    std::string empty;
+    for (int i = 1; i < 540; ++i) empty += "\r\n";
+    drive.write_file(folder + "default", "22\r\n" + empty);
+    drive.write_file(folder + "1234", "11\r\n" + empty);
     const struct {
         const char* job;
         bool nocustom;

@@ -20,6 +20,7 @@
 #include "support/preview_print.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
+#include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
 #include "tags/satocommands.h"
@@ -476,6 +477,37 @@ TEST_F(tagpass_test, TagsOfTwoFilesInOnePdfMarkBothFilesOnceItPrinted) {
               1);
 }
 
+// A run to a printer queue that does not take jobs (set so by cupsreject): the refusal is said
+// once with the scheduler's reason, the run ends there with no alignment question and no
+// summary counting its tags, and no line is marked; the same with one document for two files.
+TEST_F(tagpass_test, TagsARefusingQueueDidNotTakeAreSaidOnceCountedNowhereAndMarkNoLine) {
+    for (const bool alignment : {true, false}) {
+        SCOPED_TRACE(alignment ? "alignment question" : "one document for two files");
+        const std::vector<std::string> files = alignment ? std::vector<std::string>{"A1"}
+                                                         : std::vector<std::string>{"A1", "B2"};
+        for (const std::string& f : files) writebarlist(f, {"", "", ""});
+        fake_queues queues;
+        queues.refusing = {"Shop Tags"};
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+        cfg.asktagalignment = alignment;
+        run = tagrun{};
+        start();
+        const std::size_t before = dialogs.messages().size();
+        dialogs.expect_message("The printer queue Shop Tags did not take the printout: Destination \"Shop Tags\" is not "
+                               "accepting jobs.\r\n\r\nNothing of it is counted as printed.",
+                               vbOK, std::string("Printing"), vbCritical);
+        runfiles(files);
+        install_printer_system(&printers);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), before + 1) << "no question, no summary";
+        EXPECT_TRUE(run.ended);
+        for (const std::string& f : files) EXPECT_EQ(fabsof(f), (std::vector<std::string>{"", "", ""})) << f;
+        EXPECT_EQ(queues.refused, 1);
+        EXPECT_TRUE(queues.jobs.empty());
+    }
+}
+
 // Each document of a run carries the run's name: the first tags ended at the alignment
 // question and the rest make two PDFs, both titled, and each printer job is named.
 TEST_F(tagpass_test, EveryDocumentOfARunCarriesItsTitle) {
@@ -577,12 +609,21 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
     };
     driver.expect("FVSP", preview(c.first));
     if (fails && c.first.first > 0) faultsaid();
-    dialogs.expect_message("Do you need to re-print the first tag ?", c.answer, std::string("Tag Alignment"));
+    // A first tag that did not print is offered again; No (or Cancel) ends the run.
+    const bool firstunprinted = c.first.first == 0 || fails;
+    if (firstunprinted)
+        dialogs.expect_message(std::string("The first tag did not print (") +
+                                   (fails ? "the printer or the PDF file did not take it" : "the preview was closed "
+                                                                                            "without printing it") +
+                                   ").\r\n\r\nPrint it again? No ends the run here; no line is marked as tagged.",
+                               c.answer == vbYes ? vbYes : vbNo, std::string("Tag Alignment"));
+    else
+        dialogs.expect_message("Do you need to re-print the first tag ?", c.answer, std::string("Tag Alignment"));
     if (c.answer == vbYes) {
         driver.expect("FVSP", preview(c.again));
         dialogs.expect_message("Do you need to re-print the first tag ?", vbNo, std::string("Tag Alignment"));
     }
-    if (c.answer != vbCancel) {
+    if (c.answer != vbCancel && (!firstunprinted || c.answer == vbYes)) {
         driver.expect("FVSP", preview(c.rest));
         if (fails && c.rest.first > 0) faultsaid();
     }
@@ -592,8 +633,9 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
     if (c.fault == pdffault::readonlyfolder && reason.empty()) GTEST_SKIP() << "no read-only folder can be made here";
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(fabsof("A1"), c.fabs);
-    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); }))
+    if (std::all_of(c.fabs.begin(), c.fabs.end(), [](const std::string& f) { return f.empty(); })) {
         EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "a run that printed nothing writes nothing";
+    }
     if (fails) {
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         for (const std::string& told : dialogs.messages()) {
@@ -607,15 +649,18 @@ TEST_P(tagpasspreviewed, OnlyTagsAPrinterOrThePdfTookAreMarkedAndCounted) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, tagpasspreviewed,
     ::testing::Values(
+        // A first tag whose preview was closed unprinted is offered again: No ends the run.
         previewedcase{"BothClosedUnprinted", closedunprinted, closedunprinted, vbNo, pdffault::none,
-                      {"", "", "", "", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"},
+                      {"", "", "", "", ""}, ""},
         previewedcase{"BothPrinted", everypage, everypage, vbNo, pdffault::none, {"T", "T", "T", "T", "T"},
                       "RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n"},
         previewedcase{"FirstPrintedOnly", everypage, closedunprinted, vbNo, pdffault::none, {"T", "", "", "", ""},
                       "RECORDS SCANNED = 5\r\nTAGS PRINTED = 1\r\n"},
+        previewedcase{"TheRestClosedUnprinted", everypage, closedunprinted, vbNo, pdffault::none,
+                      {"T", "", "", "", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 1\r\n"},
         // Pages 2 and 3 of the second document: the tags of lines 3 and 4.
-        previewedcase{"ARangeOfTheRest", closedunprinted, previewprint{2, 3}, vbNo, pdffault::none,
-                      {"", "", "T", "T", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 2\r\n"},
+        previewedcase{"ARangeOfTheRest", everypage, previewprint{2, 3}, vbNo, pdffault::none,
+                      {"T", "", "T", "T", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 3\r\n"},
         // Cancel marks the line of the first tag only when that tag printed.
         previewedcase{"CancelAfterTheFirstClosedUnprinted", closedunprinted, {}, vbCancel, pdffault::none,
                       {"", "", "", "", ""}, ""},
@@ -623,14 +668,36 @@ INSTANTIATE_TEST_SUITE_P(
         // The first tag again after its preview was closed: counted once, when it printed.
         previewedcase{"ReprintAfterTheFirstClosedUnprinted", closedunprinted, everypage, vbYes, pdffault::none,
                       {"T", "T", "T", "T", "T"}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n", everypage},
-        previewedcase{"PdfOnAFullDrive", everypage, everypage, vbNo, pdffault::fulldrive, {"", "", "", "", ""},
-                      "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"},
+        // A first tag the PDF file did not take is offered again, truthfully: No ends the run.
+        previewedcase{"PdfOnAFullDrive", everypage, everypage, vbNo, pdffault::fulldrive, {"", "", "", "", ""}, ""},
         previewedcase{"PdfFolderReadOnly", everypage, everypage, vbNo, pdffault::readonlyfolder,
-                      {"", "", "", "", ""}, "RECORDS SCANNED = 5\r\nTAGS PRINTED = 0  (Operator cancelled printing)\r\n"}),
+                      {"", "", "", "", ""}, ""}),
     [](const ::testing::TestParamInfo<previewedcase>& i) { return std::string(i.param.name); });
 
+// A preview whose Print Page(s) the PDF file could not take ends a run that printed no tag:
+// the closing count says the tags were not taken, not that the operator cancelled printing.
+TEST_F(tagpass_test, TheCountOfARunWhosePrintFailedSaysSoNotThatTheOperatorCancelled) {
+    writebarlist("A1", {"", ""});
+    std::filesystem::create_directories(drive.path("C:\\TALVERN\\PDF"));
+    cfg.parmline168 = true;
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Talvern PDF"));
+    start();
+    driver.expect("FVSP", [](form& f) {
+        full_drive full;
+        printeverypage(f);
+        f.close();
+    });
+    dialogs.expect_message("The printout could not be written to the PDF file", vbOK, std::string("Print Page(s)"));
+    summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 0  (the printer or the PDF file did not take them)\r\n");
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"", ""}));
+}
+
 // The bar list on a drive that is full when it is written back: the tags printed are counted
-// as printed, once each, and the failed write is said.
+// as printed, once each, and the failed write is said, naming the lines whose tags printed.
 TEST_F(tagpass_test, ABarListTheDriveCannotTakeIsSaidAndTheTagsPrintedCountedOnce) {
     writebarlist("A1", {"", "", "", "", ""});
     const std::string before = drive.read_file(barlistfilepath("A1"));
@@ -646,7 +713,13 @@ TEST_F(tagpass_test, ABarListTheDriveCannotTakeIsSaidAndTheTagsPrintedCountedOnc
         printeverypage(f);
         f.close();
     });
-    dialogs.expect_message(barlistfilepath("A1") + ": ", vbOK, std::string("Tag Printing"), vbCritical);
+    // Who looks at the bar list is told which tags printed although their lines are not marked.
+    dialogs.expect_message("The tags of lines 1, 2, 3, 4 and 5 of " + barlistfilepath("A1") +
+                               " printed, but the bar list could not be written: " + barlistfilepath("A1") +
+                               " could not be written: " + full_drive::reason() +
+                               ".\r\n\r\nThose lines are not marked as tagged (\"T\"): mark them, or leave them out of "
+                               "the next run, so that their tags do not print twice.",
+                           vbOK, std::string("Tag Printing"), vbCritical);
     summary("RECORDS SCANNED = 5\r\nTAGS PRINTED = 5\r\n");
     {
         full_drive full;

@@ -32,6 +32,7 @@
 #include "support/symbol_reader.h"
 #include "tags/tagrun_fixture.h"
 #include "tags/tagrunprint_fixture.h"
+#include "tags/symbolfitbar.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,8 +68,9 @@ class tagrecordrun : public tagrun_test_base, public ::testing::WithParamInterfa
             l.dim[static_cast<std::size_t>(n)] = len(v);
             total += len(v);
         }
-        // The bar list's tag length of the line, out to out; the sum of its dimensions where the
-        // type's rule gives none (a ladder whose loops do not fit).
+        // The bar list's tag length of the line, out to out, worked out in the job's units; the
+        // sum of its dimensions where the type's rule gives none (a ladder whose loops do not fit).
+        const symbolfitunits units(metric(), metric() ? "H" : "");
         const std::int32_t rule = calctaglen(type, l.dim, l.szgr.str()).value_or(0);
         l.taglen = l.cutlen = rule > 0 ? rule : total;
         return l;

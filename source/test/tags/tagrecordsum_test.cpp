@@ -92,59 +92,15 @@ barline setline(const std::string& type, const dimset& d, bool metric) {
     return l;
 }
 
-// The tag of a line as the run fills the fields its record is built from: quantity, size, length
-// (field 4 from the tag length), mark, bend type and the dimensions in the job's form.
-tagfieldarray lineTag(const barline& l, std::string_view size, bool metric) {
-    tagfieldarray f = recordtagfields(trimvalue(l.typ), "", metric);
-    f[3] = std::string(size);
-    f[5] = trimvalue(l.mark);
-    for (std::size_t i = 0; i < lineletters.size(); ++i) {
-        const char letter = lineletters[i];
-        f[static_cast<std::size_t>(dimletterindex(std::string_view(&letter, 1)))] =
-            rundimtext(l.dim[static_cast<int>(i) + 1], metric);
-    }
-    std::string text;
-    std::int32_t written = 0;
-    filltaglengthfields(l.taglen, !metric, !metric, text, written, f);
-    return f;
-}
+tagfieldarray lineTag(const barline& l, std::string_view size, bool metric) { return linetagfields(l, size, metric); }
 
 double number(const std::string& s) { return val(s); }
 
-// The bar a record carries and how far its own rounding may put it from l.
-struct recordbar {
-    double length = 0, rounding = 0;
-};
-
+// The bar a record carries and how far its own rounding and l's (l from a tag length rounded to
+// the inch, or to 4 or 5 mm) may put it from l.
 recordbar barof(const bvbsread& r, bool metric) {
-    recordbar bar;
-    bar.rounding = metric ? 5 : 1;
-    const bvbsblock* g = r.block('G');
-    if (!g) return bar;
-    const double unit = metric ? 1 : 0.25; // of the tag's dimensions
-    const auto& f = g->fields;
-    if (r.type == "BF2D") {
-        for (std::size_t i = 0; i < f.size(); ++i) {
-            if (f[i].key == 'l') bar.length += number(f[i].value);
-            if (f[i].key != 'r' || i + 1 >= f.size()) continue;
-            const double radius = number(f[i].value), turn = std::fabs(number(f[i + 1].value)) * pi / 180;
-            bar.length += radius * turn;
-            bar.rounding += radius * pi / 360 + unit / 2 * turn;
-        }
-    } else if (r.type == "BF3D") {
-        for (std::size_t i = 0; i + 2 < f.size(); i += 3) {
-            const double x = number(f[i].value), y = number(f[i + 1].value), z = number(f[i + 2].value);
-            bar.length += std::sqrt(x * x + y * y + z * z);
-            bar.rounding += 0.87;
-        }
-    } else if (r.type == "BFWE" && f.size() >= 2) {
-        const double radius = number(f[0].value);
-        for (std::size_t i = 2; i + 1 < f.size(); i += 2) {
-            const double turns = number(f[i].value);
-            bar.length += turns * std::hypot(2 * pi * radius, number(f[i + 1].value));
-            bar.rounding += turns * 2 * pi;
-        }
-    }
+    recordbar bar = recordbarof(r, metric);
+    bar.rounding += metric ? 5 : 1;
     return bar;
 }
 
@@ -286,13 +242,13 @@ TEST_F(TagRecordSum, UsualArcBarsCarryRecordsThatAddUp) {
         const char* geometry; // from "@G", its check block left off
     } cases[] = {
         // An arc under half its circle, the angle from the rise the solver works out.
-        {false, "9", "4", "#4", {{'B', 96}, {'R', 72}}, "24", "@Gr18@w75@"},
+        {false, "9", "4", "#4", {{'B', 96}, {'R', 72}}, "24", "@Gr18@w76@"},
         {false, "9", "8", "#8", {{'B', 240}, {'R', 144}}, "60", "@Gr36@w95@"},
         {true, "9", "10M", "10M", {{'B', 600}, {'R', 450}}, "600", "@Gr450@w76@"},
         // Over half: 37, and 9A.
-        {false, "37", "11", "#11", {{'B', 480}, {'R', 96}}, "120", "@Gr24@w285@"},
+        {false, "37", "11", "#11", {{'B', 480}, {'R', 96}}, "120", "@Gr24@w286@"},
         {true, "37", "35M", "35M", {{'B', 6000}, {'R', 1200}}, "6000", "@Gr1200@w286@"},
-        {false, "9A", "8", "#8", {{'B', 576}, {'R', 144}}, "144", "@Gr36@w228@"},
+        {false, "9A", "8", "#8", {{'B', 576}, {'R', 144}}, "144", "@Gr36@w229@"},
         {true, "9A", "20M", "20M", {{'B', 3000}, {'R', 600}}, "3000", "@Gr600@w286@"},
         // A half circle between two legs: B is the solver's, R x pi.
         {false, "10", "4", "#4", {{'A', 48}, {'C', 48}, {'R', 72}}, "81", "@Gl12@w0@r18@w-180@l12@w0@"},
@@ -333,9 +289,10 @@ TEST_F(TagRecordSum, UsualArcBarsCarryRecordsThatAddUp) {
     }
 }
 
-// A shallow arc whose rise rounds to a quarter inch: the angle from that rise would bend a
-// shorter arc than the bar's length. Its tag says NO BAR CODE, and the line check says why.
-TEST_F(TagRecordSum, AShallowArcWhoseRiseRoundsAwayPrintsNoBarCode) {
+// A shallow arc whose rise rounds to a quarter inch: the angle of that rise would bend a shorter
+// arc than the bar's length, so the arc turns through the angle its length spans on R. Its tag
+// carries the record, and the line check has nothing to say.
+TEST_F(TagRecordSum, AShallowArcTurnsThroughTheAngleOfItsLength) {
     job(false);
     barline l{};
     l.line = 7;
@@ -347,15 +304,13 @@ TEST_F(TagRecordSum, AShallowArcWhoseRiseRoundsAwayPrintsNoBarCode) {
     bool bad = false;
     calctagcutlen(l, bad, false, 0);
     nobarcode why = nobarcode::none;
-    EXPECT_EQ(tagbarcoderecord(lineTag(l, "#8", false), {}, nullptr, &why), "");
-    EXPECT_EQ(why, nobarcode::length);
+    const std::string record = tagbarcoderecord(lineTag(l, "#8", false), {}, nullptr, &why);
+    EXPECT_EQ(why, nobarcode::none);
+    expectlengthandgeometry(record, "12", "@Gr120@w6@");
     bool said = false, changed = false;
     checkbarlistline(l, 7, true, said, false, changed);
-    EXPECT_TRUE(said);
-    bool warned = false;
     for (const std::string& shown : answers.shown)
-        warned = warned || shown.starts_with("Warning: The legs and arcs of this bar do not add up to its Tag Length!");
-    EXPECT_TRUE(warned);
+        EXPECT_FALSE(shown.starts_with("Warning: The legs and arcs of this bar do not add up to its Tag Length!"));
 }
 
 } // namespace

@@ -74,6 +74,11 @@ TEST_F(TagStyle19, Line276MovesOnlyTheLargeTexts) {
         if (large) {
             EXPECT_EQ(items()[i].y1, before[i].y1 + 720) << items()[i].text;
             ++moved;
+        } else if (items()[i].text.rfind("TYPE ", 0) == 0) {
+            // The picture's type label, which the moved figures came down over, steps below
+            // them (28 points are 560 twips) rather than print under them.
+            EXPECT_GE(items()[i].y1, before[i].y1);
+            EXPECT_GE(items()[i].y1, text("10-00").y1 + 560);
         } else {
             EXPECT_EQ(items()[i].y1, before[i].y1) << items()[i].text;
         }

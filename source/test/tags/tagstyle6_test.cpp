@@ -120,7 +120,9 @@ TEST_F(TagStyle6, MillCaptionKeepsWhiteFromTheWeightAndTheTagNumber) {
             const page_box letters = *ink_box(*cap);
             EXPECT_GE(box_gap(letters, *ink_box(*weight)), 20);
             EXPECT_GE(box_gap(letters, *ink_box(*number)), 20);
-            if (c.aftertagnumber) EXPECT_NEAR(letters.y2, ink_box(*number)->y2, 1) << "on the tag number's line";
+            if (c.aftertagnumber) {
+                EXPECT_NEAR(letters.y2, ink_box(*number)->y2, 1) << "on the tag number's line";
+            }
             // Inside its own tag: the left one ends half a tenth before the right one's texts.
             EXPECT_LT(letters.x2, (x0 + 46 + 11.5) * 144);
         }

@@ -17,6 +17,8 @@ namespace {
 // Seven lines of four sizes: a stirrup, a hooked bar, a tie, a U, an S-shape, a bar bent at
 // both ends, and a straight bar. Imperial lengths in quarter inches, metric in millimetres.
 std::vector<barline> dpilines(bool metric) {
+    // Worked out in the job's units, as the bar list of a metric job works its lines out.
+    const symbolfitunits units(metric, metric ? "H" : "");
     auto size = [metric](int n) -> const char* {
         if (!metric) return n == 4 ? "4" : n == 5 ? "5" : n == 6 ? "6" : "8";
         return n == 4 ? "10M" : n == 5 ? "15M" : n == 6 ? "20M" : "25M";

@@ -25,13 +25,13 @@
 namespace tlv::test {
 namespace {
 
-constexpr std::string_view lineletters = "ABCDEFGJOHKR"; // dim numbers 1 to 12
-using dimset = std::array<long, 12>;                      // quarter inches, A to R
+constexpr std::string_view longletters = "ABCDEFGJOHKR"; // dim numbers 1 to 12
+using longdims = std::array<long, 12>;                      // quarter inches, A to R
 
 // The dimensions a detailer types, long legs and short: a wide stirrup, long legs with short
 // hooks, a column tie, a long bar with short ends, and random sets of 2 in to 20 ft.
-std::vector<dimset> detailersets() {
-    std::vector<dimset> sets = {
+std::vector<longdims> longdimsets() {
+    std::vector<longdims> sets = {
         {48, 240, 192, 120, 60, 36, 48, 100, 600, 50, 40, 144},
         {48, 240, 226, 120, 60, 36, 48, 100, 600, 50, 40, 144},
         {48, 302, 302, 120, 60, 36, 48, 100, 600, 50, 40, 96},
@@ -45,7 +45,7 @@ std::vector<dimset> detailersets() {
 
 // Answers every box OK and counts them: a set of dimensions the bar-list screen questions is
 // not one a detailer would keep.
-class countingdialogs : public dialogs {
+class longquietdialogs : public dialogs {
   public:
     int shown = 0;
     int message(std::string_view, int, std::string_view) override { return ++shown, vbOK; }
@@ -60,9 +60,9 @@ class countingdialogs : public dialogs {
 
 // The run's notes of lines whose tags print NO BAR CODE are answered and kept; every other box
 // goes to the run's script.
-class notingdialogs : public dialogs {
+class longnotingdialogs : public dialogs {
   public:
-    explicit notingdialogs(dialogs& inner) : inner_(inner) {}
+    explicit longnotingdialogs(dialogs& inner) : inner_(inner) {}
     std::vector<std::string> notes;
     int message(std::string_view prompt, int style, std::string_view title) override {
         if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
@@ -88,15 +88,15 @@ class notingdialogs : public dialogs {
 
 // A line of the type with the set's dimensions (the letters the type uses; millimetres of the
 // quarter inches in a metric job), its lengths as the bar-list screen works them out.
-barline dimsline(const std::string& type, const dimset& d, bool metric, const char* size, const std::string& mark) {
+barline longdimsline(const std::string& type, const longdims& d, bool metric, const char* size, const std::string& mark) {
     barline l{};
     l.qty = 9;
     l.szgr = size;
     l.typ = type;
     l.mark = mark;
     const std::string used = bendtypedimletters(type);
-    for (std::size_t i = 0; i < lineletters.size(); ++i)
-        if (used.find(lineletters[i]) != std::string::npos)
+    for (std::size_t i = 0; i < longletters.size(); ++i)
+        if (used.find(longletters[i]) != std::string::npos)
             l.dim[static_cast<int>(i) + 1] = static_cast<std::int32_t>(metric ? std::lround(d[i] * 6.35) : d[i]);
     bool bad = false;
     calctagcutlen(l, bad, false, 0);
@@ -105,11 +105,11 @@ barline dimsline(const std::string& type, const dimset& d, bool metric, const ch
 }
 
 // The record of the line's tag as the tag run writes its fields.
-std::string linerecord(const barline& l, bool metric) {
+std::string longlinerecord(const barline& l, bool metric) {
     tagfieldarray f = recordtagfields(trimvalue(l.typ), "", metric);
     f[3] = metric ? trimvalue(l.szgr) : "#" + trimvalue(l.szgr);
-    for (std::size_t i = 0; i < lineletters.size(); ++i) {
-        const char letter = lineletters[i];
+    for (std::size_t i = 0; i < longletters.size(); ++i) {
+        const char letter = longletters[i];
         f[static_cast<std::size_t>(dimletterindex(std::string_view(&letter, 1)))] =
             rundimtext(l.dim[static_cast<int>(i) + 1], metric);
     }
@@ -131,21 +131,21 @@ class tagsymbollongest : public tagsymbolfit, public ::testing::WithParamInterfa
     std::vector<longestline> longestlines(bool metric) {
         const symbolfitunits units(metric, metric ? "H" : "");
         recordunits(metric);
-        countingdialogs quiet;
+        longquietdialogs quiet;
         ::tlv::dialogs& before = ui();
         install_dialogs(&quiet);
         std::vector<longestline> out;
-        const std::vector<dimset> sets = detailersets();
+        const std::vector<longdims> sets = longdimsets();
         for (const std::string& type : tabletypes()) {
             if (type == "STR") continue;
             longestline best;
             for (const char* size : metric ? std::array{"10M", "25M"} : std::array{"4", "8"})
-                for (const dimset& d : sets) {
+                for (const longdims& d : sets) {
                     const int seen = quiet.shown;
-                    barline l = dimsline(type, d, metric, size, "L" + std::to_string(out.size() + 1) + type);
+                    barline l = longdimsline(type, d, metric, size, "L" + std::to_string(out.size() + 1) + type);
                     if (quiet.shown != seen || l.taglen <= 0 || l.taglen > (metric ? 12000 : 1920)) continue;
                     if (lacksbenddimension(l)) continue; // its tags withhold the record
-                    const std::string r = linerecord(l, metric);
+                    const std::string r = longlinerecord(l, metric);
                     if (r.size() > best.length) best = {l, r.size()};
                 }
             if (best.length > 0) out.push_back(best);
@@ -186,7 +186,7 @@ TEST_P(tagsymbollongest, EveryBendTypesLongestRecordStandsClearInsideItsTagAndSc
         h.customer = "BRONNOY STAL & BETONG AS"; // its field's width
         h.jobname = "NORTH HALL PARKING DECK";
         if (metric) h.lenim = "M";
-        notingdialogs noting(dialogs);
+        longnotingdialogs noting(dialogs);
         install_dialogs(&noting);
         printrun(lines, h, {"A1", "FOOTINGS", metric ? "H" : ""}, {}, [](tagrun& r) { r.tagchars = "H7T"; });
         install_dialogs(&dialogs);
