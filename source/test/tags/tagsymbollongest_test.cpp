@@ -21,6 +21,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace tlv::test {
 namespace {
@@ -124,7 +125,10 @@ struct longestline {
     std::size_t length = 0; // of its record
 };
 
-class tagsymbollongest : public tagsymbolfit, public ::testing::WithParamInterface<symbolstyle> {
+// A style and the job's units (true: metric), each printed by a test of its own.
+using longcase = std::tuple<symbolstyle, bool>;
+
+class tagsymbollongest : public tagsymbolfit, public ::testing::WithParamInterface<longcase> {
   protected:
     // For every bend type, the line of the longest record among the sets at both sizes; a type
     // that carries no record at any is left out (the record tests name why).
@@ -170,8 +174,8 @@ class tagsymbollongest : public tagsymbolfit, public ::testing::WithParamInterfa
 };
 
 TEST_P(tagsymbollongest, EveryBendTypesLongestRecordStandsClearInsideItsTagAndScans) {
-    const symbolstyle& s = GetParam();
-    for (const bool metric : {false, true}) {
+    const symbolstyle& s = std::get<0>(GetParam());
+    for (const bool metric : {std::get<1>(GetParam())}) {
         SCOPED_TRACE(metric ? "metric job" : "imperial job");
         freshrun();
         const std::vector<longestline> longest = longestlines(metric);
@@ -257,7 +261,11 @@ std::vector<symbolstyle> recordstyles() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbollongest, ::testing::ValuesIn(recordstyles()), symbolstylename);
+INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbollongest, ::testing::Combine(::testing::ValuesIn(recordstyles()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<longcase>& i) {
+                             return "Style" + std::to_string(std::get<0>(i.param).style) +
+                                    (std::get<1>(i.param) ? "Metric" : "Imperial");
+                         });
 
 // The job field of each style's record: the release alone (`@Hj1`), or the job and the
 // release (`@Hj7701-1`), as each style's layout writes it.
