@@ -178,11 +178,14 @@ void linerangetotals(bool quiet, const std::vector<barline>& lines, std::string&
     std::string text = rangeweighttext(w, result);
     // Weights the chart could not count are said first; the figures are those of the rest.
     const std::string missing = chartreportparts::notcomputedtext(outcome.notexpanded + outcome.incomplete);
+    // Lines whose length cannot be worked out are in no weight: the box says how many.
+    const std::string leftout = chartreportparts::unworkedlefttext(outcome.leftout);
     if (quiet) {
         if (!missing.empty()) result = missing;
         else if (trimvalue(result).size() > 7) result = trimvalue(result);
         return;
     }
+    if (!leftout.empty()) text = leftout + crlf + crlf + text;
     if (!missing.empty()) text = missing + crlf + crlf + text;
     std::string averages = std::string(crlf) + "Average Lbs per Linear Feet = " +
                            formatnumbertext(numtext(avglbsperfoot(chart, 1)), "###.0000") + crlf + crlf +

@@ -13,6 +13,7 @@
 #include "store/totalschart.h"
 #include "weights/chartfigures.h"
 #include "weights/chartmath.h"
+#include "weights/chartreportparts.h"
 #include "weights/lineweight.h"
 
 namespace tlv {
@@ -115,6 +116,8 @@ void estimateweighttext(const std::vector<barline>& lines, const linerange& rang
     const std::string sqft = barlstlinks().sqfttotalstext(copy);
     if (!isblank(sqft)) averages += std::string(crlf) + crlf + sqft;
     text = main + crlf + averages;
+    // Lines whose length cannot be worked out are in no weight: said before the figures.
+    if (outcome.leftout > 0) text = chartreportparts::unworkedlefttext(outcome.leftout) + crlf + crlf + text;
 }
 
 void estimatetotalweight(const std::vector<barline>& lines) {

@@ -67,6 +67,12 @@ std::int64_t piecesfor(std::int64_t turns, std::int64_t perbar) {
     return (turns - 1 + perbar - 2) / (perbar - 1);
 }
 
+// The height of a piece of `turns` turns at the pitch, as the engine's turn rule reads it back
+// (turns = height / pitch + 3, the finishing turns beside the pitched ones): the pitched turns
+// times the pitch, 0 for a piece of no more than the finishing turns. A piece with a height the
+// rule reads as other turns would be questioned, and with the answer offered made longer.
+double pieceheight(std::int64_t turns, double pitch) { return turns > 3 ? static_cast<double>(turns - 3) * pitch : 0; }
+
 } // namespace fcnspiral_detail
 
 void spiralrun(fcnframe& f) {
@@ -101,7 +107,7 @@ void spiralrun(fcnframe& f) {
     f.step([&] { f.tiecount = fcnroundlong(f.fnlineqty * static_cast<double>(allfull ? k : full)); });
     f.spirallength = stock;
     f.spiralturns = perbar;
-    f.spiralheight = perbar * f.spiralpitch;
+    f.spiralheight = pieceheight(perbar, f.spiralpitch);
     if (allfull || full > 0) spirallineemit(f);
     if (allfull) return;
 
@@ -109,7 +115,7 @@ void spiralrun(fcnframe& f) {
         f.spiralturns = fcnlong(last);
         f.tiecount = fcnroundlong(f.fnlineqty);
         f.spirallength = intpart(pi * d * f.spiralturns);
-        f.spiralheight = f.spiralturns * f.spiralpitch;
+        f.spiralheight = pieceheight(f.spiralturns, f.spiralpitch);
     });
     if (f.spiralturns > 0 && f.spirallength > 0) spirallineemit(f);
 }

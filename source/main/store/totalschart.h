@@ -69,7 +69,7 @@ struct chart_options {
     bool countlabor = false;     // labor codes that name a material count their pieces there
     // A line of a rebar size with pieces and no length (its bend could not be worked out)
     // counts its pieces and weighs nothing, and is counted in the outcome's `unworked`;
-    // otherwise it is no bar line and counts nothing.
+    // otherwise it counts nothing and is counted in the outcome's `leftout`.
     bool countunworked = false;
 };
 // The options of the working mode: the mode and unit flags, report options 2 to 4 and the
@@ -82,6 +82,7 @@ struct chart_outcome {
     int incomplete = 0;  // function-code lines whose generation lost failed steps
     std::string error;   // a file the run needed could not be read
     int unworked = 0;    // with countunworked: lines counted whose length could not be worked out
+    int leftout = 0;     // without countunworked: lines left out whose length could not be worked out
     bool complete() const { return notexpanded == 0 && incomplete == 0 && error.empty(); }
     // The text for the user; "" when complete.
     std::string message() const;

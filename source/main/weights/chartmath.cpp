@@ -26,6 +26,8 @@ void sizeifneeded(totals_chart& chart, const chart_options& options) {
 void combine(chart_outcome& into, const chart_outcome& part) {
     into.notexpanded += part.notexpanded;
     into.incomplete += part.incomplete;
+    into.unworked += part.unworked;
+    into.leftout += part.leftout;
     if (into.error.empty()) into.error = part.error;
 }
 

@@ -67,7 +67,7 @@ std::string weightcell(double value, bool tons) {
 }
 
 std::string write(const layout& l, const totals_chart& chart, const stock_totals* stock, bool tons,
-                  const chart_titles& titles, std::int32_t notcomputed) {
+                  const chart_titles& titles, std::int32_t notcomputed, std::int32_t leftout = 0) {
     textreport out;
     const std::string unit = chartreportparts::unittext(tons);
     int counter = 0, page = 0;
@@ -75,6 +75,7 @@ std::string write(const layout& l, const totals_chart& chart, const stock_totals
     if (chartreportparts::titleline(out, titles.title2, l.width)) ++counter;
     if (chartreportparts::titleline(out, titles.title3, l.width)) ++counter;
     if (notcomputed > 0) out.line(chartreportparts::notcomputedtext(notcomputed));
+    if (leftout > 0) out.line(chartreportparts::unworkedlefttext(leftout));
     const auto heading = [&] {
         if (++page > 1) out.formfeed();
         counter = 0;
@@ -156,16 +157,16 @@ bool save(const std::string& bytes) {
 } // namespace chartprintout
 
 std::string printtotalscharttext(const totals_chart& chart, bool tons, const chart_titles& titles, bool lnft,
-                                 std::int32_t notcomputed) {
+                                 std::int32_t notcomputed, std::int32_t leftout) {
     chartprintout::layout l;
     l.columns = chartprintout::chartcolumns();
     l.lnft = lnft;
-    return chartprintout::write(l, chart, nullptr, tons, titles, notcomputed);
+    return chartprintout::write(l, chart, nullptr, tons, titles, notcomputed, leftout);
 }
 
 bool printtotalschart(const totals_chart& chart, bool tons, const chart_titles& titles, bool lnft,
-                      std::int32_t notcomputed) {
-    return chartprintout::save(printtotalscharttext(chart, tons, titles, lnft, notcomputed));
+                      std::int32_t notcomputed, std::int32_t leftout) {
+    return chartprintout::save(printtotalscharttext(chart, tons, titles, lnft, notcomputed, leftout));
 }
 
 std::string relslinestotalcharttext(const std::vector<std::string>& names, const stock_totals& stock,
@@ -193,7 +194,8 @@ bool totalschartreport(const std::vector<barline>& lines, bool lnft) {
     if (app.estimatingmode) return estimatingtotalschart(lines);
     totals_chart chart;
     const chart_outcome outcome = totalschartfromlines(lines, chart, currentchartoptions(true));
-    return printtotalschart(chart, false, chart_titles{}, lnft, outcome.notexpanded + outcome.incomplete);
+    return printtotalschart(chart, false, chart_titles{}, lnft, outcome.notexpanded + outcome.incomplete,
+                            outcome.leftout);
 }
 
 } // namespace tlv

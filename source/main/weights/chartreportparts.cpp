@@ -66,4 +66,10 @@ std::string notcomputedtext(std::int32_t lines) {
     return "NOT COMPUTED: " + std::to_string(lines) + (lines == 1 ? " function-code line" : " function-code lines");
 }
 
+std::string unworkedlefttext(std::int32_t lines) {
+    if (lines <= 0) return "";
+    return "NOT COMPUTED: " + std::to_string(lines) + (lines == 1 ? " line whose length" : " lines whose length") +
+           " cannot be worked out (in no weight total)";
+}
+
 } // namespace tlv::chartreportparts

@@ -28,6 +28,9 @@ std::string unittext(bool tons);
 bool titleline(textreport& out, std::string_view title, std::size_t width, std::string_view stamp = "");
 // "NOT COMPUTED: 3 function-code lines" ("1 function-code line"); "" for 0.
 std::string notcomputedtext(std::int32_t lines);
+// "NOT COMPUTED: 4 lines whose length cannot be worked out (in no weight total)" ("1 line
+// whose ..."); "" for 0. A total that leaves such lines out says so.
+std::string unworkedlefttext(std::int32_t lines);
 // The materials row whose category is R (trimmed, any case).
 bool isrebarrow(int material);
 

@@ -32,12 +32,12 @@ struct chart_titles {
 // `lnft` the linear feet of rebar (blank for 0; the Total row sums the rows above), and the
 // weight (blank for 0), in whole units or with `tons` to one decimal under "TON". The heading
 // comes again, after a form feed, once a row brings the line count above the page length.
-// `notcomputed`: the function-code lines whose weights are not in the chart, said under the
-// titles.
+// `notcomputed`: the function-code lines whose weights are not in the chart, and `leftout`:
+// the lines whose length cannot be worked out, each said under the titles.
 std::string printtotalscharttext(const totals_chart& chart, bool tons, const chart_titles& titles, bool lnft,
-                                 std::int32_t notcomputed = 0);
+                                 std::int32_t notcomputed = 0, std::int32_t leftout = 0);
 bool printtotalschart(const totals_chart& chart, bool tons, const chart_titles& titles, bool lnft,
-                      std::int32_t notcomputed = 0);
+                      std::int32_t notcomputed = 0, std::int32_t leftout = 0);
 
 // Stock-length totals: (slot 1..5, material 1..matcount, kind 1..2): slots 1-4 the stock
 // lengths (kind 1 weight, 2 pieces), slot 5 kind 1 the number of bar lines of the material.

@@ -143,7 +143,10 @@ class chart_run {
         if (lastsizeform_->blank) return false;
         if (!lastsizeform_->rebar || ((line.taglen != 0 || line.cutlen != 0) && !holdslengthbelowzero(line)))
             return true;
-        if (!o_.countunworked) return false;
+        if (!o_.countunworked) {
+            ++outcome_.leftout;
+            return false;
+        }
         ++outcome_.unworked;
         return true;
     }

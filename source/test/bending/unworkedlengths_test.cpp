@@ -7,6 +7,8 @@
 #include "barlist/bendletters.h"
 #include "barlist/linecheck.h"
 #include "barlist/linepredicates.h"
+#include "barlistscreen/linerangetotals.h"
+#include "barlistscreen/rangetotals.h"
 #include "bending/bendtypecodes.h"
 #include "bending/linelength.h"
 #include "common/dimletters.h"
@@ -16,6 +18,7 @@
 #include "core/state.h"
 #include "records/matline.h"
 #include "store/totalschart.h"
+#include "weights/chartreports.h"
 #include "support/default_answers.h"
 #include "support/temp_drive.h"
 #include "tags/tagrecord_fixture.h"
@@ -164,7 +167,9 @@ TEST_F(UnworkedLengths, RefusedWithTheReasonAndInNoTotal) {
             for (const std::string& text : boxes.shown)
                 if (text.find("The length of this line cannot be worked out: " + c.reason) != std::string::npos) {
                     ++said;
-                    if (*c.warning) EXPECT_NE(text.find(c.warning), std::string::npos) << text;
+                    if (*c.warning) {
+                        EXPECT_NE(text.find(c.warning), std::string::npos) << text;
+                    }
                 }
             EXPECT_EQ(said, 1) << "said once, when the line is left";
 
@@ -203,6 +208,56 @@ TEST_F(UnworkedLengths, AStoredLengthBelowZeroIsNoLength) {
         EXPECT_EQ(lineweight(*l), 0);
     }
     EXPECT_EQ(lengthnotworkedout(s12), "its bend type gives no tag length from these dimensions");
+}
+
+// The totals the bar-list screen shows (Total Wt, the Totals Chart, an estimate's Total
+// Weight) leave the lines whose length cannot be worked out out of their weights and say how
+// many they left out, above figures that are those of the other lines alone.
+TEST_F(UnworkedLengths, ScreenTotalsSayTheLinesTheyLeaveOut) {
+    const std::string note = "NOT COMPUTED: 2 lines whose length cannot be worked out (in no weight total)";
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "imperial");
+        job(metric);
+        app.barlistingmode = true;
+        barline good{};
+        good.line = 1;
+        good.qty = 10;
+        good.szgr = metric ? "15M" : "4";
+        good.taglen = metric ? 6096 : 960;
+        good.cutlen = good.taglen;
+        const std::vector<barline> lines = {barline{}, good, line("S12", "A48 B192 G48 O96 H36 K48 R120", metric),
+                                            line("T42", "O48 H96 K24", metric)};
+        ASSERT_TRUE(isunworkedline(lines[2]));
+        ASSERT_TRUE(isunworkedline(lines[3]));
+        const std::vector<barline> goodonly = {barline{}, good};
+
+        // Total Wt: the note above the weight of the good line alone.
+        std::string result, alone;
+        boxes.shown.clear();
+        linerangetotals(false, goodonly, alone, "R1");
+        ASSERT_FALSE(boxes.shown.empty());
+        const std::string goodbox = boxes.shown.front();
+        EXPECT_EQ(goodbox.find("NOT COMPUTED"), std::string::npos) << goodbox;
+        boxes.shown.clear();
+        linerangetotals(false, lines, result, "R1");
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front(), note + "\r\n\r\n" + goodbox);
+
+        // The Totals Chart: the note under the titles, the rows those of the good line.
+        ASSERT_TRUE(totalschartreport(goodonly, false));
+        const std::string goodchart = drive.read_file(cfg.temptxtpath);
+        ASSERT_TRUE(totalschartreport(lines, false));
+        EXPECT_EQ(drive.read_file(cfg.temptxtpath), note + "\r\n" + goodchart);
+
+        // An estimate's Total Weight says it before its figures.
+        app.barlistingmode = false;
+        app.estimatingmode = true;
+        boxes.shown.clear();
+        estimatetotalweight(lines);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().rfind(note + "\r\n\r\n", 0), 0u) << boxes.shown.front();
+        app.estimatingmode = false;
+    }
 }
 
 } // namespace

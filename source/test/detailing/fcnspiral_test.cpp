@@ -4,6 +4,12 @@
 #include "detailing/fcngenerator.h"
 #include "detailing/fcntiesteps.h"
 #include "detailing/structural_fixture.h"
+#include "support/default_answers.h"
+
+#include "barlist/linecheck.h"
+#include "store/materialfile.h"
+#include "store/parmsfile.h"
+#include "support/temp_drive.h"
 
 #include "common/text.h"
 #include "core/settings.h"
@@ -168,7 +174,8 @@ TEST_F(spiral_test, TheSplitPiecesHoldTheSpiralsTurns) {
             EXPECT_EQ(made[i].qty, c.pieces[i].qty) << i;
             EXPECT_EQ(t, c.pieces[i].turns) << i;
             EXPECT_EQ(made[i].taglen, c.pieces[i].taglen) << i;
-            EXPECT_EQ(made[i].dim[1], t * fl.dfinputs[3]) << "the piece's turns at the pitch";
+            EXPECT_EQ(made[i].dim[1], (t > 3 ? t - 3 : 0) * fl.dfinputs[3])
+                << "the piece's pitched turns (all but the 3 finishing turns) at the pitch";
             pieces += made[i].qty;
             turns += static_cast<std::int64_t>(made[i].qty) * t;
         }
@@ -190,9 +197,62 @@ TEST_F(spiral_test, TheSplitSpiralThroughTheGenerator) {
     EXPECT_TRUE(out.complete());
     EXPECT_EQ(lines[1].qty, 67);
     EXPECT_EQ(lines[1].dim[4], 7 * 48);
-    EXPECT_EQ(lines[1].dim[1], 7 * 12);
+    EXPECT_EQ(lines[1].dim[1], 4 * 12) << "7 turns: 4 at the pitch and 3 finishing turns";
     EXPECT_GT(lines[1].taglen, 0);
     EXPECT_LE(lines[1].taglen, 1920) << "each piece within its stock";
+}
+
+// Through the generator with every box answered as offered, at the installation's materials:
+// the engine's turn rule (turns = height / pitch + 3) takes each piece's turns as the generator
+// made them, so no piece is questioned, changed or warned of when it is left, and the pieces
+// still hold the spiral's turns: pieces of 9 and of 4 turns a bar, last pieces of 1 to 8 turns.
+TEST(spiral_engine_test, TheEngineKeepsThePiecesTurns) {
+    struct tcase {
+        const char* name;
+        std::map<int, std::int32_t> in;
+        std::int32_t turns;
+    };
+    const tcase cases[] = {
+        {"10 turns, 9 a bar", {{1, 96}, {3, 12}, {4, 10}, {5, 2400}, {6, 6}}, 10},
+        {"21 turns, 9 a bar", {{1, 96}, {3, 12}, {4, 21}, {5, 2400}, {6, 6}}, 21},
+        {"43 turns, 9 a bar", {{1, 96}, {2, 480}, {3, 12}, {5, 2400}, {6, 6}}, 43},
+        {"403 turns, 11 a bar", {{1, 96}, {2, 4800}, {3, 12}, {5, 2880}, {6, 8}}, 403},
+        {"26 turns, 4 a bar", {{1, 96}, {3, 12}, {4, 26}, {5, 1100}, {6, 6}}, 26},
+        {"12 turns, 4 a bar", {{1, 96}, {3, 12}, {4, 12}, {5, 1100}, {6, 6}}, 12},
+    };
+    temp_drive drive{"C", temp_drive::fill::install};
+    reset_all_state();
+    ASSERT_TRUE(getparms());
+    ASSERT_TRUE(fgetahmaterials().ok);
+    cfg.parmline165 = true;
+    app.imperialmode = true;
+    app.metricmode = false;
+    app.detailingmode = true;
+    test::default_answers boxes;
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        barline g = spiral(c.in);
+        std::vector<barline> lines;
+        double weight = 0;
+        boxes.shown.clear();
+        const fcnbars_outcome out = fcngeneratebarlines(g, lines, weight);
+        EXPECT_TRUE(out.complete());
+        ASSERT_GE(out.linecount, 2);
+        for (const std::string& text : boxes.shown) ADD_FAILURE() << "asked while generating: " << text;
+        std::int64_t pieces = 0, turns = 0;
+        for (int i = 1; i <= out.linecount; ++i) {
+            barline& l = lines[static_cast<std::size_t>(i)];
+            pieces += l.qty;
+            turns += static_cast<std::int64_t>(l.qty) * (l.dim[4] / 48);
+            EXPECT_LE(l.taglen, g.dfinputs[5]) << "piece " << i << " within its stock";
+            boxes.shown.clear();
+            bool haserror = false, changed = false;
+            checkbarlistline(l, static_cast<std::int16_t>(i), true, haserror, false, changed);
+            EXPECT_FALSE(haserror) << "piece " << i;
+            for (const std::string& text : boxes.shown) ADD_FAILURE() << "piece " << i << " left: " << text;
+        }
+        EXPECT_EQ(turns - (pieces - 1), c.turns) << "the pieces' turns, one shared at each joint";
+    }
 }
 
 TEST_F(spiral_test, ThePierFormIsAT99) {
