@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tlv {
 
@@ -87,6 +88,13 @@ std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial) {
     return inches_with_fraction(length, standard);
 }
 
+std::string inchestextwithfraction(std::int32_t length) {
+    const std::string text = lengthtotextinchesunder37units(length, true);
+    if (length <= 0 || length >= 148 || whole_inches(length) || text.find('-') == std::string::npos) return text;
+    static const char* const written[] = {"", ".25", ".5", ".75"};
+    return std::to_string(length / 4) + written[length % 4] + inch_mark;
+}
+
 std::int32_t inchtextquarters(std::string_view text) {
     std::string t = trimvalue(text);
     if (!t.empty() && t.back() == inch_mark) t.pop_back();
@@ -100,6 +108,13 @@ std::int32_t inchtextquarters(std::string_view text) {
         if (digitsonly(inches)) return to_int32(val(inches) * 4 + (quarter - '0'));
     }
     if (digitsonly(t)) return to_int32(val(t) * 4);
+    // Inches and the quarter as a decimal: "4.5".
+    for (const auto& [written, quarter] : {std::pair{".25", 1}, std::pair{".5", 2}, std::pair{".75", 3}}) {
+        const std::string_view f(written);
+        if (t.size() <= f.size() || !t.ends_with(f)) continue;
+        const std::string inches = t.substr(0, t.size() - f.size());
+        if (digitsonly(inches)) return to_int32(val(inches) * 4 + quarter);
+    }
     if (t.find('-') == std::string::npos) return 0;
     const std::int32_t q = parselengthunits(t, true);
     return q > 0 ? q : 0;

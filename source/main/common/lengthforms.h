@@ -28,10 +28,14 @@ std::string lengthtotextinchesunder49(std::int32_t length);
 std::string lengthtotextinchesunder37(std::int32_t length);
 // The same with the unit given (true: quarter inches) in place of the job's.
 std::string lengthtotextinchesunder37units(std::int32_t length, bool imperial);
+// Quarter inches below 37 inches as inches: the under-37 form where a fraction character stands
+// for the quarter, else the quarter as a decimal ('4.5"'), never the standard text's blank
+// feet ("-042", which reads as a negative length); 37 inches and over the standard text.
+std::string inchestextwithfraction(std::int32_t length);
 
 // The quarter inches an inch text of that form reads: whole inches and the inch mark ('4"'),
-// inches with the fraction character of their quarter ('2½"'), or the standard feet-inch
-// text; 0 for a text that reads none (blank, or not such a text).
+// inches with the fraction character of their quarter ('2½"') or as a decimal ('2.5"'), or
+// the standard feet-inch text; 0 for a text that reads none (blank, or not such a text).
 std::int32_t inchtextquarters(std::string_view text);
 
 // A feet-inch text with foot and inch marks: ' 5-063' "5'-6¾\"", ' 5-00 ' "5'-0\"".

@@ -516,6 +516,17 @@ public:
             QTimer::singleShot(0, box, [box] {
                 box->selectAll();
             });
+        // The prompt shows as it is: the label the dialog gives the box as its buddy once shown
+        // would take an "&" (a customer's "Berg & Son") as a shortcut marker.
+        QTimer::singleShot(0, &dlg, [&dlg] {
+            for (QLabel* l : dlg.findChildren<QLabel*>()) {
+                if (!l->buddy()) continue;
+                const QString text = l->text();
+                l->setBuddy(nullptr);
+                l->clear();
+                l->setText(text);
+            }
+        });
         int shown;
         {
             input_typeahead_filter typeahead(dlg);

@@ -554,6 +554,30 @@ double print_text_width(std::string_view text, std::string_view fontname, double
     return lay_out(raw, printdoc_glyphs(text)).width;
 }
 
+std::optional<print_box> print_item_box(const print_item& it) {
+    if (it.kind == item_kind::circle) return print_box{it.x1 - it.x2, it.y1 - it.x2, it.x1 + it.x2, it.y1 + it.x2};
+    if (it.kind != item_kind::text)
+        return print_box{std::min(it.x1, it.x2), std::min(it.y1, it.y2), std::max(it.x1, it.x2), std::max(it.y1, it.y2)};
+    const std::size_t first = it.text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::size_t last = it.text.find_last_not_of(' ');
+    auto width = [&](std::string_view t) { return print_text_width(t, it.fontname, it.fontsize, it.bold, it.italic); };
+    const double from = width(std::string_view(it.text).substr(0, first));
+    const double to = width(std::string_view(it.text).substr(0, last + 1));
+    const QRawFont& raw = raw_font(family_or_default(it.fontname), it.bold, it.italic, it.fontsize);
+    const double h = raw.isValid() ? raw.ascent() + raw.descent() : it.fontsize * 20;
+    // Turned counter-clockwise on the page (y down) about the item's corner.
+    const double a = it.angle / 10.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    print_box b{1e18, 1e18, -1e18, -1e18};
+    for (const double x : {from, to})
+        for (const double y : {0.0, h}) {
+            const double px = it.x1 + x * c + y * s, py = it.y1 - x * s + y * c;
+            b = {std::min(b.x1, px), std::min(b.y1, py), std::max(b.x2, px), std::max(b.y2, py)};
+        }
+    return b;
+}
+
 // --- printdoc ------------------------------------------------------------------------------
 
 printdoc::printdoc() {

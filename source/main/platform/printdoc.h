@@ -336,6 +336,15 @@ private:
 double print_text_width(std::string_view text, std::string_view fontname, double points, bool bold,
                         bool italic);
 
+// The box an item covers on its page (twips, x1 <= x2 and y1 <= y2): a text's width and line
+// height in its own font without the blanks at either end, turned by its angle about its
+// top-left corner; a line's the box of its ends; a circle's the square round it; any other
+// item's its corners. None for a text of blanks.
+struct print_box {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<print_box> print_item_box(const print_item& item);
+
 // Draws one page in twips on a painter whose coordinates are twips from the paper's top-left
 // corner (the caller scales to the device). The background is left as it is.
 void render_page(QPainter& painter, const print_page& page);

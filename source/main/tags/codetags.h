@@ -12,7 +12,7 @@ namespace tlv {
 // `tagrunstate` the run's summary tag of bars and weights per size.
 void printtagstyle25(tagfieldarray& fields, tagbendset& bendset, bool newtag);
 // Its tag number ("TAG" and "#" removed, "/count" with preference line 92) and the length of
-// field 4 in metres ("6.24").
+// field 4 in metres to the nearest centimetre (20-06 is "6.25").
 std::string style25tagnumber(const tagfieldarray& fields);
 std::string style25metres(const tagfieldarray& fields);
 

@@ -11,9 +11,13 @@
 #include "platform/printdoc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace tlv {
 
@@ -142,64 +146,289 @@ namespace {
 // The narrow bar as it prints (twips): a whole number of printer dots.
 double narrowbar() { return printermodule(narrow_bar_cm * twips_per_cm); }
 
-// The symbol of the text: 3 data columns, or the fewest that hold it; with `rowroom` above 0,
-// the fewest from 3 up whose rows stack into that many inches (3 when none do).
-std::optional<symbolgrid> tagpdf417grid(std::string_view text, double rowroom) {
-    cfg.parmline370 = 3;
-    const int level = errorlevel();
-    std::optional<symbolgrid> first;
-    for (int columns = static_cast<int>(cfg.parmline370); columns <= 30; ++columns) {
-        std::optional<symbolgrid> grid = encodepdf417(text, columns, level);
-        if (!grid) continue;
-        if (!(rowroom > 0) || grid->rows * grid->cellh * narrowbar() <= rowroom * 1440) return grid;
-        if (!first) first = std::move(grid);
+int tagpdf417turns(int rotation) { return rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0; }
+
+constexpr double cornerdot = 1440.0 / 300; // the grid a symbol's corner stands on
+constexpr double symbolgap = 58;           // twips between a symbol and a text or a rule: 0.04 inch
+
+// A box on the page being drawn, twips in the drawing's own terms.
+struct roombox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool inside(const roombox& o) const { return x1 >= o.x1 - 0.01 && y1 >= o.y1 - 0.01 && x2 <= o.x2 + 0.01 && y2 <= o.y2 + 0.01; }
+    // True when the boxes come closer than `gap`.
+    bool near(const roombox& o, double gap) const {
+        return x1 < o.x2 + gap && o.x1 < x2 + gap && y1 < o.y2 + gap && o.y1 < y2 + gap &&
+               std::hypot(std::max({0.0, o.x1 - x2, x1 - o.x2}), std::max({0.0, o.y1 - y2, y1 - o.y2})) < gap;
     }
-    return first;
+};
+
+// What a symbol's place must keep clear of: the tag's area, and every text, rule, picture and
+// symbol the current page holds (a rectangle by its sides, a band of colour without a frame
+// not at all), in the drawing's terms.
+struct symbolroom {
+    roombox area;
+    roombox paper; // the whole page, for a place whose area is the page
+    bool ownarea = false; // the place gave its tag's area
+    double gap = symbolgap;
+    std::vector<roombox> taken;
+    bool clear(const roombox& b) const {
+        if (!b.inside(area)) return false;
+        return std::none_of(taken.begin(), taken.end(), [&](const roombox& t) { return b.near(t, gap); });
+    }
+    // Out to the page's edge, when the place gives no area of its own.
+    void toedge() {
+        if (!ownarea) area = paper;
+    }
+};
+
+symbolroom roomof(const printdoc& doc, const symbolplace& p) {
+    symbolroom room;
+    const double ox = doc.originx(), oy = doc.originy();
+    room.paper = {-ox, -oy, doc.pagewidth() - ox, doc.pageheight() - oy};
+    if (p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0) {
+        constexpr double edge = 0.05 * 1440;
+        room.area = {edge - ox, edge - oy, doc.pagewidth() - edge - ox, doc.pageheight() - edge - oy};
+    } else {
+        room.area = {p.left * 1440, p.top * 1440, p.right * 1440, p.bottom * 1440};
+        room.ownarea = true;
+    }
+    if (!doc.docstarted() || doc.pages().empty()) return room;
+    for (const print_item& it : doc.pages().back().items) {
+        auto add = [&](double x1, double y1, double x2, double y2) {
+            room.taken.push_back({std::min(x1, x2) - ox, std::min(y1, y2) - oy, std::max(x1, x2) - ox, std::max(y1, y2) - oy});
+        };
+        const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
+        switch (it.kind) {
+        case item_kind::line: {
+            const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+            const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+            add(x1 - half, y1 - half, x2 + half, y2 + half);
+            break;
+        }
+        case item_kind::rectangle:
+        case item_kind::roundrect: {
+            if (it.filled && !(it.penwidth > 0)) break; // a band of colour, not a frame
+            const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+            const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+            add(x1 - half, y1 - half, x2 + half, y1 + half);
+            add(x1 - half, y2 - half, x2 + half, y2 + half);
+            add(x1 - half, y1 - half, x1 + half, y2 + half);
+            add(x2 - half, y1 - half, x2 + half, y2 + half);
+            break;
+        }
+        default:
+            if (const std::optional<print_box> b = print_item_box(it)) add(b->x1, b->y1, b->x2, b->y2);
+            break;
+        }
+    }
+    return room;
 }
 
-int tagpdf417turns(int rotation) { return rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0; }
+// The corners across at which a box `width` twips wide, its top-left corner asked at `x`,
+// may stand: there, then moved left to end clear of each text, rule or edge on its right in
+// its band down, nearest first (none left of the area); then moved right to start clear of
+// each text or rule that reaches past its corner, nearest first (none past the area).
+std::vector<double> cornersacross(const symbolroom& room, double x, double y, double width, double height) {
+    std::vector<double> at{x};
+    std::vector<double> moved{std::floor((room.area.x2 - width) / cornerdot) * cornerdot};
+    std::vector<double> right;
+    for (const roombox& t : room.taken) {
+        if (!(t.y1 < y + height + room.gap && t.y2 > y - room.gap)) continue;
+        if (t.x2 > x) moved.push_back(std::floor((t.x1 - room.gap - width) / cornerdot) * cornerdot - cornerdot);
+        const double past = std::ceil((t.x2 + room.gap) / cornerdot) * cornerdot + cornerdot;
+        if (t.x2 + room.gap > x) right.push_back(past);
+    }
+    std::sort(moved.begin(), moved.end(), std::greater<>());
+    for (const double m : moved)
+        if (m < x && m >= room.area.x1) at.push_back(m);
+    std::sort(right.begin(), right.end());
+    for (const double r : right)
+        if (r > x && r + width <= room.area.x2) at.push_back(r);
+    return at;
+}
+
+// The corners down, below the asked `y`, at which the box may stand at its corner across: just
+// below each text or rule that reaches into its top half, nearest first (none past the area).
+std::vector<double> cornersdown(const symbolroom& room, double x, double y, double width, double height) {
+    std::vector<double> at;
+    for (const roombox& t : room.taken)
+        if (t.x1 < x + width + room.gap && t.x2 > x - room.gap && t.y2 + room.gap > y && t.y2 < y + height / 2)
+            at.push_back(std::ceil((t.y2 + room.gap) / cornerdot) * cornerdot + cornerdot);
+    std::sort(at.begin(), at.end());
+    std::erase_if(at, [&](double d) { return d <= y || d + height > room.area.y2; });
+    return at;
+}
+
+// A symbol's grid turned as drawn, and its top-left corner (twips, on the dot grid).
+struct placedsymbol {
+    symbolgrid grid;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// The symbol of the text at its place: the fewest columns from 3 up (whose rows stack into
+// `rowroom` where any do) at which it stands clear, at its corner or moved across; else at
+// its corner where that is inside the area; none otherwise, or when the text fits no symbol
+// (`fits` false).
+std::optional<placedsymbol> placepdf417(const printdoc& doc, std::string_view text, const symbolplace& p,
+                                        bool* fits = nullptr) {
+    cfg.parmline370 = 3;
+    const int level = errorlevel();
+    const double module = narrowbar();
+    const double x = std::round(p.x * 1440 / cornerdot) * cornerdot, y = std::round(p.y * 1440 / cornerdot) * cornerdot;
+    if (fits) *fits = false;
+    std::optional<symbolroom> room; // read from the page once a symbol is there to place
+    // Each column count's grid, encoded when first asked for.
+    std::vector<std::optional<symbolgrid>> grids(31);
+    std::vector<bool> tried(31, false);
+    auto gridof = [&](int columns) -> const std::optional<symbolgrid>& {
+        if (!tried[static_cast<std::size_t>(columns)]) {
+            tried[static_cast<std::size_t>(columns)] = true;
+            grids[static_cast<std::size_t>(columns)] = encodepdf417(text, columns, level);
+        }
+        return grids[static_cast<std::size_t>(columns)];
+    };
+    // 0.04 inch clear of everything inside the area, then out to the page's edge.
+    for (const int stage : {0, 1}) {
+        if (stage > 0 && !room) break;
+        if (stage == 1) room->toedge();
+        for (const bool stacked : {true, false}) {
+            if (!stacked && !(p.rowroom > 0)) break;
+            for (int columns = static_cast<int>(cfg.parmline370); columns <= 30; ++columns) {
+                const std::optional<symbolgrid>& grid = gridof(columns);
+                if (!grid) continue;
+                if (fits) *fits = true;
+                if (stacked && p.rowroom > 0 && grid->rows * grid->cellh * module > p.rowroom * 1440) continue;
+                if (!room) room = roomof(doc, p);
+                symbolgrid turned = rotategrid(*grid, tagpdf417turns(p.rotation));
+                const double w = turned.width * turned.cellw * module, h = turned.rows * turned.cellh * module;
+                for (const double at : cornersacross(*room, x, y, w, h))
+                    if (room->clear({at, y, at + w, y + h})) return placedsymbol{std::move(turned), at, y, w, h};
+                for (const double down : cornersdown(*room, x, y, w, h))
+                    if (room->clear({x, down, x + w, down + h})) return placedsymbol{std::move(turned), x, down, w, h};
+            }
+        }
+    }
+    // Clear nowhere: where the layout puts it, as long as it stays inside the area (the page
+    // when the place gives none); a symbol the layout's place holds as it always has is not
+    // given up for a rule or a text the shop's offsets bring near it.
+    if (room) {
+        // The fewest columns, of those whose rows stack into the row room where any do.
+        const symbolgrid* chosen = nullptr;
+        for (int columns = static_cast<int>(cfg.parmline370); columns <= 30; ++columns) {
+            const std::optional<symbolgrid>& grid = gridof(columns);
+            if (!grid) continue;
+            if (!chosen) chosen = &*grid;
+            if (!(p.rowroom > 0) || grid->rows * grid->cellh * module <= p.rowroom * 1440) {
+                chosen = &*grid;
+                break;
+            }
+        }
+        if (chosen) {
+            symbolgrid turned = rotategrid(*chosen, tagpdf417turns(p.rotation));
+            const double w = turned.width * turned.cellw * module, h = turned.rows * turned.cellh * module;
+            if (roombox{x, y, x + w, y + h}.inside(room->area)) return placedsymbol{std::move(turned), x, y, w, h};
+        }
+    }
+    return std::nullopt;
+}
+
+// "NO BAR CODE" in its place: at the corner of the place (moved left as a symbol is), upright,
+// or turned as a turned symbol is when that holds it larger, at full size or smaller, the first
+// way it stands clear; at the corner, as small as it is set, when it stands clear at none.
+void nobarcodeinplace(printdoc& doc, const symbolplace& p) {
+    const symbolroom room = roomof(doc, p);
+    const double x = p.x * 1440, y = p.y * 1440;
+    const double points = doc.fontsize();
+    const std::int16_t angle = doc.textangle();
+    const int turns = tagpdf417turns(p.rotation);
+    const bool sideways = turns % 2 == 1;
+    for (const double scale : {1.0, 0.85, 0.7, 0.55, 0.4}) {
+        doc.set_fontsize(points * scale);
+        const double across = doc.textwidth(nobarcodecaption), high = doc.textheight();
+        for (const bool turned : {false, true}) {
+            if (turned && !sideways) continue;
+            const double w = turned ? high : across, h = turned ? across : high;
+            for (const double at : cornersacross(room, x, y, w, h)) {
+                if (!room.clear({at, y, at + w, y + h})) continue;
+                if (turned) {
+                    // Turned a quarter left it reads up from the box's foot; turned right, down.
+                    doc.set_textangle(turns == 1 ? 900 : 2700);
+                    if (turns == 1) nobarcodetext(doc, at, y + h);
+                    else nobarcodetext(doc, at + w, y);
+                    doc.set_textangle(angle);
+                } else {
+                    nobarcodetext(doc, at, y);
+                }
+                doc.set_fontsize(points);
+                return;
+            }
+        }
+    }
+    nobarcodetext(doc, x, y);
+    doc.set_fontsize(points);
+}
 
 } // namespace
 
-pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowroom) {
+pdf417extent pdf417symbolextent(const printdoc& doc, std::string_view text, const symbolplace& place) {
     if (cfg.parmline377 || text.empty()) return {};
-    const std::optional<symbolgrid> grid = tagpdf417grid(text, rowroom);
-    if (!grid) return {};
-    const symbolgrid g = rotategrid(*grid, tagpdf417turns(rotation));
-    const double module = narrowbar() / 1440;
-    return {g.width * g.cellw * module, g.rows * g.cellh * module};
+    const std::optional<placedsymbol> s = placepdf417(doc, text, place);
+    if (!s) return {};
+    return {s->x / 1440, s->y / 1440, s->width / 1440, s->height / 1440};
 }
 
-void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom) {
-    if (cfg.parmline377) return;
-    const double left = x * 1440, top = y * 1440;
+bool drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom) {
+    symbolplace place;
+    place.x = x;
+    place.y = y;
+    place.rotation = rotation;
+    place.rowroom = rowroom;
+    return drawpdf417barcode(doc, text, place);
+}
+
+bool drawpdf417barcode(printdoc& doc, std::string& text, const symbolplace& place, nobarcode* why) {
+    if (cfg.parmline377) return false;
     if (barcodewithheld.lacksdimension && !text.empty() && bendsatemptyleg(text)) {
         notewithheld(nobarcode::missingdimension);
+        if (why) *why = nobarcode::missingdimension;
         // In the place the layout gave the record's symbol, which may be narrower than the text.
-        const pdf417extent box = pdf417symbolextent(text, rotation, rowroom);
-        if (box.width > 0 && box.height > 0)
-            nobarcodeinbox(doc, left, top, box.width * 1440, box.height * 1440, tagpdf417turns(rotation));
+        if (const std::optional<placedsymbol> s = placepdf417(doc, text, place))
+            nobarcodeinbox(doc, s->x, s->y, s->width, s->height, tagpdf417turns(place.rotation));
         else
-            nobarcodetext(doc, left, top);
-        return;
+            nobarcodeinplace(doc, place);
+        return false;
     }
     if (cfg.debugbarcode)
         text = inputbox("This is your upcoming barcode. Modify it if you wish.", "Bar Code Debug", text);
-    if (text.empty()) return;
-    const std::optional<symbolgrid> grid = tagpdf417grid(text, rowroom);
-    if (!grid) {
-        nobarcodetext(doc, left, top);
-        return;
+    if (text.empty()) return false;
+    bool fits = false;
+    const std::optional<placedsymbol> s = placepdf417(doc, text, place, &fits);
+    if (!fits) { // too long for any symbol
+        nobarcodetext(doc, place.x * 1440, place.y * 1440);
+        return false;
     }
-    drawsymbol(doc, rotategrid(*grid, tagpdf417turns(rotation)), left, top, narrowbar());
+    if (!s) {
+        notewithheld(nobarcode::room);
+        if (why) *why = nobarcode::room;
+        nobarcodeinplace(doc, place);
+        return false;
+    }
+    return drawsymbol(doc, s->grid, s->x, s->y, narrowbar());
 }
 
 bool nobarcodeshown(nobarcode why) { return !cfg.parmline377 && why != nobarcode::none && why != nobarcode::notdue; }
 
-void drawnobarcode(printdoc& doc, double x, double y, nobarcode why) {
+void drawnobarcode(printdoc& doc, const symbolplace& place, nobarcode why) {
     if (!nobarcodeshown(why)) return;
     notewithheld(why);
-    nobarcodetext(doc, x * 1440, y * 1440);
+    nobarcodeinplace(doc, place);
+}
+
+void drawnobarcode(printdoc& doc, double x, double y, nobarcode why) {
+    symbolplace place;
+    place.x = x;
+    place.y = y;
+    drawnobarcode(doc, place, why);
 }
 
 double nobarcodewidth() { return VSPrinter().textwidth(nobarcodecaption) / 1440; }
@@ -217,6 +446,9 @@ std::string nobarcodemessage(const withheldbarcodes& account, std::string_view l
     case nobarcode::fullturn: what = " bends an arc past a full turn, which a bar code cannot describe"; break;
     case nobarcode::length: what = ": its legs and arcs do not add up to its length"; break;
     case nobarcode::quantity: what = ": its quantity is more than a bar code holds"; break;
+    case nobarcode::room:
+        what = ": its bar code is larger than its place on tag style " + std::to_string(cfg.installcode) + " holds";
+        break;
     default: what = ": its bar code could not be made"; break;
     }
     return who + what + ": its tags print \"NO BAR CODE\" in place of the bar code.";

@@ -9,21 +9,43 @@
 namespace tlv {
 
 class printdoc;
+enum class nobarcode;
 
-// Draws the text as a PDF417 symbol with its top-left corner at (x, y) inches, turned
-// counter-clockwise by `rotation` (90, 180 and 270; any other value draws it upright). Narrow
-// bar 0.025 cm, 3 data columns (more when the text does not fit 3; "NO BAR CODE" in its place
-// when it fits none), error level from preference line 372 (2 when 0). Nothing with
-// preference line 377 or an empty text. A record withheld for a missing dimension
+// Where a tag's PDF417 symbol may stand: its top-left corner at (x, y) inches from the page
+// corner, turned counter-clockwise by `rotation` (90, 180 and 270; any other value upright),
+// its rows stacked into `rowroom` inches as below, and the area of its tag it stays inside
+// (inches from the page corner; all 0: the page, 0.05 inch in from its edges).
+struct symbolplace {
+    double x = 0, y = 0;
+    int rotation = 0;
+    double rowroom = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Draws the text as a PDF417 symbol at its place. Narrow bar 0.025 cm, 3 data columns (more
+// when the text does not fit 3; "NO BAR CODE" in its place when it fits none), error level
+// from preference line 372 (2 when 0). Nothing with preference line 377 or an empty text.
+// The symbol stands inside its tag's area and 0.04 inch clear of everything its page holds
+// already (texts, rules, pictures, other symbols): of the column counts from 3 up, the first
+// at which it does so at its corner, or moved left just far enough to end clear of what lies
+// on its right (a text, a rule or the area's edge), or right just far enough to start clear
+// of one that reaches past its corner, or down just below one that reaches into its top half.
+// Where it does at none, the same search runs out to the page's edge (when the place gives
+// no area); where it does nowhere, it stands at its corner as the layout gives it, when it is
+// inside the area (or the page) there. Where it is not, "NO BAR CODE" stands in its place
+// (clear of the rest, set smaller where it must be), counted for the run as a record
+// too large for its place (nobarcode::room). A record withheld for a missing dimension
 // (`barcodewithheld`) prints "NO BAR CODE" inside the box its symbol would fill: across it,
-// or along a turned symbol turned as it is, set smaller where it must be to stay inside.
-// With "DEBUGBARCODE" the text is shown for change
-// first (the change reaches the caller's text; Cancel gives "").
-// With `rowroom` above 0 the symbol's rows stack into no more than that many inches (down the
-// page upright, across it turned): the fewest data columns from 3 up that do (3 when none do).
+// or along a turned symbol turned as it is, set smaller where it must be to stay inside. With
+// "DEBUGBARCODE" the text is shown for change first (the change reaches the caller's text;
+// Cancel gives ""). With `rowroom` above 0 the symbol's rows stack into no more than that
+// many inches (down the page upright, across it turned) where a column count allows.
 // The narrow bar and the QR module print as whole dots of a 300-, 600- or 1200-dot printer
 // (platform/barcode.h, printermodule): 0.025 cm becomes 3/300 inch, 0.07 cm 8/300 inch.
-void drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom = 0);
+// True when the symbol was drawn; else `why`, when given, says why "NO BAR CODE" stands there
+// (room, missingdimension), or is left as it was.
+bool drawpdf417barcode(printdoc& doc, std::string& text, const symbolplace& place, nobarcode* why = nullptr);
+bool drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom = 0);
 
 // Why a tag of a bar-code style carries no record.
 enum class nobarcode {
@@ -36,6 +58,7 @@ enum class nobarcode {
     fullturn,         // it bends an arc past a full turn
     length,           // its legs and arcs do not add up to its length
     quantity,         // its quantity is more than a record holds
+    room,             // its symbol is larger than its place on the tag holds
     error,            // the record could not be built (the error box said so)
 };
 
@@ -51,8 +74,10 @@ struct withheldbarcodes {
 };
 extern withheldbarcodes barcodewithheld;
 
-// "NO BAR CODE" at (x, y) inches, in the place of a symbol, counted for the run (nothing with
-// preference line 377).
+// "NO BAR CODE" in the place of a symbol, counted for the run (nothing with preference line
+// 377): at its corner, upright, or along a turned symbol's place turned as it is, clear of what
+// the page holds there and inside the tag's area, set smaller where it must be.
+void drawnobarcode(printdoc& doc, const symbolplace& place, nobarcode why);
 void drawnobarcode(printdoc& doc, double x, double y, nobarcode why);
 // True when drawnobarcode prints the text for `why`: the tag was due a symbol and has none.
 bool nobarcodeshown(nobarcode why);
@@ -63,12 +88,13 @@ double nobarcodewidth();
 std::string nobarcodemessage(const withheldbarcodes& account, std::string_view line, std::string_view type,
                              std::string_view mark);
 
-// The width and height in inches of the symbol drawpdf417barcode draws for the text turned by
-// `rotation`; 0 x 0 when it draws none.
+// The box in inches from the page corner that drawpdf417barcode fills with the text's symbol
+// at its place on the document's current page (the width and height of the symbol as drawn,
+// turned or not, at the corner it takes); 0 x 0 when it draws none there.
 struct pdf417extent {
-    double width = 0, height = 0;
+    double x = 0, y = 0, width = 0, height = 0;
 };
-pdf417extent pdf417symbolextent(std::string_view text, int rotation, double rowroom = 0);
+pdf417extent pdf417symbolextent(const printdoc& doc, std::string_view text, const symbolplace& place);
 
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.

@@ -132,13 +132,34 @@ tagrecord tagbvbsrecord(const tagfieldarray& f, std::int16_t d, bvbsheadervalues
     return r;
 }
 
-bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom) {
+symbolplace tagsymbolplace(const tagbarcodeoptions& o) {
+    symbolplace p;
+    p.x = o.x;
+    p.y = o.y;
+    p.rotation = o.rotation;
+    p.rowroom = o.rowroom;
+    p.left = o.left;
+    p.top = o.top;
+    p.right = o.right;
+    p.bottom = o.bottom;
+    return p;
+}
+
+bool drawtagrecord(std::string& record, nobarcode& why, const symbolplace& place) {
     if (record.empty()) {
-        drawnobarcode(VSPrinter(), x, y, why);
+        drawnobarcode(VSPrinter(), place, why);
         return false;
     }
-    drawpdf417barcode(VSPrinter(), record, x, y, rotation, rowroom);
-    return true;
+    return drawpdf417barcode(VSPrinter(), record, place, &why);
+}
+
+bool drawtagrecord(std::string& record, nobarcode& why, double x, double y, int rotation, double rowroom) {
+    symbolplace place;
+    place.x = x;
+    place.y = y;
+    place.rotation = rotation;
+    place.rowroom = rowroom;
+    return drawtagrecord(record, why, place);
 }
 
 std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o, bool* geometryflag, nobarcode* why) {
@@ -177,19 +198,19 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
     return r.text;
 }
 
-double tagbarcodewidth(const tagfieldarray& f, const tagbarcodeoptions& o) {
+bool tagbarcodeheld(const tagfieldarray& f, const tagbarcodeoptions& o) {
+    if (cfg.parmline377) return false;
     nobarcode why = nobarcode::none;
     const std::string record = tagbarcoderecord(f, o, nullptr, &why);
-    if (!record.empty()) return pdf417symbolextent(record, o.rotation).width;
-    return why == nobarcode::none || why == nobarcode::notdue || cfg.parmline377 ? 0 : nobarcodewidth();
+    return !record.empty() || nobarcodeshown(why);
 }
 
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& o) {
     tagbarcoderesult r;
     r.record = tagbarcoderecord(fields, o, &r.geometry, &r.why);
     std::string text = r.record;
-    r.drawn = drawtagrecord(text, r.why, o.x, o.y, o.rotation, o.rowroom);
-    r.held = r.drawn || (r.record.empty() && nobarcodeshown(r.why));
+    r.drawn = drawtagrecord(text, r.why, tagsymbolplace(o));
+    r.held = r.drawn || nobarcodeshown(r.why);
     return r;
 }
 

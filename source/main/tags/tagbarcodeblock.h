@@ -44,7 +44,13 @@ struct tagbarcodeoptions {
     bool honourhide = true;  // false only for style 24
     bool withtagnumber = true; // key r holds the tag number (empty on style 25)
     double rowroom = 0;        // inches the symbol's rows may stack into (0: 3 columns as they come)
+    // The tag's area the symbol stays inside, inches from the page corner (all 0: the page, 0.05
+    // inch in from its edges); see symbolplace.
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// The place drawpdf417barcode takes from the options.
+symbolplace tagsymbolplace(const tagbarcodeoptions& options);
 
 struct tagbarcoderesult {
     bool geometry = false; // the geometry had more than 5 characters
@@ -70,10 +76,16 @@ struct tagrecord {
 };
 tagrecord tagbvbsrecord(const tagfieldarray& fields, std::int16_t diameter, bvbsheadervalues values);
 
-// Draws the record as a PDF417 symbol at (x, y) inches turned by `rotation`, or, when there is
-// none for a reason, "NO BAR CODE" in its place; true when a symbol was drawn. `rowroom` as
-// drawpdf417barcode takes it.
-bool drawtagrecord(std::string& record, nobarcode why, double x, double y, int rotation, double rowroom = 0);
+// Draws the record as a PDF417 symbol at its place, or, when there is none for a reason, or it
+// stands clear nowhere in its place (`why` becomes room), "NO BAR CODE" there; true when a
+// symbol was drawn.
+bool drawtagrecord(std::string& record, nobarcode& why, const symbolplace& place);
+bool drawtagrecord(std::string& record, nobarcode& why, double x, double y, int rotation, double rowroom = 0);
+
+// True when the tag's symbol, or "NO BAR CODE", will stand in the symbol's place: the layouts
+// that draw a smaller picture beside it ask before they draw the picture, and the symbol then
+// keeps clear of that picture's texts.
+bool tagbarcodeheld(const tagfieldarray& fields, const tagbarcodeoptions& options);
 
 // The cleaned tag number of key r.
 std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
@@ -93,10 +105,6 @@ std::string tagbcmandreltext(const tagfieldarray& fields);
 // characters, `why` why there is no record. Empty when no symbol would be drawn.
 std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoptions& options, bool* geometry = nullptr,
                              nobarcode* why = nullptr);
-
-// The width in inches of what tagbarcodeblock draws turned by the options' rotation: the
-// symbol, "NO BAR CODE", or nothing (0).
-double tagbarcodewidth(const tagfieldarray& fields, const tagbarcodeoptions& options);
 
 // Builds the record and draws the symbol on the current print document.
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& options);

@@ -93,10 +93,8 @@ void tag14barcode(const tagfieldarray& f, const tag14frame& t) {
     bc.tagnumber = tagbcnumber::keepcase;
     bc.x = (t.oske ? 0.3 : 2.7) - cfg.tagheight;
     bc.y = (t.oske ? 5.8 : 3.7) - cfg.tagwidth;
-    // Turned, the symbol's rows add across: a record too long for its place ends 0.05 inch
-    // inside the tag's right edge and grows to the left.
-    const double width = tagbarcodewidth(f, bc);
-    bc.x = std::min(bc.x, VSPrinter().paperwidth() / 1440 - 0.05 - width - cfg.tagheight);
+    // Turned, the symbol's rows add across: a record too long for its place moves left to end
+    // inside the tag's right edge.
     tagbarcodeblock(f, bc);
 }
 

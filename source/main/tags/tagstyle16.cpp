@@ -184,7 +184,10 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         bc.slashsize = true;
         bc.tagnumber = tagbcnumber::uppertg;
         bc.jobrelease = true;
-        coded = tagbarcodeblock(f, bc).geometry; // set by the geometry alone, as this style counts it
+        // Set by the geometry alone, as this style counts it. The symbol is drawn after the
+        // picture, clear of its values.
+        nobarcode why = nobarcode::none;
+        std::string record = tagbarcoderecord(f, bc, &coded, &why);
         const auto x = static_cast<std::int32_t>(round_half_even((x0 / 10 + 0.2) * 1440));
         if (coded && a != 2) {
             tagbendset copy = bend;
@@ -193,6 +196,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         } else {
             drawbendshapedefault(bend, x, static_cast<std::int32_t>(round_half_even((y0 / 10 + 2.533) * 1440)));
         }
+        drawtagrecord(record, why, tagsymbolplace(bc));
     }
 
     // The tag date.

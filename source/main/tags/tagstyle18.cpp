@@ -77,8 +77,12 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     bc.x = x0 / 10 + 2.25;
     bc.y = y0 / 10 + 3.1;
     bc.length = tagbclength::field4direct;
-    const tagbarcoderesult code = tagbarcodeblock(f, bc);
-    const bool drawn = code.drawn;
+    // The symbol is drawn last, clear of the texts and the picture; they are laid out for it
+    // from its record.
+    nobarcode why = nobarcode::none;
+    std::string record = tagbarcoderecord(f, bc, nullptr, &why);
+    const bool drawn = !record.empty() && !cfg.parmline377;
+    const bool held = drawn || nobarcodeshown(why);
 
     // The texts.
     resetprintfont();
@@ -175,8 +179,9 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         const auto x = static_cast<std::int32_t>(std::nearbyint((x0 / 10 + 0.5) * 1440));
         const auto y = static_cast<std::int32_t>(std::nearbyint((y0 / 10 + 2.95) * 1440));
         // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
-        tagbarcodepicture(bend, x, y, code.held);
+        tagbarcodepicture(bend, x, y, held);
     }
+    drawtagrecord(record, why, tagsymbolplace(bc));
 
     tagframehome();
 }

@@ -27,6 +27,10 @@
 #include "tags/tagsummary.h"
 #include "weights/lineweight.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace tlv {
 
 namespace {
@@ -60,11 +64,37 @@ std::string style25tagnumber(const tagfieldarray& f) {
     return t;
 }
 
+namespace {
+
+// Metres to the nearest centimetre (halves up), as the tag's other figures are rounded:
+// 6248 mm is 6.25.
+std::string metresofmm(std::int32_t mm) {
+    const std::int32_t centimetres = mm >= 0 ? (mm + 5) / 10 : -((-mm + 5) / 10);
+    return decimalpointtext(trimvalue(lengthtotextunits(centimetres * 10, false)));
+}
+
+// A metric job's length text in metres: millimetres written as digits, rounded as above;
+// any other text as the tags write it.
+std::string metrestext(std::string_view millimetres) {
+    const std::string t = trimvalue(millimetres);
+    if (t.empty()) return {};
+    if (t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return tagmetreslength(t);
+    return metresofmm(static_cast<std::int32_t>(std::stol(t))) + "m";
+}
+
+// Pounds in whole kilograms, rounded as the pounds are (20.96 kg is 21).
+std::string wholekilograms(double pounds) {
+    const double kg = std::nearbyint(pounds * 0.4536 * 1e6) / 1e6;
+    return wholefiguretext(round_half_away(kg));
+}
+
+} // namespace
+
 std::string style25metres(const tagfieldarray& f) {
     std::string length = tagfield(f, 4);
     const std::int32_t quarters = parselength(length);
-    const std::int32_t mm = exactmmofquarters(quarters, unitround::nearest);
-    return decimalpointtext(trimvalue(lengthtotextunits(mm, false)));
+    return metresofmm(exactmmofquarters(quarters, unitround::nearest));
 }
 
 void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
@@ -98,7 +128,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (summary)
         weight = fab;
     else if (app.imperialmode)
-        weight = wholefiguretext(wholekgofpounds(val(tagfield(f, 35)))) + "kg";
+        weight = wholekilograms(val(tagfield(f, 35))) + "kg";
     else
         weight = replaceall(trimvalue(tagfield(f, 35)), "KG", "kg");
     tagtextxy(weight, X0 + 57, Y0 + 2.5005);
@@ -110,7 +140,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
         bold25(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
         bold25(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
         bold25(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
-        if (app.metricmode) bold25(tagmetreslength(tagfield(f, 4)), X0 + 43, Y276 + 6.0015, 18);
+        if (app.metricmode) bold25(metrestext(tagfield(f, 4)), X0 + 43, Y276 + 6.0015, 18);
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
             bold25(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
@@ -132,7 +162,7 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
             if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);
             bold25(style25metres(f), X0 + 25, Y0 + 18.8371, 15);
         } else {
-            bold25(tagmetreslength(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
+            bold25(metrestext(tagfield(f, 4)), X0 + 25, Y0 + 15.5031, 15);
         }
     }
 
@@ -152,15 +182,19 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     }
 
     // The bar code: turned, from the page corner; the tag offsets do not move it. Turned, its
-    // rows add across, so its right edge stands 0.05 inch inside the tag and a longer record
-    // grows to the left.
+    // rows add across: a longer record's symbol moves left to end inside the tag's right edge,
+    // and takes more columns (a longer, narrower symbol) where it would reach the bottom
+    // characters or the date.
     tagbarcodeoptions bc;
     bc.rotation = 90;
     bc.length = tagbclength::field4direct;
     bc.withtagnumber = false; // key r stays empty on this style
-    const double across = tagbarcodewidth(f, bc);
-    bc.x = VSPrinter().paperwidth() / 1440 - 0.05 - across - cfg.tagheight;
+    bc.x = 6.4 - cfg.tagheight;
     bc.y = 0.86 - cfg.tagwidth; // under the bend type, which the symbol would reach as it grows
+    // The tag is the page: a record too long to stand clear inside it says NO BAR CODE.
+    bc.left = bc.top = 0.05;
+    bc.right = VSPrinter().paperwidth() / 1440 - 0.05;
+    bc.bottom = VSPrinter().paperheight() / 1440 - 0.05;
     tagbarcodeblock(f, bc);
     tagframehome();
 

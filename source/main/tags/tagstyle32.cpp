@@ -233,11 +233,8 @@ void picturepart(form32& g) {
     ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     // In the picture cell beside the picture: the release symbol's cell above is too short for
     // the symbol and its caption.
-    // A long record's wider symbol moves left to end 0.06 inch before the SAC cell's rule at
-    // 5.4 inches.
-    const double width = pdf417symbolextent(r.text, 0).width;
-    const double x = std::min(X0 / 10 + 4.4 - cfg.tagheight, X0 / 10 + 5.4 - 0.06 - width);
-    drawtagrecord(r.text, r.why, x, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
+    // A long record's wider symbol moves left to end clear of the SAC cell's rule at 5.4 inches.
+    drawtagrecord(r.text, r.why, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.

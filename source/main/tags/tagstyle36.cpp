@@ -15,6 +15,7 @@
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -193,15 +194,22 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     // Bend type and the dimension lines.
     if (!isblank(dims[12]) && !sametext(dims[12], "STR")) {
         bold("BEND TYPE " + trimvalue(dims[12]), X + 8.25, Y + 18.9, 10);
+        int count = 0;
+        for (std::int16_t i = 0; i <= 11; ++i) count += isblank(dims[static_cast<std::size_t>(i)]) ? 0 : 1;
+        // The lines stand 1.6 tenths apart; a sixth line in a column would reach the bend
+        // type's line, so six close up to end a tenth above it.
+        setboldarialfont(12, 0);
+        const double high = doc.textheight() / 144.0;
+        const double step = count >= 6 ? std::min(1.6, (18.9 - 0.1 - high - 9.5) / 5) : 1.6;
         int n = 0;
         for (std::int16_t i = 0; i <= 11; ++i) {
             if (isblank(dims[static_cast<std::size_t>(i)])) continue;
             ++n;
             const std::string line = templatedimletter(i) + " = " + tagdimtext(dims[static_cast<std::size_t>(i)]);
             if (n <= 6)
-                bold(line, X + 2.5, Y + 9.5 + 1.6 * (n - 1), 12);
+                bold(line, X + 2.5, Y + 9.5 + step * (n - 1), 12);
             else
-                bold(line, X + 10.5, Y + 9.5 + 1.6 * (n - 7), 12);
+                bold(line, X + 10.5, Y + 9.5 + step * (n - 7), 12);
         }
     }
 

@@ -31,14 +31,14 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
         return;
     }
 
+    // In the picture cell, clear of the caption column and its rule at 1.3 inches. The symbol
+    // (or "NO BAR CODE" in its place) is drawn after the picture and the straight bar's length,
+    // clear of them; they are laid out for it.
+    const bool coded = !cfg.parmline377 && !hidebarcodes;
+    const tagbarcodeoptions bc = cardbarcodeoptions(cx / 10 + (v4105 ? 4.2 : 4.01) - cfg.tagheight,
+                                                    cy / 10 + (v4105 ? 0.9 : 0.55) - cfg.tagwidth);
     bool held = false; // a symbol, or "NO BAR CODE" in its place
-    if (!cfg.parmline377 && !hidebarcodes)
-        cardstep([&] {
-            // In the picture cell, clear of the caption column and its rule at 1.3 inches.
-            const double x = cx / 10 + (v4105 ? 4.2 : 4.01) - cfg.tagheight;
-            const double y = cy / 10 + (v4105 ? 0.9 : 0.55) - cfg.tagwidth;
-            held = tagbarcodeblock(f, cardbarcodeoptions(x, y)).held;
-        });
+    if (coded) cardstep([&] { held = tagbarcodeheld(f, bc); });
 
     cardstep([&] {
         // Beside the symbol (or "NO BAR CODE" in its place) the picture is the reduced one; alone
@@ -68,6 +68,8 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
             tagtextxy(tagfield(f, 4), x, cy + 13);
         }
     });
+
+    if (coded) cardstep([&] { tagbarcodeblock(f, bc); });
 
     // The QR code from the top of the page down, and a tenth of the corner across; the row unit
     // at single precision.

@@ -130,7 +130,7 @@ void filltagpinsize(const barline& line, tagfieldarray& fields) {
     if (!bendcountint(trimvalue(line.typ), size, line.dim, length, bendclass, pin, bends)) return;
     // The pin tables are inches; a metric job reads its pins in millimetres.
     if (app.metricmode) settagfield(fields, 94, trimvalue(to_int32(round_half_away(pin * 25.4))));
-    else settagfield(fields, 94, lengthtotextinchesunder37units(to_int32(round_half_even(pin * 4)), true));
+    else settagfield(fields, 94, inchestextwithfraction(to_int32(round_half_even(pin * 4))));
 }
 
 std::string materiallabortext(std::string_view defaultcode, std::string_view coating, std::string_view labour) {

@@ -87,6 +87,27 @@ TEST_F(lengthforms, InchOnlyFormsWithoutAFractionCharacterKeepTheStandardText) {
     EXPECT_EQ(lengthtotextinchesunder49(26), "  -062");
 }
 
+// The inches of a pin or a short leg never print the standard text's blank feet: with no
+// fraction character the quarter is a decimal, and reads back.
+TEST_F(lengthforms, InchesWithAWrittenFractionWhereNoCharacterStandsForIt) {
+    struct row {
+        std::int32_t length;
+        const char* withcharacters;
+        const char* without;
+    } rows[] = {
+        {18, "4\xBD\"", "4.5\""}, {15, "3\xBE\"", "3.75\""}, {1, "0\xBC\"", "0.25\""},
+        {24, "6\"", "6\""},           {148, " 3-01 ", " 3-01 "},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.length);
+        SetUp();
+        EXPECT_EQ(inchestextwithfraction(r.length), r.withcharacters);
+        for (std::string* f : {&cfg.labelstring1, &cfg.labelstring2, &cfg.labelstring3}) f->clear();
+        EXPECT_EQ(inchestextwithfraction(r.length), r.without);
+        EXPECT_EQ(inchtextquarters(inchestextwithfraction(r.length)), r.length);
+    }
+}
+
 TEST_F(lengthforms, InchOnlyFormsInMetricModeAreTheMetricText) {
     set_metric();
     for (std::int32_t n : {240, 26, 146}) {

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -291,6 +293,38 @@ TEST_F(QtDialogs, InputBoxGivesTheTextOrCancel) {
     when_shown([](QWidget* w) { qobject_cast<QInputDialog*>(w)->reject(); });
     EXPECT_EQ(inputbox("Mark:", "Marks", "A1", &cancelled), "");
     EXPECT_TRUE(cancelled);
+}
+
+// An input box's prompt shows its text as it is: the "&" of a customer's name is no shortcut
+// marker. The label draws as a plain label of the same text does.
+TEST_F(QtDialogs, AnInputBoxShowsAnAmpersandOfItsPromptAsItIs) {
+    const QString prompt = QString::fromUtf8("A1\n\u00c5kerlund & Nnadi\n");
+    bool same = false, shown = false;
+    when_shown([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        for (QLabel* l : dlg->findChildren<QLabel*>()) {
+            if (l->text() != prompt.chopped(1) && l->text() != prompt) continue;
+            shown = true;
+            // A label of the same text beside it in the same box, with no buddy to give it a
+            // shortcut, and one with a buddy, which would hide the "&".
+            QLabel plain(l->text(), dlg), marked(l->text(), dlg);
+            for (QLabel* other : {&plain, &marked}) {
+                other->setTextFormat(Qt::PlainText);
+                other->setFont(l->font());
+                other->setAlignment(l->alignment());
+                other->setWordWrap(l->wordWrap());
+                other->resize(l->size());
+            }
+            marked.setBuddy(dlg->findChild<QLineEdit*>());
+            same = plain.grab().toImage() == l->grab().toImage();
+            EXPECT_NE(marked.grab().toImage(), plain.grab().toImage()) << "the check would see a shortcut marker";
+        }
+        dlg->reject();
+    });
+    inputbox("A1\r\n\xC5kerlund & Nnadi\r\n", "Characters", "");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(same) << "the prompt drawn otherwise than its text";
 }
 
 TEST_F(QtDialogs, BoxesAreWideEnoughForTheirTitle) {

@@ -18,35 +18,9 @@
 namespace tlv {
 
 std::optional<page_box> item_box(const print_item& it) {
-    if (it.kind == item_kind::circle)
-        return page_box{it.x1 - it.x2, it.y1 - it.x2, it.x1 + it.x2, it.y1 + it.x2};
-    if (it.kind != item_kind::text)
-        return page_box{std::min(it.x1, it.x2), std::min(it.y1, it.y2), std::max(it.x1, it.x2),
-                        std::max(it.y1, it.y2)};
-    const std::size_t first = it.text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    const std::size_t last = it.text.find_last_not_of(' ');
-    auto width = [&](std::string_view t) {
-        return print_text_width(t, it.fontname, it.fontsize, it.bold, it.italic);
-    };
-    const double from = width(std::string_view(it.text).substr(0, first));
-    const double to = width(std::string_view(it.text).substr(0, last + 1));
-    printdoc measure; // the line height of the item's font, as the document measures it
-    measure.set_fontname(it.fontname);
-    measure.set_fontsize(it.fontsize);
-    measure.set_fontbold(it.bold);
-    measure.set_fontitalic(it.italic);
-    const double h = measure.textheight();
-    // Turned counter-clockwise on the page (y down) about the item's corner.
-    const double a = it.angle / 10.0 * std::numbers::pi / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    page_box b{1e18, 1e18, -1e18, -1e18};
-    for (double x : {from, to})
-        for (double y : {0.0, h}) {
-            const double px = it.x1 + x * c + y * s, py = it.y1 - x * s + y * c;
-            b = {std::min(b.x1, px), std::min(b.y1, py), std::max(b.x2, px), std::max(b.y2, py)};
-        }
-    return b;
+    const std::optional<print_box> b = print_item_box(it);
+    if (!b) return std::nullopt;
+    return page_box{b->x1, b->y1, b->x2, b->y2};
 }
 
 namespace {

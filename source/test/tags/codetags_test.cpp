@@ -103,13 +103,15 @@ TEST_F(CodeTags, Style25LengthsAndWeights) {
     draw(25);
     ASSERT_TRUE(find("20-06 FT"));
     EXPECT_EQ(find("20-06 FT")->fontsize, 14);
-    ASSERT_TRUE(find("6.24m"));
-    EXPECT_EQ(find("6.24m")->x1, boldtwips(48));
-    EXPECT_TRUE(find("453kg")); // 1000 lb are 453.6 kg, cut down to the whole kilogram
+    // 20-06 is 6248.4 mm, to the nearest centimetre 6.25 m; 1000 lb are 453.6 kg, rounded as the
+    // pounds are.
+    ASSERT_TRUE(find("6.25m"));
+    EXPECT_EQ(find("6.25m")->x1, boldtwips(48));
+    EXPECT_TRUE(find("454kg"));
     EXPECT_TRUE(find("5")); // the size without "#", 24 points
     EXPECT_EQ(find("5")->fontsize, 24);
     // The straight bar's lengths in the picture area.
-    EXPECT_TRUE(find("6.24"));
+    EXPECT_TRUE(find("6.25"));
 
     SetUp();
     app.imperialmode = false;
@@ -126,6 +128,36 @@ TEST_F(CodeTags, Style25LengthsAndWeights) {
         if (it.kind == item_kind::text && it.text == "6.10m" && it.x1 == boldtwips(25)) ++metres;
     EXPECT_EQ(metres, 1);
     EXPECT_FALSE(find("6.10"));
+}
+
+// The kilograms and metres of style 25 are rounded, not cut: the figures a bar list of an
+// imperial and a metric job gives.
+TEST_F(CodeTags, Style25RoundsItsKilogramsAndMetres) {
+    struct row {
+        bool metric;
+        const char* length;
+        const char* weight;
+        const char* metres;
+        const char* kilograms;
+    } rows[] = {
+        {false, "20-06", "46.2", "6.25m", "21kg"},  // 20.96 kg
+        {false, "10-00", "69.9", "3.05m", "32kg"},  // 3048 mm, 31.71 kg
+        {false, "3-03", "10", ".99m", "5kg"},       // 990.6 mm, 4.54 kg
+        {true, "6248", "21 KG", "6.25m", "21 kg"},
+        {true, "6244", "21 KG", "6.24m", "21 kg"},
+        {true, "995", "5 KG", "1.00m", "5 kg"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.length) + " " + r.weight);
+        SetUp();
+        app.imperialmode = !r.metric;
+        app.metricmode = r.metric;
+        settagfield(f, 4, r.length);
+        settagfield(f, 35, r.weight);
+        draw(25);
+        EXPECT_TRUE(find(r.metres));
+        EXPECT_TRUE(find(r.kilograms));
+    }
 }
 
 TEST_F(CodeTags, CodeLettersByCoating) {
@@ -180,8 +212,9 @@ TEST_F(CodeTags, Style25SymbolTurnedAtThePageCorner) {
     for (const auto& it : items())
         if (it.kind == item_kind::bars) bars = &it;
     ASSERT_TRUE(bars);
-    // Turned, its right edge 0.05 inch inside the tag, so that a longer record grows left.
-    EXPECT_NEAR(std::max(bars->x1, bars->x2), VSPrinter().paperwidth() - 72, 1);
+    // Turned, at 6.4 inches where it stands clear there, inside the tag.
+    EXPECT_NEAR(std::min(bars->x1, bars->x2), 6.4 * 1440, 1);
+    EXPECT_LE(std::max(bars->x1, bars->x2), VSPrinter().paperwidth() - 72);
     hidebarcodes = true;
     release_VSPrinter();
     VSPrinter().startdoc();

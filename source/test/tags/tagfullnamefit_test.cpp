@@ -386,8 +386,8 @@ std::int64_t rationearest(std::int64_t a, std::int64_t b) {
 
 // The texts a tag of the style prints in the other unit, each with how many times it prints
 // it: style 13 the kilograms of a metric tag in pounds (x 2.2046 cut down, "LB" after it);
-// style 22 and 25 the pounds of an imperial tag in kilograms (x 0.4536 cut down, "kg" after it
-// on 25); style 28 the cut length of a rebar size in the other unit of the job (millimetres
+// style 22 the pounds of an imperial tag in kilograms (x 0.4536 cut down), style 25 the same
+// rounded with "kg" after it; style 28 the cut length of a rebar size in the other unit of the job (millimetres
 // rounded, or whole inches cut down); style 34 the tag and cut lengths by their own form (whole millimetres of a
 // feet-inch text, whole quarter inches of a millimetre one), each in the main row and the
 // right column.
@@ -397,8 +397,8 @@ std::vector<std::pair<std::string, int>> otherunittexts(const tagfieldarray& f, 
     const std::optional<std::int64_t> weight = tenthousandths(field(35));
     if (weight && style == 13 && metric)
         out.emplace_back(std::to_string(ratiodown(*weight * 22046, 100000000)) + "LB", 1);
-    if (weight && (style == 22 || style == 25) && !metric)
-        out.emplace_back(std::to_string(ratiodown(*weight * 4536, 100000000)) + (style == 25 ? "kg" : ""), 1);
+    if (weight && style == 22 && !metric) out.emplace_back(std::to_string(ratiodown(*weight * 4536, 100000000)), 1);
+    if (weight && style == 25 && !metric) out.emplace_back(std::to_string(rationearest(*weight * 4536, 100000000)) + "kg", 1);
     auto text = [](std::int64_t length, bool imperial) {
         return trimvalue(lengthtotextunits(static_cast<std::int32_t>(length), imperial));
     };

@@ -12,6 +12,7 @@
 #include "store/letterheads.h"
 #include "store/shipperfile.h"
 #include "support/fake_printers.h"
+#include "support/page_boxes.h"
 #include "support/symbol_reader.h"
 #include "tags/lstexport.h"
 #include "tags/tagbarcode.h"
@@ -214,13 +215,19 @@ TEST_F(TagStyle14, CustomerVariant) {
     EXPECT_EQ(text("Union Rule: WELDED UNION").y1, boldtw(34 * h));
     EXPECT_EQ(text("Cut :     10    #5  x 20").y1, boldtw(36 * h));
     EXPECT_EQ(text("From:     12   #5  x 10-00").fontsize, 18);
-    // The picture at x0 + 4 at full size; the symbol upright at 0.3 inch.
+    // The picture at x0 + 4 at full size; the symbol upright at 5.8 inches down, from 0.3 inch
+    // across moved right past the texts this tag prints there.
     const picture pic = drawnpicture();
     EXPECT_DOUBLE_EQ(pic.scale, 1);
     EXPECT_DOUBLE_EQ(pic.x, 4 * 144);
     ASSERT_EQ(bars().size(), 1u);
-    EXPECT_DOUBLE_EQ(bars()[0].x1, 0.3 * 1440);
+    EXPECT_GE(bars()[0].x1, 0.3 * 1440);
     EXPECT_DOUBLE_EQ(bars()[0].y1, 5.8 * 1440);
+    const page_box symbol{bars()[0].x1, bars()[0].y1, bars()[0].x2, bars()[0].y2};
+    for (const print_item& it : VSPrinter().pages().back().items)
+        if (it.kind == item_kind::text && ink_box(it)) {
+            EXPECT_FALSE(ink_box(it)->meets(symbol)) << "the symbol over \"" << it.text << "\"";
+        }
 }
 
 TEST_F(TagStyle14, CustomerBlockEdges) {

@@ -126,12 +126,36 @@ TEST_F(TagStyle36, BendTypeAndSevenDimensions) {
     draw();
     const double X = 0.25, Y = 0.3;
     ASSERT_TRUE(at("BEND TYPE T2", X + 8.25, Y + 18.9));
+    // Six lines in the first column: they close up from 1.6 tenths apart to end clear of the
+    // bend type's line.
     const char* lines[] = {"R = 10", "A = 11", "B = 12", "C = 13", "D = 14", "E = 15"};
+    const print_item* bendtype = at("BEND TYPE T2", X + 8.25, Y + 18.9);
     for (int n = 0; n < 6; ++n) {
-        ASSERT_TRUE(at(lines[n], X + 2.5, Y + 9.5 + 1.6 * n)) << lines[n];
-        EXPECT_EQ(at(lines[n], X + 2.5, Y + 9.5 + 1.6 * n)->fontsize, 12);
+        const auto found = texts(lines[n]);
+        ASSERT_EQ(found.size(), 1u) << lines[n];
+        EXPECT_EQ(found[0]->x1, twipsdown(X + 2.5));
+        EXPECT_EQ(found[0]->fontsize, 12);
+        EXPECT_FALSE(ink_box(*found[0])->meets(*ink_box(*bendtype))) << lines[n] << " over the bend type";
+        EXPECT_LT(item_box(*found[0])->y2, bendtype->y1) << lines[n];
+        if (n > 0) {
+            EXPECT_FALSE(ink_box(*found[0])->meets(*ink_box(*texts(lines[n - 1])[0]))) << lines[n];
+        }
     }
-    EXPECT_TRUE(at("F = 16", X + 10.5, Y + 9.5));
+    EXPECT_EQ(texts(lines[0])[0]->y1, twipsdown(Y + 9.5));
+    const auto f = texts("F = 16");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0]->x1, twipsdown(X + 10.5));
+    EXPECT_EQ(f[0]->y1, twipsdown(Y + 9.5));
+}
+
+// Five lines keep their 1.6 tenths.
+TEST_F(TagStyle36, FiveDimensionsStandAsTheyAre) {
+    for (int i = 0; i < 5; ++i) bend[static_cast<std::size_t>(i)] = std::to_string(10 + i);
+    bend[12] = "T2";
+    draw();
+    const double X = 0.25, Y = 0.3;
+    const char* lines[] = {"R = 10", "A = 11", "B = 12", "C = 13", "D = 14"};
+    for (int n = 0; n < 5; ++n) EXPECT_TRUE(at(lines[n], X + 2.5, Y + 9.5 + 1.6 * n)) << lines[n];
 }
 
 // The dimension lines of the imperial stirrup T1 in the job's length form ("A = -042",

@@ -5,6 +5,7 @@
 
 #include "barlist/line_fixture.h"
 #include "bending/pinsizes.h"
+#include "common/lengthforms.h"
 #include "common/material_fixture.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -198,6 +199,12 @@ TEST(tagtexts, PinSizeIsAnInchTextOrOnAMetricJobMillimetres) {
     bdtableint[1][8] = 14;   // 3 1/2 inches
     filltagpinsize(line, f);
     EXPECT_EQ(f[94], "3+\"");
+    // With no fraction character, as the installation's defaults have it, the quarter is a
+    // decimal, not left as the feet-inch text "-032", which reads as a negative pin.
+    cfg.labelstring1.clear();
+    filltagpinsize(line, f);
+    EXPECT_EQ(f[94], "3.5\"");
+    EXPECT_EQ(inchtextquarters(f[94]), 14);
     metric_job();
     line.taglen = 3000;
     f[94].clear();
