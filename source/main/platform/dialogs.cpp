@@ -235,9 +235,11 @@ protected:
             return true;
         }
         if (modified) {
-            // A Ctrl key typed on (Ctrl+End) is the screen's; an Alt letter answers a road's
-            // question, as any other key with Ctrl or Alt does nothing here.
-            if (!ahead || (k->modifiers() & Qt::AltModifier)) return false;
+            // A Ctrl key typed on (Ctrl+End) is the screen's; an Alt letter of one of its buttons
+            // answers a road's question. Any other Alt letter typed ahead (a screen's command) is
+            // the screen's too: it goes on after the answer, or is set aside with the count.
+            if (!ahead || modifier_only(k->key()) || ((k->modifiers() & Qt::AltModifier) && buttons_letter(k->key())))
+                return false;
             press(k);
             return true;
         }
@@ -273,7 +275,12 @@ protected:
             press(k);
             return true;
         }
-        if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) return false;
+        if (text.size() != 1 || text[0] == QChar(' ') || !text[0].isPrint()) {
+            // Typed ahead, a key the box has no use for (F2, Insert) is the screen's as well.
+            if (!ahead || k->key() == Qt::Key_Escape || modifier_only(k->key())) return false;
+            press(k);
+            return true;
+        }
         // A button's letter answers only when pressed while the box shows.
         if (!ahead)
             for (QAbstractButton* b : box_.buttons()) {
@@ -287,6 +294,18 @@ protected:
     }
 
 private:
+    static bool modifier_only(int key) {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+               key == Qt::Key_Meta || key == Qt::Key_CapsLock;
+    }
+    // The key is a button's letter (Y of "&Yes").
+    bool buttons_letter(int key) const {
+        for (QAbstractButton* b : box_.buttons()) {
+            const QKeySequence letter = QKeySequence::mnemonic(b->text());
+            if (!letter.isEmpty() && letter[0].key() == key) return true;
+        }
+        return false;
+    }
     static bool moves_about_buttons(int key) {
         return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Backtab;
     }

@@ -1293,6 +1293,31 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
     EXPECT_EQ(trimvalue(rels[2].Materialusage), "Nyack Ramp Y-Line");
 }
 
+// Releases of 8201: Ctrl+End, Down and at once the key that opens the list (for the new release
+// the question offers). Answered No by Esc, there is no new release: that key is not used, the
+// error sound and a box say so, no list opens and the releases stay as they were.
+TEST_F(typeahead_shop_test, a_key_typed_ahead_of_the_new_release_question_answered_no_is_counted) {
+    releases("8201", "8201-1", {});
+    const std::vector<relline> before = releasesof("8201");
+    ASSERT_EQ(before.size(), 4u);
+    box_reader reader(typist);
+    bool listopened = false;
+    releases("8201", "8201-1", [&](form& f) {
+        // The list's key is typed while the question comes up, before it could be seen.
+        reader.scripts = {{"Add New Release", QStringLiteral("{Alt+") + QChar(f.access_letter("cmdGotolist")) + u'}',
+                           QStringLiteral("{Esc}")}};
+        typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+        ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && no_box() && !keys_held_ahead(); }, 6000);
+        listopened = shownform("frmBarlst") != nullptr;
+    });
+    EXPECT_EQ(reader.count("Add New Release 8201-"), 1) << testing::PrintToString(reader.titles);
+    EXPECT_EQ(setaside(reader), "1 key typed ahead was not used");
+    EXPECT_FALSE(listopened);
+    const std::vector<relline> now = releasesof("8201");
+    ASSERT_EQ(now.size(), before.size());
+    for (std::size_t i = 1; i < now.size(); ++i) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << "release " << i;
+}
+
 // Keys typed ahead of a box the list's step asks, where the step leaves the typing elsewhere or
 // does not go on: Recompute All (its totals box), the error scan answered by a Return and a second
 // one typed on at once (each box comes once), and a save on leaving that fails (a full drive:
