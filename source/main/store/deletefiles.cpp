@@ -59,19 +59,19 @@ std::string deletefiles_unwritable(std::string folder) {
 
 } // namespace
 
-std::string movetodeletedrefusal(std::string_view rawspec, data_files which) {
-    const std::string spec = ucase(trimvalue(rawspec));
-    if (spec.empty()) return "";
+std::string movetodeletedrefusal(std::string_view rawpattern, data_files which) {
+    const std::string pattern = ucase(trimvalue(rawpattern));
+    if (pattern.empty()) return "";
     std::vector<std::string> names;
-    listfiles(spec, names);
+    listfiles(pattern, names);
     bool any = false;
     for (std::size_t i = 1; i < names.size() && !any; ++i)
         any = !isblank(names[i]) && !(which == data_files::side_only && storecopyfile(names[i]));
     if (!any) return "";
-    const std::string folder = folderpart(spec);
+    const std::string folder = folderpart(pattern);
     if (std::string why = deletefiles_unwritable(folder); !why.empty()) return why;
     const std::string data = ucase(datafolder());
-    if (!cfg.savedeletedfiles || spec.size() < data.size() || !sametext(spec.substr(0, data.size()), data)) return "";
+    if (!cfg.savedeletedfiles || pattern.size() < data.size() || !sametext(pattern.substr(0, data.size()), data)) return "";
     return deletefiles_unwritable(data + "DELETED\\" + folder.substr(data.size()));
 }
 
@@ -95,15 +95,15 @@ std::string deletejobrefusal(std::string_view job, const std::vector<relline>& r
     return movetodeletedrefusal(datafolder() + "REL\\" + j + ".*", which);
 }
 
-delete_result movetodeleted(std::string_view rawspec, data_files which) {
+delete_result movetodeleted(std::string_view rawpattern, data_files which) {
     delete_result out;
-    const std::string spec = ucase(trimvalue(rawspec));
-    if (spec.empty()) return out;
-    const std::string folder = folderpart(spec);
+    const std::string pattern = ucase(trimvalue(rawpattern));
+    if (pattern.empty()) return out;
+    const std::string folder = folderpart(pattern);
     std::vector<std::string> names;
-    listfiles(spec, names);
+    listfiles(pattern, names);
     const std::string data = ucase(datafolder());
-    const bool keep = cfg.savedeletedfiles && spec.size() >= data.size() && sametext(spec.substr(0, data.size()), data);
+    const bool keep = cfg.savedeletedfiles && pattern.size() >= data.size() && sametext(pattern.substr(0, data.size()), data);
     std::string target;
     if (keep) {
         target = data + "DELETED\\" + folder.substr(data.size());

@@ -33,11 +33,11 @@ struct delete_result {
 // `savedeletedfiles` on and the pattern inside the data folder, each is first copied into the
 // DELETED tree (an older copy replaced); then the files are deleted.
 // With `side_only` the store's copies among them are left.
-delete_result movetodeleted(std::string_view spec, data_files which = data_files::all);
-// Why movetodeleted of the spec could not take every file it matches ("" when it can): their
+delete_result movetodeleted(std::string_view pattern, data_files which = data_files::all);
+// Why movetodeleted of the pattern could not take every file it matches ("" when it can): their
 // folder, or the DELETED folder their copies go to, cannot be written (a read-only drive).
 // Nothing is looked at but the folders: a deletion asks first and changes nothing when told.
-std::string movetodeletedrefusal(std::string_view spec, data_files which = data_files::all);
+std::string movetodeletedrefusal(std::string_view pattern, data_files which = data_files::all);
 // The same for the files of deleteestimatefiles, deletebarlstfiles and deletejobfiles.
 std::string deleteestimaterefusal(std::string_view job, data_files which);
 std::string deletebarlstrefusal(std::string_view release, data_files which);
