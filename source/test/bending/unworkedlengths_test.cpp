@@ -189,7 +189,7 @@ TEST_F(UnworkedLengths, RefusedWithTheReasonAndInNoTotal) {
 }
 
 // A list stored before such lengths were refused holds them as they came out: a tag length of
-// 0 and a cut length of -8 (S12 of the issue), or a tag length of -3024 (S4B). Such a line is
+// 0 and a cut length of -8 (an S12 with H below O/2), or a tag length of -3024 (S4B). Such a line is
 // one whose length cannot be worked out wherever it is read, and weighs nothing.
 TEST_F(UnworkedLengths, AStoredLengthBelowZeroIsNoLength) {
     job(false);

@@ -87,7 +87,7 @@ TEST_P(tagbundlecount, EveryCountIsWholeInItsPlaceAndClearOfThePicture) {
                 ++counted;
                 SCOPED_TRACE(it.text);
                 EXPECT_DOUBLE_EQ(it.y1, row);
-                // At the Part's x (x0 + 19), or a blank after the picture's label or value
+                // At the layout's x (x0 + 19), or a blank after the picture's label or value
                 // standing at the picture's top there.
                 const double x0 = c.style == 2 ? (it.x1 < 40 * 144 ? 0 : 40) : (it.x1 < 41 * 144 ? 1 : 41);
                 EXPECT_GE(it.x1, (x0 + 19) * 144);
