@@ -158,16 +158,15 @@ using parmsset = std::vector<std::pair<int, std::string>>;
 inline constexpr double symbolclearance = 0.04 * 1440; // twips between a symbol and a text or a rule
 
 // The installation a first start writes, written once for the whole process by the program's
-// own writer; each test copies it to its drive C:.
+// own writer; each test copies it to its drive C:. The folder goes when the process ends.
 inline const std::filesystem::path& firststartinstallation() {
-    static QTemporaryDir* dir = nullptr;
-    static std::filesystem::path folder;
-    if (!dir) {
-        dir = new QTemporaryDir(); // kept for the life of the process
-        folder = std::filesystem::path(dir->path().toStdString()) / "C";
-        const store_result written = writedefaultinstall(folder);
+    static QTemporaryDir dir;
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path c = std::filesystem::path(dir.path().toStdString()) / "C";
+        const store_result written = writedefaultinstall(c);
         EXPECT_TRUE(written.ok) << written.error;
-    }
+        return c;
+    }();
     return folder;
 }
 
