@@ -73,9 +73,8 @@ void frmJobmaster::zgrid_Change(int col, int row) {
     if (!validindex(static_cast<std::int16_t>(row), linesperscreen)) return;
     const int k = joblineforgridrow(row);
     aroweditedperformallchanges(k, col);
-    if (cfg.jobtrackerused && k >= 1 && k <= count()) {
-        webclient().jtmputjob(jobarray[static_cast<std::size_t>(k)]);
-    }
+    // The service hears of production jobs only: an estimating job is never sent.
+    if (k >= 1 && k <= count()) webputjob(jobarray[static_cast<std::size_t>(k)]);
 }
 
 void frmJobmaster::zgrid_Click(int col, int row) {
