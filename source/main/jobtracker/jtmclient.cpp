@@ -18,7 +18,6 @@
 #include <QByteArray>
 #include <QUrl>
 
-
 namespace tlv {
 
 namespace jtmclient_detail {

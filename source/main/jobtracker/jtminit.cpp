@@ -34,7 +34,6 @@ std::function<double()> timesource;
 // A bulk upload or a pending run is under way: the uploads it makes start no other.
 bool running = false;
 
-
 // The number at the start of an answer, rounded half to even; 0 for none.
 std::int64_t linenumber(std::string_view answer) {
     const double v = round_half_even(textvalue(trimvalue(answer)));

@@ -50,10 +50,8 @@ class mode_hold {
     bool barlisting_, detailing_;
 };
 
-} // namespace
-
-namespace {
 std::string jobtotals_pendingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\"; }
+
 } // namespace
 
 store_result addtopendingjobs(const std::string& job) {
