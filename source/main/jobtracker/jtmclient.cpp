@@ -344,10 +344,8 @@ bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool whol
         return false;
     }
     const jtm_reply r = jtmrequest("DELETE", fullurl(wholejob ? jtmjobpath(job) : jtmrelpath(job, rel)), "");
-    if (r.ok() || (r.transported && r.status == 404)) {
-        if (r.ok()) jtmsendpending();
-        return true;
-    }
+    // No pending run from here: the deleted job may still stand in the job master file.
+    if (r.ok() || (r.transported && r.status == 404)) return true;
     why = "The Rez Izadeda service at " + serviceaddress() + " " +
           (r.transported ? "answered with status " + std::to_string(r.status) : "could not be reached: " + utf8_to_ansi(r.error)) +
           ".";

@@ -130,8 +130,8 @@ std::string jtmputrel(const relline& rel, const jobline& job);
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
 // DELETE of the job (wholejob) or the release; false with the reason when it failed.
 bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool wholejob, std::string& why);
-// After each of these four that the service took, the pending jobs go (jtmsendpending,
-// jobtracker/jtmsync.h).
+// After each upload of these three that the service took, the pending jobs go (jtmsendpending,
+// jobtracker/jtmsync.h); not after a delete, whose job may still stand in the job master file.
 
 // Installs the client behind store/webclient.h.
 void install_jobtracker_client();

@@ -61,8 +61,8 @@ class jtm_barlisting_modes {
 void jtminitialize(std::int32_t& stopcode, bool pendingonly);
 // The pending run (jtminitialize with `pendingonly`) when the pending-jobs file names a job and
 // the service takes requests: in use, a token held, the last request answered with a 2xx
-// status, no time-out this session, no run under way. Called after the start's login and after
-// each upload or delete the service took.
+// status, no time-out this session, no run under way. Called after the start's login, after
+// each upload the service took and at the end of the periodic step.
 void jtmsendpending();
 // `datadrive` + \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt .
 std::string jtmpendingjobsfile();
