@@ -137,7 +137,11 @@ void menu_links::qbiitemsquery() { tlv::qbiitemsquery(); }
 void menu_links::EndSessionCloseConnection() { tlv::EndSessionCloseConnection(); }
 void menu_links::QBISetQBSessionManagertoNothing() { tlv::QBISetQBSessionManagertoNothing(); }
 
-void menu_links::jtmlogin() { tlv::jtmlogin(); }
+void menu_links::jtmlogin() {
+    tlv::jtmlogin();
+    // The jobs left pending by an earlier session go once the service has let this one in.
+    tlv::jtmsendpending();
+}
 void menu_links::jtmperiodicsync() { tlv::jtmperiodicsync(); }
 
 menu_links& menulinks() { return installed ? *installed : standard; }

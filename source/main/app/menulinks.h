@@ -76,7 +76,8 @@ public:
 
     // --- Web service ---------------------------------------------------------------------
     // Logs in with app.jobtrackeruser and app.jobtrackerpassword; app.jobtrackerauth gets
-    // the token ("" when none), or the user is offered to quit.
+    // the token ("" when none), or the user is offered to quit; with a token the jobs left
+    // pending by an earlier session are sent.
     virtual void jtmlogin();
     // The periodic step: pending uploads, outdated delivery dates.
     virtual void jtmperiodicsync();

@@ -403,8 +403,10 @@ void frmJobmaster::Form_QueryUnload(bool& cancel) {
     jobscreen.jobscreenheight = pixels_to_twips(fr.height());
     jobscreen.jobscreentop = pixels_to_twips(fr.top());
     jobscreen.jobscreenleft = pixels_to_twips(fr.left());
-    // When the system ends the program nothing is asked: the list is saved as it is.
-    cancel = !app.systemending && Lineswithbadszorlencancel();
+    // When the system ends the program nothing is asked: the list is saved as it is. Going on
+    // to a job's releases or estimate, the command asked already: the warning comes once.
+    const bool goingon = gotorelsonexit || gotobarlstonexit;
+    cancel = !app.systemending && !goingon && Lineswithbadszorlencancel();
     // The list is saved also when the screen stays; one that was not saved is left only when
     // the user says so.
     if (cancel) {

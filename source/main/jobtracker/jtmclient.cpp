@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "jobtracker/jtmjson.h"
+#include "jobtracker/jtmsync.h"
 #include "platform/ansi.h"
 #include "platform/busypointer.h"
 #include "platform/dialogs.h"
@@ -17,24 +18,27 @@
 #include <QByteArray>
 #include <QUrl>
 
-#include <chrono>
-#include <optional>
-
 namespace tlv {
 
 namespace jtmclient_detail {
 
 bool pendingtold = false;
+bool notansweringtold = false;
 jtm_settings timeouts;
-// Set by a request that timed out; moved on by each request skipped after it.
-std::optional<std::chrono::steady_clock::time_point> stalledat;
+// Set by a request that timed out: the session sends nothing more.
+bool notanswering = false;
+// The last request that went out was answered with a 2xx status.
+bool lastanswered = false;
+long undelivered = 0;
 // The authority file last put in force (setting 485), and whether one was.
 std::string trustedfile;
 bool trustapplied = false;
 const bool reset_registered = register_state_reset([] {
     pendingtold = false;
+    notansweringtold = false;
     timeouts = jtm_settings{};
-    stalledat.reset();
+    notanswering = false;
+    lastanswered = false;
     trustedfile.clear();
     trustapplied = false;
     std::string ignored;
@@ -66,14 +70,6 @@ void applytrust() {
            vbExclamation | vbOKOnly, "Rez Izadeda");
 }
 
-bool stalledrecently() {
-    if (!stalledat) return false;
-    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - *stalledat;
-    if (since.count() <= timeouts.stallseconds) return true;
-    stalledat.reset();
-    return false;
-}
-
 constexpr std::string_view tokenmessage = "Rez Izadeda Module: Login Token not available";
 
 std::string serviceaddress() {
@@ -92,13 +88,12 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
         busy.error = "another request to the service is in progress";
         return busy;
     }
-    // The service stalled on this save a moment ago: another wait would hold the user off
-    // again, so the request is not sent.
-    if (stalledrecently()) {
-        stalledat = std::chrono::steady_clock::now();
+    // The service did not answer in time earlier this session: another wait would hold the
+    // user off at every save, so nothing is sent until the program starts again.
+    if (notanswering) {
         jtm_reply skipped;
         skipped.timedout = true;
-        skipped.error = "The service did not answer in time.";
+        skipped.error = "The service did not answer in time earlier in this session.";
         return skipped;
     }
     applytrust();
@@ -123,14 +118,15 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
     r.error = a.error;
     r.delivered = a.delivered;
     r.timedout = a.timedout;
-    if (a.timedout) stalledat = std::chrono::steady_clock::now();
+    if (a.timedout) notanswering = true;
+    lastanswered = r.ok();
     return r;
 }
 
 jtm_reply sendwithretry(std::string_view method, std::string_view url, std::string_view body, bool login) {
     jtm_reply r = sendonce(method, url, body, login);
     // Once more only when the request cannot have reached the service (no connection stood);
-    // a stalled answer is not sent again.
+    // a request that may have reached it (a closed connection, no answer in time) never.
     if (!r.transported && !r.delivered && !r.timedout && method != "POST") r = sendonce(method, url, body, login);
     return r;
 }
@@ -230,22 +226,37 @@ jtm_held jtmheld(const jtm_reply& lookup) {
 
 void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
     using namespace jtmclient_detail;
+    ++undelivered;
     const std::string job = trimvalue(jobno);
     if (!job.empty()) addtopendingjobs(job);
-    if (pendingtold) return;
+    // A service that stopped answering is said once, also after another failure was said.
+    const bool stalled = notanswering && failed.timedout;
+    if (pendingtold && (!stalled || notansweringtold)) return;
     pendingtold = true;
+    const std::string service = "The Rez Izadeda service at " + serviceaddress();
+    const std::string kept = "\r\n\r\nJob " + job + " is kept on the pending list";
+    playerrorsound();
+    if (stalled) {
+        notansweringtold = true;
+        msgbox(service + " is not answering: " + utf8_to_ansi(failed.error) +
+                   "\r\n\r\nNothing more is sent to it in this session, so no save waits for it again." + kept +
+                   ", with every job changed after it, and they are sent when Talvern is next started.",
+               vbExclamation | vbOKOnly, "Rez Izadeda");
+        return;
+    }
     std::string why;
     if (!failed.sent) why = failed.error.empty() ? std::string("nothing could be sent") : failed.error;
     else if (!failed.transported) why = failed.error;
     else why = "it answered with status " + std::to_string(failed.status);
-    playerrorsound();
-    msgbox("The Rez Izadeda service at " + serviceaddress() + " could not be updated: " + utf8_to_ansi(why) +
-               "\r\n\r\nJob " + job +
-               " is kept on the pending list and sent again later. This message is shown once a session.",
+    msgbox(service + " could not be updated: " + utf8_to_ansi(why) + kept +
+               " and sent again with the next change the service takes, or at the next start of Talvern. "
+               "This message is shown once a session.",
            vbExclamation | vbOKOnly, "Rez Izadeda");
-    // The time the user spent on the message does not end the rest of the save's skip.
-    if (stalledat) stalledat = std::chrono::steady_clock::now();
 }
+
+long jtmundelivered() { return jtmclient_detail::undelivered; }
+bool jtmnotanswering() { return jtmclient_detail::notanswering; }
+bool jtmlastanswered() { return jtmclient_detail::lastanswered; }
 
 jtm_reply jtmcreateorreplace(std::string_view url, std::string_view body, std::string_view jobno,
                              std::string_view putsuffix) {
@@ -293,14 +304,18 @@ std::string jtmputjob(const jobline& job) {
     if (!cfg.jobtrackerused) return "";
     const std::string jobno = trimvalue(job.Jobnumber.view());
     if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) return "";
-    return jtmcreateorreplace(fullurl(jtmjobpath(jobno)), jtmjobjson(job), jobno).body;
+    const jtm_reply up = jtmcreateorreplace(fullurl(jtmjobpath(jobno)), jtmjobjson(job), jobno);
+    if (up.ok()) jtmsendpending();
+    return up.body;
 }
 
 std::string jtmputrel(const relline& rel, const jobline& job) {
     using namespace jtmclient_detail;
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
     if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
-    return jtmcreateorreplace(fullurl(jtmrelpath(jobno, relno)), jtmreljson(rel, jobno), jobno).body;
+    const jtm_reply up = jtmcreateorreplace(fullurl(jtmrelpath(jobno, relno)), jtmreljson(rel, jobno), jobno);
+    if (up.ok()) jtmsendpending();
+    return up.body;
 }
 
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job) {
@@ -313,7 +328,10 @@ std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, 
         return "";
     }
     const jtm_reply up = jtmrequest("POST", fullurl("barlists/"), jtmbarlistjson(lines, relno, jobno));
+    // The delete went: without the list the release stays empty on the service until the job
+    // is sent again from the pending list.
     if (!up.ok()) jtmmarkpending(jobno, up);
+    else jtmsendpending();
     return up.body;
 }
 
@@ -326,6 +344,7 @@ bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool whol
         return false;
     }
     const jtm_reply r = jtmrequest("DELETE", fullurl(wholejob ? jtmjobpath(job) : jtmrelpath(job, rel)), "");
+    // No pending run from here: the deleted job may still stand in the job master file.
     if (r.ok() || (r.transported && r.status == 404)) return true;
     why = "The Rez Izadeda service at " + serviceaddress() + " " +
           (r.transported ? "answered with status " + std::to_string(r.status) : "could not be reached: " + utf8_to_ansi(r.error)) +

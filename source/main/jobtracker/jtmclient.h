@@ -5,10 +5,13 @@
 // bearer token (platform/http.h). Answers are read by status: a lookup answering 404, or 2xx
 // with a blank body, means the record is not held; 2xx with a body, held; anything else, or a
 // transport failure, means nothing can be sent now: the job goes to the pending-jobs file and
-// one message a run names the service. GET, PUT and DELETE are tried once more after a
+// one message a session names the service. GET, PUT and DELETE are tried once more after a
 // transport failure that kept the request from the service (no connection, not a time-out),
-// POST never. While a request waits the busy pointer shows. A 401 logs in once more and repeats the request once. The
-// token and the password are never shown or written anywhere.
+// POST never; a request that reached the service is never sent twice. A service that did not
+// answer in time is waited on once a session: every later request of the session is not sent,
+// its job goes pending at once, and the session says so once. While a request waits the busy
+// pointer shows. A 401 logs in once more and repeats the request once. The token and the
+// password are never shown or written anywhere.
 #pragma once
 
 #include "records/barline.h"
@@ -25,16 +28,20 @@ namespace tlv {
 
 // The client's time-outs in seconds: until the secure connection stands, and for the rest of
 // an exchange; the longest answer taken (a longer one fails as it arrives, the job stays
-// pending). Put back to 15 s, 30 s and 4 MiB by a state reset. After a request timed out, the
-// requests that follow within `stallseconds` of it (the rest of that save) are not sent: their
-// jobs go onto the pending list at once.
+// pending). Put back to 15 s, 30 s and 4 MiB by a state reset.
 struct jtm_settings {
     double connectseconds = 15;
     double transferseconds = 30;
     std::size_t maxanswerbytes = 4 * 1024 * 1024;
-    double stallseconds = 10;
 };
 jtm_settings& jtmsettings();
+
+// True once a request of this session timed out: nothing more is sent to the service until the
+// program starts again (the jobs changed meanwhile wait on the pending list).
+bool jtmnotanswering();
+// True when the last request that went out was answered with a 2xx status (the service takes
+// requests now).
+bool jtmlastanswered();
 
 // A record number as one path segment: trimmed, UTF-8, percent-encoded outside the unreserved
 // characters of RFC 3986.
@@ -81,9 +88,13 @@ bool jtmprecheck(std::string_view jobno, bool needjob, std::string_view jobmessa
 enum class jtm_held { no, yes, unknown };
 jtm_held jtmheld(const jtm_reply& lookup);
 
-// The job goes onto the pending-jobs file; the first time in a run the user is told why
-// (naming the service and the failure, never a token or password).
+// The job goes onto the pending-jobs file; the first time in a session the user is told why
+// (naming the service and the failure, never a token or password), and once more the first
+// time the service does not answer in time. Each call counts one job not delivered.
 void jtmmarkpending(std::string_view jobno, const jtm_reply& failed);
+// The count of jtmmarkpending calls in this program run (a job whose uploads all went leaves it
+// as it was).
+long jtmundelivered();
 
 // Create or replace a record at the full address: the lookup, then POST (not held) or PUT
 // (held) of the body; nothing when the lookup cannot tell. The answer of the upload; on any
@@ -119,6 +130,8 @@ std::string jtmputrel(const relline& rel, const jobline& job);
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
 // DELETE of the job (wholejob) or the release; false with the reason when it failed.
 bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool wholejob, std::string& why);
+// After each upload of these three that the service took, the pending jobs go (jtmsendpending,
+// jobtracker/jtmsync.h); not after a delete, whose job may still stand in the job master file.
 
 // Installs the client behind store/webclient.h.
 void install_jobtracker_client();

@@ -19,9 +19,11 @@
 #include "store/releasefile.h"
 #include "store/wholefile.h"
 #include "store/fileaccess.h"
+#include "store/jobtotals.h"
 
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -29,21 +31,8 @@ namespace tlv {
 namespace jtminit_detail {
 
 std::function<double()> timesource;
-
-// The modes of the run, put back on every way out.
-struct saved_modes {
-    bool barlisting = app.barlistingmode, detailing = app.detailingmode, estimating = app.estimatingmode;
-    ~saved_modes() {
-        app.barlistingmode = barlisting;
-        app.detailingmode = detailing;
-        app.estimatingmode = estimating;
-    }
-};
-void barlistingonly() {
-    app.barlistingmode = true;
-    app.detailingmode = false;
-    app.estimatingmode = false;
-}
+// A bulk upload or a pending run is under way: the uploads it makes start no other.
+bool running = false;
 
 // The number at the start of an answer, rounded half to even; 0 for none.
 std::int64_t linenumber(std::string_view answer) {
@@ -65,10 +54,29 @@ double jtmtimeofday() {
 }
 void install_jtm_timeofday(std::function<double()> source) { jtminit_detail::timesource = std::move(source); }
 
+jtm_barlisting_modes::jtm_barlisting_modes()
+    : barlisting_(app.barlistingmode), detailing_(app.detailingmode), estimating_(app.estimatingmode) {
+    set();
+}
+jtm_barlisting_modes::~jtm_barlisting_modes() {
+    app.barlistingmode = barlisting_;
+    app.detailingmode = detailing_;
+    app.estimatingmode = estimating_;
+}
+void jtm_barlisting_modes::set() {
+    app.barlistingmode = true;
+    app.detailingmode = false;
+    app.estimatingmode = false;
+}
+
 void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
     using namespace jtminit_detail;
-    const saved_modes modes;
-    barlistingonly();
+    if (running) return;
+    running = true;
+    struct running_end {
+        ~running_end() { running = false; }
+    } runend;
+    const jtm_barlisting_modes modes;
     std::vector<jobline> joblist(1);
     if (const store_result read = [&] {
             const caller_says_read_failure saying;
@@ -144,7 +152,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
     }
 
     const double start = jtmtimeofday();
-    barlistingonly();
+    jtm_barlisting_modes::set();
     std::int64_t total = 0;
     // Line numbers past the job list are cut to it.
     last = std::min<std::int64_t>(last, static_cast<std::int64_t>(working.size()) - 1);
@@ -161,29 +169,73 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         stopcode = 1;
         return true;
     };
+    // The pending jobs the service took whole (and those no job record holds, which can never
+    // be sent) leave the file; the others stay on it for the next time.
+    std::vector<std::string> sent, kept;
+    const auto settle = [&](const std::string& jobno, bool whole) {
+        if (!pendingonly || isblank(jobno)) return;
+        (whole ? sent : kept).push_back(jobno);
+    };
+    const auto leavefile = [&] {
+        if (!pendingonly) return;
+        std::vector<std::string> gone = sent;
+        for (std::size_t i = 1; i < requested.size(); ++i) {
+            bool known = false;
+            for (std::size_t k = 1; k < working.size() && !known; ++k)
+                known = sametext(working[k].Jobnumber.view(), requested[i]);
+            if (!known) gone.push_back(trimvalue(requested[i]));
+        }
+        // A job sent whole and still failing under another line of the file stays.
+        std::erase_if(gone, [&](const std::string& j) {
+            return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) { return sametext(j, k); });
+        });
+        (void)removefrompendingjobs(gone);
+    };
     if (first >= 1 && last >= first) {
         if (cfg.debugedb) msgbox("jobsub starts", vbOKOnly, "File Conversion");
         for (std::int64_t i = first; i <= last; ++i) {
             const jobline& job = working[static_cast<std::size_t>(i)];
             if (isblank(job.Jobnumber.view())) continue;
+            const long undelivered = jtmundelivered();
+            bool readwhole = true;
             showdisplaybox(job.Jobnumber.str(), 0.4f);
             jtmputjob(job);
             const std::string jobno = trimvalue(job.Jobnumber.view());
             if (cfg.debugedb) msgbox("relsubforonejob starts for job = " + jobno, vbOKOnly, "File Conversion");
             std::vector<relline> rels(1);
-            if (is_safe_file_name(jobno) && failed(fgetahrellst(jobno, rels), 0, jobno)) return;
+            if (is_safe_file_name(jobno)) {
+                const store_result read = fgetahrellst(jobno, rels);
+                readwhole = readwhole && read.ok;
+                if (failed(read, 0, jobno)) {
+                    settle(jobno, false);
+                    leavefile();
+                    return;
+                }
+            }
             for (std::size_t r = 1; r < rels.size(); ++r) {
                 if (isblank(rels[r].Releasenumber.view())) continue;
                 jtmputrel(rels[r], job);
                 std::vector<barline> lines(1);
                 const std::string relno = trimvalue(rels[r].Releasenumber.view());
                 const std::string path = barlistfilepath(relno);
-                if (!path.empty() && failed(fgetahbarlst(path, lines), r, relno)) return;
+                if (!path.empty()) {
+                    const store_result read = fgetahbarlst(path, lines);
+                    // A list that could not be read is not sent: the service keeps what it has.
+                    readwhole = readwhole && read.ok;
+                    if (failed(read, r, relno)) {
+                        settle(jobno, false);
+                        leavefile();
+                        return;
+                    }
+                    if (!read.ok) continue;
+                }
                 jtmputbarlst(lines, rels[r], job);
                 total += static_cast<std::int64_t>(lines.size()) - 1;
             }
+            settle(jobno, readwhole && jtmundelivered() == undelivered);
         }
     }
+    leavefile();
     const double end = jtmtimeofday();
 
     const std::int64_t s0 = static_cast<std::int64_t>(std::floor(start)), s1 = static_cast<std::int64_t>(std::floor(end));
@@ -195,10 +247,33 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         const double per = static_cast<double>(duration) * 1000.0 / static_cast<double>(total);
         text += "Seconds per 1000 barlines = " + formatnumbertext(trimvalue(per), "####.00") + "\r\n";
     }
+    // Jobs the service did not take are not reported as updated.
+    if (!kept.empty()) {
+        std::string names;
+        for (const std::string& k : kept) names += (names.empty() ? "" : ", ") + k;
+        text += "\r\nNot taken by the service, kept on the pending list: " + names + "\r\n";
+    }
     msgbox(text, vbOKOnly, pendingonly ? "Rez Izadeda - Pending Jobs Updated" : "Talvern Rez Izadeda Database Creation");
     playdonesound();
     showdisplaybox(std::to_string(total) + " Barlines . . .", 0.9f);
-    if (pendingonly) killfilewithretry(jtmpendingjobsfile());
+}
+
+void jtmsendpending() {
+    using namespace jtminit_detail;
+    // Only once the service takes requests again, and never from inside a run.
+    if (running || !cfg.jobtrackerused || isblank(app.jobtrackerauth) || jtmnotanswering() || !jtmlastanswered())
+        return;
+    const file_bytes file = read_whole_file(jtmpendingjobsfile());
+    if (file.status != read_status::ok) return;
+    bool anyjob = false;
+    for (const std::string& line : split_file_lines(file.bytes)) anyjob = anyjob || !isblank(line);
+    // A file of blank lines names nothing to send: it goes without a run.
+    if (!anyjob) {
+        (void)removefrompendingjobs({});
+        return;
+    }
+    std::int32_t stopcode = 0;
+    jtminitialize(stopcode, true);
 }
 
 } // namespace tlv

@@ -171,11 +171,15 @@ void jtmrefreshdeliverydates() {
 
 void jtmperiodicsync() {
     using namespace jtmsync_detail;
-    if (!cfg.jobtrackerused || isblank(app.jobtrackerauth) || stepping) return;
+    // A service that did not answer in time this session is not waited on again.
+    if (!cfg.jobtrackerused || isblank(app.jobtrackerauth) || stepping || jtmnotanswering()) return;
     stepping = true;
     struct stepping_end {
         ~stepping_end() { stepping = false; }
     } end;
+    // The documents, the dates and the pending jobs are the production's, whichever mode the
+    // master menu was left in: the bar lists, job master and release files of bar listing.
+    const jtm_barlisting_modes modes;
     jtmpdffoldersupload();
     if (!synced || clock().now() - jtmlastsynctime > 5) {
         jtmrefreshdeliverydates();
@@ -184,6 +188,7 @@ void jtmperiodicsync() {
     } else if (cfg.debugjtm) {
         sounds().beep();
     }
+    jtmsendpending();
 }
 
 } // namespace tlv

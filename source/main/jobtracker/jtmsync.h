@@ -35,12 +35,35 @@ void jtmperiodicsync();
 
 namespace tlv {
 
+// Bar listing alone while it lives: the service's records are the production's (the job
+// master, release files and bar lists of bar listing), whatever mode the user was in. The
+// three mode flags are put back on every way out.
+class jtm_barlisting_modes {
+  public:
+    jtm_barlisting_modes();
+    ~jtm_barlisting_modes();
+    jtm_barlisting_modes(const jtm_barlisting_modes&) = delete;
+    jtm_barlisting_modes& operator=(const jtm_barlisting_modes&) = delete;
+    static void set();
+
+  private:
+    bool barlisting_, detailing_, estimating_;
+};
+
 // The first bulk upload: each chosen job, then each of its releases with its bar list, and a
 // report of the time per 1000 bar lines. The jobs are a range of job-master lines or those
 // picked on the job selection screen ("S"); with `pendingonly`, those of the pending-jobs
-// file, which is deleted afterwards. `stopcode` becomes 1 when a line number is missing or
-// zero or the user stops at a failure. The mode flags are the same afterwards.
+// file: a job leaves the file once the service took it whole (its record, every release and
+// every bar list that could be read), or when no job record holds it; the others stay on it
+// and the report names them. A list that could not be read is not sent. `stopcode` becomes 1
+// when a line number is missing or zero or the user stops at a failure. The mode flags are the
+// same afterwards. Nothing while a run is under way.
 void jtminitialize(std::int32_t& stopcode, bool pendingonly);
+// The pending run (jtminitialize with `pendingonly`) when the pending-jobs file names a job and
+// the service takes requests: in use, a token held, the last request answered with a 2xx
+// status, no time-out this session, no run under way. Called after the start's login, after
+// each upload the service took and at the end of the periodic step.
+void jtmsendpending();
 // `datadrive` + \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt .
 std::string jtmpendingjobsfile();
 // Seconds since midnight by the workstation's clock (test seam: a function replaces it; an

@@ -1,8 +1,10 @@
-// The HTTP request object: one synchronous HTTPS request over Qt Network, waited on with user
-// input held off (windows still repaint). The server certificate is always verified against
-// the system's authorities plus any installed with `install_http_trust` (a private or test
-// authority); no certificate error is ever ignored. The connection is made per request and
-// not kept. Failures are values, never exceptions. Nothing here logs a header or a body.
+// The HTTP request object: one synchronous HTTPS request on a TLS connection of its own (Qt
+// Network's QSslSocket, HTTP/1.1, "Connection: close"), waited on with user input held off
+// (windows still repaint). The server certificate and its host name are always verified
+// against the system's authorities plus any installed with `install_http_trust` (a private or
+// test authority); no certificate error is ever ignored. A request is sent once: a connection
+// that closes without an answer is a failure, never a second sending. Failures are values,
+// never exceptions. Nothing here logs a header or a body.
 #pragma once
 
 #include <cstddef>

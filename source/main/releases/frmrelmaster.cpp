@@ -674,8 +674,7 @@ void frmRelmaster::zgrid_Change(int col, int row) {
     // edited.
     if (recorddeleted_) return;
     markedited(r);
-    if (cfg.jobtrackerused && r >= 1 && r <= count())
-        webclient().jtmputrel(rellines[static_cast<std::size_t>(r)], curjobline);
+    if (r >= 1 && r <= count()) webputrel(rellines[static_cast<std::size_t>(r)], curjobline);
 }
 
 void frmRelmaster::zgrid_Click(int col, int row) {

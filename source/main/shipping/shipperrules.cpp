@@ -378,7 +378,7 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
                 headersnotwritten += (headersnotwritten.empty() ? "" : ", ") + number;
                 if (headerwhy.empty()) headerwhy = header.error;
             }
-            if (cfg.jobtrackerused) webclient().jtmputrel(currelline, curjobline);
+            webputrel(currelline, curjobline);
         }
     }
     const store_result written = w.releases != asread ? fputahrellst(job, w.releases) : store_result{};

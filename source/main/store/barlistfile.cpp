@@ -599,7 +599,8 @@ store_result fputahbarlstwithheader(std::string_view path, const std::vector<bar
         trace("b12");
     }
     // The upload follows the save and only a save that succeeded; it never repeats the save.
-    if (result && cfg.jobtrackerused) webclient().jtmputbarlst(lines, currelline, curjobline);
+    // Only a production list goes: never a detailing list or an estimate.
+    if (result) webputbarlst(path, lines, currelline, curjobline);
     return result;
 }
 

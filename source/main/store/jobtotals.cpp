@@ -50,10 +50,12 @@ class mode_hold {
     bool barlisting_, detailing_;
 };
 
+std::string jobtotals_pendingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\"; }
+
 } // namespace
 
 store_result addtopendingjobs(const std::string& job) {
-    const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\JOBTRACKER\\";
+    const std::string folder = jobtotals_pendingfolder();
     makefolder(folder);
     const std::string path = folder + "VKZjobspending.txt";
     // One line a job: a job already waiting is sent once, however many requests failed.
@@ -69,6 +71,25 @@ store_result addtopendingjobs(const std::string& job) {
         }
     }
     return appendtosharedfile(path, job + "\r\n", 0);
+}
+
+store_result removefrompendingjobs(const std::vector<std::string>& jobs) {
+    return rewritesharedfile(jobtotals_pendingfolder() + "VKZjobspending.txt", [&jobs](std::string_view held) {
+        std::string kept;
+        std::size_t start = 0;
+        while (start < held.size()) {
+            const std::size_t end = std::min(held.find('\n', start), held.size());
+            std::string line(held.substr(start, end - start));
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            start = end + 1;
+            const std::string job = trimvalue(line);
+            if (job.empty()) continue;
+            bool sent = false;
+            for (const std::string& j : jobs) sent = sent || sametext(j, job);
+            if (!sent) kept += line + "\r\n";
+        }
+        return kept;
+    });
 }
 
 store_result updatejobmastotalsforcurrel() {
@@ -102,12 +123,8 @@ store_result updatejobmastotals(bool fromrels) {
     }
     jobtotalsfromrels(rels);
     store_result result = storejobline(true, app.jobsavepending, false);
-    if (webclient().jobtrackeroffline())
-        if (store_result pending = addtopendingjobs(job); !pending && result) result = pending;
-    if (cfg.jobtrackerused) {
-        webclient().jtmputjob(curjobline);
-        if (!fromrels) webclient().jtmputrel(currelline, curjobline);
-    }
+    if (store_result sent = webputjob(curjobline); !sent && result) result = sent;
+    if (!fromrels) webputrel(currelline, curjobline);
     if (!weights) return weights;
     return result;
 }

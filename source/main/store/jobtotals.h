@@ -22,6 +22,10 @@ namespace tlv {
 // file \TALVERN\DATA\JOBTRACKER\VKZjobspending.txt on the data drive (folder made when missing);
 // nothing when the file already names the job (compared trimmed, without regard to case).
 store_result addtopendingjobs(const std::string& job);
+// Takes the jobs off the pending-jobs file (compared trimmed, without regard to case), and the
+// blank lines with them; the file goes when nothing is left. Jobs appended meanwhile, here or
+// by another workstation, stay.
+store_result removefrompendingjobs(const std::vector<std::string>& jobs);
 // updatejobmastotals(false): after work on the current release's bar list.
 store_result updatejobmastotalsforcurrel();
 // updatejobmastotals(true): after an edited row of the releases screen.

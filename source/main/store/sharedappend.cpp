@@ -140,7 +140,56 @@ bool readtaken(const std::string& taken, std::size_t recordsize, std::string& by
     return true;
 }
 
+step_result rewriteonce(const std::string& native, const std::function<std::string(std::string_view)>& change) {
+    fd_hold file{::open(native.c_str(), O_RDWR | O_CLOEXEC)};
+    if (file.fd < 0) return errno == ENOENT ? step_result::done : step_result::failed;
+    file_lock_hold lock(file.fd);
+    // A file replaced while we waited is the new one's to rewrite.
+    struct stat opened {
+    }, named{};
+    if (::fstat(file.fd, &opened) != 0) return step_result::failed;
+    if (::stat(native.c_str(), &named) != 0) return errno == ENOENT ? step_result::done : step_result::failed;
+    if (opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) return step_result::retry_now;
+    std::string in;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return step_result::failed;
+        if (n == 0) break;
+        in.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::string out = change(in);
+    // Deleted under the lock: an appender that waited finds the name gone and makes it anew.
+    if (out.empty()) return ::unlink(native.c_str()) == 0 ? step_result::done : step_result::failed;
+    if (out == in) return step_result::done;
+    if (::lseek(file.fd, 0, SEEK_SET) != 0 || !writeall(file.fd, out) ||
+        ::ftruncate(file.fd, static_cast<off_t>(out.size())) != 0)
+        return step_result::failed;
+    return ::fsync(file.fd) == 0 ? step_result::done : step_result::failed;
+}
+
 } // namespace
+
+store_result rewritesharedfile(std::string_view path, const std::function<std::string(std::string_view)>& change) {
+    if (write_blocked(write_gate::data_file))
+        return store_result::failure(std::string(path) + ": read-only mode");
+    const native_path target = resolve_path(path);
+    if (!target.ok) return store_result::failure(std::string(path) + ": " + target.error);
+    const std::string native = target.path.string();
+    bool written = false;
+    const bool ok = retry_step(file_step_retry, [&] {
+        for (int follow = 0; follow < 100; ++follow) {
+            const step_result r = rewriteonce(native, change);
+            if (r == step_result::retry_now) continue;
+            written = r == step_result::done;
+            return written;
+        }
+        return false;
+    });
+    if (ok && written) return {};
+    return store_result::failure("cannot rewrite " + std::string(path));
+}
 
 store_result appendtosharedfile(std::string_view path, std::string_view bytes,
                                 std::size_t recordsize) {

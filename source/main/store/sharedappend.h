@@ -7,6 +7,7 @@
 #include "store/storeresult.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ namespace tlv {
 // policy and its quit question.
 store_result appendtosharedfile(std::string_view path, std::string_view bytes,
                                 std::size_t recordsize);
+
+// Rewrites the file in place under its lock: `change` gets its whole content and gives the new
+// one; an empty result deletes the file. Appends waiting meanwhile land after the new content
+// (or in a new file of the name). A missing file is left missing. Nothing in read-only mode.
+store_result rewritesharedfile(std::string_view path, const std::function<std::string(std::string_view)>& change);
 
 struct takeover_result {
     bool existed = false; // there was a file to take over

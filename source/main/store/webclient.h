@@ -5,6 +5,7 @@
 
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "store/storeresult.h"
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,24 @@ class web_client {
     // The login failed this run: changed jobs go to the pending-jobs list instead.
     virtual bool jobtrackeroffline();
 };
+
+// What the service hears of is the shop's production: the jobs and releases of the job master
+// that bar listing and detailing share, and the production bar lists. Nothing of estimating
+// (its own job master and estimate lists) and no detailing list goes. Every road that uploads
+// a job, a release or a whole bar list goes through these three: with the service in use they
+// send through the client in use; while the service is switched off for the session (its login
+// failed) the job goes onto the pending-jobs file instead (the append's failure comes back).
+
+// The working mode's jobs are the production's (bar listing or detailing, not estimating).
+bool jobtrackerproductionmode();
+// The file is a production bar list: a .DAT list of the bar-list folder, written outside
+// estimating (a detailing list is a .DET, an estimate lives in the estimate folder).
+bool jobtrackerproductionlist(std::string_view path);
+store_result webputjob(const jobline& job);
+store_result webputrel(const relline& rel, const jobline& job);
+// After the list at `path` was written whole with this release and job in its header.
+store_result webputbarlst(std::string_view path, const std::vector<barline>& lines, const relline& rel,
+                          const jobline& job);
 
 // The client in use: the "not in use" one unless the web client installed its own.
 web_client& webclient();

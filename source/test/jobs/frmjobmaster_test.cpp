@@ -759,6 +759,35 @@ TEST_F(frmjobmaster_test, ClosingWithAMissingSizeModeMayStayButSaves) {
     f.jobarray[3].szish = "I";
 }
 
+// One press of Releases (or of Estimate List) with a job missing its modes warns once: OK goes
+// on to the job's releases, and the closing that follows does not ask again.
+TEST_F(frmjobmaster_test, GoingOnWithAMissingSizeModeWarnsOnce) {
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        setmode(mode);
+        writejobs(60);
+        std::vector<jobline> jobs = readjobs();
+        jobs[3].szish = "";
+        fputahjoblst(jobs);
+        int shown = 0;
+        formshowtargets().showrelmaster = [&] { ++shown; };
+        formshowtargets().loadbarlst = [] {};
+        formshowtargets().showbarlst = [&] { ++shown; };
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Line 3", vbOK, std::string("WARNING: 1 Job(s) Missing SZ and/or LN code"));
+        frmJobmaster& f = open();
+        f.zactivaterowcol(4, 2);
+        key(Qt::Key_F1);
+        QTRY_COMPARE(shown, 1);
+        EXPECT_EQ(loadedjobmaster(), nullptr);
+        EXPECT_EQ(dialogs.messages().size(), 1u) << "one warning for one press";
+        formshowtargets().showrelmaster = nullptr;
+        formshowtargets().loadbarlst = nullptr;
+        formshowtargets().showbarlst = nullptr;
+    }
+    setmode(0);
+}
+
 // When the system ends the program the jobs screen asks nothing: a job without its size mode
 // is saved as it is, and the releases screen it was to go on to does not come.
 TEST_F(frmjobmaster_test, AtTheSystemsEndTheListIsSavedUnaskedAndNoScreenFollows) {

@@ -193,9 +193,10 @@ INSTANTIATE_TEST_SUITE_P(jtmclient, jtmfault_test,
                                            jtmfault_case{"untrusted_certificate", 3, 0, "certificate"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A stalled service is waited on once a save: the rest of the save (the job and release after
-// the bar list) goes onto the pending list at once, with the busy pointer shown while it waits.
-TEST_F(jtmclient_test, after_one_time_out_the_rest_of_the_save_is_not_waited_on) {
+// A stalled service is waited on once a session: the rest of the save (the job and release
+// after the bar list) and every later request go onto the pending list at once, with the busy
+// pointer shown while it waits.
+TEST_F(jtmclient_test, after_one_time_out_the_rest_of_the_session_is_not_waited_on) {
     https_peer_answer stall;
     stall.what = https_peer_answer::stall;
     peer.standard = stall;
@@ -214,6 +215,31 @@ TEST_F(jtmclient_test, after_one_time_out_the_rest_of_the_save_is_not_waited_on)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(pending(), "1234\r\n");
     EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("Nothing more is sent to it in this session"), std::string::npos);
+    // Later in the session, also after the service came back, nothing is sent or waited on.
+    peer.standard = https_peer::json(200, "{}");
+    jtmputjob(job("5678"));
+    EXPECT_EQ(peer.requests.size(), 1u);
+    EXPECT_EQ(pending(), "1234\r\n5678\r\n");
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+// A service that takes a request and closes the connection without an answer: each request
+// is sent once (it may have reached the service), a POST never twice, and the job waits.
+TEST_F(jtmclient_test, a_connection_closed_without_an_answer_sends_each_request_once) {
+    https_peer_answer gone;
+    gone.what = https_peer_answer::close;
+    peer.standard = gone;
+    dialogs.expect_message("could not be updated: Connection closed", vbOK, "Rez Izadeda");
+    jtmputjob(job("1234"));
+    EXPECT_EQ(peer.requests.size(), 1u);
+    for (const char* method : {"GET", "PUT", "DELETE", "POST"}) {
+        peer.requests.clear();
+        const jtm_reply r = jtmrequest(method, peer.url() + "barlists/", "{}");
+        EXPECT_FALSE(r.transported) << method;
+        EXPECT_EQ(peer.requests.size(), 1u) << method;
+    }
+    EXPECT_EQ(pending(), "1234\r\n");
 }
 
 // An answer above the client's limit (4 MiB) is abandoned as it arrives and is no answer: the

@@ -12,6 +12,7 @@
 #include "platform/http.h"
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "support/https_peer.h"
 #include "support/recording_sound.h"
@@ -163,6 +164,52 @@ TEST_F(jtminit_test, a_selection_and_the_pending_jobs_file_send_their_jobs_in_or
     jtminitialize(stop, true); // no file: nothing at all
     EXPECT_TRUE(peer.requests.empty());
     EXPECT_EQ(stop, 0);
+}
+
+// The pending run takes off the file only the jobs the service took whole: a job whose bar
+// list was refused stays and is named in the report, and a job another workstation added while
+// the run went stays too.
+TEST_F(jtminit_test, the_pending_run_keeps_what_the_service_did_not_take) {
+    drive.write_file(jtmpendingjobsfile(), "B\r\nA\r\n");
+    peer.responder = [](const https_peer_request& r) {
+        if (r.method == "POST" && r.body.find("\"releaseNo\":\"A1\"") != std::string::npos) return https_peer::json(500, "no");
+        return r.method == "GET" ? https_peer::json(404, "") : https_peer::json(201, "{}");
+    };
+    bool added = false;
+    peer.onrequest = [&added](const https_peer_request&) {
+        if (!added) addtopendingjobs("C");
+        added = true;
+    };
+    dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda");
+    dialogs.expect_message("Not taken by the service, kept on the pending list: A", 1,
+                           std::string("Rez Izadeda - Pending Jobs Updated"));
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(sent(), join({job("B", {"B1"}), job("A", {"A1", "A2"})}));
+    EXPECT_EQ(drive.read_file(jtmpendingjobsfile()), "A\r\nC\r\n");
+}
+
+// A bar list that cannot be read is not sent (the service keeps its copy) and its job stays
+// pending; a file of blank lines goes without a run.
+TEST_F(jtminit_test, an_unreadable_list_is_not_sent_and_its_job_stays_pending) {
+    drive.write_file("X:\\TALVERN\\DATA\\BARLISTS\\B1.DAT", "not a bar list");
+    drive.write_file(jtmpendingjobsfile(), "B\r\n");
+    dialogs.expect_message("Continue anyway?", vbYes, std::string("File Conversion Error"));
+    dialogs.expect_message("Not taken by the service, kept on the pending list: B", 1,
+                           std::string("Rez Izadeda - Pending Jobs Updated"));
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(sent(), (std::vector<std::string>{"GET /jobs/B", "POST /jobs/B", "GET /releases/B/B1", "POST /releases/B/B1"}));
+    EXPECT_EQ(drive.read_file(jtmpendingjobsfile()), "B\r\n");
+
+    drive.write_file(jtmpendingjobsfile(), "\r\n  \r\n");
+    peer.requests.clear();
+    app.estimatingmode = false;
+    ASSERT_TRUE(jtmrequest("PUT", peer.url() + "jobs/B", "{}").ok()); // the service takes requests
+    peer.requests.clear();
+    jtmsendpending();
+    EXPECT_TRUE(peer.requests.empty());
+    EXPECT_FALSE(drive.exists(jtmpendingjobsfile()));
 }
 
 } // namespace

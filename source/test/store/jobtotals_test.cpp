@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <limits>
 
 namespace tlv::test {
@@ -340,14 +342,30 @@ TEST_F(jobtotals_test, ABlankReleaseKeepsTheStoredTotals) {
 
 TEST_F(jobtotals_test, TheWebServiceHearsOfTheJobAndRelease) {
     cfg.jobtrackerused = true;
-    web.offline = true;
     rebar_release();
     ASSERT_TRUE(updatejobmastotalsforcurrel());
     EXPECT_EQ(web.sent, (std::vector<std::string>{"job 1234", "rel 1234-001"}));
     ASSERT_TRUE(updatejobmastotalsfromrels());
     EXPECT_EQ(web.sent.back(), "job 1234");
-    // One line a job, however often it was saved while the service was off.
+    EXPECT_FALSE(drive.exists("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
+    // Switched off for the session (its login failed): nothing is sent, the job waits, one line
+    // a job however often it was saved.
+    web.sent.clear();
+    cfg.jobtrackerused = false;
+    web.offline = true;
+    ASSERT_TRUE(updatejobmastotalsforcurrel());
+    ASSERT_TRUE(updatejobmastotalsfromrels());
+    EXPECT_TRUE(web.sent.empty());
     EXPECT_EQ(drive.read_file("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"), "1234\r\n");
+    // In estimating mode the service hears of nothing, and nothing waits for it.
+    std::filesystem::remove(drive.path("X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
+    web.offline = false;
+    cfg.jobtrackerused = true;
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    EXPECT_TRUE(webputjob(curjobline));
+    EXPECT_TRUE(webputrel(currelline, curjobline));
+    EXPECT_TRUE(web.sent.empty());
 }
 
 TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
