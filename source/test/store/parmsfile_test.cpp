@@ -377,7 +377,7 @@ TEST_F(parmsfile_test, the_writers_refuse_lines_the_reader_would_refuse) {
 TEST_F(parmsfile_test, sql_rows_the_check_refuses_are_kept_and_the_defaults_used) {
     struct rows_twin : fake_twin {
         std::string value22;
-        store_result EDBgetparms(std::string_view) override {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
             calls.push_back("EDBgetparms");
             parmslines.setvalue(1, "C:");
             parmslines.setvalue(2, "C:");
