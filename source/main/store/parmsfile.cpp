@@ -504,8 +504,15 @@ store_result write_parms_file(const std::string& path, const std::string& bytes)
     return written;
 }
 
-// A failure while the user's rows in the SQL store are the ones the last read refused.
+// A failure while the user's rows in the SQL store are the ones the last read refused, or while
+// the session runs on the defaults of a refused preferences file (they are not the user's).
 store_result parms_keptsqlrows(const std::string& user) {
+    if (!parms_refusedfile().empty())
+        return store_result::failure(parms_refusedfile() + " " +
+                                     (parms_refusedas().empty() ? std::string("is not a preferences file")
+                                                                : parms_refusedas()) +
+                                     ", so this session runs on the default preferences; they are not saved over "
+                                     "the rows of " + user + " in the SQL store.");
     if (parms_refusedsqluser().empty() || !sametext(parms_refusedsqluser(), user)) return {};
     return store_result::failure("The setup preferences of " + user + " in the SQL store are not taken and are kept "
                                  "as they are; the preferences of this session are not saved over them.");
