@@ -13,6 +13,7 @@
 #include "sql/edbrows.h"
 #include "sql/edbusers.h"
 #include "common/number.h"
+#include "store/jobtotals.h"
 #include "store/parmslines.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <initializer_list>
 
@@ -162,6 +164,40 @@ std::string release_key(std::string_view name) {
 
 std::string job_key(std::string_view job) {
     return ucase(edb_clean(job));
+}
+
+// The Jobs table holds no weights: each production job's totals are those of its releases'
+// rows, summed as the job master's totals are (an estimate release left out). `job` names the
+// one job of `jobs` to sum for ("" for all). False when the operation ended.
+bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std::string& job) {
+    if (EDBbarestvalue() != 0) return true; // an estimate's totals are its estimating list's
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    const bool one = !job.empty();
+    if (!open_query(op, q,
+                    one ? QStringLiteral("SELECT * FROM Releases WHERE UPPER(jobnumber)=UPPER(?)")
+                        : QStringLiteral("SELECT * FROM Releases"),
+                    one ? std::initializer_list<QVariant>{ansi_to_qstring(job_key(job))} : std::initializer_list<QVariant>{},
+                    ran))
+        return false;
+    if (!ran) return true;
+    std::map<std::string, std::vector<std::size_t>> places;
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        jobs[k].jobtotals = {};
+        if (!isblank(jobs[k].Jobnumber)) places[job_key(jobs[k].Jobnumber.view())].push_back(k);
+    }
+    const std::vector<int> fields = edb_plan_read(q.record(), edb_releases());
+    const int jobplace = q.record().indexOf(QStringLiteral("jobnumber"));
+    if (jobplace < 0) return true;
+    while (q.next()) {
+        const auto found = places.find(job_key(qstring_to_ansi(q.value(jobplace).toString())));
+        if (found == places.end()) continue;
+        relline rel{};
+        edb_fill_record(edb_releases(), fields, q, &rel);
+        for (const std::size_t k : found->second) addreltotalstojob(jobs[k], rel);
+    }
+    if (q.lastError().isValid() && !op.goon(q.lastError())) return false;
+    return true;
 }
 
 } // namespace edbtwin_detail
@@ -363,7 +399,11 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
                     {ansi_to_qstring(job_key(jobnumber)), EDBbarestvalue()}, ran))
         return op.result();
     if (!ran || !j.next()) return op.result();
-    edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &job);
+    std::vector<jobline> one(2);
+    one[1] = job;
+    edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &one[1]);
+    j.finish();
+    if (add_release_totals(op, one, jobnumber)) job = one[1];
     return op.result();
 }
 
@@ -395,7 +435,8 @@ store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {
     if (!ran) return op.result();
     std::vector<jobline> read;
     if (!read_rows(op, q, edb_jobs(), read)) return op.result();
-    if (read.size() > 1) list = std::move(read);
+    q.finish();
+    if (read.size() > 1 && add_release_totals(op, read, "")) list = std::move(read);
     return op.result();
 }
 
