@@ -605,10 +605,10 @@ store_result write_parm_lines_to_file(const std::vector<int>& lines) {
 // the line held takes that value, so what is shown is what is stored. A file that cannot be
 // read again is written from the lines held alone.
 store_result write_whole_parms_file(const std::string& path, const std::vector<int>& kept) {
+    if (kept.empty()) return write_parms_file(path, file_image());
     const parms_lock lock(path);
     std::vector<std::string> filelines;
-    if (kept.empty() || !stored_parms_lines(path, filelines) || filelines.empty())
-        return write_parms_file(path, file_image());
+    if (!stored_parms_lines(path, filelines) || filelines.empty()) return write_parms_file(path, file_image());
     std::vector<std::string> image(static_cast<std::size_t>(line_count));
     for (int k = 1; k <= line_count; ++k) image[static_cast<std::size_t>(k) - 1] = parmslines.line(k);
     for (const int n : kept) {
