@@ -171,12 +171,21 @@ std::string job_key(std::string_view job) {
 // one job of `jobs` to sum for ("" for all). False when the operation ended.
 bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std::string& job) {
     if (EDBbarestvalue() != 0) return true; // an estimate's totals are its estimating list's
+    // The columns the sum needs: the job key, the release number (an estimate release is left
+    // out) and the release totals.
+    static const QString columns = [] {
+        QString list = QStringLiteral("jobnumber");
+        for (const edb_column& c : edb_releases().fields)
+            if (c.field && (c.field->name == "Releasenumber" || c.field->name == "reltotals"))
+                list += QStringLiteral(", ") + QString::fromStdString(c.name);
+        return list;
+    }();
     QSqlQuery q(op.connection().db());
     bool ran = false;
     const bool one = !job.empty();
     if (!open_query(op, q,
-                    one ? QStringLiteral("SELECT * FROM Releases WHERE UPPER(jobnumber)=UPPER(?)")
-                        : QStringLiteral("SELECT * FROM Releases"),
+                    one ? QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Releases WHERE UPPER(jobnumber)=UPPER(?)")
+                        : QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Releases"),
                     one ? std::initializer_list<QVariant>{ansi_to_qstring(job_key(job))} : std::initializer_list<QVariant>{},
                     ran))
         return false;
