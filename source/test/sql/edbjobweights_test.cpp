@@ -6,6 +6,7 @@
 #include "jobs/frmjobmaster.h"
 
 #include "common/files.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "records/jobline.h"

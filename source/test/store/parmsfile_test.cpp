@@ -555,6 +555,30 @@ TEST_F(parmsfile_test, a_whole_save_keeps_what_it_did_not_read_or_type) {
     cfg.sqldualwrite = false;
 }
 
+// A store that cannot be read leaves the lines held as they were (not the file's, not blank),
+// with the failure; nothing of the settings is applied again.
+TEST_F(parmsfile_test, a_store_read_that_fails_leaves_the_lines_held) {
+    struct gone : fake_twin {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
+            parmslines.setvalue(7, "HALF READ");
+            return store_result::failure("Error during EDBgetparms: the server is gone");
+        }
+    } twin;
+    twin.user = "ANN";
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    parmslines.setvalue(7, "ANN'S 13");
+    const int before = applied;
+    cfg.sqlstore = true;
+    const store_result read = getparms();
+    cfg.sqlstore = false;
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error.find("the server is gone"), std::string::npos);
+    EXPECT_EQ(trimvalue(parmslines.value(7)), "ANN'S 13");
+    EXPECT_EQ(trimvalue(parmslines.value(1)), "C:");
+    EXPECT_EQ(applied, before);
+}
+
 // With the SQL store only the user's rows of the lines go to the store; in dual-write mode the
 // file's lines too, over the file as it is.
 TEST_F(parmsfile_test, the_line_writer_sends_only_its_rows_to_the_sql_store) {
