@@ -541,6 +541,12 @@ void EDBconvertflatfiles(std::int32_t& status, bool erased) {
         const store_result p = sqltwin().EDBputparmsprompts();
         if (!p.ok && !r.fault(p.error)) return;
     }
+    {
+        // Every account, ADMIN among them, holds the site's preferences (the lines in use), and
+        // the site's counters start from them.
+        const store_result p = sqltwin().EDBgivesiteparms();
+        if (!p.ok && !r.fault(p.error)) return;
+    }
     cfg.sqlonetimecreate = false;
     const double end = seconds_since_midnight();
     msgbox(edbcreate_report(start, end, r.total), vbOKOnly, title);

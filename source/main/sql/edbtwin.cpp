@@ -11,6 +11,9 @@
 #include "records/matline.h"
 #include "sql/edbconnect.h"
 #include "sql/edbrows.h"
+#include "sql/edbusers.h"
+#include "common/number.h"
+#include "store/jobtotals.h"
 #include "store/parmslines.h"
 
 #include <QDateTime>
@@ -20,6 +23,8 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <initializer_list>
 
 namespace tlv {
@@ -159,6 +164,49 @@ std::string release_key(std::string_view name) {
 
 std::string job_key(std::string_view job) {
     return ucase(edb_clean(job));
+}
+
+// The Jobs table holds no weights: each production job's totals are those of its releases'
+// rows, summed as the job master's totals are (an estimate release left out). `job` names the
+// one job of `jobs` to sum for ("" for all). False when the operation ended.
+bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std::string& job) {
+    if (EDBbarestvalue() != 0) return true; // an estimate's totals are its estimating list's
+    // The columns the sum needs: the job key, the release number (an estimate release is left
+    // out) and the release totals.
+    static const QString columns = [] {
+        QString list = QStringLiteral("jobnumber");
+        for (const edb_column& c : edb_releases().fields)
+            if (c.field && (c.field->name == "Releasenumber" || c.field->name == "reltotals"))
+                list += QStringLiteral(", ") + QString::fromStdString(c.name);
+        return list;
+    }();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    const bool one = !job.empty();
+    if (!open_query(op, q,
+                    one ? QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Releases WHERE UPPER(jobnumber)=UPPER(?)")
+                        : QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Releases"),
+                    one ? std::initializer_list<QVariant>{ansi_to_qstring(job_key(job))} : std::initializer_list<QVariant>{},
+                    ran))
+        return false;
+    if (!ran) return true;
+    std::map<std::string, std::vector<std::size_t>> places;
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        jobs[k].jobtotals = {};
+        if (!isblank(jobs[k].Jobnumber)) places[job_key(jobs[k].Jobnumber.view())].push_back(k);
+    }
+    const std::vector<int> fields = edb_plan_read(q.record(), edb_releases());
+    const int jobplace = q.record().indexOf(QStringLiteral("jobnumber"));
+    if (jobplace < 0) return true;
+    while (q.next()) {
+        const auto found = places.find(job_key(qstring_to_ansi(q.value(jobplace).toString())));
+        if (found == places.end()) continue;
+        relline rel{};
+        edb_fill_record(edb_releases(), fields, q, &rel);
+        for (const std::size_t k : found->second) addreltotalstojob(jobs[k], rel);
+    }
+    if (q.lastError().isValid() && !op.goon(q.lastError())) return false;
+    return true;
 }
 
 } // namespace edbtwin_detail
@@ -360,7 +408,11 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
                     {ansi_to_qstring(job_key(jobnumber)), EDBbarestvalue()}, ran))
         return op.result();
     if (!ran || !j.next()) return op.result();
-    edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &job);
+    std::vector<jobline> one(2);
+    one[1] = job;
+    edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &one[1]);
+    j.finish();
+    if (add_release_totals(op, one, jobnumber)) job = one[1];
     return op.result();
 }
 
@@ -392,7 +444,8 @@ store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {
     if (!ran) return op.result();
     std::vector<jobline> read;
     if (!read_rows(op, q, edb_jobs(), read)) return op.result();
-    if (read.size() > 1) list = std::move(read);
+    q.finish();
+    if (read.size() > 1 && add_release_totals(op, read, "")) list = std::move(read);
     return op.result();
 }
 
@@ -435,21 +488,33 @@ store_result edb_twin::EDBfgetahmaterials() {
     return op.result();
 }
 
-// --- Setup preferences by user ---------------------------------------------------------------
+// --- Setup preferences by user, and the site's counters ---------------------------------------
 
 namespace edbtwin_detail {
 
 constexpr int pref_lines = preference_lines::count;
 constexpr int pref_value_width = preference_lines::valuewidth;
 constexpr int prompt_width = 40;
+constexpr const char* sitecounters_group = "SiteCounters";
 
 // The store switches of lines 468 and 469 are never kept per user.
-bool switch_line(int n) { return n == 468 || n == 469; }
+bool switch_line(int n) { return preference_lines::isstoreswitch(n); }
 
 // A line number read from a row; 0 for one outside 1..800.
 int row_line(const QVariant& v) {
     const std::optional<long long> n = edb_integer(v);
     return n && *n >= 1 && *n <= pref_lines ? static_cast<int>(*n) : 0;
+}
+
+// What a row stores of line n held in memory: the whole value area (a path of 60 characters
+// comes back whole), empty for the store switches.
+QString stored_value(int n) {
+    return ansi_to_qstring(switch_line(n) ? std::string() : rtrimnul(parmslines.value(n)));
+}
+
+// A stored value as a line's value: trimmed and cut to the value area.
+std::string line_value(const QVariant& v) {
+    return leftchars(trimvalue(qstring_to_ansi(v.toString())), pref_value_width);
 }
 
 // Replaces one group of rows of a table by `rows` (one per line) in one transaction.
@@ -477,6 +542,129 @@ store_result replace_rows(edb_operation& op, const std::string& group, const QSt
     return op.result();
 }
 
+// The stores whose counter table this run has seen standing.
+std::set<std::string> sitecounters_seen;
+const bool sitecounters_seen_reset = register_state_reset([] { sitecounters_seen.clear(); });
+
+// The site's counter table, made where a store made before it lacks it (on the engines whose
+// tables Talvern makes; a concurrent make of another workstation is seen by the look after).
+step ensure_sitecounters(edb_operation& op) {
+    if (!op.connected()) return op.goon_unconnected() ? step::skipped : step::end;
+    const std::string store = edb_connect_text();
+    if (sitecounters_seen.count(store) != 0) return step::done;
+    const QString look = QStringLiteral("SELECT COUNT(*) FROM SiteCounters WHERE line=0");
+    QSqlQuery probe(op.connection().db());
+    bool there = probe.exec(look);
+    if (!there && !op.shared() &&
+        (op.connection().engine() == sql_engine::sqlite || op.connection().postgres())) {
+        for (const std::string& statement : edb_sitecounters_schema()) {
+            QSqlQuery make(op.connection().db());
+            make.exec(QString::fromStdString(statement));
+        }
+        probe = QSqlQuery(op.connection().db());
+        there = probe.exec(look);
+    }
+    if (there) {
+        sitecounters_seen.insert(store);
+        return step::done;
+    }
+    return op.goon(probe.lastError()) ? step::skipped : step::end;
+}
+
+// A value's number when it is one (it begins with a digit, after blanks).
+std::optional<double> counter_number(std::string_view value) {
+    const std::string t = trimvalue(value);
+    if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
+    return val(t);
+}
+
+// The first value of the site's counter of line n: `seed`, or a greater number a user's own row
+// of the line holds (the counter was kept per user before). Nullopt when the rows could not
+// be read.
+std::optional<std::string> counter_start(edb_operation& op, int n, const std::string& seed) {
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT parmsline FROM UsersSetupPref WHERE line=?"), {n}, ran) || !ran)
+        return std::nullopt;
+    std::string start = rtrimnul(leftchars(seed, pref_value_width));
+    std::optional<double> highest = counter_number(start);
+    while (q.next()) {
+        const std::string value = rtrimnul(leftchars(qstring_to_ansi(q.value(0).toString()), pref_value_width));
+        const std::optional<double> number = counter_number(value);
+        if (number && (!highest || *number > *highest)) {
+            highest = number;
+            start = value;
+        }
+    }
+    if (q.lastError().isValid() && !op.goon(q.lastError())) return std::nullopt;
+    return start;
+}
+
+// Gives the site's counter of line n its first value when it has none, under the counters'
+// lock; a counter another workstation started meanwhile stays as it is.
+step start_counter(edb_operation& op, int n, const std::string& seed) {
+    if (begin(op, sitecounters_group) != step::done) return step::end;
+    QSqlQuery q(op.connection().db());
+    if (run(op, q, QStringLiteral("SELECT COUNT(*) FROM SiteCounters WHERE line=?"), {n}) != step::done || !q.next())
+        return step::end;
+    const bool there = q.value(0).toInt() != 0;
+    q.finish();
+    if (!there) {
+        const std::optional<std::string> start = counter_start(op, n, seed);
+        if (!start) return step::end;
+        QSqlQuery insert(op.connection().db());
+        if (run(op, insert, QStringLiteral("INSERT INTO SiteCounters (line, parmsline) VALUES (?, ?)"),
+                {n, ansi_to_qstring(*start)}) != step::done)
+            return step::end;
+    }
+    return commit(op);
+}
+
+// Every account of the store, ADMIN among them whether made yet or not, as the store spells
+// the names. Nullopt when the accounts could not be read.
+std::optional<std::vector<QString>> account_names(edb_operation& op) {
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT name FROM Users"), {}, ran) || !ran) return std::nullopt;
+    std::vector<QString> names;
+    bool admin = false;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (isblank(qstring_to_ansi(name))) continue;
+        if (ucase(edb_clean(qstring_to_ansi(name))) == "ADMIN") admin = true;
+        names.push_back(name);
+    }
+    if (q.lastError().isValid() && !op.goon(q.lastError())) return std::nullopt;
+    if (!admin) names.insert(names.begin(), QStringLiteral("ADMIN"));
+    return names;
+}
+
+// Rows of the lines the user holds none of, from the lines in use, in one transaction.
+step fill_rows(edb_operation& op, const QString& name) {
+    const QString key = ansi_to_qstring(ucase(edb_clean(qstring_to_ansi(name))));
+    if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) != step::done) return step::end;
+    std::vector<bool> held(static_cast<std::size_t>(pref_lines) + 1, false);
+    {
+        QSqlQuery q(op.connection().db());
+        if (run(op, q, QStringLiteral("SELECT line FROM UsersSetupPref WHERE UPPER(name)=UPPER(?)"), {key}) !=
+            step::done)
+            return step::end;
+        while (q.next())
+            if (const int n = row_line(q.value(0))) held[static_cast<std::size_t>(n)] = true;
+    }
+    QSqlQuery insert(op.connection().db());
+    if (!insert.prepare(QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)")))
+        return op.goon(insert.lastError()) ? step::skipped : step::end;
+    for (int n = 1; n <= pref_lines; ++n) {
+        if (held[static_cast<std::size_t>(n)]) continue;
+        insert.bindValue(0, name);
+        insert.bindValue(1, n);
+        insert.bindValue(2, stored_value(n));
+        if (!insert.exec() && !op.goon(insert.lastError())) return step::end;
+    }
+    return commit(op);
+}
+
 } // namespace edbtwin_detail
 
 store_result edb_twin::EDBputparmsprompts() {
@@ -499,11 +687,7 @@ store_result edb_twin::EDBputparms(std::string_view user) {
     const QString key = ansi_to_qstring(ucase(edb_clean(user)));
     const QString name = ansi_to_qstring(user);
     std::vector<std::vector<QVariant>> rows;
-    for (int n = 1; n <= pref_lines; ++n) {
-        // The whole value area: a path of 60 characters comes back whole.
-        const std::string value = switch_line(n) ? std::string() : rtrimnul(parmslines.value(n));
-        rows.push_back({name, n, ansi_to_qstring(value)});
-    }
+    for (int n = 1; n <= pref_lines; ++n) rows.push_back({name, n, stored_value(n)});
     // While the database is still to be made, every user's rows go.
     const bool all = cfg.sqlonetimecreate;
     return replace_rows(op, "UsersSetupPref/" + qstring_to_ansi(key),
@@ -525,7 +709,6 @@ store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<
     if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) == step::end) return op.result();
     for (const int n : lines) {
         if (n < 1 || n > pref_lines) continue;
-        const std::string value = switch_line(n) ? std::string() : rtrimnul(parmslines.value(n));
         {
             QSqlQuery q(op.connection().db());
             if (run(op, q, QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
@@ -534,111 +717,145 @@ store_result edb_twin::EDBputparmlines(std::string_view user, const std::vector<
         }
         QSqlQuery q(op.connection().db());
         if (run(op, q, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
-                {name, n, ansi_to_qstring(value)}) == step::end)
+                {name, n, stored_value(n)}) == step::end)
             return op.result();
     }
     commit(op);
     return op.result();
 }
 
-store_result edb_twin::EDBtakeparmline(std::string_view user, int n,
-                                      const std::function<std::optional<std::string>(const std::string&)>& advance,
-                                      std::string& held) {
+store_result edb_twin::EDBtakesitecounter(int n, const std::string& seed,
+                                         const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                         std::string& held) {
     using namespace edbtwin_detail;
     held.assign(pref_value_width, ' ');
-    if (isblank(user) || n < 1 || n > pref_lines || switch_line(n))
-        return store_result::failure("Line " + std::to_string(n) + " holds no counter of the SQL store");
+    if (!preference_lines::iscounter(n))
+        return store_result::failure("Line " + std::to_string(n) + " holds no counter of the site");
     const edb_caller_says_failure saying;
-    edb_operation op("EDBtakeparmline", "EDB Error");
-    const QString key = ansi_to_qstring(ucase(edb_clean(user)));
-    const QString name = ansi_to_qstring(user);
+    edb_operation op("EDBtakesitecounter", "EDB Error");
     // A step that did not run ends the take: a counter is never handed out unwritten.
     const auto ended = [&op] {
         const store_result r = op.result();
-        return r ? store_result::failure("Error during EDBtakeparmline: the store did not answer") : r;
+        return r ? store_result::failure("Error during EDBtakesitecounter: the store did not answer") : r;
     };
     op.connect();
+    if (ensure_sitecounters(op) != step::done) return ended();
     // Each turn reads the row and writes the advanced value only while the row holds what was
     // read: one statement, which every engine makes atomic. A turn lost to another
     // workstation's take reads again.
     for (int turn = 0; turn < 1000; ++turn) {
         QSqlQuery q(op.connection().db());
         bool ran = false;
-        if (!open_query(op, q,
-                        QStringLiteral("SELECT parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
-                        {key, n}, ran) ||
-            !ran)
+        if (!open_query(op, q, QStringLiteral("SELECT parmsline FROM SiteCounters WHERE line=?"), {n}, ran) || !ran)
             return ended();
         const bool found = q.next();
         const QVariant stored = found ? q.value(0) : QVariant();
         q.finish();
+        if (!found) {
+            if (start_counter(op, n, seed) != step::done) return ended();
+            continue;
+        }
         std::string value = leftchars(qstring_to_ansi(stored.toString()), pref_value_width);
         value.resize(pref_value_width, ' ');
         held = value;
         const std::optional<std::string> next = advance(value);
         if (!next) return op.result();
-        std::string written = rtrimnul(leftchars(*next, pref_value_width));
-        if (!found) {
-            // No row yet: it is made under the group's lock, as a line write makes it.
-            if (begin(op, "UsersSetupPref/" + qstring_to_ansi(key)) != step::done) return ended();
-            QSqlQuery again(op.connection().db());
-            if (run(op, again,
-                    QStringLiteral("SELECT COUNT(*) FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) AND line=?"),
-                    {key, n}) != step::done || !again.next())
-                return ended();
-            if (again.value(0).toInt() != 0) {
-                op.connection().rollback();
-                continue;
-            }
-            QSqlQuery insert(op.connection().db());
-            if (run(op, insert, QStringLiteral("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES (?, ?, ?)"),
-                    {name, n, ansi_to_qstring(written)}) != step::done ||
-                commit(op) != step::done)
-                return ended();
-            return op.result();
-        }
+        const QString written = ansi_to_qstring(rtrimnul(leftchars(*next, pref_value_width)));
         QSqlQuery update(op.connection().db());
         const step s =
             stored.isNull()
-                ? run(op, update,
-                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
-                                     "parmsline IS NULL"),
-                      {ansi_to_qstring(written), key, n})
-                : run(op, update,
-                      QStringLiteral("UPDATE UsersSetupPref SET parmsline=? WHERE UPPER(name)=UPPER(?) AND line=? AND "
-                                     "parmsline=?"),
-                      {ansi_to_qstring(written), key, n, stored});
+                ? run(op, update, QStringLiteral("UPDATE SiteCounters SET parmsline=? WHERE line=? AND parmsline IS NULL"),
+                      {written, n})
+                : run(op, update, QStringLiteral("UPDATE SiteCounters SET parmsline=? WHERE line=? AND parmsline=?"),
+                      {written, n, stored});
         if (s != step::done) return ended();
         if (update.numRowsAffected() > 0) return op.result();
     }
-    return store_result::failure("Error during EDBtakeparmline: line " + std::to_string(n) +
+    return store_result::failure("Error during EDBtakesitecounter: line " + std::to_string(n) +
                                  " changed at every read; nothing was taken");
 }
 
-store_result edb_twin::EDBgetparms(std::string_view user) {
+store_result edb_twin::EDBputsitecounters(const std::vector<int>& lines) {
     using namespace edbtwin_detail;
+    // The screen that changed the setting says a failure once, with its result.
+    const edb_caller_says_failure saying;
+    edb_operation op("EDBputsitecounters", "EDB Error");
+    op.connect();
+    if (ensure_sitecounters(op) == step::end || begin(op, sitecounters_group) == step::end) return op.result();
+    for (const int n : lines) {
+        if (!preference_lines::iscounter(n)) continue;
+        {
+            QSqlQuery q(op.connection().db());
+            if (run(op, q, QStringLiteral("DELETE FROM SiteCounters WHERE line=?"), {n}) == step::end)
+                return op.result();
+        }
+        QSqlQuery q(op.connection().db());
+        if (run(op, q, QStringLiteral("INSERT INTO SiteCounters (line, parmsline) VALUES (?, ?)"),
+                {n, stored_value(n)}) == step::end)
+            return op.result();
+    }
+    commit(op);
+    return op.result();
+}
+
+store_result edb_twin::EDBgivesiteparms() {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBgivesiteparms", "EDB Error");
+    op.connect();
+    if (const std::optional<std::vector<QString>> names = account_names(op)) {
+        for (const QString& name : *names)
+            if (fill_rows(op, name) == step::end) return op.result();
+    } else {
+        return op.result();
+    }
+    if (ensure_sitecounters(op) == step::end) return op.result();
+    for (const int n : preference_lines::counters)
+        if (start_counter(op, n, parmslines.value(n)) == step::end) return op.result();
+    return op.result();
+}
+
+store_result edb_twin::EDBgetparms(std::string_view user, std::vector<int>& missing) {
+    using namespace edbtwin_detail;
+    missing.clear();
     edb_operation op("EDBgetparms", "EDB Error");
     op.connect();
-    QSqlQuery q(op.connection().db());
-    bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT line, parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) ORDER BY line"),
-                    {ansi_to_qstring(ucase(edb_clean(user)))}, ran) ||
-        !ran)
-        return op.result();
-    // Each row goes back to the line it names, so a missing row moves no other value.
-    int rows = 0;
-    while (q.next()) {
-        ++rows;
-        const int n = row_line(q.value(0));
-        if (n == 0 || switch_line(n)) continue;
-        std::string value = leftchars(trimvalue(qstring_to_ansi(q.value(1).toString())), pref_value_width);
-        parmslines.setvalue(n, value);
+    // Read whole before any line is set: a read that fails leaves the lines as they were.
+    std::vector<std::optional<std::string>> values(static_cast<std::size_t>(pref_lines) + 1);
+    {
+        QSqlQuery q(op.connection().db());
+        bool ran = false;
+        if (!open_query(op, q,
+                        QStringLiteral("SELECT line, parmsline FROM UsersSetupPref WHERE UPPER(name)=UPPER(?) ORDER BY line"),
+                        {ansi_to_qstring(ucase(edb_clean(user)))}, ran) ||
+            !ran)
+            return op.failed() ? op.result() : store_result::failure("Error during EDBgetparms: the store did not answer");
+        // Each row goes back to the line it names, so a missing row moves no other value.
+        while (q.next()) {
+            const int n = row_line(q.value(0));
+            if (n == 0 || switch_line(n)) continue;
+            values[static_cast<std::size_t>(n)] = line_value(q.value(1));
+        }
+        if (q.lastError().isValid()) op.goon(q.lastError());
     }
-    if (q.lastError().isValid()) op.goon(q.lastError());
-    // A user whose preferences were never stored: the caller keeps to the preferences file
-    // rather than run on 800 blank lines (no drives, no folders).
-    if (rows == 0 && !op.failed())
-        return store_result::failure("The SQL store holds no setup preferences of " + trimvalue(user));
+    // The site's counters go over the user's own rows of those lines.
+    if (!op.failed() && ensure_sitecounters(op) == step::done) {
+        QSqlQuery q(op.connection().db());
+        bool ran = false;
+        if (open_query(op, q, QStringLiteral("SELECT line, parmsline FROM SiteCounters"), {}, ran) && ran) {
+            while (q.next()) {
+                const int n = row_line(q.value(0));
+                if (preference_lines::iscounter(n)) values[static_cast<std::size_t>(n)] = line_value(q.value(1));
+            }
+            if (q.lastError().isValid()) op.goon(q.lastError());
+        }
+    }
+    if (op.failed()) return op.result();
+    for (int n = 1; n <= pref_lines; ++n) {
+        if (const std::optional<std::string>& value = values[static_cast<std::size_t>(n)])
+            parmslines.setvalue(n, *value);
+        else if (!switch_line(n))
+            missing.push_back(n);
+    }
     return op.result();
 }
 

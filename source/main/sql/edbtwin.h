@@ -2,8 +2,9 @@
 // Releases, Barlines and Materials. Each call opens its own connection and closes it before
 // it returns; each writer replaces its group of rows in one transaction, so a failure, a "No"
 // in the error box or a lost server leaves the old rows. Every value is a bound parameter.
-// Also the setup preferences of each user with their shared labels, and the job-master lock
-// row (sql/edbusers.h holds the accounts themselves).
+// Also the setup preferences of each user with their shared labels, the site's counters (the
+// preference lines that count, one row each for the whole site in SiteCounters), and the
+// job-master lock row (sql/edbusers.h holds the accounts themselves).
 #pragma once
 
 #include "sql/edbconnect.h"
@@ -27,13 +28,15 @@ class edb_twin : public sql_twin {
     store_result EDBfgetahmaterials() override;
     store_result EDBfputahmaterials() override;
     store_result EDBrelexists(std::string_view name, bool& exists) override;
-    store_result EDBgetparms(std::string_view user) override;
+    store_result EDBgetparms(std::string_view user, std::vector<int>& missing) override;
     store_result EDBgetparmsprompts(std::vector<std::string>& prompts) override;
     store_result EDBputparms(std::string_view user) override;
     store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines) override;
-    store_result EDBtakeparmline(std::string_view user, int n,
-                                 const std::function<std::optional<std::string>(const std::string&)>& advance,
-                                 std::string& held) override;
+    store_result EDBtakesitecounter(int n, const std::string& seed,
+                                    const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                    std::string& held) override;
+    store_result EDBputsitecounters(const std::vector<int>& lines) override;
+    store_result EDBgivesiteparms() override;
     store_result EDBputparmsprompts() override;
     // The lock is one insert under a unique key: of two users taking it at once exactly one
     // holds it; the other's call fails. A clear the store could not take (the server gone) is

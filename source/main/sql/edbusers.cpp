@@ -288,7 +288,7 @@ std::string sqlpasswordtext(std::string_view typed) {
 std::vector<std::string> edb_user_schema(sql_engine engine) {
     const bool lite = engine == sql_engine::sqlite;
     const std::string time = lite ? "TEXT" : "TIMESTAMP";
-    return {
+    std::vector<std::string> schema{
         "CREATE TABLE IF NOT EXISTS SetupPrompts (line INTEGER, prompt VARCHAR(40))",
         "CREATE TABLE IF NOT EXISTS UsersSetupPref (name VARCHAR(100), line INTEGER, parmsline VARCHAR(60))",
         "CREATE INDEX IF NOT EXISTS userssetuppref_name ON UsersSetupPref (UPPER(name), line)",
@@ -304,6 +304,16 @@ std::vector<std::string> edb_user_schema(sql_engine engine) {
         "CREATE TABLE IF NOT EXISTS FileLocks (name VARCHAR(100), locktablename VARCHAR(50), locktablenamerelno "
         "VARCHAR(50), locksetbyprocess VARCHAR(50), datetimelockset " + time + ")",
         "CREATE UNIQUE INDEX IF NOT EXISTS filelocks_table ON FileLocks (locktablename)",
+    };
+    for (std::string& statement : edb_sitecounters_schema()) schema.push_back(std::move(statement));
+    return schema;
+}
+
+std::vector<std::string> edb_sitecounters_schema() {
+    return {
+        "CREATE TABLE IF NOT EXISTS SiteCounters (line INTEGER, parmsline VARCHAR(60))",
+        // One row a line: of two workstations starting a counter at once one row lands.
+        "CREATE UNIQUE INDEX IF NOT EXISTS sitecounters_line ON SiteCounters (line)",
     };
 }
 

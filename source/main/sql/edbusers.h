@@ -67,5 +67,9 @@ std::string sqlpasswordtext(std::string_view typed);
 // CREATE TABLE IF NOT EXISTS statements of the account, history, rights, preference and lock
 // tables for an engine.
 std::vector<std::string> edb_user_schema(sql_engine engine);
+// The table of the site's counters (one row a counted preference line, under a unique key),
+// part of the schema above: made by a counter operation too where a store made before it
+// lacks it.
+std::vector<std::string> edb_sitecounters_schema();
 
 } // namespace tlv

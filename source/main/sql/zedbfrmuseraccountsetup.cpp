@@ -9,6 +9,7 @@
 #include "sql/edbconnect.h"
 #include "sql/edbtwin.h"
 #include "sql/edbusers.h"
+#include "store/parmsfile.h"
 #include "store/sqltwin.h"
 
 #include <QFont>
@@ -227,8 +228,14 @@ void zEDBfrmuseraccountsetup::cmdAddnewuseraccount_Click() {
         password.assign(password.size(), ' ');
         if (status == edb_account_done) {
             msgbox("New Account Added: " + name, vbOKOnly, "New Account Added");
-            // The new account starts with the preferences now in use.
-            if (const store_result prefs = sqltwin().EDBputparms(name); !prefs)
+            // The new account starts with the preferences now in use; defaults a refused read left
+            // are not the site's, and are not given (the account reads the site's preferences).
+            if (parmsrefused())
+                saynotsaved("The copy of the preferences for account " + name,
+                            "this session runs on the default preferences, which are not the site's; the account "
+                            "reads the site's preferences until its own are saved",
+                            "New Account Added");
+            else if (const store_result prefs = sqltwin().EDBputparms(name); !prefs)
                 saynotsaved("The copy of the preferences for account " + name, prefs.error, "New Account Added");
         } else {
             playerrorsound();

@@ -245,20 +245,19 @@ void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q) {
     t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
 }
 
+void addreltotalstojob(jobline& job, const relline& rel) {
+    if (isestrelease(relnamesuffix(rel.Releasenumber))) return;
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const std::int64_t sum = static_cast<std::int64_t>(job.jobtotals(r, c)) + rel.reltotals(r, c);
+            if (sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max())
+                job.jobtotals(r, c) = static_cast<std::int32_t>(sum);
+        }
+}
+
 void jobtotalsfromrels(const std::vector<relline>& list) {
     curjobline.jobtotals = {};
-    for (std::size_t k = 1; k < list.size(); ++k) {
-        const relline& rel = list[k];
-        if (isestrelease(relnamesuffix(rel.Releasenumber))) continue;
-        for (int r = 1; r <= 20; ++r)
-            for (int c = 1; c <= 4; ++c) {
-                const std::int64_t sum =
-                    static_cast<std::int64_t>(curjobline.jobtotals(r, c)) + rel.reltotals(r, c);
-                if (sum >= std::numeric_limits<std::int32_t>::min() &&
-                    sum <= std::numeric_limits<std::int32_t>::max())
-                    curjobline.jobtotals(r, c) = static_cast<std::int32_t>(sum);
-            }
-    }
+    for (std::size_t k = 1; k < list.size(); ++k) addreltotalstojob(curjobline, list[k]);
 }
 
 store_result storejobline(bool forjobmas, int slot, bool forcefull) {

@@ -55,6 +55,9 @@ store_result reltotalsfrombarlst();
 // curjobline.jobtotals from the releases (1-based), estimate releases left out; an addition
 // that would overflow 32 bits is skipped.
 void jobtotalsfromrels(const std::vector<relline>& list);
+// Adds one release's totals into a job's as jobtotalsfromrels does: nothing for an estimate
+// release, an addition that would overflow 32 bits skipped.
+void addreltotalstojob(jobline& job, const relline& rel);
 // Adds material m of the chart into row `row` of currelline.reltotals, measure q (2 weight, 1
 // quantity); nothing for row 0.
 void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q);

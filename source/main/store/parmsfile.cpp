@@ -21,6 +21,7 @@
 #include "platform/drives.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,33 @@ std::string& parms_saidwrite() {
     return why;
 }
 
+// The lines a whole save keeps as they are stored unless they were changed here: the counters
+// (another workstation may have taken a number since they were read), and with the SQL store's
+// lines the store switches (the store holds them for nobody, the file holds the site's). Each
+// with its value as read, or as last taken or written here.
+std::map<int, std::string>& parms_asread() {
+    static std::map<int, std::string> values;
+    return values;
+}
+
+// Notes the values held now of the counters, and of the store switches when `storeswitches`.
+void note_asread(bool storeswitches) {
+    parms_asread().clear();
+    for (const int n : preference_lines::counters) parms_asread()[n] = parmslines.value(n);
+    if (storeswitches)
+        for (const int n : {468, 469}) parms_asread()[n] = parmslines.value(n);
+}
+
+// The counters whose value held differs from the one read: typed here, to be written.
+std::vector<int> changed_counters() {
+    std::vector<int> changed;
+    for (const int n : preference_lines::counters) {
+        const auto read = parms_asread().find(n);
+        if (read != parms_asread().end() && read->second != parmslines.value(n)) changed.push_back(n);
+    }
+    return changed;
+}
+
 void reset_parms_state() {
     jobmascols = {};
     applier() = nullptr;
@@ -90,6 +118,7 @@ void reset_parms_state() {
     parms_saidfile().clear();
     parms_refusedsqluser().clear();
     parms_saidwrite().clear();
+    parms_asread().clear();
 }
 const bool parms_reset_registered = register_state_reset(reset_parms_state);
 
@@ -148,30 +177,6 @@ store_result parms_write_refused(const std::string& where, const std::string& wh
     return store_result::failure("The setup preferences were not saved to " + where + ": " + why);
 }
 
-// The lines from the SQL store: values of the user, labels of the store. False when the store
-// holds no values of the user (nothing was stored for them yet): the file is read instead.
-// Rows whose lines would make no preferences file are refused (`refused` set, `why` the
-// reason): nothing of them is kept.
-bool read_from_sql(const std::string& user, int& last, bool& refused, std::string& why) {
-    refused = false;
-    parmslines.clear();
-    if (!sqltwin().EDBgetparms(user)) return false;
-    last = last_nonblank_line();
-    std::vector<std::string> prompts(line_count + 1);
-    sqltwin().EDBgetparmsprompts(prompts);
-    for (int k = 1; k <= line_count; ++k) {
-        const std::string label =
-            static_cast<std::size_t>(k) < prompts.size() ? prompts[k] : std::string();
-        if (k <= last)
-            parmslines.setlabel(k, label);
-        else
-            overwrite_line(k, label);
-    }
-    why = parms_image_fault(file_image());
-    refused = !why.empty();
-    return true;
-}
-
 // The lines the run starts from when the file is no preferences file: the default lines (of
 // the installed defaults, else blank lines) with the drive the preferences were looked for on
 // as program and data drive.
@@ -201,16 +206,16 @@ void parms_say_refused(const std::string& path, const std::string& why, bool cut
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
-// Says once in the run that the user's rows in the SQL store make no preferences file.
-void parms_say_sql_refused(const std::string& user, const std::string& why) {
+// Says once in the run that the user's preferences in the SQL store are not taken, why, and
+// what mends it.
+void parms_say_sql_refused(const std::string& user, const std::string& why, const std::string& mend) {
     const std::string said = "SQL:" + ucase(user);
     if (parms_saidfile() == said) return;
     parms_saidfile() = said;
     playerrorsound();
-    msgbox("The setup preferences of " + user + " in the SQL store are not taken: the preferences file they make "
-           "would not be one, as " + why + ".\r\n\r\nThey are kept as they are, and Talvern runs read-only on the "
-           "default preferences for this session: the defaults do not say where this site keeps its data, so "
-           "nothing is saved. Mend that line, and start Talvern again.",
+    msgbox("The setup preferences of " + user + " in the SQL store are not taken: " + why + ".\r\n\r\nThey are "
+           "kept as they are, and Talvern runs read-only on the default preferences for this session: the defaults "
+           "do not say where this site keeps its data, so nothing is saved. " + mend + ", and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
 }
 
@@ -293,6 +298,76 @@ store_result read_from_file(int& last, bool& refused) {
     return result;
 }
 
+enum class sql_read { taken, failed, refused };
+
+// The lines numbered in `lines` as a short text: "line 12", "799 lines (line 1 the first)".
+std::string lines_named(const std::vector<int>& lines) {
+    if (lines.size() == 1) return "line " + std::to_string(lines.front());
+    return std::to_string(lines.size()) + " lines (line " + std::to_string(lines.front()) + " the first)";
+}
+
+// The lines from the SQL store: the user's values with the site's counters over them, and the
+// labels of the store. A line the store holds no row of is the site's: it is read from the
+// preferences file, as the lines of a site without the store are. A store that could not be
+// read leaves the lines as they were (failed, `result` why). Refused (nothing of the rows
+// kept): the file the missing lines come from is refused itself (`filerefused`, said by its
+// reader), or cannot be read (`why`, `mend`); or the lines would make no preferences file.
+sql_read read_from_sql(const std::string& user, int& last, bool& filerefused, std::string& why, std::string& mend,
+                       store_result& result) {
+    filerefused = false;
+    std::vector<std::string> before(static_cast<std::size_t>(line_count) + 1);
+    for (int k = 1; k <= line_count; ++k) before[static_cast<std::size_t>(k)] = parmslines.line(k);
+    parmslines.clear();
+    std::vector<int> missing;
+    if (store_result got = sqltwin().EDBgetparms(user, missing); !got) {
+        for (int k = 1; k <= line_count; ++k) parmslines.setline(k, before[static_cast<std::size_t>(k)]);
+        result = std::move(got);
+        return sql_read::failed;
+    }
+    std::vector<std::string> labels(static_cast<std::size_t>(line_count) + 1);
+    if (!missing.empty()) {
+        std::vector<std::string> stored(static_cast<std::size_t>(line_count) + 1);
+        for (int k = 1; k <= line_count; ++k) stored[static_cast<std::size_t>(k)] = parmslines.value(k);
+        int filelast = 0;
+        store_result file = read_from_file(filelast, filerefused);
+        if (filerefused) {
+            result = std::move(file);
+            return sql_read::refused;
+        }
+        if (!file) {
+            why = "the store holds no row of " + lines_named(missing) + " of theirs, and " + parmsfilepath() +
+                  ", the site's preferences that give them, could not be read (" + file.error + ")";
+            mend = "Put the site's preferences file back";
+            return sql_read::refused;
+        }
+        std::vector<bool> fromfile(static_cast<std::size_t>(line_count) + 1, false);
+        for (const int n : missing) fromfile[static_cast<std::size_t>(n)] = true;
+        for (int k = 1; k <= line_count; ++k) {
+            labels[static_cast<std::size_t>(k)] = parmslines.label(k);
+            if (preference_lines::isstoreswitch(k)) parmslines.setvalue(k, "");
+            else if (!fromfile[static_cast<std::size_t>(k)]) parmslines.setvalue(k, stored[static_cast<std::size_t>(k)]);
+        }
+    }
+    last = last_nonblank_line();
+    // A label the store holds none of stays the file's.
+    std::vector<std::string> prompts = labels;
+    sqltwin().EDBgetparmsprompts(prompts);
+    for (int k = 1; k <= line_count; ++k) {
+        const std::string& label = prompts[static_cast<std::size_t>(k)];
+        if (k <= last)
+            parmslines.setlabel(k, label);
+        else
+            overwrite_line(k, label);
+    }
+    why = parms_image_fault(file_image());
+    if (!why.empty()) {
+        why = "the preferences file they make would not be one, as " + why;
+        mend = "Mend that line";
+        return sql_read::refused;
+    }
+    return sql_read::taken;
+}
+
 // Merges PARMS.que: labels of the lines in use, whole lines after them. True when it added
 // a line.
 bool merge_queue(int last) {
@@ -368,27 +443,36 @@ store_result getparms() {
     store_result result;
     bool refused = false;
     bool sqlrefused = false;
-    std::string why;
+    std::string why, mend;
     const std::string user = sqltwin().username();
-    if (!(EDBinuse() && !cfg.sqlreadflat && !isblank(user) && read_from_sql(user, last, sqlrefused, why)))
+    const bool fromsql = EDBinuse() && !cfg.sqlreadflat && !isblank(user);
+    if (fromsql) {
+        // A store that could not be read leaves the lines held, and the settings made of them, as
+        // they were.
+        if (read_from_sql(user, last, refused, why, mend, result) == sql_read::failed) return result;
+        sqlrefused = !refused && !why.empty();
+    } else {
         result = read_from_file(last, refused);
+    }
     parms_refusedfile() = refused ? parmsfilepath() : std::string();
     if (!refused) parms_refusedas().clear();
     parms_refusedsqluser() = sqlrefused ? ucase(user) : std::string();
     if (sqlrefused) {
-        parms_say_sql_refused(user, why);
+        parms_say_sql_refused(user, why, mend);
         result = store_result::failure("The setup preferences of " + user + " in the SQL store are not taken: " + why);
         refused = true;
     }
     if (refused) {
         // The run goes on from the defaults; the file, and the queue merged into it, stay as
         // they are, and nothing is written back.
+        parms_asread().clear();
         parms_use_default_lines();
         bool changed = false;
         if (applier()) applier()(changed);
         load_jobmascols();
         return result;
     }
+    note_asread(fromsql);
     merge_queue(last);
     bool changed = false;
     if (applier()) applier()(changed);
@@ -420,33 +504,21 @@ store_result write_parms_file(const std::string& path, const std::string& bytes)
     return written;
 }
 
-// A failure while the user's rows in the SQL store are the ones the last read refused.
+// A failure while the user's rows in the SQL store are the ones the last read refused, or while
+// the session runs on the defaults of a refused preferences file (they are not the user's).
 store_result parms_keptsqlrows(const std::string& user) {
+    if (!parms_refusedfile().empty())
+        return store_result::failure(parms_refusedfile() + " " +
+                                     (parms_refusedas().empty() ? std::string("is not a preferences file")
+                                                                : parms_refusedas()) +
+                                     ", so this session runs on the default preferences; they are not saved over "
+                                     "the rows of " + user + " in the SQL store.");
     if (parms_refusedsqluser().empty() || !sametext(parms_refusedsqluser(), user)) return {};
     return store_result::failure("The setup preferences of " + user + " in the SQL store are not taken and are kept "
                                  "as they are; the preferences of this session are not saved over them.");
 }
 
 } // namespace
-
-store_result putparms() {
-    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
-    store_result result;
-    const std::string bytes = file_image();
-    if (EDBinuse()) {
-        const std::string user = sqltwin().username();
-        if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
-        if (const std::string why = parms_image_fault(bytes); !why.empty())
-            return parms_write_refused("the SQL store", why);
-        result = sqltwin().EDBputparms(user);
-        if (!cfg.sqldualwrite) return result;
-    }
-    if (isblank(parmslines.value(1))) return result;
-    const std::string path = parmsfilepath();
-    if (store_result kept = parms_keptfile(path); !kept) return kept;
-    store_result written = write_parms_file(path, bytes);
-    return result ? written : result;
-}
 
 namespace {
 
@@ -528,7 +600,59 @@ store_result write_parm_lines_to_file(const std::vector<int>& lines) {
     return write_parms_file(path, joined_parms_lines(filelines));
 }
 
+// The whole file written from the lines held, under the preferences' lock; a line of `kept`
+// (read and not changed here) stays as the file holds it now, and with the file as the store
+// the line held takes that value, so what is shown is what is stored. A file that cannot be
+// read again is written from the lines held alone.
+store_result write_whole_parms_file(const std::string& path, const std::vector<int>& kept) {
+    if (kept.empty()) return write_parms_file(path, file_image());
+    const parms_lock lock(path);
+    std::vector<std::string> filelines;
+    if (!stored_parms_lines(path, filelines) || filelines.empty()) return write_parms_file(path, file_image());
+    std::vector<std::string> image(static_cast<std::size_t>(line_count));
+    for (int k = 1; k <= line_count; ++k) image[static_cast<std::size_t>(k) - 1] = parmslines.line(k);
+    for (const int n : kept) {
+        const std::string stored = filelines[static_cast<std::size_t>(n) - 1].substr(label_width);
+        image[static_cast<std::size_t>(n) - 1] = parmslines.label(n) + stored;
+        if (!EDBinuse()) {
+            parmslines.setvalue(n, stored);
+            parms_asread()[n] = parmslines.value(n);
+        }
+    }
+    return write_parms_file(path, joined_parms_lines(image));
+}
+
 } // namespace
+
+store_result putparms() {
+    if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos) return {};
+    store_result result;
+    // The lines read and not changed since, kept as stored; the counters typed here written.
+    std::vector<int> kept;
+    for (const auto& [n, value] : parms_asread())
+        if (parmslines.value(n) == value) kept.push_back(n);
+    const std::vector<int> typed = changed_counters();
+    if (EDBinuse()) {
+        const std::string user = sqltwin().username();
+        if (store_result kept_rows = parms_keptsqlrows(user); !kept_rows) return kept_rows;
+        if (const std::string why = parms_image_fault(file_image()); !why.empty())
+            return parms_write_refused("the SQL store", why);
+        result = sqltwin().EDBputparms(user);
+        if (result && !typed.empty()) {
+            result = sqltwin().EDBputsitecounters(typed);
+            if (result)
+                for (const int n : typed) parms_asread()[n] = parmslines.value(n);
+        }
+        if (!cfg.sqldualwrite) return result;
+    }
+    if (isblank(parmslines.value(1))) return result;
+    const std::string path = parmsfilepath();
+    if (store_result keptfile = parms_keptfile(path); !keptfile) return keptfile;
+    store_result written = write_whole_parms_file(path, kept);
+    if (written && !EDBinuse())
+        for (const int n : typed) parms_asread()[n] = parmslines.value(n);
+    return result ? written : result;
+}
 
 store_result putparmlines(std::initializer_list<int> numbers) {
     std::vector<int> lines;
@@ -542,18 +666,30 @@ store_result putparmlines(std::initializer_list<int> numbers) {
         if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
         if (const std::string why = parms_image_fault(file_image()); !why.empty())
             return parms_write_refused("the SQL store", why);
-        result = sqltwin().EDBputparmlines(user, lines);
+        // The counters are the site's; the other lines the user's own rows.
+        std::vector<int> counters, own;
+        for (const int n : lines) (preference_lines::iscounter(n) ? counters : own).push_back(n);
+        if (!own.empty()) result = sqltwin().EDBputparmlines(user, own);
+        if (result && !counters.empty()) {
+            result = sqltwin().EDBputsitecounters(counters);
+            if (result)
+                for (const int n : counters) parms_asread()[n] = parmslines.value(n);
+        }
         if (!cfg.sqldualwrite) return result;
     }
     if (isblank(parmslines.value(1))) return result;
     store_result written = write_parm_lines_to_file(lines);
+    if (written && !EDBinuse())
+        for (const int n : lines)
+            if (preference_lines::iscounter(n)) parms_asread()[n] = parmslines.value(n);
     return result ? written : result;
 }
 
 store_result takeparmcounter(int n, const std::function<std::optional<std::string>(const std::string& held)>& advance,
                              std::string& held) {
     held = parmslines.value(n);
-    if (n < 1 || n > line_count) return store_result::failure("Setup Preferences line " + std::to_string(n) + " is no line");
+    if (!preference_lines::iscounter(n))
+        return store_result::failure("Setup Preferences line " + std::to_string(n) + " holds no counter");
     // A value that would make no preferences line (a line end, a control byte) is not taken.
     const auto checked = [](std::optional<std::string> value) {
         if (value) {
@@ -568,15 +704,18 @@ store_result takeparmcounter(int n, const std::function<std::optional<std::strin
         if (store_result kept = parms_keptsqlrows(user); !kept) return kept;
         std::optional<std::string> taken;
         std::string stored;
-        store_result result = sqltwin().EDBtakeparmline(user, n,
-                                                        [&](const std::string& value) {
-                                                            taken = checked(advance(value));
-                                                            return taken;
-                                                        },
-                                                        stored);
+        // The site's counter, whichever user takes it; one the site holds no value of yet starts
+        // from the line held.
+        store_result result = sqltwin().EDBtakesitecounter(n, parmslines.value(n),
+                                                           [&](const std::string& value) {
+                                                               taken = checked(advance(value));
+                                                               return taken;
+                                                           },
+                                                           stored);
         if (!result) return result;
         held = stored;
         parmslines.setvalue(n, taken ? *taken : stored);
+        parms_asread()[n] = parmslines.value(n);
         // In dual-write mode the file's line follows the store's; the store's take stands when
         // the file could not follow (said).
         if (!taken || !cfg.sqldualwrite || isblank(parmslines.value(1))) return result;
@@ -608,6 +747,7 @@ store_result takeparmcounter(int n, const std::function<std::optional<std::strin
     const std::optional<std::string> taken = checked(advance(stored));
     if (!taken) {
         parmslines.setvalue(n, stored);
+        parms_asread()[n] = parmslines.value(n);
         return {};
     }
     store_result written;
@@ -620,6 +760,7 @@ store_result takeparmcounter(int n, const std::function<std::optional<std::strin
         if (written) parmslines.setvalue(n, *taken);
     }
     if (!written) parmslines.setline(n, before);
+    else parms_asread()[n] = parmslines.value(n);
     return written;
 }
 

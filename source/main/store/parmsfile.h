@@ -24,7 +24,9 @@ extern std::array<std::string, 11> jobmascols;
 std::string parmsfilepath();
 
 // Reads the lines (file lines longer than 100 characters are cut, shorter ones padded with
-// blanks, missing ones blank), merges PARMS.que (relabelling the lines in use, adding those
+// blanks, missing ones blank; with the SQL store the user's rows with the site's counters over
+// them, a line without a row read from the file, the site's preferences, and a store that could
+// not be read leaving the lines held as they were, with the failure), merges PARMS.que (relabelling the lines in use, adding those
 // after them, then keeping it as PARMS.quf and deleting it), applies the lines to the
 // settings, fills jobmascols, and writes the lines back when the queue added lines or the
 // applier repaired any (the latter outside the SQL store).
@@ -33,7 +35,8 @@ std::string parmsfilepath();
 // once in the run with its path and kept as it is: the run goes on from the default lines
 // (install_parms_defaults, with the drive of PARMSDRV.TXT as lines 1 and 2), the queue is
 // left for a later read, and no writer of this file writes over it until a read takes a file
-// again. The result is then a failure naming the file.
+// again. The result is then a failure naming the file. So are the user's rows when a line
+// without a row cannot be read from the file (refused as above, or unreadable): never blank.
 store_result getparms();
 // Writes the lines: to the SQL store for the logged-in user (and on to the file only in
 // dual-write mode); the file (replaced atomically) unless line 1 has no value; PARMS.BAK
@@ -41,6 +44,11 @@ store_result getparms();
 // (of the new file when there was none); and the zip store's archive when it is on.
 // Nothing at all while customer switch 4 keeps the file in the TAGSSAVEDOC mode; a failure,
 // and nothing written to the file, while the file is one the last read refused.
+// A save writes what was read or typed: a counter (preference_lines::counters) not changed
+// since it was read or taken stays as the store holds it now (in the file, under the
+// preferences' lock, the line held then takes that value; with the SQL store the site's counter
+// is written only when typed); from lines read from the SQL store the file keeps its own store
+// switches (lines 468 and 469, which the store holds for nobody) unless they were typed.
 store_result putparms();
 // Writes lines `lines` alone, for a setting a screen changes by itself (a toggle, a counter,
 // a page size) and for values that several workstations count on (the running bar-list
@@ -48,21 +56,24 @@ store_result putparms();
 // read again once (its archive with the zip store on a work drive), those lines replaced by
 // the lines held in memory and the file replaced, so the other lines keep what the file
 // holds (another workstation's change is not overwritten). With the SQL store only those
-// rows of the logged-in user are written (and the file's lines too in dual-write mode). A
+// rows of the logged-in user are written, a counter's line as the site's counter (and the
+// file's lines too in dual-write mode). A
 // missing or empty file is written whole from the lines held; a file that cannot be read again, or
 // that the last read refused, is not written (a failure naming it). Numbers outside 1 to 800
 // are passed over.
 store_result putparmlines(std::initializer_list<int> lines);
 store_result putparmline(int n);
-// A counter a preference line holds (the next order number, the running bar-list number, the
-// accounting export number), taken at the moment it is handed out: the value the store holds
-// now (the file under the preferences' lock, read again; with the SQL store the user's row, and
-// in dual-write mode the file's line too) goes to `advance` as its 60 characters, and the value
+// A counter a preference line holds (one of preference_lines::counters: the next order number,
+// the running bar-list number, the accounting export number), taken at the moment it is handed
+// out, one value for the site whichever user takes it: the value the store holds now (the file
+// under the preferences' lock, read again; with the SQL store the site's counter, taken by one
+// statement, started from the line held when the site has none yet, and in dual-write mode the
+// file's line follows) goes to `advance` as its 60 characters, and the value
 // `advance` returns is written in its place; nothing is written when it returns none. `held`
 // gets what the store held, and line `n` held in memory takes what the store holds after the
 // take, so what a screen offers is what the store held. A failure, with nothing taken, when the
-// store could not be read again or written, or holds a file the last read refused; `held` is
-// then the line held in memory.
+// store could not be read again or written, or holds a file the last read refused, or the line
+// counts nothing; `held` is then the line held in memory.
 store_result takeparmcounter(int n, const std::function<std::optional<std::string>(const std::string& held)>& advance,
                              std::string& held);
 

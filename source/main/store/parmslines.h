@@ -15,6 +15,19 @@ class preference_lines {
     static constexpr int width = 100;                          // characters of every line
     static constexpr int valuecolumn = 41;                     // first column of the value
     static constexpr int valuewidth = width - valuecolumn + 1; // 60
+    // The lines that count, a number handed out and moved on: the running bar-list number
+    // (37), the highest shipper number of a site without its own file (81), the accounting
+    // export number (218) and the next order number (540). They are the site's, whichever user
+    // reads or takes them.
+    static constexpr std::array<int, 4> counters{37, 81, 218, 540};
+    static constexpr bool iscounter(int n) {
+        for (const int c : counters)
+            if (c == n) return true;
+        return false;
+    }
+    // The store switches (468 the SQL store, 469 its one-time creation): the SQL store never
+    // keeps them per user.
+    static constexpr bool isstoreswitch(int n) { return n == 468 || n == 469; }
 
     // Every line 100 blanks.
     preference_lines();

@@ -52,7 +52,7 @@ store_result sql_twin::EDBfgetahmaterials() {
 store_result sql_twin::EDBfputahmaterials() {
     return store_result::failure(not_in_use);
 }
-store_result sql_twin::EDBgetparms(std::string_view) {
+store_result sql_twin::EDBgetparms(std::string_view, std::vector<int>&) {
     return store_result::failure(not_in_use);
 }
 store_result sql_twin::EDBgetparmsprompts(std::vector<std::string>&) {
@@ -64,9 +64,15 @@ store_result sql_twin::EDBputparms(std::string_view) {
 store_result sql_twin::EDBputparmlines(std::string_view, const std::vector<int>&) {
     return store_result::failure(not_in_use);
 }
-store_result sql_twin::EDBtakeparmline(std::string_view, int,
-                                       const std::function<std::optional<std::string>(const std::string&)>&,
-                                       std::string&) {
+store_result sql_twin::EDBtakesitecounter(int, const std::string&,
+                                          const std::function<std::optional<std::string>(const std::string&)>&,
+                                          std::string&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBputsitecounters(const std::vector<int>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBgivesiteparms() {
     return store_result::failure(not_in_use);
 }
 store_result sql_twin::EDBputparmsprompts() {

@@ -49,26 +49,40 @@ class sql_twin {
     // The materials table `mattable` (read: sized 1..1500).
     virtual store_result EDBfgetahmaterials();
     virtual store_result EDBfputahmaterials();
-    // The preference values of a user (into columns 41 to 100 of `parmslines`; not ok when
-    // the store holds none of that user), and the 800 labels (element k of `prompts`, 1..800,
-    // 40 characters).
-    virtual store_result EDBgetparms(std::string_view user);
+    // The preference values of a user as the store holds them, into columns 41 to 100 of
+    // `parmslines`: the user's rows, and the site's counters (preference_lines::counters) over
+    // them. A line of neither keeps what it held and is listed in `missing` (the store
+    // switches never are: the store holds them for nobody). Not ok when the store could not be
+    // read; the lines are then as they were. And the 800 labels (element k of `prompts`,
+    // 1..800, 40 characters).
+    virtual store_result EDBgetparms(std::string_view user, std::vector<int>& missing);
     virtual store_result EDBgetparmsprompts(std::vector<std::string>& prompts);
     virtual store_result EDBputparms(std::string_view user);
     // The values of `lines` alone (columns 41 to 100 of those lines of `parmslines`), in one
     // transaction: the user's other rows stay as the store holds them. A server that cannot be
     // reached shows no box of its own: the caller says the failure.
     virtual store_result EDBputparmlines(std::string_view user, const std::vector<int>& lines);
-    // A counter the user's preference line `n` holds, taken in the store: the row's value as
-    // stored now (columns 41 to 100 as the row holds them, blank-padded to 60) goes to
-    // `advance`, and the value it returns is written in its place only while the row still
-    // holds what was read; a take of another workstation in between is read again and given
-    // to `advance` anew. So no value is handed out twice. `held` gets the value read last;
-    // nothing is written when `advance` returns none. No box of its own: the caller says a
-    // failure.
-    virtual store_result EDBtakeparmline(std::string_view user, int n,
-                                         const std::function<std::optional<std::string>(const std::string&)>& advance,
-                                         std::string& held);
+    // The site's counter of preference line `n` (one of preference_lines::counters), taken in
+    // the store, one value for the whole site whichever user takes it: the value stored now
+    // (columns 41 to 100 as the row holds them, blank-padded to 60) goes to `advance`, and the
+    // value it returns is written in its place by one statement, only while the row still holds
+    // what was read; a take of another workstation in between is read again and given to
+    // `advance` anew. So no value is handed out twice. A site that holds no value of the line
+    // yet starts from `seed`, or from a greater number a user's own row of the line holds (a
+    // store kept per user before). `held` gets the value read last; nothing is written when
+    // `advance` returns none. No box of its own: the caller says a failure.
+    virtual store_result EDBtakesitecounter(int n, const std::string& seed,
+                                            const std::function<std::optional<std::string>(const std::string&)>& advance,
+                                            std::string& held);
+    // The site's counters of `lines` set to the values of those lines of `parmslines` (a value
+    // typed in Setup Preferences), in one transaction. No box of its own when the server cannot
+    // be reached: the caller says the failure.
+    virtual store_result EDBputsitecounters(const std::vector<int>& lines);
+    // The creation of the store from the files: every account (ADMIN among them, made or not)
+    // gets a row of each line it holds none of, from the lines in use (the site's preferences);
+    // and each counter the site holds no value of gets the line's value in use (or the greater
+    // number a user's row holds). Rows and counters the store holds stay.
+    virtual store_result EDBgivesiteparms();
     virtual store_result EDBputparmsprompts();
     // The job-master lock row: whether it is held (and by whom, since when); set or clear it.
     virtual bool EDBLocjobmasfileis(std::string& name, std::string& timeset);

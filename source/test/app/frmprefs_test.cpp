@@ -183,7 +183,7 @@ TEST_F(frmprefs_test, a_line_another_workstation_saved_meanwhile_is_asked_about_
 // else; once the store takes the write, closing saves it.
 TEST_F(frmprefs_test, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_value) {
     struct stopped_store : sql_twin {
-        store_result EDBgetparms(std::string_view) override { return store_result::failure("the server is gone"); }
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override { return store_result::failure("the server is gone"); }
         store_result EDBputparms(std::string_view) override {
             return store_result::failure("Error during EDBputparms: the server is gone");
         }

@@ -259,7 +259,7 @@ TEST_F(login_test, sql_rights_disable_tagging_and_setup) {
 TEST_F(login_test, the_web_service_turned_on_in_the_sql_store_is_logged_into_after_the_sql_login) {
     struct web_service_rows : sql_twin {
         std::string username() override { return app.username; }
-        store_result EDBgetparms(std::string_view) override {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
             parmslines.setvalue(480, "JTMUSING");
             parmslines.setvalue(481, "https://track.example.com/api/");
             return {};
@@ -303,7 +303,7 @@ TEST_F(login_test, the_web_service_turned_on_in_the_sql_store_is_logged_into_aft
 TEST_F(login_test, the_accounting_question_of_the_sql_store_comes_after_its_login) {
     struct accounting_rows : sql_twin {
         std::string username() override { return app.username; }
-        store_result EDBgetparms(std::string_view) override {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
             parmslines.setvalue(416, "Y");
             return {};
         }

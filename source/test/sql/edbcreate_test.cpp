@@ -354,7 +354,7 @@ TEST_F(EdbCreate, MakesTheTablesOfANewPostgresDatabase) {
     use(edb_backend::postgres);
     if (!skip.empty()) GTEST_SKIP() << skip;
     for (const char* t : {"Jobs", "Releases", "Barlines", "Materials", "SetupPrompts", "UsersSetupPref", "Users",
-                          "Usersloghistory", "Usersprivileges", "FileLocks"})
+                          "Usersloghistory", "Usersprivileges", "FileLocks", "SiteCounters"})
         exec(std::string("DROP TABLE ") + t);
     ASSERT_EQ(scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'").toInt(), 0);
     dialogs.expect_message("Erase pre-existing SQL database records prior to re-creation? ", vbNo);
@@ -364,7 +364,7 @@ TEST_F(EdbCreate, MakesTheTablesOfANewPostgresDatabase) {
     EDBcreatedatabase();
     EXPECT_EQ(count("Barlines"), 23);
     EXPECT_EQ(count("Jobs"), 3);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'").toInt(), 10);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'").toInt(), 11);
     expect_list_equal("J1A", false, false);
 }
 

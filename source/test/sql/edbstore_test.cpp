@@ -267,7 +267,10 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     jobline readjob;
     relline readheader;
     ASSERT_TRUE(twin.EDBfgetahbarlstheaderonly(barlist_path, readjob, readheader).ok);
-    EXPECT_EQ(readjob, as_read(job));
+    // The job's weights are those of its releases' rows (A17 alone here).
+    jobline weighed = as_read(job);
+    for (int c = 1; c <= 4; ++c) weighed.jobtotals(20, c) = withlist[1].reltotals(20, c);
+    EXPECT_EQ(readjob, weighed);
     EXPECT_EQ(readheader, as_read(rel));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs").toInt(), 2);
     bool exists = false;

@@ -202,25 +202,31 @@ TEST_P(EdbUsers, PreferencesOfTwoUsersRoundTripApart) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 1600);
     EXPECT_EQ(count("SELECT COUNT(*) FROM SetupPrompts"), 800);
 
-    // A missing row leaves its line blank and moves no other value.
+    // A missing row leaves its line as it was, names it, and moves no other value.
     exec("DELETE FROM UsersSetupPref WHERE name='ALICE' AND line=10");
     parmslines.clear();
-    ASSERT_TRUE(twin.EDBgetparms("alice"));
+    parmslines.setvalue(10, "KEPT");
+    std::vector<int> missing;
+    ASSERT_TRUE(twin.EDBgetparms("alice", missing));
+    EXPECT_EQ(missing, std::vector<int>{10});
     EXPECT_EQ(parmslines.value(155), path60);
     EXPECT_EQ(trimmed_value(1), "A1");
-    EXPECT_EQ(trimmed_value(10), "");
+    EXPECT_EQ(trimmed_value(10), "KEPT");
     EXPECT_EQ(trimmed_value(11), "A11");
     EXPECT_EQ(trimmed_value(800), "A800");
     EXPECT_EQ(trimmed_value(468), "");
     EXPECT_EQ(trimmed_value(469), "");
     parmslines.clear();
-    ASSERT_TRUE(twin.EDBgetparms("BOB"));
+    ASSERT_TRUE(twin.EDBgetparms("BOB", missing));
+    EXPECT_TRUE(missing.empty());
     EXPECT_EQ(trimmed_value(155), "B155");
     EXPECT_EQ(trimmed_value(10), "B10");
 
-    // A user of whom nothing was stored gets no values (the loader keeps to the file).
+    // A user of whom nothing was stored gets no values: every line but the store switches is
+    // named (the loader takes them from the site's preferences file).
     parmslines.clear();
-    EXPECT_FALSE(twin.EDBgetparms("CAROL"));
+    ASSERT_TRUE(twin.EDBgetparms("CAROL", missing));
+    EXPECT_EQ(missing.size(), 798u);
     EXPECT_EQ(trimmed_value(1), "");
 
     std::vector<std::string> prompts(preference_lines::count + 1, "KEPT");
@@ -251,7 +257,8 @@ TEST_P(EdbUsers, ALineWriteKeepsTheUsersOtherRows) {
     ASSERT_TRUE(twin.EDBputparmlines("alice", {162, 468}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref"), 800);
     parmslines.clear();
-    ASSERT_TRUE(twin.EDBgetparms("ALICE"));
+    std::vector<int> missing;
+    ASSERT_TRUE(twin.EDBgetparms("ALICE", missing));
     EXPECT_EQ(trimmed_value(7), "13");
     EXPECT_EQ(trimmed_value(162), "Y");
     EXPECT_EQ(trimmed_value(161), "A161");
@@ -328,18 +335,21 @@ TEST_P(EdbUsers, EightProcessesRaceForTheLock) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 1);
 }
 
-// Three workstations of one user take the order-number counter of line 540 at once, each its
-// own process: every number is handed out once, and the row ends at the start plus all taken.
-TEST_P(EdbUsers, ThreeWorkstationsTakingOneCounterAreNeverHandedOneNumberTwice) {
+// Three workstations, each its own process and its own user, take the order-number counter of
+// line 540 at once: the counter is the site's, every number is handed out once, and its row
+// ends at the start plus all taken. The users' own rows of the line are not touched.
+TEST_P(EdbUsers, ThreeUsersTakingTheSitesCounterAreNeverHandedOneNumberTwice) {
     parmslines.clear();
     parmslines.setvalue(1, "C:");
     parmslines.setvaluenumber(540, 7001);
-    app.username = "ALICE";
-    ASSERT_TRUE(twin.EDBputparms("ALICE"));
-    constexpr int takes = 30, workstations = 3;
+    const std::vector<std::string> users{"ALICE", "BOB", "CAROL"};
+    for (const std::string& user : users) ASSERT_TRUE(twin.EDBputparms(user));
+    constexpr int takes = 30;
+    const int workstations = static_cast<int>(users.size());
     std::vector<std::filesystem::path> results;
     for (int i = 0; i < workstations; ++i) results.push_back(drive.folder() / ("taken" + std::to_string(i) + ".txt"));
     const std::vector<int> statuses = run_at_once(workstations, [&](int i) {
+        app.username = users[static_cast<std::size_t>(i)];
         std::ofstream out(results[static_cast<std::size_t>(i)]);
         for (int k = 0; k < takes; ++k) {
             std::int32_t number = 0;
@@ -369,10 +379,15 @@ TEST_P(EdbUsers, ThreeWorkstationsTakingOneCounterAreNeverHandedOneNumberTwice) 
     EXPECT_EQ(numbers.size(), static_cast<std::size_t>(takes * workstations));
     for (const std::string& n : numbers) EXPECT_EQ(numbers.count(n), 1u) << n;
     EXPECT_EQ(*numbers.begin(), "7001");
-    parmslines.clear();
-    ASSERT_TRUE(twin.EDBgetparms("ALICE"));
-    EXPECT_EQ(trimmed_value(540), std::to_string(7001 + takes * workstations));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE line=540"), 1);
+    for (const std::string& user : users) {
+        SCOPED_TRACE(user);
+        parmslines.clear();
+        std::vector<int> missing;
+        ASSERT_TRUE(twin.EDBgetparms(user, missing));
+        EXPECT_EQ(trimmed_value(540), std::to_string(7001 + takes * workstations));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SiteCounters WHERE line=540"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE line=540 AND TRIM(parmsline)='7001'"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EdbUsers,

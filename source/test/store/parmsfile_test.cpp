@@ -377,7 +377,7 @@ TEST_F(parmsfile_test, the_writers_refuse_lines_the_reader_would_refuse) {
 TEST_F(parmsfile_test, sql_rows_the_check_refuses_are_kept_and_the_defaults_used) {
     struct rows_twin : fake_twin {
         std::string value22;
-        store_result EDBgetparms(std::string_view) override {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
             calls.push_back("EDBgetparms");
             parmslines.setvalue(1, "C:");
             parmslines.setvalue(2, "C:");
@@ -498,6 +498,85 @@ TEST_F(parmsfile_test, the_line_writer_writes_nothing_over_a_file_it_cannot_take
     EXPECT_NE(written.error.find(parms_path + " could not be read again, so nothing was written over it"),
               std::string::npos)
         << written.error;
+}
+
+// A whole save writes what was read or typed: a counter another workstation took since this
+// one read the lines (the order number, the bar-list number) stays as the file holds it, and the
+// line held takes it; a counter typed here is written. With the SQL store and file copies the
+// file keeps the store switch of line 468, which the store holds for nobody.
+TEST_F(parmsfile_test, a_whole_save_keeps_what_it_did_not_read_or_type) {
+    std::vector<std::string> lines{pref("System drive", "C:")};
+    for (int k = 2; k <= 800; ++k) lines.push_back(pref("Label " + std::to_string(k), ""));
+    lines[36] = pref("Bar-list number", " 120");
+    lines[467] = pref("SQL store", "EDBUSING");
+    lines[539] = pref("Next order number", " 5001");
+    drive.write_file(parms_path, text_file(lines));
+    ASSERT_TRUE(getparms());
+    // The other workstation's takes.
+    std::vector<std::string> theirs = lines;
+    theirs[36] = pref("Bar-list number", " 123");
+    theirs[539] = pref("Next order number", " 5004");
+    drive.write_file(parms_path, text_file(theirs));
+
+    parmslines.setvalue(7, "13");
+    ASSERT_TRUE(putparms());
+    std::vector<std::string> stored = splittextlines(drive.read_file(parms_path));
+    ASSERT_EQ(stored.size(), 800u);
+    EXPECT_EQ(stored[6], padded(pref("Label 7", "13"), 100));
+    EXPECT_EQ(stored[36], padded(theirs[36], 100));
+    EXPECT_EQ(stored[539], padded(theirs[539], 100));
+    EXPECT_EQ(parmslines.value(540).substr(0, 5), " 5004") << "what is shown is what is stored";
+
+    parmslines.setvaluenumber(540, 6000);
+    ASSERT_TRUE(putparms());
+    stored = splittextlines(drive.read_file(parms_path));
+    EXPECT_EQ(stored[539].substr(40, 5), " 6000");
+    EXPECT_EQ(stored[36].substr(40, 4), " 123");
+
+    struct store_rows : fake_twin {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
+            for (int n = 1; n <= 800; ++n)
+                if (n != 468 && n != 469) parmslines.setvalue(n, n == 1 ? "C:" : "S" + std::to_string(n));
+            return {};
+        }
+        store_result EDBgetparmsprompts(std::vector<std::string>&) override { return {}; }
+    } twin;
+    twin.user = "ANN";
+    cfg.sqlstore = true;
+    cfg.sqldualwrite = true;
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(trimvalue(parmslines.value(468)), "") << "the store holds the switch for nobody";
+    ASSERT_TRUE(putparms());
+    stored = splittextlines(drive.read_file(parms_path));
+    EXPECT_EQ(stored[467].substr(40, 8), "EDBUSING") << "the file keeps the site's switch";
+    EXPECT_EQ(stored[6].substr(40, 2), "S7");
+    EXPECT_EQ(twin.calls, std::vector<std::string>{"EDBputparms ANN"}) << "no counter typed: the site's stay";
+    cfg.sqlstore = false;
+    cfg.sqldualwrite = false;
+}
+
+// A store that cannot be read leaves the lines held as they were (not the file's, not blank),
+// with the failure; nothing of the settings is applied again.
+TEST_F(parmsfile_test, a_store_read_that_fails_leaves_the_lines_held) {
+    struct gone : fake_twin {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
+            parmslines.setvalue(7, "HALF READ");
+            return store_result::failure("Error during EDBgetparms: the server is gone");
+        }
+    } twin;
+    twin.user = "ANN";
+    write_ten_lines();
+    ASSERT_TRUE(getparms());
+    parmslines.setvalue(7, "ANN'S 13");
+    const int before = applied;
+    cfg.sqlstore = true;
+    const store_result read = getparms();
+    cfg.sqlstore = false;
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error.find("the server is gone"), std::string::npos);
+    EXPECT_EQ(trimvalue(parmslines.value(7)), "ANN'S 13");
+    EXPECT_EQ(trimvalue(parmslines.value(1)), "C:");
+    EXPECT_EQ(applied, before);
 }
 
 // With the SQL store only the user's rows of the lines go to the store; in dual-write mode the
