@@ -89,15 +89,18 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         if (app.metricmode)
             tagboldfit(tagmetreslength(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18,
                        (two ? 44 : 54.25) - 0.5 - (two ? 34 : 42));
+        // The feet (three figures of them too) and the metres after them likewise.
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
-            if (!two) bold22(metricequivalent(f), x0 + 47, ym, 14);
+            const double fx = x0 + (two ? 34 : 38);
+            if (!isblank(tagfield(f, 4)))
+                tagboldfit(trimvalue(tagfield(f, 4)) + " FT", fx, ym, 14, x0 + (two ? 44 : 47) - 0.5 - fx);
+            if (!two) tagboldfit(metricequivalent(f), x0 + 47, ym, 14, 54.25 - 0.5 - 47);
         }
         if (two) {
             const std::string second = app.metricmode
                                            ? decimalpointtext(tagfield(f, 38))
                                            : metresofquarters(to_int32(valdigits(replaceall(tagfield(f, 38), ".", ""))));
-            bold22(second, x0 + 44, ym, 14);
+            tagboldfit(second, x0 + 44, ym, 14, 54.25 - 0.5 - 44);
         }
         tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);
     }
