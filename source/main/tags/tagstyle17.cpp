@@ -47,7 +47,10 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     // Row r of the upper part with its adjustment (the second value with customer switch 10).
     auto up = [&](double r, double a, double a10) { return y0 + k * r + (cs10 ? a10 : a); };
     auto low = [&](double r, double a10) { return y1 + k * r + (cs10 ? a10 : 0); };
-    const std::string T = tagnumbertext(field(32), true, true, "/" + std::to_string(tagruncounts[0]));
+    // "/" and the run's number of tags, counted by its first pass; a run without one has no
+    // count to print (it is 0), and the tag its number alone.
+    const std::string T = tagnumbertext(field(32), true, true,
+                                        tagruncounts[0] > 0 ? "/" + std::to_string(tagruncounts[0]) : std::string());
     const printcolour C = colourrgb(colourindex(field(61)));
     const sizeheadtail size = splitsizetext(field(3));
     const std::string usage = cs10 ? field(8) : trimvalue(field(8));

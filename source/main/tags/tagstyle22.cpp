@@ -18,6 +18,8 @@
 #include "tags/tagsummary.h"
 #include "weights/lineweight.h"
 
+#include <vector>
+
 namespace tlv {
 
 namespace {
@@ -106,11 +108,18 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
     }
 
     // The code: three letters, smaller with "EPOXY" under them on coated bars.
+    // Each letter at its place, or, where a wide one (W, M) would come within a fortieth of an
+    // inch of the next, the next that far after it, inside the tag's right edge.
+    auto letters = [&](double x, double step, double points, double y) {
+        std::vector<tagrowtext> r;
+        for (int i = 0; i < 3; ++i) r.push_back({code.substr(static_cast<std::size_t>(i), 1), x + step * i, points});
+        tagboldrow(r, y, tagrightinside(), 0.25);
+    };
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 42 + 5 * i, row(5.5), 45);
+        letters(x0 + 42, 5, 45, row(5.5));
         bold22("EPOXY", x0 + 40, row(8.5), 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 40 + 7 * i, row(7.5), 60);
+        letters(x0 + 40, 7, 60, row(7.5));
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -48,11 +49,19 @@ void bottomcharacters(tagfieldarray& f, double x0, double y0) {
     std::string code = ucase(trimvalue(tagfield(f, 93))) + "    ";
     code.resize(4);
     f[93] = code;
+    // The three letters at their places, or, where a wide one (W, M) would come within a
+    // fortieth of an inch of the next, the next that far after it, all set smaller where they
+    // would then reach past the place three letters take before the symbol.
+    auto letters = [&](double x, double step, double points, double y, double end) {
+        std::vector<tagrowtext> row;
+        for (int i = 0; i < 3; ++i) row.push_back({code.substr(static_cast<std::size_t>(i), 1), x + step * i, points});
+        tagboldrow(row, y, end, 0.25);
+    };
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 44 + 5 * i, y0 + 12.5025, 45);
+        letters(x0 + 44, 5, 45, y0 + 12.5025, x0 + 58.5);
         bold25("EPOXY", x0 + 44, y0 + 17.5035, 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 43 + 7 * i, y0 + 12.5025, 55);
+        letters(x0 + 43, 7, 55, y0 + 12.5025, x0 + 62.5);
     }
 }
 

@@ -206,7 +206,11 @@ TEST_P(tagtextsclear, TextsStandClearAtTheLongestValuesTheirFieldsHold) {
         install_tagpass_drawer(&longest);
         barcodenotes notes(dialogs);
         install_dialogs(&notes);
-        printrun(job.lines, job.header, job.release);
+        // The characters the run asks for styles 22, 25 and 27, as wide as letters come.
+        printrun(job.lines, job.header, job.release, {}, [&](tagrun& r) {
+            if (s.style == 22 || s.style == 25) r.tagchars = "WMW";
+            if (s.style == 27) r.tagchars = "WMWM";
+        });
         install_dialogs(&dialogs);
         install_tagpass_drawer(&drawn);
         for (std::size_t i = 1; i < job.lines.size(); ++i)
