@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 namespace tlv::test {
@@ -245,6 +246,8 @@ struct longrun {
     const char* line264;
     bool metric;
 };
+
+void PrintTo(const longrun& r, std::ostream* os) { *os << r.name; }
 
 class tagstyle14longrun : public tagsymbolfit, public ::testing::WithParamInterface<longrun> {};
 
