@@ -27,6 +27,7 @@
 #include "printing/printtext.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
+#include "tags/tagbundles.h"
 #include "weights/lineweight.h"
 #include "weights/reportfile.h"
 
@@ -110,6 +111,7 @@ int prodreport::bundlecategory(std::string_view typ) {
 prodreport::bundlecount prodreport::bundlesofline(const barline& line, int size, double pounds) const {
     const int category = bundlecategory(line.typ.view());
     double maxpieces = 200, maxpounds = 3000;
+    bool stockrate = false;
     if (bundlelimits(size, 1, category) != 0) {
         maxpieces = bundlelimits(size, 1, category);
         maxpounds = bundlelimits(size, 2, category);
@@ -126,11 +128,21 @@ prodreport::bundlecount prodreport::bundlesofline(const barline& line, int size,
         if (pieces != 0) {
             maxpieces = pieces;
             maxpounds = 32000;
+            stockrate = true;
         }
     }
     bundlecount b;
     b.bypieces = static_cast<int>(std::floor((line.qty - 1) / maxpieces)) + 1;
     b.byweight = static_cast<int>(std::floor(pounds / maxpounds)) + 1;
+    bundleshare share;
+    share.pieces = line.qty;
+    share.maxpieces = static_cast<std::int32_t>(maxpieces);
+    share.maxpounds = static_cast<std::int32_t>(maxpounds);
+    share.pounds = pounds;
+    if (line.qty > 0) share.poundsof = [&](std::int32_t count) { return pounds / line.qty * count; };
+    share.countdecides = !cfg.parmline17 || stockrate;
+    share.evensplit = cfg.parmline17;
+    b.shared = static_cast<int>(sharebundles(share).size());
     return b;
 }
 

@@ -49,10 +49,11 @@ public:
     void addline(barline& line, int size, std::string_view path);
     // The bundle category of a bend type: 1 straight, 2 bent, 3 stirrups and ties, 4 standees.
     static int bundlecategory(std::string_view typ);
-    // The bundles of a line by the loaded limits: by pieces and by weight; the larger counts.
+    // The bundles of a line by the loaded limits: by pieces and by weight, and the bundles the
+    // tag run's share makes of the line under those limits (`sharebundles`), which count.
     struct bundlecount {
-        int bypieces = 0, byweight = 0;
-        int bundles() const { return bypieces > byweight ? bypieces : byweight; }
+        int bypieces = 0, byweight = 0, shared = 0;
+        int bundles() const { return shared; }
     };
     bundlecount bundlesofline(const barline& line, int size, double pounds) const;
     // The four tables of the totals as the file's bytes.

@@ -67,24 +67,60 @@ std::vector<std::int32_t> splitbundles(const bundleline& line, const bundlelimit
         }
     }
 
+    bundleshare share;
+    share.pieces = pieces;
+    share.maxpieces = m;
+    share.maxpounds = w;
+    share.pounds = line.tagstyle == 4 ? line.style4pounds : line.linepounds;
+    share.poundsof = line.poundsof;
+    share.countdecides = !line.evensplit || rate > 0;
+    share.evensplit = line.evensplit;
+    return sharebundles(share);
+}
+
+std::vector<std::int32_t> sharebundles(const bundleshare& s) {
+    const std::int32_t pieces = s.pieces;
+    if (pieces < 1) return {};
+    const std::int32_t m = std::max<std::int32_t>(s.maxpieces, 1);
+    const std::int32_t w = std::max<std::int32_t>(s.maxpounds, 1);
     const std::int32_t bycount = (pieces - 1) / m + 1;
-    const double pounds = line.tagstyle == 4 ? line.style4pounds : line.linepounds;
-    const std::int32_t byweight = wholeof(pounds / w) + 1;
+    const std::int32_t byweight = wholeof(s.pounds / w) + 1;
     std::int32_t n = std::max(bycount, byweight);
     if (n >= pieces) return std::vector<std::int32_t>(static_cast<std::size_t>(pieces), 1);
 
     std::int32_t q = roundedof(static_cast<double>(pieces) / n);
-    // Every bundle counted gets a tag: drop bundles that the rounded share leaves empty.
-    if (q * n > pieces)
-        while (n != 1 && (n - 1) * q >= pieces) --n;
-    if ((!line.evensplit || rate > 0) && pieces > (bycount - 1) * m && n == bycount) {
-        const double mpounds = line.poundsof ? line.poundsof(m) : 0.0;
-        if (1.1 * w > mpounds)
+    bool bycountlimit = false;
+    if (s.countdecides && pieces > (bycount - 1) * m && n == bycount) {
+        const double mpounds = s.poundsof ? s.poundsof(m) : 0.0;
+        if (1.1 * w > mpounds) {
             q = m;
-        else if (!line.evensplit)
+            bycountlimit = true;
+        } else if (!s.evensplit) {
             q = roundedof(static_cast<double>(m) * w / mpounds);
+            bycountlimit = true;
+        }
     }
+    q = std::max<std::int32_t>(q, 1);
+    // Every bundle counted gets a tag: bundles the share leaves empty are dropped.
+    n = std::min(n, (pieces - 1) / q + 1);
     std::vector<std::int32_t> bundles(static_cast<std::size_t>(n), q);
+    const std::int32_t rest = pieces - (n - 1) * q;
+    if (rest <= q) {
+        bundles.back() = rest;
+        return bundles;
+    }
+    // The last bundle would hold more than the others. An even share rounded down spreads its
+    // remainder a piece each over the first bundles while one piece more stays within the
+    // limits; otherwise (a share cut to the limits, or one piece more too heavy) the count
+    // follows: more bundles of the share, the last holding what is left.
+    const bool withinlimits = q + 1 <= m && (!s.poundsof || s.poundsof(q + 1) <= w);
+    if (!bycountlimit && withinlimits) {
+        const std::int32_t extra = pieces - n * q;
+        for (std::int32_t k = 0; k < extra; ++k) ++bundles[static_cast<std::size_t>(k)];
+        return bundles;
+    }
+    n = (pieces - 1) / q + 1;
+    bundles.assign(static_cast<std::size_t>(n), q);
     bundles.back() = pieces - (n - 1) * q;
     return bundles;
 }

@@ -44,9 +44,29 @@ std::int32_t straightrate(int cls, std::int32_t size, std::int32_t taglen,
 
 // The pieces of each bundle (index 0 is bundle 1); empty when P is below 1. `rate` is the
 // run's straight-length rate: read when the size limits do not set it for this line, written
-// when they do; the run sets it to 0 at its start. Every bundle holds at least one piece.
+// when they do; the run sets it to 0 at its start. The share itself is `sharebundles`.
 std::vector<std::int32_t> splitbundles(const bundleline& line, const bundlelimits_table& limits,
                                        const bundlestock_table& rows, std::int32_t& rate);
+
+// P pieces shared into bundles under the limits of their line: at most `maxpieces` pieces and
+// `maxpounds` pounds a bundle. The count is the larger of the counts by pieces and by weight;
+// the share is P over that count rounded, or, when the count limit decides (`countdecides`
+// and the line fills its last bundle by count), the limit itself (4, 4, 2) or, where that
+// many pieces weigh over 1.1 times the weight limit and the split is not even, the pieces the
+// weight limit holds. Every bundle holds at least one piece and none more than the others:
+// a remainder the rounded share leaves over is spread a piece each over the first bundles
+// (10 pieces in 3: 4, 3, 3) while one piece more stays within both limits, else the count
+// grows by bundles of the share. Every tag run and report that counts a line's bundles uses it.
+struct bundleshare {
+    std::int32_t pieces = 0;
+    std::int32_t maxpieces = 200;
+    std::int32_t maxpounds = 3000;
+    double pounds = 0;           // the pieces' weight in pounds
+    std::function<double(std::int32_t)> poundsof; // the weight of that many pieces; unset: unknown
+    bool countdecides = true;    // preference line 17 off, or a straight-length rate in force
+    bool evensplit = false;      // preference line 17
+};
+std::vector<std::int32_t> sharebundles(const bundleshare& share);
 
 // Fields 51 and 52 of a line of n bundles and P pieces: "3 BDLS", "10 PCS"; for tag styles
 // 2, 7, 16 and 30 field 52 empty and field 51 "10 REQ. TOTAL BUNDLES=3" when n is above 1;

@@ -130,6 +130,36 @@ double tagfonttextend(std::string_view text, double x, double y) {
     return x + VSPrinter().textwidth(shown) / 144.0;
 }
 
+double tagtextafter(std::string_view text, double x, double y, double after, printcolour colour) {
+    if (isblank(rtrimnul(text))) return after;
+    double blank = 0;
+    {
+        const tagkeptfont kept;
+        blank = tagfontwidth(" ");
+    }
+    const double at = std::max(x, after + blank);
+    tagtextxycolor(colour, text, at, y);
+    return tagfonttextend(text, at, y);
+}
+
+double tagboldsizeclearof(std::string_view text, double x, double y, double points, std::string_view other,
+                          double otherx, double othery) {
+    const std::optional<taginkspan> below = tagfontink(other, otherx, othery);
+    if (!below) return points;
+    const tagkeptfont kept;
+    const std::string shown = rtrimnul(other);
+    const double from = otherx + tagfontwidth(shown.substr(0, shown.find_first_not_of(' ')));
+    constexpr double white = 0.5;
+    double size = points;
+    while (size > 8) {
+        if (x + boldwidth(text, size) <= from - white) break;
+        const std::optional<taginkspan> ink = tagboldink(text, y, size);
+        if (!ink || ink->bottom <= below->top - white) break;
+        size -= 0.5;
+    }
+    return size;
+}
+
 double tagboldsizeabove(std::string_view text, double points, double y, double floor) {
     const tagkeptfont kept;
     setboldarialfont(static_cast<float>(points), 0);

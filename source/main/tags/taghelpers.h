@@ -127,6 +127,16 @@ std::optional<taginkspan> tagfontink(std::string_view text, double x, double y, 
 // Where the last letter of a text ends across the page (tenths) as tagtextxy prints it at
 // (x, y); x for a blank text. The font in use is left as it was.
 double tagfonttextend(std::string_view text, double x, double y);
+// The text in the tag font at x, or a blank after `after` (where the text before it on its row
+// ends, tenths) when that is further right, so the two never run into each other. Where its
+// last letter ends (tenths); `after` for a blank text.
+double tagtextafter(std::string_view text, double x, double y, double after, printcolour colour = 0);
+// The size from `points` down by half points (not below 8) at which a text in bold Arial set
+// at (x, y) keeps half a tenth of white from a text in the tag font at (otherx, othery) that
+// stands lower on the page: it ends that far before that text's first letter, or its letters
+// (a bracket's foot) end that far above that text's. `points` when the other text is blank.
+double tagboldsizeclearof(std::string_view text, double x, double y, double points, std::string_view other,
+                          double otherx, double othery);
 // The white (tenths) a text's letters keep from the letters under them, a dot of a 203-dpi
 // tag printer; and from a rule under them, two dots, as the rule's pen too is printed in
 // whole dots.

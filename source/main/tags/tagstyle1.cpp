@@ -107,12 +107,17 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
         }
         text(left, x0 + 10, k(1));
         text(tagfield(f, 36), x0 + 43, k(5));
+        // The job number starts a blank after a tag number that reaches its place.
+        double tagend = x0 + 18;
         if (cfg.parmline94)
             text(removeall(tagfield(f, 32), "#"), x0 + 38, k(1));
-        else
-            text(replaceall(tagfield(f, 32), "TAG #", "TG"), x0 + 18, k(5));
+        else {
+            const std::string tg = replaceall(tagfield(f, 32), "TAG #", "TG");
+            text(tg, x0 + 18, k(5));
+            tagend = tagfonttextend(tg, x0 + 18, k(5));
+        }
         text(tagfield(f, 5), x0 + 41, k(3));
-        text(tagfield(f, 37), x0 + 24, k(5));
+        tagtextafter(tagfield(f, 37), x0 + 24, k(5), tagend, c);
         text(tagfield(f, 2), x0 + 10, k(3));
         text(tagfield(f, 3), x0 + 18, k(3));
         text(tagfield(f, 4), x0 + 25.5, k(3));

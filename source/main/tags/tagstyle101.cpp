@@ -52,7 +52,8 @@ std::vector<labelitem> labelitems(int style) {
     items.push_back({6, p.f6x, 4, 26.4});
     if (style == 106) items.push_back(f64);
     items.push_back({16, p.f16x, 10, p.f16pt});
-    items.push_back({18, p.f18x, p.f18row, p.f18pt});
+    // On 105 and 106 the drawing number stands on field 18's row: it ends before it.
+    items.push_back({18, p.f18x, p.f18row, p.f18pt, "", style == 105 ? 46.0 : style == 106 ? 21.0 : 0.0});
     items.push_back({0, 0, 0, -1}); // the font is reset here
     items.push_back({1, p.f4x, 3, 0, "", p.f5x});
     items.push_back({2, p.f5x, 3, 0, "", p.f6x});

@@ -29,8 +29,17 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
     auto small = [&](const std::string& text, double x, double row) { tagtextxy(trimvalue(text), x, y0 + tagrow * row); };
     // A large text, and a small one of the top rows, ends half a tenth before the next text of
     // its row or the second column at 7 inches: set smaller in its place when it would not.
+    // The dimensions (fields 15 to 26) in the length form of the job, not their digits ("4-00",
+    // not "400"); a large one starts where its digits did, after the blanks of the fixed form.
+    auto dimension = [&](int i, bool large) {
+        const std::string& raw = tagfield(f, static_cast<std::size_t>(i));
+        std::string text = tagdimtext(raw);
+        if (large && !isblank(text)) text.insert(0, raw.size() - ltrimnul(raw).size(), ' ');
+        return text;
+    };
     auto large = [&](int i, double x, double row, double points, double room) {
-        tagboldfit(tagfield(f, static_cast<std::size_t>(i)), x, y0 + tagrow * row, points, room);
+        const std::string text = i >= 15 && i <= 26 ? dimension(i, true) : tagfield(f, static_cast<std::size_t>(i));
+        tagboldfit(text, x, y0 + tagrow * row, points, room);
     };
     auto smallfit = [&](const std::string& text, double x, double row, double room) {
         tagtextfit(trimvalue(text), x, y0 + tagrow * row, room);
@@ -86,7 +95,7 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
     smallfit(field(10), 70, 14, secondroom);
     smallfit(field(12), 70, 15, secondroom);
     smallfit(field(64), 70, 16, secondroom);
-    smallfit("ID=" + field(18), 70, 17, secondroom);
+    smallfit("ID=" + trimvalue(dimension(18, false)), 70, 17, secondroom);
 
     large(64, 12, 20, 26.4, tagrightinside() - 12);
     large(4, 37, 4, 26.4, 6.5);

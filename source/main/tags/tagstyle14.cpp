@@ -18,11 +18,31 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
 
 void bold14(std::string_view text, double x, double y, float size) { printboldtextat(text, x, y, size, 0); }
+
+// The bundle text of a row (" 10 OF 112" as " 10/112") at its place from x. Where it would end
+// within half a tenth of the next text on its row (at `before`, tenths), it moves left, no
+// nearer the mark before it than a blank (`after`, where the mark ends), and is set smaller
+// where that is not room enough: a run of 100 bundles or more, or a domestic job's " DOM".
+void bundlerow(std::string_view field40, double x, double y, double after, double before) {
+    const std::string text = replaceall(field40, " OF ", "/");
+    if (isblank(text)) return;
+    const double end = before - 0.5;
+    const double start = after + tagfontwidth(" ");
+    if (tagfonttextend(text, x, y) <= end && x >= start) {
+        tagtextxy(text, x, y);
+        return;
+    }
+    const std::string t = trimvalue(text);
+    const double at = std::max(start, std::min(x, end - tagfontwidth(t)));
+    tagtextfit(t, at, y, end - at);
+}
 
 struct copy14 {
     tagfieldarray& f;
@@ -52,8 +72,10 @@ struct copy14 {
             tagtextxy("Cut  " + trimmed(38), x0 + 25, yk + R + 9);
         }
         tagtextxy(field(5), x0 + 4, yk + R + 12);
-        tagtextxy(replaceall(field(40), " OF ", "/"), x0 + 11, yk + R + 12);
-        if (k == 1 || !hideweights) tagtextxy(field(35), x0 + 20, yk + R + 12);
+        const bool weight = k == 1 || !hideweights;
+        bundlerow(field(40), x0 + 11, yk + R + 12, tagfonttextend(field(5), x0 + 4, yk + R + 12),
+                  weight && !isblank(field(35)) ? x0 + 20 : tagrightinside());
+        if (weight) tagtextxy(field(35), x0 + 20, yk + R + 12);
         tagtextxy(field(8), x0 + 2, y0 + R + 15);
         tagtextxy(field(36), x0 + 4, y0 + R + 18);
         tagtextxy(t.orderno, x0 + 11, y0 + R + 18);
@@ -115,7 +137,12 @@ struct copy14 {
         if (w > 4.75) dl -= w - 4.75;
         dl += 10 * cfg.parmline537;
         const bool big = k == 0 ? L.size() <= 5 : trimvalue(L).size() <= 6;
-        bold14(L, x0 + 24.5 + dl, yk + q(11.75) + dy, big ? s : 10.0f);
+        // A length moved left by its width starts no nearer the size than half a tenth after
+        // it (a length of two figures of feet after "#18"), and is set smaller where it would
+        // then end past the tag's right side.
+        const double sizeend = x0 + 15 + dx + boldwidth(t.sizetext, s);
+        const double lx = std::max(x0 + 24.5 + dl, sizeend + 0.5);
+        tagboldfit(L, lx, yk + q(11.75) + dy, big ? s : 10.0f, tagrightinside() - lx);
     }
 
     void standardfigures() const {
@@ -132,31 +159,48 @@ struct copy14 {
         const double dk = t.large && k == 1 ? 0.5 : 0;
         const double dw = t.large ? 1.5 : 0;
         const std::string& mark = field(5);
+        const double y = yk + p(14) + dk;
+        double markend = x0;
         if (t.large) {
-            if (mark.size() <= 4)
+            if (mark.size() <= 4) {
                 bold14(mark, x0 + 6, yk + p(13.7) + dk, 16);
-            else
-                tagtextxy(mark, x0 + 6, yk + p(14) + dk);
+                markend = x0 + 6 + boldwidth(trimvalue(mark), 16);
+            } else {
+                tagtextxy(mark, x0 + 6, y);
+                markend = tagfonttextend(mark, x0 + 6, y);
+            }
         } else {
-            tagtextxy(mark, x0 + (mark.size() <= 4 ? 5 : 2), yk + p(14));
+            const double x = x0 + (mark.size() <= 4 ? 5 : 2);
+            tagtextxy(mark, x, yk + p(14));
+            markend = tagfonttextend(mark, x, yk + p(14));
         }
-        tagtextxy(replaceall(field(40), " OF ", "/"), x0 + 15, yk + p(14) + dk);
-        // The lower copy's bundle text ends in " DOM" on a domestic job.
-        if (t.domestic) settagfield(f, 40, field(40) + " DOM");
+        // The weight (with the cut length or the F code before it) after the bundle text.
         const bool weight = k == 1 || !hideweights;
+        std::string after;
+        double afterx = 0;
         if (t.large) {
             if (!isblank(field(79)) && cfg.askcodenumbers) {
-                if (weight) tagtextxy(trimmed(79) + "  " + trimmed(35), x0 + 22 + dw, yk + p(14) + dk);
-            } else if (weight) {
-                tagtextxy(field(35), x0 + 25 + dw, yk + p(14) + dk);
+                after = trimmed(79) + "  " + trimmed(35);
+                afterx = x0 + 22 + dw;
+            } else {
+                after = field(35);
+                afterx = x0 + 25 + dw;
             }
         } else if (k == 0) {
-            if (!hideweights) tagtextxy(field(35), x0 + 24, yk + p(14));
+            after = field(35);
+            afterx = x0 + 24;
         } else if (app.custswitch03) {
-            tagtextxy(field(35), x0 + 22, yk + p(14));
+            after = field(35);
+            afterx = x0 + 22;
         } else {
-            tagtextxy(trimmed(38) + "  " + trimmed(35), x0 + 22, yk + p(14));
+            after = trimmed(38) + "  " + trimmed(35);
+            afterx = x0 + 22;
         }
+        if (!weight) after.clear();
+        bundlerow(field(40), x0 + 15, y, markend, isblank(after) ? tagrightinside() : afterx);
+        // The lower copy's bundle text ends in " DOM" on a domestic job.
+        if (t.domestic) settagfield(f, 40, field(40) + " DOM");
+        tagtextxy(after, afterx, y);
     }
 
     void ending() const {

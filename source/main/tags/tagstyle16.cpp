@@ -83,7 +83,26 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     float usagesize = usage.size() > 25 ? 14 : 15;
     if (doc.textwidth(usage) / 1440.0 > 2.5) usagesize = 10; // measured in the reset print font
     const std::string quantity = style16quantityline(f, bend);
-    const float quantitysize = widthinches(quantity, 28) > 3.3 ? 20 : 28;
+    // The length under the quantity line's end (the tag length of a bent bar, the metric
+    // length of a straight one at site 102).
+    std::string under145;
+    if (!straight) {
+        under145 = site ? trimvalue(tagfield(f, 38)) : tagfield(f, 4);
+    } else if (site && !app.metricmode) {
+        if (sametext(tagfield(f, 38), tagfield(f, 4)) && tagfield(f, 4).find('-') == std::string::npos) {
+            under145 = trimvalue(tagfield(f, 38));
+        } else {
+            std::string length = tagfield(f, 4);
+            const std::int32_t mm = exactmmofquarters(parselength(length), unitround::nearest);
+            under145 = trimvalue(lengthtotextunits(mm, false));
+        }
+    }
+    float quantitysize = widthinches(quantity, 28) > 3.3 ? 20 : 28;
+    // The quantity line keeps a dot of white from that length: where its end (the bracket's
+    // foot) reaches over it, it is set smaller until it ends before the length or its letters
+    // end above it.
+    quantitysize = static_cast<float>(
+        tagboldsizeclearof(quantity, x0 + 1, row(12), quantitysize, under145, x0 + 28.5, row(14.5)));
     struct headline {
         const std::string& text;
         double y;
@@ -105,19 +124,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     for (const headline& l : heading) bold(l.text, xt, l.y, static_cast<float>(l.size));
 
     bold(quantity, x0 + 1, row(12), quantitysize);
-    if (!straight) {
-        tagtextxy(site ? trimvalue(tagfield(f, 38)) : tagfield(f, 4), x0 + 28.5, row(14.5));
-    } else if (site && !app.metricmode) {
-        std::string metric;
-        if (sametext(tagfield(f, 38), tagfield(f, 4)) && tagfield(f, 4).find('-') == std::string::npos) {
-            metric = trimvalue(tagfield(f, 38));
-        } else {
-            std::string length = tagfield(f, 4);
-            const std::int32_t mm = exactmmofquarters(parselength(length), unitround::nearest);
-            metric = trimvalue(lengthtotextunits(mm, false));
-        }
-        tagtextxy(metric, x0 + 28.5, row(14.5));
-    }
+    tagtextxy(under145, x0 + 28.5, row(14.5));
     if (cfg.parmline238) {
         const std::string angle = tagfield(f, 68);
         tagtextxy(angle, x0 + 30 - doc.textwidth(angle) / 144.0, row(24));

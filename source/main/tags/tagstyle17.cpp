@@ -47,7 +47,10 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     // Row r of the upper part with its adjustment (the second value with customer switch 10).
     auto up = [&](double r, double a, double a10) { return y0 + k * r + (cs10 ? a10 : a); };
     auto low = [&](double r, double a10) { return y1 + k * r + (cs10 ? a10 : 0); };
-    const std::string T = tagnumbertext(field(32), true, true, "/" + std::to_string(tagruncounts[0]));
+    // "/" and the run's number of tags, counted by its first pass; a run without one has no
+    // count to print (it is 0), and the tag its number alone.
+    const std::string T = tagnumbertext(field(32), true, true,
+                                        tagruncounts[0] > 0 ? "/" + std::to_string(tagruncounts[0]) : std::string());
     const printcolour C = colourrgb(colourindex(field(61)));
     const sizeheadtail size = splitsizetext(field(3));
     const std::string usage = cs10 ? field(8) : trimvalue(field(8));
@@ -79,10 +82,14 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(1), x0 + 12, up(11, 0, -0.5));
     tagtextxy(field(36), x0 + 20, up(11, 0, -0.5));
     tagtextxy(datetommddyy(currelline.datetagged.str()), x0 + (cs10 ? 27 : 26), up(11, 0, -0.5));
-    tagtextxy(field(51), x0 + 3, up(13.33, 0, -1));
-    tagtextxy(trimvalue(replaceall(field(52), "PCS", "")), x0 + 11, up(13.33, 0, -1));
-    tagtextxy(T, x0 + 19, up(13.33, 0, -1));
-    tagtextxy(weight, x0 + 27, up(13.33, 0, -1));
+    // Bundles, pieces, tag number and weight: each starts a blank after the one before where
+    // that one reaches its place (a run of 9,999 pieces).
+    const double counts = up(13.33, 0, -1);
+    tagtextxy(field(51), x0 + 3, counts);
+    double end = tagfonttextend(field(51), x0 + 3, counts);
+    end = tagtextafter(trimvalue(replaceall(field(52), "PCS", "")), x0 + 11, counts, end);
+    end = tagtextafter(T, x0 + 19, counts, end);
+    tagtextafter(weight, x0 + 27, counts, end);
     bold17(field(2), x0 + 3, up(15.4, 0, -1.25), 14);
     bold17(field(4), x0 + 11, up(15.4, 0, -1.25), 14);
     sizetext(up(15.4, 0, -1.25), up(15.9, 0, -1.25));

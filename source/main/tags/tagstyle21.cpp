@@ -83,8 +83,11 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
         strip::bold(t(37), x0 + 45, row(7), 24);
     else
         tagtextxy(t(6), x0 + 45, row(7));
-    tagtextxy(cut("TAG#: " + tagnumber, 14), x0 + 45, row(9));
-    if (!isblank(field(40))) tagtextxy("BDL " + t(40), x0 + 56, row(9));
+    const std::string tagnumbertext = cut("TAG#: " + tagnumber, 14);
+    tagtextxy(tagnumbertext, x0 + 45, row(9));
+    // A blank after a tag number that reaches its place.
+    if (!isblank(field(40)))
+        tagtextafter("BDL " + t(40), x0 + 56, row(9), tagfonttextend(tagnumbertext, x0 + 45, row(9)));
     tagtextxy(cut("CONT: " + t(37), 14), x0 + 45, row(11));
     if (v == 2102)
         strip::bold(cut(t(8), 12), x0 + 45, row(13), 24);

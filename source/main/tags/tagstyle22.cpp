@@ -18,6 +18,8 @@
 #include "tags/tagsummary.h"
 #include "weights/lineweight.h"
 
+#include <vector>
+
 namespace tlv {
 
 namespace {
@@ -89,25 +91,35 @@ void printtagstyle22(tagfieldarray& f, tagbendset& bend, bool) {
         if (app.metricmode)
             tagboldfit(tagmetreslength(tagfield(f, 4)), x0 + (two ? 34 : 42), ym, 18,
                        (two ? 44 : 54.25) - 0.5 - (two ? 34 : 42));
+        // The feet (three figures of them too) and the metres after them likewise.
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold22(trimvalue(tagfield(f, 4)) + " FT", x0 + (two ? 34 : 38), ym, 14);
-            if (!two) bold22(metricequivalent(f), x0 + 47, ym, 14);
+            const double fx = x0 + (two ? 34 : 38);
+            if (!isblank(tagfield(f, 4)))
+                tagboldfit(trimvalue(tagfield(f, 4)) + " FT", fx, ym, 14, x0 + (two ? 44 : 47) - 0.5 - fx);
+            if (!two) tagboldfit(metricequivalent(f), x0 + 47, ym, 14, 54.25 - 0.5 - 47);
         }
         if (two) {
             const std::string second = app.metricmode
                                            ? decimalpointtext(tagfield(f, 38))
                                            : metresofquarters(to_int32(valdigits(replaceall(tagfield(f, 38), ".", ""))));
-            bold22(second, x0 + 44, ym, 14);
+            tagboldfit(second, x0 + 44, ym, 14, 54.25 - 0.5 - 44);
         }
         tagtextxy(trimvalue(bend.size() > 12 ? bend[12] : ""), x0 + 54.25, ym);
     }
 
     // The code: three letters, smaller with "EPOXY" under them on coated bars.
+    // Each letter at its place, or, where a wide one (W, M) would come within a fortieth of an
+    // inch of the next, the next that far after it, inside the tag's right edge.
+    auto letters = [&](double x, double step, double points, double y) {
+        std::vector<tagrowtext> r;
+        for (int i = 0; i < 3; ++i) r.push_back({code.substr(static_cast<std::size_t>(i), 1), x + step * i, points});
+        tagboldrow(r, y, tagrightinside(), 0.25);
+    };
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 42 + 5 * i, row(5.5), 45);
+        letters(x0 + 42, 5, 45, row(5.5));
         bold22("EPOXY", x0 + 40, row(8.5), 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold22(code.substr(static_cast<std::size_t>(i), 1), x0 + 40 + 7 * i, row(7.5), 60);
+        letters(x0 + 40, 7, 60, row(7.5));
     }
     tagtextxy(trimvalue(tagfield(f, 6)), x0 + 26, y0 + 1.667 * 14 + 0.5);
     tagtextxy(trimvalue(tagfield(f, 7)), x0 + 26, y0 + 1.667 * 15 + 0.5);

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -48,11 +49,19 @@ void bottomcharacters(tagfieldarray& f, double x0, double y0) {
     std::string code = ucase(trimvalue(tagfield(f, 93))) + "    ";
     code.resize(4);
     f[93] = code;
+    // The three letters at their places, or, where a wide one (W, M) would come within a
+    // fortieth of an inch of the next, the next that far after it, all set smaller where they
+    // would then reach past the place three letters take before the symbol.
+    auto letters = [&](double x, double step, double points, double y, double end) {
+        std::vector<tagrowtext> row;
+        for (int i = 0; i < 3; ++i) row.push_back({code.substr(static_cast<std::size_t>(i), 1), x + step * i, points});
+        tagboldrow(row, y, end, 0.25);
+    };
     if (tagfield(f, 33).find("EP") != std::string::npos) {
-        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 44 + 5 * i, y0 + 12.5025, 45);
+        letters(x0 + 44, 5, 45, y0 + 12.5025, x0 + 58.5);
         bold25("EPOXY", x0 + 44, y0 + 17.5035, 35);
     } else {
-        for (int i = 0; i < 3; ++i) bold25(code.substr(static_cast<std::size_t>(i), 1), x0 + 43 + 7 * i, y0 + 12.5025, 55);
+        letters(x0 + 43, 7, 55, y0 + 12.5025, x0 + 62.5);
     }
 }
 
@@ -137,13 +146,19 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     if (!summary) {
         const std::string mark = trimvalue(tagfield(f, 5));
         const bool shortmark = mark.size() <= 4;
-        bold25(mark, X0 + (shortmark ? 14 : 13), Y276 + 6.0015, 18);
-        bold25(trimvalue(tagfield(f, 2)), X0 + (shortmark ? 25 : 27), Y276 + 6.0015, 18);
-        bold25(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), X0 + 31.875, Y276 + 5.2515, 24);
-        if (app.metricmode) bold25(metrestext(tagfield(f, 4)), X0 + 43, Y276 + 6.0015, 18);
+        // The mark, the quantity and the lengths end half a tenth before the next text of the
+        // line, set smaller in their place when they would not (9999 pieces, three figures of
+        // feet).
+        const double qx = X0 + (shortmark ? 25 : 27), sx = X0 + 31.875;
+        const double mx = X0 + (shortmark ? 14 : 13);
+        tagboldfit(mark, mx, Y276 + 6.0015, 18, qx - 0.5 - mx);
+        tagboldfit(trimvalue(tagfield(f, 2)), qx, Y276 + 6.0015, 18, sx - 0.5 - qx);
+        bold25(replaceall(ucase(trimvalue(tagfield(f, 3))), "#", ""), sx, Y276 + 5.2515, 24);
+        if (app.metricmode) tagboldfit(metrestext(tagfield(f, 4)), X0 + 43, Y276 + 6.0015, 18, 59.75 - 0.5 - 43);
         if (app.imperialmode) {
-            if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14);
-            bold25(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14);
+            if (!isblank(tagfield(f, 4)))
+                tagboldfit(trimvalue(tagfield(f, 4)) + " FT", X0 + 39, Y276 + 6.5015, 14, 48 - 0.5 - 39);
+            tagboldfit(style25metres(f) + "m", X0 + 48, Y276 + 6.5015, 14, 59.75 - 0.5 - 48);
         }
         tagtextxy(bend.size() > 12 ? bend[12] : "", X0 + 59.75, Y276 + 6.6015);
     }
@@ -155,8 +170,12 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     setboldarialfont(20, 0);
     const double width = VSPrinter().textwidth(number) / 144.0;
     bold25(number, X0 + 58 - width / 2, Y0 + 26.047, 20);
-    tagtextxy(trimvalue(tagfield(f, 7)), X0 + 26, Y0 + 26.047);
-    tagtextxy(tagrunflag ? tagruntext1 : trimvalue(tagfield(f, 8)), X0 + 26, Y0 + 27.714);
+    // The job name and the material usage beside the large tag number end half a tenth
+    // before it (a number of five figures).
+    const double numberx = isblank(number) ? tagrightinside() : X0 + 58 - width / 2;
+    tagtextfit(trimvalue(tagfield(f, 7)), X0 + 26, Y0 + 26.047, numberx - 0.5 - (X0 + 26));
+    tagtextfit(tagrunflag ? tagruntext1 : trimvalue(tagfield(f, 8)), X0 + 26, Y0 + 27.714,
+               numberx - 0.5 - (X0 + 26));
     if (!summary && !item && tagisstraight(bend)) {
         if (app.imperialmode) {
             if (!isblank(tagfield(f, 4))) bold25(trimvalue(tagfield(f, 4)) + " FT", X0 + 25, Y0 + 15.5031, 15);

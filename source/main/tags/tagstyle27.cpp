@@ -53,7 +53,8 @@ void printtagstyle27(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(8), x0 + 7, row(18));
     tagtextxy(trimvalue(replaceall(ucase(field(33)), "EPOXY", "")), x0 + 12, row(28.5));
     if (!tagisitem(f) && straight) tagtextxy(field(4), x0 + 13, row(23.5));
-    bold(trimvalue(field(93)), x0 + 13, tagrowy(y1, 30), 60);
+    // The run's code of up to 4 characters ends inside the tag's right edge.
+    tagboldfit(trimvalue(field(93)), x0 + 13, tagrowy(y1, 30), 60, tagrightinside() - (x0 + 13));
     tagtextxy(field(67), x0 + 34 - static_cast<double>(field(67).size()), row(isblank(field(68)) ? 19.5 : 19.25));
     if (cfg.parmline238) tagtextxy(field(68), x0 + 34 - static_cast<double>(field(68).size()), row(20));
 

@@ -37,7 +37,9 @@ void printtagstyle28(tagfieldarray& f, tagbendset& bendset, bool) {
         doc.drawrectangle((xa + r[0]) * 144, (ya + r[1]) * 144, (xa + r[2]) * 144, (ya + r[3]) * 144);
 
     const bool test = sametext(field(67), "TEST TAG");
-    const std::string sizekey = trimvalue(replaceall(field(3), "#", ""));
+    // The size without the "#" of a bar number or the unit of a metric size ("13mm"), as the
+    // size value prints it.
+    const std::string sizekey = trimvalue(replaceall(replaceall(ucase(field(3)), "MM", ""), "#", ""));
     const bool rebar = isrebarmaterial(sizekey);
 
     bold(field(65), xa + 38, row(0.5), 10);

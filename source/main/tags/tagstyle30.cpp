@@ -45,7 +45,13 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::string d = t(8);
     const float dsize = currentwidth(d) * 144 > 3600 ? 10 : d.size() > 25 ? 14 : 15;
     setboldarialfont(24, 0);
-    const float qsize = currentwidth(quantity) > 33 ? 20 : 24;
+    // Set smaller where its end (the bracket's foot) would come to the length under it.
+    const float qsize = static_cast<float>(tagboldsizeclearof(quantity, X0 + 1, Y0 + U(12),
+                                                              currentwidth(quantity) > 33 ? 20 : 24,
+                                                              straightcase ? "" : tagfield(f, 4), X0 + 22.5, Y0 + U(14.5)));
+    const float stubsize = static_cast<float>(tagboldsizeclearof(quantity, X0 + 1, Y1 + U(35.5), 16,
+                                                                 straightcase ? "" : tagfield(f, 4), X0 + 22.5,
+                                                                 Y1 + U(35.75)));
     const std::string mark = isblank(tagfield(f, 5)) ? std::string() : "MARK  " + t(5);
 
     // The names start a fifth of an inch in, as the texts under them do, and end inside the
@@ -82,7 +88,7 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(code, X0 + 2, Y1 + U(38.1), 10);
     }
     bold(quantity, X0 + 1, Y0 + U(12), qsize);
-    bold(quantity, X0 + 1, Y1 + U(35.5), 16);
+    bold(quantity, X0 + 1, Y1 + U(35.5), stubsize);
     if (!straightcase) {
         tagtextxy(tagfield(f, 4), X0 + 22.5, Y0 + U(14.5));
         tagtextxy(tagfield(f, 4), X0 + 22.5, Y1 + U(35.75));
@@ -104,7 +110,7 @@ void printtagstyle30(tagfieldarray& f, tagbendset& bendset, bool) {
                Y0 + U(27), tagrightinside(), 0.25);
     // The stub's names over its quantity line and length.
     const double stublength = straightcase ? 1e9 : top(tagfontink(tagfield(f, 4), X0 + 22.5, Y1 + U(35.75)), 1e9);
-    const double stubunder = std::min(top(tagboldink(quantity, Y1 + U(35.5), 16), 1e9), stublength);
+    const double stubunder = std::min(top(tagboldink(quantity, Y1 + U(35.5), stubsize), 1e9), stublength);
     for (const nameline& l : stack({{tagfield(f, 6), Y1 + U(33.25), 10},
                                     {tagfield(f, 7), Y1 + U(34), 10},
                                     {tagfield(f, 8), Y1 + U(34.75), 10}},

@@ -256,7 +256,8 @@ void lowerrows(form32& g) {
     tagtextxy(bid, bid.size() > 8 ? X0 + 54.5 : X0 + 56, g.row(14.4));
     tagtextxy(g.fld(54), X0 + 56, g.row(17));
     const double y = g.row(19);
-    tagtextxy(replaceall(ucase(g.fld(32)), "TAG #", ""), X0 + 9, y);
+    // Inside its cell, whose rule stands at 1.45 inches (a tag number of five figures).
+    tagtextfit(replaceall(ucase(g.fld(32)), "TAG #", ""), X0 + 9, y, 14.5 - 0.5 - 9);
     tagtextxy(replaceall(ucase(g.fld(52)), "PCS", ""), X0 + 16, y);
     settagfield(g.f, 51, replaceall(ucase(replaceall(ucase(g.fld(51)), "BDLS", "")), "BDL", ""));
     tagtextxy(g.t(51), X0 + 25, y);

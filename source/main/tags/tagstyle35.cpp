@@ -38,7 +38,8 @@ void printtagstyle35(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(tagfield(f, 1), X0 + 2, B + 12);
         if (main) {
             // Half a tenth before the pieces, as the stub's tag number.
-            tagtextfit(tag + "/" + std::to_string(tagruncounts[0]), X0 + 12, B + 12, 7.5);
+            // With the run's number of tags when its first pass counted them (not a "/0").
+            tagtextfit(tagruncounts[0] > 0 ? tag + "/" + std::to_string(tagruncounts[0]) : tag, X0 + 12, B + 12, 7.5);
             const std::string pieces = replaceall(ucase(tagfield(f, 52)), "PCS", "");
             tagtextxy(pieces, X0 + 20, B + 12);
             // The layout's own copy keeps the bundles without their unit word.

@@ -156,16 +156,26 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     printplaintextat(trimvalue(tagfield(f, 38)), X + 21, Y + 18, 14, c);
     // Inside its cell, which ends at 3.65 inches.
     tagboldfit(trimvalue(replaceall(tagfield(f, 35), "LB", "")), X + 30, Y + 18, 12, 6, c);
-    bold(trimvalue(tagfield(f, 32)), X + 31, Y + 16.75, 8);
-    // The values' row: the 24-point figures keep 0.7 point of white under the captions' rule.
+    // Inside the tag's right side (3.65 inches): a tag number of five figures is set smaller.
+    tagboldfit(trimvalue(tagfield(f, 32)), X + 31, Y + 16.75, 8, 36.5 - 0.5 - 31, c);
+    // The values' row: the 24-point figures keep 0.7 point of white under the captions' rule;
+    // a value set at 14 points (four figures of pieces, three of feet) moves down to keep the
+    // same white, its top standing higher in its line than a 24-point figure's.
     const double values = Y + 21.55;
+    const double captionrule = Y + 22 + 15.0 / 144, footrule = Y + 25;
+    auto value = [&](const std::string& text, double x, float pt) {
+        double y = values;
+        if (pt < 24) pt = static_cast<float>(tagboldsizebetween(text, pt, y, captionrule, footrule));
+        bold(text, x, y, pt);
+    };
     const std::string qty = trimvalue(tagfield(f, 2));
     setboldarialfont(24, 0);
-    bold(qty, X + 2, values, currentwidth(qty) > 6 ? 14 : 24);
+    value(qty, X + 2, currentwidth(qty) > 6 ? 14 : 24);
     const std::string size = trimvalue(replaceall(tagfield(f, 3), "#", ""));
     setboldarialfont(24, 0);
-    if (currentwidth(size) <= 4.5)
-        bold(size, X + 9.5, values, 24);
+    const double sizewidth = currentwidth(size);
+    if (sizewidth <= 4.5) // two figures stand as far from the cell's right rule as from its left one
+        bold(size, std::min(X + 9.5, X + 8.5 + (5 - sizewidth) / 2), values, 24);
     else // inside its cell, which ends at 1.35 inches
         tagboldfit(size, size.size() > 4 ? X + 8.5 : X + 9.5, Y + 22.5, 12, X + 13 - (size.size() > 4 ? X + 8.5 : X + 9.5), c);
 
@@ -177,7 +187,7 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::string feet = feetinch ? length.substr(0, dash) : std::string();
     const std::string rest = feetinch ? length.substr(dash + 1) : std::string();
     setboldarialfont(24, 0);
-    bold(feet, X + 14, values, currentwidth(feet) > 4.5 ? 14 : 24);
+    value(feet, X + 14, currentwidth(feet) > 4.5 ? 14 : 24);
     std::string quarter = rest.size() > 2 ? rest.substr(2, 1) : std::string();
     if (!quarter.empty()) {
         if (quarter == cfg.labelstring1) quarter = "2";
@@ -188,12 +198,13 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     if (quarter == "1" || quarter == "2" || quarter == "3") bold(quarter, X + 24, values, 24);
     const std::string inches = rest.substr(0, 2);
     // Two figures of the inches stand clear of both rules of their cell (1.9 to 2.3375 inches).
-    bold(inches, X + 19.3, values, currentwidth(inches) > 4.5 ? 14 : 24);
+    value(inches, X + 19.3, currentwidth(inches) > 4.5 ? 14 : 24);
     tagboldfit(trimvalue(tagfield(f, 5)), X + 28.5, Y + 22.25, 14, 7.5, c); // inside the cell's right side
 
     // Bend type and the dimension lines.
     if (!isblank(dims[12]) && !sametext(dims[12], "STR")) {
-        bold("BEND TYPE " + trimvalue(dims[12]), X + 8.25, Y + 18.9, 10);
+        // Before the length's cell at 1.9 inches (a type of three characters).
+        tagboldfit("BEND TYPE " + trimvalue(dims[12]), X + 8.25, Y + 18.9, 10, 19 - 0.5 - 8.25, c);
         int count = 0;
         for (std::int16_t i = 0; i <= 11; ++i) count += isblank(dims[static_cast<std::size_t>(i)]) ? 0 : 1;
         // The lines stand 1.6 tenths apart; a sixth line in a column would reach the bend
@@ -206,10 +217,12 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
             if (isblank(dims[static_cast<std::size_t>(i)])) continue;
             ++n;
             const std::string line = templatedimletter(i) + " = " + tagdimtext(dims[static_cast<std::size_t>(i)]);
+            // The left column ends half a tenth before the right one; the right one before the
+            // picture (a length of three figures of feet).
             if (n <= 6)
-                bold(line, X + 2.5, Y + 9.5 + step * (n - 1), 12);
+                tagboldfit(line, X + 2.5, Y + 9.5 + step * (n - 1), 12, count > 6 ? 10.5 - 0.5 - 2.5 : 21 - 0.5 - 2.5, c);
             else
-                bold(line, X + 10.5, Y + 9.5 + step * (n - 7), 12);
+                tagboldfit(line, X + 10.5, Y + 9.5 + step * (n - 7), 12, 21 - 0.5 - 10.5, c);
         }
     }
 

@@ -226,7 +226,7 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     at(trimvalue(currelline.inputby.str()), 32, 24.5, vs);
     at(t(1), 30, 26.375, vs);
     at(bottom, 30, 28.25, vs);
-    at(t(40), 43, 28.25, vs);
+    in(t(40), 43, 28.25, vs, 48); // before the column's rule (a count of 9999 bundles)
     if (!weighthidden) at(weight, 43, 30.125, vs);
     if (v4105)
         at(trimvalue(currelline.datetodeliver.str()), 53, 36.0, vs);

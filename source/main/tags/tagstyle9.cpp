@@ -33,8 +33,10 @@ void printtagstyle9(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(tagfield(f, 4), 24, k(1));
     tagtextxy(tagfield(f, 5), 41, k(1));
     tagtextxy(tagfield(f, 1), 10, k(3));
-    tagtextxy(replaceall(tagfield(f, 32), "TAG #", "TG"), 18, k(3));
-    tagtextxy(tagfield(f, 37), 24, k(3));
+    // The job number starts a blank after a tag number that reaches its place.
+    const std::string tg = replaceall(tagfield(f, 32), "TAG #", "TG");
+    tagtextxy(tg, 18, k(3));
+    tagtextafter(tagfield(f, 37), 24, k(3), tagfonttextend(tg, 18, k(3)));
     tagtextxy(tagfield(f, 36), 43, k(3));
     tagtextxy(tagfield(f, 6), 10, k(5));
     tagtextxy(tagfield(f, 7), 10, k(6));

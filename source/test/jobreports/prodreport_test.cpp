@@ -234,6 +234,31 @@ TEST_F(prodreport_test, BundlesByPiecesWeightAndStockLength) {
     }
 }
 
+// The batch figures count the bundles the tag run makes of the line: a line whose last bundle
+// would take what a rounded share leaves over is tagged in more bundles, and counted so.
+TEST_F(prodreport_test, BundlesAreTheOnesTheTagRunMakes) {
+    struct row {
+        const char* what;
+        int size, qty;
+        const char* typ;
+        double pounds;
+        int bundles;
+    };
+    const std::vector<row> table = {
+        {"#6 of 9,999 pieces, 61.83 lb each", 6, 9999, "2", 9999 * 61.83, 209},
+        {"#9 of 9,999 pieces, 33.43 lb each", 9, 9999, "11", 9999 * 33.43, 113},
+        {"#4 of 250 pieces", 4, 250, "", 1000, 2},
+        {"bent #8 of 3100 lb", 8, 10, "2", 3100, 2},
+        {"three pieces heavier than a bundle", 8, 3, "2", 20000, 3},
+    };
+    for (const row& t : table) {
+        r.bundlelimits = {};
+        r.stockbundles = {};
+        const barline b = line(t.size == 4 ? "#4" : t.size == 6 ? "#6" : t.size == 8 ? "#8" : "#9", t.qty, 480, t.typ);
+        EXPECT_EQ(r.bundlesofline(b, t.size, t.pounds).bundles(), t.bundles) << t.what;
+    }
+}
+
 // Lines of several sizes in turn, each with its own stock bundles, count their bundles as
 // they would alone: the stock of one size is never read for another.
 TEST_F(prodreport_test, BundlesOfSizesInTurnAreThoseOfEachLineAlone) {

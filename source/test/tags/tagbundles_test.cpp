@@ -58,17 +58,18 @@ TEST(tagbundles, SplitByPiecesWeightsAndStraightRows) {
 
     const std::vector<splitcase> cases = {
         {"count limit fills bundles", line(10, "1", 5, 10), {4, 4, 2}, 0},
-        {"even split keeps the rounded share", evenly, {3, 3, 4}, 0},
+        {"even split spreads the remainder", evenly, {4, 3, 3}, 0},
         // n = 4 from the weight; q = 2 would leave bundle 4 empty, so it is dropped.
         {"every counted bundle gets a tag", line(6, "1", 9, 9500), {2, 2, 2}, 0},
-        {"heavy pieces shrink the share", line(10, "1", 6, 50, 50.0), {2, 2, 6}, 0},
+        // Four pieces weigh 200 lb over the 100 lb limit: bundles of two, as many as it takes.
+        {"heavy pieces shrink the share", line(10, "1", 6, 50, 50.0), {2, 2, 2, 2, 2}, 0},
         {"straight-length row, no weight limit", straightrow, {30, 30, 10}, 30},
         {"straight length not listed", straightnorow, {50, 20}, 0},
         {"large sizes are class 1 at their own rate", line(12, "1", 20, 10), {5, 5, 2}, 5},
         {"material pieces per bundle", material, {10, 10, 5}, 0},
         {"no limits for a size that is not rebar", notrebar, {25}, 0},
         {"more bundles than pieces", line(3, "1", 9, 20000), {1, 1, 1}, 0},
-        {"tag style 4 weighs qty at taglen", style4, {3, 3, 4}, 0},
+        {"tag style 4 weighs qty at taglen", style4, {4, 3, 3}, 0},
         {"no pieces, no bundle", line(0, "1", 5, 10), {}, 0},
         {"negative pieces, no bundle", line(-2, "1", 5, 10), {}, 0},
     };
@@ -76,6 +77,57 @@ TEST(tagbundles, SplitByPiecesWeightsAndStraightRows) {
         std::int32_t rate = 0;
         EXPECT_EQ(splitbundles(c.line, limits, rows, rate), c.want) << c.name;
         EXPECT_EQ(rate, c.rateafter) << c.name;
+    }
+}
+
+// Long lines of a shop's sizes under the default limits (200 pieces, 3000 lb a bundle): no
+// bundle holds more pieces than the first, none weighs more than the limit the line was cut
+// to (the weight limit, or the count limit's bundle where the pieces are light), every piece
+// is in a bundle and the count is the number of bundles.
+TEST(tagbundles, NoBundleOverTheLimitTheOthersWereCutTo) {
+    struct longline {
+        const char* name;
+        std::int32_t pieces;
+        int size;
+        const char* type;
+        double poundsperpiece;
+        std::int32_t count;  // bundles
+        std::int32_t first;  // pieces of bundle 1
+        std::int32_t last;   // pieces of the last bundle
+    };
+    const std::vector<longline> table = {
+        // 207 bundles by weight; 49 pieces weigh 3,030 lb, so 209 bundles of 48 (2,968 lb).
+        {"type 2 #6 cut 40-10", 9999, 6, "2", 61.83, 209, 48, 15},
+        // 112 by weight; 90 pieces weigh 3,009 lb, so 113 bundles of 89.
+        {"type 11 #9", 9999, 9, "11", 33.43, 113, 89, 31},
+        // 11 by weight, 91.2 a bundle: two bundles take the 2 pieces over, 92 weigh 2,879 lb.
+        {"straight #5 30-00", 1003, 5, "STR", 31.29, 11, 92, 91},
+        // The count limit decides: 50 bundles of 200 (2,672 lb), the last the rest.
+        {"straight #4 20-00", 9999, 4, "STR", 13.36, 50, 200, 199},
+        {"stirrup #3 4-00", 9999, 3, "T1", 1.5, 50, 200, 199},
+        {"spiral #4", 99, 4, "SPR", 240.0, 9, 12, 3},
+        {"one piece", 1, 18, "2", 813.0, 1, 1, 1},
+        {"a piece over the limit", 3, 18, "2", 4000.0, 3, 1, 1},
+    };
+    const bundlelimits_table limits{};
+    const bundlestock_table rows{};
+    for (const longline& c : table) {
+        bundleline l = line(c.pieces, c.type, c.size, c.pieces * c.poundsperpiece, c.poundsperpiece);
+        std::int32_t rate = 0;
+        const pieces got = splitbundles(l, limits, rows, rate);
+        ASSERT_EQ(static_cast<std::int32_t>(got.size()), c.count) << c.name;
+        EXPECT_EQ(got.front(), c.first) << c.name;
+        EXPECT_EQ(got.back(), c.last) << c.name;
+        std::int32_t sum = 0;
+        for (std::int32_t b : got) {
+            sum += b;
+            EXPECT_GE(b, 1) << c.name;
+            EXPECT_LE(b, got.front()) << c.name;
+            EXPECT_LE(b, 200) << c.name;
+            if (c.poundsperpiece <= 3000)
+                EXPECT_LE(b * c.poundsperpiece, std::max(3000.0, 200 * c.poundsperpiece)) << c.name;
+        }
+        EXPECT_EQ(sum, c.pieces) << c.name;
     }
 }
 

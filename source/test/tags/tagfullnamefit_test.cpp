@@ -402,7 +402,8 @@ std::vector<std::pair<std::string, int>> otherunittexts(const tagfieldarray& f, 
     auto text = [](std::int64_t length, bool imperial) {
         return trimvalue(lengthtotextunits(static_cast<std::int32_t>(length), imperial));
     };
-    if (style == 28 && !isblank(field(38)) && isrebarmaterial(trimvalue(replaceall(field(3), "#", "")))) {
+    if (style == 28 && !isblank(field(38)) &&
+        isrebarmaterial(trimvalue(replaceall(replaceall(ucase(field(3)), "MM", ""), "#", "")))) {
         std::string t = field(38);
         const std::int32_t length = parselengthunits(t, !metric);
         out.emplace_back(metric ? text(ratiodown(length * std::int64_t{5}, 127) * 4, true)

@@ -6,6 +6,7 @@
 
 #include "core/settings.h"
 #include "common/printprims.h"
+#include "common/text.h"
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
@@ -189,4 +190,31 @@ TEST_F(TagStyle104, APdfPage) {
     int marks = 0;
     for (const pdf_word& w : read.words[0]) marks += w.text == "F5";
     EXPECT_EQ(marks, 3);
+}
+
+// The bar's legs in the length form of the job, as the other label styles print them: the
+// fixed digits of a bend field of 4-00 print "4-00", of 9 inches "-09", never "400" or "009";
+// a metric job's millimetres as they are.
+TEST_F(TagStyle104, DimensionsInTheJobsLengthForm) {
+    struct row {
+        const char* b;
+        const char* d;
+        const char* large;
+        const char* id;
+    };
+    for (const row& r : {row{"   400 ", "   009 ", "4-00", "ID=-09"}, row{"  1000 ", "   1062", "10-00", "ID=1-06\xBD"},
+                         row{"  1200", "   230", "1200", "ID=230"}}) {
+        SCOPED_TRACE(r.b);
+        release_VSPrinter();
+        VSPrinter().startdoc();
+        cfg.labelstring1 = "\xBD";
+        f[16] = r.b;
+        f[18] = r.d;
+        draw(1);
+        bool large = false;
+        for (const auto& it : items())
+            if (it.bold && trimvalue(it.text) == r.large) large = true;
+        EXPECT_TRUE(large) << r.large;
+        EXPECT_TRUE(find(r.id)) << r.id;
+    }
 }

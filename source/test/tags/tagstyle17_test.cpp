@@ -62,7 +62,8 @@ TEST_F(TagStyle17, TagNumberOutOfTheRunCount) {
         std::int16_t count;
         const char* shown;
     };
-    for (const row& c : {row{"TAG #7", 40, "7/40"}, row{"#12", 9, "12/9"}, row{"#TAG3", 5, "3/5"}}) {
+    // A run without a counting pass has no count: the number alone, not "7/0".
+    for (const row& c : {row{"TAG #7", 40, "7/40"}, row{"#12", 9, "12/9"}, row{"#TAG3", 5, "3/5"}, row{"TAG #7", 0, "7"}}) {
         SCOPED_TRACE(c.field);
         f[32] = c.field;
         tagruncounts[0] = c.count;

@@ -138,6 +138,8 @@ TEST_F(TagStyle28, ConvertedValuesOfARebarSize) {
         {"#5", "40", "20-06", true, true, "16", "300", "6248"},
         {"#5", "50", "20-06", true, true, "16", "", "6248"},
         {"16", "420", "6248", false, false, "#5", "", "20-05"}, // 245 whole inches
+        // A metric job's size as the run writes it, with its unit: converted as well.
+        {"16mm", "420", "6248", false, false, "#5", "", "20-05"},
         {"CHR", "60", "20-06", true, true, "", "", ""},
     };
     for (const auto& c : cases) {

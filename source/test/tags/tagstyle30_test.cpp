@@ -92,7 +92,12 @@ TEST_F(TagStyle30, QuantityLineFitsThreeAndAThirdInches) {
     const std::string line = "12 - #5 x [100-00 AND SOME MORE]";
     ASSERT_GT(print_text_width(line, "Arial", 24, true, false), 3.3 * 1440);
     EXPECT_EQ(at(line, 1, 20.004)->fontsize, 20);
-    EXPECT_EQ(at(line, 1, 35.5f * 1.667f)->fontsize, 16);
+    // The stub's line stands on the row of its tag length (x 22.5): a line this long is set
+    // smaller from 16 points to end half a tenth before it.
+    const print_item* stub = at(line, 1, 35.5f * 1.667f);
+    ASSERT_TRUE(stub);
+    EXPECT_LT(stub->fontsize, 16);
+    EXPECT_LE(text_end(*stub), (22.5 - 0.5) * 144 + 1);
 }
 
 TEST_F(TagStyle30, StraightBars) {

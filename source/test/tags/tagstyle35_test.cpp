@@ -121,6 +121,13 @@ TEST_F(TagStyle35, TagNumberCounterPiecesAndBundles) {
     ASSERT_TRUE(counted);
     EXPECT_LE(text_end(*counted), 19.5 * 144 + 0.5);
     EXPECT_TRUE(atcut("24", 20, 17.8345));
+    // A run that did not count its tags (no first pass): the number alone, not "1234/0".
+    SetUp();
+    set(32, "TAG #1234");
+    tagruncounts[0] = 0;
+    draw();
+    EXPECT_TRUE(atcut("1234", 12, 17.8345));
+    EXPECT_FALSE(atcut("1234/0", 12, 17.8345));
 }
 
 TEST_F(TagStyle35, NotesAndAngles) {

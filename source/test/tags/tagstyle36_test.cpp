@@ -117,7 +117,12 @@ TEST_F(TagStyle36, BottomRowAndWeight) {
     set(2, "1200");
     draw();
     ASSERT_GT(boldtenths("1200", 24), 6);
-    EXPECT_EQ(at("1200", X + 2, Y + 21.55)->fontsize, 14);
+    // Set at 14 points it moves down, its letters a dot under the captions' strip (2.2 in).
+    const auto pieces = texts("1200");
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->fontsize, 14);
+    EXPECT_EQ(pieces[0]->x1, twipsdown(X + 2));
+    EXPECT_GT(ink_box(*pieces[0])->y1, (Y + 22) * 144 + 15);
 }
 
 TEST_F(TagStyle36, BendTypeAndSevenDimensions) {
