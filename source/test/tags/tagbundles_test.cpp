@@ -124,8 +124,9 @@ TEST(tagbundles, NoBundleOverTheLimitTheOthersWereCutTo) {
             EXPECT_GE(b, 1) << c.name;
             EXPECT_LE(b, got.front()) << c.name;
             EXPECT_LE(b, 200) << c.name;
-            if (c.poundsperpiece <= 3000)
+            if (c.poundsperpiece <= 3000) {
                 EXPECT_LE(b * c.poundsperpiece, std::max(3000.0, 200 * c.poundsperpiece)) << c.name;
+            }
         }
         EXPECT_EQ(sum, c.pieces) << c.name;
     }
