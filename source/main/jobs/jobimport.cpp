@@ -195,8 +195,8 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             fgetbarlstheaderfile(folder + name, jobarray[static_cast<std::size_t>(old) + i], rel);
             if (i % 100 == 0) showdisplaybox(str(static_cast<long long>(i)) + " Jobs . . .", 0.1f);
         }
-        if (const store_result saved = fputahjoblst(jobarray); !saved) {
-            saynotsaved("The Estimating Job file", saved.error, title);
+        if (!writejoblist()) {
+            saynotsaved("The Estimating Job file", savefailure, title);
             return enda();
         }
         playdonesound();
