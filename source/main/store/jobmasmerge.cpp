@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "records/fieldtable.h"
 #include "store/counterlock.h"
+#include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/jobmasfile.h"
 
@@ -133,6 +134,13 @@ store_result changestoredjoblist(std::vector<jobline>& stored,
         return {};
     }
     const store_result written = shortened ? fputahjoblstshortened(list) : fputahjoblst(list);
+    // The SQL store gives its rows back in its own form: the list is what a read now gives,
+    // so the next merge compares like with like.
+    if (written && reads_sql()) {
+        std::vector<jobline> again(2);
+        const caller_says_read_failure saying;
+        if (fgetahjoblst(again)) list = std::move(again);
+    }
     stored = std::move(list);
     return written;
 }

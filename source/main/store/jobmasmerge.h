@@ -41,7 +41,7 @@ std::string jobmasshortlockpath();
 // Under that lock: reads the job master as stored (a read that fails changes nothing and is
 // the result), lets `change` work on it, and writes it back when `change` returns true (with
 // `shortened` the file takes exactly the list's lines: fputahjoblstshortened). The list as
-// read, or as written, is left in `stored`.
+// read, or as written (with the SQL store as read back), is left in `stored`.
 store_result changestoredjoblist(std::vector<jobline>& stored,
                                  const std::function<bool(std::vector<jobline>& list)>& change,
                                  bool shortened = false);
