@@ -23,6 +23,7 @@
 #include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
+#include "support/test_clock.h"
 #include "tags/satocommands.h"
 #include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
@@ -506,6 +507,73 @@ TEST_F(tagpass_test, TagsARefusingQueueDidNotTakeAreSaidOnceCountedNowhereAndMar
         EXPECT_EQ(queues.refused, 1);
         EXPECT_TRUE(queues.jobs.empty());
     }
+}
+
+// A run to a printer queue that took the job and then did not print it, as the scheduler
+// tells the job's state: a job it holds (its backend failed as it took the job), stops or
+// aborts, a job waiting in a stopped queue. Each is a failed print said once with the
+// scheduler's reason: no line is marked, the release gets no tag date, and the job is taken out
+// of the queue so it never prints later. The same job processing, then completed, marks them.
+TEST_F(tagpass_test, TagsAQueueTookAndThenHeldStoppedOrAbortedMarkNoLine) {
+    using js = queue_job_state;
+    const struct {
+        const char* name;
+        std::vector<js> states;
+        bool queuestopped;
+        const char* why;
+        bool cancelled;
+    } cases[] = {
+        {"held after its backend failed", {js::processing, js::held}, false,
+         "the print queue holds the job (the printer is out of order)", true},
+        {"stopped", {js::pending, js::processing, js::stopped}, false,
+         "the print system stopped the job (the printer is out of order)", true},
+        {"aborted", {js::processing, js::aborted}, false, "the print system aborted the job (the printer is out of order)",
+         false},
+        {"waiting in a stopped queue", {js::pending}, true, "the print queue is stopped (the printer is out of order)",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writebarlist("A1", {"", "", ""});
+        test_clock clock{1000.0, 0.05};
+        fake_queues queues;
+        queues.states["Shop Tags"] = c.states;
+        if (c.queuestopped) queues.stopped.insert("Shop Tags");
+        queues.jobreason = "the printer is out of order";
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+        run = tagrun{};
+        start();
+        const std::size_t before = dialogs.messages().size();
+        dialogs.expect_message("The printer queue Shop Tags did not print the printout (job 1): " + std::string(c.why) +
+                                   ".\r\n\r\nNothing of it is counted as printed.",
+                               vbOK, std::string("Printing"), vbCritical);
+        runfiles({"A1"});
+        install_printer_system(&printers);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), before + 1) << "no question, no summary";
+        EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"", "", ""}));
+        jobline job{};
+        relline rel{};
+        fgetbarlstheaderfile(barlistfilepath("A1"), job, rel);
+        EXPECT_TRUE(isblank(rel.datetagged)) << "no tag date";
+        EXPECT_EQ(queues.cancelled, c.cancelled ? std::vector<int>{1} : std::vector<int>{});
+    }
+    // Taken, printing and printed: every line marked.
+    writebarlist("A1", {"", "", ""});
+    test_clock clock{1000.0, 0.05};
+    fake_queues queues;
+    queues.states["Shop Tags"] = {js::pending, js::processing, js::processing, js::completed};
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+    run = tagrun{};
+    start();
+    summary("RECORDS SCANNED = 3\r\nTAGS PRINTED = 3\r\n");
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_TRUE(queues.cancelled.empty());
 }
 
 // Each document of a run carries the run's name: the first tags ended at the alignment
