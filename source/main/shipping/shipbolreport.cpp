@@ -247,8 +247,9 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     r.pagecount = doc.pagecount();
     bolreport::body(r);
     bolreport::current = nullptr;
-    const bool printed = doc.enddoc(); // a refusal is said by enddoc
-    if (cfg.parmline168) showFVSP();
+    bool printed = doc.enddoc(); // a refusal is said by enddoc
+    // Previewed, it printed when Print Page(s) got a page of it taken.
+    if (cfg.parmline168) printed = !showFVSP().none();
     keepprintsettings(false);
     return printed;
 }
