@@ -263,7 +263,14 @@ void tagpass::closelabelport() {
     // printed none of them: the run ends there and no line of them is marked or counted. After
     // a failed write the reason is said already.
     if (!tlv::closelabelport(error)) {
-        labelwritefailed(error);
+        if (v.labelwritefailed) return;
+        // A run that has ended already (its close at the run's end) is told all the same.
+        if (r.ended)
+            msgbox("The label printer port " + tagportnumber + ": " + error + crlf + crlf +
+                       "No line of its labels is marked as tagged.",
+                   vbCritical, "Tag Printing");
+        else
+            labelwritefailed(error);
         return;
     }
     if (v.labelwritefailed) return;

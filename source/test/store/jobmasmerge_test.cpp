@@ -14,7 +14,7 @@ namespace tlv {
 namespace {
 
 // A list from "NUMBER:NAME NUMBER:NAME ..." ("-" a blank line).
-std::vector<jobline> jobs(const std::string& text) {
+std::vector<jobline> joblistof(const std::string& text) {
     std::vector<jobline> list(1);
     std::istringstream in(text);
     std::string item;
@@ -32,7 +32,7 @@ std::vector<jobline> jobs(const std::string& text) {
     return list;
 }
 
-std::string text(const std::vector<jobline>& list) {
+std::string listtext(const std::vector<jobline>& list) {
     std::string t;
     for (std::size_t i = 1; i < list.size(); ++i) {
         if (!t.empty()) t += " ";
@@ -41,7 +41,7 @@ std::string text(const std::vector<jobline>& list) {
     return t;
 }
 
-std::string joined(const std::vector<std::string>& v) {
+std::string joinednumbers(const std::vector<std::string>& v) {
     std::string t;
     for (const std::string& s : v) t += (t.empty() ? "" : " ") + s;
     return t;
@@ -93,24 +93,24 @@ TEST(jobmasmerge, EachSidesChangeIsKeptAndOnlyAJobBothChangedClashes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool minewins : {false, true}) {
-            const joblist_merge m = mergejoblists(jobs(base), jobs(c.mine), jobs(c.stored), minewins);
-            EXPECT_EQ(joined(m.clashes), c.clashes);
-            EXPECT_EQ(text(m.list), minewins && c.savedminewins ? c.savedminewins : c.saved);
+            const joblist_merge m = mergejoblists(joblistof(base), joblistof(c.mine), joblistof(c.stored), minewins);
+            EXPECT_EQ(joinednumbers(m.clashes), c.clashes);
+            EXPECT_EQ(listtext(m.list), minewins && c.savedminewins ? c.savedminewins : c.saved);
             EXPECT_EQ(m.stored_changed, std::string(c.stored) != base);
         }
     }
 }
 
 TEST(jobmasmerge, AddedAndGoneNameTheOtherWorkstationsJobs) {
-    const joblist_merge m = mergejoblists(jobs("8301:PIER 8302:WALL"), jobs("8301:PIER 8302:WALL"),
-                                          jobs("8301:PIER 8330:NEW 8331:NEWER"), false);
-    EXPECT_EQ(joined(m.added), "8330 8331");
-    EXPECT_EQ(joined(m.gone), "8302");
-    EXPECT_EQ(text(m.list), "8301:PIER 8330:NEW 8331:NEWER");
+    const joblist_merge m = mergejoblists(joblistof("8301:PIER 8302:WALL"), joblistof("8301:PIER 8302:WALL"),
+                                          joblistof("8301:PIER 8330:NEW 8331:NEWER"), false);
+    EXPECT_EQ(joinednumbers(m.added), "8330 8331");
+    EXPECT_EQ(joinednumbers(m.gone), "8302");
+    EXPECT_EQ(listtext(m.list), "8301:PIER 8330:NEW 8331:NEWER");
 }
 
 TEST(jobmasmerge, TheSaveStampsAreNoPartOfAJob) {
-    std::vector<jobline> read = jobs("8301:PIER 8302:WALL");
+    std::vector<jobline> read = joblistof("8301:PIER 8302:WALL");
     std::vector<jobline> stored = read;
     stored[1].jobmarker = 2468;
     stored[1].jobupdcount = 2;
