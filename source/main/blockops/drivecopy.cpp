@@ -179,6 +179,9 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
                 return static_cast<bool>(listfromfile(D, P, kind, replace ? &header : nullptr));
             }))
             return returntorange(f, 1);
+        // The list as copied in is the screen's own: its next save is no save over another
+        // workstation's.
+        f.holdlist(true);
         std::vector<barline> lines(2);
         // A copied list that cannot be read whole is shown read-only, never saved over itself.
         const store_result read = fgetahbarlst(D, lines, true);

@@ -292,6 +292,7 @@ void frmJobmaster::loadjobarray() {
     if (jobarray.size() < 2) jobarray.resize(2);
     // A fresh installation's job master is held as not there yet.
     if (!joblistunread && !EDBinuse()) heldjobs.take(jobmasfilepath(cfg.datadrive));
+    if (!joblistunread) basejobs = jobarray;
 }
 
 void frmJobmaster::readjobarray() {
@@ -309,6 +310,7 @@ void frmJobmaster::readjobarray() {
     joblistunread = !read;
     if (read && !EDBinuse()) heldjobs.take(jobmasfilepath(cfg.datadrive));
     else heldjobs.release();
+    basejobs = read ? jobarray : std::vector<jobline>{};
     if (read) return;
     // A list that could not be read is left empty by the loader; one its format does not hold
     // whole comes with its whole slots, which are shown.

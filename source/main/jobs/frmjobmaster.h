@@ -121,6 +121,10 @@ public:
     bool Lineswithbadszorlencancel();
     // The highest job number of the list shown and of the job master as stored now.
     std::int32_t maxvaljobs() const;
+    // NEXT typed into the job number of line k: the number after the highest of the list shown
+    // and of the job master as stored, taken under the job master's short lock and stored at
+    // once as line k's job, so no other workstation is handed it. "" when none was taken (said).
+    std::string takenextjobnumber(int k);
     static std::int64_t highestjobvalue(const std::vector<jobline>& jobs, int count);
     void jobmastruncateemptylinesatend();
     int Zlastjobline(const std::string& thisjobno) const;
@@ -142,6 +146,10 @@ public:
     // Saves the list (nothing to save counts as saved); a failure's reason goes into
     // `savefailure` and the list stays on the screen, unsaved.
     bool savejoblst();
+    // Writes the list over the job master as stored now (store/jobmasmerge.h): the jobs another
+    // workstation added or changed where this screen did not are kept, and a job both changed
+    // is asked about. The screen then shows the list as written. False with `savefailure`.
+    bool writejoblist();
     // The save of a step that goes on on this screen: a failure is said.
     bool savejoblstorsay();
     // The save before the screen is left: true when it was saved, or the user chose to leave
@@ -201,8 +209,10 @@ public:
     // A job line left the list since it was read: a list left with one blank line is saved.
     bool jobsremoved = false;
     std::string savefailure;    // why the last save failed; empty when it did not
-    // The job master as this screen read or last saved it (not with the SQL store): a save
-    // over what another workstation saved asks.
+    // The job master as this screen read or last saved it: a save takes the lines the screen
+    // did not touch as stored now. With the files, `heldjobs` keeps a copy of the file before a
+    // save over a job another workstation changed.
+    std::vector<jobline> basejobs;
     held_file heldjobs;
     text_table remaparray;
     int remapcols = 39;

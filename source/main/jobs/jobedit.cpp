@@ -15,7 +15,9 @@
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "platform/typeahead.h"
+#include "store/fileversion.h"
 #include "store/jobmasfile.h"
+#include "store/jobmasmerge.h"
 #include "store/lastused.h"
 
 #include <QApplication>
@@ -59,17 +61,7 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
             setcell(fixed);
         }
         if (old.empty() || sametext(celltext(), old)) {
-            if (sametext(celltext(), "NEXT")) {
-                // A job number has at most 8 characters: a NEXT number beyond that is refused.
-                const std::string next = std::to_string(static_cast<std::int64_t>(maxvaljobs()) + 1);
-                if (next.size() > 8) {
-                    playerrorsound();
-                    msgbox("The NEXT job number " + next + " would be longer than 8 characters", vbExclamation, "NEXT");
-                    setcell("");
-                } else {
-                    setcell(next);
-                }
-            }
+            if (sametext(celltext(), "NEXT")) setcell(takenextjobnumber(k));
         } else if (isblank(celltext())) {
             deletejob(k, old);
             return;
@@ -171,6 +163,52 @@ std::int32_t frmJobmaster::maxvaljobs() const {
     std::vector<jobline> stored;
     if (fgetahjoblst(stored)) m = std::max(m, highestjobvalue(stored, static_cast<int>(stored.size()) - 1));
     return static_cast<std::int32_t>(m);
+}
+
+std::string frmJobmaster::takenextjobnumber(int k) {
+    std::string next, toolong;
+    jobline row = jobarray[static_cast<std::size_t>(k)];
+    std::vector<jobline> stored;
+    // Read, counted and stored in one step under the short lock: a second workstation's NEXT
+    // reads this job and is handed the number after it.
+    const store_result took = [&] {
+        const held_save ownsave;
+        return changestoredjoblist(stored, [&](std::vector<jobline>& list) {
+            const std::int64_t high = std::max(highestjobvalue(jobarray, count()),
+                                               highestjobvalue(list, static_cast<int>(list.size()) - 1));
+            const std::string number = std::to_string(high + 1);
+            // A job number has at most 8 characters: a NEXT number beyond that is refused.
+            if (number.size() > 8) {
+                toolong = number;
+                return false;
+            }
+            row.Jobnumber = number;
+            std::size_t last = list.size() - 1;
+            while (last >= 1 && isblank(list[last].Jobnumber)) --last;
+            if (last + 1 < list.size()) list[last + 1] = row;
+            else list.push_back(row);
+            next = number;
+            return true;
+        });
+    }();
+    if (!toolong.empty()) {
+        playerrorsound();
+        msgbox("The NEXT job number " + toolong + " would be longer than 8 characters", vbExclamation, "NEXT");
+        return "";
+    }
+    if (!took) {
+        playerrorsound();
+        msgbox("No NEXT job number was taken: " + (took.error.empty() ? std::string("the job list could not be stored") : took.error) +
+                   ".\r\n\r\nType the job number, or NEXT again once the job list can be read and stored.",
+               vbExclamation, "NEXT");
+        return "";
+    }
+    // The job is stored as this screen's: its next save finds it as read.
+    basejobs.push_back(row);
+    for (std::size_t i = 1; i < stored.size(); ++i)
+        if (sametext(stored[i].Jobnumber, next)) basejobs.back() = stored[i];
+    heldjobs.saved();
+    return next;
 }
 
 std::int64_t frmJobmaster::highestjobvalue(const std::vector<jobline>& jobs, int count) {

@@ -22,6 +22,7 @@
 #include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "store/filelocks.h"
 #include "store/storeops.h"
 #include "store/wholefile.h"
 #include "store/fileaccess.h"
@@ -195,8 +196,8 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             fgetbarlstheaderfile(folder + name, jobarray[static_cast<std::size_t>(old) + i], rel);
             if (i % 100 == 0) showdisplaybox(str(static_cast<long long>(i)) + " Jobs . . .", 0.1f);
         }
-        if (const store_result saved = fputahjoblst(jobarray); !saved) {
-            saynotsaved("The Estimating Job file", saved.error, title);
+        if (!writejoblist()) {
+            saynotsaved("The Estimating Job file", savefailure, title);
             return enda();
         }
         playdonesound();
@@ -205,8 +206,8 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         return enda();
     }
 
-    int handled = 0, imported = 0, failedcopies = 0, jobsadded = 0, relsadded = 0;
-    std::string names, answer, failednames;
+    int handled = 0, imported = 0, failedcopies = 0, inuse = 0, jobsadded = 0, relsadded = 0;
+    std::string names, answer, failednames, inusenames;
     bool underscoreasked = false, underscore = false;
     std::vector<std::string> failedfiles; // listed files whose copy failed: the emptying keeps them
     for (std::size_t i = 1; i < files.size(); ++i) {
@@ -348,6 +349,20 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
             continue;
         }
         std::string list = filenamenodatdet(dest);
+        // A job another workstation has open would save its own lists and releases back over
+        // the import: its files are not imported and stay in the folder.
+        if (const std::string destjob = trimvalue(jobnopart(list));
+            cfg.locksjobmas && is_safe_file_name(destjob) && Locrelfileis(destjob)) {
+            playerrorsound();
+            msgbox(std::string(est ? "Estimating Job " : "Job ") + destjob + " is in use on another workstation, so " +
+                       filenamenodat(foundname) + " is not imported into " + list +
+                       " and stays in the import folder.\r\n\r\nImport it again once the job is closed there.",
+                   vbOKOnly + vbExclamation, title);
+            ++inuse;
+            inusenames += " " + filenamenodat(foundname);
+            failedfiles.push_back(ucase(foundname));
+            continue;
+        }
         bool jobadded = false, reladded = false;
         // The list and its merge reach the store together: with the SQL store in one
         // transaction, the incoming file's header merged.
@@ -390,6 +405,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                           "\r\n\r\nJob Screen: new lines added =" + str(jobsadded) + "\r\n\r\n";
     if (!est) summary += "Release Screen: new lines added =" + str(relsadded) + "\r\n\r\n";
     if (failedcopies > 0) summary += "Files that could not be copied (not imported) =" + str(failedcopies) + ":" + failednames + "\r\n\r\n";
+    if (inuse > 0) summary += "Files of jobs in use elsewhere (not imported) =" + str(inuse) + ":" + inusenames + "\r\n\r\n";
     msgbox(summary + names, vbOKOnly, title);
     if (msgbox("Would you like to EMPTY (ERASE all files from) the Import FOLDER?", vbYesNo + vbDefaultButton2,
                "EMPTY Import and Merge FOLDER") == vbYes) {

@@ -17,10 +17,12 @@
 #include "store/dispatch.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "store/jobmasmerge.h"
 #include "store/lastused.h"
 #include "store/sqltwin.h"
 #include "store/wholefile.h"
 #include "store/fileaccess.h"
+#include "store/fileversion.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -177,21 +179,89 @@ bool frmJobmaster::savejoblst() {
     resetarraytotallines(n);
     // One blank line is written only when it is what is left of a list: the last job deleted.
     if (count() == 1 && isblank(jobarray[1].Jobnumber) && !jobsremoved) return true;
-    // A job master another workstation saved since this screen read it is not written over unasked.
-    if (!sqlinuse()) {
-        if (const store_result same = checkbeforesave(heldjobs, "the job list"); !same) {
-            savefailure = same.error;
+    return writejoblist();
+}
+
+namespace {
+
+std::string joblistnames(const std::vector<std::string>& jobs) {
+    std::string t;
+    for (std::size_t i = 0; i < jobs.size(); ++i) t += (i == 0 ? "" : i + 1 == jobs.size() ? " and " : ", ") + jobs[i];
+    return (jobs.size() == 1 ? "job " : "jobs ") + t;
+}
+
+} // namespace
+
+bool frmJobmaster::writejoblist() {
+    savefailure.clear();
+    const std::vector<jobline> shown = jobarray;
+    std::vector<jobline> written;
+    std::vector<std::string> clashes;
+    joblist_merge merged;
+    // One read, merge and write under the short lock: no other workstation writes between.
+    auto attempt = [&](bool minewins) {
+        const held_save ownsave;
+        return changestoredjoblist(written, [&](std::vector<jobline>& stored) {
+            merged = mergejoblists(basejobs, shown, stored, minewins);
+            if (!minewins && !merged.clashes.empty()) return false;
+            stored = merged.list;
+            return true;
+        });
+    };
+    store_result saved = attempt(false);
+    if (saved && !merged.clashes.empty()) {
+        clashes = merged.clashes;
+        const std::string which = joblistnames(clashes);
+        const std::string title = "Saved on Another Workstation";
+        const std::string path = sqlinuse() ? std::string("the SQL store") : jobmasfilepath(cfg.datadrive);
+        // When the system ends the program nobody answers: the screen's jobs are saved, and
+        // with the files the other workstation's are kept as a copy.
+        const bool keepcopy = !sqlinuse() && heldjobs.holding();
+        const int answer =
+            app.systemending
+                ? int(vbYes)
+                : msgbox("Another workstation changed " + which + " in the job list (" + path +
+                             ") after it was opened here.\r\n\r\nYes: save what is on this screen for " +
+                             (clashes.size() == 1 ? "it" : "them") + "." +
+                             (keepcopy ? " What the other workstation saved is first kept as a copy in " +
+                                             keptcopyfolder() + ", so nothing is lost."
+                                       : " What the other workstation saved for " +
+                                             std::string(clashes.size() == 1 ? "it" : "them") + " is replaced.") +
+                             " The jobs it added stay in the list.\r\nNo: save nothing now. What was typed stays "
+                             "on this screen.",
+                         vbYesNo + vbExclamation + vbDefaultButton2, title);
+        if (answer != vbYes) {
+            savefailure = "another workstation changed " + which + " after the job list was opened here, and " +
+                          (clashes.size() == 1 ? "it was" : "they were") + " not saved over";
             return false;
         }
+        if (keepcopy) {
+            std::string kept;
+            if (const store_result copied = heldjobs.keepothercopy(kept); !copied) {
+                savefailure = copied.error;
+                return false;
+            }
+            if (!kept.empty() && !app.systemending)
+                msgbox("What the other workstation saved is kept as " + kept + ".", vbOKOnly + vbInformation, title);
+        }
+        saved = attempt(true);
     }
-    store_result written;
-    {
-        const held_save ownsave;
-        written = fputahjoblst(jobarray);
+    if (!saved) {
+        savefailure = saved.error.empty() ? std::string("the store did not take the list") : saved.error;
+        return false;
     }
-    if (!written) savefailure = written.error.empty() ? std::string("the store did not take the list") : written.error;
-    else heldjobs.saved();
-    return written.ok;
+    // The screen shows the list as it is stored now.
+    jobarray = written;
+    if (jobarray.size() < 2) jobarray.resize(2);
+    basejobs = jobarray;
+    jobsremoved = false;
+    heldjobs.saved();
+    if (merged.stored_changed) {
+        int n = count();
+        resetarraytotallines(n);
+        showjoblinepage(top());
+    }
+    return true;
 }
 
 bool frmJobmaster::savejoblstorsay() {
@@ -231,14 +301,13 @@ void frmJobmaster::jobmastruncateemptylinesatend() {
         msgbox("You first need to get permission to modify jobs", vbOKOnly, title);
         return;
     }
-    const int last = lastusedjobline(jobarray);
     // The list on screen is saved first, then read back whole, so the count is the file's.
-    const std::vector<jobline> shown = jobarray;
     if (!savejoblstorsay()) return;
     readjobarray();
     int n = count();
     resetarraytotallines(n);
     showjoblinepage(top());
+    const int last = lastusedjobline(jobarray);
     if (last >= count() - 1 || last == 0) {
         msgbox("There are no empty Job Lines to erase", vbOKOnly, title);
         return;
@@ -254,7 +323,30 @@ void frmJobmaster::jobmastruncateemptylinesatend() {
     // whole old file, never a deleted one.
     int used = lastusedjobline(jobarray);
     resetarraytotallines(used);
-    const store_result written = fputahjoblstshortened(jobarray);
+    // Under the short lock, over the list as stored now: a job another workstation added
+    // meanwhile is kept, and a job it changed stops the erasing.
+    std::vector<jobline> stored;
+    joblist_merge merged;
+    store_result written = changestoredjoblist(
+        stored,
+        [&](std::vector<jobline>& list) {
+            merged = mergejoblists(basejobs, jobarray, list, false);
+            if (!merged.clashes.empty()) return false;
+            list = merged.list;
+            list.resize(static_cast<std::size_t>(std::max<int>(lastusedjobline(list), 1)) + 1);
+            return true;
+        },
+        true);
+    if (written && !merged.clashes.empty())
+        written = store_result::failure("another workstation changed " + joblistnames(merged.clashes) +
+                                        " since the list was read here");
+    if (written) {
+        jobarray = stored;
+        basejobs = stored;
+        heldjobs.saved();
+        int shortened = count();
+        resetarraytotallines(shortened);
+    }
     pauseseconds(0.1f);
     restorepointer();
     showjoblinepage(top());
@@ -310,7 +402,8 @@ void frmJobmaster::cmdmenubutton_Click() {
     hourglass();
     hide();
     gotorelsonexit = true;
-    app.jobsavepending = k;
+    // The save may have brought in lines of another workstation: the job's line as saved.
+    app.jobsavepending = Zlastjobline(job);
     restorepointer();
     close();
 }
@@ -345,7 +438,7 @@ void frmJobmaster::gotoestlist() {
         return focusgrid();
     }
     gotobarlstonexit = true;
-    app.estjobsavepending = k;
+    app.estjobsavepending = Zlastjobline(job);
     close();
 }
 

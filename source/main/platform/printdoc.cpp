@@ -627,7 +627,29 @@ void pagestaken::add(int first, int last) {
 
 int pagestaken::count() const { return static_cast<int>(std::count(taken_.begin(), taken_.end(), true)); }
 
+namespace printdoc_end {
+
+std::vector<std::function<void(const pagestaken&)>>& listeners() {
+    static std::vector<std::function<void(const pagestaken&)>> all;
+    return all;
+}
+
+} // namespace printdoc_end
+
+void on_document_end(std::function<void(const pagestaken& taken)> listener) {
+    printdoc_end::listeners().push_back(std::move(listener));
+}
+
+void printdoc::tellend() {
+    if (endtold_) return;
+    endtold_ = true;
+    for (const auto& l : printdoc_end::listeners()) l(taken_);
+}
+
 void printdoc::startdoc() {
+    // A document left without its end told (a preview never shown) ends here.
+    tellend();
+    endtold_ = false;
     pages_.clear();
     taken_ = {};
     started_ = true;
@@ -649,7 +671,11 @@ bool printdoc::newpage() {
 bool printdoc::enddoc() {
     if (!started_) return true;
     started_ = false;
-    if (preview_ || pages_.empty()) return true;
+    if (preview_) return true;
+    if (pages_.empty()) {
+        tellend();
+        return true;
+    }
     // A refusal of the print gate has told the user already; a printer that failed is said here.
     const bool printed = printdoc_range(1, pagecount());
     tellpdffiles();
@@ -660,11 +686,13 @@ bool printdoc::enddoc() {
                                 : failure_,
                vbCritical, device_ == talvern_pdf_printer ? std::string(talvern_pdf_printer) : "Printing");
     title_.clear(); // the next printout on this document names itself again
+    tellend();
     return printed;
 }
 
 void printdoc::discarddoc() {
     started_ = false;
+    tellend();
     pages_.clear();
     previewpage_ = 0;
     title_.clear();
@@ -1222,7 +1250,10 @@ printdoc& VSPrinter() {
     return *d;
 }
 
-void release_VSPrinter() { current_doc().reset(); }
+void release_VSPrinter() {
+    if (current_doc()) current_doc()->tellend();
+    current_doc().reset();
+}
 
 bool VSPrinter_loaded() { return current_doc() != nullptr; }
 

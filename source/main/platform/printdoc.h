@@ -302,6 +302,9 @@ private:
     std::vector<print_page> pages_;
     pagestaken taken_;
     bool started_ = false;
+    bool endtold_ = true; // the document's end was told to the listeners (on_document_end)
+    void tellend();
+    friend void release_VSPrinter();
     bool preview_ = false;
     int previewpage_ = 0;
     std::string device_;
@@ -355,6 +358,12 @@ printdoc& VSPrinter();
 void release_VSPrinter();
 // True while a document object exists (the preview window is loaded).
 bool VSPrinter_loaded();
+
+// Called once for every document that was started, when its print life ends: printed at its
+// end (preview off), its preview closed (release_VSPrinter), discarded, or a new one started
+// over it; with the pages a printer or a PDF file took (none, when nothing printed). A
+// printout that takes numbers for its pages gives back those of pages that did not print.
+void on_document_end(std::function<void(const pagestaken& taken)> listener);
 
 // The right to print: asked whenever a document is about to reach a printer or a file. When it
 // answers false the step is refused and the user told. Unset, printing is allowed.

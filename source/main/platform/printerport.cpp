@@ -1,5 +1,7 @@
 #include "platform/printerport.h"
 
+#include "platform/printqueues.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -156,7 +158,7 @@ private:
 class queue_sink : public printerport::sink {
 public:
     bool start(const std::string& queue, std::string& error) {
-        proc_.setStandardOutputFile(QProcess::nullDevice());
+        queue_ = queue;
         proc_.start(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), QString::fromLatin1(queue), QStringLiteral("-o"), QStringLiteral("raw")});
         if (!proc_.waitForStarted(10000)) {
             error = "The print queue " + queue + " could not be reached (lp did not start).";
@@ -198,11 +200,30 @@ public:
                     (said.isEmpty() ? std::string() : ": " + said.toStdString()) + ").";
             return false;
         }
+        // lp says the job's number ("request id is Shop_Labels-12 (1 file(s))"); the labels
+        // printed once the scheduler says the job prints or printed.
+        const std::string said = QString::fromLocal8Bit(proc_.readAllStandardOutput()).toStdString();
+        const std::size_t at = said.find("request id is ");
+        const std::size_t dash = at == std::string::npos ? std::string::npos : said.find_first_of(" \r\n", at + 14);
+        const std::string request = at == std::string::npos ? std::string() : said.substr(at + 14, dash - at - 14);
+        const std::size_t cut = request.rfind('-');
+        const int job = cut == std::string::npos ? 0 : std::atoi(request.c_str() + cut + 1);
+        if (job <= 0) {
+            error = "The print queue " + queue_ + " gave no job number for the labels, so whether they print is not known.";
+            return false;
+        }
+        const queue_submission followed = followjob(printqueues(), queue_, job);
+        if (!followed.ok) {
+            error = "The print queue " + queue_ + " did not print the labels (job " + std::to_string(job) +
+                    "): " + followed.reason + ".";
+            return false;
+        }
         return true;
     }
 
 private:
     QProcess proc_;
+    std::string queue_;
 };
 
 } // namespace

@@ -58,8 +58,9 @@ public:
     bool isopen() const;
     // Writes the bytes as they are; false when the port is not open or the write failed.
     bool write(std::string_view bytes);
-    // Ends the output; false when it failed (a queue program that did not end well). Closing
-    // a port that is not open does nothing and is true.
+    // Ends the output; false when it failed (a queue program that did not end well, or a
+    // queue's job the scheduler then holds, stops or aborts: platform/printqueues.h,
+    // followjob). Closing a port that is not open does nothing and is true.
     bool close();
     const std::string& error() const { return error_; }
 

@@ -232,9 +232,9 @@ public:
                        reason + ". No file was left; nothing of the printout is counted as printed.";
             return false;
         }
-        // A queue takes the job as a PDF, and the job counts as printed only when the
-        // scheduler took it: a queue that refuses it (not accepting jobs, stopped, gone) is a
-        // failed print, said with the scheduler's reason.
+        // A queue takes the job as a PDF: a queue that refuses it (not accepting jobs,
+        // stopped, gone), or a job it then holds, stops or aborts, is a failed print, said
+        // with the scheduler's reason.
         const std::string queue(printer);
         QByteArray bytes;
         std::string reason;
@@ -245,13 +245,15 @@ public:
         }
         const print_page* first = job.pages.empty() ? nullptr : page_of(job, job.pages.front());
         const queue_submission sent =
-            printqueues().submit(queue, job.doc ? job.doc->title() : std::string(),
-                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                                 first ? first->paperbin : std::int16_t{0});
+            printonqueue(queue, job.doc ? job.doc->title() : std::string(),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                         first ? first->paperbin : std::int16_t{0});
         if (sent.ok) return true;
         std::string why = sent.reason;
         while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
-        failure_ = "The printer queue " + queue + " did not take the printout: " + why +
+        failure_ = (sent.job > 0 ? "The printer queue " + queue + " did not print the printout (job " +
+                                       std::to_string(sent.job) + "): " + why
+                                 : "The printer queue " + queue + " did not take the printout: " + why) +
                    ".\r\n\r\nNothing of it is counted as printed.";
         return false;
     }

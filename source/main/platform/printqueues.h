@@ -1,7 +1,8 @@
 // The printer queues of the workstation (the CUPS scheduler's destinations): their names, the
 // default one, and the hand-over of a print job as a PDF. A queue that does not take the job
 // (not accepting jobs, stopped, gone, the scheduler away) is a failed print with the
-// scheduler's reason, never a silent success. Tests install their own.
+// scheduler's reason, never a silent success; so is a job it took and then holds, stops or
+// aborts (a backend that fails as it takes the job). Tests install their own.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,16 @@ namespace tlv {
 struct queue_submission {
     bool ok = false;
     int job = 0;        // the scheduler's job number when it took the job
-    std::string reason; // why it did not, in the scheduler's words
+    std::string reason; // why it did not (take or print it), in the scheduler's words
+};
+
+// A job's state as the scheduler tells it (IPP job-state).
+enum class queue_job_state { unknown, pending, held, processing, stopped, canceled, aborted, completed };
+
+struct queue_job_status {
+    queue_job_state state = queue_job_state::unknown; // unknown: the scheduler cannot tell
+    bool queue_stopped = false; // the queue itself is stopped: a waiting job waits for nothing
+    std::string reason;         // the scheduler's words on the job or its printer ("" none)
 };
 
 class print_queues {
@@ -29,7 +39,30 @@ class print_queues {
     // as printed only when the scheduler gave it a number and took the whole document.
     virtual queue_submission submit(std::string_view queue, std::string_view title, std::string_view pdf,
                                     std::int16_t paperbin);
+    // What the scheduler says now of the queue's job `job`.
+    virtual queue_job_status status(std::string_view queue, int job);
+    // Takes the job out of the queue, so a job counted as not printed never prints later.
+    virtual void cancel(std::string_view queue, int job);
 };
+
+// How long a job is followed (seconds): a job still processing this long after the scheduler
+// took it prints (a backend that fails as it takes the job has held, stopped or aborted it by
+// then); one waiting behind other jobs this long asks whether to wait on.
+inline constexpr double queue_processing_settle = 5.0;
+inline constexpr double queue_waiting_patience = 30.0;
+
+// Follows a job the scheduler took (a PDF handed over, or the labels `lp` put in a queue)
+// until it tells whether the job prints: ok once it is completed, or still processing after
+// `queue_processing_settle`. A job held, stopped, canceled or aborted, a queue stopped while
+// the job waits, or a job the scheduler no longer tells of, is a failed print with the
+// scheduler's reason, and the job is cancelled so it never prints later. A job waiting longer
+// than `queue_waiting_patience` asks "Wait on?" (No cancels it, a failed print). The events
+// go on while it waits (the clock's event rounds).
+queue_submission followjob(print_queues& queues, std::string_view queue, int job);
+
+// A print on a queue: the hand-over (submit) and, once the scheduler took it, followjob.
+queue_submission printonqueue(std::string_view queue, std::string_view title, std::string_view pdf,
+                              std::int16_t paperbin);
 
 // The queues in use: the CUPS scheduler's unless a test installed its own.
 print_queues& printqueues();

@@ -2,7 +2,11 @@
 // used). Each drawn page of the first copy takes the next number from the preferences at the
 // moment it prints, read and advanced under their lock (with the SQL store, in the user's
 // row), so two workstations printing at once never print the same number; the later copies
-// print the numbers the first copy took, page for page.
+// print the numbers the first copy took, page for page. A number counts only once a page it
+// is drawn on printed: when the document ends (platform/printdoc.h, on_document_end), the
+// last numbers taken whose pages did not print (a refused or held print, a preview closed
+// unprinted) are given back while line 37 still holds the next one; any other that did not
+// print is said as used up.
 #pragma once
 
 #include <cstdint>

@@ -247,8 +247,9 @@ bool printbolreport(const shiprec& rec, std::int32_t kind) {
     r.pagecount = doc.pagecount();
     bolreport::body(r);
     bolreport::current = nullptr;
-    const bool printed = doc.enddoc(); // a refusal is said by enddoc
-    if (cfg.parmline168) showFVSP();
+    bool printed = doc.enddoc(); // a refusal is said by enddoc
+    // Previewed, it printed when Print Page(s) got a page of it taken.
+    if (cfg.parmline168) printed = !showFVSP().none();
     keepprintsettings(false);
     return printed;
 }
@@ -322,11 +323,20 @@ bool printinvoicereport(const shiprec& rec, const std::vector<invoiceline>& line
     }
     bolreport::current = nullptr;
     bool created = false;
-    if (app.qbactive && handover) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
+    // A QuickBooks document of its own (sales order, estimate) is made as it is drawn.
+    if (app.qbactive && handover && qbdocument) created = invoicelink().create(invoicetab.qblines, rec, totalweight);
     const bool printed = doc.enddoc(); // a refusal is said by enddoc
     // The accounting export follows what printed: the pages a preview's Print Page(s) got taken.
     bool exported = printed;
     if (!qbdocument && cfg.parmline168) exported = !showFVSP().none();
+    // An invoice reaches QuickBooks once it printed.
+    if (app.qbactive && handover && !qbdocument) {
+        if (exported)
+            created = invoicelink().create(invoicetab.qblines, rec, totalweight);
+        else
+            msgbox("The invoice did not print, so it is not added to QuickBooks.", vbOKOnly + vbExclamation,
+                   "QuickBooks Interface");
+    }
     invoiceexportprinted(exported);
     if (qbdocument) {
         const std::string kind = invoicelink().kindname();

@@ -17,8 +17,8 @@
 namespace tlv {
 
 // Kind 1 the loading report, 2 the bill of lading. The record is only read. False when the
-// printer dialog was cancelled (nothing printed), the printer did not take the document, or the
-// kind is not one of the two.
+// printer dialog was cancelled (nothing printed), the printer did not print the document (or,
+// previewed, Print Page(s) printed none of it), or the kind is not one of the two.
 bool printbolreport(const shiprec& rec, std::int32_t kind);
 
 // The footer's page text: "Page", the page with one leading blank, " of ", the count with one

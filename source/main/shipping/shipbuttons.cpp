@@ -105,7 +105,8 @@ void zzzship::cmdBilloflading_Click() {
         shipbuttons::flagscope busy(printingreport);
         // A bill of lading is printed only for a shipper that is stored as printed: a date
         // that could not be saved is taken back (the shipper would lock unsaved).
-        if (isblank(zshiprec.shipx8b)) {
+        const bool datednow = isblank(zshiprec.shipx8b);
+        if (datednow) {
             const std::string today = system_date_text();
             zshiprec.shipx8b = datetommddyy(today);
             if (!saveshippermaybe(false, true)) {
@@ -115,7 +116,17 @@ void zzzship::cmdBilloflading_Click() {
         } else if (!saveshippermaybe(false, false)) {
             return;
         }
-        shiplinks().billoflading(*this);
+        // A bill of lading that did not print (cancelled, refused or not printed by its
+        // queue) leaves the shipper without the date it was given for it.
+        if (!shiplinks().billoflading(*this) && datednow) {
+            const std::string dated = zshiprec.shipx8b.str();
+            zshiprec.shipx8b = "";
+            if (!saveshippermaybe(false, true)) zshiprec.shipx8b = dated;
+            else
+                msgbox("The bill of lading did not print, so shipper " + trimvalue(zshiprec.shipperno) +
+                           " is not dated or locked by it.",
+                       vbOKOnly + vbExclamation, "Bill of Lading");
+        }
     }
     pauseseconds(1);
 }

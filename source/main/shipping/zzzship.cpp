@@ -192,7 +192,7 @@ void ship_links::millcertreport(zzzship& screen) {
     printcertreport(screen.zshiprec, screen.zcertlist);
     screen.printingreport = false;
 }
-void ship_links::billoflading(zzzship& screen) { printbolreport(screen.zshiprec, 2); }
+bool ship_links::billoflading(zzzship& screen) { return printbolreport(screen.zshiprec, 2); }
 void ship_links::loadingreport(zzzship& screen) { printbolreport(screen.zshiprec, 1); }
 void ship_links::printinvoice(zzzship& screen) { printshipinvoice(screen.zshiprec); }
 void ship_links::cityinspectionreport(zzzship& screen) { shipmentsversusstockreceivedcomparisonreport(screen); }

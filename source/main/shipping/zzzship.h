@@ -39,7 +39,8 @@ class ship_links {
     virtual ~ship_links() = default;
     virtual void millcertscreen(zzzship& screen);
     virtual void millcertreport(zzzship& screen);
-    virtual void billoflading(zzzship& screen);
+    // True when the bill of lading printed.
+    virtual bool billoflading(zzzship& screen);
     virtual void loadingreport(zzzship& screen);
     virtual void printinvoice(zzzship& screen);
     virtual void cityinspectionreport(zzzship& screen);

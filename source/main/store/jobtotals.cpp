@@ -12,7 +12,9 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "store/barlistfile.h"
+#include "store/counterlock.h"
 #include "store/jobmasfile.h"
+#include "store/jobmasmerge.h"
 #include "records/matline.h"
 #include "store/releasefile.h"
 #include "store/sharedappend.h"
@@ -263,6 +265,10 @@ void jobtotalsfromrels(const std::vector<relline>& list) {
 store_result storejobline(bool forjobmas, int slot, bool forcefull) {
     const std::string job = trimvalue(curjobline.Jobnumber);
     std::optional<jobmas_change> change;
+    // Without the job-master lock the line is written under the short lock every job list
+    // save takes, so a save elsewhere never writes over it.
+    std::optional<counter_lock> shortlock;
+    if (!cfg.locksjobmas) shortlock.emplace(jobmasshortlockpath());
     if (cfg.locksjobmas) {
         change.emplace(forjobmas);
         if (!change->held()) return addjoblinetoupdate(curjobline, forjobmas);

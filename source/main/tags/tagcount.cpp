@@ -3,6 +3,7 @@
 #include "common/dates.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "platform/dialogs.h"
 #include "store/counterlock.h"
 #include "store/textlines.h"
 #include "tags/tagrun.h"
@@ -12,8 +13,8 @@
 
 namespace tlv {
 
-store_result bumptagcount(std::int16_t kind) {
-    if (!tagrunstate4 || kind < 1 || kind > 4) return {};
+store_result bumptagcount(std::int16_t kind, std::int32_t n) {
+    if (!tagrunstate4 || kind < 1 || kind > 4 || n < 1) return {};
     // Read and written under the file's lock: two copies of the program on one drive C: never
     // count over each other's tags.
     const counter_lock lock(counterlockpath(tagcountfilepath));
@@ -28,8 +29,19 @@ store_result bumptagcount(std::int16_t kind) {
     std::vector<std::string> lines = std::move(file.lines);
     lines.resize(5);
     std::string& count = lines[static_cast<std::size_t>(kind)];
-    count = numtext(val(count) + 1);
+    count = numtext(val(count) + n);
     return writetextlines(tagcountfilepath, lines, write_gate::always, file_retry::retry);
+}
+
+void bumpprintedtagcounts(const std::array<std::int32_t, 5>& printed) {
+    for (std::int16_t kind = 1; kind <= 4; ++kind) {
+        const std::int32_t n = printed[static_cast<std::size_t>(kind)];
+        if (n < 1) continue;
+        if (const store_result counted = bumptagcount(kind, n); !counted)
+            msgbox("The tag count of " + std::string(tagcountfilepath) + " was not raised by the " + std::to_string(n) +
+                       " tags that printed: " + counted.error,
+                   vbExclamation, "Tag Printing");
+    }
 }
 
 std::int16_t tagcountkind(bool customer, std::string_view materialcode) {

@@ -88,14 +88,20 @@ public:
             }
         } catch (const labelport_error& e) {
             p.labelwritefailed(e.what());
+            return;
         }
         // A tag on a page of the document prints when that page does (a label printer's port
         // took its label or ended the run). It stands on the page the layout left: a sheet
-        // style turns its own pages. A style without a layout drew it nowhere.
-        if (labelprinterflag) return;
+        // style turns its own pages. A style without a layout drew it nowhere. Its kind's tag
+        // count takes it once it printed: the port closed well, or its page was taken.
+        const std::int16_t kind = p.v.printerkind >= 1 && p.v.printerkind <= 4 ? p.v.printerkind : std::int16_t{0};
+        if (labelprinterflag) {
+            if (kind) ++p.v.labelcounts[static_cast<std::size_t>(kind)];
+            return;
+        }
         const printdoc& doc = VSPrinter();
         const bool drawn = doc.docstarted() && (installed_drawer || tagstyleavailable(cfg.installcode));
-        p.r.printed.drawn(drawn ? doc.pagecount() : 0, p.r.fileindex, p.v.currentline, p.v.talverntagpass);
+        p.r.printed.drawn(drawn ? doc.pagecount() : 0, p.r.fileindex, p.v.currentline, p.v.talverntagpass, kind);
     }
     bool stopped() override { return p.r.ended; }
     void beforetag(std::int32_t k, tagfieldarray& fields) override {
@@ -149,7 +155,6 @@ public:
             }
         }
         if (p.v.talverntagpass) ++p.v.talverntagsprinted;
-        if (p.v.printerkind >= 1) bumptagcount(p.v.printerkind);
     }
 
 private:
@@ -217,6 +222,7 @@ bool endtagdocument(tagrun& run) {
         run.lastdocumentunprinted = hadtags && taken.none();
         run.lastdocumentfailed = taken.failed();
         run.printed.settle(taken, taken.failed());
+        bumpprintedtagcounts(run.printed.takeprintedcounts());
     }
     writewaitingfiles(run);
     return !refused;

@@ -257,9 +257,24 @@ void tagpass::closelabelport() {
     if (!v.labelportopen) return;
     v.labelportopen = false;
     std::string error;
-    // After a failed write the reason is said already: the close adds nothing to it.
-    if (!tlv::closelabelport(error) && !v.labelwritefailed)
-        msgbox("The label printer port " + tagportnumber + ": " + error, vbCritical, "Tag Printing");
+    const std::array<std::int32_t, 5> counts = v.labelcounts;
+    v.labelcounts = {};
+    // A port that did not close well (its queue refused, held, stopped or aborted the labels)
+    // printed none of them: the run ends there and no line of them is marked or counted. After
+    // a failed write the reason is said already.
+    if (!tlv::closelabelport(error)) {
+        if (v.labelwritefailed) return;
+        // A run that has ended already (its close at the run's end) is told all the same.
+        if (r.ended)
+            msgbox("The label printer port " + tagportnumber + ": " + error + crlf + crlf +
+                       "No line of its labels is marked as tagged.",
+                   vbCritical, "Tag Printing");
+        else
+            labelwritefailed(error);
+        return;
+    }
+    if (v.labelwritefailed) return;
+    bumpprintedtagcounts(counts);
 }
 
 bool tagpass::openlabelport() {

@@ -40,6 +40,8 @@ struct tagpassvalues {
     std::int16_t printerport = 0;   // the label port number of the printer kind
     bool labelportopen = false;
     bool labelwritefailed = false;  // a label write failed: the run ended with its reason
+    // The labels of each tag count kind written to the open port: counted once it closed well.
+    std::array<std::int32_t, 5> labelcounts{};
 
     std::int16_t starttagnumber = 1;
     std::int16_t savedstartline = 0;

@@ -12,8 +12,8 @@ void tagprintledger::startdocument() {
     if (!open_.empty()) settle(pagestaken{});
 }
 
-void tagprintledger::drawn(int page, std::int32_t file, std::int16_t line, bool talvern) {
-    open_.push_back({page, file, line, talvern});
+void tagprintledger::drawn(int page, std::int32_t file, std::int16_t line, bool talvern, std::int16_t countkind) {
+    open_.push_back({page, file, line, talvern, countkind});
     ++lines_[{file, line, talvern}].open;
 }
 
@@ -21,13 +21,22 @@ void tagprintledger::settle(const pagestaken& taken, bool failed) {
     for (const drawntag& t : open_) {
         linetags& l = lines_[{t.file, t.line, t.talvern}];
         --l.open;
-        if (taken.page(t.page)) continue;
+        if (taken.page(t.page)) {
+            if (t.countkind >= 1 && t.countkind <= 4) ++printedcounts_[static_cast<std::size_t>(t.countkind)];
+            continue;
+        }
         ++l.lost;
         ++lost_;
         if (failed) ++lostfailed_;
         if (t.talvern) ++losttalvern_;
     }
     open_.clear();
+}
+
+std::array<std::int32_t, 5> tagprintledger::takeprintedcounts() {
+    const std::array<std::int32_t, 5> counts = printedcounts_;
+    printedcounts_ = {};
+    return counts;
 }
 
 void tagprintledger::restart(std::int32_t file, bool talvern) {

@@ -10,6 +10,7 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,8 +37,9 @@ public:
     void startdocument();
     // The tag just drawn on the current document stands on `page` (0: it was drawn nowhere, as
     // a style without a layout) and is of line `line` of file `file`, in the shop's own
-    // sub-pass when `talvern`.
-    void drawn(int page, std::int32_t file, std::int16_t line, bool talvern);
+    // sub-pass when `talvern`; it counts toward the tag count of `countkind` (1 to 4, 0 none)
+    // once it printed.
+    void drawn(int page, std::int32_t file, std::int16_t line, bool talvern, std::int16_t countkind = 0);
     // Tags were drawn on the current document.
     bool hastags() const { return !open_.empty(); }
     // The current document ended with these pages taken: each of its tags printed or not;
@@ -54,6 +56,8 @@ public:
     std::int32_t losttalvern() const { return losttalvern_; }
     // Of those, the tags lost to a print that failed.
     std::int32_t lostfailed() const { return lostfailed_; }
+    // The tags of each count kind (1 to 4) that printed since the last call.
+    std::array<std::int32_t, 5> takeprintedcounts();
 
     // A file whose tags are on the document still open: written back when it has ended.
     void wait(tagfilewriteback file) { waiting_.push_back(std::move(file)); }
@@ -68,6 +72,7 @@ private:
         std::int32_t file;
         std::int16_t line;
         bool talvern;
+        std::int16_t countkind;
     };
     struct linetags {
         int open = 0; // on the document still open
@@ -80,6 +85,7 @@ private:
     std::int32_t lost_ = 0;
     std::int32_t losttalvern_ = 0;
     std::int32_t lostfailed_ = 0;
+    std::array<std::int32_t, 5> printedcounts_{};
     std::vector<tagfilewriteback> waiting_;
 };
 

@@ -2,7 +2,9 @@
 // from the master menu at the installation a first start writes, with a cell still being typed:
 // what is in the cell's editor is on file once the program has ended, and no lock of the ones
 // the road took (the job a bar list or an estimate was opened for, the job master's modify
-// permission) is left, with the files and with the SQL store without file copies.
+// permission) is left, with the files and with the SQL store without file copies: the bar list
+// and the estimate, the releases, the jobs screen of barlisting and of estimating, every setup
+// editor (the column arrangement among them), the shipment screen and an estimate's pricing.
 #include "app/startup_fixture.h"
 
 #include "barlistscreen/frmbarlst.h"
@@ -18,6 +20,11 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "releases/frmrelmaster.h"
+#include "barlistscreen/frmpricing.h"
+#include "shipping/shipperrules.h"
+#include "shipping/zzzship.h"
+#include "store/pricingfiles.h"
+#include "store/shipperfile.h"
 #include "sql/edbtwin.h"
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
@@ -27,6 +34,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,7 +143,7 @@ class session_end_test : public menu_test {
             cfg.sqldualwrite = false;
             app.username = "ADMIN";
             app.logindone = false; // no user of the store is logged off at the end
-            userrights.ALLOWDATAENTRY = userrights.ALLOWMODIFYJOBS = true;
+            userrights.ALLOWDATAENTRY = userrights.ALLOWMODIFYJOBS = userrights.ALLOWSETUPPREF = true;
         }
         app.barlistingmode = true;
         std::vector<jobline> jobs{jobline{}, shopjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons"),
@@ -148,7 +156,7 @@ class session_end_test : public menu_test {
         ASSERT_TRUE(fputahrellst("6101", releases));
         app.barlistingmode = false;
         app.estimatingmode = true;
-        std::vector<jobline> estimates{jobline{}, shopjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames")};
+        std::vector<jobline> estimates{jobline{}, shopjob("E1", "Vesterhavn Quay A", "Nordic Frames")};
         ASSERT_TRUE(fputahjoblst(estimates));
         app.estimatingmode = false;
         menu->show();
@@ -321,32 +329,41 @@ TEST_F(session_end_test, the_material_usage_being_typed_is_saved_and_the_jobs_lo
     }
 }
 
-// The jobs screen under the permission to modify jobs (the lock file, or the SQL store's row)
-// with a job's name being typed: the job list holds it and the permission is given up.
+// The jobs screen of barlisting and of estimating under the permission to modify jobs (the
+// lock file, or the SQL store's row) with a job's name being typed: the job list holds it and
+// the permission is given up.
 TEST_F(session_end_test, the_job_name_being_typed_is_saved_and_the_modify_permission_given_up) {
-    for (const auto& s : stores) {
-        SCOPED_TRACE(s.name);
-        const std::size_t asked = dialogs.shown().size();
-        start(s.store);
-        frmJobmaster* j = jobs("cmdBarlisting", 2, 2);
-        ASSERT_NE(j, nullptr);
-        dialogs.expect_message("Proceed with your request?", vbYes)
-            .expect_message("You now have permission to modify the Job Master file", vbOK);
-        j->button("cmdModify")->click();
-        QApplication::processEvents();
-        EXPECT_EQ(heldlocks().size(), 1u) << "the permission is held";
-        j->zactivaterowcol(j->gridrowforjobline(2), 2);
-        j->grid().set_focus();
-        typekeys(" North");
-        endnow();
-        app.barlistingmode = true;
-        std::vector<jobline> stored(2);
-        EXPECT_TRUE(fgetahjoblst(stored));
-        ASSERT_GE(stored.size(), 3u);
-        EXPECT_EQ(trimvalue(stored[2].Jobname), "Harbour Pier B North");
-        EXPECT_EQ(trimvalue(stored[1].Jobname), "Fjord Crete Facade Oel AS");
-        restart();
-    }
+    for (const auto& s : stores)
+        for (const bool estimating : {false, true}) {
+            SCOPED_TRACE(s.name);
+            SCOPED_TRACE(estimating ? "estimating" : "barlisting");
+            start(s.store);
+            const int index = estimating ? 1 : 2;
+            frmJobmaster* j = jobs(estimating ? "cmdEstimating" : "cmdBarlisting", index, 2);
+            ASSERT_NE(j, nullptr);
+            dialogs.expect_message("Proceed with your request?", vbYes)
+                .expect_message("You now have permission to modify the Job Master file", vbOK);
+            j->button("cmdModify")->click();
+            QApplication::processEvents();
+            EXPECT_EQ(heldlocks().size(), 1u) << "the permission is held";
+            j->zactivaterowcol(j->gridrowforjobline(index), 2);
+            j->grid().set_focus();
+            typekeys(" North");
+            endnow();
+            app.barlistingmode = !estimating;
+            app.estimatingmode = estimating;
+            std::vector<jobline> stored(2);
+            EXPECT_TRUE(fgetahjoblst(stored));
+            app.estimatingmode = false;
+            ASSERT_GE(stored.size(), estimating ? 2u : 3u);
+            if (estimating) {
+                EXPECT_EQ(trimvalue(stored[1].Jobname), "Vesterhavn Quay A North");
+            } else {
+                EXPECT_EQ(trimvalue(stored[2].Jobname), "Harbour Pier B North");
+                EXPECT_EQ(trimvalue(stored[1].Jobname), "Fjord Crete Facade Oel AS");
+            }
+            restart();
+        }
 }
 
 } // namespace
@@ -366,22 +383,27 @@ TEST_F(session_end_test, the_cell_being_typed_in_each_setup_editor_is_saved) {
         const char* typed;
         const char* shown; // the cell's text when opened again
         const char* asked = nullptr; // a box of the editor's own, each time it is opened or closed
+        bool askedwithsql = true;    // with the SQL store too (the materials table's rows say nothing)
     } editors[] = {
         {"cmdSetuppreferences", "frmGetparms", 4, 2, "1/2", "1/2"},
-        {"cmdMaterials", "frmMaterial", 1, 4, "#3 CHAIRS", "#3 CHAIRS", "have been Saved"},
+        {"cmdMaterials", "frmMaterial", 1, 4, "#3 CHAIRS", "#3 CHAIRS", "have been Saved", false},
         {"frmBundlings", "frmBundling", 1, 1, "47", "   47"},
         {"frmBenddeducts", "frmBenddeduct", 1, 3, "2", "2"},
         {"frmCompanies", "frmCompanypick", 1, 5, "(555) 010-0199", "(555) 010-0199"},
         {"cmdStocklap", "frmStocklap", 1, 1, "60", "60-00"},
         {"cmdUnitPric", "frmUnitPric", 1, 2, "A100", "A100", "Initialize it"},
         {"cmdMacros", "frmGetmacros", 2, 4, "Quay Wall O'Neil", "QUAY WALL O'NEIL"},
+        {"cmdRemap", "frmRemap", 5, 5, "05", "5"},
     };
     install_modal_hook({});
+    for (const auto& s : stores)
     for (const auto& e : editors) {
+        SCOPED_TRACE(s.name);
         SCOPED_TRACE(e.screen);
         for (const bool typing : {true, false}) {
-            start(store_kind::files);
-            if (e.asked) dialogs.expect_message(e.asked, std::string_view(e.asked) == "Initialize it" ? vbNo : vbOK);
+            start(s.store);
+            cfg.remapallowed = true; // the column arrangement is offered
+            if (e.asked && (s.store == store_kind::files || e.askedwithsql)) dialogs.expect_message(e.asked, std::string_view(e.asked) == "Initialize it" ? vbNo : vbOK);
             std::string shown;
             bool editing = false;
             whenactive("frmSetup", [&](form& setup) {
@@ -404,6 +426,121 @@ TEST_F(session_end_test, the_cell_being_typed_in_each_setup_editor_is_saved) {
             EXPECT_TRUE(app.programended);
             again();
         }
+    }
+}
+
+} // namespace
+} // namespace tlv
+
+namespace tlv {
+namespace {
+
+// The shipment screen opened from the master menu, a new shipper for job 6101 with its release,
+// the release's symbol still in its cell's editor when the end comes: the shipper on file holds
+// it, the release knows its shipper, and no lock is left, with either store.
+class shipment_end_test : public session_end_test {
+  protected:
+    void run(store_kind store);
+};
+
+TEST_F(shipment_end_test, the_symbol_being_typed_on_the_shipment_screen_is_saved_with_the_files) {
+    run(store_kind::files);
+}
+TEST_F(shipment_end_test, the_symbol_being_typed_on_the_shipment_screen_is_saved_with_the_sql_store) {
+    run(store_kind::sql);
+}
+
+void shipment_end_test::run(store_kind store) {
+    install_modal_hook({});
+    {
+        start(store);
+        // A list for the release, as a shipper's release has.
+        app.barlistingmode = true;
+        curjobline = shopjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons");
+        currelline = relline{};
+        currelline.Releasenumber = "6101-1";
+        barline b{};
+        b.szgr = "#5";
+        b.qty = 10;
+        b.taglen = 480;
+        ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("6101-1"), std::vector<barline>{barline{}, b}));
+        curjobline = jobline{};
+        currelline = relline{};
+        std::string number;
+        bool editing = false;
+        dialogs.expect_message("Shipper Not Found - Add It To File?", vbYes);
+        whenactive("zzzship", [&](form& f) {
+            auto& ship = static_cast<zzzship&>(f);
+            ship.setboxtext("txtShipperno", "N");
+            ship.txtShipperno_LostFocus();
+            number = ship.zshipperno;
+            ship.setboxtext("txtJobno", "6101");
+            ship.txtJobno_LostFocus();
+            QListWidget* rels = ship.list("lstRels");
+            for (int i = 0; i < rels->count(); ++i)
+                if (releaselistnumber(rels->item(i)->text().toStdString()) == "6101-1") {
+                    rels->setCurrentRow(i);
+                    ship.lstRels_DblClick();
+                }
+            spreadgrid& g = ship.zgrid();
+            g.setactivecell(1, 2);
+            g.set_focus();
+            typekeys("a7");
+            editing = g.editing();
+            systemend();
+        });
+        menu->button("cmdShipper")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(app.programended, 5000);
+        EXPECT_TRUE(editing) << "the symbol was being typed";
+        EXPECT_TRUE(app.programended);
+        ASSERT_FALSE(number.empty());
+        shiprec stored{};
+        ASSERT_TRUE(fgetshiprec(number, stored));
+        EXPECT_EQ(trimvalue(stored.shiprels(1, 1)), "6101-1");
+        EXPECT_EQ(trimvalue(stored.shiprels(1, 2)), "A7");
+        app.barlistingmode = true;
+        std::vector<relline> rels(2);
+        EXPECT_TRUE(fgetahrellst("6101", rels));
+        EXPECT_EQ(trimvalue(rels[1].shipperno), number) << "the release knows its shipper";
+        EXPECT_EQ(lockfilesleft(), "");
+        EXPECT_EQ(heldlocks(), std::vector<std::string>{});
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        again();
+    }
+}
+
+// The pricing screen of estimate E1, opened from its list as its menu opens it, the miles
+// being typed when the end comes: the list's pricing file holds them, and the estimate's lock
+// is freed, with either store.
+TEST_F(session_end_test, the_miles_being_typed_on_the_pricing_screen_are_saved) {
+    install_modal_hook({});
+    for (const auto& s : stores) {
+        SCOPED_TRACE(s.name);
+        start(s.store);
+        frmJobmaster* j = jobs("cmdEstimating", 1, 1);
+        ASSERT_NE(j, nullptr);
+        form* list = press(*j, "cmdMenubutton", "frmBarlst");
+        ASSERT_NE(list, nullptr);
+        std::string path;
+        bool editing = false;
+        whenactive("frmPricing", [&](form& f) {
+            auto& pricing = static_cast<frmPricing&>(f);
+            path = pricing.pricingfilepath();
+            spreadgrid& g = pricing.grid();
+            g.setactivecell(15, 2);
+            g.set_focus();
+            typekeys("10");
+            editing = g.editing();
+            systemend();
+        });
+        show_frmPricing();
+        EXPECT_TRUE(editing) << "the miles were being typed";
+        EXPECT_TRUE(app.programended);
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(read(path).substr(140, 10), "  10      ");
+        EXPECT_EQ(lockfilesleft(), "");
+        EXPECT_EQ(heldlocks(), std::vector<std::string>{});
+        again();
     }
 }
 

@@ -10,6 +10,9 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "core/settings.h"
+#include "core/state.h"
+#include "sql/edbtwin.h"
+#include "store/sqltwin.h"
 #include "detailing/fcninputstore.h"
 #include "detailing/fcnprompts.h"
 #include "platform/keys.h"
@@ -454,8 +457,29 @@ TEST_F(fcnsubgrid_test, ClosingWhileTheInputsAreTypedIsRefusedAndKeepsThem) {
 
 // The program asked to end (a shutdown, SIGTERM) while a GRID line's inputs are typed, the
 // Width still in its cell's editor: the Length and the Width are saved with the line, no lines
-// are generated, and the input cycle ends without taking them again.
-TEST_F(fcnsubgrid_test, TheSystemsEndDuringTheInputsSavesWhatWasTyped) {
+// are generated, and the input cycle ends without taking them again; with the files and with
+// the embedded SQL store without file copies.
+class fcnsubgrid_end_test : public fcnsubgrid_test, public ::testing::WithParamInterface<bool> {
+  protected:
+    edb_twin twin;
+    fcnsubgrid_end_test() {
+        if (!GetParam()) return;
+        cfg.datadrive = "C:";
+        install_sql_twin(&twin);
+        cfg.sqlstore = true;
+        cfg.sqldualwrite = false;
+        cfg.sqlonetimecreate = false;
+        userrights.ALLOWDATAENTRY = true;
+    }
+    ~fcnsubgrid_end_test() override {
+        if (GetParam()) install_sql_twin(nullptr);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(stores, fcnsubgrid_end_test, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "SqlStore" : "Files"; });
+
+TEST_P(fcnsubgrid_end_test, TheSystemsEndDuringTheInputsSavesWhatWasTyped) {
     barline first = test::bar("5", 2);
     first.taglen = 480;
     frmBarlst& f = open(2, {barline{}, first, fcnbar("GRID", "5"), barline{}});
@@ -477,7 +501,8 @@ TEST_F(fcnsubgrid_test, TheSystemsEndDuringTheInputsSavesWhatWasTyped) {
     EXPECT_TRUE(editing) << "the Width was still being typed";
     EXPECT_TRUE(f.hasclosed());
     std::vector<barline> stored(1);
-    ASSERT_TRUE(fgetahbarlst(barlistfilepath("1234-1"), stored, true));
+    // Read through the store the list lives in.
+    ASSERT_TRUE(fgetahbarlst(barlistfilepath("1234-1"), stored, !GetParam()));
     ASSERT_EQ(stored.size(), 3u) << "no lines generated";
     EXPECT_EQ(trimvalue(stored[2].code), "GRID");
     EXPECT_EQ(stored[2].dfinputs[1], 960) << "Length 20-0";

@@ -41,11 +41,13 @@ jobline jobrec(const std::string& number) {
     return j;
 }
 
-// Every file below a folder with its bytes.
+// Every file below a folder with its bytes; the empty files a short lock is taken on (.LCK)
+// hold no data and are left out.
 std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
     std::map<std::string, std::string> out;
     for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
         if (!e.is_regular_file()) continue;
+        if (e.path().extension() == ".LCK" && std::filesystem::file_size(e.path()) == 0) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();

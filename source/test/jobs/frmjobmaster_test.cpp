@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -1005,7 +1006,8 @@ TEST_F(frmjobmaster_test, TheSqlStoreLostWhileLeavingKeepsTheTypedJob) {
         key(Qt::Key_Down);
         ASSERT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5X");
         store.down = true;
-        dialogs.expect_message("The job list was not saved: Error during EDBfputahjoblst: the server is gone", vbNo,
+        // The save reads the list as stored first, to keep what another workstation saved.
+        dialogs.expect_message("The job list was not saved: Error during EDBfgetahjoblst: the server is gone", vbNo,
                                std::string("Job List Not Saved"), vbYesNo + vbExclamation + vbDefaultButton2);
         f.grid().set_focus();
         key(Qt::Key_Escape);
@@ -1071,7 +1073,7 @@ TEST_F(frmjobmaster_test, OnPostgresAServerStoppedDuringTheSaveLosesNoJob) {
     type("X");
     key(Qt::Key_Down);
     ASSERT_TRUE(pg.stop_immediate());
-    dialogs.expect_message("EDBfputahjoblst", vbNo);
+    dialogs.expect_message("EDBfgetahjoblst", vbNo);
     dialogs.expect_message("The job list was not saved: ", vbNo, std::string("Job List Not Saved"),
                            vbYesNo + vbExclamation + vbDefaultButton2);
     f.grid().set_focus();
@@ -1097,40 +1099,69 @@ TEST_F(frmjobmaster_test, OnPostgresAServerStoppedDuringTheSaveLosesNoJob) {
     install_sql_twin(nullptr);
 }
 
-// A job master another workstation saved after this screen read it is not written over
-// unasked: No keeps both (the screen's list waits, leaving asks), Yes saves the screen's list
-// and keeps the other workstation's file as a copy first.
-TEST_F(frmjobmaster_test, AJobMasterAnotherWorkstationSavedIsNotWrittenOverUnasked) {
+// A job master another workstation saved after this screen read it: the save keeps what the
+// other workstation added and changed where this screen typed nothing, without a question;
+// a job both changed is asked about. No keeps both (the screen's list waits, leaving asks),
+// Yes saves the screen's job and keeps the other workstation's file as a copy first.
+TEST_F(frmjobmaster_test, AJobMasterAnotherWorkstationSavedKeepsItsJobsAndAsksOnlyForAJobBothChanged) {
     scripted_dialogs dialogs;
     frmJobmaster& f = open();
     f.zactivaterowcol(f.gridrowforjobline(5), 2);
     type("MINE");
     key(Qt::Key_Down);
-    {
-        const held_save otherworkstation;
+    auto otherworkstation = [](const std::function<void(std::vector<jobline>&)>& change) {
+        const held_save other;
         std::vector<jobline> theirs = readjobs();
-        theirs[7].Jobname = "THEIRS";
+        change(theirs);
         fputahjoblst(theirs);
-    }
+    };
+    otherworkstation([](std::vector<jobline>& theirs) {
+        theirs[7].Jobname = "THEIRS";
+        theirs.push_back(job("1061", "ADDED ELSEWHERE"));
+        // Job 1060 deleted there.
+        theirs.erase(theirs.begin() + 60);
+    });
+    const std::size_t asked = dialogs.shown().size();
+    ASSERT_TRUE(f.savejoblst()) << f.savefailure;
+    EXPECT_EQ(dialogs.shown().size(), asked) << "nothing clashed, nothing asked";
+    std::vector<jobline> stored = readjobs();
+    ASSERT_GE(stored.size(), 61u);
+    EXPECT_EQ(trimvalue(stored[5].Jobname), "JOB 5MINE");
+    EXPECT_EQ(trimvalue(stored[7].Jobname), "THEIRS");
+    EXPECT_EQ(trimvalue(stored[60].Jobnumber), "1061");
+    EXPECT_EQ(trimvalue(stored[59].Jobnumber), "1059");
+    EXPECT_EQ(trimvalue(f.jobarray[60].Jobname), "ADDED ELSEWHERE") << "the screen shows the list as stored";
+    EXPECT_EQ(f.grid().text(f.gridrowforjobline(7), 2), "THEIRS");
+
+    // Both change job 1005.
+    f.zactivaterowcol(f.gridrowforjobline(5), 2);
+    type("2");
+    key(Qt::Key_Down);
+    otherworkstation([](std::vector<jobline>& theirs) {
+        theirs[5].Jobname = "THEIRS TOO";
+        theirs[8].Jobname = "EIGHT THERE";
+    });
     const std::string path = jobmasfilepath(cfg.datadrive);
     const std::string theirbytes = drive.drive.read_file(path);
-    dialogs.expect_message("Another workstation saved the job list (" + path + ") after it was opened here.", vbNo,
-                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
-    dialogs.expect_message("The job list was not saved: another workstation saved " + path, vbNo,
+    dialogs.expect_message("Another workstation changed job 1005 in the job list (" + path + ") after it was opened here.",
+                           vbNo, std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
+    dialogs.expect_message("The job list was not saved: another workstation changed job 1005", vbNo,
                            std::string("Job List Not Saved"));
     f.close();
     QApplication::processEvents();
     ASSERT_EQ(loadedjobmaster(), &f);
     EXPECT_EQ(drive.drive.read_file(path), theirbytes) << "nothing written over it";
-    EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5MINE");
+    EXPECT_EQ(trimvalue(f.jobarray[5].Jobname), "JOB 5MINE2");
 
     const std::string kept = keptcopyfolder() + "JOBMAS.TXT";
-    dialogs.expect_message("Another workstation saved the job list", vbYes);
+    dialogs.expect_message("Another workstation changed job 1005", vbYes);
     dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
     f.close();
     QApplication::processEvents();
     EXPECT_EQ(loadedjobmaster(), nullptr);
-    EXPECT_EQ(trimvalue(readjobs()[5].Jobname), "JOB 5MINE");
+    stored = readjobs();
+    EXPECT_EQ(trimvalue(stored[5].Jobname), "JOB 5MINE2");
+    EXPECT_EQ(trimvalue(stored[8].Jobname), "EIGHT THERE") << "their other change stays";
     EXPECT_EQ(drive.drive.read_file(kept), theirbytes) << "the other workstation's list is kept whole";
 
     // Opened again, the screen holds the list as saved: its own next save asks nothing.
@@ -1138,10 +1169,10 @@ TEST_F(frmjobmaster_test, AJobMasterAnotherWorkstationSavedIsNotWrittenOverUnask
     g.zactivaterowcol(g.gridrowforjobline(6), 2);
     type("AGAIN");
     key(Qt::Key_Down);
-    const std::size_t asked = dialogs.shown().size();
+    const std::size_t before = dialogs.shown().size();
     g.close();
     QApplication::processEvents();
-    EXPECT_EQ(dialogs.shown().size(), asked);
+    EXPECT_EQ(dialogs.shown().size(), before);
     EXPECT_EQ(trimvalue(readjobs()[6].Jobname), "JOB 6AGAIN");
 }
 

@@ -3,6 +3,9 @@
 // arguments and its input); ports outside the table and unsafe queue names do not open.
 #include "platform/printerport.h"
 
+#include "support/fake_queues.h"
+#include "support/test_clock.h"
+
 #include "support/temp_ports.h"
 
 #include <gtest/gtest.h>
@@ -149,11 +152,13 @@ TEST(PrinterPort, QueueFeedsLpWithAnArgumentListAndTheBytesOnItsInput) {
         std::ofstream lp(bin / "lp");
         lp << "#!/bin/sh\n"
            << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << "'\n"
-           << "cat > '" << input.string() << "'\n";
+           << "cat > '" << input.string() << "'\n"
+           << "echo 'request id is Shop_Labels-12 (1 file(s))'\n";
     }
     fs::permissions(bin / "lp", fs::perms::owner_all);
     path_in_front path(bin);
     ports.set_table("LPT1: queue Shop_Labels\n");
+    fake_queues scheduler;
 
     printerport p;
     ASSERT_TRUE(p.open("LPT1:")) << p.error();
@@ -161,6 +166,51 @@ TEST(PrinterPort, QueueFeedsLpWithAnArgumentListAndTheBytesOnItsInput) {
     EXPECT_TRUE(p.close()) << p.error();
     EXPECT_EQ(temp_ports::read(args), "-d\nShop_Labels\n-o\nraw\n");
     EXPECT_EQ(temp_ports::read(input), allbytes());
+    EXPECT_EQ(scheduler.polls.count(12), 1u) << "the job lp named is followed";
+}
+
+// lp put the labels in the queue, and the scheduler then holds the job (its backend failed as
+// it took it), or the queue is stopped, or lp named no job: the close fails with the reason,
+// and a job that waits is taken out of the queue.
+TEST(PrinterPort, LabelsTheSchedulerDoesNotPrintFailTheClose) {
+    temp_ports ports;
+    const fs::path bin = ports.folder() / "bin";
+    fs::create_directories(bin);
+    path_in_front path(bin);
+    ports.set_table("LPT1: queue Shop_Labels\n");
+    const struct {
+        const char* name;
+        const char* said; // lp's standard output
+        std::vector<queue_job_state> states;
+        bool stopped;
+        const char* error;
+        bool cancelled;
+    } cases[] = {
+        {"held", "request id is Shop_Labels-31 (1 file(s))",
+         {queue_job_state::processing, queue_job_state::held}, false,
+         "did not print the labels (job 31): the print queue holds the job (the label printer is out of order).", true},
+        {"stopped queue", "request id is Shop_Labels-32 (1 file(s))", {queue_job_state::pending}, true,
+         "did not print the labels (job 32): the print queue is stopped", true},
+        {"aborted", "request id is Shop_Labels-33 (1 file(s))", {queue_job_state::aborted}, false,
+         "the print system aborted the job", false},
+        {"no job number", "", {}, false, "gave no job number for the labels", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(bin / "lp") << "#!/bin/sh\ncat > /dev/null\necho '" << c.said << "'\n";
+        fs::permissions(bin / "lp", fs::perms::owner_all);
+        test_clock clock{1000.0, 0.05};
+        fake_queues scheduler;
+        scheduler.jobreason = "the label printer is out of order";
+        scheduler.states["Shop_Labels"] = c.states;
+        if (c.stopped) scheduler.stopped.insert("Shop_Labels");
+        printerport p;
+        ASSERT_TRUE(p.open("LPT1:")) << p.error();
+        EXPECT_TRUE(p.write("labels"));
+        EXPECT_FALSE(p.close());
+        EXPECT_NE(p.error().find(c.error), std::string::npos) << p.error();
+        EXPECT_EQ(scheduler.cancelled.size(), c.cancelled ? 1u : 0u);
+    }
 }
 
 TEST(PrinterPort, AQueueThatRefusesTheJobFailsTheClose) {

@@ -20,10 +20,13 @@
 #include "store/parmslines.h"
 #include "common/material_fixture.h"
 #include "support/fake_printers.h"
+#include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
+#include "support/test_clock.h"
+#include "platform/pdfnotice.h"
 #include "weights/chart_fixture.h"
 #include "weights/lineweight.h"
 #include "weights/totalsengine.h"
@@ -203,6 +206,83 @@ TEST_F(BarlistPrintout, TwoCopiesRepeatTheRunningNumbers) {
     EXPECT_NE(drive.read_file(parmsfilepath()).find(std::string(40, ' ') + " 123"), std::string::npos);
     EXPECT_EQ(currelline.dwgno.str(), " 120    ") << "the headings show the bar-list number";
     EXPECT_EQ(links.summaries, 2);
+}
+
+// Line 37 counts only the pages that printed: the three numbers a printout of three pages
+// took are given back when the print failed (a queue that refuses the job, or takes it and
+// holds it as a backend that fails does), or its preview closed unprinted; a preview that
+// printed its first page keeps that page's number only; another workstation's number taken
+// meanwhile leaves them used up, and says so; a print that printed keeps all three.
+TEST_F(BarlistPrintout, ARunningNumberCountsOnlyForAPageThatPrinted) {
+    enum class ending { refused, held, previewclosed, firstpageonly, otherworkstation, printed };
+    const struct {
+        const char* name;
+        ending end;
+        int stored; // line 37 as stored afterwards
+        const char* said;
+    } cases[] = {
+        {"a queue that refuses the job", ending::refused, 300, "did not take the printout"},
+        {"a queue that takes the job and holds it", ending::held, 300, "did not print the printout (job 1): the print queue holds the job"},
+        {"a preview closed unprinted", ending::previewclosed, 300, nullptr},
+        {"a preview that printed its first page", ending::firstpageonly, 301, nullptr},
+        {"a queue that refuses the job after another workstation took a number", ending::otherworkstation, 310,
+         "did not take the printout"},
+        {"printed", ending::printed, 303, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_drive drive;
+        drive.write_file(parmsfilepath(), "");
+        parmslines.setvalue(1, "C:");
+        parmslines.setvaluenumber(37, 300);
+        ASSERT_TRUE(putparms());
+        cfg.parmline37 = 300;
+        links.pages = 3;
+        scripted_dialogs dialogs;
+        test_clock clock{1000.0, 0.05};
+        fake_queues queues;
+        queues.refusing = {"Shop Tags"};
+        queues.states["Office Laser"] = {queue_job_state::processing, queue_job_state::held};
+        install_printer_system(&qt_printers());
+        const bool preview = c.end == ending::previewclosed || c.end == ending::firstpageonly;
+        ASSERT_TRUE(VSPrinter().set_device(c.end == ending::refused || c.end == ending::otherworkstation ? "Shop Tags"
+                                           : c.end == ending::held  ? "Office Laser"
+                                                                    : "Talvern PDF"));
+        QTemporaryDir pdfs;
+        set_pdf_folder(pdfs.path().toStdString());
+        VSPrinter().set_preview(preview);
+        VSPrinter().startdoc();
+        barlistprintrun run;
+        run.worklist = list({bar("#5", 1, 480)});
+        run.copiesmade = 1;
+        printlistcopies(run);
+        ASSERT_EQ(cfg.parmline37, 303) << "the pages drawn took their numbers";
+        if (c.end == ending::otherworkstation) {
+            parmslines.setvaluenumber(37, 310);
+            ASSERT_TRUE(putparms());
+        }
+        if (c.said) dialogs.expect_message(c.said, vbOK);
+        if (c.end == ending::printed) dialogs.expect_message("Printed to the PDF file", vbOK);
+        if (c.end == ending::otherworkstation)
+            dialogs.expect_message("The bar-list numbers 300, 301 and 302 did not print and are used up", vbOK,
+                                   std::string("Bar List No"));
+        VSPrinter().enddoc();
+        if (c.end == ending::firstpageonly) {
+            dialogs.expect_message("Printed to the PDF file", vbOK);
+            ASSERT_TRUE(VSPrinter().printdoc_range(1, 1));
+            tellpdffiles();
+        }
+        if (preview) release_VSPrinter();
+        install_printer_system(&*printers);
+        set_pdf_folder({});
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        if (c.end != ending::otherworkstation) {
+            EXPECT_EQ(cfg.parmline37, c.stored);
+        }
+        EXPECT_TRUE(getparms());
+        EXPECT_EQ(trimvalue(parmslines.value(37)), std::to_string(c.stored));
+        release_VSPrinter();
+    }
 }
 
 TEST_F(BarlistPrintout, PagedLayoutCountsFirstAndNumbersOnlyDrawnPages) {

@@ -17,6 +17,8 @@
 #include "shipping/shipdocprint.h"
 #include "shipping/shipdocs.h"
 #include "support/fake_printers.h"
+#include "support/fake_queues.h"
+#include "support/test_clock.h"
 #include "support/modal_driver.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -71,6 +73,24 @@ class BolReport : public ::testing::Test {
 TEST_F(BolReport, PageText) {
     EXPECT_EQ(bolpagetext(1, 3), "Page 1 of  3");
     EXPECT_EQ(bolpagetext(12, 12), "Page 12 of  12");
+}
+
+// A bill of lading sent to a printer queue that takes the job and holds it (its backend
+// failed as it took it) did not print: false, said with the scheduler's reason.
+TEST_F(BolReport, ABillOfLadingAQueueHeldDidNotPrint) {
+    test_clock clock{1000.0, 0.05};
+    fake_queues queues;
+    queues.states["Office Laser"] = {queue_job_state::processing, queue_job_state::held};
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Office Laser"));
+    okay();
+    dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+    dialogs.expect_message("The printer queue Office Laser did not print the printout (job 1): the print queue holds the job",
+                           vbOK, std::string("Printing"));
+    EXPECT_FALSE(printbolreport(ship, 2));
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(queues.cancelled, std::vector<int>{1});
 }
 
 TEST_F(BolReport, BillOfLadingFooterOnRowEighty) {

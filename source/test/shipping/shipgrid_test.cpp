@@ -44,7 +44,10 @@ namespace shipgridtest {
 struct recording_links : ship_links {
     int billsoflading = 0, tagruns = 0, barlistruns = 0;
     std::vector<std::string> viewed;
-    void billoflading(zzzship&) override { ++billsoflading; }
+    bool billoflading(zzzship&) override {
+        ++billsoflading;
+        return true;
+    }
     void tagshipper(zzzship&) override { ++tagruns; }
     void barlistshipper(zzzship&) override { ++barlistruns; }
     void viewbarlist(zzzship&) override { viewed.push_back(trimvalue(currelline.Releasenumber)); }

@@ -201,6 +201,39 @@ TEST_F(ShipInvoice, QuickBooksModesCloseWithAMessageAndNoPreview) {
     }
 }
 
+// An invoice (QuickBooks mode 1) reaches QuickBooks only once it printed: a printer that did
+// not print it adds nothing and says so; one that printed adds it.
+TEST_F(ShipInvoice, AnInvoiceThatDidNotPrintIsNotAddedToQuickBooks) {
+    barline b{};
+    b.szgr = "5";
+    b.qty = 1;
+    b.taglen = 1920;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    ship.shipperno = "1234";
+    app.qbactive = true;
+    cfg.qbmode = 1;
+    for (const bool prints : {false, true}) {
+        SCOPED_TRACE(prints ? "printed" : "not printed");
+        fake_handover fake;
+        fake.kind = "Invoice";
+        install_invoicehandover(&fake);
+        printers.succeed = prints;
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+        dialogs.expect_message("1234: Add this Invoice to QuickBooks", vbYes);
+        if (!prints) {
+            dialogs.expect_message("Nothing of it is counted as printed.", vbOK, std::string("Printing"));
+            dialogs.expect_message("The invoice did not print, so it is not added to QuickBooks.", vbOK,
+                                   std::string("QuickBooks Interface"));
+        }
+        EXPECT_EQ(printshipinvoice(ship), prints);
+        install_invoicehandover(nullptr);
+        printers.succeed = true;
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(fake.got.empty(), !prints);
+    }
+}
+
 TEST_F(ShipInvoice, PrintedInvoiceReachesQuickBooksOnceWithItsBarDescription) {
     qb_peer peer;
     install_qbinvoicehandover();

@@ -164,7 +164,9 @@ TEST_F(ShippedLoad, EachPaperPrintsTheLoadAndNamesTheChange) {
         EXPECT_FALSE(printed(" 1064")) << "not the bar list as it is now";
         EXPECT_TRUE(printednote(changed));
         EXPECT_TRUE(printed(c.what));
-        if (c.kind == 1) EXPECT_TRUE(printed("Total Tags: 11"));
+        if (c.kind == 1) {
+            EXPECT_TRUE(printed("Total Tags: 11"));
+        }
     }
 }
 

@@ -1386,7 +1386,10 @@ TEST_F(ShipmentScreen, AStoppedSqlStoreOnLeavingIsAskedAboutOnceAndStays) {
 // The buttons that print, counted.
 struct counting_links : ship_links {
     int printed = 0;
-    void billoflading(zzzship&) override { ++printed; }
+    bool billoflading(zzzship&) override {
+        ++printed;
+        return true;
+    }
     void loadingreport(zzzship&) override { ++printed; }
     void millcertscreen(zzzship&) override { ++printed; }
 };
@@ -1444,6 +1447,43 @@ TEST_F(ShipmentScreen, AFullOrReadOnlyDriveKeepsTheTypedShipperAndSaysWhyOnce) {
     shiprec onfile{};
     ASSERT_TRUE(fgetshiprec("1235", onfile));
     EXPECT_EQ(trimvalue(onfile.deliverytime), "AAA1");
+    install_ship_links(nullptr);
+}
+
+// A bill of lading that did not print (its printer dialog cancelled, its queue refused or held
+// the job): the date it was given is taken back, on the screen and on file, so the shipper is
+// neither dated nor locked by it, and that is said. One that printed keeps it.
+struct bol_links : ship_links {
+    bool prints = false;
+    int asked = 0;
+    bool billoflading(zzzship&) override {
+        ++asked;
+        return prints;
+    }
+};
+
+TEST_F(ShipmentScreen, ABillOfLadingThatDidNotPrintLeavesTheShipperUndated) {
+    bol_links links;
+    install_ship_links(&links);
+    scripted_dialogs dialogs;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    dialogs.expect_message("The bill of lading did not print, so shipper 1235 is not dated or locked by it.", vbOK,
+                           std::string("Bill of Lading"));
+    screen->cmdBilloflading_Click();
+    EXPECT_EQ(links.asked, 1);
+    EXPECT_TRUE(isblank(screen->zshiprec.shipx8b));
+    EXPECT_FALSE(screen->shippershouldbelockedfcn());
+    shiprec onfile{};
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_TRUE(isblank(onfile.shipx8b)) << "no date stored";
+
+    links.prints = true;
+    screen->cmdBilloflading_Click();
+    EXPECT_FALSE(isblank(screen->zshiprec.shipx8b));
+    ASSERT_TRUE(fgetshiprec("1235", onfile));
+    EXPECT_EQ(onfile.shipx8b.str(), screen->zshiprec.shipx8b.str());
+    EXPECT_EQ(dialogs.remaining(), 0u);
     install_ship_links(nullptr);
 }
 

@@ -1,12 +1,15 @@
-// Every store operation a screen offers, run by its screen once on the files and once on the
-// SQL store without file copies (the embedded store), each from the same site: the two end
-// holding the same jobs, releases, lines and estimates, the same files elsewhere, or refuse the
-// same way; neither holds a thing the other let go. Without file copies the files the store
-// keeps rows of (here old copies from before the store) stay byte for byte as they were.
+// Every store operation a screen offers, run by its screen on the files, on the embedded SQL
+// store (SQLite) without file copies and on the same store with file copies (line 470 set),
+// each from the same site: all end holding the same jobs, releases, lines and estimates, the
+// same files elsewhere, or refuse the same way; none holds a thing another let go. Without
+// file copies the files the store keeps rows of (here old copies from before the store) stay
+// byte for byte as they were; with them, those files hold what the files road holds.
 #include "sql/edb_fixture.h"
 
 #include "barlist/line_fixture.h"
 #include "barlist/linecompare.h"
+#include "barlistscreen/frmbarlst.h"
+#include "blockops/drivecopy.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "jobs/frmjobmaster.h"
@@ -42,9 +45,13 @@ namespace {
 
 using names = std::vector<std::string>;
 
-enum class road { files, sql };
+enum class road { files, sql, sqlcopies };
 
-const char* road_name(road r) { return r == road::files ? "files" : "SQL store without file copies"; }
+const char* road_name(road r) {
+    return r == road::files ? "files"
+           : r == road::sql ? "embedded SQL store without file copies"
+                            : "embedded SQL store with file copies (line 470)";
+}
 
 struct storeops_release_links : release_links {
     bool showjobmaster() override { return true; }
@@ -108,8 +115,8 @@ class ops_site : public edb_test {
     explicit ops_site(road r, edb_backend backend = edb_backend::sqlite) : way(r) {
         use(backend);
         if (!skip.empty()) return;
-        cfg.sqlstore = r == road::sql;
-        cfg.sqldualwrite = false;
+        cfg.sqlstore = r != road::files;
+        cfg.sqldualwrite = r == road::sqlcopies;
         cfg.locksjobmas = false;
         cfg.savedeletedfiles = true;
         app.barlistingmode = true;
@@ -142,7 +149,7 @@ class ops_site : public edb_test {
         }
         putlist(opsjob("E7601", "", "", false), opsrelease("E7601", ""), edb_estimate_kind, opslines("E7601", 2, false));
         putlist(opsjob("E6501", "", "", true), opsrelease("E6501", ""), edb_estimate_kind, opslines("E6501", 3, true));
-        drive.write_file("X:\\TALVERN\\DATA\\MACROS\\7601", "MACROS OF 7601");
+        drive.write_file("X:\\TALVERN\\DATA\\MACROS\\7601", "MACROS OF 7601\r\n");
         drive.write_file("X:\\TALVERN\\DATA\\BARLISTS\\7601-1.DEC", "DETAILING NOTES OF 7601-1");
         drive.write_file("X:\\TALVERN\\DATA\\REL\\7601.DOC", "JOB NOTES OF 7601");
         drive.write_file("X:\\TALVERN\\DATA\\ESTIMATE\\E7601.PRI", std::string(500, ' '));
@@ -171,7 +178,29 @@ class ops_site : public edb_test {
         EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(trimvalue(rel.Releasenumber)), lines).ok);
     }
 
+    // The bar-list screen on a release of a job, as the releases screen opens it.
+    frmBarlst& listof(const std::string& job, const std::string& release) {
+        std::vector<jobline> jobs(2);
+        fgetahjoblst(jobs);
+        for (std::size_t i = 1; i < jobs.size(); ++i)
+            if (sametext(trimvalue(jobs[i].Jobnumber), job)) curjobline = jobs[i];
+        std::vector<relline> rels(2);
+        fgetahrellst(job, rels);
+        for (std::size_t i = 1; i < rels.size(); ++i)
+            if (sametext(trimvalue(rels[i].Releasenumber), release)) currelline = rels[i];
+        list = std::make_unique<frmBarlst>();
+        list->Form_Load();
+        return *list;
+    }
+    std::unique_ptr<frmBarlst> list;
+
     void closescreens() {
+        if (list) {
+            // Leaving the list stores it with its header, as the releases screen gets it back.
+            list->close();
+            QApplication::processEvents();
+            list.reset();
+        }
         if (releases) {
             releases->close();
             QApplication::processEvents();
@@ -262,8 +291,16 @@ std::string linestext(const std::vector<barline>& lines) {
 }
 
 // What the site holds, read through the store the road uses, plus every key the store holds
-// and every file elsewhere and beside the store's records.
-names snapshot(ops_site& s) {
+// and every file elsewhere and beside the store's records. `view` files: as the files hold it
+// (the file copies of the SQL store with them).
+names snapshot(ops_site& s, std::optional<road> view = std::nullopt) {
+    const road way = view.value_or(s.way);
+    const bool sqlstore = cfg.sqlstore;
+    cfg.sqlstore = way != road::files;
+    struct put_back {
+        bool was;
+        ~put_back() { cfg.sqlstore = was; }
+    } restore{sqlstore};
     names out;
     for (const bool est : {false, true}) {
         const list_kind_scope mode(est ? edb_estimate_kind : edb_barlist_kind);
@@ -305,7 +342,7 @@ names snapshot(ops_site& s) {
         if (const std::string t = linestext(lines); !t.empty()) out.push_back(std::string(est) + " " + t);
     }
     // Every key the store holds: the rows, or the files.
-    if (s.way == road::sql) {
+    if (way != road::files) {
         for (const std::string& r : s.rows("SELECT DISTINCT releasenumber, bardetest FROM Barlines")) out.push_back("held lines " + r);
         for (const std::string& r : s.rows("SELECT jobnumber, releasenumber FROM Releases")) out.push_back("held release " + r);
         for (const std::string& r : s.rows("SELECT jobnumber, barest FROM Jobs")) out.push_back("held job " + r);
@@ -383,6 +420,16 @@ names snapshot(ops_site& s) {
     return out;
 }
 
+// What one snapshot holds that the other does not, one line each ("-" only in a, "+" only in b).
+std::string difference(const names& a, const names& b) {
+    std::string out;
+    for (const std::string& x : a)
+        if (std::find(b.begin(), b.end(), x) == b.end()) out += "- " + x + "\n";
+    for (const std::string& x : b)
+        if (std::find(a.begin(), a.end(), x) == a.end()) out += "+ " + x + "\n";
+    return out;
+}
+
 bool holds(const names& snap, const std::string& part) {
     return std::any_of(snap.begin(), snap.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
 }
@@ -405,7 +452,7 @@ void run_cases(const std::vector<store_case>& cases) {
         SCOPED_TRACE(c.name);
         names seen[2];
         std::vector<std::string> messages[2];
-        for (const road r : {road::files, road::sql}) {
+        for (const road r : {road::files, road::sql, road::sqlcopies}) {
             SCOPED_TRACE(road_name(r));
             reset_all_state();
             ops_site site(r);
@@ -414,20 +461,26 @@ void run_cases(const std::vector<store_case>& cases) {
             c.run(site);
             site.closescreens();
             EXPECT_EQ(site.dialogs.remaining(), 0u);
-            seen[r == road::sql] = snapshot(site);
+            const names now = snapshot(site);
             if (c.refused) {
-                EXPECT_EQ(seen[r == road::sql], before) << "a refused operation changed the site";
+                EXPECT_EQ(difference(before, now), "") << "a refused operation changed the site";
             }
             if (r == road::files) {
+                seen[0] = now;
                 if (!c.refused) {
                     EXPECT_NE(seen[0], before) << "the operation changed nothing";
                 }
                 c.check(site, seen[0]);
-            } else {
+            } else if (r == road::sql) {
+                seen[1] = now;
                 EXPECT_EQ(site.storecopybytes(), site.storecopies) << "the old copies of the store's files stay as they are";
+            } else {
+                EXPECT_EQ(difference(seen[0], now), "") << "the SQL store with file copies and the files differ after it";
+                EXPECT_EQ(difference(seen[0], snapshot(site, road::files)), "")
+                    << "the store's file copies and the files road differ";
             }
         }
-        EXPECT_EQ(seen[0], seen[1]) << "the files and the SQL store differ after it";
+        EXPECT_EQ(difference(seen[0], seen[1]), "") << "the files and the SQL store differ after it";
     }
 }
 
@@ -675,6 +728,85 @@ TEST(storeops_test, CopiesAndImportsTakeTheSameRoadInTheFilesAndTheSqlStore) {
              EXPECT_TRUE(holds(snap, "7601-3 PILE CAPS 7601-4 DECK EDGE"));
          },
          false, [](ops_site&) { importfile("7601-4", "DECK EDGE", 2); }},
+    });
+}
+
+// The bar-list screen's list to a removable drive and back from it, the archive copy that
+// leaves the job here, and an import into a release of a job another workstation has open
+// (its lock there): the same on every road, the last refused with its files left to import.
+TEST(storeops_test, ListsToAndFromAFileArchiveCopiesAndAnImportIntoAJobInUseTakeTheSameRoad) {
+    run_cases({
+        {"the bar-list screen copies its list to a USB drive",
+         [](ops_site& s) {
+             frmBarlst& f = s.listof("7601", "7601-2");
+             ok(s, "Insert USB Flash Drive into Drive E", std::string("Copy To USB Flash Drive"));
+             ok(s, "File has been succesfully copied to USB Flash Drive/path.");
+             std::string entry = "E";
+             copytofromfloppyask(f, entry, true);
+         },
+         [](ops_site&, const names& snap) {
+             EXPECT_TRUE(holds(snap, "E:\\7601-2.DAT 7601/7601-2 7601-2/1:2#5/17T 7601-2/2:4#8/T1"));
+         }},
+        {"the bar-list screen copies a list back from a USB drive, its header replacing the store's",
+         [](ops_site& s) {
+             frmBarlst& f = s.listof("7601", "7601-1");
+             ok(s, "Insert USB Flash Drive into Drive E", std::string("Copy From USB Flash Drive"));
+             yes(s, "USB Flash Drive Job and Release Info follows", std::string("Copy FROM USB Flash Drive - Job & Release Info (careful)?"));
+             yes(s, "Are you SURE");
+             yes(s, "Are you SURE you are SURE");
+             ok(s, "NEW COMPUTER DISK Job and Release Info follows", std::string("Job and Release Info was copied from USB Flash Drive"));
+             std::string entry = "E";
+             copytofromfloppyask(f, entry, false);
+             EXPECT_EQ(f.linecount(), 6);
+         },
+         [](ops_site&, const names& snap) {
+             EXPECT_TRUE(holds(snap, "7601-1.DAT FROM THE SITE/1:2#5/17 "));
+             EXPECT_TRUE(holds(snap, "releases of 7601: 7601-1 FOOTINGS AS BUILT"));
+         },
+         false,
+         [](ops_site&) {
+             const jobline j = opsjob("7601", "TROMS\xD8 QUAY PILES", "NAKAMURA & NILSEN", false);
+             EXPECT_TRUE(fputbarlstfile("E:\\7601-1.DAT", j, opsrelease("7601-1", "FOOTINGS AS BUILT"),
+                                        opslines("FROM THE SITE", 6, false))
+                             .ok);
+         }},
+        {"Archive Jobs copies a job to the archive drive and leaves it here",
+         [](ops_site& s) {
+             joblinks().pickjobs = [](const std::vector<jobline>&, std::vector<std::string>& picked) {
+                 picked = {"6501"};
+                 return true;
+             };
+             ok(s, "1 Jobs have just been Successfully Copied.");
+             s.jobs().Copyjobstofromarchivedrive("F", true, false);
+         },
+         [](ops_site& s, const names& snap) {
+             EXPECT_TRUE(holds(snap, "F:\\TALVERN\\DATA\\BARLISTS\\6501-1.DAT 6501/6501-1 6501-1/1"));
+             EXPECT_TRUE(holds(snap, "jobs: 7601 TROMS\xD8 QUAY PILES 6501 HALLSTATT QUAY WALL"));
+             EXPECT_TRUE(holds(snap, "6501-1.DAT 6501-1/1"));
+             EXPECT_FALSE(s.drive.exists("X:\\TALVERN\\DATA\\REL\\6501.LOC")) << "the job's lock is freed";
+         }},
+        {"Import and Merge into a release of a job open on another workstation is refused",
+         [](ops_site& s) {
+             cfg.locksjobmas = true;
+             app.jobmasmodified = true;
+             ASSERT_TRUE(Locrelfilenow(true, "7601")); // the other workstation's
+             s.dialogs.expect_message("Browse for Import and Merge FOLDER?", vbNo);
+             s.dialogs.expect_input("Enter Drive letter", "E:\\IMPORT");
+             ok(s, "Insert USB Flash Drive or CD into Drive E");
+             ok(s, "Files to be Imported = 1");
+             s.dialogs.expect_input("File Already Exists", "R");
+             ok(s, "Job 7601 is in use on another workstation, so 7601-1 is not imported into 7601-1 and stays in the "
+                   "import folder.");
+             ok(s, "Files of jobs in use elsewhere (not imported) = 1: 7601-1");
+             yes(s, "Would you like to EMPTY");
+             ok(s, "Import FOLDER has been Emptied");
+             s.jobs().cmdImportmergedatdetfiles_Click();
+             EXPECT_TRUE(fileexists("E:\\IMPORT\\7601-1.DAT")) << "the file stays to import";
+             Locrelfilenow(false, "7601");
+             app.jobmasmodified = false;
+         },
+         [](ops_site&, const names& snap) { EXPECT_TRUE(holds(snap, "7601-1.DAT 7601-1/1")); }, true,
+         [](ops_site&) { importfile("7601-1", "FOOTINGS REVISED", 5); }},
     });
 }
 

@@ -1,12 +1,17 @@
 // The CUPS scheduler's queues for tests: a fixed list of queue names and a record of every job
 // handed over (queue, title, the PDF, the paper bin); a queue listed in `refusing` does not take
-// its jobs and answers with `reason`, as a queue set not to accept jobs does. Installs itself
-// while it lives; the real printer system (qt_printers) then prints through it.
+// its jobs and answers with `reason`, as a queue set not to accept jobs does. A job taken is
+// completed at once, unless `states` scripts what the scheduler tells of the queue's jobs, one
+// state a poll, the last kept (a backend that fails as it takes the job: processing, then
+// held); a queue in `stopped` is stopped. Jobs cancelled are recorded. Installs itself while it
+// lives; the real printer system (qt_printers) then prints through it.
 #pragma once
 
 #include "platform/printqueues.h"
 
+#include <map>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,7 +47,26 @@ class fake_queues : public print_queues {
         return answer;
     }
 
+    queue_job_status status(std::string_view queue, int job) override {
+        queue_job_status st;
+        st.state = queue_job_state::completed;
+        st.queue_stopped = stopped.count(std::string(queue)) > 0;
+        st.reason = jobreason;
+        std::size_t& at = polls[job];
+        const auto script = states.find(std::string(queue));
+        if (script != states.end() && !script->second.empty())
+            st.state = script->second[std::min(at, script->second.size() - 1)];
+        ++at;
+        return st;
+    }
+    void cancel(std::string_view, int job) override { cancelled.push_back(job); }
+
     std::vector<std::string> queues = {"Office Laser", "Shop Tags"};
+    std::map<std::string, std::vector<queue_job_state>> states;
+    std::set<std::string> stopped;
+    std::string jobreason;      // the scheduler's words on a job
+    std::vector<int> cancelled; // the jobs taken out of their queue
+    std::map<int, std::size_t> polls; // the scheduler asked of each job
     std::set<std::string> refusing;
     std::string reason = "Destination \"Shop Tags\" is not accepting jobs.";
     std::vector<job> jobs; // the jobs taken

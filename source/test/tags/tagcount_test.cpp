@@ -41,6 +41,14 @@ TEST_F(tagcount, CountsGrowByKind) {
     EXPECT_EQ(drive.read_file(tagcountfilepath), "01-01-2020  heading\r\n43\r\n8\r\n1\r\n1\r\n");
 }
 
+TEST_F(tagcount, TheTagsThatPrintedAreAddedInOneGo) {
+    drive.write_file(tagcountfilepath, "01-01-2020  heading\r\n41\r\n7\r\n0\r\n0\r\n");
+    ASSERT_TRUE(bumptagcount(1, 12));
+    ASSERT_TRUE(bumptagcount(2, 0)); // none printed: nothing
+    bumpprintedtagcounts({0, 0, 0, 3, 1});
+    EXPECT_EQ(drive.read_file(tagcountfilepath), "01-01-2020  heading\r\n53\r\n7\r\n3\r\n1\r\n");
+}
+
 TEST_F(tagcount, NothingOutsideStyle4OrForOtherKinds) {
     for (std::int16_t kind : {0, 5, -1}) EXPECT_TRUE(bumptagcount(kind));
     EXPECT_FALSE(drive.exists(tagcountfilepath));

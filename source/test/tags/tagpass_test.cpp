@@ -23,7 +23,9 @@
 #include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
+#include "support/test_clock.h"
 #include "tags/satocommands.h"
+#include "tags/tagcount.h"
 #include "weights/totalsengine.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagrun_fixture.h"
@@ -33,7 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace tlv::test {
@@ -506,6 +510,73 @@ TEST_F(tagpass_test, TagsARefusingQueueDidNotTakeAreSaidOnceCountedNowhereAndMar
         EXPECT_EQ(queues.refused, 1);
         EXPECT_TRUE(queues.jobs.empty());
     }
+}
+
+// A run to a printer queue that took the job and then did not print it, as the scheduler
+// tells the job's state: a job it holds (its backend failed as it took the job), stops or
+// aborts, a job waiting in a stopped queue. Each is a failed print said once with the
+// scheduler's reason: no line is marked, the release gets no tag date, and the job is taken out
+// of the queue so it never prints later. The same job processing, then completed, marks them.
+TEST_F(tagpass_test, TagsAQueueTookAndThenHeldStoppedOrAbortedMarkNoLine) {
+    using js = queue_job_state;
+    const struct {
+        const char* name;
+        std::vector<js> states;
+        bool queuestopped;
+        const char* why;
+        bool cancelled;
+    } cases[] = {
+        {"held after its backend failed", {js::processing, js::held}, false,
+         "the print queue holds the job (the printer is out of order)", true},
+        {"stopped", {js::pending, js::processing, js::stopped}, false,
+         "the print system stopped the job (the printer is out of order)", true},
+        {"aborted", {js::processing, js::aborted}, false, "the print system aborted the job (the printer is out of order)",
+         false},
+        {"waiting in a stopped queue", {js::pending}, true, "the print queue is stopped (the printer is out of order)",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writebarlist("A1", {"", "", ""});
+        test_clock clock{1000.0, 0.05};
+        fake_queues queues;
+        queues.states["Shop Tags"] = c.states;
+        if (c.queuestopped) queues.stopped.insert("Shop Tags");
+        queues.jobreason = "the printer is out of order";
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+        run = tagrun{};
+        start();
+        const std::size_t before = dialogs.messages().size();
+        dialogs.expect_message("The printer queue Shop Tags did not print the printout (job 1): " + std::string(c.why) +
+                                   ".\r\n\r\nNothing of it is counted as printed.",
+                               vbOK, std::string("Printing"), vbCritical);
+        runfiles({"A1"});
+        install_printer_system(&printers);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), before + 1) << "no question, no summary";
+        EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"", "", ""}));
+        jobline job{};
+        relline rel{};
+        fgetbarlstheaderfile(barlistfilepath("A1"), job, rel);
+        EXPECT_TRUE(isblank(rel.datetagged)) << "no tag date";
+        EXPECT_EQ(queues.cancelled, c.cancelled ? std::vector<int>{1} : std::vector<int>{});
+    }
+    // Taken, printing and printed: every line marked.
+    writebarlist("A1", {"", "", ""});
+    test_clock clock{1000.0, 0.05};
+    fake_queues queues;
+    queues.states["Shop Tags"] = {js::pending, js::processing, js::processing, js::completed};
+    install_printer_system(&qt_printers());
+    ASSERT_TRUE(VSPrinter().set_device("Shop Tags"));
+    run = tagrun{};
+    start();
+    summary("RECORDS SCANNED = 3\r\nTAGS PRINTED = 3\r\n");
+    runfiles({"A1"});
+    install_printer_system(&printers);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
+    EXPECT_TRUE(queues.cancelled.empty());
 }
 
 // Each document of a run carries the run's name: the first tags ended at the alignment
@@ -1030,6 +1101,68 @@ TEST_F(tagpasscustomer, ALabelThePortDoesNotTakeEndsTheRunWithItsReasonAndMarksN
     EXPECT_TRUE(run.ended);
     EXPECT_FALSE(labelportopen());
     EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before); // no line marked T
+}
+
+// Style 4's tag counts (C:\tagcount.TXT) take the tags that printed only: two customer tags on
+// a document printer that printed them count 2; on one that did not, nothing is counted and no
+// line is marked.
+TEST_F(tagpasscustomer, TheTagCountsTakeOnlyTagsThatPrinted) {
+    for (const bool prints : {true, false}) {
+        SCOPED_TRACE(prints ? "printed" : "not printed");
+        drive.write_file(tagcountfilepath, "01-01-2026  Counts Follow: Shear Black, Shear Epoxy, Cust Black, Cust Epoxy\r\n"
+                                           "5\r\n0\r\n7\r\n0\r\n");
+        writebarlistlines("A1", listof({rebar(), rebar()}), tagpass_blackbars());
+        printers.succeed = prints;
+        run = tagrun{};
+        dialogs.expect_input("Enter starting Line Number", "1");
+        if (prints)
+            summary("DORWICK SUPPLY RUNS = 1\r\nRECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n"
+                    "TALVERN TAGS PRINTED = 0\r\nCUSTOMER TAGS PRINTED = 2\r\n");
+        else
+            dialogs.expect_message("Nothing of it is counted as printed.", vbOK, std::string("Printing"));
+        runfiles({"A1"});
+        printers.succeed = true;
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(drive.read_file(tagcountfilepath), "01-01-2026  Counts Follow: Shear Black, Shear Epoxy, Cust Black, "
+                                                     "Cust Epoxy\r\n5\r\n0\r\n" +
+                                                         std::string(prints ? "9" : "7") + "\r\n0\r\n");
+        EXPECT_EQ(fabsof("A1"), prints ? (std::vector<std::string>{"T", "T"}) : (std::vector<std::string>{"", ""}));
+    }
+}
+
+// Labels handed to a print queue by lp that the scheduler then holds (the label printer's
+// backend failed as it took them): the run ends with the scheduler's reason, no line is marked
+// and the tag counts take none of them; the job leaves the queue.
+TEST_F(tagpasscustomer, LabelsAQueueTookAndHeldCountNothingAndMarkNoLine) {
+    install_tagpass_drawer(nullptr);
+    writebarlistlines("A1", listof({rebar(), rebar("", 3), rebar()}), tagpass_blackbars());
+    const std::string before = drive.read_file(barlistfilepath("A1"));
+    dorwtagportmap(1, 3) = "3";
+    dorwtagportmap(2, 3) = "SATO M8485";
+    const std::filesystem::path bin = drive.path("C:\bin");
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "lp") << "#!/bin/sh\ncat > /dev/null\necho 'request id is Shop_Labels-41 (1 file(s))'\n";
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    drive.write_file("C:\\ports.txt", "LPT3: queue Shop_Labels\n");
+    set_port_table_file(drive.path("C:\\ports.txt"));
+    test_clock clock{1000.0, 0.05};
+    fake_queues queues;
+    queues.states["Shop_Labels"] = {queue_job_state::processing, queue_job_state::held};
+    queues.jobreason = "the label printer is out of order";
+    dialogs.expect_input("Enter starting Line Number", "1");
+    dialogs.expect_message("The label printer port \"LPT3\" of the customer tags, uncoated did not take the label: "
+                           "The print queue Shop_Labels did not print the labels (job 41): the print queue holds the job "
+                           "(the label printer is out of order).\r\n\r\nThe run ends here; no line is marked as tagged.",
+                           vbOK, std::string("Tag Printing"), vbCritical);
+    runfiles({"A1"});
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(dialogs.remaining(), 0u) << "no summary counts the labels as printed";
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "no line marked T";
+    EXPECT_FALSE(drive.exists(tagcountfilepath)) << "no tag counted";
+    EXPECT_EQ(queues.cancelled, std::vector<int>{41});
 }
 
 TEST_F(tagpasscustomer, StyleFiveWithoutALabelPrinterSaysSoBeforeAnyTag) {

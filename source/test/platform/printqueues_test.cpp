@@ -1,0 +1,106 @@
+// Following a print job the scheduler took, from the states it tells (CUPS's job states): a job
+// prints once it is completed, or processing past the settling time; held, stopped, canceled,
+// aborted, a stopped queue or a job the scheduler cannot tell of is a failed print, the job
+// taken out of the queue where it still waits; a job waiting behind others asks whether to wait.
+#include "platform/printqueues.h"
+
+#include "platform/dialogs.h"
+#include "support/fake_queues.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+namespace {
+
+using js = queue_job_state;
+
+TEST(PrintQueues, AJobPrintsOnlyWhenTheSchedulerSaysItPrintsOrPrinted) {
+    const struct {
+        const char* name;
+        std::vector<js> states;
+        bool stopped;
+        bool ok;
+        const char* reason;
+        bool cancelled;
+    } cases[] = {
+        {"completed at once", {js::completed}, false, true, "", false},
+        {"pending, processing, completed", {js::pending, js::pending, js::processing, js::completed}, false, true, "", false},
+        {"processing past the settling time", {js::processing}, false, true, "", false},
+        {"processing, then held: the backend failed as it took the job", {js::processing, js::processing, js::held}, false,
+         false, "the print queue holds the job (Printer offline)", true},
+        {"stopped", {js::stopped}, false, false, "the print system stopped the job (Printer offline)", true},
+        {"canceled elsewhere", {js::pending, js::canceled}, false, false, "the job was cancelled (Printer offline)", false},
+        {"aborted", {js::aborted}, false, false, "the print system aborted the job (Printer offline)", false},
+        {"waiting in a stopped queue", {js::pending}, true, false, "the print queue is stopped (Printer offline)", true},
+        {"the scheduler cannot tell", {js::unknown}, false, false,
+         "the print system does not tell whether the job prints (Printer offline)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_clock clock{1000.0, 0.05};
+        scripted_dialogs dialogs;
+        fake_queues queues;
+        queues.states["Shop Tags"] = c.states;
+        queues.jobreason = "Printer offline";
+        if (c.stopped) queues.stopped.insert("Shop Tags");
+        const queue_submission r = printonqueue("Shop Tags", "Tags 8302-1", "%PDF-1.4", 0);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.job, 1);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(queues.cancelled, c.cancelled ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+TEST(PrintQueues, AProcessingJobCountsAsPrintedOnlyAfterTheSettlingTime) {
+    test_clock clock{1000.0, 0.05};
+    fake_queues queues;
+    queues.states["Shop Tags"] = {js::processing};
+    const double start = clock.now();
+    EXPECT_TRUE(printonqueue("Shop Tags", "", "%PDF", 0).ok);
+    EXPECT_GE(clock.now() - start, queue_processing_settle);
+    EXPECT_LT(clock.now() - start, queue_processing_settle + 0.5);
+}
+
+// A queue that refuses the job: the refusal, and nothing followed.
+TEST(PrintQueues, ARefusedJobIsNotFollowed) {
+    fake_queues queues;
+    queues.refusing = {"Shop Tags"};
+    const queue_submission r = printonqueue("Shop Tags", "", "%PDF", 0);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.job, 0);
+    EXPECT_EQ(r.reason, queues.reason);
+    EXPECT_TRUE(queues.polls.empty());
+}
+
+// A job waiting behind others: after the patience the user is asked; Yes waits on (and the job
+// then prints), No takes it out of the queue.
+TEST(PrintQueues, AJobWaitingBehindOthersAsksWhetherToWaitOn) {
+    for (const bool waiton : {true, false}) {
+        SCOPED_TRACE(waiton ? "Yes" : "No");
+        test_clock clock{1000.0, 0.5};
+        scripted_dialogs dialogs;
+        fake_queues queues;
+        // About 40 s of waiting (one poll in each 0.5 s round), then printing.
+        std::vector<js> states(80, js::pending);
+        states.push_back(js::completed);
+        queues.states["Office Laser"] = states;
+        dialogs.expect_message("The printout waits in the print queue Office Laser (job 1) behind other jobs.",
+                               waiton ? vbYes : vbNo, std::string("Print Queue Office Laser"), vbYesNo + vbQuestion);
+        const queue_submission r = printonqueue("Office Laser", "", "%PDF", 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(r.ok, waiton);
+        EXPECT_EQ(queues.cancelled, waiton ? std::vector<int>{} : std::vector<int>{1});
+        if (!waiton) {
+            EXPECT_EQ(r.reason, "it was taken out of the queue while it waited");
+        }
+    }
+}
+
+} // namespace
+} // namespace tlv
