@@ -53,6 +53,8 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
         if (!isblank(celltext())) {
             const std::string fixed = fixfilename(celltext());
             if (fixed.empty() && !old.empty()) {
+                // Refused: what was typed on was typed for the job as renamed.
+                keys_typed_ahead_not_for_answer();
                 setcell(old);
                 return;
             }
@@ -65,6 +67,7 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
                 if (next.size() > 8) {
                     playerrorsound();
                     msgbox("The NEXT job number " + next + " would be longer than 8 characters", vbExclamation, "NEXT");
+                    keys_typed_ahead_not_for_answer();
                     setcell("");
                 } else {
                     setcell(next);
@@ -87,6 +90,8 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
             for (int i = 1; i <= count(); ++i) {
                 if (i == k || !sametext(job.Jobnumber, jobarray[static_cast<std::size_t>(i)].Jobnumber)) continue;
                 msgbox("Duplicate Job Name", vbOKOnly, "");
+                // The number is not taken: what was typed on was typed for that job.
+                keys_typed_ahead_not_for_answer();
                 job.Jobnumber = "";
                 break;
             }

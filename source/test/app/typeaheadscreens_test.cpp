@@ -1188,11 +1188,18 @@ std::string shopline(const barline& b) {
     return std::to_string(b.qty) + " " + trimvalue(b.szgr) + " " + std::to_string(b.taglen) + " " + trimvalue(b.mark);
 }
 
-// What a box that tells of keys set aside says, up to the colon ("" when none came).
-std::string setaside(const box_reader& reader) {
+// What the boxes that tell of keys set aside say, up to the colon, in order.
+std::vector<std::string> setasides(const box_reader& reader) {
+    std::vector<std::string> said;
     for (std::size_t i = 0; i < reader.titles.size(); ++i)
-        if (reader.titles[i] == "Keys Typed Ahead") return reader.texts[i].substr(0, reader.texts[i].find(':'));
-    return "";
+        if (reader.titles[i] == "Keys Typed Ahead") said.push_back(reader.texts[i].substr(0, reader.texts[i].find(':')));
+    return said;
+}
+
+// What the first box that tells of keys set aside says, up to the colon ("" when none came).
+std::string setaside(const box_reader& reader) {
+    const std::vector<std::string> said = setasides(reader);
+    return said.empty() ? std::string() : said.front();
 }
 
 } // namespace
@@ -1487,11 +1494,13 @@ TEST_F(typeahead_shop_test, keys_typed_for_a_deleted_job_or_after_a_refused_mode
     }
 }
 
-// Setup Preferences, typed at once: Alt+F, "tag style" and Return into the Find box as it comes,
-// then, while "TAG STYLE found on Line7" comes up, Esc, 13, Return, Esc, Alt+M. The found box
-// takes none of them (Esc is pressed once it is read); the search ends on line 7 and the keys
-// typed ahead are not used: a box says so, line 7 still holds 14 and the materials screen is not
-// opened. Typed again, 13 goes into line 7; every other line of PARMS.TXT is as it was.
+// Setup Preferences, typed at once: Alt+F, "tag style" and Return into the Find box as it comes.
+// The box takes none of it (it offers its own, empty, text) and a box says how many keys were
+// not used; typed again once the box is read, the search runs. While "TAG STYLE found on Line7"
+// comes up, Esc, 13, Return, Esc, Alt+M: the found box takes none of them (Esc is pressed once it
+// is read); the search ends on line 7 and the keys typed ahead are not used: a box says so, line
+// 7 still holds 14 and the materials screen is not opened. Typed again, 13 goes into line 7;
+// every other line of PARMS.TXT is as it was.
 TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is_counted_when_not_used) {
     tlv::dialogs* const previous = &ui();
     install_dialogs(&qt_dialogs());
@@ -1500,12 +1509,12 @@ TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is
     bool materials = false;
     {
         box_reader reader(typist);
-        reader.scripts = {{"Search the Parameters", QStringLiteral("tag style\r"), QString()},
+        reader.scripts = {{"Search the Parameters", QStringLiteral("tag style\r"), QStringLiteral("tag style\r")},
                           {"Parameters Search", QStringLiteral("{Esc}13\r{Esc}{Alt+M}"), QStringLiteral("{Esc}")}};
         EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
             EXPECT_TRUE(typeahead(setup.access_letter("cmdSetuppreferences"), "frmGetparms", "", [&](form& prefs) {
                 typist.type(QStringLiteral("{Alt+") + QChar(prefs.access_letter("cmdFind")) + u'}');
-                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && no_box(); },
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 2 && !keys_held_ahead() && no_box(); },
                            5000);
                 materials = shownform("frmMaterial") != nullptr;
                 found = aheadrow(prefs, 2);
@@ -1514,8 +1523,11 @@ TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is
                 retyped = aheadrow(prefs, 2);
             }));
         }));
-        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Parameters Search", "Keys Typed Ahead"}));
-        EXPECT_EQ(setaside(reader), "6 keys typed ahead were not used");
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Keys Typed Ahead", "Parameters Search",
+                                                           "Keys Typed Ahead"}));
+        EXPECT_EQ(reader.inputs, std::vector<std::string>{""}) << "the Find box offers its own text";
+        EXPECT_EQ(setasides(reader), (std::vector<std::string>{"10 keys typed ahead were not used",
+                                                               "6 keys typed ahead were not used"}));
     }
     install_dialogs(previous);
     EXPECT_FALSE(materials);
