@@ -300,6 +300,17 @@ std::string aheadrow(form& f, int cols) {
     return out;
 }
 
+// What a screen shows where the keys went: the grid's active row, or the shipment screen's
+// shipper and job boxes and the control with the focus.
+std::string aheadplace(form& f, int cols) {
+    if (f.name() == "zzzship") {
+        QWidget* focus = QApplication::focusWidget();
+        return f.textbox("txtShipperno")->text().toStdString() + " / " + f.textbox("txtJobno")->text().toStdString() +
+               " / " + (focus ? focus->objectName().toStdString() : "");
+    }
+    return aheadrow(f, cols);
+}
+
 // The typist looks up once every key typed has been given and a box stands: reads it and
 // answers it by Return, or as its script says. Every box that came is noted, its title and text,
 // and what an input box held when it was answered. (Posted calls, not a timer: the box may come

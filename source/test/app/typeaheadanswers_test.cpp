@@ -5,6 +5,7 @@
 // in the count of the keys set aside.
 #include "app/typeahead_fixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,119 @@ TEST_F(typeahead_shop_test, keys_typed_for_the_line_a_question_would_make_are_se
             EXPECT_EQ(trimvalue(now[2].Materialusage), c.renamed);
         }
     }
+}
+
+// INVOICE, then at once N Return (the next shipper), Esc for "Shipper Not Found - Add It To
+// File?" (No), and the job number with its Return, typed for the shipper that No does not make:
+// no shipper is added, those keys are set aside with the count, and the shipper box stays empty.
+TEST_F(typeahead_screens_test, keys_typed_for_a_new_shipper_answered_no_are_set_aside) {
+    tlv::dialogs* const previous = &ui();
+    install_dialogs(&qt_dialogs());
+    std::string place;
+    {
+        box_reader reader(typist);
+        EXPECT_TRUE(typeahead('I', "zzzship", "N\r{Esc}6101\r", [&](form& f) {
+            ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && no_box(); }, 5000);
+            place = aheadplace(f, 0);
+        }));
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"1", "Keys Typed Ahead"}));
+        EXPECT_EQ(setaside(reader), "5 keys typed ahead were not used");
+    }
+    install_dialogs(previous);
+    EXPECT_EQ(place, " /  / txtShipperno");
+    EXPECT_FALSE(fileexists(shipperfilepath("1"))) << "no shipper was added";
+}
+
+// The input boxes a command asks, each pressed by its letter with keys typed at once after it
+// (while the box comes up, before it could be seen): the box shows its own offer, takes none of
+// them and a box says how many were not used; then it is answered once read. Whatever the
+// answer, no record of the screen under it changes: the keys never reach it.
+class typeahead_inputs_test : public typeahead_shop_test {
+  protected:
+    struct input_case {
+        const char* name;
+        const char* screen;  // "estimate", "list", "jobs" or "macros"
+        const char* button;  // pressed there by its letter
+        const char* title;   // the input box's
+        QString during;      // typed while it comes up
+        QString answer;      // once read
+        const char* offer;   // what it shows (nullptr: the current job's number)
+        std::vector<std::string> boxes; // every box, in order
+        const char* said;
+    };
+    void inputs(const std::vector<input_case>& cases) {
+        // The list as the screen saves it when nothing is typed.
+        if (std::any_of(cases.begin(), cases.end(), [](const input_case& c) { return std::string_view(c.screen) == "list"; }))
+            releases("8207", "8207-1", [&](form& rels) {
+                EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", {}));
+            });
+        for (const input_case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string screen = c.screen;
+            const auto stored = [] {
+                app.barlistingmode = true;
+                app.estimatingmode = app.detailingmode = false;
+                std::vector<std::string> records = jobrecords();
+                for (const std::string& r : records_of(listof("8207-1"))) records.push_back(r);
+                app.barlistingmode = false;
+                return records;
+            };
+            const std::vector<std::string> before = stored();
+            box_reader reader(typist);
+            reader.scripts = {{c.title, c.during, c.answer}};
+            std::string offer = c.offer ? c.offer : "";
+            const auto press = [&](form& f) {
+                if (!c.offer) offer = trimvalue(curjobline.Jobnumber);
+                typist.type(QStringLiteral("{Alt+") + QChar(f.access_letter(c.button)) + u'}');
+                settled(f);
+            };
+            if (screen == "estimate") {
+                EXPECT_TRUE(typeahead('E', "frmJobmaster", "", [&](form& jobs) {
+                    EXPECT_TRUE(typeahead(jobs.access_letter("cmdMenubutton"), "frmBarlst", "", press));
+                }));
+            } else if (screen == "list") {
+                releases("8207", "8207-1", [&](form& rels) {
+                    EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", press));
+                });
+            } else if (screen == "jobs") {
+                EXPECT_TRUE(typeahead('B', "frmJobmaster", "", press));
+            } else {
+                EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
+                    EXPECT_TRUE(typeahead(setup.access_letter("cmdMacros"), "frmGetmacros", "", press));
+                }));
+            }
+            EXPECT_EQ(reader.titles, c.boxes) << testing::PrintToString(reader.texts);
+            EXPECT_EQ(reader.inputs, std::vector<std::string>{offer}) << "the box shows its own offer";
+            EXPECT_EQ(setaside(reader), c.said);
+            EXPECT_EQ(stored(), before) << "every job and line as it was";
+        }
+    }
+};
+
+// Total Weight on an estimate, answered by Esc.
+TEST_F(typeahead_inputs_test, the_total_weight_box_of_an_estimate_shows_its_own_range) {
+    inputs({{"the estimate, Esc", "estimate", "cmdTotalweight", "Total Weight", QStringLiteral("90\t7"),
+             QStringLiteral("{Esc}"), "1, 1", {"Total Weight", "Keys Typed Ahead"}, "4 keys typed ahead were not used"}});
+}
+
+// Total Weight on a list of eight lines, answered by Return: the totals of the lines it offers,
+// 1 to 8, not of those typed ahead.
+TEST_F(typeahead_inputs_test, the_total_weight_box_of_a_list_shows_its_own_range) {
+    inputs({{"a list, Return", "list", "cmdTotalweight", "Total Weight", QStringLiteral("1,4\r"), QStringLiteral("\r"),
+             "1, 8", {"Total Weight", "Keys Typed Ahead", "Total Release Weight for All Lines"},
+             "4 keys typed ahead were not used"}});
+}
+
+// The jobs screen's Go/Find Job (empty) and the macro editor's new file (the current job's number).
+TEST_F(typeahead_inputs_test, the_find_job_and_new_macro_file_boxes_show_their_own_text) {
+    inputs({
+        {"Go/Find Job, Esc", "jobs", "cmdGotojobnumber", "Go Directly to a Job #", QStringLiteral("8207\r"),
+         QStringLiteral("{Esc}"), "", {"Go Directly to a Job # (or Find Job Name or Contractor)", "Keys Typed Ahead"},
+         "5 keys typed ahead were not used"},
+        {"a new macro formulas file, Esc", "macros", "cmdCreateandeditnewmacroformulasfile",
+         "Create New Macro Formulas File", QStringLiteral("Y1234\r"), QStringLiteral("{Esc}"), nullptr,
+         {"Create New Macro Formulas File", "Keys Typed Ahead"}, "6 keys typed ahead were not used"},
+    });
 }
 
 } // namespace tlv

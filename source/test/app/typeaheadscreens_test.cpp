@@ -19,8 +19,6 @@
 
 namespace tlv {
 
-std::string aheadplace(form& f, int cols);
-
 // ---- the jobs screen in each mode -----------------------------------------------------------------
 
 TEST_F(typeahead_screens_test, the_jobs_screen_of_each_mode_takes_a_job_line_typed_as_its_command_is_pressed) {
@@ -294,16 +292,6 @@ struct box_typist : QObject {
 
 } // namespace
 
-// What a screen shows where the keys went: the grid's active row, or the shipment screen's
-// shipper and job boxes and the control with the focus.
-std::string aheadplace(form& f, int cols) {
-    if (f.name() == "zzzship") {
-        QWidget* focus = QApplication::focusWidget();
-        return f.textbox("txtShipperno")->text().toStdString() + " / " + f.textbox("txtJobno")->text().toStdString() +
-               " / " + (focus ? focus->objectName().toStdString() : "");
-    }
-    return aheadrow(f, cols);
-}
 
 // On each screen a typed value raises a box (a character the files cannot keep, an empty job
 // number, a size not in the materials, a category not taken, a shipper not on file); the typist
