@@ -406,4 +406,44 @@ TEST_F(typeahead_inputs_test, the_find_job_and_new_macro_file_boxes_show_their_o
     });
 }
 
+// The metric list of 8208-1 from its empty line after the last: the Misc. Menu, Recompute All by
+// its letter, and at once a line typed while the totals box comes up; once read, Return answers
+// it and a second line is typed on at once. The menu closes after its step and the cursor is
+// still on the cell it stood on: both lines go there, in order, none is set aside, and lines 1
+// to 8 are as Recompute All leaves them.
+TEST_F(typeahead_shop_test, keys_typed_across_recompute_alls_totals_go_on_where_the_cursor_stands) {
+    const auto recompute = [&](box_reader& reader) {
+        releases("8208", "8208-1", [&](form& rels) {
+            EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "", [&](form& list) {
+                typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+                settled(list);
+                EXPECT_TRUE(typeahead(list.access_letter("cmdMiscmenu"), "frmMiscmenu", "", [&](form& menu) {
+                    typist.type(QStringLiteral("{Alt+") + QChar(menu.access_letter("cmdMassageallbentlines")) + u'}');
+                }));
+                settled(list);
+            }));
+        });
+        (void)reader;
+    };
+    {
+        box_reader reader(typist);
+        recompute(reader);
+    }
+    const std::vector<std::string> recomputed = records_of(listof("8208-1"));
+    ASSERT_EQ(recomputed.size(), 8u);
+    box_reader reader(typist);
+    reader.scripts = {{"Recomputed Tag and Cut Lengths", QStringLiteral("9\t16\t9150\t\t16YN9{Down}"),
+                       QStringLiteral("\r3\t10\t2500\t\t10NY3{Down}")}};
+    recompute(reader);
+    EXPECT_EQ(reader.titles, std::vector<std::string>{"Recomputed Tag and Cut Lengths"}) << testing::PrintToString(setasides(reader));
+    const std::vector<barline> now = listof("8208-1");
+    const std::vector<std::string> records = records_of(now);
+    ASSERT_GE(records.size(), 10u);
+    for (std::size_t i = 0; i < recomputed.size(); ++i) EXPECT_EQ(records[i], recomputed[i]) << "line " << i + 1;
+    std::vector<std::string> added;
+    for (std::size_t i = 9; i < now.size(); ++i)
+        if (now[i].qty != 0) added.push_back(shopline(now[i]));
+    EXPECT_EQ(added, (std::vector<std::string>{"9 16 9150 16YN9", "3 10 2500 10NY3"}));
+}
+
 } // namespace tlv

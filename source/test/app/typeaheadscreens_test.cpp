@@ -801,8 +801,8 @@ TEST_F(typeahead_shop_test, a_key_typed_ahead_of_the_new_release_question_answer
 }
 
 // Keys typed ahead of a box the list's step asks, where the step leaves the typing elsewhere or
-// does not go on: Recompute All (its totals box), the error scan answered by a Return and a second
-// one typed on at once (each box comes once), and a save on leaving that fails (a full drive:
+// does not go on: the error scan answered by a Return and a second one typed on at once (each box
+// comes once), and a save on leaving that fails (a full drive:
 // Esc, then "Yes N y", Tab, "Nyack" while it closes). They are set aside with the error sound and
 // a box says how many; no line changes but what the step itself does.
 TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_counted_when_the_step_does_not_go_on) {
@@ -823,20 +823,6 @@ TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_coun
         });
         (void)reader;
     };
-    // Recompute All, first untouched, then with a line typed while its totals box comes up.
-    {
-        box_reader reader(typist);
-        inlist(reader, "cmdMassageallbentlines", {});
-    }
-    const std::vector<std::string> recomputed = records_of(listof("8207-1"));
-    {
-        box_reader reader(typist);
-        reader.scripts = {{"Recomputed Tag and Cut Lengths", QStringLiteral("9\t6\t30-0\t\tYY6{Down}")}};
-        inlist(reader, "cmdMassageallbentlines", {});
-        EXPECT_EQ(reader.count("Recomputed Tag and Cut Lengths"), 1);
-        EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
-    }
-    EXPECT_EQ(records_of(listof("8207-1")), recomputed) << "no line typed into the list";
     // The error scan, answered by a Return each, then by two Returns each.
     std::vector<std::string> boxes;
     {
