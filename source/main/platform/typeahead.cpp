@@ -263,7 +263,6 @@ public:
         return true;
     }
 
-
     unsigned begin_action(QWidget* at) {
         if (at && qApp) install();
         actions_.push_back({++action_serial_, depth_, {}, at ? at->window() : nullptr});
@@ -1022,7 +1021,6 @@ bool typed_on_into_box(const QWidget* box, quint64 timestamp) {
 }
 
 bool take_keys_typed_into_box(unsigned box) { return typeahead_holder::instance().take_box(box); }
-
 
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
 

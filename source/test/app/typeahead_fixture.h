@@ -64,7 +64,7 @@ struct ahead_key {
 };
 
 // The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Home}", "{BS}"
-// (BackSpace), "{Esc}" those keys, "{Alt+M}", "{Ctrl+End}" and "{Shift+Tab}" a key with Alt, Ctrl
+// (BackSpace), "{Del}" (Delete), "{Esc}" those keys, "{Alt+M}", "{Ctrl+End}" and "{Shift+Tab}" a key with Alt, Ctrl
 // or Shift, any other character itself.
 std::vector<ahead_key> ahead_keys(const QString& typed) {
     std::vector<ahead_key> keys;
@@ -89,6 +89,10 @@ std::vector<ahead_key> ahead_keys(const QString& typed) {
             }
             if (name == u"BS") {
                 keys.push_back({Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier});
+                continue;
+            }
+            if (name == u"Del") {
+                keys.push_back({Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier});
                 continue;
             }
             const int key = name == u"End"    ? int(Qt::Key_End)

@@ -446,4 +446,53 @@ TEST_F(typeahead_shop_test, keys_typed_across_recompute_alls_totals_go_on_where_
     EXPECT_EQ(added, (std::vector<std::string>{"9 16 9150 16YN9", "3 10 2500 10NY3"}));
 }
 
+// The materials editor from the setup menu: on line 2, Delete, and while "Delete Line 2 ..."
+// comes up "Yes N y" typed at once. Answered No, the line stays and the keys typed for the
+// materials as the deletion would have left them are set aside; answered Yes, the line goes and
+// so do those keys, typed for it. No other line of the file changes but by the deletion.
+TEST_F(typeahead_screens_test, keys_typed_ahead_of_a_materials_line_deletion_are_set_aside_either_way) {
+    tlv::dialogs* const previous = &ui();
+    const auto lines = [&] {
+        std::vector<std::string> out;
+        const std::string bytes = read(materialfilepath());
+        for (std::size_t at = 0; at + 150 <= bytes.size(); at += 150) out.push_back(bytes.substr(at, 150));
+        return out;
+    };
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        if (yes) dialogs.expect_message("have been Saved", vbOK);
+        const std::vector<std::string> before = lines();
+        ASSERT_GE(before.size(), 3u);
+        std::vector<std::string> titles, said;
+        EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
+            EXPECT_TRUE(typeahead(setup.access_letter("cmdMaterials"), "frmMaterial", "", [&](form& f) {
+                install_dialogs(&qt_dialogs());
+                box_reader reader(typist);
+                reader.scripts = {{"Delete Line", QStringLiteral("Yes N y"), yes ? QStringLiteral("{Alt+Y}") : QStringLiteral("{Alt+N}")}};
+                f.findChild<spreadgrid*>()->setactivecell(2, 1);
+                settled(f);
+                typist.type(QStringLiteral("{Del}"));
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && no_box(); }, 5000);
+                titles = reader.titles;
+                said = setasides(reader);
+                install_dialogs(previous);
+            }));
+        }));
+        ASSERT_EQ(titles.size(), 2u) << testing::PrintToString(titles);
+        EXPECT_EQ(titles[0].rfind("Delete Line 2", 0), 0u) << titles[0];
+        EXPECT_EQ(said, std::vector<std::string>{"7 keys typed ahead were not used"});
+        const std::vector<std::string> now = lines();
+        ASSERT_EQ(now.size(), before.size());
+        if (!yes) {
+            EXPECT_EQ(now, before) << "every line as it was";
+        } else {
+            // Line 2 is gone; the lines after it move up one, to the first empty one (where a
+            // save puts the accessories line of a table without one).
+            EXPECT_EQ(now[0], before[0]);
+            for (std::size_t i = 1; i + 1 < before.size() && !isblank(before[i + 1]); ++i)
+                EXPECT_EQ(now[i], before[i + 1]) << "line " << i + 1;
+        }
+    }
+}
+
 } // namespace tlv
