@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
 #include "store/jobtotals.h"
@@ -349,6 +350,9 @@ void frmMiscmenu::showchart() {
 }
 
 void frmMiscmenu::cmdMassageallbentlines_Click() {
+    // The menu closes after the step, which leaves the list's cursor where it stood: what is
+    // typed from now on (across the totals box too) is the list's, and goes on there.
+    keys_for_next_window(this);
     std::int32_t T = 0, E = 0;
     if (barlstlinks().massageallbentlines(screen_, T, E)) {
         // The lines whose length cannot be worked out are named under the counts.

@@ -653,7 +653,7 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
             return;
         }
         if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line" + msgnumber(m)) != vbYes) {
-            keys_typed_ahead_for_deletion_refused();
+            keys_typed_ahead_not_for_answer();
             return;
         }
         keys_typed_ahead_for_deleted();

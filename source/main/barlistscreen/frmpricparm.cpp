@@ -139,7 +139,9 @@ void frmPricparm::setupgrid() {
 
 void frmPricparm::on_change(spreadgrid& g, int col, int row) {
     if (col < 2) return;
-    g.setactivecell(row, col);
+    // The changed cell is the active one; making it so again would cancel the move of the key
+    // that committed it.
+    if (g.active_row() != row || g.active_col() != col) g.setactivecell(row, col);
     fputpricparm();
     const double v = valnocommas(g.text(row, col));
     if (pricparmoutofrange(row, v)) {

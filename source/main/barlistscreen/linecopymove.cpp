@@ -10,6 +10,7 @@
 #include "common/wait.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 
 #include <QScrollBar>
 
@@ -88,7 +89,11 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         return lineedit_next::common_end;
     }
     const std::string description = copymovedescription(a, shownverb, target);
-    if (msgbox("Are you SURE", vbYesNo + vbQuestion, description) != vbYes) return lineedit_next::common_end;
+    if (msgbox("Are you SURE", vbYesNo + vbQuestion, description) != vbYes) {
+        // No lines copied or moved: what was typed ahead was typed for the list as they leave it.
+        keys_typed_ahead_not_for_answer();
+        return lineedit_next::common_end;
+    }
     {
         lineproc_hourglass busy;
         std::string starttext, endtext;

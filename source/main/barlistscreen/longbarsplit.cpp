@@ -78,7 +78,8 @@ bool longstraightbarmaybesplit(const std::vector<barline>& lines, std::int32_t i
     playerrorsound();
     std::int32_t lap = 0, stock = 0;
     stklapforsize(c, lap, stock);
-    const std::string answer = inputbox(warning + "\r\nsplit line?", "Line" + str(index),
+    // A warning the typist could not foresee: the keys typed ahead of it are the list's.
+    const std::string answer = checkinputbox(warning + "\r\nsplit line?", "Line" + str(index),
                                         lengthtotext(stock) + " , " + lengthtotext(lap));
     const std::size_t comma = answer.find(',');
     std::int32_t S = 0, P = 0;

@@ -55,6 +55,8 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
         if (!isblank(celltext())) {
             const std::string fixed = fixfilename(celltext());
             if (fixed.empty() && !old.empty()) {
+                // Refused: what was typed on was typed for the job as renamed.
+                keys_typed_ahead_not_for_answer();
                 setcell(old);
                 return;
             }
@@ -79,6 +81,8 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
             for (int i = 1; i <= count(); ++i) {
                 if (i == k || !sametext(job.Jobnumber, jobarray[static_cast<std::size_t>(i)].Jobnumber)) continue;
                 msgbox("Duplicate Job Name", vbOKOnly, "");
+                // The number is not taken: what was typed on was typed for that job.
+                keys_typed_ahead_not_for_answer();
                 job.Jobnumber = "";
                 break;
             }
@@ -194,6 +198,7 @@ std::string frmJobmaster::takenextjobnumber(int k) {
     if (!toolong.empty()) {
         playerrorsound();
         msgbox("The NEXT job number " + toolong + " would be longer than 8 characters", vbExclamation, "NEXT");
+        keys_typed_ahead_not_for_answer();
         return "";
     }
     if (!took) {
@@ -201,6 +206,7 @@ std::string frmJobmaster::takenextjobnumber(int k) {
         msgbox("No NEXT job number was taken: " + (took.error.empty() ? std::string("the job list could not be stored") : took.error) +
                    ".\r\n\r\nType the job number, or NEXT again once the job list can be read and stored.",
                vbExclamation, "NEXT");
+        keys_typed_ahead_not_for_answer();
         return "";
     }
     // The job is stored as this screen's: its next save finds it as read.

@@ -209,7 +209,7 @@ void frmJobmaster::zgrid_KeyDown(int& k, int shift) {
         }
         if (cfg.readonlymode || grid_->locked(R, 1)) return;
         if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, "Delete Line " + std::string(" ") + std::to_string(a)) != vbYes) {
-            keys_typed_ahead_for_deletion_refused();
+            keys_typed_ahead_not_for_answer();
             return;
         }
         keys_typed_ahead_for_deleted();
@@ -248,6 +248,8 @@ void frmJobmaster::zgrid_LeaveCell(int c, int r, int nc, int nr, bool& /*cancel*
             const std::string d = ucase(trimvalue(pref.substr(0, 1)));
             if (!isblank(field) || d.empty() || letters.find(d) == std::string_view::npos) return;
             if (msgbox(std::string(what) + d, vbYesNo, "Default Value") != vbYes) return;
+            // The cell holds the value offered: what was typed for it empty is not added to it.
+            keys_typed_ahead_not_for_answer();
             field = d;
             joblinetogridrow(j);
         };

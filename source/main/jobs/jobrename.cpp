@@ -26,6 +26,12 @@ void frmJobmaster::renamejob(int k, const std::string& oldtext, const std::strin
     const std::string oldname = ucase(old);
     const std::string newname = ucase(trimvalue(replaceall(newtext, " ", "")));
     auto giveback = [&] { grid_->set_text(row, 1, trimvalue(job.Jobnumber)); };
+    // Not renamed: the job keeps its number, and the keys typed ahead were typed for the job as
+    // renamed, not for this one.
+    auto keepnumber = [&] {
+        keys_typed_ahead_not_for_answer();
+        giveback();
+    };
 
     std::string text = "Rename Job # from " + old + " to " + newname + "\r\n\r\n";
     text += app.estimatingmode ? "This will rename all associated files (Estimate List, Pricing, Macros file)\r\n\r\n"
@@ -34,29 +40,29 @@ void frmJobmaster::renamejob(int k, const std::string& oldtext, const std::strin
     const int style = vbYesNo + vbExclamation + vbDefaultButton2;
     const char* title = "Rename Job # - Are you Sure ??";
     if (msgbox(text, style, title) != vbYes || msgbox(text + "Are you SURE you are sure??", style, title) != vbYes)
-        return giveback();
+        return keepnumber();
     for (int i = 1; i <= count(); ++i) {
         if (!sametext(jobarray[static_cast<std::size_t>(i)].Jobnumber, newname)) continue;
         msgbox("Duplicate Job Name: " + newtext, vbOKOnly, "");
-        return giveback();
+        return keepnumber();
     }
     if (cfg.locksjobmas && Locrelfileis(old)) {
         msgbox("Renaming NOT Allowed! " + old + ": Job File is Being Used by Someone Else - Please Try Later\r\n" +
                    std::string(71, '_') + "\r\n\r\n",
                vbExclamation, "Renaming Failed: Job " + oldname + " Is In Use");
-        return giveback();
+        return keepnumber();
     }
     bool ok = false;
     std::string why;
     checkrelname(app.estimatingmode, oldname, newname, ok, why);
     if (!ok) {
         msgbox("Job Renaming failed: " + why, vbOKOnly, "Job Renaming Failed");
-        return giveback();
+        return keepnumber();
     }
     const renumber_result r = changejobnumber(app.estimatingmode, oldname, newname);
     if (!r.refused.empty()) {
         msgbox("Job Renaming failed: " + r.refused, vbOKOnly, "Job Renaming Failed");
-        return giveback();
+        return keepnumber();
     }
     job.Jobnumber = newname;
     giveback();
@@ -74,13 +80,16 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
     const std::string old = trimvalue(oldtext);
     const std::string title = app.estimatingmode ? "Delete Estimating Job " + old + " and Estimating List and Pricing files?"
                                                  : "Delete Job " + old + " and ALL of its Releases?";
+    // The keys typed ahead of the question were typed for the screen as the deletion leaves it:
+    // not for the job kept when it is refused or not done.
     if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) {
-        keys_typed_ahead_for_deletion_refused();
+        keys_typed_ahead_not_for_answer();
         grid_->set_text(row, 1, old);
         return;
     }
     // A job another workstation has open would be saved back by it.
     if (cfg.locksjobmas && !fixfilename(old).empty() && Locrelfileis(old)) {
+        keys_typed_ahead_not_for_answer();
         playerrorsound();
         msgbox("Deleting NOT Allowed! " + old + ": Job File is Being Used by Someone Else - Please Try Later\r\n" +
                    std::string(71, '_') + "\r\n\r\n",
@@ -99,6 +108,7 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
         gone = app.estimatingmode ? deleteestimatefromstore(old) : deletejobfromstore(old, archive);
     if (!gone.done()) {
         // Nothing was deleted: the job keeps its line, its releases and its lists.
+        keys_typed_ahead_not_for_answer();
         restorepointer();
         playerrorsound();
         msgbox((app.estimatingmode ? "Estimating Job " : "Job ") + old + " was not deleted:\r\n\r\n" + gone.refused +

@@ -351,8 +351,9 @@ private:
     std::vector<int> kept_; // keys kept whose release is to come
 };
 
-// The keys typed on, without a pause, into an input box of the unforeseen kind (a check of a
-// typed value asks it): none of them is its answer, each is kept for the screen under it.
+// The keys typed on, without a pause, into an input box from before it could be seen: none of
+// them is its text or its answer. Each is kept for the screen under it (a check of a typed value
+// asked it) or set aside with the count (the user's command asked it: they were meant for it).
 class input_typeahead_filter : public QObject {
 public:
     explicit input_typeahead_filter(QDialog& box) : box_(box) {}
@@ -548,15 +549,15 @@ public:
         });
         int shown;
         {
+            // No input box takes a key typed before it could be seen: it shows its own offer. The
+            // keys typed ahead of one the user's command asks were meant for it and are set aside
+            // with the count; those of one a check asks are the screen's.
             input_typeahead_filter typeahead(dlg);
-            if (unforeseen) qApp->installEventFilter(&typeahead);
+            qApp->installEventFilter(&typeahead);
             nested_events waiting;
-            // An input box of a road takes the keys typed ahead of it; one a check asks leaves
-            // them to the screen.
-            if (unforeseen) expect_box(&dlg, false);
-            else expect_window(&dlg);
+            expect_box(&dlg, false, !unforeseen);
             shown = dlg.exec();
-            if (unforeseen) qApp->removeEventFilter(&typeahead);
+            qApp->removeEventFilter(&typeahead);
         }
         if (shown != QDialog::Accepted) return "";
         if (cancelled) *cancelled = false;

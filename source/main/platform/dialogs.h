@@ -53,12 +53,15 @@ public:
     // vbEscapeYes), OK in a lone OK box; Abort/Retry/Ignore ignores them, as on Windows.
     // Other style bits beyond buttons, icon and default button are ignored.
     virtual int message(std::string_view prompt, int style, std::string_view title) = 0;
-    // Shows an input box; Cancel gives "" and sets *cancelled when given.
+    // Shows an input box; Cancel gives "" and sets *cancelled when given. It takes no key typed
+    // before it could be seen (it shows `initial`): the user's command asked it, so the keys
+    // typed ahead of it were meant for it and are set aside with the count (see expect_box).
     virtual std::string input(std::string_view prompt, std::string_view title,
                               std::string_view initial, bool* cancelled) = 0;
     // An input box that a check of a typed value asks (a mark that does not match its size):
     // like a message box of the unforeseen kind, only keys typed while it shows answer it, and
-    // the keys typed ahead of it are the screen's (see expect_box). By default the plain one.
+    // the keys typed ahead of it are the screen's, not set aside (see expect_box). By default the
+    // plain one.
     virtual std::string check_input(std::string_view prompt, std::string_view title, std::string_view initial,
                                     bool* cancelled) {
         return input(prompt, title, initial, cancelled);

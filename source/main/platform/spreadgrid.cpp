@@ -520,6 +520,13 @@ void spreadgrid::close_editor() {
     if (!editor_) return;
     QWidget* editor = editor_;
     editor_ = nullptr;
+    // An editor closed while its window is not active (another window of the program, or the
+    // keeper of the keys typed, took the focus) is still that window's focus: the grid keeps it,
+    // so that the keys given to the window when it comes back go to the grid, not to the next
+    // control (a button) the window would move its focus to once the editor is gone.
+    if (QWidget* focus = window()->focusWidget();
+        !window()->isActiveWindow() && focus && (focus == editor || editor->isAncestorOf(focus)))
+        view_->setFocus(Qt::OtherFocusReason);
     editor->removeEventFilter(this);
     if (auto* box = qobject_cast<QComboBox*>(editor); box && box->lineEdit())
         box->lineEdit()->removeEventFilter(this);

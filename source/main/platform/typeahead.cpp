@@ -181,7 +181,7 @@ public:
         expect(from, true, true);
     }
 
-    void expect_box(QWidget* box, bool road) {
+    void expect_box(QWidget* box, bool road, bool typed_for) {
         if (!qApp || !box) return;
         install();
         // A box asked over another one is not followed: its keys are its own.
@@ -189,6 +189,7 @@ public:
             box_ = box_seen{};
             box_.box = box->window();
             box_.road = road;
+            box_.typed_for = typed_for;
             box_.depth = depth_ - 1; // the box's own wait has begun
         }
         expect(box, false, false);
@@ -201,14 +202,26 @@ public:
         box = box->window();
         std::vector<typed_key> keys;
         bool judged = false;
+        bool typed_for = false;
         int depth = 0;
         if (box_.box && box_.box == box) {
             keys = std::move(box_.keys);
             judged = !box_.road;
+            typed_for = box_.typed_for;
             depth = box_.depth;
+            // Answered by a key typed on without a pause from before it could be seen.
+            answered_ahead_ = box_.shown && box_.run_at != 0 && box_.run_at >= latest_key_;
             box_ = box_seen{};
+        } else {
+            answered_ahead_ = false;
         }
         take_typed_in([box](const QWidget* w) { return w == box; }, keys);
+        if (typed_for) {
+            // An input box the user's command asked: what was typed ahead was meant for it, which
+            // took none of it; the screen under it must not take it either.
+            say_set_aside(presses(keys));
+            return;
+        }
         if (judged && !actions_.empty() && actions_.back().depth == depth) {
             // The action that asked it is judged when it ends, with the keys typed ahead of it.
             actions_.back().judged = true;
@@ -223,6 +236,11 @@ public:
         if (!qApp || !box) return;
         install();
         box = box->window();
+        if (box_.box == box && box_.typed_for) {
+            // Meant for an input box that takes none of it: said once the typist pauses, over it.
+            say_set_aside(counted(k) ? 1 : 0);
+            return;
+        }
         for (typed_in_box& t : typed_in_)
             if (t.box == box) {
                 t.keys.push_back(k);
@@ -243,12 +261,6 @@ public:
         if (std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return false;
         withdraw(box);
         return true;
-    }
-
-    // The keys typed into box number `box`, not yet given, are not used: set aside.
-    void set_aside_box(unsigned box) {
-        if (box == 0 || std::find(given_boxes_.begin(), given_boxes_.end(), box) != given_boxes_.end()) return;
-        say_set_aside(withdraw(box));
     }
 
     unsigned begin_action(QWidget* at) {
@@ -303,8 +315,8 @@ public:
         return true;
     }
 
-    // The keys typed ahead for records now gone, still to be given: set aside.
-    void set_aside_for_deleted() {
+    // The keys typed ahead for records now gone, still to be given: set aside; how many presses.
+    std::size_t set_aside_for_deleted() {
         std::size_t count = presses(held_) + presses(box_.keys);
         held_.clear();
         box_.keys.clear();
@@ -317,6 +329,18 @@ public:
             a.keys.clear();
         }
         say_set_aside(count);
+        return count;
+    }
+
+    // A question answered the other way than the keys typed ahead of it expect: they are set
+    // aside, and so are the keys typed on at once after them or after an answer typed ahead (the
+    // typist did not see where the screen went). A user who answered what they read, with nothing
+    // typed ahead, types on as usual.
+    void set_aside_not_for_answer() {
+        if (!qApp) return;
+        install();
+        if (set_aside_for_deleted() > 0 || answered_ahead_) refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        answered_ahead_ = false;
     }
 
     bool action_waits(unsigned id) const {
@@ -454,6 +478,7 @@ protected:
                 typed_before_box(static_cast<QKeyEvent*>(e)->timestamp())) {
                 auto* k = static_cast<QKeyEvent*>(e);
                 if (k->type() == QEvent::ShortcutOverride) k->accept();
+                else if (box_.typed_for) say_set_aside(counted(typed_of(k)) ? 1 : 0);
                 else if (k->type() == QEvent::KeyPress || !k->isAutoRepeat())
                     box_.keys.push_back(typed_of(k));
                 return true;
@@ -527,6 +552,7 @@ private:
     struct box_seen {
         QPointer<QWidget> box;
         bool road = false;    // a road's question: it takes the keys typed ahead of it
+        bool typed_for = false; // an input box the user asked: the keys typed ahead of it are not used
         int depth = 0;        // the waits running where it was asked
         bool shown = false;   // the box has been activated
         quint64 shown_at = 0; // the time of the last key typed before that
@@ -821,7 +847,8 @@ private:
             const typed_key k = held_.front();
             held_.pop_front();
             if (box_.box && !box_.road && input_window() == box_.box && typed_before_box(k.timestamp)) {
-                box_.keys.push_back(k);
+                if (box_.typed_for) say_set_aside(counted(k) ? 1 : 0);
+                else box_.keys.push_back(k);
             } else if (refusing_shown_now(input_window()) || refused_on(k.timestamp)) {
                 // Held for a window that deletes: typed before it could take them.
                 say_set_aside(counted(k) ? 1 : 0);
@@ -928,6 +955,7 @@ private:
     QPointer<QWidget> next_window_from_;
     std::vector<unsigned> given_boxes_; // boxes some of whose typed keys were given (the latest)
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
+    bool answered_ahead_ = false; // the last box was answered by a key typed ahead of it
     int depth_ = 0;
     bool installed_ = false;
     bool check_posted_ = false;
@@ -943,7 +971,9 @@ void keys_for_next_window(QWidget* from) { typeahead_holder::instance().next_win
 
 bool is_typeahead_keeper(const QWidget* w) { return typeahead_holder::instance().is_keeper(w); }
 
-void expect_box(QWidget* box, bool road) { typeahead_holder::instance().expect_box(box, road); }
+void expect_box(QWidget* box, bool road, bool typed_for) {
+    typeahead_holder::instance().expect_box(box, road, typed_for);
+}
 
 void window_went_away(QWidget* window, bool keep_focus) {
     if (window) typeahead_holder::instance().box_gone(window);
@@ -958,7 +988,7 @@ void keys_typed_after_refused_value() { typeahead_holder::instance().refused_val
 
 void keys_typed_ahead_for_deleted() { typeahead_holder::instance().set_aside_for_deleted(); }
 
-void keys_typed_ahead_for_deletion_refused() { typeahead_holder::instance().set_aside_for_deleted(); }
+void keys_typed_ahead_not_for_answer() { typeahead_holder::instance().set_aside_not_for_answer(); }
 
 void keep_keys_ahead(std::vector<typed_key> keys) { typeahead_holder::instance().keep(std::move(keys)); }
 
@@ -991,8 +1021,6 @@ bool typed_on_into_box(const QWidget* box, quint64 timestamp) {
 }
 
 bool take_keys_typed_into_box(unsigned box) { return typeahead_holder::instance().take_box(box); }
-
-void set_aside_keys_typed_into_box(unsigned box) { typeahead_holder::instance().set_aside_box(box); }
 
 bool keys_held_ahead() { return typeahead_holder::instance().holding(); }
 

@@ -53,9 +53,14 @@ void keys_typed_ahead_not_for(QWidget* window);
 // line, a job, a release): the keys typed until now that are still to be given are set aside
 // with the error sound and the count. Keys typed from now on go on.
 void keys_typed_ahead_for_deleted();
-// The user said No to deleting a line, a job, a release: the keys typed ahead of that question
-// were typed for the screen as the deletion would have left it; they are set aside in the same way.
-void keys_typed_ahead_for_deletion_refused();
+// A question was answered the other way than the keys typed ahead of it were typed for, so the
+// screen is not where they expect it: No to deleting a line, a job or a release, to a rename, to
+// a new release or shipper (they were typed for the screen its Yes would have left), Yes to an
+// offer that fills the empty cell they were typed for, or a change put back because it was
+// refused. Every key typed ahead until now that is still to be given (held, typed into the box,
+// waiting for the action that asked it) is set aside with the error sound and the count, and so
+// are the keys typed on after them (or after a typed-ahead answer) until the typist pauses.
+void keys_typed_ahead_not_for_answer();
 // A value just typed was refused with the error sound alone (no box says so, the cursor goes
 // on): the keys typed on after the key that committed it, without a pause, were typed by a
 // typist who had not heard it, for cells the screen is not at; they are set aside with the
@@ -71,7 +76,13 @@ void keys_typed_after_refused_value();
 // on. A question on a road the user knows (`road`: a new release, a shipper to add) takes the
 // keys typed ahead of it: a typed Return, Escape or button's Alt letter answers it, the other
 // keys are the typist's (see the box filter, dialogs.cpp).
-void expect_box(QWidget* box, bool road);
+//
+// An input box (`typed_for`) takes no key typed before it could be seen either, as its text or its
+// answer: it shows its own offer. When the user's command asked it, the keys typed ahead of it
+// were typed for it (`typed_for`): once it is answered they are set aside with the error sound and
+// the count, never given to the screen under it. One a check of a typed value asks is of the
+// unforeseen kind: its keys are the screen's.
+void expect_box(QWidget* box, bool road, bool typed_for = false);
 // A window that had the focus was hidden: until another one has it (the next screen, the one
 // it was opened from), keys wait. `keep_focus`: no window of the program is given the focus
 // now, so the program keeps it meanwhile (see is_typeahead_keeper).
@@ -100,9 +111,6 @@ bool typed_on_into_box(const QWidget* box, quint64 timestamp);
 // The keys typed into box number `box` are taken by the code that asked (it passes them on
 // itself): they are not given. False, and nothing taken, when some were given already.
 bool take_keys_typed_into_box(unsigned box);
-// The keys typed into box number `box` (a road's question answered No) are not used: they are
-// set aside as keys are where the screen is not where they expect it.
-void set_aside_keys_typed_into_box(unsigned box);
 // True while keys are held or a window is coming, or the box that says how many keys were set
 // aside is still to come.
 bool keys_held_ahead();

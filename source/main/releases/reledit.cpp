@@ -54,7 +54,12 @@ bool frmRelmaster::taggedreleaserefused(const std::string& oldnumber, const std:
 }
 
 bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, const std::string& newnumber) {
-    auto putback = [&] { grid_->set_text(row, 1, rtrimnul(oldnumber)); };
+    // Not renamed: the release keeps its number, and the keys typed ahead were typed for the
+    // release as renamed, not for this one.
+    auto putback = [&] {
+        keys_typed_ahead_not_for_answer();
+        grid_->set_text(row, 1, rtrimnul(oldnumber));
+    };
     const std::string oldfile = ucase(barlistfilepath(trimvalue(oldnumber)));
     const std::string newfile = ucase(barlistfilepath(newnumber));
     if (oldfile.empty() || newfile.empty()) {
@@ -109,14 +114,18 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
 }
 
 void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
-    auto putback = [&] { grid_->set_text(row, 1, rtrimnul(oldnumber)); };
+    // Not deleted: the keys typed ahead were typed for the screen as the deletion leaves it, not
+    // for the release kept.
+    auto putback = [&] {
+        keys_typed_ahead_not_for_answer();
+        grid_->set_text(row, 1, rtrimnul(oldnumber));
+    };
     const std::string title = "Delete Release " + trimvalue(oldnumber);
     if (taggedreleaserefused(oldnumber, "")) {
         putback();
         return;
     }
     if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, title) != vbYes) {
-        keys_typed_ahead_for_deletion_refused();
         putback();
         return;
     }
@@ -177,7 +186,9 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
         if (!isblank(celltext)) {
             const std::string cleaned = fixfilename(celltext);
             if (cleaned.empty()) {
-                // A reserved or empty name is refused; it never erases the release.
+                // A reserved or empty name is refused; it never erases the release. What was typed
+                // on was typed for the release as renamed.
+                keys_typed_ahead_not_for_answer();
                 grid_->set_text(row, 1, rtrimnul(oldnumber));
                 return;
             }
@@ -209,6 +220,8 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
                 if (k == r) continue;
                 if (sametext(rellines[static_cast<std::size_t>(k)].Releasenumber, rel.Releasenumber)) {
                     msgbox("Duplicate Release Name");
+                    // The number is not taken: what was typed on was typed for that release.
+                    keys_typed_ahead_not_for_answer();
                     rel.Releasenumber = "";
                     break;
                 }

@@ -132,7 +132,7 @@ void frmRelmaster::zgrid_KeyDown(int& keycode, int shift) {
             return;
         }
         if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + leadnum(line)) != vbYes) {
-            keys_typed_ahead_for_deletion_refused();
+            keys_typed_ahead_not_for_answer();
             return;
         }
         keys_typed_ahead_for_deleted();
@@ -186,12 +186,19 @@ void frmRelmaster::defaultoffer(int code, int record) {
         rellineschanged = true;
         markedited(record);
     };
+    // A value offered and taken by Yes fills the cell the keys typed ahead of the question were
+    // typed for empty: the cell holds the value exactly, and those keys are not added to it.
+    auto offered = [&](std::string_view question, const std::string& title) {
+        if (msgbox(question, vbYesNo, title) != vbYes) return false;
+        keys_typed_ahead_not_for_answer();
+        return true;
+    };
     switch (code) {
     case 5: {
         if (!isblank(rel.Matcode)) return;
         std::string value = ucase(trimvalue(cfg.relmatcodedefault));
         if (value.empty()) value = "B";
-        if (msgbox("Material Code: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
+        if (offered("Material Code: Use " + value, "Default Value " + value)) {
             rel.Matcode = value;
             accepted();
         }
@@ -219,7 +226,7 @@ void frmRelmaster::defaultoffer(int code, int record) {
             std::string(app.hardmetricsizes ? "Example Grade Field inputs are: 400, 420, 300, 520"
                                             : "Example Grade Field inputs are: 60, 40, 706, 75, 100") +
             "\r\n\r\nChoose YES only if the Grade will be " + value + " For EVERY bar line in this release.";
-        if (msgbox(text, vbYesNo, "Default Value for Grade: " + value) == vbYes) {
+        if (offered(text, "Default Value for Grade: " + value)) {
             rel.grade = value;
             accepted();
         }
@@ -248,7 +255,7 @@ void frmRelmaster::defaultoffer(int code, int record) {
             const std::string note =
                 before.empty() ? std::string()
                                : "Order number " + before + " was taken on another workstation meanwhile.\r\n\r\n";
-            if (msgbox(note + "Order Number: Use " + value, vbYesNo, "Default Value " + value) != vbYes) return;
+            if (!offered(note + "Order Number: Use " + value, "Default Value " + value)) return;
             if (!fromcounter) {
                 rel.orderno = value;
                 accepted();
@@ -281,7 +288,7 @@ void frmRelmaster::defaultoffer(int code, int record) {
     case 19: {
         if (!isblank(rel.inputby) || isblank(cfg.parmline45)) return;
         const std::string value = trimvalue(cfg.parmline45);
-        if (msgbox("Detailer: Use " + value, vbYesNo, "Default Value " + value) == vbYes) {
+        if (offered("Detailer: Use " + value, "Default Value " + value)) {
             rel.inputby = value;
             accepted();
         }

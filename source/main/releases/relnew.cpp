@@ -36,11 +36,12 @@ void frmRelmaster::addrelsubnew() {
     if (r == 1) grid_->setactivecell(grid_->active_row(), 1);
     const std::string prefix = releaseprefix();
     const bool yes = askproceed("Add New Release " + prefix + "   (At Line" + leadnum(r) + ")");
-    // Keys typed while the question was up were meant for the new release: the type-ahead holder
-    // gives them once the screen has the focus again, after the prefix (the Return that answered
-    // stays the question's). Answered No, there is no new release for them.
+    // Keys typed ahead of the question and while it was up were meant for the new release: the
+    // type-ahead holder gives them once the screen has the focus again, after the prefix (the
+    // Return that answered stays the question's). Answered No, there is no new release for them,
+    // whenever they were typed.
     if (!yes) {
-        set_aside_keys_typed_into_box(message_boxes_shown());
+        keys_typed_ahead_not_for_answer();
         return;
     }
     const int at = grid_->active_row();

@@ -270,7 +270,9 @@ void frmGetmacros::newfile() {
 }
 
 void frmGetmacros::vaSpread1_Change(int col, int row) {
-    grid_->setactivecell(row, col);
+    // The edited cell is the active one: placing the cursor there again would cancel the move
+    // that committed the edit (Tab, Enter), and what is typed next would replace the formula.
+    if (grid_->active_row() != row || grid_->active_col() != col) grid_->setactivecell(row, col);
     grid_->set_text(row, col, ucase(rtrimnul(grid_->text(row, col))));
 }
 

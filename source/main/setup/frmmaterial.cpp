@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "platform/pagekeys.h"
 #include "platform/spreadgrid.h"
 #include "setup/materialcopy.h"
@@ -431,7 +432,10 @@ void frmMaterial::deleteline(int n) {
                               trimvalue(mattable[static_cast<std::size_t>(n)].mat12);
     const std::string text = title + std::string(materialscreen::crlf) + std::string(materialscreen::crlf) +
                              "Are you SURE";
-    if (msgbox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) return;
+    // The keys typed ahead were typed for the screen as the deletion leaves it: not for the line
+    // kept, nor for the line deleted.
+    if (msgbox(text, vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) return keys_typed_ahead_not_for_answer();
+    keys_typed_ahead_for_deleted();
     deletematerialarraylines(n, n);
     showmatlinepage(n);
     zactivateindex(n, 1);

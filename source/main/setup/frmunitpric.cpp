@@ -13,6 +13,7 @@
 #include "jobs/joblinks.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "platform/spreadgrid.h"
 #include "records/matline.h"
 #include "store/deletefiles.h"
@@ -342,7 +343,12 @@ void frmUnitPric::vaspread1formatcell(int col, int row, std::string_view text) {
 
 void frmUnitPric::vaSpread1_Change(int col, int row) {
     if (row < 1 || row > matcount || col < 1 || col > 10) return;
-    grid_->setactivecell(row, col);
+    // The edited cell is the active one: placing the cursor there again would cancel the move
+    // that committed the edit.
+    const auto keepactive = [&] {
+        if (grid_->active_row() != row || grid_->active_col() != col) grid_->setactivecell(row, col);
+    };
+    keepactive();
     QListWidget* mats = list("lstMats");
     if (matliston) {
         const std::string s = trimvalue(grid_->text(row, col));
@@ -365,7 +371,7 @@ void frmUnitPric::vaSpread1_Change(int col, int row) {
     if (col >= 2 && col <= 9 && checkbox("chkApplycelltoallcolumns")->isChecked()) {
         const std::string formatted = grid_->text(row, col);
         for (int c = col % 2 == 0 ? 2 : 3; c <= 9; c += 2) vaspread1formatcell(c, row, formatted);
-        grid_->setactivecell(row, col);
+        keepactive();
     }
 }
 
@@ -388,8 +394,13 @@ bool frmUnitPric::vaSpread1_KeyDown(int keycode) {
         errorbeep();
         return true;
     }
-    if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + std::to_string(r)) != vbYes)
+    // The keys typed ahead were typed for the screen as the deletion leaves it: not for the line
+    // kept, nor for the line deleted.
+    if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, "Delete Line " + std::to_string(r)) != vbYes) {
+        keys_typed_ahead_not_for_answer();
         return true;
+    }
+    keys_typed_ahead_for_deleted();
     gridtodata();
     for (int row = r; row < matcount; ++row)
         for (int c = 1; c <= unitpricetable.fields(); ++c) unitpricetable(row, c) = unitpricetable(row + 1, c);

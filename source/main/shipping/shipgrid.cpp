@@ -206,7 +206,8 @@ void zzzship::zgridX_Change(int col, int row) {
         const std::string proposed = candidates.proposed > 0 ? std::to_string(candidates.proposed) : std::string();
         for (;;) {
             bool cancelled = false;
-            const std::string answer = trimvalue(inputbox(prompt, title, proposed, &cancelled));
+            // Asked by a heat typed: the keys typed ahead of it are the grid's.
+            const std::string answer = trimvalue(checkinputbox(prompt, title, proposed, &cancelled));
             if (cancelled || answer.empty()) {
                 // Cancel, or no answer, takes no heat.
                 playerrorsound();

@@ -14,6 +14,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
+#include "platform/typeahead.h"
 #include "records/matline.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipperrules.h"
@@ -242,6 +243,8 @@ void zzzship::txtShipperno_LostFocus() {
             else saynotsaved("The new shipper " + number, claim.error, "Shipper Not Added");
         }
         if (!claimed) {
+            // No new shipper: what was typed ahead of the question was typed for it.
+            keys_typed_ahead_not_for_answer();
             if (keptlast.status == read_status::ok) replace_file(lastshippath(), keptlast.bytes, write_gate::always);
             else if (keptlast.status == read_status::missing) {
                 const native_path p = resolve_path(lastshippath());

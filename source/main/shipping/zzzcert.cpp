@@ -13,6 +13,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "platform/keys.h"
 #include "platform/pagekeys.h"
 #include "records/matline.h"
@@ -499,9 +500,12 @@ void zzzcert::zgrid_KeyDown(int& keycode, int shift) {
             if (rec > count()) return;
             char number[16];
             std::snprintf(number, sizeof number, "% d", rec);
+            // The keys typed ahead were typed for the screen as the deletion leaves it: not for
+            // the line kept, nor for the line deleted.
             if (msgbox("Are you SURE", vbYesNo | vbQuestion | vbDefaultButton2, std::string("Delete Line ") + number) !=
                 vbYes)
-                return;
+                return keys_typed_ahead_not_for_answer();
+            keys_typed_ahead_for_deleted();
             certlistchanged = true;
             deletearraylines(rec, rec);
             rec = std::min(rec, count());

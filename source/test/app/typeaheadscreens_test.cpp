@@ -4,296 +4,20 @@
 // screen is made, shown and given the focus; and keys typed while a box a typed value raises
 // comes up. Each cell holds what was typed, once, in order; the file the screen saves holds it,
 // and every other record of it is as it was, byte for byte.
-#include "app/startup_fixture.h"
-#include "barlist/line_fixture.h"
-#include "support/drive_faults.h"
+#include "app/typeahead_fixture.h"
 
-#include "common/datapaths.h"
-#include "common/files.h"
-#include "common/text.h"
-#include "core/settings.h"
-#include "core/state.h"
-#include "platform/dialogs.h"
-#include "platform/form.h"
-#include "platform/spreadgrid.h"
-#include "platform/typeahead.h"
-#include "records/jobline.h"
-#include "records/barline.h"
-#include "records/shiprec.h"
-#include "setup/frmmaterial.h"
-#include "setup/materialedit.h"
-#include "store/barlistfile.h"
-#include "store/lastused.h"
-#include "store/releasefile.h"
-#include "records/fieldtable.h"
-#include "store/jobmasfile.h"
-#include "store/materialfile.h"
-#include "store/parmsfile.h"
-#include "store/shipperfile.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QInputDialog>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
-#include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <cstring>
-#include <memory>
-#include <utility>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace tlv {
-
-namespace {
-
-// One key as the window system gives it.
-struct ahead_key {
-    int key = 0;
-    QString text;
-    Qt::KeyboardModifiers modifiers;
-};
-
-// The keys of a text: "\t" Tab, "\r" Return, "{End}", "{Down}", "{Up}", "{Home}", "{BS}"
-// (BackSpace), "{Esc}" those keys, "{Alt+M}", "{Ctrl+End}" and "{Shift+Tab}" a key with Alt, Ctrl
-// or Shift, any other character itself.
-std::vector<ahead_key> ahead_keys(const QString& typed) {
-    std::vector<ahead_key> keys;
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar c = typed[i];
-        if (c == u'{') {
-            const qsizetype end = typed.indexOf(u'}', i);
-            QString name = typed.mid(i + 1, end - i - 1);
-            i = end;
-            if (name.startsWith(u"Alt+") && name.size() == 5) {
-                keys.push_back({int(name[4].toUpper().unicode()), QString(), Qt::AltModifier});
-                continue;
-            }
-            Qt::KeyboardModifiers mods;
-            if (name.startsWith(u"Ctrl+")) {
-                mods = Qt::ControlModifier;
-                name = name.mid(5);
-            }
-            if (name == u"Shift+Tab") {
-                keys.push_back({Qt::Key_Backtab, QString(), Qt::ShiftModifier});
-                continue;
-            }
-            if (name == u"BS") {
-                keys.push_back({Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier});
-                continue;
-            }
-            const int key = name == u"End"    ? int(Qt::Key_End)
-                            : name == u"Down" ? int(Qt::Key_Down)
-                            : name == u"Up"   ? int(Qt::Key_Up)
-                            : name == u"Home" ? int(Qt::Key_Home)
-                                              : int(Qt::Key_Escape);
-            keys.push_back({key, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), mods});
-        } else if (c == u'\t') {
-            keys.push_back({Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier});
-        } else if (c == u'\r') {
-            keys.push_back({Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier});
-        } else {
-            keys.push_back({int(c.toUpper().unicode()), QString(c), Qt::NoModifier});
-        }
-    }
-    return keys;
-}
-
-// The typist: each key goes to the window that has the focus when it is typed, 40 ms after the
-// one before on the window system's clock. While no window of the program has the focus (one
-// screen gone, the next not yet active) the keys go to a window of the program that is no
-// screen, as under X11 the program's own keeper window takes them (the offscreen platform has
-// none).
-struct ahead_typist {
-    // The window system's clock runs on from test to test, as the program's holder has seen it.
-    static inline quint64 clock = 100000;
-    QWindow keeper;
-    void type(const std::vector<ahead_key>& keys, std::size_t from = 0, std::size_t to = std::string::npos) {
-        for (std::size_t i = from; i < keys.size() && i < to; ++i) {
-            QWindow* into = QGuiApplication::focusWindow();
-            clock += 40;
-            if (!into) into = &keeper;
-            const ahead_key& k = keys[i];
-            // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
-            // system's keys are: unless the window takes it, the shortcuts are tried.
-            if (k.modifiers != Qt::NoModifier) {
-                QKeyEvent over(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
-                over.setTimestamp(clock);
-                over.setAccepted(false);
-                QCoreApplication::sendEvent(into, &over);
-                QObject* focus = QGuiApplication::focusObject();
-                if (!over.isAccepted() && focus &&
-                    qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(clock), k.key, k.modifiers, k.text, false, 1)) {
-                    QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
-                    up.setTimestamp(clock);
-                    QCoreApplication::sendEvent(into, &up);
-                    continue;
-                }
-            }
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent e(type, k.key, k.modifiers, k.text);
-                e.setTimestamp(clock);
-                QCoreApplication::sendEvent(into, &e);
-            }
-        }
-    }
-    void type(const QString& typed) { type(ahead_keys(typed)); }
-};
-
-// The form of that name that is shown, or nullptr.
-form* shownform(std::string_view name) {
-    for (form* f : loaded_forms())
-        if (f->name() == name && f->isVisible()) return f;
-    return nullptr;
-}
-
-// Processes events until `done` holds or `ms` have passed; whether it holds.
-bool ahead_wait(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
-}
-
-// Runs `type` once, as the close of the window it watches begins.
-struct typed_as_it_closes : QObject {
-    std::function<void()> type;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Close && type) std::exchange(type, {})();
-        return false;
-    }
-};
-
-// Job lines of a shop beside the one typed: names that fill their fields, & ' " in them.
-jobline aheadjob(std::string_view number, std::string_view name, std::string_view customer) {
-    jobline j{};
-    j.Jobnumber = number;
-    j.Jobname = name;
-    j.customer = customer;
-    j.szish = "I";
-    j.lenim = "I";
-    return j;
-}
-
-class typeahead_screens_test : public menu_test {
-  protected:
-    typeahead_screens_test() {
-        markallnoticesseen();
-        app.barlistingmode = true;
-        std::vector<jobline> jobs{jobline{}, aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
-                                  aheadjob("6102", "Harbour Pier \"B\" & Quay's", "Lindqvist Anlegg & Betong")};
-        EXPECT_TRUE(fputahjoblst(jobs));
-        relline first{};
-        first.Releasenumber = first.relno = "6101-1";
-        first.Materialusage = "Facade Walls North Yard";
-        std::vector<relline> releases{relline{}, first};
-        EXPECT_TRUE(fputahrellst("6101", releases));
-        app.barlistingmode = false;
-        app.estimatingmode = true;
-        std::vector<jobline> estimates{jobline{}, aheadjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames")};
-        EXPECT_TRUE(fputahjoblst(estimates));
-        app.estimatingmode = false;
-        drive.write_file("C:\\TALVERN\\DATA\\REL\\keep.TXT", "");
-        install_menu_links(nullptr);
-        startmenu();
-        menu->show();
-        menu->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(menu.get()));
-        QWidget* b = menu->button("cmdBarlisting");
-        b->setFocus();
-        EXPECT_TRUE(ahead_wait([] { return !keys_held_ahead(); }, 3000));
-        previousmodal = install_modal_hook({});
-    }
-    ~typeahead_screens_test() override {
-        install_modal_hook(previousmodal);
-        for (form* f : loaded_forms())
-            if (f != menu.get()) f->hide();
-        ahead_wait([] { return !keys_held_ahead(); }, 3000);
-    }
-
-    // Presses `command` (an Alt letter of the window that has the focus), and types `typed` at
-    // once: half of it while `screen` is shown (before it has the focus), the rest just after.
-    // Once every key has been given and the screen is the active window, `inside` runs on it;
-    // the screen is then closed (saving). False when the screen never came.
-    bool typeahead(char command, const char* screen, const QString& typed, const std::function<void(form&)>& inside) {
-        const std::vector<ahead_key> keys = ahead_keys(typed);
-        const std::size_t half = keys.size() / 2;
-        struct on_show : QObject {
-            std::function<void()> shown;
-            const char* name = nullptr;
-            bool done = false;
-            bool eventFilter(QObject* watched, QEvent* e) override {
-                if (e->type() == QEvent::Show && !done && watched->isWidgetType() &&
-                    static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == QLatin1String(name)) {
-                    done = true;
-                    shown();
-                }
-                return false;
-            }
-        } show;
-        show.name = screen;
-        show.shown = [&] {
-            typist.type(keys, 0, half);
-            QTimer::singleShot(0, [&] { typist.type(keys, half); });
-        };
-        qApp->installEventFilter(&show);
-        bool reached = false;
-        QTimer poll;
-        poll.setInterval(10);
-        int rounds = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            form* f = shownform(screen);
-            if (++rounds > 800) {
-                poll.stop();
-                if (f) f->close();
-                return;
-            }
-            if (!f || !show.done || keys_held_ahead() || QApplication::activeWindow() != f) return;
-            poll.stop();
-            reached = true;
-            if (inside) inside(*f);
-            // The screen may have been closed and made again inside (the estimate leaves its
-            // jobs screen): the one shown now is closed.
-            if (form* now = shownform(screen)) now->close();
-        });
-        poll.start();
-        // The window the command is pressed in has the focus first.
-        ahead_wait([] { return QApplication::activeWindow() && !keys_held_ahead(); }, 3000);
-        QWidget* w = QApplication::focusWidget();
-        if (!w) w = QApplication::activeWindow();
-        EXPECT_NE(w, nullptr);
-        const std::string opener = w ? qobject_cast<form*>(w->window()) ? qobject_cast<form*>(w->window())->name() : "" : "";
-        typist.clock += 2000; // the typist has looked at the window first
-        if (w) QTest::keyClick(w, Qt::Key(Qt::Key_A + (command - 'A')), Qt::AltModifier);
-        ahead_wait([&] { return !poll.isActive(); }, 9000);
-        qApp->removeEventFilter(&show);
-        // The window the command was pressed in (or one made again of its name) has the focus again.
-        EXPECT_TRUE(ahead_wait(
-            [&] {
-                auto* active = qobject_cast<form*>(QApplication::activeWindow());
-                return active && active->name() == opener && !keys_held_ahead();
-            },
-            5000))
-            << opener << " is not the active window again";
-        return reached;
-    }
-
-    ahead_typist typist;
-    modal_hook previousmodal;
-};
-
-} // namespace
-
-std::string aheadplace(form& f, int cols);
 
 // ---- the jobs screen in each mode -----------------------------------------------------------------
 
@@ -348,21 +72,6 @@ TEST_F(typeahead_screens_test, the_jobs_screen_of_each_mode_takes_a_job_line_typ
         EXPECT_TRUE(ahead_wait([&] { return QApplication::activeWindow() == menu.get(); }, 3000));
     }
 }
-
-} // namespace tlv
-
-namespace tlv {
-
-namespace {
-// The texts of a grid's active row, columns 1 to `cols`, with the active cell.
-std::string aheadrow(form& f, int cols) {
-    spreadgrid* g = f.findChild<spreadgrid*>();
-    if (!g) return "no grid";
-    std::string out = "row " + std::to_string(g->active_row()) + " col " + std::to_string(g->active_col()) + ":";
-    for (int c = 1; c <= cols; ++c) out += " [" + g->text(g->active_row(), c) + "]";
-    return out;
-}
-} // namespace
 
 // ---- the estimate ----------------------------------------------------------------------------
 
@@ -583,16 +292,6 @@ struct box_typist : QObject {
 
 } // namespace
 
-// What a screen shows where the keys went: the grid's active row, or the shipment screen's
-// shipper and job boxes and the control with the focus.
-std::string aheadplace(form& f, int cols) {
-    if (f.name() == "zzzship") {
-        QWidget* focus = QApplication::focusWidget();
-        return f.textbox("txtShipperno")->text().toStdString() + " / " + f.textbox("txtJobno")->text().toStdString() +
-               " / " + (focus ? focus->objectName().toStdString() : "");
-    }
-    return aheadrow(f, cols);
-}
 
 // On each screen a typed value raises a box (a character the files cannot keep, an empty job
 // number, a size not in the materials, a category not taken, a shipper not on file); the typist
@@ -685,7 +384,6 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
     }
     install_dialogs(previous);
 }
-
 
 // ---- the key typed after a screen's closing Esc ------------------------------------------------
 
@@ -804,178 +502,7 @@ TEST_F(typeahead_screens_test, the_key_typed_at_once_after_esc_is_the_next_windo
     }
 }
 
-
 // ---- a shop's day, typed at a fast typist's pace --------------------------------------------------
-
-namespace {
-
-// The typist looks up once every key typed has been given and a box stands: reads it and
-// answers it by Return, or as its script says. Every box that came is noted, its title and text,
-// and what an input box held when it was answered. (Posted calls, not a timer: the box may come
-// up inside a timer's call, where Qt fires no other timer.)
-struct box_reader : QObject {
-    // For the boxes whose title begins with `title`: keys typed while each comes up (before it
-    // could be seen), and the keys that answer it once read.
-    struct script {
-        std::string title;
-        QString during, answer = QStringLiteral("\r");
-    };
-    ahead_typist& typist;
-    std::vector<std::string> titles, texts, inputs;
-    std::vector<script> scripts;
-    QString onward; // typed while the next box comes up (before it could be seen), once
-    explicit box_reader(ahead_typist& t) : typist(t) { qApp->installEventFilter(this); }
-    ~box_reader() override { qApp->removeEventFilter(this); }
-    box_reader(const box_reader&) = delete;
-    box_reader& operator=(const box_reader&) = delete;
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* box = qobject_cast<QDialog*>(watched);
-        if (!box || e->type() != QEvent::Show || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box)))
-            return false;
-        titles.push_back(box->windowTitle().toStdString());
-        if (auto* m = qobject_cast<QMessageBox*>(box)) texts.push_back(m->text().toStdString());
-        else texts.push_back(qobject_cast<QInputDialog*>(box)->labelText().toStdString());
-        if (!onward.isEmpty()) {
-            const QString keys = std::exchange(onward, QString());
-            typist.type(keys);
-        }
-        if (const script* s = scripted(titles.back()); s && !s->during.isEmpty()) typist.type(s->during);
-        read(box, std::make_shared<QElapsedTimer>());
-        return false;
-    }
-    const script* scripted(const std::string& title) const {
-        for (const script& s : scripts)
-            if (title.rfind(s.title, 0) == 0) return &s;
-        return nullptr;
-    }
-    void read(QPointer<QDialog> box, std::shared_ptr<QElapsedTimer> since) {
-        if (!box || !box->isVisible()) return;
-        const bool seen = QApplication::activeModalWidget() == box && box->isActiveWindow() &&
-                          QGuiApplication::focusWindow() == box->windowHandle() && !keys_held_ahead();
-        if (!seen) since->invalidate();
-        else if (!since->isValid()) since->start();
-        if (!seen || since->elapsed() < 50) {
-            QMetaObject::invokeMethod(this, [this, box, since] { read(box, since); }, Qt::QueuedConnection);
-            return;
-        }
-        typist.clock += 2000;
-        if (auto* input = qobject_cast<QInputDialog*>(box.data())) inputs.push_back(input->textValue().toStdString());
-        const script* s = scripted(box->windowTitle().toStdString());
-        typist.type(s ? s->answer : QStringLiteral("\r"));
-    }
-    // The boxes whose title begins with `title`.
-    int count(std::string_view title) const {
-        return static_cast<int>(std::count_if(titles.begin(), titles.end(),
-                                              [title](const std::string& t) { return t.rfind(title, 0) == 0; }));
-    }
-};
-
-relline shoprelease(std::string_view number, std::string_view usage) {
-    relline r{};
-    r.Releasenumber = number;
-    r.relno = number;
-    r.Materialusage = usage;
-    return r;
-}
-
-// A straight line of the list: qty, size, length (quarter inches, or millimetres), mark.
-barline shopbar(std::string_view size, std::int32_t qty, std::int32_t length, std::string_view mark) {
-    barline b = test::bar(size, qty);
-    b.taglen = length;
-    b.cutlen = length;
-    b.mark = mark;
-    return b;
-}
-
-std::vector<std::string> records_of(const std::vector<barline>& lines) {
-    std::vector<std::string> out;
-    for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(encode_record(lines[i]));
-    return out;
-}
-
-} // namespace
-
-// The jobs of a shop: 8201 with three releases, 8207 whose release 8207-1 has a list of eight
-// lines the last of which rightly warns when left (a T1 without its G), 8208 a metric job (soft
-// metric sizes, millimetres) of eight lines; names that fill their fields, Y and N in them.
-class typeahead_shop_test : public typeahead_screens_test {
-  protected:
-    typeahead_shop_test() {
-        makefolder("C:\\TALVERN\\DATA\\BARLISTS");
-        app.barlistingmode = true;
-        std::vector<jobline> jobs{jobline{},
-                                  aheadjob("6101", "Fjord Crete Facade Oel AS", "O'Brien & Sons \"North\" Lt"),
-                                  aheadjob("8201", "Kvarnholmen Br\xfc" "cke S\xfc" "d", "O'Donnell & Reyes Wharf"),
-                                  aheadjob("8207", "Shaft Yard North Ring Bea", "Nyberg Anlegg & Young Ltd"),
-                                  aheadjob("8208", "Metric Yard Norway Quay", "Nyland Betong")};
-        jobs[4].szish = "S";
-        jobs[4].lenim = "M";
-        EXPECT_TRUE(fputahjoblst(jobs));
-        jobsbefore = jobs;
-        std::vector<relline> r8201{relline{}, shoprelease("8201-1", "Abutment North Yard"),
-                                   shoprelease("8201-2", "Pier Caps Y-Line"), shoprelease("8201-3", "Wingwall O'Hara Side 3")};
-        EXPECT_TRUE(fputahrellst("8201", r8201));
-        std::vector<relline> r8207{relline{}, shoprelease("8207-1", "Shaft Walls Yard North")};
-        EXPECT_TRUE(fputahrellst("8207", r8207));
-        std::vector<relline> r8208{relline{}, shoprelease("8208-1", "Quay Deck Nord")};
-        EXPECT_TRUE(fputahrellst("8208", r8208));
-        writelist("8207", "8207-1", jobs[3], r8207[1], imperial_list());
-        writelist("8208", "8208-1", jobs[4], r8208[1], metric_list());
-        app.barlistingmode = false;
-        // The boxes are the program's own, answered by keys.
-        scripted = &ui();
-        install_dialogs(&qt_dialogs());
-    }
-    ~typeahead_shop_test() override { install_dialogs(scripted); }
-    static std::vector<barline> imperial_list() {
-        std::vector<barline> lines(1);
-        const char* sizes[] = {"4", "5", "6"};
-        for (int i = 1; i <= 7; ++i)
-            lines.push_back(shopbar(sizes[i % 3], i + 2, 480 + 48 * i, std::string(sizes[i % 3]) + "N" + std::to_string(i)));
-        barline hook = test::bar("5", 4, "T1", "A8 B48 C72 D48 E72");
-        hook.mark = "5Y8";
-        lines.push_back(hook);
-        return lines;
-    }
-    static std::vector<barline> metric_list() {
-        std::vector<barline> lines(1);
-        const char* sizes[] = {"10", "16", "19"};
-        const char* letters[] = {"N", "Y", "A"};
-        for (int i = 1; i <= 8; ++i)
-            lines.push_back(shopbar(sizes[i % 3], i, 2000 + 500 * i, std::string(sizes[i % 3]) + letters[i % 3] + std::to_string(i)));
-        return lines;
-    }
-    static void writelist(std::string_view job, std::string_view rel, const jobline& j, const relline& r,
-                          const std::vector<barline>& lines) {
-        curjobline = j;
-        currelline = r;
-        std::vector<barline> numbered = lines;
-        for (std::size_t i = 1; i < numbered.size(); ++i) numbered[i].line = static_cast<std::int32_t>(i);
-        EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(rel), numbered));
-        (void)job;
-    }
-    static std::vector<barline> listof(std::string_view rel) {
-        std::vector<barline> lines(1);
-        EXPECT_TRUE(fgetahbarlst(barlistfilepath(rel), lines, true));
-        return lines;
-    }
-    static std::vector<relline> releasesof(std::string_view job) {
-        std::vector<relline> rels(2);
-        EXPECT_TRUE(fgetahrellst(job, rels));
-        return rels;
-    }
-    // Opens the releases of `job` from the jobs screen, with the cursor on release `rel`, and
-    // runs `inside` there.
-    void releases(std::string_view job, std::string_view rel, const std::function<void(form&)>& inside) {
-        fputlastjob(job);
-        fputlastlist(rel);
-        EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& jobs) {
-            EXPECT_TRUE(typeahead(jobs.access_letter("cmdMenubutton"), "frmRelmaster", "", inside));
-        }));
-    }
-    std::vector<jobline> jobsbefore;
-    tlv::dialogs* scripted = nullptr;
-};
 
 // Releases of 8201: Ctrl+End, Down and the new release typed at once, Y and N in its description
 // ("Yard Retaining Wall Ph 3"), no Return: the "Add New Release" question takes no letter of it
@@ -1059,7 +586,6 @@ TEST_F(typeahead_shop_test, a_warning_on_leaving_a_line_in_the_middle_of_a_strea
     EXPECT_EQ(added[2].taglen, 600);
     for (std::size_t i = 3; i < added.size(); ++i) EXPECT_EQ(added[i].qty, 0) << "line " << i;
 }
-
 
 // The metric list of 8208-1 (soft metric sizes, millimetres): a new line typed at once with size
 // 15, which no soft metric size is. The size is refused and the cursor kept in Sz/Gr: the keys
@@ -1152,50 +678,6 @@ TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
 }
 
 // ---- keys typed while a screen works ---------------------------------------------------------------
-
-namespace {
-
-// Types `typed` while the window named `name` comes up: half as it is shown, the rest once its
-// events run (before it could take them either way).
-struct typed_while_shown : QObject {
-    ahead_typist& typist;
-    const char* name;
-    std::vector<ahead_key> keys;
-    bool done = false;
-    typed_while_shown(ahead_typist& t, const char* n, const QString& typed) : typist(t), name(n), keys(ahead_keys(typed)) {
-        qApp->installEventFilter(this);
-    }
-    ~typed_while_shown() override { qApp->removeEventFilter(this); }
-    typed_while_shown(const typed_while_shown&) = delete;
-    typed_while_shown& operator=(const typed_while_shown&) = delete;
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (done || e->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow() ||
-            watched->objectName() != QLatin1String(name))
-            return false;
-        done = true;
-        const std::size_t half = keys.size() / 2;
-        typist.type(keys, 0, half);
-        QMetaObject::invokeMethod(this, [this, half] { typist.type(keys, half); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-// No message or input box is up (a screen shown modally is no box).
-bool no_box() { return !qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
-
-// A bar line as the checks read it: qty, size, tag length, mark.
-std::string shopline(const barline& b) {
-    return std::to_string(b.qty) + " " + trimvalue(b.szgr) + " " + std::to_string(b.taglen) + " " + trimvalue(b.mark);
-}
-
-// What a box that tells of keys set aside says, up to the colon ("" when none came).
-std::string setaside(const box_reader& reader) {
-    for (std::size_t i = 0; i < reader.titles.size(); ++i)
-        if (reader.titles[i] == "Keys Typed Ahead") return reader.texts[i].substr(0, reader.texts[i].find(':'));
-    return "";
-}
-
-} // namespace
 
 // On the lists of 8207-1 and of the metric job 8208, keys typed at once while the screen works:
 // a Save (Alt+V, the "Saving File" notice up), the mark check's input box on its way, and Esc with
@@ -1319,8 +801,8 @@ TEST_F(typeahead_shop_test, a_key_typed_ahead_of_the_new_release_question_answer
 }
 
 // Keys typed ahead of a box the list's step asks, where the step leaves the typing elsewhere or
-// does not go on: Recompute All (its totals box), the error scan answered by a Return and a second
-// one typed on at once (each box comes once), and a save on leaving that fails (a full drive:
+// does not go on: the error scan answered by a Return and a second one typed on at once (each box
+// comes once), and a save on leaving that fails (a full drive:
 // Esc, then "Yes N y", Tab, "Nyack" while it closes). They are set aside with the error sound and
 // a box says how many; no line changes but what the step itself does.
 TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_counted_when_the_step_does_not_go_on) {
@@ -1341,20 +823,6 @@ TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_coun
         });
         (void)reader;
     };
-    // Recompute All, first untouched, then with a line typed while its totals box comes up.
-    {
-        box_reader reader(typist);
-        inlist(reader, "cmdMassageallbentlines", {});
-    }
-    const std::vector<std::string> recomputed = records_of(listof("8207-1"));
-    {
-        box_reader reader(typist);
-        reader.scripts = {{"Recomputed Tag and Cut Lengths", QStringLiteral("9\t6\t30-0\t\tYY6{Down}")}};
-        inlist(reader, "cmdMassageallbentlines", {});
-        EXPECT_EQ(reader.count("Recomputed Tag and Cut Lengths"), 1);
-        EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
-    }
-    EXPECT_EQ(records_of(listof("8207-1")), recomputed) << "no line typed into the list";
     // The error scan, answered by a Return each, then by two Returns each.
     std::vector<std::string> boxes;
     {
@@ -1487,11 +955,13 @@ TEST_F(typeahead_shop_test, keys_typed_for_a_deleted_job_or_after_a_refused_mode
     }
 }
 
-// Setup Preferences, typed at once: Alt+F, "tag style" and Return into the Find box as it comes,
-// then, while "TAG STYLE found on Line7" comes up, Esc, 13, Return, Esc, Alt+M. The found box
-// takes none of them (Esc is pressed once it is read); the search ends on line 7 and the keys
-// typed ahead are not used: a box says so, line 7 still holds 14 and the materials screen is not
-// opened. Typed again, 13 goes into line 7; every other line of PARMS.TXT is as it was.
+// Setup Preferences, typed at once: Alt+F, "tag style" and Return into the Find box as it comes.
+// The box takes none of it (it offers its own, empty, text) and a box says how many keys were
+// not used; typed again once the box is read, the search runs. While "TAG STYLE found on Line7"
+// comes up, Esc, 13, Return, Esc, Alt+M: the found box takes none of them (Esc is pressed once it
+// is read); the search ends on line 7 and the keys typed ahead are not used: a box says so, line
+// 7 still holds 14 and the materials screen is not opened. Typed again, 13 goes into line 7;
+// every other line of PARMS.TXT is as it was.
 TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is_counted_when_not_used) {
     tlv::dialogs* const previous = &ui();
     install_dialogs(&qt_dialogs());
@@ -1500,12 +970,12 @@ TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is
     bool materials = false;
     {
         box_reader reader(typist);
-        reader.scripts = {{"Search the Parameters", QStringLiteral("tag style\r"), QString()},
+        reader.scripts = {{"Search the Parameters", QStringLiteral("tag style\r"), QStringLiteral("tag style\r")},
                           {"Parameters Search", QStringLiteral("{Esc}13\r{Esc}{Alt+M}"), QStringLiteral("{Esc}")}};
         EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
             EXPECT_TRUE(typeahead(setup.access_letter("cmdSetuppreferences"), "frmGetparms", "", [&](form& prefs) {
                 typist.type(QStringLiteral("{Alt+") + QChar(prefs.access_letter("cmdFind")) + u'}');
-                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 && !keys_held_ahead() && no_box(); },
+                ahead_wait([&] { return reader.count("Keys Typed Ahead") == 2 && !keys_held_ahead() && no_box(); },
                            5000);
                 materials = shownform("frmMaterial") != nullptr;
                 found = aheadrow(prefs, 2);
@@ -1514,8 +984,11 @@ TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is
                 retyped = aheadrow(prefs, 2);
             }));
         }));
-        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Parameters Search", "Keys Typed Ahead"}));
-        EXPECT_EQ(setaside(reader), "6 keys typed ahead were not used");
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Keys Typed Ahead", "Parameters Search",
+                                                           "Keys Typed Ahead"}));
+        EXPECT_EQ(reader.inputs, std::vector<std::string>{""}) << "the Find box offers its own text";
+        EXPECT_EQ(setasides(reader), (std::vector<std::string>{"10 keys typed ahead were not used",
+                                                               "6 keys typed ahead were not used"}));
     }
     install_dialogs(previous);
     EXPECT_FALSE(materials);

@@ -509,6 +509,34 @@ TEST_F(SpreadGrid, FocusLossCommitsLeavesThenLosesFocus) {
     EXPECT_THAT(take(), ElementsAre("GotFocus", "LeaveCell 3,2,1,4", "Click 1,4"));
 }
 
+// Another window takes the focus while a cell is being typed (the keeper of the keys typed as a
+// box over the form goes, another screen): the edit is committed, and once its editor is gone the
+// grid is still the form's focus, so what is typed when the form comes back goes into the grid,
+// not into the control after it.
+TEST_F(SpreadGrid, AnEditEndedByAnotherWindowLeavesTheFocusInTheGrid) {
+    grid->setactivecell(2, 3);
+    type("q");
+    QLineEdit elsewhere; // a window that takes the focus
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.setFocus();
+    EXPECT_FALSE(grid->editing());
+    EXPECT_EQ(grid->text(2, 3), "q");
+    EXPECT_THAT(take(), ElementsAre("Change 3,2", "LeaveCell 3,2,-1,-1", "LostFocus"));
+    QApplication::processEvents(); // the editor is deleted
+    ASSERT_NE(form.focusWidget(), nullptr);
+    EXPECT_TRUE(grid->isAncestorOf(form.focusWidget())) << form.focusWidget()->metaObject()->className();
+    elsewhere.hide();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    type("r");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(2, 3), "r");
+    EXPECT_EQ(other->text(), "");
+}
+
 TEST_F(SpreadGrid, MovingIntoTheEditorIsNoFocusChange) {
     type("a");
     click(3, 3); // from the editor back to the cells

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <algorithm>
 #include <memory>
 
@@ -190,6 +193,34 @@ TEST_F(MacroEditor, TheSetupMenuLinkOpensTheEditorModally) {
     driver.expect("frmGetmacros", [](form& f) { f.close(); });
     EXPECT_TRUE(menulinks().showmacros());
     EXPECT_EQ(driver.remaining(), 0u);
+}
+
+// Row 1 from its first cell, by real keys: Tab Tab, a formula, Tab, a note with Y, N and T in it,
+// Return; typed at a typist's pace and at once. Each Tab moves on after its edit, so the formula
+// and the note are saved in their own cells (the note never replaces the formula).
+TEST_F(MacroEditor, AFormulaAndANoteTypedWithTabBetweenAreSavedInTheirCells) {
+    for (const int pace : {40, 0}) {
+        SCOPED_TRACE(pace);
+        open();
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->grid().set_focus();
+        screen->grid().setactivecell(1, 1);
+        // As the window system gives them: to the window, which hands each to the control that
+        // has the focus then (the cell's editor once one is open).
+        for (const QChar c : QStringLiteral("\t\tL1*.5+L2\tNY TEE\r")) {
+            const int key = c == u'\t' ? int(Qt::Key_Tab) : c == u'\r' ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+            QTest::keyClick(screen->windowHandle(), Qt::Key(key), Qt::NoModifier, pace);
+        }
+        EXPECT_EQ(screen->grid().text(1, 3), "L1*.5+L2");
+        EXPECT_EQ(screen->grid().text(1, 4), "NY TEE");
+        screen->close();
+        EXPECT_NE(file("DEFAULT").find(entry("NY TEE", "L1*.5+L2", "A1")), std::string::npos) << file("DEFAULT");
+        screen.reset();
+        drive.write_file(std::string(folder) + "DEFAULT",
+                         entry("HOOKED BAR", "S90+L1+S90", "A1") + "\r\n" + entry("", "L1*2", "") + "\r\n");
+    }
 }
 
 } // namespace getmacrostest

@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -208,6 +210,33 @@ TEST_F(UnitPricingScreen, MaterialPickListOnlyInColumnOne) {
     screen->vaSpread1_Change(1, 7);
     EXPECT_EQ(screen->grid().text(7, 1), "WWF4");
     EXPECT_TRUE(mats->isHidden());
+}
+
+// An item number and its price typed by real keys with Tab between, with the check box that fills
+// all four columns off and on: each Tab moves on after its edit, so each value is in its own
+// cell (never the price over the item number).
+TEST_F(UnitPricingScreen, AnItemAndItsPriceTypedWithTabBetweenStayInTheirCells) {
+    writefile("default");
+    scripted_dialogs dialogs;
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all columns" : "one column");
+        open();
+        screen->checkbox("chkApplycelltoallcolumns")->setChecked(all);
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        screen->grid().set_focus();
+        screen->grid().setactivecell(2, 2);
+        for (const QChar c : QStringLiteral("1001\t12.5\t")) {
+            const int key = c == u'\t' ? int(Qt::Key_Tab) : int(c.unicode());
+            QTest::keyClick(screen->windowHandle(), Qt::Key(key), Qt::NoModifier, 20);
+        }
+        EXPECT_EQ(screen->grid().text(2, 2), "1001");
+        EXPECT_EQ(trimvalue(screen->grid().text(2, 3)), "12.5");
+        EXPECT_EQ(screen->grid().active_col(), 4) << "the cursor went on";
+        EXPECT_EQ(screen->grid().text(2, 4), all ? "1001" : "");
+        screen->hide();
+    }
 }
 
 } // namespace unitprictest
