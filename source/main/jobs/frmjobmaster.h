@@ -208,6 +208,9 @@ public:
     bool joblistunread = false; // the last read of the stored list failed
     // A job line left the list since it was read: a list left with one blank line is saved.
     bool jobsremoved = false;
+    // Job lines taken out of the array in this screen's life: an edit that deleted its line
+    // is told by this, which no save resets.
+    int jobsdeleted = 0;
     std::string savefailure;    // why the last save failed; empty when it did not
     // The job master as this screen read or last saved it: a save takes the lines the screen
     // did not touch as stored now. With the files, `heldjobs` keeps a copy of the file before a

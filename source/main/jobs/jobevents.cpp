@@ -72,11 +72,9 @@ void frmJobmaster::jobviewvertically(int r) {
 void frmJobmaster::zgrid_Change(int col, int row) {
     if (!validindex(static_cast<std::int16_t>(row), linesperscreen)) return;
     const int k = joblineforgridrow(row);
-    const bool removedbefore = jobsremoved;
-    jobsremoved = false;
+    const int deletedbefore = jobsdeleted;
     aroweditedperformallchanges(k, col);
-    const bool deleted = jobsremoved;
-    jobsremoved = jobsremoved || removedbefore;
+    const bool deleted = jobsdeleted != deletedbefore;
     // A job the edit deleted went from the service with it; the line now in its place was not
     // edited. The service hears of production jobs only: an estimating job is never sent.
     if (!deleted && k >= 1 && k <= count()) webputjob(jobarray[static_cast<std::size_t>(k)]);

@@ -530,6 +530,7 @@ void frmJobmaster::deletearraylines(int first, int last) {
     for (int i = first; i <= last; ++i)
         if (!isblank(jobarray[static_cast<std::size_t>(i)].Jobnumber)) jobsremoved = true;
     jobarray.erase(jobarray.begin() + first, jobarray.begin() + last + 1);
+    jobsdeleted += last - first + 1;
     int n = count();
     resetarraytotallines(n);
 }

@@ -191,8 +191,11 @@ class typeahead_offers_test : public typeahead_shop_test {
             EXPECT_EQ(setasides(reader), c.said);
             const std::vector<relline> now = releasesof(c.job);
             ASSERT_EQ(now.size(), before.size());
-            for (std::size_t i = 1; i < now.size(); ++i)
-                if (static_cast<int>(i) != c.line) EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << "release " << i;
+            for (std::size_t i = 1; i < now.size(); ++i) {
+                if (static_cast<int>(i) != c.line) {
+                    EXPECT_EQ(encode_record(now[i]), encode_record(before[i])) << "release " << i;
+                }
+            }
             const relline& r = now[static_cast<std::size_t>(c.line)];
             std::vector<std::string> held;
             if (std::string_view(c.field) == "mat grade") held = {trimvalue(r.Matcode), trimvalue(r.grade)};
