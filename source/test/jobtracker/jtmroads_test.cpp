@@ -7,6 +7,7 @@
 #include "app/menulinks.h"
 #include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
+#include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/formshow.h"
@@ -25,6 +26,7 @@
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/webclient.h"
 #include "support/https_peer.h"
@@ -510,6 +512,52 @@ TEST_F(jtmroads_test, the_next_change_the_service_takes_sends_the_waiting_jobs) 
     EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
     EXPECT_EQ(dialogs.remaining(), 0u);
     screen->hide();
+}
+
+// A pending run sends each job's lists in that job's own units, as its bar-list screen saves
+// them (millimetres and their weights for a metric job, whatever job the session was on), and
+// leaves the current job, release and units as it found them: it may run inside a save.
+TEST_F(jtmroads_test, the_pending_run_sends_each_list_in_its_jobs_units) {
+    jobline metric = jtmroads_job("9303", "HARBOUR PIER DECK", "OSPREY CIVIL");
+    metric.lenim = "M";
+    std::vector<jobline> jobs;
+    fgetahjoblst(jobs);
+    jobs.push_back(metric);
+    fputahjoblst(jobs);
+    const relline pier = jtmroads_release("9303-1", "PIER CAP");
+    std::vector<relline> rels = {relline{}, pier};
+    fputahrellst("9303", rels);
+    std::vector<barline> lines(1);
+    lines.push_back(test::bar("5", 12));
+    lines.push_back(test::bar("6", 4));
+    lines[1].taglen = 6000;
+    lines[2].taglen = 12000;
+    // The list saved from its screen: the job's units in force.
+    curjobline = metric;
+    currelline = pier;
+    setunitsfromjob();
+    ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("9303-1"), lines));
+    ASSERT_EQ(sent(), (names{"DELETE /barlists/9303/9303-1", "POST /barlists/"}));
+    const std::string saved = peer.requests.back().body;
+    EXPECT_NE(saved.find(R"("taglen": "6000")"), std::string::npos) << saved;
+
+    // The session on an imperial job, the metric one waiting.
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    currelline = jtmroads_release("9301-1", "FOOTINGS");
+    setunitsfromjob();
+    ASSERT_TRUE(addtopendingjobs("9303"));
+    peer.requests.clear();
+    dialogs.expect_message("Total Database Barlines Created = 2", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    ASSERT_EQ(sent(), (names{"GET /jobs/9303", "POST /jobs/9303", "GET /releases/9303/9303-1",
+                             "POST /releases/9303/9303-1", "DELETE /barlists/9303/9303-1", "POST /barlists/"}));
+    EXPECT_EQ(peer.requests.back().body, saved) << "the run sends what the save sent";
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "9301");
+    EXPECT_EQ(trimvalue(currelline.Releasenumber.view()), "9301-1");
+    EXPECT_TRUE(app.imperialmode);
+    EXPECT_FALSE(app.metricmode);
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
 }
 
 // A service that takes the request and never answers: the first save waits once (the test's
