@@ -294,8 +294,11 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
 
 void jtmsendpending() {
     using namespace jtminit_detail;
-    // Only once the service takes requests again, and never from inside a run.
-    if (running || !cfg.jobtrackerused || isblank(app.jobtrackerauth) || jtmnotanswering() || !jtmlastanswered())
+    // Only once the service takes requests again, and never from inside a run. A service that
+    // refused one kind of request (a bar list, say) while it takes the others is not sent the
+    // waiting jobs again at each of the others: they go once it takes that kind again.
+    if (running || !cfg.jobtrackerused || isblank(app.jobtrackerauth) || jtmnotanswering() || !jtmlastanswered() ||
+        jtmrefusalstands())
         return;
     const file_bytes file = read_whole_file(jtmpendingjobsfile());
     if (file.status != read_status::ok) return;

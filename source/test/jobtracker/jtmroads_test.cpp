@@ -485,34 +485,63 @@ TEST_F(jtmroads_test, a_failed_post_is_sent_whole_at_the_next_sessions_login) {
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
-// The same, the service back within the session: the next change it takes sends the waiting
-// job whole after it. A job whose list still fails stays on the file and is named.
-TEST_F(jtmroads_test, the_next_change_the_service_takes_sends_the_waiting_jobs) {
-    service.failbarlistpost = true;
+// The same, the service back within the session. While it refuses bar lists, the rest of that
+// save (the job and the release it takes), the periodic step and a change of another job do not
+// send the waiting job again, and nothing more is said; the next bar list it takes sends the
+// waiting job whole after it. A service that could not be reached is back with any request it
+// takes.
+class jtmroads_back_test : public jtmroads_test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(jtmroads_back_test, the_next_change_the_service_takes_sends_the_waiting_jobs) {
+    const bool refusesbarlists = GetParam(); // else: each connection closes unanswered
+    bool down = true;
+    peer.responder = [&](const https_peer_request& r) {
+        if (down && !refusesbarlists) {
+            https_peer_answer closed;
+            closed.what = https_peer_answer::close;
+            return closed;
+        }
+        service.failbarlistpost = down;
+        return service.answer(r);
+    };
     std::unique_ptr<frmBarlst> screen = openlist(jtmroads_mode::barlisting, "9301-1");
-    dialogs.expect_message("could not be updated", vbOK, "Rez Izadeda");
-    press(*screen, "cmdSavefile");
+    dialogs.expect_message(refusesbarlists ? "it answered with status 500" : "Connection closed: the service gave no answer.",
+                           vbOK, "Rez Izadeda");
+    key(Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(pending(), "9301\r\n");
-    // Still failing: the run after the next job the service takes keeps 9301 and says so.
+    if (refusesbarlists) {
+        EXPECT_EQ(sent(), jtmroads_join({barlist1, jobandrelease1})) << "the waiting job is not sent again at once";
+        peer.requests.clear();
+        jtmperiodicsync();
+        jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
+        ASSERT_EQ(peer.requests.size(), 3u);
+        EXPECT_EQ(jtmroads_first(sent(), 1)[0].rfind("GET /releases/outdated/", 0), 0u);
+        EXPECT_EQ(sent()[1], "GET /jobs/9302");
+        EXPECT_EQ(sent()[2], "POST /jobs/9302");
+        EXPECT_EQ(pending(), "9301\r\n");
+    }
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "said once";
+    // Back: the next save sends its list, then the waiting job whole, and the file goes.
+    down = false;
     peer.requests.clear();
-    dialogs.expect_message("Not taken by the service, kept on the pending list: 9301", vbOK,
-                           "Rez Izadeda - Pending Jobs Updated");
-    jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
-    EXPECT_EQ(pending(), "9301\r\n");
-    // Back: the next save sends its list, then the waiting job whole.
-    service.failbarlistpost = false;
-    peer.requests.clear();
+    screen = openlist(jtmroads_mode::barlisting, "9301-1");
     dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
     press(*screen, "cmdSavefile");
     QApplication::processEvents();
-    ASSERT_GE(peer.requests.size(), 4u);
-    EXPECT_EQ(jtmroads_first(sent(), 4), jtmroads_join({barlist1, {"GET /jobs/9301", "PUT /jobs/9301"}}));
+    names got = sent();
+    if (!got.empty() && got.front().starts_with("GET /releases/outdated/")) got.erase(got.begin());
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(jtmroads_first(got, 4), jtmroads_join({barlist1, {"GET /jobs/9301", "PUT /jobs/9301"}}));
     EXPECT_EQ(service.quantities("/barlists/9301/9301-1"), (names{"10", "11", "12"}));
     EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
     EXPECT_EQ(dialogs.remaining(), 0u);
     screen->hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(faults, jtmroads_back_test, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "refused" : "unreachable"); });
 
 // A pending run sends each job's lists in that job's own units, as its bar-list screen saves
 // them (millimetres and their weights for a metric job, whatever job the session was on), and
