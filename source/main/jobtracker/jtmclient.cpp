@@ -29,6 +29,9 @@ jtm_settings timeouts;
 bool notanswering = false;
 // The last request that went out was answered with a 2xx status.
 bool lastanswered = false;
+// The kind of request whose refusal put the last job on the pending list ("*": the service could
+// not be reached), until the service takes a request of that kind (any request for "*").
+std::string refusedkind;
 long undelivered = 0;
 // The authority file last put in force (setting 485), and whether one was.
 std::string trustedfile;
@@ -39,6 +42,7 @@ const bool reset_registered = register_state_reset([] {
     timeouts = jtm_settings{};
     notanswering = false;
     lastanswered = false;
+    refusedkind.clear();
     trustedfile.clear();
     trustapplied = false;
     std::string ignored;
@@ -80,6 +84,15 @@ std::string serviceaddress() {
 
 bool inrequest = false;
 
+// "POST barlists" for a POST to the base address + "barlists/": the method and the first part of
+// the path below the base address.
+std::string requestkind(std::string_view method, std::string_view url) {
+    std::string_view path = url;
+    if (path.starts_with(cfg.jobtrackerurl)) path.remove_prefix(cfg.jobtrackerurl.size());
+    path = path.substr(0, std::min(path.find('/'), path.find('?')));
+    return std::string(method) + " " + std::string(path);
+}
+
 jtm_reply sendonce(std::string_view method, std::string_view url, std::string_view body, bool login) {
     // One request at a time: a request asked for while another waits (from an event the wait
     // processed) is not sent.
@@ -118,8 +131,10 @@ jtm_reply sendonce(std::string_view method, std::string_view url, std::string_vi
     r.error = a.error;
     r.delivered = a.delivered;
     r.timedout = a.timedout;
+    r.kind = requestkind(method, url);
     if (a.timedout) notanswering = true;
     lastanswered = r.ok();
+    if (r.ok() && (refusedkind == "*" || refusedkind == r.kind)) refusedkind.clear();
     return r;
 }
 
@@ -227,6 +242,8 @@ jtm_held jtmheld(const jtm_reply& lookup) {
 void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
     using namespace jtmclient_detail;
     ++undelivered;
+    // What the service refused: the same kind of request taken again shows it takes them now.
+    refusedkind = failed.transported && !failed.kind.empty() ? failed.kind : "*";
     const std::string job = trimvalue(jobno);
     if (!job.empty()) addtopendingjobs(job);
     // A service that stopped answering is said once, also after another failure was said.
@@ -257,6 +274,7 @@ void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
 long jtmundelivered() { return jtmclient_detail::undelivered; }
 bool jtmnotanswering() { return jtmclient_detail::notanswering; }
 bool jtmlastanswered() { return jtmclient_detail::lastanswered; }
+bool jtmrefusalstands() { return !jtmclient_detail::refusedkind.empty(); }
 
 jtm_reply jtmcreateorreplace(std::string_view url, std::string_view body, std::string_view jobno,
                              std::string_view putsuffix) {

@@ -42,6 +42,11 @@ bool jtmnotanswering();
 // True when the last request that went out was answered with a 2xx status (the service takes
 // requests now).
 bool jtmlastanswered();
+// True while the refusal that put the last job on the pending list this session stands: the
+// service answered a request of one kind (the method and the first part of its path, as "POST
+// barlists") with an error, and has not taken a request of that kind since; or it could not be
+// reached and has taken nothing since.
+bool jtmrefusalstands();
 
 // A record number as one path segment: trimmed, UTF-8, percent-encoded outside the unreserved
 // characters of RFC 3986.
@@ -67,6 +72,7 @@ struct jtm_reply {
     bool delivered = false; // the connection stood, so the request may have arrived
     bool timedout = false;  // the service did not answer in time
     bool refused = false;   // the checks refused it for good (a needed number is blank): never sent
+    std::string kind;       // the method and the first part of the path ("POST barlists"), once sent
     bool ok() const { return transported && status >= 200 && status < 300; }
 };
 

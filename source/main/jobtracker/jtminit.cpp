@@ -2,8 +2,10 @@
 #include "jobtracker/jtmsync.h"
 
 #include "barlist/linecompare.h"
+#include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/lengthconv.h"
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/prompts.h"
@@ -33,6 +35,33 @@ namespace jtminit_detail {
 std::function<double()> timesource;
 // A bulk upload or a pending run is under way: the uploads it makes start no other.
 bool running = false;
+
+// The current job and release and the job's units while it lives: a run sends each job's lists
+// in that job's units, as its bar-list screen does, and leaves the screen it may have started
+// from (a save) as it found it.
+class current_job_hold {
+  public:
+    current_job_hold()
+        : job_(curjobline), rel_(currelline), imperialsizes_(app.imperialsizes), softmetric_(app.softmetricsizes),
+          hardmetric_(app.hardmetricsizes), imperial_(app.imperialmode), metric_(app.metricmode), noround_(jobnoround) {}
+    ~current_job_hold() {
+        curjobline = job_;
+        currelline = rel_;
+        app.imperialsizes = imperialsizes_;
+        app.softmetricsizes = softmetric_;
+        app.hardmetricsizes = hardmetric_;
+        app.imperialmode = imperial_;
+        app.metricmode = metric_;
+        jobnoround = noround_;
+    }
+    current_job_hold(const current_job_hold&) = delete;
+    current_job_hold& operator=(const current_job_hold&) = delete;
+
+  private:
+    jobline job_;
+    relline rel_;
+    bool imperialsizes_, softmetric_, hardmetric_, imperial_, metric_, noround_;
+};
 
 // The number at the start of an answer, rounded half to even; 0 for none.
 std::int64_t linenumber(std::string_view answer) {
@@ -77,6 +106,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         ~running_end() { running = false; }
     } runend;
     const jtm_barlisting_modes modes;
+    const current_job_hold current;
     std::vector<jobline> joblist(1);
     if (const store_result read = [&] {
             const caller_says_read_failure saying;
@@ -198,6 +228,9 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
             if (isblank(job.Jobnumber.view())) continue;
             const long undelivered = jtmundelivered();
             bool readwhole = true;
+            // Its lengths, sizes and weights in its own units (a metric job's millimetres).
+            curjobline = job;
+            setunitsfromjob();
             showdisplaybox(job.Jobnumber.str(), 0.4f);
             jtmputjob(job);
             const std::string jobno = trimvalue(job.Jobnumber.view());
@@ -214,6 +247,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
             }
             for (std::size_t r = 1; r < rels.size(); ++r) {
                 if (isblank(rels[r].Releasenumber.view())) continue;
+                currelline = rels[r];
                 jtmputrel(rels[r], job);
                 std::vector<barline> lines(1);
                 const std::string relno = trimvalue(rels[r].Releasenumber.view());
@@ -260,8 +294,11 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
 
 void jtmsendpending() {
     using namespace jtminit_detail;
-    // Only once the service takes requests again, and never from inside a run.
-    if (running || !cfg.jobtrackerused || isblank(app.jobtrackerauth) || jtmnotanswering() || !jtmlastanswered())
+    // Only once the service takes requests again, and never from inside a run. A service that
+    // refused one kind of request (a bar list, say) while it takes the others is not sent the
+    // waiting jobs again at each of the others: they go once it takes that kind again.
+    if (running || !cfg.jobtrackerused || isblank(app.jobtrackerauth) || jtmnotanswering() || !jtmlastanswered() ||
+        jtmrefusalstands())
         return;
     const file_bytes file = read_whole_file(jtmpendingjobsfile());
     if (file.status != read_status::ok) return;

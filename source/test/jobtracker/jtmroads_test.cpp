@@ -7,6 +7,7 @@
 #include "app/menulinks.h"
 #include "barlist/line_fixture.h"
 #include "barlistscreen/frmbarlst.h"
+#include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/formshow.h"
@@ -25,6 +26,7 @@
 #include "store/barlistfile.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/webclient.h"
 #include "support/https_peer.h"
@@ -483,33 +485,108 @@ TEST_F(jtmroads_test, a_failed_post_is_sent_whole_at_the_next_sessions_login) {
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
-// The same, the service back within the session: the next change it takes sends the waiting
-// job whole after it. A job whose list still fails stays on the file and is named.
-TEST_F(jtmroads_test, the_next_change_the_service_takes_sends_the_waiting_jobs) {
-    service.failbarlistpost = true;
+// The same, the service back within the session. While it refuses bar lists, the rest of that
+// save (the job and the release it takes), the periodic step and a change of another job do not
+// send the waiting job again, and nothing more is said; the next bar list it takes sends the
+// waiting job whole after it. A service that could not be reached is back with any request it
+// takes.
+class jtmroads_back_test : public jtmroads_test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(jtmroads_back_test, the_next_change_the_service_takes_sends_the_waiting_jobs) {
+    const bool refusesbarlists = GetParam(); // else: each connection closes unanswered
+    bool down = true;
+    peer.responder = [&](const https_peer_request& r) {
+        if (down && !refusesbarlists) {
+            https_peer_answer closed;
+            closed.what = https_peer_answer::close;
+            return closed;
+        }
+        service.failbarlistpost = down;
+        return service.answer(r);
+    };
     std::unique_ptr<frmBarlst> screen = openlist(jtmroads_mode::barlisting, "9301-1");
-    dialogs.expect_message("could not be updated", vbOK, "Rez Izadeda");
-    press(*screen, "cmdSavefile");
+    dialogs.expect_message(refusesbarlists ? "it answered with status 500" : "Connection closed: the service gave no answer.",
+                           vbOK, "Rez Izadeda");
+    key(Qt::Key_Escape);
     QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(pending(), "9301\r\n");
-    // Still failing: the run after the next job the service takes keeps 9301 and says so.
+    if (refusesbarlists) {
+        EXPECT_EQ(sent(), jtmroads_join({barlist1, jobandrelease1})) << "the waiting job is not sent again at once";
+        peer.requests.clear();
+        jtmperiodicsync();
+        jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
+        ASSERT_EQ(peer.requests.size(), 3u);
+        EXPECT_EQ(jtmroads_first(sent(), 1)[0].rfind("GET /releases/outdated/", 0), 0u);
+        EXPECT_EQ(sent()[1], "GET /jobs/9302");
+        EXPECT_EQ(sent()[2], "POST /jobs/9302");
+        EXPECT_EQ(pending(), "9301\r\n");
+    }
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "said once";
+    // Back: the next save sends its list, then the waiting job whole, and the file goes.
+    down = false;
     peer.requests.clear();
-    dialogs.expect_message("Not taken by the service, kept on the pending list: 9301", vbOK,
-                           "Rez Izadeda - Pending Jobs Updated");
-    jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
-    EXPECT_EQ(pending(), "9301\r\n");
-    // Back: the next save sends its list, then the waiting job whole.
-    service.failbarlistpost = false;
-    peer.requests.clear();
+    screen = openlist(jtmroads_mode::barlisting, "9301-1");
     dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
     press(*screen, "cmdSavefile");
     QApplication::processEvents();
-    ASSERT_GE(peer.requests.size(), 4u);
-    EXPECT_EQ(jtmroads_first(sent(), 4), jtmroads_join({barlist1, {"GET /jobs/9301", "PUT /jobs/9301"}}));
+    names got = sent();
+    if (!got.empty() && got.front().starts_with("GET /releases/outdated/")) got.erase(got.begin());
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(jtmroads_first(got, 4), jtmroads_join({barlist1, {"GET /jobs/9301", "PUT /jobs/9301"}}));
     EXPECT_EQ(service.quantities("/barlists/9301/9301-1"), (names{"10", "11", "12"}));
     EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
     EXPECT_EQ(dialogs.remaining(), 0u);
     screen->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(faults, jtmroads_back_test, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "refused" : "unreachable"); });
+
+// A pending run sends each job's lists in that job's own units, as its bar-list screen saves
+// them (millimetres and their weights for a metric job, whatever job the session was on), and
+// leaves the current job, release and units as it found them: it may run inside a save.
+TEST_F(jtmroads_test, the_pending_run_sends_each_list_in_its_jobs_units) {
+    jobline metric = jtmroads_job("9303", "HARBOUR PIER DECK", "OSPREY CIVIL");
+    metric.lenim = "M";
+    std::vector<jobline> jobs;
+    fgetahjoblst(jobs);
+    jobs.push_back(metric);
+    fputahjoblst(jobs);
+    const relline pier = jtmroads_release("9303-1", "PIER CAP");
+    std::vector<relline> rels = {relline{}, pier};
+    fputahrellst("9303", rels);
+    std::vector<barline> lines(1);
+    lines.push_back(test::bar("5", 12));
+    lines.push_back(test::bar("6", 4));
+    lines[1].taglen = 6000;
+    lines[2].taglen = 12000;
+    // The list saved from its screen: the job's units in force.
+    curjobline = metric;
+    currelline = pier;
+    setunitsfromjob();
+    ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("9303-1"), lines));
+    ASSERT_EQ(sent(), (names{"DELETE /barlists/9303/9303-1", "POST /barlists/"}));
+    const std::string saved = peer.requests.back().body;
+    EXPECT_NE(saved.find(R"("taglen": "6000")"), std::string::npos) << saved;
+
+    // The session on an imperial job, the metric one waiting.
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    currelline = jtmroads_release("9301-1", "FOOTINGS");
+    setunitsfromjob();
+    ASSERT_TRUE(addtopendingjobs("9303"));
+    peer.requests.clear();
+    dialogs.expect_message("Total Database Barlines Created = 2", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    ASSERT_EQ(sent(), (names{"GET /jobs/9303", "POST /jobs/9303", "GET /releases/9303/9303-1",
+                             "POST /releases/9303/9303-1", "DELETE /barlists/9303/9303-1", "POST /barlists/"}));
+    EXPECT_EQ(peer.requests.back().body, saved) << "the run sends what the save sent";
+    EXPECT_EQ(trimvalue(curjobline.Jobnumber.view()), "9301");
+    EXPECT_EQ(trimvalue(currelline.Releasenumber.view()), "9301-1");
+    EXPECT_TRUE(app.imperialmode);
+    EXPECT_FALSE(app.metricmode);
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
 }
 
 // A service that takes the request and never answers: the first save waits once (the test's
