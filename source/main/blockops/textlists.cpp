@@ -67,9 +67,9 @@ std::string textlists_mark(std::string_view raw, std::size_t number, import_outp
 struct textlists_lengthguard {
     std::string why; // the first such length
 
-    std::int32_t take(const std::string& field, std::string (*form)(std::string_view)) {
+    std::int32_t take(const std::string& field, std::string (*form)(std::string_view), std::string_view shown = {}) {
         std::string fault;
-        if (const std::optional<std::int32_t> v = importlengthfield(field, form, fault)) return *v;
+        if (const std::optional<std::int32_t> v = importlengthfield(field, form, fault, shown)) return *v;
         if (why.empty()) why = std::move(fault);
         return 0;
     }
@@ -264,7 +264,7 @@ import_output readcsfbytes(std::string_view bytes) {
             if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = size;
         textlists_lengthguard guard;
-        b->taglen = guard.take(textlists_lengthfield(fields, 9), textlists_csfform);
+        b->taglen = guard.take(textlists_lengthfield(fields, 9), textlists_csfform, importfield(fields, 9));
         b->typ = trimvalue(ucase(textlists_lengthfield(fields, 10)));
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
@@ -272,7 +272,8 @@ import_output readcsfbytes(std::string_view bytes) {
         const bool bent = !isblank(b->typ.view());
         if (bent)
             for (int f = 0; f < 12; ++f)
-                b->dim[letters[f]] = guard.take(textlists_lengthfield(fields, 11 + f), textlists_csfform);
+                b->dim[letters[f]] =
+                    guard.take(textlists_lengthfield(fields, 11 + f), textlists_csfform, importfield(fields, 11 + f));
         if (guard.refused(number, out)) continue;
         b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
         if (bent) textlists_csfbendtypes(*b);

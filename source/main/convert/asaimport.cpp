@@ -314,14 +314,17 @@ private:
         // bend record's line.
         const std::string before = std::move(fault_);
         fault_.clear();
+        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        // The J field of a spiral holds its turns, of S14 a count: read by the translation.
+        const bool jtext = type == "X" || type == "XL" || type == "XM" || type == "S14";
         asadims dims{};
-        for (int i = 1; i <= 11; ++i) dims[static_cast<std::size_t>(i)] = length(entry, 18 + 5 * (i - 1), true);
+        for (int i = 1; i <= 11; ++i)
+            if (!(jtext && i == J)) dims[static_cast<std::size_t>(i)] = length(entry, 18 + 5 * (i - 1), true);
         wsizenumber(r) = static_cast<std::int16_t>(count(entry, 3, 2, "size"));
         const std::string_view grade = columns(entry, 94, 4);
         std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (asaimport_same(columns(entry, 1, 2), "2P")) code = 2;
         wgradecode(r) = code;
-        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         const imported_bend b =
             asabendtoprogram(type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
         if (!b.fault.empty()) refuse(b.fault);

@@ -43,9 +43,9 @@ struct rowcheck {
     // A length field: `raw` as the file gives it (marks tidied), made the system's length text
     // by `normalize`. One that is no length in its form, below 0 or longer than a bar line
     // takes refuses the row.
-    std::int32_t length(const std::string& raw, std::string (*normalize)(std::string_view)) {
+    std::int32_t length(const std::string& raw, std::string (*normalize)(std::string_view), std::string_view shown) {
         std::string why;
-        if (const std::optional<std::int32_t> v = importlengthfield(raw, normalize, why)) return *v;
+        if (const std::optional<std::int32_t> v = importlengthfield(raw, normalize, why, shown)) return *v;
         refuse(std::move(why));
         return 0;
     }
@@ -195,12 +195,13 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
         b->szgr = codetext(replaceall(column(fields, 6), "#", ""), 12);
         const double mult = check.multiplier(column(fields, 7));
         b->qty = check.quantity(column(fields, 8), mult);
-        b->taglen = check.length(column(fields, 9), importlength2);
+        b->taglen = check.length(column(fields, 9), importlength2, importfield(fields, 9));
         b->typ = codetext(column(fields, 10), 3);
         b->varygroup = static_cast<std::int16_t>(check.count(column(fields, 23), "varying group"));
         b->comment = leftchars(trimvalue(column(fields, 24)), 30);
         if (!isblank(b->typ.view()))
-            for (int k = 0; k < 12; ++k) b->dim[dimof[k]] = check.length(column(fields, 11 + k), importlength2);
+            for (int k = 0; k < 12; ++k)
+                b->dim[dimof[k]] = check.length(column(fields, 11 + k), importlength2, importfield(fields, 11 + k));
         if (!check.done()) continue;
         if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);
@@ -232,6 +233,11 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
             const int j = columnof[static_cast<std::size_t>(k)];
             return j == 0 ? std::string() : column(fields, j);
         };
+        // A field as the file holds it, for the messages.
+        const auto asgiven = [&](int k) {
+            const int j = columnof[static_cast<std::size_t>(k)];
+            return j == 0 ? std::string() : importfield(fields, j);
+        };
         b->fab = codetext(field(1), 2);
         b->lab = codetext(field(2), 2);
         b->ep = codetext(field(3), 2);
@@ -242,14 +248,14 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
         std::string size = trimvalue(ucase(replaceall(field(8), "#", "")));
         if (app.hardmetricsizes && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = leftchars(size, 12);
-        b->taglen = check.length(field(9), fractionlength2);
-        b->cutlen = check.length(field(10), fractionlength2);
+        b->taglen = check.length(field(9), fractionlength2, asgiven(9));
+        b->cutlen = check.length(field(10), fractionlength2, asgiven(10));
         b->mark = check.mark(field(11));
         const std::string typ = codetext(field(12), 3);
         b->typ = typ == "0" ? "" : typ;
         b->comment = codetext(field(13), 30);
         if (!isblank(b->typ.view()))
-            for (int k = 1; k <= 12; ++k) b->dim[k] = check.length(field(13 + k), fractionlength2);
+            for (int k = 1; k <= 12; ++k) b->dim[k] = check.length(field(13 + k), fractionlength2, asgiven(13 + k));
         if (!check.done()) continue;
         if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);

@@ -191,14 +191,15 @@ std::string importer_millimetres(std::string_view raw) {
 } // namespace
 
 std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
-                                              std::string& why) {
-    if (app.imperialmode) return importlengthtext(field, normalize(field), true, why);
+                                              std::string& why, std::string_view shown) {
+    const std::string_view quoted = shown.empty() ? field : shown;
+    if (app.imperialmode) return importlengthtext(quoted, normalize(field), true, why);
     const std::string mm = importer_millimetres(field);
     if (std::string fault = lengthtextfault(mm, false); !fault.empty()) {
-        why = "the length " + trimvalue(field) + " " + fault;
+        why = "the length " + trimvalue(quoted) + " " + fault;
         return std::nullopt;
     }
-    return importlengthtext(field, normalize(mm), false, why);
+    return importlengthtext(quoted, normalize(mm), false, why);
 }
 
 std::optional<double> importweighttext(std::string_view text) {

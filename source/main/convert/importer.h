@@ -106,8 +106,10 @@ std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string t
 // metric mode the millimetres are judged before the normalizing (which reads only the number
 // they begin with): a unit "mm" after them and digits grouped in threes or an exponent are
 // the file's writing of a number ("3000mm", "1,000", "1E3"); anything else is no length.
+// `shown` is the field as a message quotes it (the file's own text, before its marks were
+// tidied); empty: `field` itself.
 std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
-                                              std::string& why);
+                                              std::string& why, std::string_view shown = {});
 
 // A weight a file states for itself, in pounds: the whole text one number (outsidenumber), a
 // unit "LB" or "LBS" after it allowed ("1234.5 LBS"); nothing when it is none.
