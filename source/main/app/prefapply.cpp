@@ -9,8 +9,6 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
-#include "store/loadrefusals.h"
-#include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
 
@@ -154,12 +152,6 @@ void applyparmslines(bool& changed) {
     apply_rows(pass, preflines_202_425());
     apply_rows(pass, preflines_426_618());
     applyclosingsteps(pass);
-    // The lines of a number that hold none, said once in the run.
-    refusedvalues refused;
-    for (const auto& [line, value] : pass.nonumbers)
-        refused.add(static_cast<std::size_t>(line), trimvalue(value),
-                    "line " + std::to_string(line) + " (" + trimvalue(parmslines.label(line)) + "): not a number");
-    refused.say("setup preferences file " + parmsfilepath(), "values", "Setup Preferences");
 }
 
 void applyparms() {

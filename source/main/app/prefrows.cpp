@@ -67,21 +67,19 @@ bool readflag(readas code, std::string_view value, std::string_view keyword) {
 }
 
 double readnum(std::string_view value) {
-    return outsidenumber(value).value_or(0);
+    return val(value);
 }
-
-bool readsanumber(std::string_view value) { return outsidenumber(value).has_value(); }
 
 std::optional<int16_t> readinteger(std::string_view value) {
     bool ok = true;
-    const int16_t n = to_int16(readnum(value), &ok);
+    const int16_t n = to_int16(val(value), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
 
 std::optional<int32_t> readlongint(std::string_view value) {
     bool ok = true;
-    const int32_t n = to_int32(readnum(value), &ok);
+    const int32_t n = to_int32(val(value), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
@@ -93,11 +91,10 @@ std::optional<std::string> readchr(std::string_view value) {
 }
 
 std::optional<int32_t> readwhole(std::string_view value) {
+    if (!isnumeric(value)) return std::nullopt;
     // Grouping commas are part of a number here ("1,000" is a thousand).
-    const std::optional<double> v = isblank(value) ? std::nullopt : outsidenumber(value);
-    if (!v) return std::nullopt;
     bool ok = true;
-    const int32_t n = to_int32(whole_part(*v), &ok);
+    const int32_t n = to_int32(whole_part(val(replaceall(value, ",", ""))), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
@@ -116,34 +113,23 @@ struct row_applier {
 
     void operator()(std::monostate) const {}
 
-    // A line of a number whose value is no number read whole is named, and taken as blank.
-    // Line 3 holds key words after its number: the number it begins with.
-    std::string number() const {
-        if (row.line == 3) return numtext(val(value));
-        if (readsanumber(value)) return value;
-        pass.nonumbers.emplace_back(row.line, value);
-        return {};
-    }
-
     void operator()(bool settings::*m) const { pass.s.*m = readflag(row.code, value, row.keyword); }
     void operator()(double settings::*m) const {
         if (row.code == readas::num)
-            pass.s.*m = readnum(number());
-        else if (row.code == readas::is2)
-            pass.s.*m = readflag(row.code, number(), row.keyword) ? -1 : 0;
+            pass.s.*m = readnum(value);
         else
             pass.s.*m = readflag(row.code, value, row.keyword) ? -1 : 0;
     }
     void operator()(float settings::*m) const {
-        const double x = readnum(number());
+        const double x = readnum(value);
         if (std::fabs(x) <= FLT_MAX) pass.s.*m = static_cast<float>(x);
     }
     void operator()(int16_t settings::*m) const {
-        const auto n = row.code == readas::integer41 ? readinteger(value.substr(0, 1)) : readinteger(number());
+        const auto n = readinteger(row.code == readas::integer41 ? value.substr(0, 1) : value);
         if (n) pass.s.*m = *n;
     }
     void operator()(int32_t settings::*m) const {
-        const auto n = row.code == readas::whole ? readwhole(number()) : readlongint(number());
+        const auto n = row.code == readas::whole ? readwhole(value) : readlongint(value);
         if (n) pass.s.*m = *n;
     }
     void operator()(std::string settings::*m) const {

@@ -10,9 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
-#include <vector>
 
 namespace tlv {
 
@@ -33,8 +31,7 @@ enum class readas {
     notY41,
     N41,
     notN41,
-    num,       // the value, one number read whole (outsidenumber); a blank value is 0; line 3 the
-               // number its key words follow
+    num,       // the number the value begins with (val)
     sng,       // num in single precision
     integer,   // num rounded halves to even, 16-bit; out of range: not converted
     longint,   // the same, 32-bit
@@ -52,9 +49,6 @@ struct prefpass {
     settings& s;
     bool& changed;
     prefapply_links& links;
-    // The lines of a number whose value is no number read whole ("12abc"): each is taken as
-    // blank, and they are said once in the run when the pass ends (refusedvalues).
-    std::vector<std::pair<int, std::string>> nonumbers;
 
     // The value of a line (columns 41 to 100, blanks included).
     std::string value(int line) const;
@@ -140,10 +134,7 @@ void apply_rows(prefpass& pass, std::span<const prefrow> rows);
 std::string readtext(std::string_view value);
 std::string readutext(std::string_view value);
 bool readflag(readas code, std::string_view value, std::string_view keyword = {});
-// The value as one number read whole; 0 for a blank value and for one that is no number.
 double readnum(std::string_view value);
-// True when the value is blank or one number read whole.
-bool readsanumber(std::string_view value);
 std::optional<int16_t> readinteger(std::string_view value);
 std::optional<int32_t> readlongint(std::string_view value);
 std::optional<std::string> readchr(std::string_view value);

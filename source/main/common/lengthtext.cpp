@@ -169,9 +169,20 @@ bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperi
 namespace {
 
 // A length text without a sign in the form parselengthunits reads whole: see lengthtextfault.
-bool unsigned_length_form(std::string_view t, bool imperial) {
+bool unsigned_length_form(std::string_view text, bool imperial) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (t.empty()) return false;
+    if (text.empty()) return false;
+    std::string marks(text);
+    if (imperial) {
+        // The marks a person types, where the parser reads past them: a foot mark before the
+        // separator (or after feet alone), an inch mark after the inches of a text with feet.
+        const bool separated = marks.find_first_of("-.") != std::string::npos;
+        if (separated && marks.size() > 1 && marks.back() == '"') marks.pop_back();
+        const std::size_t sep = marks.find_first_of("-.");
+        if (sep != std::string::npos && sep > 0 && marks[sep - 1] == '\'') marks.erase(sep - 1, 1);
+        else if (!separated && marks.size() > 1 && marks.back() == '\'') marks.pop_back();
+    }
+    const std::string_view t(marks);
     if (!imperial) {
         std::size_t digits = 0;
         bool point = false;

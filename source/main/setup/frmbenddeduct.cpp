@@ -195,7 +195,7 @@ void frmBenddeduct::vaspread1formatcell(int col, int row, std::string_view text)
     // length in its form, a deduction a number; anything else is said, the cell as it was.
     const bool islength = app.parmsossizemode || col <= 2;
     std::string why = islength ? lengthtextfault(text, app.imperialmode) : outsidenumberfault(text);
-    if (col >= 3 && why == "is below 0") why.clear(); // a deduction may be below 0
+    if (why == "is below 0") why.clear(); // said below for a diameter; a deduction may be below 0
     if (!why.empty()) {
         playerrorsound();
         msgbox((col <= 2 ? "Pin diameter " : "Deduction ") + shown + " " + why + ".", vbOKOnly + vbExclamation,

@@ -22,8 +22,9 @@ std::string bundlingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING
 
 namespace {
 
+// A value the reader took (a whole number read whole, grouped or not; blank is 0).
 std::int32_t roundedvalue(const std::string& text) {
-    return to_int32(textvalue(text));
+    return to_int32(outsidenumber(text).value_or(0));
 }
 
 constexpr double mostbundlevalue = 99999;
